@@ -210,6 +210,35 @@ bool writeSkinArtwork(const QString& folder) {
         painter.end();
         ok = ok && skinSave(image, folder, QString::fromLatin1(one.name));
     }
+    // The main window's layout buttons: a page with the strip at the left,
+    // at the bottom or at the right; N, R and C in the button greys, H (the
+    // selected one) with the strip in orange.
+    const struct {
+        const char* prefix;
+        QRectF strip;
+    } layouts[] = {
+        {"f_grp_l_", QRectF(4.0, 4.0, 4.0, 12.0)},
+        {"f_grp_default_", QRectF(4.0, 12.0, 16.0, 4.0)},
+        {"f_grp_r_", QRectF(16.0, 4.0, 4.0, 12.0)},
+    };
+    for (const auto& layout : layouts) {
+        for (const QString letter : {"N", "R", "C", "H"}) {
+            QImage image = skinCanvas(24, 20);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const int state = letter == "R" ? 1 : letter == "C" ? 2 : 0;
+            painter.setPen(QPen(skinFace(state).lighter(140), 1.0));
+            painter.setBrush(skinFace(state));
+            painter.drawRoundedRect(QRectF(0.5, 0.5, 23.0, 19.0), 3.0, 3.0);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(200, 200, 200));
+            painter.drawRect(QRectF(4.0, 4.0, 16.0, 12.0));
+            painter.setBrush(letter == "H" ? orange : QColor(120, 120, 120));
+            painter.drawRect(layout.strip);
+            painter.end();
+            ok = ok && skinSave(image, folder, QString::fromLatin1(layout.prefix) + letter);
+        }
+    }
     // An unusable photograph: a frame with a question mark.
     QImage unknown = skinCanvas(48, 48);
     {

@@ -5,6 +5,7 @@
 
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
+#include "qmk/ui/shell/MainWindowInterfaces.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
@@ -45,6 +46,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
     PreferencesInterfaces::registerInterfaces(factory);
     // The main window's areas and panels.
     AreaInterfaces::registerInterfaces(factory);
+    // The main window's own interface files.
+    MainWindowInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {

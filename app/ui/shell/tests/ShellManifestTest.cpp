@@ -7,6 +7,7 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/MainWindowInterfaces.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -50,6 +51,10 @@ TEST(ShellManifest, EveryKeyOfTheShellIsInTheEnglishTable) {
     }
     // The preferences, privacy-policy and progress windows' texts.
     for (const char* key : PreferencesInterfaces::textKeys()) {
+        EXPECT_NE(table.find(key), nullptr) << key;
+    }
+    // The main window's own interfaces' texts.
+    for (const char* key : MainWindowInterfaces::textKeys()) {
         EXPECT_NE(table.find(key), nullptr) << key;
     }
 }

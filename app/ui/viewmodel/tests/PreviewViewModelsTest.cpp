@@ -8,8 +8,10 @@
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+#include "qmk/presentation/preview/MenuItemPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 
@@ -101,6 +103,16 @@ public:
 private:
     QMKPreviewFloatingMenuViewModel& menu_;
     std::vector<std::string> keys_;
+};
+
+// Counts what reaches the context menu's list from either side.
+class CountingContextMenu : public RightClickMenuPresentationModelBase {
+public:
+    using RightClickMenuPresentationModelBase::RightClickMenuPresentationModelBase;
+    int listChanges = 0;
+
+protected:
+    void onMenuListChanged() override { ++listChanges; }
 };
 
 class PreviewViewModels : public presentationtest::PresentationTest {
@@ -291,6 +303,61 @@ TEST_F(PreviewViewModels, TheAddButtonsVisibilityReadsAsOneTwoOrZero) {
     }
     view->setAddImageSlotVisibilityEnumValue(2);
     EXPECT_EQ(view->addImageSlotVisibilityEnumValue(), 0u);
+}
+
+TEST_F(PreviewViewModels, AContextMenuEntryShowsItsVisibilityNegatedAndWritesItBackNegated) {
+    const auto entry = MenuItemPresentationModel::create(MenuItem::Copy);
+    const auto view = viewOf<QMKMenuItemViewModel>(entry);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->isHidden());
+    EXPECT_EQ(view->type(), static_cast<int32_t>(MenuItem::Copy));
+    EXPECT_FALSE(view->header().has_value());
+
+    view->setIsHidden(true);
+    EXPECT_FALSE(entry->getIsVisibility());
+    entry->setIsVisibility(true);
+    EXPECT_FALSE(view->isHidden());
+    view->setIsEnabled(false);
+    EXPECT_FALSE(entry->getIsEnabled());
+    // The title stays on this side.
+    view->setHeader(std::string("Copy"));
+    EXPECT_EQ(view->header(), std::optional<std::string>("Copy"));
+}
+
+TEST_F(PreviewViewModels, AnEqualEntryListIsNotPushedAndADifferentOneIs) {
+    const auto menu =
+        createInstance<CountingContextMenu, RightClickMenuPresentationModelBase>(nullptr);
+    const auto first = MenuItemPresentationModel::create(MenuItem::Copy);
+    const auto second = MenuItemPresentationModel::create(MenuItem::Paste);
+    menu->setMenuList({first, second});
+    const auto view = viewOf<QMKRightClickMenuViewModel>(menu);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->menuList());
+    ASSERT_EQ(view->menuList()->size(), 2u);
+    const int before = menu->listChanges;
+
+    probe::KeyRecorder recorder(*view);
+    view->setMenuList(std::vector<std::shared_ptr<QMKMenuItemViewModel>>{
+        viewOf<QMKMenuItemViewModel>(first), viewOf<QMKMenuItemViewModel>(second)});
+    EXPECT_EQ(menu->listChanges, before);
+    EXPECT_TRUE(recorder.heard().empty());
+
+    view->setMenuList(
+        std::vector<std::shared_ptr<QMKMenuItemViewModel>>{viewOf<QMKMenuItemViewModel>(second)});
+    EXPECT_EQ(menu->listChanges, before + 1);
+    ASSERT_EQ(menu->getMenuList().size(), 1u);
+    EXPECT_EQ(menu->getMenuList().front(), second);
+}
+
+TEST_F(PreviewViewModels, TheMenuHolderPassesTheDisplayAreaItIsGiven) {
+    const auto area = makeArea();
+    const auto holder = viewOf<QMKPreviewAreaViewModel>(area)->menuController();
+    ASSERT_TRUE(holder);
+    const auto rect = RectDoublePresentationModel::create();
+    rect->setWidth(320.0);
+    holder->setDisplayArea_gunit(viewOf<QMKRectDoubleViewModel>(rect));
+    ASSERT_TRUE(area->getMenuController()->getDisplayArea_gunit());
+    EXPECT_EQ(area->getMenuController()->getDisplayArea_gunit()->getWidth(), 320.0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "qmk/ui/views/MQTSkinImages.h"
 
+#include <QAbstractItemView>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -30,6 +31,20 @@ void MQTToolPopUpButton::setIconImage(const QImage& image) {
 MQTToolPopUpButton::MQTToolPopUpButton(QWidget* parent)
     : MQTPopUpButton(parent) {
     connect(this, &QComboBox::highlighted, this, [this](int index) { willHighlightItem(index); });
+}
+
+void MQTToolPopUpButton::setMenuItemImages(int index, const QImage& normalImage,
+                                           const QImage& highlightedImage) {
+    if (index < 0 || index >= itemImages_.size() || index >= count()) {
+        return;
+    }
+    itemImages_[index] = {normalImage, highlightedImage};
+    // Closed, or the item highlighted, it shows its normal image.
+    const bool highlightedRow =
+        view() && view()->isVisible() && view()->currentIndex().row() != index;
+    const QImage& shown = highlightedRow ? highlightedImage : normalImage;
+    setItemIcon(index, QIcon(QPixmap::fromImage(shown)));
+    setItemData(index, shown, Qt::UserRole + 1);
 }
 
 void MQTToolPopUpButton::addMenuItem(const QString& text, const QImage& normalImage,

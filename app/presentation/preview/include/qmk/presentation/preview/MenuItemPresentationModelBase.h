@@ -20,9 +20,13 @@ public:
     using ItemList = std::vector<std::shared_ptr<MenuItemPresentationModel>>;
 
     QMK_PM_PROPERTY(MenuItem, Type, MenuItem::None)
+    QMK_PM_FROM_VIEW_MODEL(Type)
     QMK_PM_PROPERTY(ItemList, Children, )
+    QMK_PM_FROM_VIEW_MODEL(Children)
     QMK_PM_PROPERTY(bool, IsEnabled, true)
+    QMK_PM_FROM_VIEW_MODEL(IsEnabled)
     QMK_PM_PROPERTY(bool, IsVisibility, true)
+    QMK_PM_FROM_VIEW_MODEL(IsVisibility)
 
 public:
     void recievePropertyChanged(model::PropertyId, model::Observable*, model::Observer*) override {}

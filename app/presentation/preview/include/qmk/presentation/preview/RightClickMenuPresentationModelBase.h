@@ -46,7 +46,9 @@ public:
     QMK_PM_PROPERTY(bool, IsShow, false)
     QMK_PM_FROM_VIEW_MODEL(IsShow)
     QMK_PM_PROPERTY(std::shared_ptr<PointDoublePresentationModel>, ShowPosition_gunit, )
+    QMK_PM_FROM_VIEW_MODEL(ShowPosition_gunit)
     QMK_PM_PROPERTY(ItemList, MenuList, )
+    QMK_PM_FROM_VIEW_MODEL(MenuList)
 
 public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,

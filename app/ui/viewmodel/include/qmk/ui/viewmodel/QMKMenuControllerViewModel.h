@@ -1,10 +1,12 @@
-// The holder of the preview's menus, read-only: the floating menu shown on a
-// left click and the context menu.
+// The holder of the preview's menus: the display area (the preview's visible
+// part, written by the view), the floating menu shown on a left click and the
+// context menu (both read-only).
 #pragma once
 
 #include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -12,6 +14,7 @@ namespace qmk::ui {
 
 class QMKMenuControllerViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKMenuControllerViewModel, view_model::MenuControllerPresentationModelBase)
+    QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, displayArea_gunit, DisplayArea_gunit, Both)
     QMK_VM_VIEW_MODEL(QMKPreviewFloatingMenuViewModel, leftClickMenu, LeftClickMenu, FromModel)
     QMK_VM_VIEW_MODEL(QMKRightClickMenuViewModel, rightClickMenu, RightClickMenu, FromModel)
 };

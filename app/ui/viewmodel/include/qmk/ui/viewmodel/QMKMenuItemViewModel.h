@@ -1,7 +1,7 @@
-// An entry of the preview's context menu, read-only but for its title: the
-// command (the menu's entry type as its number), its sub-entries, whether it
-// is enabled and hidden, and the title the canvas gives it (view only; the
-// presentation model has none).
+// An entry of the preview's context menu: the command (the menu's entry type
+// as its number), its sub-entries, whether it is enabled and hidden (the
+// presentation model's visibility negated both ways), and the title the
+// canvas gives it (view only; the presentation model has none).
 #pragma once
 
 #include "qmk/presentation/preview/MenuItemPresentationModel.h"
@@ -15,10 +15,10 @@ namespace qmk::ui {
 
 class QMKMenuItemViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKMenuItemViewModel, view_model::MenuItemPresentationModelBase)
-    QMK_VM_NUMBER(int32_t, type, Type, FromModel)
-    QMK_VM_VIEW_MODEL_LIST(QMKMenuItemViewModel, children, Children, FromModel)
-    QMK_VM_FLAG(isEnabled, IsEnabled, FromModel)
-    QMK_VM_HIDDEN_FLAG(isHidden, IsHidden, IsVisibility, FromModel)
+    QMK_VM_NUMBER(int32_t, type, Type, Both)
+    QMK_VM_VIEW_MODEL_LIST(QMKMenuItemViewModel, children, Children, Both)
+    QMK_VM_FLAG(isEnabled, IsEnabled, Both)
+    QMK_VM_HIDDEN_FLAG(isHidden, IsHidden, IsVisibility, Both)
 
 public:
     const std::optional<std::string>& header() const { return header_; }

@@ -15,8 +15,8 @@ namespace qmk::ui {
 class QMKRightClickMenuViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKRightClickMenuViewModel, view_model::RightClickMenuPresentationModelBase)
     QMK_VM_FLAG(isShow, IsShow, Both)
-    QMK_VM_VIEW_MODEL(QMKPointDoubleViewModel, showPosition_gunit, ShowPosition_gunit, FromModel)
-    QMK_VM_VIEW_MODEL_LIST(QMKMenuItemViewModel, menuList, MenuList, FromModel)
+    QMK_VM_VIEW_MODEL(QMKPointDoubleViewModel, showPosition_gunit, ShowPosition_gunit, Both)
+    QMK_VM_VIEW_MODEL_LIST(QMKMenuItemViewModel, menuList, MenuList, Both)
     QMK_VM_COMMAND_WITH(int32_t, selectMenu)
 };
 

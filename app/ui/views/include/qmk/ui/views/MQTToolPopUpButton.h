@@ -28,6 +28,9 @@ public:
     // An item with its normal image and the name of its highlighted one.
     void addMenuItem(const QString& text, const QImage& normalImage,
                      const QString& highlightedImageName);
+    // Gives an item new normal and highlighted images, shown at once as the
+    // open list's rule has it; nothing for an index without item.
+    void setMenuItemImages(int index, const QImage& normalImage, const QImage& highlightedImage);
     // The image an item shows now.
     QImage itemImage(int index) const;
     void hidePopup() override;

@@ -1,0 +1,434 @@
+#include "qmk/ui/shell/MainWindowInterfaces.h"
+
+#include "DialogWidgets.h"
+
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/views/MQTCloseBarButton.h"
+#include "qmk/ui/views/MQTColorStackView.h"
+#include "qmk/ui/views/MQTSPlitView.h"
+#include "qmk/ui/views/MQTSelectButton.h"
+#include "qmk/ui/views/MQTSettingAreaScrollView.h"
+#include "qmk/ui/views/MQTToolButton.h"
+#include "qmk/ui/views/MQTWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <any>
+
+namespace qmk::ui {
+namespace {
+
+using MainWindowBound = WidgetBinding::Property;
+
+QPushButton* floatingMenuButton(QWidget* parent, QLayout* row, const char* name,
+                                const char* textKey, const char* action,
+                                const char* enabledKey = nullptr) {
+    QPushButton* button = DialogWidgets::actionButton(parent, name, textKey, action);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (enabledKey) {
+        WidgetBinding::bind(button, MainWindowBound::Enabled, enabledKey);
+    }
+    row->addWidget(button);
+    return button;
+}
+
+struct MainWindowMenuItem {
+    const char* action; // null for a separator
+    const char* titleKey;
+    QKeySequence::StandardKey shortcut;
+};
+
+struct MainWindowMenu {
+    const char* titleKey;
+    std::vector<MainWindowMenuItem> items;
+};
+
+// The menus and their items; each item's objectName is its action.
+const std::vector<MainWindowMenu>& mainWindowMenus() {
+    static const std::vector<MainWindowMenu> menus = {
+        {"IDS_MAINMENU_FILE",
+         {
+             {"openImageFile", "IDS_MAINMENU_OPEN_IMAGE_FILE", QKeySequence::Open},
+             {"showPrintSettings", "IDS_MAINMENU_SHOW_PRINT_SETTINGS", QKeySequence::UnknownKey},
+             {"startPrint", "IDS_MAINMENU_START_PRINT", QKeySequence::Print},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"updatePaperInfo", "IDS_MAINMENU_UPDATE_PAPER_INFO", QKeySequence::UnknownKey},
+             {"openOtherSettingsWindow", "IDS_MAINMENU_OPEN_OTHER_SETTINGS_WINDOW",
+              QKeySequence::Preferences},
+         }},
+        {"IDS_MAINMENU_EDIT",
+         {
+             {"undoAction", "IDS_MAINMENU_UNDO_ACTION", QKeySequence::Undo},
+             {"redoAction", "IDS_MAINMENU_REDO_ACTION", QKeySequence::Redo},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"copyImageSlot", "IDS_MAINMENU_COPY_IMAGE_SLOT", QKeySequence::Copy},
+             {"pasteImageSlot", "IDS_MAINMENU_PASTE_IMAGE_SLOT", QKeySequence::Paste},
+             {"deleteImageSlot", "IDS_MAINMENU_DELETE_IMAGE_SLOT", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"selectAllSlot", "IDS_MAINMENU_SELECT_ALL_SLOT", QKeySequence::SelectAll},
+             {"deselectAllSlot", "IDS_MAINMENU_DESELECT_ALL_SLOT", QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_LAYOUT",
+         {
+             {"createImageSlot", "IDS_MAINMENU_CREATE_IMAGE_SLOT", QKeySequence::UnknownKey},
+             {"rotateSlotRight", "IDS_MAINMENU_ROTATE_SLOT_RIGHT", QKeySequence::UnknownKey},
+             {"rotateSlotLeft", "IDS_MAINMENU_ROTATE_SLOT_LEFT", QKeySequence::UnknownKey},
+             {"bingToFront", "IDS_MAINMENU_BING_TO_FRONT", QKeySequence::UnknownKey},
+             {"sendToBack", "IDS_MAINMENU_SEND_TO_BACK", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"autoArrangeSlots", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS", QKeySequence::UnknownKey},
+             {"alignSlotCenter", "IDS_MAINMENU_ALIGN_SLOT_CENTER", QKeySequence::UnknownKey},
+             {"alignSlotVerticalCenter", "IDS_MAINMENU_ALIGN_SLOT_VERTICAL_CENTER",
+              QKeySequence::UnknownKey},
+             {"alignSlotHorizontalCenter", "IDS_MAINMENU_ALIGN_SLOT_HORIZONTAL_CENTER",
+              QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_PAGE",
+         {
+             {"pageAdd", "IDS_MAINMENU_PAGE_ADD", QKeySequence::UnknownKey},
+             {"pageDelete", "IDS_MAINMENU_PAGE_DELETE", QKeySequence::UnknownKey},
+             {"gotoPreviousPage", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE", QKeySequence::UnknownKey},
+             {"gotoNextPage", "IDS_MAINMENU_GOTO_NEXT_PAGE", QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_VIEW",
+         {
+             {"zoomIn", "IDS_MAINMENU_ZOOM_IN", QKeySequence::ZoomIn},
+             {"zoomOut", "IDS_MAINMENU_ZOOM_OUT", QKeySequence::ZoomOut},
+             {"setZoomPresetWidthFit", "IDS_MAINMENU_SET_ZOOM_PRESET_WIDTH_FIT",
+              QKeySequence::UnknownKey},
+             {"setZoomPresetAllDisplay", "IDS_MAINMENU_SET_ZOOM_PRESET_ALL_DISPLAY",
+              QKeySequence::UnknownKey},
+             {"setZoomPreset400", "IDS_MAINMENU_SET_ZOOM_PRESET_400", QKeySequence::UnknownKey},
+             {"setZoomPreset200", "IDS_MAINMENU_SET_ZOOM_PRESET_200", QKeySequence::UnknownKey},
+             {"setZoomPreset100", "IDS_MAINMENU_SET_ZOOM_PRESET_100", QKeySequence::UnknownKey},
+             {"setZoomPreset75", "IDS_MAINMENU_SET_ZOOM_PRESET_75", QKeySequence::UnknownKey},
+             {"setZoomPreset50", "IDS_MAINMENU_SET_ZOOM_PRESET_50", QKeySequence::UnknownKey},
+             {"setZoomPreset25", "IDS_MAINMENU_SET_ZOOM_PRESET_25", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"switchThumbnailAreaDeployed", "IDS_MAINMENU_SWITCH_THUMBNAIL_AREA_DEPLOYED",
+              QKeySequence::UnknownKey},
+             {"switchSettingsAreaDeployed", "IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED",
+              QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_IMAGE",
+         {
+             {"sortByDefaults", "IDS_MAINMENU_SORT_BY_DEFAULTS", QKeySequence::UnknownKey},
+             {"sortByDate", "IDS_MAINMENU_SORT_BY_DATE", QKeySequence::UnknownKey},
+             {"sortByName", "IDS_MAINMENU_SORT_BY_NAME", QKeySequence::UnknownKey},
+             {"sortByOrientation", "IDS_MAINMENU_SORT_BY_ORIENTATION", QKeySequence::UnknownKey},
+             {"sortByReversing", "IDS_MAINMENU_SORT_BY_REVERSING", QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"deleteThumbnail", "IDS_MAINMENU_DELETE_THUMBNAIL", QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAINMENU_PRINTER",
+         {
+             {"openPrinterSearchWindow", "IDS_MAINMENU_OPEN_PRINTER_SEARCH_WINDOW",
+              QKeySequence::UnknownKey},
+             {"openPrinterRemoveWindow", "IDS_MAINMENU_OPEN_PRINTER_REMOVE_WINDOW",
+              QKeySequence::UnknownKey},
+             {nullptr, nullptr, QKeySequence::UnknownKey},
+             {"openFavoriteRegisterWindow", "IDS_MAINMENU_OPEN_FAVORITE_REGISTER_WINDOW",
+              QKeySequence::UnknownKey},
+             {"openPrintHistoryWindow", "IDS_MAINMENU_OPEN_PRINT_HISTORY_WINDOW",
+              QKeySequence::UnknownKey},
+         }},
+        {"IDS_MAIN_MENU_HELP",
+         {
+             {"showInstructions", "IDS_MAINMENU_SHOW_INSTRUCTIONS", QKeySequence::UnknownKey},
+             {"showPrivacyPolicy", "IDS_MAIN_MENU_PRIVACYPOLICY", QKeySequence::UnknownKey},
+         }},
+    };
+    return menus;
+}
+
+// The three layout buttons, each with its tag and tool tip.
+MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, int tag,
+                              const char* toolTipKey) {
+    auto* button = new MQTSelectButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setProperty("tag", tag);
+    button->setToolTip(DialogWidgets::text(toolTipKey));
+    button->setFixedSize(24, 20);
+    button->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(button);
+    return button;
+}
+
+template <class W> W* mainWindowPart(QWidget* parent, const char* name) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QWidget* mainWindowStack(QWidget* parent, const char* name, Qt::Orientation orientation) {
+    auto* stack = mainWindowPart<QWidget>(parent, name);
+    auto* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(stack))
+                                               : static_cast<QBoxLayout*>(new QHBoxLayout(stack));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return stack;
+}
+
+} // namespace
+
+const std::vector<const char*>& MainWindowInterfaces::menuActions() {
+    static const std::vector<const char*> actions = [] {
+        std::vector<const char*> names;
+        for (const MainWindowMenu& menu : mainWindowMenus()) {
+            for (const MainWindowMenuItem& item : menu.items) {
+                if (item.action) {
+                    names.push_back(item.action);
+                }
+            }
+        }
+        return names;
+    }();
+    return actions;
+}
+
+std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
+    auto window = std::make_unique<MQTWindow>();
+    window->setObjectName(QStringLiteral("window"));
+    window->setWindowTitle(DialogWidgets::text("IDS_MAIN_APPNAME"));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1200, 800);
+    for (const MainWindowMenu& entry : mainWindowMenus()) {
+        QMenu* menu = window->menuBar()->addMenu(DialogWidgets::text(entry.titleKey));
+        menu->setObjectName(QLatin1String(entry.titleKey));
+        for (const MainWindowMenuItem& item : entry.items) {
+            if (!item.action) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(DialogWidgets::text(item.titleKey));
+            action->setObjectName(QLatin1String(item.action));
+            action->setProperty(DialogWidgets::kActionProperty, QLatin1String(item.action));
+            if (item.shortcut != QKeySequence::UnknownKey) {
+                action->setShortcuts(item.shortcut);
+            }
+        }
+    }
+
+    auto* central = new QWidget(window.get());
+    auto* centralLayout = new QHBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    auto* split = new MQTSPlitView(Qt::Horizontal, central);
+    split->setObjectName(QStringLiteral("splitView"));
+    split->setChildrenCollapsible(false);
+    centralLayout->addWidget(split);
+
+    // The left part: the preview beside the side stack, the tool bar and,
+    // at the bottom, the strip.
+    QWidget* bottom = mainWindowStack(split, "bottomThumbnailAreaContainer", Qt::Vertical);
+    QWidget* side = mainWindowStack(bottom, "sideThumbnailAreaContainer", Qt::Horizontal);
+    bottom->layout()->addWidget(side);
+    QWidget* previewColumn = mainWindowStack(side, "previewColumn", Qt::Vertical);
+    side->layout()->addWidget(previewColumn);
+    auto* info = new MQTColorStackView(Qt::Horizontal, previewColumn);
+    info->setObjectName(QStringLiteral("previewInfoAreaView"));
+    info->stackLayout()->setContentsMargins(4, 2, 4, 2);
+    info->stackLayout()->addStretch();
+    layoutButton(info, info->stackLayout(), "leftButton", 0, "IDS_MAINWINDOW_LAYOUT_LEFT");
+    layoutButton(info, info->stackLayout(), "bottomButton", 1, "IDS_MAINWINDOW_LAYOUT_BOTTOM");
+    layoutButton(info, info->stackLayout(), "rightButton", 2, "IDS_MAINWINDOW_LAYOUT_RIGHT");
+    previewColumn->layout()->addWidget(info);
+    auto* preview = mainWindowPart<QWidget>(previewColumn, "previewAreaView");
+    // The preview keeps this much of the window, whatever the right-hand area's width.
+    preview->setMinimumSize(kPreviewMinimumWidth, 200);
+    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    previewColumn->layout()->addWidget(preview);
+    bottom->layout()->addWidget(mainWindowPart<QWidget>(bottom, "toolBarAreaView"));
+    bottom->layout()->addWidget(mainWindowPart<QWidget>(bottom, "thumbnailAreaView"));
+    split->addWidget(bottom);
+
+    // The right part: the close bar and the settings panels.
+    QWidget* right = mainWindowStack(split, "rightArea", Qt::Horizontal);
+    auto* closer = mainWindowPart<MQTCloseBarButton>(right, "rightAreaViewCloser");
+    closer->setFixedWidth(kRightAreaBarWidth);
+    closer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    right->layout()->addWidget(closer);
+    auto* scroll = mainWindowPart<MQTSettingAreaScrollView>(right, "rightAreaScrollView");
+    QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
+    for (const char* container :
+         {"layoutSettingsAreaView", "basicSettingsPanelUserControlViewModelView",
+          "colorSettingsPanelUserControlViewModelView"}) {
+        panels->layout()->addWidget(mainWindowPart<QWidget>(panels, container));
+    }
+    static_cast<QVBoxLayout*>(panels->layout())->addStretch();
+    scroll->setWidget(panels);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(120);
+    right->layout()->addWidget(scroll);
+    closer->setExpandView(scroll);
+    closer->setIsDeployed(true);
+    split->addWidget(right);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    window->setCentralWidget(central);
+    return window;
+}
+
+const std::vector<const char*>& MainWindowInterfaces::textKeys() {
+    static const std::vector<const char*> keys = {
+        "IDS_FLOATMENU_PAPERSIZE_SETTING",
+        "IDS_FLOATMENU_INSCRIBE",
+        "IDS_FLOATMENU_TRIM",
+        "IDS_FLOATMENU_TRIM_SETTING",
+        "IDS_FLOATMENU_ROTATE",
+        "IDS_FLOATMENU_GW_IMAGE_EDIT",
+        "IDS_FLOATMENU_ADD_IMAGE_SLOT",
+        "IDS_MAINWINDOW_LAYOUT_LEFT",
+        "IDS_MAINWINDOW_LAYOUT_BOTTOM",
+        "IDS_MAINWINDOW_LAYOUT_RIGHT",
+        "IDS_MAINMENU_FILE",
+        "IDS_MAINMENU_OPEN_IMAGE_FILE",
+        "IDS_MAINMENU_SHOW_PRINT_SETTINGS",
+        "IDS_MAINMENU_START_PRINT",
+        "IDS_MAINMENU_UPDATE_PAPER_INFO",
+        "IDS_MAINMENU_OPEN_OTHER_SETTINGS_WINDOW",
+        "IDS_MAINMENU_EDIT",
+        "IDS_MAINMENU_UNDO_ACTION",
+        "IDS_MAINMENU_REDO_ACTION",
+        "IDS_MAINMENU_COPY_IMAGE_SLOT",
+        "IDS_MAINMENU_PASTE_IMAGE_SLOT",
+        "IDS_MAINMENU_DELETE_IMAGE_SLOT",
+        "IDS_MAINMENU_SELECT_ALL_SLOT",
+        "IDS_MAINMENU_DESELECT_ALL_SLOT",
+        "IDS_MAINMENU_LAYOUT",
+        "IDS_MAINMENU_CREATE_IMAGE_SLOT",
+        "IDS_MAINMENU_ROTATE_SLOT_RIGHT",
+        "IDS_MAINMENU_ROTATE_SLOT_LEFT",
+        "IDS_MAINMENU_BING_TO_FRONT",
+        "IDS_MAINMENU_SEND_TO_BACK",
+        "IDS_MAINMENU_AUTO_ARRANGE_SLOTS",
+        "IDS_MAINMENU_ALIGN_SLOT_CENTER",
+        "IDS_MAINMENU_ALIGN_SLOT_VERTICAL_CENTER",
+        "IDS_MAINMENU_ALIGN_SLOT_HORIZONTAL_CENTER",
+        "IDS_MAINMENU_PAGE",
+        "IDS_MAINMENU_PAGE_ADD",
+        "IDS_MAINMENU_PAGE_DELETE",
+        "IDS_MAINMENU_GOTO_PREVIOUS_PAGE",
+        "IDS_MAINMENU_GOTO_NEXT_PAGE",
+        "IDS_MAINMENU_VIEW",
+        "IDS_MAINMENU_ZOOM_IN",
+        "IDS_MAINMENU_ZOOM_OUT",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_WIDTH_FIT",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_ALL_DISPLAY",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_400",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_200",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_100",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_75",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_50",
+        "IDS_MAINMENU_SET_ZOOM_PRESET_25",
+        "IDS_MAINMENU_SWITCH_THUMBNAIL_AREA_DEPLOYED",
+        "IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED",
+        "IDS_MAINMENU_IMAGE",
+        "IDS_MAINMENU_SORT_BY_DEFAULTS",
+        "IDS_MAINMENU_SORT_BY_DATE",
+        "IDS_MAINMENU_SORT_BY_NAME",
+        "IDS_MAINMENU_SORT_BY_ORIENTATION",
+        "IDS_MAINMENU_SORT_BY_REVERSING",
+        "IDS_MAINMENU_DELETE_THUMBNAIL",
+        "IDS_MAINMENU_PRINTER",
+        "IDS_MAINMENU_OPEN_PRINTER_SEARCH_WINDOW",
+        "IDS_MAINMENU_OPEN_PRINTER_REMOVE_WINDOW",
+        "IDS_MAINMENU_OPEN_FAVORITE_REGISTER_WINDOW",
+        "IDS_MAINMENU_OPEN_PRINT_HISTORY_WINDOW",
+        "IDS_MAINMENU_SHOW_INSTRUCTIONS",
+    };
+    return keys;
+}
+
+void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
+    factory.add({"MainWindow",
+                 &MainWindowInterfaces::buildMainWindow,
+                 {"window", "splitView", "rightAreaViewCloser", "bottomThumbnailAreaContainer",
+                  "sideThumbnailAreaContainer", "bottomButton", "leftButton", "rightButton",
+                  "previewInfoAreaView", "basicSettingsPanelUserControlViewModelView",
+                  "colorSettingsPanelUserControlViewModelView", "layoutSettingsAreaView",
+                  "toolBarAreaView", "thumbnailAreaView", "previewAreaView"},
+                 {"f_grp_default_N", "f_grp_default_R", "f_grp_default_C", "f_grp_default_H",
+                  "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
+                  "f_grp_r_C", "f_grp_r_H"},
+                 &QMKMainWindowViewModel::qmkKeyTable().published});
+    factory.add({"ImageSlotLeftClickMenu",
+                 &MainWindowInterfaces::buildFloatingMenu,
+                 {"view", "paperSizePopUp", "paperSizeSettingButton", "inscribeButton",
+                  "trimButton", "trimSettingButton", "rotateButton", "gwImageEditButton",
+                  "addImageSlotButton", "addImageSlotButtonDummy"},
+                 {},
+                 &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published});
+}
+
+std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
+    auto view = std::make_unique<QWidget>();
+    view->setObjectName(QStringLiteral("view"));
+    view->setAutoFillBackground(true);
+    // Shown only while the menu is.
+    WidgetBinding::bindWith(view.get(), "isVisible", [](QWidget* widget, const std::any& value) {
+        const auto* visible = std::any_cast<bool>(&value);
+        widget->setVisible(visible && *visible);
+    });
+    auto* row = new QHBoxLayout(view.get());
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(2);
+
+    QComboBox* sizes = DialogWidgets::viewModelPopUp(view.get(), "paperSizePopUp", "paperSizeItems",
+                                                     "displayName", "selectedPaperSize");
+    sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotSize"));
+    sizes->setFocusPolicy(Qt::NoFocus);
+    WidgetBinding::bind(sizes, MainWindowBound::Enabled, "canSetImageSlotSize");
+    WidgetBinding::bind(sizes, MainWindowBound::Hidden, "isSlotSizeSettingHidden");
+    row->addWidget(sizes);
+    QPushButton* sizeSettings =
+        floatingMenuButton(view.get(), row, "paperSizeSettingButton",
+                           "IDS_FLOATMENU_PAPERSIZE_SETTING", "openPaperSizeSettingWindow");
+    WidgetBinding::bind(sizeSettings, MainWindowBound::Hidden, "isSlotSizeSettingHidden");
+
+    auto* inscribe = new QCheckBox(DialogWidgets::text("IDS_FLOATMENU_INSCRIBE"), view.get());
+    inscribe->setObjectName(QStringLiteral("inscribeButton"));
+    inscribe->setFocusPolicy(Qt::NoFocus);
+    inscribe->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotContent"));
+    WidgetBinding::bind(inscribe, MainWindowBound::Checked, "isInscribe");
+    WidgetBinding::bind(inscribe, MainWindowBound::Enabled, "canSwitchInscribe");
+    WidgetBinding::bind(inscribe, MainWindowBound::Hidden, "isSwitchInscribeHidden");
+    row->addWidget(inscribe);
+
+    floatingMenuButton(view.get(), row, "trimButton", "IDS_FLOATMENU_TRIM", "trim", "canTrim");
+    floatingMenuButton(view.get(), row, "trimSettingButton", "IDS_FLOATMENU_TRIM_SETTING",
+                       "openTrimSettingWindow");
+    floatingMenuButton(view.get(), row, "rotateButton", "IDS_FLOATMENU_ROTATE", "rotate",
+                       "canRotate");
+    floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
+                       "openGwImageEditWindow");
+
+    auto* add = new MQTToolButton(view.get());
+    add->setObjectName(QStringLiteral("addImageSlotButton"));
+    add->setText(DialogWidgets::text("IDS_FLOATMENU_ADD_IMAGE_SLOT"));
+    add->setFocusPolicy(Qt::NoFocus);
+    // The main window creates the slot (the menu hands the action on).
+    add->setProperty(DialogWidgets::kActionProperty, QStringLiteral("createImageSlot"));
+    row->addWidget(add);
+    // Keeps the button's room while the button is hidden.
+    auto* dummy = new QWidget(view.get());
+    dummy->setObjectName(QStringLiteral("addImageSlotButtonDummy"));
+    dummy->setFixedSize(add->sizeHint());
+    dummy->hide();
+    row->addWidget(dummy);
+    view->adjustSize();
+    return view;
+}
+
+} // namespace qmk::ui

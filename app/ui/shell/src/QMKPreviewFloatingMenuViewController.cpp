@@ -1,0 +1,218 @@
+#include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
+
+#include "DialogWidgets.h"
+
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <any>
+#include <utility>
+
+namespace qmk::ui {
+
+namespace {
+
+// The scroll area whose document holds the widget, if any.
+QScrollArea* enclosingFloatingMenuScrollArea(QWidget* widget) {
+    for (QWidget* parent = widget ? widget->parentWidget() : nullptr; parent;
+         parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QMKPreviewFloatingMenuViewController::QMKPreviewFloatingMenuViewController()
+    : menuBinding_("menuController.leftClickMenu",
+                   [this](const std::any& value) {
+                       const auto* menu =
+                           std::any_cast<std::shared_ptr<QMKPreviewFloatingMenuViewModel>>(&value);
+                       setRepresentedObject(menu ? *menu : nullptr);
+                   })
+    , transformBinding_("affine_MtoV", [this](const std::any& value) {
+        const auto* affine = std::any_cast<std::shared_ptr<QMKAffineTransformViewModel>>(&value);
+        setTransform(affine ? *affine : nullptr);
+    }) {}
+
+QMKPreviewFloatingMenuViewController::~QMKPreviewFloatingMenuViewController() {
+    stopObserving();
+}
+
+void QMKPreviewFloatingMenuViewController::followPreviewArea(
+    const std::shared_ptr<QMKPreviewAreaViewModel>& previewArea) {
+    menuBinding_.setRoot(previewArea);
+    transformBinding_.setRoot(previewArea);
+}
+
+void QMKPreviewFloatingMenuViewController::setTransform(
+    std::shared_ptr<QMKAffineTransformViewModel> transform) {
+    transform_ = std::move(transform);
+    if (const auto menu = floatingMenu()) {
+        menu->setAffine(transform_);
+    }
+}
+
+void QMKPreviewFloatingMenuViewController::configureConstraintForView(QWidget* canvas) {
+    QWidget* menu = view();
+    if (!menu || !canvas) {
+        return;
+    }
+    canvas_ = canvas;
+    menu->setParent(canvas);
+    menu->move(0, 0);
+    menu->raise();
+    const auto floating = floatingMenu();
+    menu->setVisible(floating && floating->isVisible());
+}
+
+void QMKPreviewFloatingMenuViewController::viewDidLoad() {
+    QWidget* root = view();
+    root->adjustSize();
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        const QString action = button->property(DialogWidgets::kActionProperty).toString();
+        if (!action.isEmpty()) {
+            QObject::connect(button, &QAbstractButton::clicked, root,
+                             [this, name = action.toStdString()] { performAction(name); });
+        }
+    }
+    for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
+        const QString action = popUp->property(DialogWidgets::kActionProperty).toString();
+        if (!action.isEmpty()) {
+            QObject::connect(popUp, &QComboBox::activated, root,
+                             [this, name = action.toStdString()] { performAction(name); });
+        }
+    }
+}
+
+bool QMKPreviewFloatingMenuViewController::performAction(std::string_view name) {
+    if (QMKPreviewFloatingMenuViewControllerBase::performAction(name)) {
+        return true;
+    }
+    return nextResponder_ && nextResponder_(name);
+}
+
+void QMKPreviewFloatingMenuViewController::stopObserving() {
+    if (const auto old = observed_.lock()) {
+        old->removeObserver(*this, "drawRect");
+        old->removeObserver(*this, "addImageSlotVisibility");
+    }
+    observed_.reset();
+    observedAddress_ = nullptr;
+}
+
+void QMKPreviewFloatingMenuViewController::representedObjectDidChange() {
+    const auto menu = floatingMenu();
+    if (menu.get() == observedAddress_ && menu) {
+        return;
+    }
+    stopObserving();
+    if (!menu) {
+        return;
+    }
+    observed_ = menu;
+    observedAddress_ = menu.get();
+    menu->addObserver(*this, "drawRect");
+    QWidget* root = view();
+    menu->setViewFrameSize(root ? common::SizeValue<double>{static_cast<double>(root->width()),
+                                                            static_cast<double>(root->height())}
+                                : common::SizeValue<double>{0.0, 0.0});
+    menu->addObserver(*this, "addImageSlotVisibility");
+    menu->setAffine(transform_);
+    updateAddImageSlotButton(menu->addImageSlotVisibilityEnumValue());
+}
+
+void QMKPreviewFloatingMenuViewController::valueDidChange(QMKObjectViewModel& viewModel,
+                                                          std::string_view key) {
+    if (&viewModel != observedAddress_ || observed_.expired()) {
+        return;
+    }
+    if (key == "drawRect") {
+        updatePlacement();
+    } else if (key == "addImageSlotVisibility") {
+        if (const auto menu = floatingMenu()) {
+            updateAddImageSlotButton(menu->addImageSlotVisibilityEnumValue());
+        }
+    }
+}
+
+double QMKPreviewFloatingMenuViewController::getWithinRangeValue(double value, double minimum,
+                                                                 double maximum) {
+    if (value > maximum) {
+        return maximum;
+    }
+    return value < minimum ? minimum : value;
+}
+
+void QMKPreviewFloatingMenuViewController::updatePlacement() {
+    const auto menu = floatingMenu();
+    if (!menu) {
+        return;
+    }
+    const common::RectValue<double>& slot = menu->drawRect();
+    common::RectValue<double> area{0.0, 0.0, 0.0, 0.0};
+    if (const auto display = menu->displayAreaRect()) {
+        area = display->NSRectValue();
+    }
+    QWidget* root = view();
+    QPointF visibleOrigin(0.0, 0.0);
+    if (QScrollArea* scroll = enclosingFloatingMenuScrollArea(root)) {
+        if (QWidget* document = scroll->widget()) {
+            visibleOrigin = document->mapFrom(scroll->viewport(), QPoint(0, 0));
+        }
+    }
+    const double menuWidth = root ? root->width() : 0.0;
+    const double menuHeight = root ? root->height() : 0.0;
+    leading_ = getWithinRangeValue(slot.left + slot.width - menuWidth, visibleOrigin.x(),
+                                   visibleOrigin.x() + area.width - (menuWidth + kVisibleMargin));
+    top_ = getWithinRangeValue(slot.top, visibleOrigin.y(),
+                               visibleOrigin.y() + area.height - (menuHeight + kVisibleMargin));
+    if (root) {
+        root->move(static_cast<int>(leading_), static_cast<int>(top_));
+        root->updateGeometry();
+    }
+}
+
+void QMKPreviewFloatingMenuViewController::updateAddImageSlotButton(uint64_t visibility) {
+    QWidget* root = view();
+    auto* button = UiFactory::outlet<QWidget>(root, "addImageSlotButton");
+    auto* dummy = UiFactory::outlet<QWidget>(root, "addImageSlotButtonDummy");
+    switch (visibility) {
+    case 0:
+        if (button) {
+            button->setEnabled(true);
+            button->setVisible(true);
+        }
+        if (dummy) {
+            dummy->setVisible(false);
+        }
+        break;
+    case 1:
+    case 2:
+        if (button) {
+            button->setEnabled(false);
+            button->setVisible(false);
+        }
+        if (dummy) {
+            dummy->setVisible(visibility == 1);
+        }
+        break;
+    default:
+        break;
+    }
+    if (root) {
+        root->updateGeometry();
+    }
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,210 @@
+// The preview's floating menu over a canvas in a scroll area: where it goes
+// against the visible part of the preview, the add-image-slot button's
+// three states, its actions and their enabled states, and a dialog the menu
+// opens by key.
+#include "ShellTestModels.h"
+
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+constexpr double kMenuWidth = 200.0;
+constexpr double kMenuHeight = 40.0;
+
+class FloatingMenuController : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        // The trim window remembers its frame in the standard store.
+        harness.registerStandardPreferences(
+            {{common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME, ""}});
+        // The canvas, scrolled to (100, 50) in a 300 by 200 window onto it.
+        scroll_ = std::make_unique<QScrollArea>();
+        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->resize(300, 200);
+        canvas_ = new QWidget;
+        canvas_->resize(1000, 1000);
+        scroll_->setWidget(canvas_);
+        scroll_->show();
+        scroll_->horizontalScrollBar()->setValue(100);
+        scroll_->verticalScrollBar()->setValue(50);
+
+        menu_ = std::make_shared<QMKPreviewFloatingMenuViewModel>();
+        menu_->displayAreaRectChanged(area(300, 200));
+        menu_->isVisibleChanged(true);
+        controller_ = std::make_shared<QMKPreviewFloatingMenuViewController>();
+        ASSERT_NE(controller_->view(), nullptr);
+        controller_->view()->setFixedSize(static_cast<int>(kMenuWidth),
+                                          static_cast<int>(kMenuHeight));
+        controller_->configureConstraintForView(canvas_);
+        controller_->setRepresentedObject(menu_);
+    }
+    void TearDown() override {
+        controller_.reset();
+        scroll_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static std::shared_ptr<QMKRectDoubleViewModel> area(double width, double height) {
+        auto rect = std::make_shared<QMKRectDoubleViewModel>();
+        rect->widthChanged(width);
+        rect->heightChanged(height);
+        return rect;
+    }
+    // The slot's right and lower edges in canvas points, as the view model
+    // places the menu against them.
+    void slotAt(double right, double bottom) {
+        menu_->setDrawRect({right - kMenuWidth, bottom, kMenuWidth, kMenuHeight});
+    }
+    QWidget* outlet(const char* name) {
+        return UiFactory::outlet<QWidget>(controller_->view(), name);
+    }
+
+    std::unique_ptr<QScrollArea> scroll_;
+    QWidget* canvas_ = nullptr;
+    std::shared_ptr<QMKPreviewFloatingMenuViewModel> menu_;
+    std::shared_ptr<QMKPreviewFloatingMenuViewController> controller_;
+};
+
+TEST_F(FloatingMenuController, TheMenuStaysInsideTheVisiblePartOfThePreview) {
+    ASSERT_EQ(controller_->view()->parentWidget(), canvas_);
+    EXPECT_EQ(menu_->viewFrameSize(), (common::SizeValue<double>{kMenuWidth, kMenuHeight}));
+    struct Case {
+        const char* what;
+        double areaWidth;
+        double slotRight;
+        double slotBottom;
+        double leading;
+        double top;
+    };
+    const std::vector<Case> cases = {
+        {"inside", 300, 350, 100, 150, 100},
+        // 24 points stay free to the right of the visible area's edge.
+        {"near the right edge", 300, 390, 100, 100 + 300 - kMenuWidth - 24, 100},
+        {"below the visible area", 300, 350, 900, 150, 50 + 200 - kMenuHeight - 24},
+        {"above the visible area", 300, 350, 10, 150, 50},
+        {"left of the visible area", 300, 120, 100, 100, 100},
+        // Narrower than the menu and its margin: the maximum wins.
+        {"narrow preview", 210, 390, 100, 100 + 210 - kMenuWidth - 24, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu_->displayAreaRectChanged(area(c.areaWidth, 200));
+        slotAt(c.slotRight, c.slotBottom);
+        EXPECT_DOUBLE_EQ(controller_->leadingOffset(), c.leading);
+        EXPECT_DOUBLE_EQ(controller_->topOffset(), c.top);
+        EXPECT_EQ(controller_->view()->pos(),
+                  QPoint(static_cast<int>(c.leading), static_cast<int>(c.top)));
+    }
+}
+
+TEST_F(FloatingMenuController, TheRangeRuleLetsTheMaximumWinAboveItAndTheMinimumBelow) {
+    EXPECT_EQ(QMKPreviewFloatingMenuViewController::getWithinRangeValue(5, 0, 10), 5);
+    EXPECT_EQ(QMKPreviewFloatingMenuViewController::getWithinRangeValue(-5, 0, 10), 0);
+    EXPECT_EQ(QMKPreviewFloatingMenuViewController::getWithinRangeValue(15, 0, 10), 10);
+    // A maximum below the minimum.
+    EXPECT_EQ(QMKPreviewFloatingMenuViewController::getWithinRangeValue(15, 10, 0), 0);
+    EXPECT_EQ(QMKPreviewFloatingMenuViewController::getWithinRangeValue(-5, 10, 0), 10);
+}
+
+TEST_F(FloatingMenuController, TheAddButtonIsShownKeptAsRoomOrGoneByItsVisibility) {
+    QWidget* button = outlet("addImageSlotButton");
+    QWidget* dummy = outlet("addImageSlotButtonDummy");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(dummy, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_TRUE(dummy->isHidden());
+
+    struct Case {
+        int32_t visibility;
+        bool buttonShown;
+        bool dummyShown;
+    };
+    for (const Case& c : {Case{1, false, true}, Case{2, false, false}, Case{0, true, false},
+                          Case{2, false, false}, Case{7, true, false}}) {
+        SCOPED_TRACE(c.visibility);
+        menu_->addImageSlotVisibilityChanged(c.visibility);
+        EXPECT_EQ(!button->isHidden(), c.buttonShown);
+        EXPECT_EQ(button->isEnabled(), c.buttonShown);
+        EXPECT_EQ(!dummy->isHidden(), c.dummyShown);
+    }
+    // The room kept is the button's.
+    EXPECT_EQ(dummy->size(), button->sizeHint());
+    // The menu hides with the view model.
+    menu_->isVisibleChanged(false);
+    EXPECT_TRUE(controller_->view()->isHidden());
+}
+
+TEST_F(FloatingMenuController, ActionsFollowTheirEnabledStatesAndTheRestGoesToTheNextResponder) {
+    menu_->canTrimChanged(false);
+    menu_->canRotateChanged(true);
+    menu_->canSetImageSlotSizeChanged(false);
+    EXPECT_FALSE(controller_->validateAction("trim"));
+    EXPECT_TRUE(controller_->validateAction("rotate"));
+    EXPECT_FALSE(controller_->validateAction("setImageSlotSize"));
+    EXPECT_TRUE(controller_->validateAction("openTrimSettingWindow"));
+    menu_->canTrimChanged(true);
+    EXPECT_TRUE(controller_->validateAction("trim"));
+    // The bound button follows the key.
+    EXPECT_TRUE(outlet("trimButton")->isEnabled());
+    menu_->canTrimChanged(false);
+    EXPECT_FALSE(outlet("trimButton")->isEnabled());
+
+    std::vector<std::string> handedOn;
+    controller_->setNextResponder([&handedOn](std::string_view action) {
+        handedOn.emplace_back(action);
+        return true;
+    });
+    EXPECT_TRUE(controller_->performAction("rotate"));
+    static_cast<QAbstractButton*>(outlet("addImageSlotButton"))->click();
+    EXPECT_EQ(handedOn, (std::vector<std::string>{"createImageSlot"}));
+
+    // Without a view model the validated actions are off and nothing is sent.
+    controller_->setRepresentedObject(nullptr);
+    EXPECT_FALSE(controller_->validateAction("rotate"));
+    EXPECT_TRUE(controller_->performAction("rotate"));
+}
+
+TEST_F(FloatingMenuController, ADialogOpensOnceForItsViewModelAndClosesWhenItIsWithdrawn) {
+    const auto trim = std::make_shared<QMKTrimSettingWindowViewModel>();
+    ChildWindowSlot* slot = controller_->childWindow("trimSettingWindow");
+    ASSERT_NE(slot, nullptr);
+    std::shared_ptr<QMKWindowController> shown;
+    bool visible = false;
+    QTimer::singleShot(0, [&] {
+        shown = slot->controller();
+        visible = shown && shown->window() && shown->window()->isVisible();
+        // The same view model again opens nothing more.
+        menu_->trimSettingWindowChanged(trim);
+        EXPECT_EQ(slot->controller(), shown);
+        menu_->trimSettingWindowChanged(nullptr);
+    });
+    menu_->trimSettingWindowChanged(trim);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->interfaceName(), "TrimSettingWindow");
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(slot->controller(), nullptr);
+}
+
+} // namespace
+} // namespace qmk::ui

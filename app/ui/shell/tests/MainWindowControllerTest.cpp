@@ -1,0 +1,345 @@
+// The main window's controller over its view model: the strip's three
+// places and the layout buttons, the right-hand area's divider and width
+// across collapses and restarts, the frame, the menus' enabled states, a
+// dialog announced twice, and the thumbnails' context menu.
+#include "ShellTestModels.h"
+
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/platform/qt/MQTPreferences.h"
+#include "qmk/platform/qt/ResourceStrings.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/MainWindowInterfaces.h"
+#include "qmk/ui/shell/QMKMainWindowController.h"
+#include "qmk/ui/shell/QMKViewController.h"
+#include "qmk/ui/shell/ThumbnailAreaControllerInterface.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
+#include "qmk/ui/views/MQTSelectButton.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+namespace keys = common::preferences_keys;
+
+constexpr int kWindowPatience = 5000;
+
+// The strip's controller as the window sees it: its layout and deployed
+// state, with every change kept.
+class RecordingThumbnailArea : public QMKViewController, public ThumbnailAreaControllerInterface {
+public:
+    RecordingThumbnailArea()
+        : QMKViewController("ThumbnailArea") {}
+    void setThumbnailAreaViewLayoutType(int layout) override { layouts.push_back(layout); }
+    bool isDeployed() const override { return deployed; }
+    void setIsDeployed(bool value) override {
+        deployed = value;
+        deployedChanges.push_back(value);
+    }
+    void setMenuDelegate(MenuDelegate delegate) override { menuDelegate = std::move(delegate); }
+    void setFirstResponderChangeDelegate(FirstResponderChangeDelegate) override {}
+
+    std::vector<int> layouts;
+    bool deployed = true;
+    std::vector<bool> deployedChanges;
+    MenuDelegate menuDelegate;
+};
+
+class MainWindowControllerTest : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        harness.registerStandardPreferences(kWindowKeys);
+        QMKMainWindowControllerBase::setAreaControllerMaker(
+            [this](std::string_view name) -> std::shared_ptr<QMKViewController> {
+                if (name != "ThumbnailArea") {
+                    return nullptr;
+                }
+                strip_ = std::make_shared<RecordingThumbnailArea>();
+                return strip_;
+            });
+    }
+    void TearDown() override {
+        controllers_.clear();
+        QMKMainWindowControllerBase::setAreaControllerMaker({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    inline static const common::Preferences::KeyValues kWindowKeys = {
+        {keys::KEY_MAIN_WINDOW_FRAME, ""}, {keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, ""}};
+
+    std::shared_ptr<QMKMainWindowViewModel> makeViewModel() {
+        auto viewModel = std::make_shared<QMKMainWindowViewModel>();
+        viewModel->isSettingsAreaDeployedChanged(true);
+        viewModel->currentLayoutChanged(1);
+        return viewModel;
+    }
+    // A shown main window over the view model.
+    std::shared_ptr<QMKMainWindowController>
+    open(const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
+        auto controller = std::make_shared<QMKMainWindowController>();
+        controller->setModelObject(viewModel);
+        controller->window()->show();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return controller->windowShownOnce(); }, kWindowPatience));
+        controllers_.push_back(controller);
+        return controller;
+    }
+    template <class T = QWidget>
+    static T* outlet(QMKMainWindowController& controller, const char* name) {
+        T* found = dynamic_cast<T*>(UiFactory::outlet<QWidget>(controller.window(), name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QAction* menuItem(QMKMainWindowController& controller, const char* action) {
+        return static_cast<QMainWindow*>(controller.window())
+            ->menuBar()
+            ->findChild<QAction*>(QLatin1String(action));
+    }
+
+    std::shared_ptr<RecordingThumbnailArea> strip_;
+    std::vector<std::shared_ptr<QMKMainWindowController>> controllers_;
+};
+
+TEST_F(MainWindowControllerTest, TheLayoutButtonsMoveTheStripAndSelectExactlyOneButton) {
+    const auto viewModel = makeViewModel();
+    const auto controller = open(viewModel);
+    ASSERT_TRUE(strip_);
+    QWidget* strip = outlet(*controller, "thumbnailAreaView");
+    QWidget* side = outlet(*controller, "sideThumbnailAreaContainer");
+    QWidget* bottom = outlet(*controller, "bottomThumbnailAreaContainer");
+    QWidget* toolBar = outlet(*controller, "toolBarAreaView");
+    auto* left = outlet<MQTSelectButton>(*controller, "leftButton");
+    auto* middle = outlet<MQTSelectButton>(*controller, "bottomButton");
+    auto* right = outlet<MQTSelectButton>(*controller, "rightButton");
+    ASSERT_TRUE(strip && side && bottom && toolBar && left && middle && right);
+    strip_->deployed = false;
+    strip_->deployedChanges.clear();
+
+    const auto indexIn = [](QWidget* container, QWidget* view) {
+        return static_cast<QBoxLayout*>(container->layout())->indexOf(view);
+    };
+    struct Case {
+        MQTSelectButton* button;
+        QWidget* container;
+        bool last;
+        int layout;
+    };
+    for (const Case& c : {Case{left, side, false, 0}, Case{right, side, true, 2},
+                          Case{middle, bottom, true, 1}, Case{left, side, false, 0}}) {
+        SCOPED_TRACE(c.layout);
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(viewModel->currentLayout(), c.layout);
+        EXPECT_EQ(strip->parentWidget(), c.container);
+        const int count = c.container->layout()->count();
+        EXPECT_EQ(indexIn(c.container, strip), c.last ? count - 1 : 0);
+        EXPECT_EQ(left->isSelected(), c.layout == 0);
+        EXPECT_EQ(middle->isSelected(), c.layout == 1);
+        EXPECT_EQ(right->isSelected(), c.layout == 2);
+        EXPECT_EQ(strip_->layouts.back(), c.layout);
+        // The collapsed strip was opened for the move and is collapsed again.
+        EXPECT_FALSE(strip_->isDeployed());
+    }
+    EXPECT_EQ(strip_->deployedChanges.size(), 8u);
+    // At the bottom the strip comes after the side stack and the tool bar.
+    viewModel->currentLayoutChanged(5);
+    EXPECT_EQ(strip->parentWidget(), bottom);
+    EXPECT_EQ(indexIn(bottom, side), 0);
+    EXPECT_EQ(indexIn(bottom, toolBar), 1);
+    EXPECT_EQ(indexIn(bottom, strip), 2);
+    EXPECT_TRUE(middle->isSelected());
+    EXPECT_FALSE(left->isSelected());
+    EXPECT_EQ(strip_->layouts.back(), 1);
+}
+
+TEST_F(MainWindowControllerTest,
+       WithoutAStoredWidthTheDividerIsAskedToTheFullWidthLessItsThickness) {
+    const auto controller = open(makeViewModel());
+    auto* split = outlet<QSplitter>(*controller, "splitView");
+    ASSERT_NE(split, nullptr);
+    ASSERT_TRUE(controller->requestedDividerPosition());
+    EXPECT_EQ(*controller->requestedDividerPosition(), split->width() - split->handleWidth());
+    EXPECT_TRUE(controller->isRightViewDeployedOnce());
+    // The preview keeps its minimum width.
+    EXPECT_GE(split->widget(0)->width(), MainWindowInterfaces::kPreviewMinimumWidth);
+}
+
+TEST_F(MainWindowControllerTest, AStoredWidthWiderThanTheWindowLeavesThePreviewItsMinimumWidth) {
+    MQTPreferencesSetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, 50000.0);
+    const auto controller = open(makeViewModel());
+    auto* split = outlet<QSplitter>(*controller, "splitView");
+    ASSERT_NE(split, nullptr);
+    EXPECT_GE(split->widget(0)->width(), MainWindowInterfaces::kPreviewMinimumWidth);
+    EXPECT_LE(split->widget(1)->width(), split->width());
+}
+
+TEST_F(MainWindowControllerTest, TheWidthBeforeACollapseAndAtClosingIsWhatTheNextStartRestores) {
+    const auto viewModel = makeViewModel();
+    auto first = open(viewModel);
+    auto* split = outlet<QSplitter>(*first, "splitView");
+    ASSERT_NE(split, nullptr);
+    const int total = split->width();
+    split->setSizes({total - 300 - split->handleWidth(), 300});
+    ASSERT_EQ(split->widget(1)->width(), 300);
+
+    viewModel->isSettingsAreaDeployedChanged(false);
+    EXPECT_FALSE(first->isRightAreaDeployed());
+    EXPECT_TRUE(first->shouldHideDivider());
+    EXPECT_EQ(first->rightViewDeployedWidth(), 300.0);
+    EXPECT_EQ(split->widget(1)->maximumWidth(), MainWindowInterfaces::kRightAreaBarWidth);
+    // Expanded again, it gets its width back.
+    viewModel->isSettingsAreaDeployedChanged(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return split->widget(1)->width() == 300; }, kWindowPatience));
+    split->setSizes({total - 260 - split->handleWidth(), 260});
+    first->close();
+    EXPECT_EQ(MQTPreferencesGetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH), 260.0);
+    harness.reloadStandardPreferences(kWindowKeys);
+
+    const auto second = open(makeViewModel());
+    EXPECT_EQ(second->rightViewDeployedWidth(), 260.0);
+    auto* secondSplit = outlet<QSplitter>(*second, "splitView");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return secondSplit->widget(1)->width() == 260; }, kWindowPatience));
+}
+
+TEST_F(MainWindowControllerTest, CollapsedAtTheFirstShowingTheDividerIsPlacedAtTheFirstExpansion) {
+    MQTPreferencesSetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, 280.0);
+    const auto viewModel = makeViewModel();
+    viewModel->isSettingsAreaDeployedChanged(false);
+    const auto controller = open(viewModel);
+    EXPECT_FALSE(controller->isRightViewDeployedOnce());
+    EXPECT_FALSE(controller->requestedDividerPosition());
+    viewModel->isSettingsAreaDeployedChanged(true);
+    EXPECT_TRUE(controller->isRightViewDeployedOnce());
+    auto* split = outlet<QSplitter>(*controller, "splitView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return split->widget(1)->width() == 280; }, kWindowPatience));
+}
+
+TEST_F(MainWindowControllerTest, TheFrameComesBackAndOneThatIsNoFrameOrOffEveryScreenIsIgnored) {
+    const QSize asBuilt = UiFactory::shared().load("MainWindow")->size();
+    const auto first = open(makeViewModel());
+    const QRect moved(30, 40, asBuilt.width() - 100, asBuilt.height() - 60);
+    first->window()->setGeometry(moved);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return first->window()->geometry() == moved; }, kWindowPatience));
+    first->close();
+    EXPECT_EQ(open(makeViewModel())->window()->geometry(), moved);
+
+    MQTPreferencesSetStringValue(keys::KEY_MAIN_WINDOW_FRAME, QStringLiteral("bm90IGEgZnJhbWU="));
+    EXPECT_EQ(open(makeViewModel())->window()->size(), asBuilt);
+
+    // A frame saved far beyond every screen.
+    QWidget far;
+    far.setGeometry(40000, 40000, 400, 300);
+    MQTPreferencesSetStringValue(keys::KEY_MAIN_WINDOW_FRAME,
+                                 QString::fromLatin1(far.saveGeometry().toBase64()));
+    const auto placed = open(makeViewModel());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.intersects(placed->window()->geometry())) << "placed on the screen";
+}
+
+TEST_F(MainWindowControllerTest, MenuItemsFollowTheirKeysAndAreAllOffWhileMinimised) {
+    const auto viewModel = makeViewModel();
+    const auto controller = open(viewModel);
+    QAction* undo = menuItem(*controller, "undoAction");
+    QAction* print = menuItem(*controller, "startPrint");
+    QAction* settings = menuItem(*controller, "showPrintSettings");
+    QAction* paste = menuItem(*controller, "pasteImageSlot");
+    QAction* settingsArea = menuItem(*controller, "switchSettingsAreaDeployed");
+    ASSERT_TRUE(undo && print && settings && paste && settingsArea);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(settings->isEnabled());
+    viewModel->setCanUndoAction(true);
+    EXPECT_TRUE(undo->isEnabled());
+    viewModel->isPrintEnableChanged(true);
+    EXPECT_TRUE(print->isEnabled());
+    viewModel->canPasteSlotChanged(true);
+    EXPECT_TRUE(paste->isEnabled());
+    EXPECT_TRUE(settingsArea->isChecked());
+    viewModel->isSettingsAreaDeployedChanged(false);
+    EXPECT_FALSE(settingsArea->isChecked());
+    // Every action the window has is one of its controller's.
+    for (const char* action : MainWindowInterfaces::menuActions()) {
+        SCOPED_TRACE(action);
+        EXPECT_NE(menuItem(*controller, action), nullptr);
+    }
+
+    controller->window()->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !settings->isEnabled(); }, kWindowPatience));
+    for (const char* action : MainWindowInterfaces::menuActions()) {
+        SCOPED_TRACE(action);
+        EXPECT_FALSE(menuItem(*controller, action)->isEnabled());
+        EXPECT_FALSE(controller->validateAction(action));
+    }
+    controller->window()->setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isEnabled(); }, kWindowPatience));
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+TEST_F(MainWindowControllerTest, OneDialogViewModelAnnouncedTwiceOpensOnce) {
+    const auto viewModel = makeViewModel();
+    const auto controller = open(viewModel);
+    const auto privacy = std::make_shared<QMKPrivacyPolicyWindowViewModel>();
+    ChildWindowSlot* slot = controller->childWindow("privacyPolicyWindow");
+    ASSERT_NE(slot, nullptr);
+    std::shared_ptr<QMKWindowController> shown;
+    int runs = 0;
+    QTimer::singleShot(0, [&] {
+        ++runs;
+        shown = slot->controller();
+        viewModel->privacyPolicyWindowChanged(privacy);
+        EXPECT_EQ(slot->controller(), shown);
+        viewModel->privacyPolicyWindowChanged(nullptr);
+    });
+    viewModel->privacyPolicyWindowChanged(privacy);
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->interfaceName(), "PrivacyPolicyWindow");
+    EXPECT_EQ(slot->controller(), nullptr);
+    for (const auto& [key, interfaceName] : QMKMainWindowControllerBase::dialogEntries()) {
+        EXPECT_NE(controller->childWindow(key), nullptr) << std::string(key);
+    }
+}
+
+TEST_F(MainWindowControllerTest, TheThumbnailMenuOpensOnARightPressOnly) {
+    const auto viewModel = makeViewModel();
+    const auto controller = open(viewModel);
+    ASSERT_TRUE(strip_ && strip_->menuDelegate);
+    const QPointF at(5, 5);
+    const QMouseEvent rightPress(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton,
+                                 Qt::NoModifier);
+    const QMouseEvent controlClick(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton,
+                                   Qt::ControlModifier);
+    const QMouseEvent rightRelease(QEvent::MouseButtonRelease, at, at, Qt::RightButton,
+                                   Qt::NoButton, Qt::NoModifier);
+    const auto menu = strip_->menuDelegate(2, rightPress);
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(),
+              QString::fromStdString(platform::resourceString("IDS_MAIN_RCLICKMENU_DELETE")));
+    EXPECT_FALSE(strip_->menuDelegate(2, controlClick));
+    EXPECT_FALSE(strip_->menuDelegate(2, rightRelease));
+    viewModel->isVisibleThumbnailContextMenuHiddenChanged(true);
+    EXPECT_FALSE(strip_->menuDelegate(2, rightPress));
+}
+
+} // namespace
+} // namespace qmk::ui
