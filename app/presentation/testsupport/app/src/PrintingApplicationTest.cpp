@@ -38,6 +38,7 @@ void PrintingApplicationTest::SetUp() {
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     model::ImageProcessorBase::initialize();
     ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
+    beforeApplicationStarts();
     ASSERT_TRUE(startApplication());
     window = openMainWindow();
     ASSERT_NE(window, nullptr);

@@ -7,21 +7,11 @@
 #include "JpegFixture.h"
 #include "QtTestApplication.h"
 
-#include "dp/print/PrintJobManagerLauncher.h"
-#include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/base/PrivateFolders.h"
-#include "qmk/common/PlatformServices.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/platform/qt/QtPrintRenderFactory.h"
-#include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
@@ -29,8 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -123,82 +111,31 @@ bool patternImagesShown(const QMKPatternPrintWindowViewModel& window) {
     return true;
 }
 
-class PatternPrintViewModelsPrint : public presentationtest::ApplicationPresentationTest {
+class PatternPrintViewModelsPrint : public presentationtest::PrintingApplicationTest {
 protected:
     void SetUp() override {
-        ApplicationPresentationTest::SetUp();
+        PrintingApplicationTest::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        installPatternPrintClasses();
-        ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-        // The application's and the print job manager's locks in a runtime
-        // folder of the test's own.
-        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-            savedRuntime = runtime;
-        }
-        const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
-        ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        model::ImageProcessorBase::initialize();
-        ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
-        ASSERT_TRUE(startApplication());
-        window = openMainWindow();
-        ASSERT_NE(window, nullptr);
-        model = window->getModel();
-        ASSERT_NE(model, nullptr);
-        saved = common::platformServices();
-        auto services = saved;
-        services.printRenders = std::make_shared<platform::QtPrintRenderFactory>();
-        common::installPlatformServices(services);
-        layOutPhoto();
+        importPhotoToFirstSlot(files.writeFile("photo.jpg", files.plainJpeg()));
         panel = QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(
             window->getColorSettingsPanelUserControlViewModel());
         ASSERT_TRUE(panel);
         panel->setDelegate(controllers);
     }
+    void beforeApplicationStarts() override { installPatternPrintClasses(); }
     void TearDown() override {
         progress.reset();
         patternWindow.reset();
         panel.reset();
-        common::installPlatformServices(saved);
-        model.reset();
-        window.reset();
-        exitApplication();
-        // With the application gone and no job listed the manager quits.
-        const std::filesystem::path lock = dp::print::PrintJobManagerLauncher::instanceLockPath();
-        EXPECT_TRUE(
-            dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
-                                  {lock.parent_path()}, 30s));
-        ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-        if (savedRuntime) {
-            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-        ApplicationPresentationTest::TearDown();
-    }
-
-    void layOutPhoto() {
-        const auto services = model->getMediator()->serviceContainer();
-        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
-        const auto path = files.writeFile("photo.jpg", files.plainJpeg());
-        ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
-                      model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-                  MQTResultSuccess);
-        platform::MainLoop::instance().runPending();
-        ASSERT_TRUE(
-            platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+        PrintingApplicationTest::TearDown();
     }
 
     platform::QtTestApplication application;
-    common::PlatformServices saved;
-    std::optional<std::string> savedRuntime;
     model::testing::JpegFixture files;
     std::shared_ptr<PatternWindowControllers> controllers =
         std::make_shared<PatternWindowControllers>();
-    std::shared_ptr<view_model::MainWindowPresentationModel> window;
-    std::shared_ptr<model::MainModel> model;
     std::shared_ptr<QMKColorSettingsPanelUserControlViewModel> panel;
     std::shared_ptr<QMKPatternPrintWindowViewModel> patternWindow;
     std::shared_ptr<QMKPrintProgressWindowViewModel> progress;
@@ -262,12 +199,7 @@ TEST_F(PatternPrintViewModelsPrint, APatternSheetPrintsThroughTheConfirmationAnd
                                      "patternPrintWindow shown", "printConfirmWindow shown",
                                      "printConfirmWindow closed", "printProgressWindow shown",
                                      "printProgressWindow closed", "patternPrintWindow closed"}));
-    ASSERT_TRUE(emulator()->waitFor(
-        [&](const printeremu::Record& record) {
-            return record.jobs.size() == 1u && record.jobs.back().stream.checked &&
-                   record.jobs.back().state == printeremu::JobState::Completed;
-        },
-        90s));
+    ASSERT_TRUE(waitForCompletedJobs(1));
     const auto job = emulator()->record().jobs.front();
     EXPECT_TRUE(job.stream.ok) << job.stream.failure;
     EXPECT_EQ(job.stream.pages.size(), 1u);

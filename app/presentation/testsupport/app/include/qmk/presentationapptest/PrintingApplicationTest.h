@@ -29,6 +29,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Runs right before the application starts (view-model classes a test
+    // installs must be there before the presentation models are made).
+    virtual void beforeApplicationStarts() {}
     // The renders the print draws its pages with: the platform's by default.
     virtual std::shared_ptr<common::IPrintRenderFactory> makePrintRenders();
 
