@@ -8,7 +8,9 @@ namespace qmk::ui {
 MQTPrintSettingsAreaObjectController::MQTPrintSettingsAreaObjectController(QObject* parent)
     : QObject(parent) {}
 
-MQTPrintSettingsAreaObjectController::~MQTPrintSettingsAreaObjectController() { stopObserving(); }
+MQTPrintSettingsAreaObjectController::~MQTPrintSettingsAreaObjectController() {
+    stopObserving();
+}
 
 void MQTPrintSettingsAreaObjectController::stopObserving() {
     if (const auto held = content_.lock(); held && held.get() == observed_) {

@@ -45,8 +45,7 @@ QMKPrintSettingsAreaViewController::QMKPrintSettingsAreaViewController()
     openers_->add("customPrintQualityWindow");
     openers_->add("crpSettingWindow");
     openers_->add("selectMediaTypeWindow");
-    openers_->add("progressWindow",
-                  [] { return std::make_shared<QMKProgressWindowController>(); });
+    openers_->add("progressWindow", [] { return std::make_shared<QMKProgressWindowController>(); });
 }
 
 QMKPrintSettingsAreaViewController::~QMKPrintSettingsAreaViewController() = default;

@@ -120,12 +120,12 @@ protected:
     bool import(const std::vector<std::string>& paths, size_t count) {
         const auto service =
             app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
-        if (!service || service->importImageFiles(model::ImportFileData(paths, nullptr)) !=
-                            MQTResultSuccess) {
+        if (!service ||
+            service->importImageFiles(model::ImportFileData(paths, nullptr)) != MQTResultSuccess) {
             return false;
         }
-        return platform::MainLoop::instance().runUntil(
-            [&] { return items().size() == count; }, 60s);
+        return platform::MainLoop::instance().runUntil([&] { return items().size() == count; },
+                                                       60s);
     }
     Items items() const { return area_->arrangedThumbnailItems().value_or(Items{}); }
     MQTMyCollectionView* strip() const { return controller_->collectionView(); }
@@ -186,12 +186,12 @@ TEST_F(ThumbnailAreaController, ARightClickOnAnUnselectedThumbnailSelectsOnlyItB
     items()[1]->setIsSelected(true);
     std::vector<int> asked;
     QSet<int> selectedWhenAsked;
-    controller_->setMenuDelegate([&](QMKThumbnailAreaViewController&, int index,
-                                     QContextMenuEvent*) -> QMenu* {
-        asked.push_back(index);
-        selectedWhenAsked = selectedInModel();
-        return nullptr;
-    });
+    controller_->setMenuDelegate(
+        [&](QMKThumbnailAreaViewController&, int index, QContextMenuEvent*) -> QMenu* {
+            asked.push_back(index);
+            selectedWhenAsked = selectedInModel();
+            return nullptr;
+        });
     QWidget* third = strip()->itemView(2);
     QContextMenuEvent click(QContextMenuEvent::Mouse, third->rect().center(),
                             third->mapToGlobal(third->rect().center()));
@@ -260,8 +260,8 @@ TEST_F(ThumbnailAreaController, TheDropIndexFollowsTheThumbnailsMiddleAndTheAddi
     pm_->setThumbnailAddingMode(2);
     EXPECT_EQ(controller_->dropIndexForLocation(rightHalf), std::nullopt);
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(
-        files_->writeFile("d.jpg", files_->plainJpeg())))});
+    files.setUrls({QUrl::fromLocalFile(
+        QString::fromStdString(files_->writeFile("d.jpg", files_->plainJpeg())))});
     QDragEnterEvent over(frameOf(0).center(), Qt::CopyAction, &files, Qt::LeftButton, {});
     QApplication::sendEvent(strip(), &over);
     EXPECT_EQ(strip()->dropIndex(), std::nullopt);
@@ -313,8 +313,9 @@ TEST_F(ThumbnailAreaController, ADragIsAllowedOnlyWhileSortingIsAndSomethingIsSe
     std::unique_ptr<QMimeData> payload(controller_->writeItemsToPasteboard());
     ASSERT_NE(payload, nullptr);
     const auto decoded = QMKDragEventDataViewModel::decodePayload(
-        payload->data(QString::fromUtf8(QMKDragEventDataViewModel::kPboardType.data(),
-                                        QMKDragEventDataViewModel::kPboardType.size()))
+        payload
+            ->data(QString::fromUtf8(QMKDragEventDataViewModel::kPboardType.data(),
+                                     QMKDragEventDataViewModel::kPboardType.size()))
             .toStdString());
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->sourceType(), 1);
