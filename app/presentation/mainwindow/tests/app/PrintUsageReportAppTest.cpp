@@ -8,13 +8,13 @@
 #include "JpegFixture.h"
 
 #include "QtTestApplication.h"
+#include "TestSupport.h"
 #include "collector/RecordingCollector.h"
 #include "qmk/analyticsclient/GAClientManager.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 
-#include <tallymeter/KeyValueStore.h>
 #include <tallymeter/QGAServiceManager.h>
 
 #include <gtest/gtest.h>
@@ -23,10 +23,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,25 +31,6 @@ namespace qmk::presentationtest {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The client's own small store of its identifier and switches.
-class UsageClientStore : public tallymeter::KeyValueStore {
-public:
-    std::optional<tallymeter::DefaultsValue> value(const std::string& key) const override {
-        std::lock_guard lock(mutex_);
-        const auto it = values_.find(key);
-        return it == values_.end() ? std::nullopt : std::optional(it->second);
-    }
-    void setValue(const std::string& key, const tallymeter::DefaultsValue& value) override {
-        std::lock_guard lock(mutex_);
-        values_[key] = value;
-    }
-    bool synchronize() override { return true; }
-
-private:
-    mutable std::mutex mutex_;
-    std::map<std::string, tallymeter::DefaultsValue> values_;
-};
 
 class PrintUsageReportApp : public PrintingApplicationTest {
 protected:
@@ -79,7 +57,7 @@ protected:
         common::Preferences& store = *common::Preferences::getStandard();
         store.setValue(common::GAClientManager::kUsePrivacyPolicy, consent);
         tallymeter::QGAEnvironment environment;
-        environment.userDefaults = std::make_shared<UsageClientStore>();
+        environment.userDefaults = std::make_shared<tallymeter::test::MapStore>();
         environment.cachesDir = caches;
         environment.collectorAddress = collector.baseAddress();
         client = std::make_unique<tallymeter::QGAServiceManager>(environment);
