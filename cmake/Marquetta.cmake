@@ -40,6 +40,18 @@ if(MQT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The sanitizer build links some 150 programs, most of them test programs
+# holding every library they use: together they took 20 GB of disk, which
+# filled a CI machine. A third of a position-independent program was the
+# relocations of the sanitizers' records of every check and global, a tenth
+# its debug information. In that build programs link at a fixed address (the
+# normal build's programs stay position independent) and every output
+# compresses its debug sections with zlib, which the sanitizers' symbolizer
+# and gdb read: 13 GB.
+if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>
+                   -Wl,--compress-debug-sections=zlib)
+endif()
 # In the test programs AddressSanitizer checks each memory access through a
 # call into its run time instead of inline shadow-memory code (call
 # threshold 0): the same checks and reports in much less code to compile and
