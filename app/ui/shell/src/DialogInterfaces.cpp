@@ -44,23 +44,10 @@ namespace qmk::ui {
 namespace {
 
 using W = DialogWidgets;
-using DialogBound = WidgetBinding::Property;
 using DialogTree = std::unique_ptr<QWidget>;
 
 QVBoxLayout* dialogColumn(QWidget* window) {
     return new QVBoxLayout(window);
-}
-
-void bindDialogEnabled(QWidget* widget, const char* keyPath) {
-    WidgetBinding::bind(widget, DialogBound::Enabled, keyPath);
-}
-
-void okCancelRow(QWidget* window, QBoxLayout* column, const char* ok, const char* cancel) {
-    QBoxLayout* row = W::buttonRow(column);
-    row->addWidget(W::actionButton(window, "cancelButton", "IDS_ANY_CANCEL", cancel));
-    QPushButton* okButton = W::actionButton(window, "okButton", "IDS_ANY_OK", ok);
-    okButton->setDefault(true);
-    row->addWidget(okButton);
 }
 
 // A length field with its number formatter and its stepper beside it.
@@ -104,7 +91,7 @@ DialogTree buildPrinterSearchWindow() {
     top->addWidget(types);
     QPushButton* search = W::actionButton(window.get(), "searchButton",
                                           "IDS_DLG_PRINTERSEARCH_SEARCH", "searchPrinter");
-    bindDialogEnabled(search, "isSearchPrinterEnable");
+    W::bindEnabled(search, "isSearchPrinterEnable");
     top->addWidget(search);
     top->addWidget(W::actionButton(window.get(), "ipInputButton", "IDS_DLG_PRINTERSEARCH_IP",
                                    "openPrinterIPInputWindow"));
@@ -130,7 +117,7 @@ DialogTree buildPrinterSearchWindow() {
         W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRegister"));
     QPushButton* add = W::actionButton(window.get(), "registerButton",
                                        "IDS_DLG_PRINTERSEARCH_REGISTER", "registerPrinter");
-    bindDialogEnabled(add, "isRegisterPrinterEnable");
+    W::bindEnabled(add, "isRegisterPrinterEnable");
     row->addWidget(add);
     window->resize(480, 320);
     return window;
@@ -146,19 +133,19 @@ DialogTree buildPrinterIPInputWindow() {
          {"ipV4AddressFirst", "ipV4AddressSecond", "ipV4AddressThird", "ipV4AddressFourth"}) {
         QLineEdit* part = W::numberField(window.get(), key, key);
         part->setMaxLength(3);
-        bindDialogEnabled(part, "isIpV4Address");
+        W::bindEnabled(part, "isIpV4Address");
         v4->addWidget(part);
     }
     column->addLayout(v4);
     column->addWidget(
         W::radioButton(window.get(), "ipV6Radio", "IDS_DLG_PRINTERIPINPUT_IPV6", "isIpV6Address"));
     QLineEdit* v6 = W::textField(window.get(), "ipV6AddressField", "ipV6Address");
-    bindDialogEnabled(v6, "isIpV6Address");
+    W::bindEnabled(v6, "isIpV6Address");
     column->addWidget(v6);
     QBoxLayout* row = W::buttonRow(column);
     row->addWidget(W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelIP"));
     QPushButton* ok = W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "registerIP");
-    bindDialogEnabled(ok, "isSuitableIP");
+    W::bindEnabled(ok, "isSuitableIP");
     row->addWidget(ok);
     return window;
 }
@@ -171,9 +158,9 @@ DialogTree buildPrinterRemoveWindow() {
     column->addWidget(printers);
     QPushButton* remove = W::actionButton(window.get(), "removeButton",
                                           "IDS_DLG_PRINTERREMOVE_REMOVE", "removeItems");
-    bindDialogEnabled(remove, "canDelete");
+    W::bindEnabled(remove, "canDelete");
     column->addWidget(remove, 0, Qt::AlignLeft);
-    okCancelRow(window.get(), column, "ok", "cancel");
+    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -188,7 +175,7 @@ DialogTree buildPrinterStatusWindow() {
     QBoxLayout* row = W::buttonRow(column);
     QPushButton* stop = W::actionButton(window.get(), "stopButton", "IDS_DLG_PRINTERSTATUS_STOP",
                                         "stopGetPrinterDetails");
-    bindDialogEnabled(stop, "isGettingDetails");
+    W::bindEnabled(stop, "isGettingDetails");
     row->addWidget(stop);
     row->addWidget(W::actionButton(window.get(), "detailsButton", "IDS_DLG_PRINTERSTATUS_DETAILS",
                                    "getPrinterDetails"));
@@ -211,7 +198,7 @@ DialogTree buildSizeListWindow(const char* titleKey, const char* table, const ch
     side->addStretch();
     middle->addLayout(side);
     column->addLayout(middle);
-    okCancelRow(window.get(), column, "commit", "cancel");
+    W::okCancelRow(window.get(), column, "commit", "cancel");
     return window;
 }
 
@@ -246,10 +233,10 @@ DialogTree buildLengthEditWindow(const char* titleKey, bool frameSize) {
         column->addLayout(units);
         QCheckBox* fixed = W::checkBox(window.get(), "aspectRatioCheckBox",
                                        "IDS_DLG_SIZEEDIT_FIXEDRATIO", "isAspectRatioFixed");
-        bindDialogEnabled(fixed, "canBeAspectRatioFixed");
+        W::bindEnabled(fixed, "canBeAspectRatioFixed");
         column->addWidget(fixed);
     }
-    okCancelRow(window.get(), column, "ok", "cancel");
+    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -289,7 +276,7 @@ DialogTree buildCustomPrintQualityWindow() {
     QVBoxLayout* column = dialogColumn(window.get());
     column->addWidget(W::viewModelList(window.get(), "qualityTable", "customPrintQualities", "name",
                                        "currentCustomPrintQualityIndex"));
-    okCancelRow(window.get(), column, "oK", "cancel");
+    W::okCancelRow(window.get(), column, "oK", "cancel");
     return window;
 }
 
@@ -298,7 +285,7 @@ DialogTree buildCRPSettingWindow() {
     QVBoxLayout* column = dialogColumn(window.get());
     column->addWidget(
         W::viewModelList(window.get(), "crpTable", "crpSrttingDatas", "drpTitle", nullptr));
-    okCancelRow(window.get(), column, "setDRPSetting", "cancelDRPSetting");
+    W::okCancelRow(window.get(), column, "setDRPSetting", "cancelDRPSetting");
     return window;
 }
 
@@ -310,7 +297,7 @@ DialogTree buildSelectMediaTypeWindow() {
     (new QVBoxLayout(stack))->setSpacing(2);
     column->addWidget(stack);
     column->addStretch();
-    okCancelRow(window.get(), column, "ok", "cancel");
+    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -327,11 +314,11 @@ DialogTree buildImageEditWindow(const char* titleKey, bool trim) {
         auto* options = new QHBoxLayout;
         QCheckBox* guide =
             W::checkBox(window.get(), "guideCheckBox", "IDS_DLG_TRIM_GUIDE", "isGuide");
-        bindDialogEnabled(guide, "isEnableGuide");
+        W::bindEnabled(guide, "isEnableGuide");
         options->addWidget(guide);
         QCheckBox* ratio = W::checkBox(window.get(), "fixedAspectRatioCheckBox",
                                        "IDS_DLG_SIZEEDIT_FIXEDRATIO", "isFixedAspectRatio");
-        bindDialogEnabled(ratio, "isEnableFixedAspectRatio");
+        W::bindEnabled(ratio, "isEnableFixedAspectRatio");
         options->addWidget(ratio);
         options->addStretch();
         column->addLayout(options);
@@ -339,7 +326,7 @@ DialogTree buildImageEditWindow(const char* titleKey, bool trim) {
     QBoxLayout* row = W::buttonRow(column);
     QPushButton* clear =
         W::actionButton(window.get(), "clearButton", "IDS_DLG_IMAGEEDIT_CLEAR", "clear");
-    bindDialogEnabled(clear, "isEnableClear");
+    W::bindEnabled(clear, "isEnableClear");
     row->insertWidget(0, clear);
     row->addWidget(W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancel"));
     QPushButton* ok = W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "ok");
@@ -370,16 +357,16 @@ DialogTree buildLayoutRegisterWindow() {
     top->addWidget(name);
     QPushButton* add = W::actionButton(window.get(), "registerButton",
                                        "IDS_DLG_LAYOUTREGISTER_REGISTER", "registerLayout");
-    bindDialogEnabled(add, "isRegisterEnabled");
+    W::bindEnabled(add, "isRegisterEnabled");
     top->addWidget(add);
     column->addLayout(top);
     column->addWidget(W::textList(window.get(), "registerLayoutTable", "editingRegisterLayoutItems",
                                   "deleteLayoutIndex"));
     QPushButton* remove = W::actionButton(window.get(), "deleteButton",
                                           "IDS_DLG_LAYOUTREGISTER_DELETE", "deleteLayout");
-    bindDialogEnabled(remove, "isDeleteEnable");
+    W::bindEnabled(remove, "isDeleteEnable");
     column->addWidget(remove, 0, Qt::AlignLeft);
-    okCancelRow(window.get(), column, "ok", "cancel");
+    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -392,7 +379,7 @@ DialogTree buildIndexLayoutSettingsWindow() {
     form->addRow(W::label(window.get(), "columnsTitleLabel", "columnsTitle"),
                  W::numberField(window.get(), "columnsTextField", "columns"));
     column->addLayout(form);
-    okCancelRow(window.get(), column, "ok", "cancel");
+    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -404,12 +391,12 @@ DialogTree buildRegistrationMarksWindow() {
                                   "IDS_DLG_REGISTRATIONMARKS_CORNER", "isUsingCornerMarks"));
     QComboBox* types = W::textListPopUp(window.get(), "cornerMarksPopUp", "cornerMarksItems",
                                         "currentCornerMarksTypeIndex");
-    bindDialogEnabled(types, "isUsingCornerMarks");
+    W::bindEnabled(types, "isUsingCornerMarks");
     corner->addWidget(types);
     column->addLayout(corner);
     QCheckBox* inner = W::checkBox(window.get(), "innerCornerMarksCheckBox",
                                    "IDS_DLG_REGISTRATIONMARKS_INNER", "isUsingInnerCornerMarks");
-    bindDialogEnabled(inner, "usingInnerCornerMarksEnable");
+    W::bindEnabled(inner, "usingInnerCornerMarksEnable");
     column->addWidget(inner);
     column->addWidget(W::checkBox(window.get(), "centerMarksCheckBox",
                                   "IDS_DLG_REGISTRATIONMARKS_CENTER", "isUsingCenterMarks"));
@@ -431,7 +418,7 @@ DialogTree buildRegistrationMarksWindow() {
     offset->addWidget(W::label(window.get(), "offsetUnitLabel", "offsetPositionUnitStr"));
     column->addLayout(offset);
     column->addWidget(W::label(window.get(), "offsetRangeLabel", "offsetPositionRangeLabel"));
-    okCancelRow(window.get(), column, "ok", "cancel");
+    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 

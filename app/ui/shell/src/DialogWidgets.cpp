@@ -148,6 +148,30 @@ QBoxLayout* DialogWidgets::buttonRow(QBoxLayout* column) {
     return row;
 }
 
+QBoxLayout* DialogWidgets::addButtons(QWidget* parent, QBoxLayout* row,
+                                      std::initializer_list<RowButton> buttons) {
+    for (const RowButton& each : buttons) {
+        QPushButton* button = actionButton(parent, each.name, each.titleKey, each.action);
+        if (each.enabledPath) {
+            bindEnabled(button, each.enabledPath);
+        }
+        button->setDefault(each.isDefault);
+        row->addWidget(button);
+    }
+    return row;
+}
+
+QBoxLayout* DialogWidgets::okCancelRow(QWidget* parent, QBoxLayout* column, const char* ok,
+                                       const char* cancel, const char* okEnabledPath) {
+    return addButtons(parent, buttonRow(column),
+                      {{"cancelButton", "IDS_ANY_CANCEL", cancel},
+                       {"okButton", "IDS_ANY_OK", ok, okEnabledPath, true}});
+}
+
+void DialogWidgets::bindEnabled(QWidget* widget, const char* keyPath) {
+    WidgetBinding::bind(widget, DialogBound::Enabled, keyPath);
+}
+
 QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {
     auto* shown = namedDialogWidget<QLabel>(parent, name);
     WidgetBinding::bind(shown, DialogBound::Text, keyPath);

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <any>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <typeinfo>
@@ -43,6 +44,25 @@ public:
                                      const char* action);
     // A row of buttons at the right of a layout.
     static QBoxLayout* buttonRow(QBoxLayout* column);
+    // One button of a row: its name, title and action, the flag key that
+    // enables it (none: always enabled) and whether Return presses it.
+    struct RowButton {
+        const char* name;
+        const char* titleKey;
+        const char* action;
+        const char* enabledPath = nullptr;
+        bool isDefault = false;
+    };
+    // The buttons made and added to the row in their order; the row.
+    static QBoxLayout* addButtons(QWidget* parent, QBoxLayout* row,
+                                  std::initializer_list<RowButton> buttons);
+    // The row of "cancelButton" and "okButton" (the default, enabled by the
+    // flag key when one is named) at the right of a layout, sending those
+    // actions.
+    static QBoxLayout* okCancelRow(QWidget* parent, QBoxLayout* column, const char* ok,
+                                   const char* cancel, const char* okEnabledPath = nullptr);
+    // A widget enabled while the flag key holds.
+    static void bindEnabled(QWidget* widget, const char* keyPath);
 
     static QLabel* label(QWidget* parent, const char* name, const char* keyPath);
     static QLabel* fixedLabel(QWidget* parent, const char* titleKey);

@@ -81,10 +81,6 @@ ViewModelRowsTableModel::Column printTimeColumn() {
             }};
 }
 
-void bindPrintEnabled(QWidget* widget, const char* keyPath) {
-    WidgetBinding::bind(widget, PrintBound::Enabled, keyPath);
-}
-
 // A table over a view-model list key whose selected row is the index key
 // (none for a null index: the table shows only). Its selection asks the
 // RowSelectionGuard, whose answer the controller gives.
@@ -154,14 +150,16 @@ QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
     return field;
 }
 
-QBoxLayout* printOkCancelRow(QWidget* window, QBoxLayout* column, const char* ok,
-                             const char* cancel) {
-    QBoxLayout* row = PW::buttonRow(column);
-    row->addWidget(PW::actionButton(window, "cancelButton", "IDS_ANY_CANCEL", cancel));
-    QPushButton* okButton = PW::actionButton(window, "okButton", "IDS_ANY_OK", ok);
-    okButton->setDefault(true);
-    row->addWidget(okButton);
-    return row;
+// A title over a table, in a column of the grid from the row on.
+void titledTable(QGridLayout* grid, int row, int column, const char* titleKey, QTableView* table) {
+    grid->addWidget(PW::fixedLabel(table->parentWidget(), titleKey), row, column);
+    grid->addWidget(table, row + 1, column);
+}
+
+// The row of the preview windows' close button, the default.
+void closeRow(QWidget* window, QBoxLayout* column) {
+    PW::addButtons(window, PW::buttonRow(column),
+                   {{"closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow", nullptr, true}});
 }
 
 PrintTree buildPrintCheckWindow() {
@@ -192,7 +190,7 @@ PrintTree buildPrintCheckWindow() {
     }
     column->addWidget(PW::checkBox(window.get(), "notShowCheckBox", "IDS_DLG_PRINTCHECK_NOTSHOW",
                                    "isNotShowPrintConfirmWindow"));
-    printOkCancelRow(window.get(), column, "ok", "cancel");
+    PW::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -218,9 +216,8 @@ PrintTree buildPrintProgressWindow() {
     crp->setWordWrap(true);
     WidgetBinding::bind(crp, PrintBound::Hidden, "isCrpMessageHidden");
     column->addWidget(crp);
-    QBoxLayout* row = PW::buttonRow(column);
-    row->addWidget(
-        PW::actionButton(window.get(), "stopButton", "IDS_DLG_PRINTPROGRESS_STOP", "stopPrint"));
+    PW::addButtons(window.get(), PW::buttonRow(column),
+                   {{"stopButton", "IDS_DLG_PRINTPROGRESS_STOP", "stopPrint"}});
     return window;
 }
 
@@ -228,53 +225,44 @@ PrintTree buildPrintHistoryWindow() {
     auto window = PW::dialog("IDS_DLG_PRINTHISTORY_TITLE");
     auto* column = new QVBoxLayout(window.get());
     auto* grid = new QGridLayout;
-    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_HISTORY"), 0, 0);
-    grid->addWidget(boundTable(new QTableView(window.get()), "printHistroyTableView",
-                               "printHistories", "currentPrintHistoryIndex",
-                               {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()}),
-                    1, 0);
-    auto* historyButtons = new QHBoxLayout;
-    QPushButton* add = PW::actionButton(window.get(), "addFavoriteButton",
-                                        "IDS_DLG_PRINTHISTORY_ADD", "openAddFavoriteSettingWindow");
-    bindPrintEnabled(add, "isAddFavoriteSettingsEnabled");
-    historyButtons->addWidget(add);
-    QPushButton* deleteHistory =
-        PW::actionButton(window.get(), "deletePrintHistoryButton", "IDS_DLG_PRINTHISTORY_DELETE",
-                         "deletePrintHistory");
-    bindPrintEnabled(deleteHistory, "isPrintHistoryDeleteEnabled");
-    historyButtons->addWidget(deleteHistory);
+    titledTable(grid, 0, 0, "IDS_DLG_PRINTHISTORY_HISTORY",
+                boundTable(new QTableView(window.get()), "printHistroyTableView", "printHistories",
+                           "currentPrintHistoryIndex",
+                           {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()}));
+    QBoxLayout* historyButtons =
+        PW::addButtons(window.get(), new QHBoxLayout,
+                       {{"addFavoriteButton", "IDS_DLG_PRINTHISTORY_ADD",
+                         "openAddFavoriteSettingWindow", "isAddFavoriteSettingsEnabled"},
+                        {"deletePrintHistoryButton", "IDS_DLG_PRINTHISTORY_DELETE",
+                         "deletePrintHistory", "isPrintHistoryDeleteEnabled"}});
     historyButtons->addStretch();
     grid->addLayout(historyButtons, 2, 0);
 
-    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_FAVORITES"), 0, 1);
-    grid->addWidget(boundTable(new MQTFavoriteTableView(window.get()), "favorityTableView",
-                               "favorites", "currentFavoriteIndex",
-                               {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()}),
-                    1, 1);
-    auto* favoriteButtons = new QHBoxLayout;
-    QPushButton* deleteFavorite = PW::actionButton(window.get(), "deleteFavoriteButton",
-                                                   "IDS_DLG_PRINTHISTORY_DELETE", "deleteFavorite");
-    bindPrintEnabled(deleteFavorite, "isFavoriteDeleteEnabled");
-    favoriteButtons->addWidget(deleteFavorite);
+    titledTable(grid, 0, 1, "IDS_DLG_PRINTHISTORY_FAVORITES",
+                boundTable(new MQTFavoriteTableView(window.get()), "favorityTableView", "favorites",
+                           "currentFavoriteIndex",
+                           {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()}));
+    QBoxLayout* favoriteButtons =
+        PW::addButtons(window.get(), new QHBoxLayout,
+                       {{"deleteFavoriteButton", "IDS_DLG_PRINTHISTORY_DELETE", "deleteFavorite",
+                         "isFavoriteDeleteEnabled"}});
     favoriteButtons->addStretch();
     grid->addLayout(favoriteButtons, 2, 1);
 
     // The settings of the entry selected last.
-    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_BASIC"), 3, 0);
-    grid->addWidget(boundTable(new QTableView(window.get()), "basicSettingsTable",
-                               "currentBasicSettingsItems", nullptr,
-                               {textColumn(nullptr, "item"), textColumn(nullptr, "content")}),
-                    4, 0);
-    grid->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTHISTORY_COLOR"), 3, 1);
-    grid->addWidget(boundTable(new QTableView(window.get()), "colorSettingsTable",
-                               "currentColorSettingsItems", nullptr,
-                               {textColumn(nullptr, "item"), textColumn(nullptr, "content")}),
-                    4, 1);
+    titledTable(grid, 3, 0, "IDS_DLG_PRINTHISTORY_BASIC",
+                boundTable(new QTableView(window.get()), "basicSettingsTable",
+                           "currentBasicSettingsItems", nullptr,
+                           {textColumn(nullptr, "item"), textColumn(nullptr, "content")}));
+    titledTable(grid, 3, 1, "IDS_DLG_PRINTHISTORY_COLOR",
+                boundTable(new QTableView(window.get()), "colorSettingsTable",
+                           "currentColorSettingsItems", nullptr,
+                           {textColumn(nullptr, "item"), textColumn(nullptr, "content")}));
     column->addLayout(grid, 1);
-    QBoxLayout* row = printOkCancelRow(window.get(), column, "oK", "cancel");
+    QBoxLayout* row = PW::okCancelRow(window.get(), column, "oK", "cancel");
     QPushButton* apply =
         PW::actionButton(window.get(), "applyButton", "IDS_DLG_PRINTHISTORY_APPLY", "apply");
-    bindPrintEnabled(apply, "isApplyEnabled");
+    PW::bindEnabled(apply, "isApplyEnabled");
     row->insertWidget(0, apply);
     window->resize(760, 560);
     return window;
@@ -293,8 +281,7 @@ PrintTree buildAddFavoriteSettingWindow() {
     form->addRow(PW::text("IDS_DLG_PRINTHISTORY_DATE"),
                  PW::label(window.get(), "printTimeLabel", "printTime.dateTime"));
     column->addLayout(form);
-    printOkCancelRow(window.get(), column, "oK", "cancel");
-    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"), "isOkEnabled");
+    PW::okCancelRow(window.get(), column, "oK", "cancel", "isOkEnabled");
     return window;
 }
 
@@ -305,8 +292,7 @@ PrintTree buildFavoriteRegisterWindow() {
     form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
                  limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
     column->addLayout(form);
-    printOkCancelRow(window.get(), column, "ok", "cancel");
-    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"), "isRegisterEnabled");
+    PW::okCancelRow(window.get(), column, "ok", "cancel", "isRegisterEnabled");
     return window;
 }
 
@@ -358,7 +344,7 @@ PrintTree buildCorrectionSettingWindow() {
           std::tuple{"middleLrpRadio", "IDS_DLG_CORRECTION_MIDDLE", "isMiddleLrpSettingID"},
           std::tuple{"highLrpRadio", "IDS_DLG_CORRECTION_HIGH", "isHighLrpSettingID"}}) {
         QWidget* level = PW::radioButton(lrp, name, title, key);
-        bindPrintEnabled(level, "isLRP");
+        PW::bindEnabled(level, "isLRP");
         levels->addWidget(level);
     }
     levels->addStretch();
@@ -383,15 +369,13 @@ PrintTree buildCorrectionSettingWindow() {
         }
     });
     previews->addWidget(busy);
-    QPushButton* stop = PW::actionButton(window.get(), "cancelImageTaskButton",
-                                         "IDS_DLG_PRINTPROGRESS_STOP", "cancelImageTask");
-    bindPrintEnabled(stop, "taskState");
-    previews->addWidget(stop);
+    PW::addButtons(
+        window.get(), previews,
+        {{"cancelImageTaskButton", "IDS_DLG_PRINTPROGRESS_STOP", "cancelImageTask", "taskState"}});
     previews->addStretch();
     column->addLayout(previews);
-    printOkCancelRow(window.get(), column, "setCorrectionSetting", "cancelCorrectionSetting");
-    bindPrintEnabled(UiFactory::outlet<QWidget>(window.get(), "okButton"),
-                     "isUpdateSettingEnabled");
+    PW::okCancelRow(window.get(), column, "setCorrectionSetting", "cancelCorrectionSetting",
+                    "isUpdateSettingEnabled");
     return window;
 }
 
@@ -402,15 +386,11 @@ PrintTree buildHRPPreviewWindow() {
     picture->setMinimumSize(480, 360);
     column->addWidget(picture, 1);
     QCheckBox* hrp = PW::checkBox(window.get(), "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "isHRP");
-    bindPrintEnabled(hrp, "isLoadedImage");
+    PW::bindEnabled(hrp, "isLoadedImage");
     // The switch is written, then the window is asked whether it holds.
     hrp->setProperty(PW::kActionProperty, QStringLiteral("updateCheck"));
     column->addWidget(hrp);
-    QBoxLayout* row = PW::buttonRow(column);
-    QPushButton* close =
-        PW::actionButton(window.get(), "closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow");
-    close->setDefault(true);
-    row->addWidget(close);
+    closeRow(window.get(), column);
     return window;
 }
 
@@ -428,11 +408,7 @@ PrintTree buildLRPPreviewWindow() {
         ++at;
     }
     column->addLayout(images, 1);
-    QBoxLayout* row = PW::buttonRow(column);
-    QPushButton* close =
-        PW::actionButton(window.get(), "closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow");
-    close->setDefault(true);
-    row->addWidget(close);
+    closeRow(window.get(), column);
     return window;
 }
 

@@ -5,6 +5,7 @@
 // OK in the registration marks dialog takes the offset being typed; the
 // length dialogs' formatting and steps; the input bin rows; the printer
 // status text.
+#include "DialogTestFixture.h"
 #include "ShellTestModels.h"
 
 #include "qmk/common/PreferencesKeys.h"
@@ -68,10 +69,10 @@ using namespace view_model;
 
 constexpr int kDialogPatience = 5000;
 
-class DialogWindowsTest : public presentationtest::PresentationTest {
+class DialogWindowsTest : public shelltest::DialogTest {
 protected:
     void SetUp() override {
-        shelltest::shellTestApplication();
+        DialogTest::SetUp();
         // The image edit windows read their frames from the standard store.
         harness.registerStandardPreferences(kFrameKeys);
     }
@@ -79,32 +80,6 @@ protected:
     inline static const common::Preferences::KeyValues kFrameKeys = {
         {common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME, ""},
         {common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME, ""}};
-    void TearDown() override {
-        controllers_.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The family's controller for the interface file, showing the view model.
-    std::shared_ptr<QMKWindowController>
-    open(const char* name, const std::shared_ptr<QMKWindowViewModel>& viewModel) {
-        auto controller = QMKDialogWindowControllers::make(name);
-        EXPECT_TRUE(controller) << name;
-        if (!controller) {
-            return nullptr;
-        }
-        controller->setModelObject(viewModel);
-        controller->window()->show();
-        controllers_.push_back(controller);
-        return controller;
-    }
-
-    template <class T> static T* outletOf(QMKWindowController& controller, const char* name) {
-        T* found = UiFactory::outlet<T>(controller.window(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    std::vector<std::shared_ptr<QMKWindowController>> controllers_;
 };
 
 TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsController) {

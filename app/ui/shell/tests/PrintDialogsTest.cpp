@@ -6,6 +6,7 @@
 // its favourites that refuse a row dragged to the top; the add-favourite
 // window's length limits; the print confirmation's summary and answer; the
 // correction setting window's rows.
+#include "DialogTestFixture.h"
 #include "HistorySnapshots.h"
 #include "ShellTestModels.h"
 
@@ -53,35 +54,7 @@ using namespace view_model;
 
 constexpr int kPrintDialogPatience = 5000;
 
-class PrintDialogsTest : public presentationtest::PresentationTest {
-protected:
-    void SetUp() override { shelltest::shellTestApplication(); }
-    void TearDown() override {
-        controllers_.clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::shared_ptr<QMKWindowController>
-    open(const char* name, const std::shared_ptr<QMKWindowViewModel>& viewModel) {
-        auto controller = QMKDialogWindowControllers::make(name);
-        EXPECT_TRUE(controller) << name;
-        if (!controller) {
-            return nullptr;
-        }
-        controller->setModelObject(viewModel);
-        controller->window()->show();
-        controllers_.push_back(controller);
-        return controller;
-    }
-
-    template <class T> static T* outletOf(QMKWindowController& controller, const char* name) {
-        T* found = UiFactory::outlet<T>(controller.window(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    std::vector<std::shared_ptr<QMKWindowController>> controllers_;
-};
+class PrintDialogsTest : public shelltest::DialogTest {};
 
 TEST_F(PrintDialogsTest, TheCopiesTextPutsTheNumberInTheMarkersPlaceAndNeverReadsAFormat) {
     QMKPrintProgressWindowViewModelBase::installCallbacks();

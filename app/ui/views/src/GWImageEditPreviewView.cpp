@@ -1,21 +1,12 @@
 #include "qmk/ui/views/GWImageEditPreviewView.h"
 
-#include "MQTEditPreviewMouse.h"
 #include "MQTPreviewItemDrawing.h"
-#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/binding/KeyPathBinding.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKImageDrawViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
-#include "qmk/ui/views/MQTAffineTransform.h"
 #include "qmk/ui/views/MQTPreviewAuxiliariesView.h"
-#include "qmk/ui/views/MQTProgressAnimationImageView.h"
-#include "qmk/ui/views/MQTTrimSettingPreviewView.h"
-#include "qmk/ui/views/QMKMakeMouseEventData.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,31 +14,7 @@
 namespace qmk::ui {
 
 GWImageEditPreviewView::GWImageEditPreviewView(QWidget* parent, MQTTimerScheduler* scheduler)
-    : MQTPreviewView(parent)
-    , scheduler_(scheduler)
-    , mouse_(std::make_unique<MQTEditPreviewMouse>(
-          [this](MQTEditPreviewMouse::Command command, const QMKMouseEventData& record) {
-              if (!windowVM_) {
-                  return;
-              }
-              switch (command) {
-              case MQTEditPreviewMouse::Command::Down:
-                  windowVM_->mouseDown(record);
-                  break;
-              case MQTEditPreviewMouse::Command::Drag:
-                  windowVM_->mouseDrag(record);
-                  break;
-              case MQTEditPreviewMouse::Command::Up:
-                  windowVM_->mouseUp(record);
-                  break;
-              case MQTEditPreviewMouse::Command::DragEnd:
-                  windowVM_->mouseDragEnd(record);
-                  break;
-              case MQTEditPreviewMouse::Command::Leave:
-                  windowVM_->mouseLeave(record);
-                  break;
-              }
-          })) {}
+    : MQTEditPreviewView(parent, scheduler) {}
 
 GWImageEditPreviewView::~GWImageEditPreviewView() {
     bindings_.clear();
@@ -60,23 +27,15 @@ void GWImageEditPreviewView::setObjectController(
 }
 
 void GWImageEditPreviewView::awakeFromNib() {
-    if (setUp_) {
+    if (!setUpEditPreview()) {
         return;
     }
-    setUp_ = true;
-    loadCursors();
-    mouseEventRectView_ = new QWidget(this);
-    mouseEventRectView_->setGeometry(
-        rect().adjusted(kDrawAreaMargin, kDrawAreaMargin, -kDrawAreaMargin, -kDrawAreaMargin));
-    mouseEventRectView_->setAttribute(Qt::WA_TransparentForMouseEvents);
     windowVM_ = std::dynamic_pointer_cast<QMKGWImageEditWindowViewModel>(objectController_.lock());
-    progressView_ =
-        MQTProgressAnimationImageView::progressAnimationImageView(this, scheduler_).release();
-    progressView_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    progressView_->hide();
     if (windowVM_) {
-        bindings_.push_back(std::make_unique<KeyPathBinding>(
-            "imageDraw_px.requestStatus", [this](const std::any&) { requestStatusChanged(); }));
+        bindings_.push_back(
+            std::make_unique<KeyPathBinding>("imageDraw_px.requestStatus", [this](const std::any&) {
+                imageRequestChanged(windowVM_->imageDraw_px());
+            }));
         bindings_.push_back(std::make_unique<KeyPathBinding>(
             "auxiliaryDraws", [this](const std::any&) { update(); }));
         bindings_.push_back(std::make_unique<KeyPathBinding>(
@@ -89,35 +48,13 @@ void GWImageEditPreviewView::awakeFromNib() {
     updateDrawArea();
 }
 
-void GWImageEditPreviewView::updateDrawArea() {
-    if (!windowVM_) {
-        return;
-    }
-    if (const auto area = windowVM_->displayArea_gunit()) {
-        area->setLeft(0.0);
-        area->setTop(0.0);
-        area->setWidth(width() - 2 * kDrawAreaMargin);
-        area->setHeight(height() - 2 * kDrawAreaMargin);
-    }
-    if (progressView_) {
-        progressView_->move(static_cast<int>((width() - progressView_->width()) * 0.5),
-                            static_cast<int>((height() - progressView_->height()) * 0.5));
-    }
-    update();
+std::shared_ptr<QMKRectDoubleViewModel> GWImageEditPreviewView::drawAreaViewModel() const {
+    return windowVM_ ? windowVM_->displayArea_gunit() : nullptr;
 }
 
-void GWImageEditPreviewView::requestStatusChanged() {
-    const auto image =
-        windowVM_ ? std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(windowVM_->imageDraw_px())
-                  : nullptr;
-    if (progressView_) {
-        if (image && image->requestStatus() == 1) {
-            progressView_->start();
-        } else {
-            progressView_->stop();
-        }
-    }
-    updateDrawArea();
+void GWImageEditPreviewView::sendMouse(MQTEditPreviewMouse::Command command,
+                                       const QMKMouseEventData& record) {
+    sendMouseTo(windowVM_.get(), command, record);
 }
 
 void GWImageEditPreviewView::cursorTypeChanged() {
@@ -153,19 +90,7 @@ void GWImageEditPreviewView::drawImageWithViewModel(
     if (!item) {
         return;
     }
-    const auto affine = windowVM_ ? windowVM_->affineTransform() : nullptr;
-    const QTransform transform =
-        affine ? MQTAffineTransform::transformWithViewModel(affine->toNSAffineTransform())
-               : QTransform();
-    QRectF destination;
-    if (const auto& dst = item->dstRect()) {
-        const auto r = dst->NSRectValue();
-        destination = QRectF(r.left, r.top, r.width, r.height);
-    }
-    MQTTrimSettingPreviewView::drawImagesWithImage(
-        painter, platform::QMKOSImageDataConverter::imageWithOSImageData(item->imageData()),
-        QRectF(), destination, item->rotate(), static_cast<uint32_t>(std::max(item->alpha(), 0)),
-        transform, true);
+    drawImageItem(painter, *item, windowVM_ ? windowVM_->affineTransform() : nullptr);
 }
 
 void GWImageEditPreviewView::drawAuxiliaryWithViewModel(
@@ -185,10 +110,6 @@ void GWImageEditPreviewView::drawAuxiliaryWithViewModel(
         painter, MQTPreviewItemDrawing::rectOf(item->dstRect_gunit()),
         MQTPreviewItemDrawing::colorOf(item->fill()), item->strokeThickness(),
         MQTPreviewItemDrawing::colorOf(item->stroke()), excluded);
-}
-
-bool GWImageEditPreviewView::isDragging() const {
-    return mouse_->isDragging();
 }
 
 void GWImageEditPreviewView::paintEvent(QPaintEvent* event) {
@@ -214,58 +135,6 @@ void GWImageEditPreviewView::paintEvent(QPaintEvent* event) {
         }
     }
     painter.restore();
-}
-
-void GWImageEditPreviewView::resizeEvent(QResizeEvent* event) {
-    MQTPreviewView::resizeEvent(event);
-    if (mouseEventRectView_) {
-        mouseEventRectView_->setGeometry(
-            rect().adjusted(kDrawAreaMargin, kDrawAreaMargin, -kDrawAreaMargin, -kDrawAreaMargin));
-    }
-    if (setUp_) {
-        updateDrawArea();
-    }
-}
-
-void GWImageEditPreviewView::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (!mouseEventRectView_) {
-        return;
-    }
-    mouse_->pressed(QMKMakeMouseEventData(*event, *mouseEventRectView_));
-}
-
-void GWImageEditPreviewView::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (!mouseEventRectView_) {
-        return;
-    }
-    mouse_->moved(QMKMakeMouseEventData(*event, *mouseEventRectView_),
-                  event->buttons() != Qt::NoButton);
-}
-
-void GWImageEditPreviewView::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (!mouseEventRectView_) {
-        return;
-    }
-    mouse_->released(QMKMakeMouseEventData(*event, *mouseEventRectView_),
-                     QRectF(rect()).contains(event->position()));
-}
-
-void GWImageEditPreviewView::enterEvent(QEnterEvent* event) {
-    MQTPreviewView::enterEvent(event);
-    mouse_->entered();
-}
-
-void GWImageEditPreviewView::leaveEvent(QEvent* event) {
-    MQTPreviewView::leaveEvent(event);
-    if (!mouseEventRectView_) {
-        return;
-    }
-    mouse_->exited(QMKMakeMouseEventData(QEvent::Leave, QCursor::pos(), Qt::NoButton, Qt::NoButton,
-                                         QGuiApplication::keyboardModifiers(),
-                                         *mouseEventRectView_));
 }
 
 } // namespace qmk::ui

@@ -1,4 +1,4 @@
-#include "MQTEditPreviewMouse.h"
+#include "qmk/ui/views/MQTEditPreviewMouse.h"
 
 #include <utility>
 

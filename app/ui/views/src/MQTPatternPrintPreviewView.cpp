@@ -4,14 +4,11 @@
 #include "MQTPreviewItemDrawing.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/views/MQTAffineTransform.h"
-#include "qmk/ui/views/MQTFontExtension.h"
 #include "qmk/ui/views/MQTPreviewAuxiliariesView.h"
 #include "qmk/ui/views/MQTPreviewImageView.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/MQTStringExtension.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QImage>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -171,56 +168,24 @@ void MQTPatternPrintPreviewView::drawImageWithViewModel(
 }
 
 std::optional<QFont> MQTPatternPrintPreviewView::getFont(const QMKPatternTextDrawViewModel& item) {
-    const QString name = QString::fromStdString(item.fontName().value_or(std::string()));
-    const double size = item.fontSize();
-    if (item.isFontFamily()) {
-        QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        if (size > 0) {
-            system.setPointSizeF(size);
-        }
-        return MQTFontExtension::fontWithBold(item.isBold(), item.isItalic(), name, 5, size,
-                                              system);
-    }
-    if (name.isEmpty()) {
-        return std::nullopt;
-    }
-    QFont font(name);
-    if (size > 0) {
-        font.setPointSizeF(size);
-    }
-    const QFontInfo info(font);
-    if (info.family().compare(name, Qt::CaseInsensitive) != 0 &&
-        !QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
-        return std::nullopt;
-    }
-    return font;
+    return MQTPreviewItemDrawing::fontOf(item);
 }
 
 void MQTPatternPrintPreviewView::drawTextWithViewModel(
     QPainter& painter, const QMKPatternTextDrawViewModel* item) const {
-    if (!item || !windowViewModel_ || !item->textData() || !item->dstRect()) {
+    if (!item || !windowViewModel_) {
         return;
     }
-    const auto font = getFont(*item);
-    if (!font) {
+    const auto box = MQTPreviewItemDrawing::textBoxOf(*item);
+    if (!box) {
         return;
     }
-    Qt::Alignment alignment = Qt::AlignLeft;
-    if (item->alignment() == 1) {
-        alignment = Qt::AlignHCenter;
-    } else if (item->alignment() == 2) {
-        alignment = Qt::AlignRight;
-    }
-    const auto box = item->dstRectForGUnit();
     std::optional<QTransform> sheet;
     if (const auto& affine = windowViewModel_->affine_MtoV()) {
         sheet = MQTAffineTransform::transformWithViewModel(affine->toNSAffineTransform());
     }
-    MQTStringExtension::drawWithRect(
-        QString::fromStdString(*item->textData()), &painter,
-        QRectF(box.left, box.top, box.width, box.height), item->angleDegreesForRotate(), font,
-        alignment, MQTPreviewItemDrawing::colorOf(item->color()).value_or(QColor(Qt::black)), true,
-        std::nullopt, true, sheet);
+    MQTStringExtension::drawWithRect(box->text, &painter, box->rect, box->angleDegrees, box->font,
+                                     box->alignment, box->color, true, std::nullopt, true, sheet);
 }
 
 void MQTPatternPrintPreviewView::drawAuxiliaryWithViewModel(

@@ -1,6 +1,10 @@
 #include "MQTPreviewItemDrawing.h"
 
 #include "qmk/ui/views/MQTAffineTransform.h"
+#include "qmk/ui/views/MQTFontExtension.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 
@@ -45,6 +49,40 @@ void MQTPreviewItemDrawing::drawCopy(QPainter& painter, const QRectF& target,
     painter.setOpacity(std::clamp(fraction, 0.0, 1.0));
     painter.drawPixmap(target, picture, source);
     painter.restore();
+}
+
+std::optional<QFont> MQTPreviewItemDrawing::fontOf(const QString& name, double size,
+                                                   bool isFontFamily, bool isBold, bool isItalic) {
+    if (isFontFamily) {
+        QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        if (size > 0) {
+            system.setPointSizeF(size);
+        }
+        return MQTFontExtension::fontWithBold(isBold, isItalic, name, 5, size, system);
+    }
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    QFont font(name);
+    if (size > 0) {
+        font.setPointSizeF(size);
+    }
+    const QFontInfo info(font);
+    if (info.family().compare(name, Qt::CaseInsensitive) != 0 &&
+        !QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    return font;
+}
+
+Qt::Alignment MQTPreviewItemDrawing::alignmentOf(int32_t alignment) {
+    if (alignment == 1) {
+        return Qt::AlignHCenter;
+    }
+    if (alignment == 2) {
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
 }
 
 } // namespace qmk::ui

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,15 +53,10 @@ ApplicationPresentationTest::~ApplicationPresentationTest() = default;
 
 void ApplicationPresentationTest::SetUp() {
     AppPrinterStoreFolder::path();
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const char* value = std::getenv(name);
-        savedEnvironment_.emplace_back(name,
-                                       value ? std::optional<std::string>(value) : std::nullopt);
-    }
     const fs::path home = harness.folder();
-    ::setenv("XDG_DATA_HOME", AppPrinterStoreFolder::path().c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
+    setEnvironment("XDG_DATA_HOME", AppPrinterStoreFolder::path());
+    setEnvironment("XDG_CONFIG_HOME", (home / "config").string());
+    setEnvironment("XDG_CACHE_HOME", (home / "cache").string());
     model::UserDataPath::resetForTesting();
 
     // The shipped resources the build copied.
@@ -82,6 +78,17 @@ void ApplicationPresentationTest::SetUp() {
     harness.onWindow("PrivacyPolicyWindowPresentationModel", [](WindowRun& run) {
         run.as<view_model::PrivacyPolicyWindowPresentationModel>()->ok();
     });
+}
+
+void ApplicationPresentationTest::setEnvironment(const char* name, const std::string& value) {
+    const bool saved = std::any_of(savedEnvironment_.begin(), savedEnvironment_.end(),
+                                   [name](const auto& entry) { return entry.first == name; });
+    if (!saved) {
+        const char* before = std::getenv(name);
+        savedEnvironment_.emplace_back(name,
+                                       before ? std::optional<std::string>(before) : std::nullopt);
+    }
+    ::setenv(name, value.c_str(), 1);
 }
 
 void ApplicationPresentationTest::TearDown() {

@@ -29,13 +29,10 @@ void PrintingApplicationTest::SetUp() {
     if (HasFatalFailure()) {
         return;
     }
-    ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM, 1);
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
-        savedRuntime_ = runtime;
-    }
+    setEnvironment(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM);
     const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
     ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setEnvironment("XDG_RUNTIME_DIR", runtime.string());
     model::ImageProcessorBase::initialize();
     ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
     beforeApplicationStarts();
@@ -59,12 +56,6 @@ void PrintingApplicationTest::TearDown() {
     EXPECT_TRUE(
         dptest::waitForChange([] { return !dp::print::PrintJobManagerLauncher::isRunning(); },
                               {lock.parent_path()}, 30s));
-    ::unsetenv(dp::print::PrintJobManagerLauncher::kProgramVariable);
-    if (savedRuntime_) {
-        ::setenv("XDG_RUNTIME_DIR", savedRuntime_->c_str(), 1);
-    } else {
-        ::unsetenv("XDG_RUNTIME_DIR");
-    }
     ApplicationPresentationTest::TearDown();
 }
 

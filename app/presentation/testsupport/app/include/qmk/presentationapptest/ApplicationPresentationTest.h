@@ -65,6 +65,10 @@ protected:
     // null after stopEmulator.
     printeremu::PrinterEmulator* emulator() const { return emulator_.get(); }
 
+    // Sets the environment variable for the test; TearDown gives it back
+    // the value it had before the first setting (or unsets it).
+    void setEnvironment(const char* name, const std::string& value);
+
     // The resource folder the application reads (shipped files copied in).
     std::string resourceFolder() const;
     // The file of the standard preference store.

@@ -47,7 +47,6 @@ protected:
 
 private:
     common::PlatformServices savedServices_;
-    std::optional<std::string> savedRuntime_;
 };
 
 } // namespace qmk::presentationtest

@@ -1,17 +1,14 @@
-// The gallery-wrap image edit window's preview: it draws what the window's
-// view model (QMKGWImageEditWindowViewModel, taken once from the object
-// controller at set-up) publishes, the image and the frames' editing-aid
-// rectangles, in the order of their z indexes, inside a margin of 5 points
-// on every side; it passes the mouse to the view model and shows the cursor
-// it asks for. As in the trim preview, whose image drawing it uses, drawing
-// is moved by (5, 5), the area announced as displayArea_gunit is the
-// bounds' size less 10 in each direction, mouse positions are measured in
-// the inset child view from its top-left corner, and a centred 48 × 48 busy
-// indicator runs while the image is requested (status 1). Without a view
-// model at set-up nothing is drawn or announced. Main thread only.
+// The gallery-wrap image edit window's preview, an edit preview: it draws
+// what the window's view model (QMKGWImageEditWindowViewModel, taken once
+// from the object controller at set-up) publishes, the image and the frames'
+// editing-aid rectangles, in the order of their z indexes, inside the edit
+// previews' margin; it passes the mouse to the view model and shows the
+// cursor it asks for. Drawing is moved by (5, 5) and the area announced is
+// displayArea_gunit. Without a view model at set-up nothing is drawn or
+// announced. Main thread only.
 #pragma once
 
-#include "qmk/ui/views/MQTPreviewView.h"
+#include "qmk/ui/views/MQTEditPreviewView.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,18 +19,14 @@ class QPainter;
 namespace qmk::ui {
 
 class KeyPathBinding;
-class MQTEditPreviewMouse;
-class MQTProgressAnimationImageView;
 class MQTTimerScheduler;
 class QMKGWImageEditWindowViewModel;
 class QMKImageDrawViewModelBase;
 class QMKObjectViewModel;
 class QMKRectDrawDoubleViewModel;
 
-class GWImageEditPreviewView : public MQTPreviewView {
+class GWImageEditPreviewView : public MQTEditPreviewView {
 public:
-    static constexpr double kDrawAreaMargin = 5.0;
-
     enum ContentType : int { ImageContent = 0, AuxiliaryContent = 1 };
     struct DrawContent {
         int contentType;
@@ -52,12 +45,9 @@ public:
     // The window's view model, fixed at set-up; null before or without one.
     const std::shared_ptr<QMKGWImageEditWindowViewModel>& windowVM() const { return windowVM_; }
 
-    // The set-up, once: the cursors, the inset mouse view, windowVM, the
-    // observations, the busy indicator, mouse tracking and the area announced.
+    // The set-up, once: the edit preview's, windowVM, the observations, mouse
+    // tracking and the area announced.
     void awakeFromNib();
-    // The display area written into windowVM's displayArea_gunit, the busy
-    // indicator centred, the view marked for redisplay.
-    void updateDrawArea();
 
     // The image, then the frames, sorted by z index (ascending, equal ones
     // kept in that order); empty without a view model.
@@ -67,31 +57,17 @@ public:
     void drawAuxiliaryWithViewModel(QPainter& painter,
                                     const std::shared_ptr<QMKRectDrawDoubleViewModel>& item) const;
 
-    bool isDragging() const;
-    MQTProgressAnimationImageView* progressView() const { return progressView_; }
-    QWidget* mouseEventRectView() const { return mouseEventRectView_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    std::shared_ptr<QMKRectDoubleViewModel> drawAreaViewModel() const override;
+    void sendMouse(MQTEditPreviewMouse::Command command, const QMKMouseEventData& record) override;
 
 private:
-    void requestStatusChanged();
     void cursorTypeChanged();
 
-    MQTTimerScheduler* scheduler_;
     std::weak_ptr<QMKObjectViewModel> objectController_;
     std::shared_ptr<QMKGWImageEditWindowViewModel> windowVM_;
     std::vector<std::unique_ptr<KeyPathBinding>> bindings_;
-    std::unique_ptr<MQTEditPreviewMouse> mouse_;
-    MQTProgressAnimationImageView* progressView_ = nullptr;
-    QWidget* mouseEventRectView_ = nullptr;
-    bool setUp_ = false;
 };
 
 } // namespace qmk::ui
