@@ -57,7 +57,18 @@ std::vector<WidgetBinding*> WidgetBinding::bindingsIn(QWidget* root) {
 void WidgetBinding::setRootOfAll(QWidget* root,
                                  const std::shared_ptr<QMKObjectViewModel>& viewModel) {
     for (WidgetBinding* binding : bindingsIn(root)) {
-        binding->setRoot(viewModel);
+        // A panel nested in the tree roots its own bindings.
+        bool nested = false;
+        for (QObject* holder = binding->parent(); holder && holder != root;
+             holder = holder->parent()) {
+            if (holder->property(kOwnRootProperty).toBool()) {
+                nested = true;
+                break;
+            }
+        }
+        if (!nested) {
+            binding->setRoot(viewModel);
+        }
     }
 }
 

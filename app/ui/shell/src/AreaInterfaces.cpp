@@ -9,11 +9,16 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+// The preview area's.
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTTimerScheduler.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -163,6 +168,17 @@ void AreaInterfaces::registerInterfaces(UiFactory& factory) {
                   "openSelectMediaTypeWindowButton"},
                  {},
                  &QMKPrintSettingsAreaViewModel::qmkKeyTable().published});
+    // The preview area and its information strip.
+    factory.add({"PreviewArea",
+                 &AreaInterfaces::buildPreviewArea,
+                 {"view", "previewDisplayAreaView", "informationAreaView"},
+                 {},
+                 &QMKPreviewAreaViewModel::qmkKeyTable().published});
+    factory.add({"PreviewInformationArea",
+                 &AreaInterfaces::buildPreviewInformationArea,
+                 {"view", "leftContentLabel", "rightContentLabel"},
+                 {},
+                 &QMKPreviewInformationAreaViewModel::qmkKeyTable().published});
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
@@ -319,6 +335,41 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
     WidgetBinding::bind(drp, AreaBound::Hidden, "isDrpHidden");
     column->addWidget(drp);
     column->addStretch();
+    return view;
+}
+
+// ---- the preview area ----
+
+std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    // The view takes the focus when a drop lands on the preview.
+    root->setFocusPolicy(Qt::ClickFocus);
+    auto* column = new QVBoxLayout(root);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* display = new MQTPreviewDisplayAreaView(root, &MQTTimerScheduler::qtScheduler());
+    display->setObjectName(QStringLiteral("previewDisplayAreaView"));
+    display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    column->addWidget(display, 1);
+    auto* information = areaWidget<QWidget>(root, "informationAreaView");
+    information->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addWidget(information);
+    return view;
+}
+
+std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    auto* row = new QHBoxLayout(root);
+    row->setContentsMargins(6, 2, 6, 2);
+    auto* left = DialogWidgets::label(root, "leftContentLabel", "leftContentItem.content");
+    WidgetBinding::bind(left, AreaBound::Hidden, "leftContentItem.isHidden");
+    row->addWidget(left);
+    row->addStretch();
+    auto* right = DialogWidgets::label(root, "rightContentLabel", "rightContentItem.content");
+    WidgetBinding::bind(right, AreaBound::Hidden, "rightContentItem.isHidden");
+    row->addWidget(right);
     return view;
 }
 

@@ -1,5 +1,7 @@
 #include "qmk/ui/shell/QMKMainWindowController.h"
 
+#include "qmk/ui/shell/QMKPreviewAreaViewController.h"
+
 #include "DialogWidgets.h"
 
 #include "qmk/common/PreferencesKeys.h"
@@ -129,6 +131,12 @@ void QMKMainWindowController::windowDidLoad() {
             return menuForThumbnailIndex(index, event);
         });
         strip->setFirstResponderChangeDelegate([this] { viewControllerChangeFristResponder(); });
+    }
+    // The floating menu's add-image-slot button creates the slot here.
+    if (auto* preview =
+            dynamic_cast<QMKPreviewAreaViewController*>(areaController(PreviewArea).get())) {
+        preview->setNextResponder(
+            [this](std::string_view action) { return performAction(action); });
     }
 
     giveLayoutButtonImages(bottomButton_, QStringLiteral("f_grp_default_"));

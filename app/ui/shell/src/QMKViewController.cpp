@@ -31,6 +31,8 @@ QWidget* QMKViewController::view() {
         loaded_ = true;
         if (std::unique_ptr<QWidget> loaded = UiFactory::shared().load(interfaceName_)) {
             view_ = loaded.release();
+            // A window or panel it is installed in leaves its bindings alone.
+            view_->setProperty(WidgetBinding::kOwnRootProperty, true);
             rootBindings();
             viewDidLoad();
         }

@@ -50,6 +50,10 @@ namespace {
 using namespace std::chrono_literals;
 
 QApplication& thumbnailAreaTestApplication() {
+    // One per process, whichever suite runs first.
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *running;
+    }
     static int argc = 1;
     static char name[] = "ui_shell_areas_tests";
     static char* argv[] = {name, nullptr};

@@ -41,9 +41,15 @@ public:
     // QSignalBlocker as the others; the builder writes through keyPathBinding().
     static WidgetBinding* bindWith(QWidget* widget, std::string_view keyPath, Show show);
 
+    // The dynamic property (true) of a panel's view whose bindings have a
+    // root of their own: setRootOfAll leaves the panel's subtree alone when
+    // the panel lies inside the tree it roots (an area in a window).
+    static constexpr const char* kOwnRootProperty = "mqtOwnBindingRoot";
+
     // Every binding of the widget tree (the root's own included).
     static std::vector<WidgetBinding*> bindingsIn(QWidget* root);
-    // Roots every binding of the tree at the view model.
+    // Roots every binding of the tree at the view model, but for those
+    // inside a nested panel marked with kOwnRootProperty.
     static void setRootOfAll(QWidget* root, const std::shared_ptr<QMKObjectViewModel>& viewModel);
 
     void setRoot(const std::shared_ptr<QMKObjectViewModel>& root) { binding_.setRoot(root); }

@@ -1,7 +1,9 @@
 // The interface files of the main window's areas and panels, registered in
 // the program's UiFactory with the shell's own: the thumbnail strip
 // ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea") and the
-// print settings area ("PrintSettingsArea"). Builders only; main thread only.
+// print settings area ("PrintSettingsArea"), the preview area
+// ("PreviewArea") with its information strip. Builders only; main thread
+// only.
 #pragma once
 
 #include <memory>
@@ -23,6 +25,12 @@ public:
     static std::unique_ptr<QWidget> buildThumbnailArea();
     static std::unique_ptr<QWidget> buildLayoutSettingsArea();
     static std::unique_ptr<QWidget> buildPrintSettingsArea();
+
+    // The preview area ("PreviewArea": the preview's display area and the
+    // container of its information strip) and the strip itself
+    // ("PreviewInformationArea": the left and right texts).
+    static std::unique_ptr<QWidget> buildPreviewArea();
+    static std::unique_ptr<QWidget> buildPreviewInformationArea();
 };
 
 } // namespace qmk::ui

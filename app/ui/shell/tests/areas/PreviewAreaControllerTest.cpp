@@ -1,0 +1,281 @@
+// The preview area's controller on the started application with real
+// JPEGs: a thumbnail dropped on the preview is taken and gives the area's
+// view the focus, a text file dragged and dropped on the canvas is refused
+// and leaves the focus alone, a click on a slot shows the floating menu
+// beside it above the canvas's items, and the main window's controller with
+// the shell's controllers registered shows every area in its container.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "JpegFixture.h"
+#include "qmk/image/ImportFileData.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/OSImageData.h"
+#include "qmk/platform/qt/OSImageDataImpl.h"
+#include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/presentation/framework/CallbackTable.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/IThumbnailImageSource.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKMainWindowController.h"
+#include "qmk/ui/shell/QMKPreviewAreaViewController.h"
+#include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
+#include "qmk/ui/shell/QMKThumbnailAreaViewController.h"
+#include "qmk/ui/shell/ShellControllers.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTDragEventData.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
+#include "qmk/ui/views/MQTPreviewDrawAreaView.h"
+#include "qmk/ui/views/MQTPreviewImageView.h"
+#include "qmk/ui/views/MQTSkinImages.h"
+#include "qmk/ui/views/MQTSlider.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+QApplication& previewAreaTestApplication() {
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *running;
+    }
+    static int argc = 1;
+    static char name[] = "ui_shell_areas_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+class PreviewPictures : public view_model::IThumbnailImageSource {
+public:
+    std::shared_ptr<view_model::OSImageData>
+    imageWithImageData(const std::shared_ptr<model::ImageData>& image) override {
+        const QImage picture = platform::QMKImageDataConverter::imageWithImageData(image, false);
+        return picture.isNull() ? nullptr
+                                : std::make_shared<view_model::OSImageData>(
+                                      std::make_unique<common::OSImageDataImpl>(picture));
+    }
+    std::shared_ptr<view_model::OSImageData> imageNamed(const std::string& name) override {
+        return std::make_shared<view_model::OSImageData>(
+            std::make_unique<common::OSImageDataImpl>(MQTNamedImage(QString::fromStdString(name))));
+    }
+};
+
+class PreviewAreaController : public presentationtest::ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        previewAreaTestApplication();
+        view_model::ThumbnailItemPresentationModel::setImageSource(&pictures_);
+        // Every view-model class, as the started application installs them.
+        QMKApplicationViewModel::installAllCallbacks();
+        // But those of the application and the confirm-window handler: the
+        // test makes their presentation models without the view models the
+        // program makes them with.
+        for (const char* made :
+             {"ApplicationPresentationModel", "ConfirmWindowHandlerPresentationModel"}) {
+            view_model::CallbackTable* table = view_model::CallbackTable::findClass(made);
+            ASSERT_NE(table, nullptr) << made;
+            for (view_model::CallbackSlot* slot : table->slots()) {
+                slot->install(nullptr);
+            }
+        }
+        files_ = std::make_unique<model::testing::JpegFixture>();
+        ASSERT_TRUE(startApplication());
+        window_ = openMainWindow();
+        ASSERT_NE(window_, nullptr);
+        thumbnailsPm_ = std::dynamic_pointer_cast<view_model::ThumbnailAreaPresentationModel>(
+            window_->getThumbnailArea());
+        ASSERT_TRUE(thumbnailsPm_);
+        thumbnails_ = QMKViewModelUtils::viewModelFrom<QMKThumbnailAreaViewModel>(thumbnailsPm_);
+        preview_ =
+            QMKViewModelUtils::viewModelFrom<QMKPreviewAreaViewModel>(window_->getPreviewArea());
+        ASSERT_TRUE(thumbnails_);
+        ASSERT_TRUE(preview_);
+        ASSERT_TRUE(import({files_->writeFile("a.jpg", files_->plainJpeg()),
+                            files_->writeFile("b.jpg", files_->plainJpeg())},
+                           2));
+    }
+    void TearDown() override {
+        controller_.reset();
+        host_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        preview_.reset();
+        thumbnails_.reset();
+        thumbnailsPm_.reset();
+        window_.reset();
+        ApplicationPresentationTest::TearDown();
+        view_model::ThumbnailItemPresentationModel::setImageSource(nullptr);
+        files_.reset();
+    }
+
+    bool import(const std::vector<std::string>& paths, size_t count) {
+        const auto service =
+            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
+        if (!service ||
+            service->importImageFiles(model::ImportFileData(paths, nullptr)) != MQTResultSuccess) {
+            return false;
+        }
+        return platform::MainLoop::instance().runUntil(
+            [&] { return thumbnails_->arrangedThumbnailItems().value_or(Items{}).size() == count; },
+            60s);
+    }
+
+    // The preview area shown in a window of its own, its canvas framed.
+    void showPreview() {
+        host_ = std::make_unique<QWidget>();
+        host_->resize(900, 700);
+        controller_ = QMKPreviewAreaViewController::create(host_.get(), preview_);
+        host_->show();
+        ASSERT_NE(canvas(), nullptr);
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return canvas()->width() > 100 && canvas()->height() > 100; }, 20s));
+    }
+    MQTPreviewDrawAreaView* canvas() const { return controller_->previewDrawAreaView(); }
+    QPoint canvasMiddle() const { return canvas()->rect().center(); }
+
+    // What a drag of the first thumbnail from the strip carries.
+    std::shared_ptr<QMKDragEventDataViewModel> thumbnailDrag(const QPoint& at) {
+        const Items items = thumbnails_->arrangedThumbnailItems().value_or(Items{});
+        for (size_t index = 0; index < items.size(); ++index) {
+            items[index]->setIsSelected(index == 0);
+        }
+        auto prepared = QMKDragEventDataViewModel::create();
+        thumbnails_->draggingPrepare(prepared);
+        std::unique_ptr<QMimeData> mime(MQTDragEventData::mimeDataWithDragEventData(*prepared));
+        // The strip is the drag's source in this process.
+        return MQTDragEventData::dragEventDataWithMimeData(mime.get(), host_.get(), QPointF(at));
+    }
+
+    using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
+    PreviewPictures pictures_;
+    std::unique_ptr<model::testing::JpegFixture> files_;
+    std::shared_ptr<view_model::MainWindowPresentationModel> window_;
+    std::shared_ptr<view_model::ThumbnailAreaPresentationModel> thumbnailsPm_;
+    std::shared_ptr<QMKThumbnailAreaViewModel> thumbnails_;
+    std::shared_ptr<QMKPreviewAreaViewModel> preview_;
+    std::unique_ptr<QWidget> host_;
+    std::shared_ptr<QMKPreviewAreaViewController> controller_;
+};
+
+TEST_F(PreviewAreaController, AThumbnailDroppedOnThePreviewTakesTheFocusARefusedFileDoesNot) {
+    showPreview();
+    QWidget* area = controller_->view();
+    ASSERT_NE(host_->focusWidget(), area);
+
+    // A text file over the canvas and dropped on it: refused.
+    const std::string text = files_->writeFile("notes.txt", {'n', 'o', 't', 'e', 's'});
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(text))});
+    QDragEnterEvent enter(canvasMiddle(), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(canvasMiddle()), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_NE(host_->focusWidget(), area);
+    // Data of a type the canvas does not take is refused without asking.
+    QMimeData plain;
+    plain.setText(QStringLiteral("words"));
+    QDragEnterEvent words(canvasMiddle(), Qt::CopyAction, &plain, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &words);
+    EXPECT_FALSE(words.isAccepted());
+
+    // One thumbnail from the strip over the page, then dropped there.
+    EXPECT_EQ(controller_->validateDrop(thumbnailDrag(canvasMiddle())), 1);
+    EXPECT_TRUE(controller_->acceptDrop(thumbnailDrag(canvasMiddle())));
+    EXPECT_EQ(host_->focusWidget(), area);
+}
+
+TEST_F(PreviewAreaController, TheFloatingMenuAppearsBesideTheSelectedSlotAboveTheCanvas) {
+    showPreview();
+    const auto& menu = controller_->floatingMenuViewController();
+    ASSERT_NE(menu->view(), nullptr);
+    EXPECT_EQ(menu->view()->parentWidget(), canvas());
+    ASSERT_TRUE(controller_->acceptDrop(thumbnailDrag(canvasMiddle())));
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] { return !canvas()->previewImages().empty(); }, 20s));
+    // A click on the slot selects it and shows its menu.
+    QTest::mouseClick(canvas()->eventView(), Qt::LeftButton, {}, canvasMiddle());
+    ASSERT_TRUE(
+        platform::MainLoop::instance().runUntil([&] { return menu->view()->isVisible(); }, 20s));
+    const auto floating =
+        std::dynamic_pointer_cast<QMKPreviewFloatingMenuViewModel>(menu->representedObject());
+    ASSERT_TRUE(floating);
+    EXPECT_EQ(floating, preview_->menuController()->leftClickMenu());
+    // Its top at the slot's lower edge and its right edge at the slot's,
+    // inside the visible part of the canvas.
+    const QRect placed = menu->view()->geometry();
+    EXPECT_EQ(placed.topLeft(),
+              QPoint(static_cast<int>(menu->leadingOffset()), static_cast<int>(menu->topOffset())));
+    EXPECT_TRUE(canvas()->rect().contains(placed));
+    // Above the canvas's items and its event view.
+    EXPECT_TRUE(menu->view()->isAncestorOf(canvas()->childAt(placed.center())) ||
+                canvas()->childAt(placed.center()) == menu->view());
+}
+
+TEST_F(PreviewAreaController, TheMainWindowShowsEveryRegisteredAreaInItsContainer) {
+    registerShellControllers();
+    const auto mainWindow = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window_);
+    ASSERT_TRUE(mainWindow);
+    auto controller = std::make_shared<QMKMainWindowController>();
+    controller->setModelObject(mainWindow);
+    QWidget* root = controller->window();
+    ASSERT_NE(root, nullptr);
+    using Area = QMKMainWindowControllerBase;
+    EXPECT_TRUE(std::dynamic_pointer_cast<QMKPreviewAreaViewController>(
+        controller->areaController(Area::PreviewArea)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<QMKThumbnailAreaViewController>(
+        controller->areaController(Area::ThumbnailArea)));
+    const auto layout = std::dynamic_pointer_cast<QMKLayoutSettingsAreaViewController>(
+        controller->areaController(Area::LayoutSettingsArea));
+    ASSERT_TRUE(layout);
+    for (const char* name : {"previewDisplayAreaView", "informationAreaView", "collectionView",
+                             "layoutPopUpButton", "imageRectLeftTextField"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(UiFactory::outlet<QWidget>(root, name), nullptr);
+    }
+    // The areas follow their keys of the window's view model, and their
+    // bindings stay rooted at their own view models, not at the window's.
+    EXPECT_EQ(controller->areaController(Area::ThumbnailArea)->representedObject(),
+              mainWindow->thumbnailArea());
+    auto* left = UiFactory::outlet<QWidget>(root, "imageRectLeftTextField");
+    ASSERT_NE(left, nullptr);
+    for (WidgetBinding* binding : WidgetBinding::bindingsIn(left)) {
+        EXPECT_EQ(binding->keyPathBinding().root(), layout->representedObject());
+    }
+    QMKMainWindowControllerBase::setAreaControllerMaker({});
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+} // namespace qmk::ui
