@@ -1,10 +1,12 @@
 #include "qmk/ui/shell/ShellControllers.h"
 
+#include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
 #include "qmk/ui/shell/QMKMainWindowControllerBase.h"
 #include "qmk/ui/shell/QMKPreviewAreaViewController.h"
 #include "qmk/ui/shell/QMKThumbnailAreaViewController.h"
+#include "qmk/ui/shell/QMKToolBarAreaViewController.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,6 +30,9 @@ const std::vector<std::pair<std::string_view, AreaMaker>>& shellAreaControllers(
         {"LayoutSettingsArea", shellArea<QMKLayoutSettingsAreaViewController>()},
         {"ThumbnailArea", shellArea<QMKThumbnailAreaViewController>()},
         {"PreviewArea", shellArea<QMKPreviewAreaViewController>()},
+        {"ColorSettingsPanelUserControl",
+         shellArea<QMKColorSettingsPanelUserControlViewController>()},
+        {"ToolBarArea", shellArea<QMKToolBarAreaViewController>()},
     };
     return areas;
 }

@@ -6,6 +6,7 @@
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/MainWindowInterfaces.h"
+#include "qmk/ui/shell/PanelInterfaces.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
@@ -48,6 +49,8 @@ void ShellInterfaces::registerInterfaces(UiFactory& factory) {
     AreaInterfaces::registerInterfaces(factory);
     // The main window's own interface files.
     MainWindowInterfaces::registerInterfaces(factory);
+    // The colour settings panel, the tool bar and the pattern print window.
+    PanelInterfaces::registerInterfaces(factory);
 }
 
 std::unique_ptr<QWidget> ShellInterfaces::buildConfirmWindow() {

@@ -1,0 +1,47 @@
+// The colour settings panel's controller: a press on one of the panel's
+// count buttons or sliders brackets the changes it makes with one start and
+// one end of a continuous colour change, and the tone-curve editor's anchor
+// list follows the panel's view model ("toneCurvePoints" and
+// "selectedToneCurvePointIndex"). The main window's controller makes it over
+// the main window's panel and the pattern print window's controller over
+// its own; alone, create makes one with its view in the parent. Main thread
+// only.
+#pragma once
+
+#include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewControllerBase.h"
+#include "qmk/ui/views/MQTCountButtonDelegate.h"
+#include "qmk/ui/views/MQTToneCurveView.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+namespace qmk::ui {
+
+class QMKColorSettingsPanelUserControlViewController
+    : public QMKColorSettingsPanelUserControlViewControllerBase,
+      public MQTCountButtonDelegate {
+public:
+    explicit QMKColorSettingsPanelUserControlViewController(
+        std::string interfaceName = "ColorSettingsPanelUserControl");
+    ~QMKColorSettingsPanelUserControlViewController() override;
+
+    static std::shared_ptr<QMKColorSettingsPanelUserControlViewController>
+    create(QWidget* parent,
+           const std::shared_ptr<QMKColorSettingsPanelUserControlViewModel>& viewModel);
+
+    MQTToneCurveView* toneCurveView() const { return toneCurveView_.data(); }
+
+    void countStart(QWidget* control) override;
+    void countEnd(QWidget* control) override;
+
+protected:
+    void viewDidLoad() override;
+    void representedObjectDidChange() override;
+
+private:
+    QPointer<MQTToneCurveView> toneCurveView_;
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,377 @@
+#include "qmk/ui/shell/PanelInterfaces.h"
+
+#include "DialogWidgets.h"
+
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/AreaInterfaces.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/views/MQTPatternPrintPreviewView.h"
+#include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
+#include "qmk/ui/views/MQTToneCurveView.h"
+#include "qmk/ui/views/MQTToolButton.h"
+#include "qmk/ui/views/MQTToolPopUpButton.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+
+namespace {
+
+using PanelBound = WidgetBinding::Property;
+
+QWidget* panelView() {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("view"));
+    return view;
+}
+
+// A colour parameter: its title, a slider (a press-and-hold control whose
+// identifier names the parameter) and a number field, both over the key.
+struct PanelParameter {
+    const char* titleKey;
+    const char* key;
+    const char* slider;
+    const char* field;
+    const char* identifier;
+    int minimum;
+    int maximum;
+};
+
+MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
+                             const PanelParameter& parameter) {
+    grid->addWidget(DialogWidgets::fixedLabel(root, parameter.titleKey), row, 0);
+    auto* slider = new MQTSlider(Qt::Horizontal, root);
+    slider->setObjectName(QLatin1String(parameter.slider));
+    slider->setRange(parameter.minimum, parameter.maximum);
+    slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(parameter.identifier));
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(slider, parameter.key, [](QWidget* widget, const std::any& value) {
+            const auto number = DialogWidgets::numberOf(value);
+            static_cast<MQTSlider*>(widget)->setValue(number ? static_cast<int>(*number) : 0);
+        });
+    QObject::connect(slider, &QSlider::valueChanged, binding, [binding](int value) {
+        DialogWidgets::writeNumber(binding->keyPathBinding(), value);
+    });
+    grid->addWidget(slider, row, 1);
+    auto* field = DialogWidgets::numberField(root, parameter.field, parameter.key);
+    field->setMaximumWidth(56);
+    grid->addWidget(field, row, 2);
+    return slider;
+}
+
+// A tool pop-up over a list of texts, its current index bound to the
+// index key.
+MQTToolPopUpButton* toolTextPopUp(QWidget* root, const char* name, const char* listPath,
+                                  const char* indexPath) {
+    auto* popUp = new MQTToolPopUpButton(root);
+    popUp->setObjectName(QLatin1String(name));
+    WidgetBinding* index =
+        WidgetBinding::bindWith(popUp, indexPath, [](QWidget* widget, const std::any& value) {
+            const auto row = DialogWidgets::numberOf(value);
+            static_cast<QComboBox*>(widget)->setCurrentIndex(row ? static_cast<int>(*row) : -1);
+        });
+    if (listPath) {
+        WidgetBinding::bindWith(popUp, listPath, [index](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            box->clear();
+            if (const auto* texts =
+                    std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+                texts && *texts) {
+                for (const auto& entry : **texts) {
+                    box->addItem(QString::fromStdString(entry.value_or(std::string())));
+                }
+            }
+            // The index may have come before the list.
+            const auto row = DialogWidgets::numberOf(index->keyPathBinding().value());
+            box->setCurrentIndex(row ? static_cast<int>(*row) : -1);
+        });
+    }
+    QObject::connect(popUp, &QComboBox::activated, index, [index](int row) {
+        DialogWidgets::writeNumber(index->keyPathBinding(), row);
+    });
+    return popUp;
+}
+
+MQTToolButton* toolButton(QWidget* root, QBoxLayout* row, const char* name, const char* text,
+                          const char* toolTipKey, const char* action, const char* enabledKey,
+                          const char* hiddenKey) {
+    auto* button = new MQTToolButton(root);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QString::fromUtf8(text));
+    button->setToolTip(DialogWidgets::text(toolTipKey));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
+    if (enabledKey) {
+        WidgetBinding::bind(button, PanelBound::Enabled, enabledKey);
+    }
+    if (hiddenKey) {
+        WidgetBinding::bind(button, PanelBound::Hidden, hiddenKey);
+    }
+    row->addWidget(button);
+    return button;
+}
+
+// A container a window installs a panel into.
+QWidget* panelContainer(QWidget* parent, const char* name) {
+    auto* container = new QWidget(parent);
+    container->setObjectName(QLatin1String(name));
+    return container;
+}
+
+} // namespace
+
+void PanelInterfaces::registerInterfaces(UiFactory& factory) {
+    factory.add(
+        {"ColorSettingsPanelUserControl",
+         &PanelInterfaces::buildColorSettingsPanelUserControl,
+         {"view", "toneCurveView", "brightnessSlider", "contrastSlider", "colorBalanceCSlider",
+          "colorBalanceMSlider", "colorBalanceYSlider", "highlightSlider", "shadowSlider",
+          "darkerToneValueSlider", "openPatternPrintWindowButton"},
+         {},
+         &QMKColorSettingsPanelUserControlViewModel::qmkKeyTable().published});
+    factory.add({"ToolBarArea",
+                 &PanelInterfaces::buildToolBarArea,
+                 {"view", "scaleSelectButton", "pageDirectionPopUpButton", "pageAddButton",
+                  "pageDeleteButton", "zoomOutButton", "zoomInButton", "previewFitButton",
+                  "gotoPreviousPageButton", "gotoNextPageButton", "autoArrangeSlotsButton"},
+                 {},
+                 &QMKToolBarAreaViewModelBase::qmkKeyTable().published});
+    factory.add({"PatternPrintWindow",
+                 &PanelInterfaces::buildPatternPrintWindow,
+                 {"window", "patternPrintPreviewView", "patternPrintSettingsPanelView",
+                  "colorSettingsPanelView", "startPrintButton", "okButton", "cancelButton"},
+                 {},
+                 &QMKPatternPrintWindowViewModel::qmkKeyTable().published});
+    factory.add({"PatternPrintSettingsPanel",
+                 &PanelInterfaces::buildPatternPrintSettingsPanel,
+                 {"view", "paperSizePopUpButton", "colorBalanceRadioButton", "contrastRadioButton",
+                  "colorBalanceTypePopUpButton", "patternSizePopUpButton",
+                  "parameterSizePopUpButton", "resetButton"},
+                 {},
+                 &QMKPatternPrintSettingsPanelViewModel::qmkKeyTable().published});
+}
+
+std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
+    std::unique_ptr<QWidget> view(panelView());
+    QWidget* root = view.get();
+    auto* column = new QVBoxLayout(root);
+
+    auto* parameters = new QGridLayout;
+    static constexpr PanelParameter kTone[] = {
+        {"IDS_PRINT_STRING_PATTERNPRINT_BRIGHTNESS", "brightness", "brightnessSlider",
+         "brightnessTextField", "ColorParameterBrightnessSlider", -50, 50},
+        {"IDS_PRINT_STRING_PATTERNPRINT_CONTRAST", "contrast", "contrastSlider",
+         "contrastTextField", "ColorParameterContrastSlider", -50, 50},
+        {"IDS_MAIN_CORRECTION_HIGHLIGHT", "highlight", "highlightSlider", "highlightTextField",
+         "ColorParameterHighlightSlider", -50, 50},
+        {"IDS_MAIN_CORRECTION_SHADOW", "shadow", "shadowSlider", "shadowTextField",
+         "ColorParameterShadowSlider", -50, 50},
+    };
+    int row = 0;
+    for (const PanelParameter& parameter : kTone) {
+        panelParameterRow(root, parameters, row++, parameter);
+    }
+    column->addLayout(parameters);
+
+    // The colour balance, hidden in a monochrome mode.
+    auto* colorBox = new QWidget(root);
+    colorBox->setObjectName(QStringLiteral("colorSettingsView"));
+    WidgetBinding::bind(colorBox, PanelBound::Hidden, "isColorHidden");
+    auto* colorGrid = new QGridLayout(colorBox);
+    colorGrid->setContentsMargins(0, 0, 0, 0);
+    colorGrid->addWidget(
+        DialogWidgets::fixedLabel(colorBox, "IDS_MAIN_INFOPALLET_HEADER_COLOR_BALANCE"), 0, 0, 1,
+        3);
+    static constexpr PanelParameter kBalance[] = {
+        {"IDS_PATTERNPRINT_COLOR_DIRECTIONC", "colorBalanceC", "colorBalanceCSlider",
+         "colorBalanceCTextField", "ColorParameterColorBalanceCSlider", -50, 50},
+        {"IDS_PATTERNPRINT_COLOR_DIRECTIONM", "colorBalanceM", "colorBalanceMSlider",
+         "colorBalanceMTextField", "ColorParameterColorBalanceMSlider", -50, 50},
+        {"IDS_PATTERNPRINT_COLOR_DIRECTIONY", "colorBalanceY", "colorBalanceYSlider",
+         "colorBalanceYTextField", "ColorParameterColorBalanceYSlider", -50, 50},
+    };
+    row = 1;
+    for (const PanelParameter& parameter : kBalance) {
+        panelParameterRow(colorBox, colorGrid, row++, parameter);
+    }
+    column->addWidget(colorBox);
+
+    // The monochrome tone and contrast, hidden in a colour mode.
+    auto* monochromeBox = new QWidget(root);
+    monochromeBox->setObjectName(QStringLiteral("monochromeSettingsView"));
+    WidgetBinding::bind(monochromeBox, PanelBound::Hidden, "isMonochromeHidden");
+    auto* monochromeColumn = new QVBoxLayout(monochromeBox);
+    monochromeColumn->setContentsMargins(0, 0, 0, 0);
+    auto* tones = DialogWidgets::viewModelPopUp(monochromeBox, "monochromeTonePopUpButton",
+                                                "monochromeTones", "name", "currentMonochromeTone");
+    tones->setProperty(DialogWidgets::kActionProperty,
+                       QStringLiteral("reactionCurrentMonochromeToneChanged"));
+    WidgetBinding::bind(tones, PanelBound::Enabled, "canMonochromeTone");
+    monochromeColumn->addWidget(tones);
+    monochromeColumn->addWidget(DialogWidgets::viewModelPopUp(
+        monochromeBox, "monochromeContrastyPopUpButton", "monochromeContrasties", "name",
+        "currentMonochromeContrasty"));
+    column->addWidget(monochromeBox);
+
+    // The darker tone.
+    auto* darker = new QGridLayout;
+    darker->addWidget(DialogWidgets::checkBox(root, "applyDarkerToneCheckBox",
+                                              "IDS_MAIN_CORRECTION_DARKER_TONE", "applyDarkerTone"),
+                      0, 0, 1, 3);
+    MQTSlider* darkerValue = panelParameterRow(
+        root, darker, 1,
+        {"IDS_MAIN_CORRECTION_DARKER_TONE", "darkerToneValue", "darkerToneValueSlider",
+         "darkerToneValueTextField", "ColorParameterDarkerToneSlider", 0, 10});
+    WidgetBinding::bind(darkerValue, PanelBound::Enabled, "isDarkerToneValueEnabled");
+    WidgetBinding::bind(UiFactory::outlet<QLineEdit>(root, "darkerToneValueTextField"),
+                        PanelBound::Enabled, "isDarkerToneValueEnabled");
+    column->addLayout(darker);
+
+    // The tone curves: the channel, the editor over the channel's anchors
+    // (the controller binds the list and sets the editor up) and their
+    // buttons.
+    column->addWidget(DialogWidgets::viewModelPopUp(root, "toneCurveChannelPopUpButton",
+                                                    "toneCurveChannels", "name",
+                                                    "currentToneCurveChannel"));
+    auto* curve = new MQTToneCurveView(root);
+    curve->setObjectName(QStringLiteral("toneCurveView"));
+    curve->setFixedSize(258, 258);
+    curve->setItemsController(std::make_shared<MQTToneCurveAnchorItemModel>());
+    column->addWidget(curve, 0, Qt::AlignHCenter);
+    auto* curveButtons = new QHBoxLayout;
+    curveButtons->addWidget(DialogWidgets::actionButton(
+        root, "resetToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_RESET", "resetToneCurves"));
+    curveButtons->addWidget(DialogWidgets::actionButton(
+        root, "loadToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_LOAD", "loadToneCurves"));
+    curveButtons->addWidget(DialogWidgets::actionButton(
+        root, "saveToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_SAVE", "saveToneCurves"));
+    column->addLayout(curveButtons);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DialogWidgets::actionButton(root, "resetCorrectionButton",
+                                                   "IDS_MAIN_CORRECTION_RESET", "resetCorrection"));
+    // The pattern print is the main window's panel's only.
+    auto* pattern =
+        DialogWidgets::actionButton(root, "openPatternPrintWindowButton",
+                                    "IDS_MAIN_CORRECTION_PATTERN_PRINT", "openPatternPrintWindow");
+    WidgetBinding::bind(pattern, PanelBound::Enabled, "patternPrintEnabled");
+    WidgetBinding::bind(pattern, PanelBound::Hidden, "isMainWindowColorSettingHidden");
+    buttons->addWidget(pattern);
+    column->addLayout(buttons);
+    column->addStretch();
+    return view;
+}
+
+std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
+    std::unique_ptr<QWidget> view(panelView());
+    QWidget* root = view.get();
+    auto* row = new QHBoxLayout(root);
+    row->setContentsMargins(4, 2, 4, 2);
+    toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
+               "isPageAddEnable", "isPageAddDeleteHidden");
+    toolButton(root, row, "pageDeleteButton", "-", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
+               "isPageDeleteEnable", "isPageAddDeleteHidden");
+    auto* direction =
+        toolTextPopUp(root, "pageDirectionPopUpButton", nullptr, "currentPageDirectionID");
+    // The standing page first, the lying page second; their images and tool
+    // tips follow the view model (the controller's item controllers).
+    direction->addItem(QString());
+    direction->addItem(QString());
+    WidgetBinding::bind(direction, PanelBound::Enabled, "isPageDirectionEnable");
+    row->addWidget(direction);
+    toolButton(root, row, "autoArrangeSlotsButton", "\u229e", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS",
+               "autoArrangeSlots", "isAutoArrangeSlotEnable", "isAutoArrangeSlotHidden");
+    row->addStretch();
+    toolButton(root, row, "gotoPreviousPageButton", "\u25c0", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE",
+               "gotoPreviousPage", "isGotoPreviousPageEnable", nullptr);
+    toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
+               "gotoNextPage", "isGotoNextPageEnable", nullptr);
+    row->addStretch();
+    toolButton(root, row, "zoomOutButton", "-", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
+               "isZoomOutEnable", nullptr);
+    auto* scale =
+        toolTextPopUp(root, "scaleSelectButton", "zoomPresetItems", "currentZoomPresetID");
+    row->addWidget(scale);
+    toolButton(root, row, "zoomInButton", "+", "IDS_MAINMENU_ZOOM_IN", "zoomIn", "isZoomInEnable",
+               nullptr);
+    toolButton(root, row, "previewFitButton", "\u2922", "IDS_MAINMENU_PREVIEW_FIT", "previewFit",
+               nullptr, nullptr);
+    return view;
+}
+
+std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {
+    std::unique_ptr<QDialog> window = DialogWidgets::dialog("IDS_DLG_PATTERNPRINT_TITLE");
+    QWidget* root = window.get();
+    auto* column = new QVBoxLayout(root);
+    auto* row = new QHBoxLayout;
+    auto* preview = new MQTPatternPrintPreviewView(root);
+    preview->setObjectName(QStringLiteral("patternPrintPreviewView"));
+    preview->setMinimumSize(480, 360);
+    row->addWidget(preview, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(panelContainer(root, "patternPrintSettingsPanelView"));
+    side->addWidget(panelContainer(root, "colorSettingsPanelView"), 1);
+    row->addLayout(side);
+    column->addLayout(row, 1);
+    QBoxLayout* buttons = DialogWidgets::buttonRow(column);
+    buttons->insertWidget(0,
+                          DialogWidgets::actionButton(root, "startPrintButton",
+                                                      "IDS_DLG_PATTERNPRINT_PRINT", "startPrint"));
+    buttons->addWidget(
+        DialogWidgets::actionButton(root, "cancelButton", "IDS_ANY_CANCEL", "cancel"));
+    auto* ok = DialogWidgets::actionButton(root, "okButton", "IDS_ANY_OK", "ok");
+    ok->setDefault(true);
+    buttons->addWidget(ok);
+    return window;
+}
+
+std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintSettingsPanel() {
+    std::unique_ptr<QWidget> view(panelView());
+    QWidget* root = view.get();
+    auto* column = new QVBoxLayout(root);
+    auto* papers = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizes",
+                                                 "displayName", "currentPaperSize");
+    papers->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
+    column->addWidget(papers);
+    auto* balance = DialogWidgets::radioButton(
+        root, "colorBalanceRadioButton", "IDS_PATTERNPRINT_COLOR_RADIOBUTTON", "isColorBalance");
+    // The label names the monochrome tone in a monochrome mode.
+    WidgetBinding::bind(balance, PanelBound::Text, "colorBalanceName");
+    WidgetBinding::bind(balance, PanelBound::Enabled, "colorBalanceEnabled");
+    column->addWidget(balance);
+    auto* types =
+        DialogWidgets::viewModelPopUp(root, "colorBalanceTypePopUpButton", "colorBalanceTypes",
+                                      "name", "currentColorBalanceType");
+    WidgetBinding::bind(types, PanelBound::Enabled, "isColorBalanceTypeEnable");
+    column->addWidget(types);
+    column->addWidget(DialogWidgets::radioButton(root, "contrastRadioButton",
+                                                 "IDS_PRINTSETTINGINFO_BRIGHTNESS_CONTRAST_TITLE",
+                                                 "isContrast"));
+    column->addWidget(DialogWidgets::viewModelPopUp(root, "patternSizePopUpButton", "patternSizes",
+                                                    "name", "currentPatternSize"));
+    column->addWidget(DialogWidgets::viewModelPopUp(
+        root, "parameterSizePopUpButton", "parameterSizes", "name", "currentParameterSize"));
+    column->addWidget(
+        DialogWidgets::actionButton(root, "resetButton", "IDS_DLG_PATTERNPRINT_RESET", "reset"));
+    column->addStretch();
+    return view;
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,86 @@
+#include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewControllerBase.h"
+
+#include "AreaControls.h"
+#include "AreaDialogOpeners.h"
+
+#include "qmk/ui/shell/QMKPatternPrintWindowController.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+
+#include <utility>
+
+namespace qmk::ui {
+
+namespace {
+
+using ColorPanelCommand = void (QMKColorSettingsPanelUserControlViewModel::*)();
+
+const std::vector<std::pair<std::string_view, ColorPanelCommand>>& colorPanelActions() {
+    using VM = QMKColorSettingsPanelUserControlViewModel;
+    static const std::vector<std::pair<std::string_view, ColorPanelCommand>> actions = {
+        {"resetCorrection", &VM::resetCorrection},
+        {"resetToneCurves", &VM::resetToneCurves},
+        {"loadToneCurves", &VM::loadToneCurves},
+        {"saveToneCurves", &VM::saveToneCurves},
+        {"reactionCurrentMonochromeToneChanged", &VM::reactionCurrentMonochromeToneChanged},
+        {"startChangeColorParameterContinuous", &VM::startChangeColorParameterContinuous},
+        {"endChangeColorParameterContinuous", &VM::endChangeColorParameterContinuous},
+        {"openPatternPrintWindow", &VM::openPatternPrintWindow},
+    };
+    return actions;
+}
+
+} // namespace
+
+QMKColorSettingsPanelUserControlViewControllerBase::
+    QMKColorSettingsPanelUserControlViewControllerBase(std::string interfaceName)
+    : QMKViewController(std::move(interfaceName))
+    , openers_(std::make_unique<AreaDialogOpeners>()) {
+    openers_->add("patternPrintWindow",
+                  [] { return std::make_shared<QMKPatternPrintWindowController>(); });
+}
+
+QMKColorSettingsPanelUserControlViewControllerBase::
+    ~QMKColorSettingsPanelUserControlViewControllerBase() = default;
+
+std::shared_ptr<QMKColorSettingsPanelUserControlViewModel>
+QMKColorSettingsPanelUserControlViewControllerBase::colorSettingsPanel() const {
+    return std::dynamic_pointer_cast<QMKColorSettingsPanelUserControlViewModel>(
+        representedObject());
+}
+
+std::vector<std::string_view> QMKColorSettingsPanelUserControlViewControllerBase::actionNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, command] : colorPanelActions()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool QMKColorSettingsPanelUserControlViewControllerBase::performAction(std::string_view name) {
+    return AreaControls::perform<QMKColorSettingsPanelUserControlViewModel>(
+        *this, colorPanelActions(), name);
+}
+
+ChildWindowSlot*
+QMKColorSettingsPanelUserControlViewControllerBase::dialog(std::string_view key) const {
+    return openers_->slot(key);
+}
+
+void QMKColorSettingsPanelUserControlViewControllerBase::windowKeyChanged(
+    QMKObjectViewModel& viewModel, std::string_view key,
+    const std::shared_ptr<QMKWindowViewModel>& window) {
+    static_cast<void>(viewModel);
+    const auto keep = weak_from_this().lock();
+    openers_->changed(key, window);
+}
+
+void QMKColorSettingsPanelUserControlViewControllerBase::viewDidLoad() {
+    if (isSetupDone_) {
+        return;
+    }
+    isSetupDone_ = true;
+    AreaControls::connectActions(view(), this,
+                                 [this](const std::string& name) { performAction(name); });
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,59 @@
+#include "qmk/ui/shell/QMKPatternPrintSettingsPanelViewController.h"
+
+#include "AreaControls.h"
+
+#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
+
+#include <utility>
+
+namespace qmk::ui {
+
+namespace {
+
+using PatternSettingsCommand = void (QMKPatternPrintSettingsPanelViewModel::*)();
+
+const std::vector<std::pair<std::string_view, PatternSettingsCommand>>& patternSettingsActions() {
+    using VM = QMKPatternPrintSettingsPanelViewModel;
+    static const std::vector<std::pair<std::string_view, PatternSettingsCommand>> actions = {
+        {"reset", &VM::reset},
+        {"selectedPaperSize", &VM::selectedPaperSize},
+    };
+    return actions;
+}
+
+} // namespace
+
+QMKPatternPrintSettingsPanelViewController::QMKPatternPrintSettingsPanelViewController(
+    std::string interfaceName)
+    : QMKViewController(std::move(interfaceName)) {}
+
+QMKPatternPrintSettingsPanelViewController::~QMKPatternPrintSettingsPanelViewController() = default;
+
+std::shared_ptr<QMKPatternPrintSettingsPanelViewModel>
+QMKPatternPrintSettingsPanelViewController::patternPrintSettingsPanel() const {
+    return std::dynamic_pointer_cast<QMKPatternPrintSettingsPanelViewModel>(representedObject());
+}
+
+std::vector<std::string_view> QMKPatternPrintSettingsPanelViewController::actionNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, command] : patternSettingsActions()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+bool QMKPatternPrintSettingsPanelViewController::performAction(std::string_view name) {
+    return AreaControls::perform<QMKPatternPrintSettingsPanelViewModel>(
+        *this, patternSettingsActions(), name);
+}
+
+void QMKPatternPrintSettingsPanelViewController::viewDidLoad() {
+    if (isSetupDone_) {
+        return;
+    }
+    isSetupDone_ = true;
+    AreaControls::connectActions(view(), this,
+                                 [this](const std::string& name) { performAction(name); });
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,224 @@
+// The colour settings panel's, the tool bar's and the pattern print
+// window's controllers with real widgets, offscreen, on real presentation
+// models not bound to a model: the tool bar's menu items enabled by their
+// actions' keys (the fit always), a press on the colour panel's sliders
+// bracketed by one start and one end of the continuous colour change, and
+// the pattern print window installing its two panels over its view model's
+// panels, a panel whose container the window file lacks left out.
+#include "ShellTestModels.h"
+
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewController.h"
+#include "qmk/ui/shell/QMKPatternPrintSettingsPanelViewController.h"
+#include "qmk/ui/shell/QMKPatternPrintWindowController.h"
+#include "qmk/ui/shell/QMKToolBarAreaViewController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKToneCurveViewModel.h"
+#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTToolPopUpButton.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace view_model;
+
+void installPanelViewModels() {
+    QMKToolBarAreaViewModel::installCallbacks();
+    QMKColorSettingsPanelUserControlViewModel::installCallbacks();
+    QMKMonochroToneDataViewModel::installCallbacks();
+    QMKMonochromeContrastyDataViewModel::installCallbacks();
+    QMKToneCurveChannelViewModel::installCallbacks();
+    QMKPointViewModel::installCallbacks();
+    QMKToneCurveViewModel::installCallbacks();
+    QMKRectDoubleViewModel::installCallbacks();
+    QMKPatternPrintWindowViewModel::installCallbacks();
+    QMKPatternImageDrawViewModel::installCallbacks();
+    QMKPatternTextDrawViewModel::installCallbacks();
+    QMKPatternPrintSettingsPanelViewModel::installCallbacks();
+    QMKPatternPrintColorBalanceTypeViewModel::installCallbacks();
+    QMKPatternPrintPatternSizeViewModel::installCallbacks();
+    QMKPatternPrintParameterSizeViewModel::installCallbacks();
+    QMKPaperSizeDataViewModel::installCallbacks();
+    QMKAffineTransformViewModel::installCallbacks();
+    QMKRectDrawDoubleViewModel::installCallbacks();
+    QMKPrintConfirmWindowViewModel::installCallbacks();
+    QMKPrintProgressWindowViewModel::installCallbacks();
+}
+
+// Records the continuous colour changes.
+class RecordingColorPanel : public ColorSettingsPanelUserControlPresentationModel {
+public:
+    using ColorSettingsPanelUserControlPresentationModel::
+        ColorSettingsPanelUserControlPresentationModel;
+    static std::shared_ptr<RecordingColorPanel> make() {
+        return qmk::createInstance<RecordingColorPanel,
+                                   ColorSettingsPanelUserControlPresentationModelBase>(nullptr);
+    }
+    std::vector<std::string> commands;
+
+protected:
+    void onStartChangeColorParameterContinuous() override { commands.emplace_back("start"); }
+    void onEndChangeColorParameterContinuous() override { commands.emplace_back("end"); }
+};
+
+class PanelControllers : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        installPanelViewModels();
+    }
+};
+
+TEST_F(PanelControllers, TheToolBarsMenuItemsFollowTheirActionsKeysAndTheFitIsAlwaysEnabled) {
+    const auto bar = ToolBarAreaPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKToolBarAreaViewModel>(bar);
+    ASSERT_TRUE(vm);
+    auto controller = std::make_shared<QMKToolBarAreaViewController>("ToolBarArea");
+    controller->setRepresentedObject(vm);
+    ASSERT_NE(controller->view(), nullptr);
+
+    struct Case {
+        const char* action;
+        std::function<void(bool)> set;
+    };
+    const Case cases[] = {
+        {"pageAdd", [&](bool on) { bar->setIsPageAddEnable(on); }},
+        {"pageDelete", [&](bool on) { bar->setIsPageDeleteEnable(on); }},
+        {"zoomOut", [&](bool on) { bar->setIsZoomOutEnable(on); }},
+        {"zoomIn", [&](bool on) { bar->setIsZoomInEnable(on); }},
+        {"gotoPreviousPage", [&](bool on) { bar->setIsGotoPreviousPageEnable(on); }},
+        {"gotoNextPage", [&](bool on) { bar->setIsGotoNextPageEnable(on); }},
+        {"autoArrangeSlots", [&](bool on) { bar->setIsAutoArrangeSlotEnable(on); }},
+    };
+    // Every flag off first: only the actions without a key stay enabled.
+    for (const Case& each : cases) {
+        each.set(false);
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.action);
+        EXPECT_FALSE(controller->validateMenuItem(each.action));
+        each.set(true);
+        EXPECT_TRUE(controller->validateMenuItem(each.action));
+        // The other actions' keys are left as they are.
+        for (const Case& other : cases) {
+            if (&other > &each) {
+                EXPECT_FALSE(controller->validateMenuItem(other.action)) << other.action;
+            }
+        }
+    }
+    EXPECT_TRUE(controller->validateMenuItem("previewFit"));
+    bar->setIsFitEnable(false);
+    EXPECT_TRUE(controller->validateMenuItem("previewFit"));
+    EXPECT_TRUE(controller->validateMenuItem("somethingElse"));
+
+    // The scale pop-up shows the view model's scale text.
+    bar->setDisplayPreviewScaleString("75%");
+    ASSERT_NE(controller->scaleSelectButton(), nullptr);
+    EXPECT_EQ(controller->scaleSelectButton()->displayString(), QStringLiteral("75%"));
+    EXPECT_EQ(controller->pageDirectionItems().size(), 2u);
+
+    // Without a view model an action with a key is off, the fit still on.
+    controller->setRepresentedObject(nullptr);
+    EXPECT_FALSE(controller->validateMenuItem("pageAdd"));
+    EXPECT_TRUE(controller->validateMenuItem("previewFit"));
+}
+
+TEST_F(PanelControllers, APressOnAColourSliderBracketsItsChangesWithOneStartAndOneEnd) {
+    const auto panel = RecordingColorPanel::make();
+    const auto vm =
+        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
+    ASSERT_TRUE(vm);
+    QWidget host;
+    host.resize(400, 900);
+    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
+    host.show();
+    for (const char* name : {"brightnessSlider", "colorBalanceMSlider"}) {
+        SCOPED_TRACE(name);
+        panel->commands.clear();
+        auto* slider = controller->view()->findChild<MQTSlider*>(QLatin1String(name));
+        ASSERT_NE(slider, nullptr);
+        const QPoint middle = slider->rect().center();
+        QTest::mousePress(slider, Qt::LeftButton, {}, middle);
+        EXPECT_EQ(panel->commands, (std::vector<std::string>{"start"}));
+        QTest::mouseMove(slider, middle + QPoint(20, 0));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, middle + QPoint(20, 0));
+        EXPECT_EQ(panel->commands, (std::vector<std::string>{"start", "end"}));
+    }
+}
+
+TEST_F(PanelControllers, ThePatternWindowInstallsBothPanelsOverItsViewModelsPanels) {
+    const auto window = PatternPrintWindowPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPatternPrintWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(vm->patternPrintSettingsPanel());
+    ASSERT_TRUE(vm->colorSettingsPanel());
+
+    // The window file as it is, and one without the settings panel's container.
+    UiFactory::shared().add({"PatternPrintWindowWithoutSettingsPanel",
+                             [] {
+                                 auto dialog = std::make_unique<QDialog>();
+                                 dialog->setObjectName(QStringLiteral("window"));
+                                 auto* column = new QVBoxLayout(dialog.get());
+                                 auto* container = new QWidget(dialog.get());
+                                 container->setObjectName(QStringLiteral("colorSettingsPanelView"));
+                                 column->addWidget(container);
+                                 return std::unique_ptr<QWidget>(std::move(dialog));
+                             },
+                             {"window", "colorSettingsPanelView"},
+                             {},
+                             &QMKPatternPrintWindowViewModel::qmkKeyTable().published});
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete);
+        auto controller = std::make_shared<QMKPatternPrintWindowController>(
+            complete ? "PatternPrintWindow" : "PatternPrintWindowWithoutSettingsPanel");
+        controller->setModelObject(vm);
+        ASSERT_NE(controller->window(), nullptr);
+        EXPECT_TRUE(controller->isSetupDone());
+        const auto& settings = controller->patternPrintSettingsPanelViewController();
+        const auto& color = controller->colorSettingsPanelViewController();
+        ASSERT_TRUE(settings);
+        ASSERT_TRUE(color);
+        EXPECT_EQ(settings->representedObject(), vm->patternPrintSettingsPanel());
+        EXPECT_EQ(color->representedObject(), vm->colorSettingsPanel());
+        ASSERT_NE(color->view(), nullptr);
+        EXPECT_EQ(color->view()->parentWidget(), controller->colorSettingsPanelView());
+        if (complete) {
+            ASSERT_NE(settings->view(), nullptr);
+            EXPECT_EQ(settings->view()->parentWidget(),
+                      controller->patternPrintSettingsPanelView());
+            ASSERT_NE(controller->patternPrintPreviewView(), nullptr);
+            EXPECT_EQ(controller->patternPrintPreviewView()->windowViewModel(), vm);
+        } else {
+            EXPECT_EQ(controller->patternPrintSettingsPanelView(), nullptr);
+            EXPECT_FALSE(controller->window()->isAncestorOf(settings->view()));
+            EXPECT_EQ(controller->patternPrintPreviewView(), nullptr);
+        }
+        // The window's own buttons reach its commands; the panels' their own.
+        for (const auto name : QMKPatternPrintWindowController::actionNames()) {
+            EXPECT_TRUE(controller->hasAction(name)) << name;
+        }
+        controller->close();
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+} // namespace qmk::ui
