@@ -56,6 +56,18 @@ public:
         return false;
     }
 
+    // The action names of such a table, in its order.
+    template <class Command>
+    static std::vector<std::string_view>
+    names(const std::vector<std::pair<std::string_view, Command>>& table) {
+        std::vector<std::string_view> found;
+        found.reserve(table.size());
+        for (const auto& entry : table) {
+            found.push_back(entry.first);
+        }
+        return found;
+    }
+
     // The object of that name in the tree (the root itself included) as T,
     // and every object of the tree that is a T (the classes of the views
     // carry no meta-object of their own).

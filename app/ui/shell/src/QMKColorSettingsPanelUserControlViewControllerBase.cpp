@@ -49,11 +49,7 @@ QMKColorSettingsPanelUserControlViewControllerBase::colorSettingsPanel() const {
 }
 
 std::vector<std::string_view> QMKColorSettingsPanelUserControlViewControllerBase::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : colorPanelActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(colorPanelActions());
 }
 
 bool QMKColorSettingsPanelUserControlViewControllerBase::performAction(std::string_view name) {

@@ -57,25 +57,11 @@ QMKLayoutSettingsAreaViewControllerBase::layoutSettingsArea() const {
 }
 
 std::vector<std::string_view> QMKLayoutSettingsAreaViewControllerBase::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : layoutAreaActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(layoutAreaActions());
 }
 
 bool QMKLayoutSettingsAreaViewControllerBase::performAction(std::string_view name) {
-    for (const auto& [held, command] : layoutAreaActions()) {
-        if (held == name) {
-            runAction([this, member = command] {
-                if (const auto viewModel = layoutSettingsArea()) {
-                    ((*viewModel).*member)();
-                }
-            });
-            return true;
-        }
-    }
-    return false;
+    return AreaControls::perform<QMKLayoutSettingsAreaViewModel>(*this, layoutAreaActions(), name);
 }
 
 ChildWindowSlot* QMKLayoutSettingsAreaViewControllerBase::dialog(std::string_view key) const {

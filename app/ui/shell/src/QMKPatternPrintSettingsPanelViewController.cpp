@@ -35,11 +35,7 @@ QMKPatternPrintSettingsPanelViewController::patternPrintSettingsPanel() const {
 }
 
 std::vector<std::string_view> QMKPatternPrintSettingsPanelViewController::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : patternSettingsActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(patternSettingsActions());
 }
 
 bool QMKPatternPrintSettingsPanelViewController::performAction(std::string_view name) {

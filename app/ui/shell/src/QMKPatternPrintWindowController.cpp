@@ -63,11 +63,7 @@ QMKPatternPrintWindowController::~QMKPatternPrintWindowController() {
 }
 
 std::vector<std::string_view> QMKPatternPrintWindowController::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : patternWindowActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(patternWindowActions());
 }
 
 std::shared_ptr<QMKPatternPrintWindowViewModel>

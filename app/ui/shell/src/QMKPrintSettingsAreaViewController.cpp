@@ -59,11 +59,7 @@ std::shared_ptr<QMKPrintSettingsAreaViewController> QMKPrintSettingsAreaViewCont
 }
 
 std::vector<std::string_view> QMKPrintSettingsAreaViewController::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : printAreaActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(printAreaActions());
 }
 
 bool QMKPrintSettingsAreaViewController::performAction(std::string_view name) {

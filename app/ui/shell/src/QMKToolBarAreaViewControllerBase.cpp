@@ -38,11 +38,7 @@ std::shared_ptr<QMKToolBarAreaViewModel> QMKToolBarAreaViewControllerBase::toolB
 }
 
 std::vector<std::string_view> QMKToolBarAreaViewControllerBase::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : toolBarActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(toolBarActions());
 }
 
 bool QMKToolBarAreaViewControllerBase::performAction(std::string_view name) {
