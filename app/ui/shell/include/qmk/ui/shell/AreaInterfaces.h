@@ -1,7 +1,8 @@
 // The interface files of the main window's areas and panels, registered in
 // the program's UiFactory with the shell's own: the thumbnail strip
-// ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea") and the
-// print settings area ("PrintSettingsArea"). Builders only; main thread only.
+// ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea"), the
+// print settings area ("PrintSettingsArea") and the basic settings panel with
+// its other areas. Builders only; main thread only.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,15 @@ public:
     static std::unique_ptr<QWidget> buildThumbnailArea();
     static std::unique_ptr<QWidget> buildLayoutSettingsArea();
     static std::unique_ptr<QWidget> buildPrintSettingsArea();
+
+    // The basic settings panel ("BasicSettingsPanelUserControl": a container
+    // per area) and its colour management ("ColorManagementSettingsArea"),
+    // gallery-wrap frame ("GWFrameSettingsArea") and text settings
+    // ("TextSettingsArea") areas.
+    static std::unique_ptr<QWidget> buildBasicSettingsPanelUserControl();
+    static std::unique_ptr<QWidget> buildColorManagementSettingsArea();
+    static std::unique_ptr<QWidget> buildGWFrameSettingsArea();
+    static std::unique_ptr<QWidget> buildTextSettingsArea();
 };
 
 } // namespace qmk::ui
