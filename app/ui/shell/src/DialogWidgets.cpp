@@ -257,7 +257,12 @@ QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const
 
 QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
                                          const char* textKey, const char* currentPath) {
-    auto* popUp = namedDialogWidget<QComboBox>(parent, name);
+    return bindViewModelPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey,
+                              currentPath);
+}
+
+QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listPath,
+                                             const char* textKey, const char* currentPath) {
     // The rows shown, shared by the pop-up's bindings.
     const auto items = std::make_shared<ObjectList>();
     const auto showCurrent = [items](QComboBox* box, const std::any& value) {

@@ -84,6 +84,9 @@ public:
     // one bound to the view-model key.
     static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
                                      const char* textKey, const char* currentPath);
+    // The same bindings on a pop-up made elsewhere (a class of the views).
+    static QComboBox* bindViewModelPopUp(QComboBox* popUp, const char* listPath,
+                                         const char* textKey, const char* currentPath);
     // A list of view models (or texts) shown by their text key, its current
     // row bound to the index key (none for an empty path).
     static QListWidget* viewModelList(QWidget* parent, const char* name, const char* listPath,

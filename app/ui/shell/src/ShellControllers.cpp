@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/ShellControllers.h"
 
+#include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
@@ -27,6 +28,8 @@ template <class Controller> AreaMaker shellArea() {
 // The main window's areas by interface file; one row per area controller.
 const std::vector<std::pair<std::string_view, AreaMaker>>& shellAreaControllers() {
     static const std::vector<std::pair<std::string_view, AreaMaker>> areas = {
+        {"BasicSettingsPanelUserControl",
+         shellArea<QMKBasicSettingsPanelUserControlViewController>()},
         {"LayoutSettingsArea", shellArea<QMKLayoutSettingsAreaViewController>()},
         {"ThumbnailArea", shellArea<QMKThumbnailAreaViewController>()},
         {"PreviewArea", shellArea<QMKPreviewAreaViewController>()},

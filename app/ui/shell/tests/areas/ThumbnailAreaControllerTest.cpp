@@ -57,6 +57,10 @@ QApplication& thumbnailAreaTestApplication() {
     static int argc = 1;
     static char name[] = "ui_shell_areas_tests";
     static char* argv[] = {name, nullptr};
+    // The areas' tests share the process's one application.
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *existing;
+    }
     static QApplication* application = new QApplication(argc, argv);
     return *application;
 }

@@ -1,9 +1,9 @@
 // The interface files of the main window's areas and panels, registered in
 // the program's UiFactory with the shell's own: the thumbnail strip
-// ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea") and the
-// print settings area ("PrintSettingsArea"), the preview area
-// ("PreviewArea") with its information strip. Builders only; main thread
-// only.
+// ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea"), the
+// print settings area ("PrintSettingsArea"), the basic settings panel with
+// its other areas and the preview area ("PreviewArea") with its information
+// strip. Builders only; main thread only.
 #pragma once
 
 #include <memory>
@@ -31,6 +31,14 @@ public:
     // ("PreviewInformationArea": the left and right texts).
     static std::unique_ptr<QWidget> buildPreviewArea();
     static std::unique_ptr<QWidget> buildPreviewInformationArea();
+    // The basic settings panel ("BasicSettingsPanelUserControl": a container
+    // per area) and its colour management ("ColorManagementSettingsArea"),
+    // gallery-wrap frame ("GWFrameSettingsArea") and text settings
+    // ("TextSettingsArea") areas.
+    static std::unique_ptr<QWidget> buildBasicSettingsPanelUserControl();
+    static std::unique_ptr<QWidget> buildColorManagementSettingsArea();
+    static std::unique_ptr<QWidget> buildGWFrameSettingsArea();
+    static std::unique_ptr<QWidget> buildTextSettingsArea();
 };
 
 } // namespace qmk::ui

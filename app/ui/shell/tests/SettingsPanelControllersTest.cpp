@@ -1,0 +1,302 @@
+// The basic settings panel and its colour management, gallery-wrap frame and
+// text settings areas with real widgets, offscreen, on the areas' real
+// presentation models (not bound to a model): the panel's five areas in
+// their order and containers (a container the panel lacks leaves its area
+// out), a held count button's one start and one end, the decimals reaching
+// both frame formatters, the split icons and the folding stepper following
+// the view model, the HRP check box's changedCheck, and the header field's
+// length limit.
+#include "ShellTestModels.h"
+
+#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
+#include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
+#include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
+#include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/shell/AreaInterfaces.h"
+#include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
+#include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
+#include "qmk/ui/shell/QMKColorManagementSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKGWFrameSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
+#include "qmk/ui/shell/QMKTextSettingsAreaViewController.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCountButton.h"
+#include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSkinImages.h"
+#include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace view_model;
+
+// Records the continuous changes of the frame settings.
+class RecordingGWFrameArea : public GWFrameSettingsAreaPresentationModelBase {
+public:
+    using GWFrameSettingsAreaPresentationModelBase::GWFrameSettingsAreaPresentationModelBase;
+    std::vector<std::string> commands;
+
+protected:
+    void onStartChangeFrameSettingContinuous() override { commands.emplace_back("start"); }
+    void onEndChangeFrameSettingContinuous() override { commands.emplace_back("end"); }
+    void onOpenFrameSizeSettingWindow() override {}
+};
+
+// A text settings area with no model behind it.
+class PlainTextArea : public TextSettingsAreaPresentationModelBase {
+public:
+    using TextSettingsAreaPresentationModelBase::TextSettingsAreaPresentationModelBase;
+};
+
+// Records the HRP check box's command.
+class RecordingColorArea : public ColorManagementSettingsAreaPresentationModelBase {
+public:
+    using ColorManagementSettingsAreaPresentationModelBase::
+        ColorManagementSettingsAreaPresentationModelBase;
+    int changedChecks = 0;
+
+protected:
+    void onChangedCheck() override { ++changedChecks; }
+    void onOpenCorrectionSettingWindow() override {}
+};
+
+class SettingsPanelControllers : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        MQTValueTransformerRegistry::shared().registerStandardTransformers();
+        QMKGWFrameSettingsAreaViewModel::installCallbacks();
+        QMKGWImageSplitInfoViewModel::installCallbacks();
+        QMKColorManagementSettingsAreaViewModel::installCallbacks();
+        QMKTextSettingsAreaViewModel::installCallbacks();
+    }
+    void TearDown() override {
+        MQTValueTransformerRegistry::shared().clear();
+        PresentationTest::TearDown();
+    }
+};
+
+TEST_F(SettingsPanelControllers, ThePanelInstallsItsFiveAreasInOrderAndSkipsAMissingContainer) {
+    const auto& entries = QMKBasicSettingsPanelUserControlViewController::areaEntries();
+    const std::vector<const std::type_info*> classes = {
+        &typeid(QMKPrintSettingsAreaViewController),
+        &typeid(QMKLayoutSettingsAreaViewController),
+        &typeid(QMKColorManagementSettingsAreaViewController),
+        &typeid(QMKGWFrameSettingsAreaViewController),
+        &typeid(QMKTextSettingsAreaViewController),
+    };
+    // The same panel without the colour management area's container.
+    UiFactory::shared().add({"BasicSettingsPanelWithoutColorManagement",
+                             [] {
+                                 auto root = AreaInterfaces::buildBasicSettingsPanelUserControl();
+                                 delete UiFactory::outlet<QWidget>(
+                                     root.get(), "colorManagementSettingsAreaViewModelView");
+                                 return root;
+                             },
+                             {},
+                             {},
+                             nullptr});
+    for (const bool complete : {true, false}) {
+        SCOPED_TRACE(complete ? "complete" : "without colour management");
+        const auto panel = std::make_shared<QMKBasicSettingsPanelUserControlViewController>(
+            complete ? "BasicSettingsPanelUserControl"
+                     : "BasicSettingsPanelWithoutColorManagement");
+        QWidget* root = panel->view();
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(panel->isSetupDone());
+        for (size_t index = 0; index < classes.size(); ++index) {
+            const auto area =
+                static_cast<QMKBasicSettingsPanelUserControlViewController::Area>(index);
+            const auto& controller = panel->areaController(area);
+            ASSERT_NE(controller, nullptr) << index;
+            EXPECT_EQ(typeid(*controller), *classes[index]) << index;
+            ASSERT_NE(controller->view(), nullptr) << index;
+            QWidget* container = UiFactory::outlet<QWidget>(root, entries[index].container);
+            if (!complete &&
+                area == QMKBasicSettingsPanelUserControlViewController::ColorManagement) {
+                EXPECT_EQ(container, nullptr);
+                EXPECT_EQ(controller->view()->parentWidget(), nullptr);
+            } else {
+                ASSERT_NE(container, nullptr) << entries[index].container;
+                EXPECT_EQ(controller->view()->parentWidget(), container) << index;
+            }
+        }
+        // A second load makes nothing new.
+        const auto first =
+            panel->areaController(QMKBasicSettingsPanelUserControlViewController::TextSettings);
+        panel->view();
+        EXPECT_EQ(
+            panel->areaController(QMKBasicSettingsPanelUserControlViewController::TextSettings),
+            first);
+        delete root;
+    }
+}
+
+class GWFrameAreaController : public SettingsPanelControllers {
+protected:
+    void SetUp() override {
+        SettingsPanelControllers::SetUp();
+        area = qmk::createInstance<RecordingGWFrameArea, GWFrameSettingsAreaPresentationModelBase>(
+            nullptr);
+        vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSettingsAreaViewModel>(area);
+        ASSERT_TRUE(vm);
+        area->setIncrementConstant(0.1);
+        controller = std::make_shared<QMKGWFrameSettingsAreaViewController>();
+        controller->setRepresentedObject(vm);
+        ASSERT_NE(controller->view(), nullptr);
+        controller->view()->show();
+    }
+    void TearDown() override {
+        controller.reset();
+        vm.reset();
+        area.reset();
+        SettingsPanelControllers::TearDown();
+    }
+
+    std::shared_ptr<RecordingGWFrameArea> area;
+    std::shared_ptr<QMKGWFrameSettingsAreaViewModel> vm;
+    std::shared_ptr<QMKGWFrameSettingsAreaViewController> controller;
+};
+
+TEST_F(GWFrameAreaController, AHeldCountButtonBracketsItsStepsWithOneStartAndOneEnd) {
+    area->setFoldingAmount_100mm("1");
+    area->setIsUsingFoldingAmount(true);
+    MQTStepperController* folding = controller->foldingPickerMediator();
+    ASSERT_NE(folding, nullptr);
+    auto* up = dynamic_cast<MQTCountButton*>(folding->countUpButton());
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(up->isEnabled());
+    QTest::mousePress(up, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        Q_EMIT up->clicked();
+    }
+    QTest::mouseRelease(up, Qt::LeftButton);
+    EXPECT_EQ(area->commands, (std::vector<std::string>{"start", "end"}));
+}
+
+TEST_F(GWFrameAreaController, TheDecimalsReachBothFormattersAndTheStepperFollowsTheFoldingSwitch) {
+    ASSERT_NE(controller->frameThicknessFormatter(), nullptr);
+    ASSERT_NE(controller->foldingFormatter(), nullptr);
+    for (const uint32_t decimals : {2U, 0U, 1U}) {
+        area->setNumberOfDecimals(decimals);
+        EXPECT_EQ(controller->frameThicknessFormatter()->maximumFractionDigits(),
+                  static_cast<int>(decimals));
+        EXPECT_EQ(controller->foldingFormatter()->maximumFractionDigits(),
+                  static_cast<int>(decimals));
+    }
+
+    MQTStepperController* folding = controller->foldingPickerMediator();
+    ASSERT_NE(folding, nullptr);
+    area->setIsUsingFoldingAmount(true);
+    EXPECT_TRUE(folding->isEnabled());
+    area->setIsUsingFoldingAmount(false);
+    EXPECT_FALSE(folding->isEnabled());
+    EXPECT_FALSE(folding->textField()->isEnabled());
+    // No current thickness is no custom one.
+    EXPECT_FALSE(controller->frameThicknessPickerMediator()->isEnabled());
+}
+
+// Outside the presentation harness, where the application's images are.
+TEST(GWFrameAreaIcons, EachSplitItemShowsItsIcon) {
+    shelltest::shellTestApplication();
+    QMKGWImageSplitInfoViewModel::installCallbacks();
+    // Any image of the application's will do.
+    const std::string icon = "p_checkbox_mix_N";
+    ASSERT_FALSE(MQTNamedImage(QString::fromStdString(icon)).isNull()) << icon;
+    const auto named = GWImageSplitInfoPresentationModel::create();
+    named->setIconName(icon);
+    const auto unknown = GWImageSplitInfoPresentationModel::create();
+    unknown->setIconName("no_such_icon");
+    const auto splits = QMKViewModelUtils::viewModelsFrom<QMKGWImageSplitInfoViewModel>(
+        std::vector<std::shared_ptr<GWImageSplitInfoPresentationModel>>{named, unknown});
+    MQTItemChangedActionPopUpButton popUp;
+    for (const char* item : {"one", "two", "three"}) {
+        popUp.addItem(QLatin1String(item));
+    }
+    QMKGWFrameSettingsAreaViewController::updateImageSplitListPopupButton(&popUp, splits);
+    EXPECT_FALSE(popUp.itemIcon(0).isNull());
+    EXPECT_TRUE(popUp.itemIcon(1).isNull());
+    // An item beyond the list shows none.
+    EXPECT_TRUE(popUp.itemIcon(2).isNull());
+}
+
+TEST_F(SettingsPanelControllers, TheHRPCheckBoxWritesItsStateAndThenSendsChangedCheck) {
+    const auto color =
+        qmk::createInstance<RecordingColorArea, ColorManagementSettingsAreaPresentationModelBase>(
+            nullptr);
+    const auto colorVm =
+        QMKViewModelUtils::viewModelFrom<QMKColorManagementSettingsAreaViewModel>(color);
+    ASSERT_TRUE(colorVm);
+    const auto controller = std::make_shared<QMKColorManagementSettingsAreaViewController>();
+    controller->setRepresentedObject(colorVm);
+    ASSERT_NE(controller->view(), nullptr);
+    controller->view()->show();
+    color->setIsHRPEnable(true);
+    color->setIsHRPVisibility(true);
+    auto* hrp = controller->view()->findChild<QCheckBox*>(QStringLiteral("hrpCheckBox"));
+    ASSERT_NE(hrp, nullptr);
+    ASSERT_TRUE(hrp->isEnabled());
+    hrp->click();
+    EXPECT_EQ(color->changedChecks, 1);
+    EXPECT_EQ(colorVm->usingHRPStateID(), 1);
+
+    // The object controller alone sends it to its content, and to nothing else.
+    MQTColorManagementSettingsAreaObjectController* object = controller->objectController();
+    ASSERT_NE(object, nullptr);
+    object->updateHRPSetting();
+    EXPECT_EQ(color->changedChecks, 2);
+    object->setContent(std::make_shared<QMKGWFrameSettingsAreaViewModel>());
+    object->updateHRPSetting();
+    EXPECT_EQ(color->changedChecks, 2);
+    EXPECT_TRUE(controller->performAction("openCorrectionSettingWindow"));
+    EXPECT_FALSE(controller->performAction("noSuchAction"));
+}
+
+TEST_F(SettingsPanelControllers, TheHeaderFieldTakesNoMoreThanItsLimit) {
+    const auto text =
+        qmk::createInstance<PlainTextArea, TextSettingsAreaPresentationModelBase>(nullptr);
+    const auto textVm = QMKViewModelUtils::viewModelFrom<QMKTextSettingsAreaViewModel>(text);
+    ASSERT_TRUE(textVm);
+    const auto controller = std::make_shared<QMKTextSettingsAreaViewController>();
+    controller->setRepresentedObject(textVm);
+    ASSERT_NE(controller->view(), nullptr);
+    controller->view()->show();
+    text->setHeaderTextMaxLength(5);
+    text->setFooterTextMaxLength(7);
+    ASSERT_NE(controller->headerTextFormatter(), nullptr);
+    ASSERT_NE(controller->footerTextFormatter(), nullptr);
+    EXPECT_EQ(controller->headerTextFormatter()->maxLength(), 5);
+    EXPECT_EQ(controller->footerTextFormatter()->maxLength(), 7);
+    auto* header = controller->view()->findChild<QLineEdit*>(QStringLiteral("headerTextField"));
+    ASSERT_NE(header, nullptr);
+    text->setHeaderPrintSettingsVisibility(true);
+    ASSERT_FALSE(header->isHidden());
+    QTest::keyClicks(header, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(header->text(), QStringLiteral("abcde"));
+    // A limit beyond what the formatter holds stays a limit.
+    text->setHeaderTextMaxLength(300);
+    EXPECT_EQ(controller->headerTextFormatter()->maxLength(), 255);
+}
+
+} // namespace
+} // namespace qmk::ui
