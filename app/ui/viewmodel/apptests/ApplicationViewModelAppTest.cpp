@@ -70,8 +70,21 @@ TEST_F(ApplicationViewModelOnTheStartedApplication,
     ASSERT_TRUE(mainWindow);
     EXPECT_EQ(mainWindow->presentationModel(), app->getMainWindow());
     // The main window's parts got their view models as they were made.
-    EXPECT_TRUE(mainWindow->toolBarArea());
-    EXPECT_TRUE(mainWindow->thumbnailArea());
+    const auto pm = app->getMainWindow();
+    ASSERT_TRUE(pm);
+    const auto holds = [](const auto& viewModel, const auto& areaModel) {
+        return areaModel && viewModel && viewModel->presentationModel() == areaModel;
+    };
+    EXPECT_TRUE(holds(mainWindow->basicSettingsPanelUserControlViewModel(),
+                      pm->getBasicSettingsPanelUserControlViewModel()));
+    EXPECT_TRUE(holds(mainWindow->colorSettingsPanelUserControlViewModel(),
+                      pm->getColorSettingsPanelUserControlViewModel()));
+    // The layout settings area is the user interface's to make and hand in.
+    EXPECT_FALSE(pm->getLayoutSettingsArea());
+    EXPECT_FALSE(mainWindow->layoutSettingsArea());
+    EXPECT_TRUE(holds(mainWindow->toolBarArea(), pm->getToolBarArea()));
+    EXPECT_TRUE(holds(mainWindow->thumbnailArea(), pm->getThumbnailArea()));
+    EXPECT_TRUE(holds(mainWindow->previewArea(), pm->getPreviewArea()));
     EXPECT_EQ(delegate->heard, (std::vector<std::string>{"mainWindow shown"}));
 
     viewModel->setMainWindow(mainWindow);

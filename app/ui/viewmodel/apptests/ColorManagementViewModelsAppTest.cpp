@@ -7,6 +7,7 @@
 // it is made.
 #include "ImageFileFixture.h"
 
+#include "ProgramViewModelClasses.h"
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"
@@ -77,13 +78,7 @@ protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
         files = std::make_unique<model::testing::ImageFiles>();
-        QMKColorManagementSettingsAreaViewModel::installCallbacks();
-        QMKColorModeViewModel::installCallbacks();
-        QMKProfileDataViewModel::installCallbacks();
-        QMKCorrectionSettingWindowViewModelBase::installCallbacks();
-        QMKCorrectionImageDataViewModel::installCallbacks();
-        QMKHrpPreviewWindowViewModel::installCallbacks();
-        QMKLrpPreviewWindowViewModel::installCallbacks();
+        apptest::installProgramViewModelClasses();
         // Each image its own handle, as the user interface's conversion makes
         // one per picture.
         QMKViewModelImages::installConversion([this](const std::shared_ptr<model::ImageData>& i) {

@@ -8,6 +8,7 @@
 
 #include "JpegFixture.h"
 
+#include "ProgramViewModelClasses.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -33,13 +34,7 @@ class ColorPanelAppFixture : public presentationtest::ApplicationPresentationTes
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        QMKColorSettingsPanelUserControlViewModel::installCallbacks();
-        QMKToneCurveChannelViewModel::installCallbacks();
-        QMKMonochroToneDataViewModel::installCallbacks();
-        QMKMonochromeContrastyDataViewModel::installCallbacks();
-        QMKPointViewModel::installCallbacks();
-        QMKToneCurveViewModel::installCallbacks();
-        QMKRectDoubleViewModel::installCallbacks();
+        apptest::installProgramViewModelClasses();
         ASSERT_TRUE(startApplication());
         files = std::make_unique<model::testing::JpegFixture>();
         window = openMainWindow();

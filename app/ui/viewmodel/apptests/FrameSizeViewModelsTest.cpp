@@ -5,6 +5,7 @@
 
 #include "../tests/WindowKeyDelegate.h"
 #include "JpegFixture.h"
+#include "ProgramViewModelClasses.h"
 #include "qmk/common/Environment.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImportFileData.h"
@@ -16,6 +17,8 @@
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
 
 #include <gtest/gtest.h>
@@ -29,20 +32,7 @@
 namespace qmk::ui {
 namespace {
 
-using presentationtest::WindowRun;
 using Text = std::optional<std::string>;
-
-// A stand-in for the frame size rows' view model, whose class lives with the
-// gallery-wrap area's view models.
-class FrameSizeRowProbe : public QMKObjectViewModel {
-    QMK_VM_CLASS(FrameSizeRowProbe, view_model::GWFrameSizeInfoPresentationModelBase)
-    QMK_VM_TEXT(name, Name, FromModel)
-};
-QMK_VM_DEFINE_CALLBACKS(FrameSizeRowProbe, FrameSizeRowProbe)
-
-// The harness names the windows it runs by its own views; a window whose
-// presentation model holds a view model instead is run under this name.
-constexpr const char* kSizesListRunAs = "a window without a view";
 
 class FrameSizeViewModels : public presentationtest::ApplicationPresentationTest {
 protected:
@@ -52,9 +42,7 @@ protected:
         harness.setString("IDS_ANY_MM", "mm");
         harness.setString("IDS_ANY_INCHES", "in");
         harness.setString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE", "%1$@ x %2$@");
-        FrameSizeRowProbe::installCallbacks();
-        QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
-        QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+        apptest::installProgramViewModelClasses();
         files_ = std::make_unique<model::testing::JpegFixture>();
         model::Environment::storeProcessUnitType(model::UnitType::Metric);
         ASSERT_TRUE(startApplication());
@@ -88,18 +76,24 @@ protected:
         });
         ASSERT_NE(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
     }
-    // Picks the command entry as the view does; the list runs the script.
+    // Picks the command entry as the view does; the list opens under the
+    // area's key and runs the script, as the area's controller runs it.
     void openSizes(const std::function<void(QMKGWFrameSizeSettingWindowViewModel&)>& script) {
         bool ran = false;
-        harness.onWindow(kSizesListRunAs, [&](WindowRun& run) {
-            const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(
-                run.as<view_model::GWFrameSizeSettingWindowPresentationModel>());
+        const auto areaView =
+            QMKViewModelUtils::viewModelFrom<QMKGWFrameSettingsAreaViewModel>(area_);
+        ASSERT_TRUE(areaView);
+        const auto lists = std::make_shared<dialogtest::WindowKeyDelegate>();
+        lists->answer = [&](const std::shared_ptr<QMKWindowViewModel>& window) {
+            const auto vm = std::dynamic_pointer_cast<QMKGWFrameSizeSettingWindowViewModel>(window);
             ASSERT_TRUE(vm);
             ran = true;
             script(*vm);
-        });
+        };
+        areaView->setDelegate(lists);
         area_->setFromViewModelCurrentFrameSize(area_->getDisplayFrameSizes().at(0));
         area_->selectedFrameSize();
+        areaView->setDelegate({});
         EXPECT_TRUE(ran);
         EXPECT_EQ(area_->getFrameSizeSettingWindow(), nullptr);
     }
@@ -133,7 +127,8 @@ TEST_F(FrameSizeViewModels, ASizeAddedAndCommittedIsListedByTheNextListsViewMode
     openSizes([](QMKGWFrameSizeSettingWindowViewModel& list) {
         ASSERT_TRUE(list.frameSizes());
         ASSERT_EQ(list.frameSizes()->size(), 1u);
-        const auto row = std::static_pointer_cast<FrameSizeRowProbe>(list.frameSizes()->front());
+        const auto row =
+            std::static_pointer_cast<QMKGWFrameSizeInfoViewModel>(list.frameSizes()->front());
         EXPECT_EQ(row->name(), Text("Mine"));
         EXPECT_FALSE(list.hasEdited());
         list.cancel();

@@ -5,6 +5,7 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "../tests/WindowKeyDelegate.h"
+#include "ProgramViewModelClasses.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/service/ApplicationServiceContainer.h"
@@ -59,21 +60,7 @@ class HistoryFavoriteViewModels : public presentationtest::ApplicationPresentati
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        QMKTypeInfoViewModel::installCallbacks();
-        QMKImageIDViewModel::installCallbacks();
-        QMKThumbnailItemViewModel::installCallbacks();
-        QMKThumbnailAreaViewModel::installCallbacks();
-        QMKToolBarAreaViewModel::installCallbacks();
-        QMKPrivacyPolicyWindowViewModel::installCallbacks();
-        QMKDateTimeViewModel::installCallbacks();
-        QMKItemContentViewModel::installCallbacks();
-        QMKPrinterInfoViewModel::installCallbacks();
-        QMKFavoriteInfoViewModel::installCallbacks();
-        QMKPrintHistoryInfoViewModel::installCallbacks();
-        QMKAddFavoriteSettingWindowViewModelBase::installCallbacks();
-        QMKPrintHistoryWindowViewModelBase::installCallbacks();
-        QMKFavoriteRegisterWindowViewModelBase::installCallbacks();
-        QMKMainWindowViewModel::installCallbacks();
+        apptest::installProgramViewModelClasses();
         ASSERT_TRUE(startApplication());
         window = openMainWindow();
         ASSERT_NE(window, nullptr);

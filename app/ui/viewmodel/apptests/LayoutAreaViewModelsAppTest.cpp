@@ -9,6 +9,7 @@
 
 #include "../tests/LayoutDialogStandIns.h"
 
+#include "ProgramViewModelClasses.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -37,15 +38,6 @@
 #include <string>
 #include <vector>
 
-namespace qmk::ui::layouttest {
-
-QMK_VM_DEFINE_CALLBACKS(LayoutRegisterDialogStandIn, LayoutRegisterDialogStandIn)
-QMK_VM_DEFINE_CALLBACKS(IndexLayoutDialogStandIn, IndexLayoutDialogStandIn)
-QMK_VM_DEFINE_CALLBACKS(RegistrationMarksDialogStandIn, RegistrationMarksDialogStandIn)
-QMK_VM_DEFINE_CALLBACKS(FrameSizesDialogStandIn, FrameSizesDialogStandIn)
-
-} // namespace qmk::ui::layouttest
-
 namespace qmk::ui::layoutapptest {
 namespace {
 
@@ -61,21 +53,7 @@ class LayoutAreaViewModelsApp : public presentationtest::ApplicationPresentation
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        QMKLayoutSettingsAreaViewModel::installCallbacks();
-        QMKLayoutSettingsAreaVisibilityViewModel::installCallbacks();
-        QMKLayoutTypeInfoViewModel::installCallbacks();
-        QMKMarginAlignmentViewModel::installCallbacks();
-        QMKCenterAlignmentViewModel::installCallbacks();
-        QMKPositionTypeViewModel::installCallbacks();
-        QMKMarginLength100mmViewModel::installCallbacks();
-        QMKRectLength100mmViewModel::installCallbacks();
-        QMKLength100mmViewModel::installCallbacks();
-        QMKGWFrameSettingsAreaViewModel::installCallbacks();
-        QMKGWImageSplitInfoViewModel::installCallbacks();
-        QMKGWFrameSizeInfoViewModel::installCallbacks();
-        QMKGWFrameThicknessInfoViewModel::installCallbacks();
-        QMKGWFrameSideEffectInfoViewModel::installCallbacks();
-        layouttest::installDialogStandIns();
+        apptest::installProgramViewModelClasses();
 
         ASSERT_TRUE(startApplication());
         window = openMainWindow();

@@ -3,13 +3,17 @@
 // dialog's list.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "../tests/WindowKeyDelegate.h"
+#include "ProgramViewModelClasses.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,18 +22,13 @@
 namespace qmk::ui {
 namespace {
 
-using presentationtest::WindowRun;
 using Text = std::optional<std::string>;
-
-// The harness names the windows it runs by its own views; a window whose
-// presentation model holds a view model instead is run under this name.
-constexpr const char* kRegisterWindowRunAs = "a window without a view";
 
 class LayoutRegisterViewModel : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        QMKLayoutRegisterWindowViewModelBase::installCallbacks();
+        apptest::installProgramViewModelClasses();
         ASSERT_TRUE(startApplication());
         window_ = openMainWindow();
         ASSERT_NE(window_, nullptr);
@@ -43,19 +42,25 @@ protected:
         ApplicationPresentationTest::TearDown();
     }
 
-    // Opens the register dialog from the area's list; the script acts on its
-    // view model.
+    // Opens the register dialog from the area's list; it opens under the
+    // area's key and the script acts on its view model, as the area's
+    // controller runs it.
     void openRegisterWindow(const std::function<void(QMKLayoutRegisterWindowViewModel&)>& script) {
         bool ran = false;
-        harness.onWindow(kRegisterWindowRunAs, [&](WindowRun& run) {
-            const auto vm = QMKViewModelUtils::viewModelFrom<QMKLayoutRegisterWindowViewModel>(
-                run.as<view_model::LayoutRegisterWindowPresentationModel>());
+        const auto areaView =
+            QMKViewModelUtils::viewModelFrom<QMKLayoutSettingsAreaViewModel>(area_);
+        ASSERT_TRUE(areaView);
+        const auto dialogs = std::make_shared<dialogtest::WindowKeyDelegate>();
+        dialogs->answer = [&](const std::shared_ptr<QMKWindowViewModel>& window) {
+            const auto vm = std::dynamic_pointer_cast<QMKLayoutRegisterWindowViewModel>(window);
             ASSERT_TRUE(vm);
             ran = true;
             script(*vm);
-        });
+        };
+        areaView->setDelegate(dialogs);
         area_->setFromViewModelCurrentLayoutTypeInfo(area_->getRegisteredLayoutTypeItems().back());
         area_->selectLayout();
+        areaView->setDelegate({});
         EXPECT_TRUE(ran);
         EXPECT_EQ(area_->getLayoutRegisterWindow(), nullptr);
     }

@@ -1,11 +1,13 @@
 // The main window's view model on the real started application's main
 // window: the copies text, the paper information's visibility after the tool
 // bar's zoom preset, the inverted privacy-policy flags, the privacy policy
-// window handed to the delegate, and the commands with and without the areas
+// window and the printer, preferences and print confirmation dialogs handed
+// to the delegate under their keys, and the commands with and without the areas
 // they go to.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageFileFixture.h"
+#include "ProgramViewModelClasses.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
@@ -67,21 +69,16 @@ private:
     std::vector<std::string> keys_;
 };
 
+template <class V> bool isA(const QMKWindowViewModel& shown) {
+    return dynamic_cast<const V*>(&shown) != nullptr;
+}
+
 class MainWindowViewModels : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
         pictures = std::make_unique<model::testing::ImageFiles>();
-        QMKTypeInfoViewModel::installCallbacks();
-        QMKImageIDViewModel::installCallbacks();
-        QMKThumbnailItemViewModel::installCallbacks();
-        QMKThumbnailAreaViewModel::installCallbacks();
-        QMKToolBarAreaViewModel::installCallbacks();
-        QMKPrivacyPolicyWindowViewModel::installCallbacks();
-        QMKDateTimeViewModel::installCallbacks();
-        QMKPrinterInfoViewModel::installCallbacks();
-        QMKFavoriteInfoViewModel::installCallbacks();
-        QMKMainWindowViewModel::installCallbacks();
+        apptest::installProgramViewModelClasses();
     }
 
     // A Lightroom hand-off folder with three real TIFF files.
@@ -207,6 +204,52 @@ TEST_F(MainWindowViewModels, ThePrivacyFlagsAreInvertedAndItsWindowGoesToTheDele
     ASSERT_EQ(controller->handed.size(), 2u);
     EXPECT_FALSE(controller->handed[1].window);
     EXPECT_FALSE(view->privacyPolicyWindow());
+}
+
+TEST_F(MainWindowViewModels, EachDialogGoesToTheDelegateUnderItsKeyAndBackToNil) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    if (window->getPrivacyPolicyWindow()) {
+        window->getPrivacyPolicyWindow()->close();
+    }
+    struct DialogCase {
+        const char* key;
+        void (QMKMainWindowViewModel::*open)();
+        bool (*isOfClass)(const QMKWindowViewModel&);
+    };
+    const DialogCase cases[] = {
+        {"printerStatusWindow", &QMKMainWindowViewModel::openPrinterStatusWindow,
+         &isA<QMKPrinterStatusWindowViewModel>},
+        {"printerRemoveWindow", &QMKMainWindowViewModel::openPrinterRemoveWindow,
+         &isA<QMKPrinterRemoveWindowViewModel>},
+        {"otherSettingsWindow", &QMKMainWindowViewModel::openOtherSettingsWindow,
+         &isA<QMKOtherSettingsWindowViewModel>},
+        {"printConfirmWindow", &QMKMainWindowViewModel::openPrintConfirmWindow,
+         &isA<QMKPrintConfirmWindowViewModel>},
+    };
+    for (const DialogCase& each : cases) {
+        SCOPED_TRACE(each.key);
+        const auto controller = std::make_shared<WindowKeyLog>();
+        view->setDelegate(controller);
+        (*view.*each.open)();
+        ASSERT_EQ(controller->handed.size(), 1u);
+        EXPECT_EQ(controller->handed[0].key, each.key);
+        const auto shown = controller->handed[0].window;
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(each.isOfClass(*shown));
+        const ViewModelKey* key = view->keys().find(each.key);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->linked(*view), shown);
+        const auto dialog = std::dynamic_pointer_cast<view_model::WindowPresentationModel>(
+            shown->presentationModel());
+        ASSERT_TRUE(dialog);
+        dialog->close();
+        ASSERT_EQ(controller->handed.size(), 2u);
+        EXPECT_EQ(controller->handed[1].key, each.key);
+        EXPECT_FALSE(controller->handed[1].window);
+        EXPECT_FALSE(key->linked(*view));
+    }
+    view->setDelegate({});
 }
 
 TEST_F(MainWindowViewModels, AreaCommandsReachTheirAreaAndDoNothingWithoutOne) {

@@ -7,6 +7,7 @@
 
 #include "../tests/AnnouncedKeys.h"
 #include "../tests/WindowKeyDelegate.h"
+#include "ProgramViewModelClasses.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
@@ -83,13 +84,6 @@ using dialogtest::WindowKeyDelegate;
 using Change = WindowKeyDelegate::Change;
 using Text = std::optional<std::string>;
 
-// A stand-in for the layout page's view model, whose class lives with the
-// layout area's view models: a view's view model over the page.
-class LayoutPageProbe : public QMKViewViewModel {
-    QMK_VM_CLASS(LayoutPageProbe, view_model::LayoutSettingsInfoPresentationModelBase)
-};
-QMK_VM_DEFINE_CALLBACKS(LayoutPageProbe, LayoutPageProbe)
-
 using HeardKeys = viewmodeltest::AnnouncedKeys;
 
 int32_t monitorProfileIndex(const model::DisplayColorMatchings& matchings) {
@@ -105,11 +99,7 @@ class PreferencesViewModels : public presentationtest::ApplicationPresentationTe
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        QMKProgressWindowViewModel::installCallbacks();
-        QMKConfigurationInfoViewModelBase::installCallbacks();
-        QMKOtherSettingsInfoViewModel::installCallbacks();
-        QMKOtherSettingsWindowViewModelBase::installCallbacks();
-        LayoutPageProbe::installCallbacks();
+        apptest::installProgramViewModelClasses();
         ASSERT_TRUE(startApplication());
         mainWindow_ = openMainWindow();
         ASSERT_NE(mainWindow_, nullptr);

@@ -2,6 +2,7 @@
 // panel with the emulator's printer: its lists are the entries of the area's
 // presentation model, which come from the printer, and the custom quality
 // dialog reaches the delegate and closes inside the command that opened it.
+#include "ProgramViewModelClasses.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
@@ -41,26 +42,7 @@ class PrintSettingsAreaViewModelApp : public presentationtest::ApplicationPresen
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        QMKPrintSettingsAreaViewModel::installCallbacks();
-        QMKMediaTypeDataViewModel::installCallbacks();
-        QMKPaperSizeDataViewModel::installCallbacks();
-        QMKSize100mmViewModel::installCallbacks();
-        QMKLength100mmViewModel::installCallbacks();
-        QMKSizeViewModel::installCallbacks();
-        QMKInputBinViewModel::installCallbacks();
-        QMKPrintQualityInfoViewModel::installCallbacks();
-        QMKDisplayPrintQualityInfoViewModel::installCallbacks();
-        QMKClearCoatInfoViewModel::installCallbacks();
-        QMKPrintPurposeSettingViewModel::installCallbacks();
-        QMKProgressWindowViewModel::installCallbacks();
-        QMKPaperSizeSettingWindowViewModel::installCallbacks();
-        QMKPaperSizeEditWindowViewModel::installCallbacks();
-        QMKRollPaperOptionWindowViewModel::installCallbacks();
-        QMKCustomPrintQualityWindowViewModel::installCallbacks();
-        QMKCRPSettingDataViewModel::installCallbacks();
-        QMKCRPSettingWindowViewModel::installCallbacks();
-        QMKSelectMediaTypeWindowViewModel::installCallbacks();
-        QMKSelectMediaTypeWindowItemViewModel::installCallbacks();
+        apptest::installProgramViewModelClasses();
         ASSERT_TRUE(startApplication());
         window = openMainWindow();
         ASSERT_NE(window, nullptr);

@@ -6,6 +6,7 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageFileFixture.h"
+#include "ProgramViewModelClasses.h"
 #include "qmk/common/Length100mm.h"
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
@@ -277,6 +278,9 @@ protected:
         // Made in the test's home: a fixture folder made before would be the
         // harness's own folder.
         images = std::make_unique<model::testing::ImageFiles>();
+        // The program's classes, then the built ones' constructed callbacks
+        // wrapped to see what is made.
+        apptest::installProgramViewModelClasses();
         classes = builtClasses();
         for (const auto& c : classes) {
             c.install();

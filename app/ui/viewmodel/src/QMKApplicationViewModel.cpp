@@ -301,6 +301,16 @@ void QMKApplicationViewModel::installAllCallbacks() {
     }
 }
 
+bool QMKApplicationViewModel::installCallbacksOf(std::string_view name) {
+    for (const auto& entry : installedViewModelClasses()) {
+        if (entry.name == name) {
+            entry.install();
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::vector<std::string_view>& QMKApplicationViewModel::installedClasses() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> made;

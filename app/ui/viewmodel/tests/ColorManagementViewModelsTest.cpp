@@ -16,6 +16,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,21 @@ TEST_F(ColorAreaAlone, EmptyListsAndHiddenControlsOfAnAreaWithoutOwner) {
     EXPECT_TRUE(area->getMatchingMethods().empty());
     EXPECT_EQ(announced.heard, Keys{"matchingMethods"});
 
+    // Through key-value coding a missing element is written as 0
+    // (perceptual); a list of another type is refused.
+    using LooseList = std::optional<std::vector<std::optional<int>>>;
+    EXPECT_TRUE(vm->setValueForKey(
+        "matchingMethods", std::any(LooseList(std::vector<std::optional<int>>{3, std::nullopt}))));
+    EXPECT_EQ(area->getMatchingMethods(),
+              (MatchingMethodList{static_cast<model::RenderingIntent>(3),
+                                  static_cast<model::RenderingIntent>(0)}));
+    EXPECT_EQ(vm->matchingMethods(), (std::optional<std::vector<int>>(std::vector<int>{3, 0})));
+    EXPECT_FALSE(vm->setValueForKey("matchingMethods", std::any(std::vector<double>{1.0})));
+    EXPECT_EQ(announced.heard, (Keys{"matchingMethods", "matchingMethods"}));
+
     // No colour mode over none posts nothing.
     vm->setCurrentColorMode(nullptr);
-    EXPECT_EQ(announced.heard, Keys{"matchingMethods"});
+    EXPECT_EQ(announced.heard, (Keys{"matchingMethods", "matchingMethods"}));
     vm->colorModeSelectionChanged();
     vm->changedCheck();
 }

@@ -57,6 +57,9 @@ public:
     static void installAllCallbacks();
     // The names of those classes, in installation order.
     static const std::vector<std::string_view>& installedClasses();
+    // Installs the callbacks of the one class of that list with this name;
+    // false for a name the list lacks.
+    static bool installCallbacksOf(std::string_view name);
 
 private:
     std::shared_ptr<view_model::ApplicationPresentationModel> sharedPresentationModel_;

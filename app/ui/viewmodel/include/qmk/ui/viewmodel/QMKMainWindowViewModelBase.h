@@ -1,19 +1,33 @@
-// The main window: the tool bar and the thumbnail strip it holds, the number
-// of copies, the chosen layout category, the privacy-policy window, the
-// window's arrangement and deployed areas, and the enabled state of its menu
-// and tool-bar commands (a key named can followed by the command's name
-// enables that command's menu item; the commands themselves are passed on
-// whatever the key holds). The keys whose presentation model takes nothing
-// from this side (canPageAdd, canUndoAction, ...) change only for their
-// observers until the presentation model's next report.
+// The main window: the areas it holds (the basic settings and colour
+// settings panels, the layout settings area, the tool bar, the thumbnail
+// strip and the preview), the number of copies, the chosen layout category,
+// the dialogs it opens (one window key each, nil while the dialog is closed:
+// printer status, search and removal, preferences, favourite register, print
+// confirmation, history and progress, privacy policy), the window's
+// arrangement and deployed areas, and the enabled state of its menu and
+// tool-bar commands (a key named can followed by the command's name enables
+// that command's menu item; the commands themselves are passed on whatever
+// the key holds). The keys whose presentation model takes nothing from this
+// side (canPageAdd, canUndoAction, ...) change only for their observers
+// until the presentation model's next report.
 #pragma once
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
@@ -25,8 +39,19 @@ namespace qmk::ui {
 
 class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKMainWindowViewModelBase, view_model::MainWindowPresentationModelBase)
+    // ---- the window's areas ----
+    QMK_VM_VIEW_MODEL(QMKBasicSettingsPanelUserControlViewModel,
+                      basicSettingsPanelUserControlViewModel,
+                      BasicSettingsPanelUserControlViewModel, Both)
+    QMK_VM_VIEW_MODEL(QMKColorSettingsPanelUserControlViewModel,
+                      colorSettingsPanelUserControlViewModel,
+                      ColorSettingsPanelUserControlViewModel, Both)
+    QMK_VM_VIEW_MODEL(QMKLayoutSettingsAreaViewModel, layoutSettingsArea, LayoutSettingsArea, Both)
+    // ---- end of the window's areas ----
     QMK_VM_VIEW_MODEL(QMKToolBarAreaViewModel, toolBarArea, ToolBarArea, Both)
     QMK_VM_VIEW_MODEL(QMKThumbnailAreaViewModel, thumbnailArea, ThumbnailArea, Both)
+    // The presentation model takes no preview from this side.
+    QMK_VM_VIEW_MODEL(QMKPreviewAreaViewModel, previewArea, PreviewArea, ViewOnly)
     QMK_VM_NUMBER(int32_t, numberOfCopy, NumberOfCopy, Both)
     QMK_VM_VIEW_MODEL(QMKTypeInfoViewModel, currentType, CurrentType, Both)
     // ---- the favourites, the history window and the printer lists ----
@@ -36,11 +61,21 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_VIEW_MODEL(QMKPrinterInfoViewModel, currentPrinter, CurrentPrinter, Both)
     QMK_VM_VIEW_MODEL_LIST(QMKPrinterInfoViewModel, registeredPrinterItems, RegisteredPrinterItems,
                            Both)
+    // ---- the printer dialogs ----
+    QMK_VM_VIEW_MODEL(QMKPrinterStatusWindowViewModel, printerStatusWindow, PrinterStatusWindow,
+                      Both)
+    QMK_VM_VIEW_MODEL(QMKPrinterSearchWindowViewModel, printerSearchWindow, PrinterSearchWindow,
+                      Both)
+    QMK_VM_VIEW_MODEL(QMKPrinterRemoveWindowViewModel, printerRemoveWindow, PrinterRemoveWindow,
+                      Both)
+    // ---- end of the printer dialogs ----
     QMK_VM_VIEW_MODEL(QMKFavoriteRegisterWindowViewModel, favoriteRegisterWindow,
                       FavoriteRegisterWindow, Both)
     QMK_VM_VIEW_MODEL(QMKPrintHistoryWindowViewModel, printHistoryWindow, PrintHistoryWindow, Both)
     // ---- end of the favourites, the history window and the printer lists ----
     QMK_VM_FLAG(canOpenImageFile, CanOpenImageFile, Both)
+    QMK_VM_VIEW_MODEL(QMKOtherSettingsWindowViewModel, otherSettingsWindow, OtherSettingsWindow,
+                      Both)
     QMK_VM_FLAG(canSortByDefaults, CanSortByDefaults, Both)
     QMK_VM_FLAG(canSortByDate, CanSortByDate, Both)
     QMK_VM_FLAG(canSortByName, CanSortByName, Both)
@@ -51,6 +86,11 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_FLAG(isFavoriteAreaExpanded, IsFavoriteAreaExpanded, Both)
     QMK_VM_FLAG(isThumbnailAreaDeployed, IsThumbnailAreaDeployed, Both)
     QMK_VM_FLAG(isSettingsAreaDeployed, IsSettingsAreaDeployed, Both)
+    // ---- the print dialogs ----
+    QMK_VM_VIEW_MODEL(QMKPrintConfirmWindowViewModel, printConfirmWindow, PrintConfirmWindow, Both)
+    QMK_VM_VIEW_MODEL(QMKPrintProgressWindowViewModel, printProgressWindow, PrintProgressWindow,
+                      Both)
+    // ---- end of the print dialogs ----
     QMK_VM_VIEW_MODEL(QMKPrivacyPolicyWindowViewModel, privacyPolicyWindow, PrivacyPolicyWindow,
                       Both)
     QMK_VM_HIDDEN_FLAG(isVisiblePrivacyPolicyHidden, IsVisiblePrivacyPolicyHidden,

@@ -88,7 +88,10 @@
 //                                       std::optional<std::string> for strings, int for
 //                                       enumerations, common::PointValue<double> for
 //                                       model points, E otherwise; equality as above;
-//                                       arrayWithValues / valuesWithArray
+//                                       arrayWithValues / valuesWithArray; an
+//                                       enumeration list also takes, through
+//                                       setValueForKey, optional<int> elements (a
+//                                       missing one is written as 0)
 //   QMK_VM_POINT(k, P, Dir)             common::PointValue<double> for a
 //                                       std::shared_ptr<model::Point> or
 //                                       <model::PointDouble>; both coordinates equal;
@@ -283,6 +286,36 @@ template <class E> struct ValueListKind {
     }
     static bool differs(const Value& held, const Value& written) {
         return !held || held != written;
+    }
+};
+
+// What a key of the kind takes through setValueForKey besides its own value:
+// nothing, but for a list of enumerations, which also takes a list whose
+// elements may be missing (std::optional<std::vector<std::optional<int>>>,
+// as a bound list holds a placeholder for a missing value): a missing
+// element is written as 0.
+template <class Kind> struct LooseValue {
+    static std::optional<typename Kind::Value> of(const std::any&) { return std::nullopt; }
+};
+
+template <class E>
+requires std::is_enum_v<E>
+struct LooseValue<ValueListKind<E>> {
+    using Loose = std::optional<std::vector<std::optional<int>>>;
+    static std::optional<typename ValueListKind<E>::Value> of(const std::any& value) {
+        const auto* loose = std::any_cast<Loose>(&value);
+        if (!loose) {
+            return std::nullopt;
+        }
+        typename ValueListKind<E>::Value list;
+        if (*loose) {
+            list.emplace();
+            list->reserve((*loose)->size());
+            for (const auto& element : **loose) {
+                list->push_back(element.value_or(0));
+            }
+        }
+        return list;
     }
 };
 
@@ -579,6 +612,10 @@ private:                                                                        
     static bool qmkWrite_##k(::qmk::ui::QMKObjectViewModel& viewModel, const std::any& value) {    \
         if (const auto* typed = std::any_cast<KIND::Value>(&value)) {                              \
             static_cast<QmkVmSelf&>(viewModel).set##K(*typed);                                     \
+            return true;                                                                           \
+        }                                                                                          \
+        if (auto loose = ::qmk::ui::detail::LooseValue<KIND>::of(value)) {                         \
+            static_cast<QmkVmSelf&>(viewModel).set##K(std::move(*loose));                          \
             return true;                                                                           \
         }                                                                                          \
         return false;                                                                              \
