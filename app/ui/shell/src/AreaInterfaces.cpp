@@ -406,180 +406,173 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
     auto* right = DialogWidgets::label(root, "rightContentLabel", "rightContentItem.content");
     WidgetBinding::bind(right, AreaBound::Hidden, "rightContentItem.isHidden");
     row->addWidget(right);
-    // The basic settings panel and its colour management, gallery-wrap frame
-    // and text settings areas.
+    return view;
+}
 
-    std::unique_ptr<QWidget> AreaInterfaces::buildBasicSettingsPanelUserControl() {
-        std::unique_ptr<QWidget> view(areaView());
-        auto* outer = new QVBoxLayout(view.get());
-        outer->setContentsMargins(0, 0, 0, 0);
-        auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* content = new QWidget;
-        auto* column = new QVBoxLayout(content);
-        for (const char* container :
-             {"printSettingsAreaViewModelView", "layoutSettingsAreaViewModelView",
-              "colorManagementSettingsAreaViewModelView", "gwFrameSettingsAreaViewModelView",
-              "textSettingsAreaView"}) {
-            column->addWidget(areaWidget<QWidget>(content, container));
-        }
-        column->addStretch();
-        scroll->setWidget(content);
-        outer->addWidget(scroll);
-        return view;
-    }
+// ---- the basic settings panel and its colour management, gallery-wrap
+// frame and text settings areas ----
 
-    std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
-        std::unique_ptr<QWidget> view(areaView());
-        QWidget* root = view.get();
-        auto* column = new QVBoxLayout(root);
-        auto* objectController = new MQTColorManagementSettingsAreaObjectController(root);
-        objectController->setObjectName(
-            QStringLiteral("colorManagementSettingsAreaObjectController"));
-        auto* modes = DialogWidgets::viewModelPopUp(root, "colorModePopUpButton", "colorModes",
-                                                    "name", "currentColorMode");
-        modes->setProperty(DialogWidgets::kActionProperty,
-                           QStringLiteral("colorModeSelectionChanged"));
-        column->addWidget(modes);
-        auto* profile = DialogWidgets::label(root, "currentProfileNameLabel", "currentProfileName");
-        WidgetBinding::bind(profile, AreaBound::Enabled, "isProfileEnable");
-        column->addWidget(profile);
-        auto* matching = DialogWidgets::textListPopUp(
-            root, "matchingMethodPopUpButton", "matchingMethodItems", "currentMatchingMethodIndex");
-        WidgetBinding::bind(matching, AreaBound::Enabled, "isMatchingMethodEnable");
-        column->addWidget(matching);
-        auto* bpc = DialogWidgets::checkBox(root, "bpcCheckBox", "IDS_MAIN_COLORMANAGEMENT_BPC",
-                                            "isUsingBlackPointCompensation");
-        WidgetBinding::bind(bpc, AreaBound::Enabled, "isUsingBlackPointCompensationEnable");
-        column->addWidget(bpc);
-        auto* hrpRow = new QHBoxLayout;
-        auto* hrp =
-            areaStateCheckBox(root, "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "usingHRPStateID");
-        WidgetBinding::bind(hrp, AreaBound::Enabled, "isHRPEnable");
-        WidgetBinding::bind(hrp, AreaBound::Hidden, "isHRPHidden");
-        // After the box has written its state.
-        QObject::connect(hrp, &QAbstractButton::clicked, objectController,
-                         [objectController] { objectController->updateHRPSetting(); });
-        hrpRow->addWidget(hrp, 1);
-        auto* hrpSetting = DialogWidgets::actionButton(root, "showHighlightCorrectionDialogButton",
-                                                       "IDS_DLG_HRPPREVIEW_TITLE",
-                                                       "showHighlightCorrectionDialog");
-        WidgetBinding::bind(hrpSetting, AreaBound::Enabled, "isHRPSettingEnable");
-        WidgetBinding::bind(hrpSetting, AreaBound::Hidden, "isHRPSettingHidden");
-        hrpRow->addWidget(hrpSetting);
-        column->addLayout(hrpRow);
-        column->addWidget(DialogWidgets::actionButton(root, "openCorrectionSettingWindowButton",
-                                                      "IDS_DLG_CORRECTION_TITLE",
-                                                      "openCorrectionSettingWindow"));
-        column->addStretch();
-        return view;
+std::unique_ptr<QWidget> AreaInterfaces::buildBasicSettingsPanelUserControl() {
+    std::unique_ptr<QWidget> view(areaView());
+    auto* outer = new QVBoxLayout(view.get());
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    for (const char* container :
+         {"printSettingsAreaViewModelView", "layoutSettingsAreaViewModelView",
+          "colorManagementSettingsAreaViewModelView", "gwFrameSettingsAreaViewModelView",
+          "textSettingsAreaView"}) {
+        column->addWidget(areaWidget<QWidget>(content, container));
     }
+    column->addStretch();
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    return view;
+}
 
-    std::unique_ptr<QWidget> AreaInterfaces::buildGWFrameSettingsArea() {
-        std::unique_ptr<QWidget> view(areaView());
-        QWidget* root = view.get();
-        WidgetBinding::bind(root, AreaBound::Hidden, "isGwFrameSettingsAreaHidden");
-        auto* column = new QVBoxLayout(root);
-        auto* splits =
-            areaWidget<MQTItemChangedActionPopUpButton>(root, "imageSplitListPopupButton");
-        DialogWidgets::bindViewModelPopUp(splits, "imageSplits", "name", "currentImageSplit");
-        column->addWidget(splits);
-        auto* sizeRow = new QHBoxLayout;
-        auto* sizes = DialogWidgets::viewModelPopUp(
-            root, "frameSizePopUpButton", "displayFrameSizes", "displayName", "currentFrameSize");
-        sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedFrameSize"));
-        sizeRow->addWidget(sizes, 1);
-        sizeRow->addWidget(DialogWidgets::actionButton(root, "openFrameSizeSettingWindowButton",
-                                                       "IDS_DLG_FRAMESIZESETTING_TITLE",
-                                                       "openFrameSizeSettingWindow"));
-        column->addLayout(sizeRow);
-        column->addWidget(DialogWidgets::checkBox(
-            root, "imageRotate90CheckBox", "IDS_MAIN_GWFRAME_ROTATE_IMAGE", "isImageRotate90"));
-        column->addWidget(DialogWidgets::viewModelPopUp(root, "frameThicknessPopUpButton",
-                                                        "frameThicknesses", "displayName",
-                                                        "currentFrameThickness"));
-        auto* grid = new QGridLayout;
-        areaLengthRow(root, grid, 0,
-                      {"frameThicknessTextField", "frameThickness_100mm", nullptr,
-                       "frameThicknessFormatter", "frameThicknessPickerMediator",
-                       "spinFrameThicknessFormatter", "FrameThicknessStepper"});
-        auto* custom =
-            DialogWidgets::label(root, "customFrameThicknessLabel", "customFrameThicknessLabel");
-        WidgetBinding::bind(custom, AreaBound::Hidden, "isCustomFrameThicknessLabelHidden");
-        grid->addWidget(custom, 0, 0);
-        grid->addWidget(DialogWidgets::checkBox(root, "usingFoldingAmountCheckBox",
-                                                "IDS_MAIN_GWFRAME_FOLDING_AMOUNT",
-                                                "isUsingFoldingAmount"),
-                        1, 0, 1, 4);
-        areaLengthRow(root, grid, 2,
-                      {"foldingTextField", "foldingAmount_100mm", nullptr, "foldingFormatter",
-                       "foldingPickerMediator", "spinFoldingFormatter", "FoldingStepper"});
-        grid->addWidget(DialogWidgets::label(root, "foldingAmountLabel", "foldingAmountLabel"), 2,
-                        0);
-        column->addLayout(grid);
-        column->addWidget(DialogWidgets::viewModelPopUp(root, "frameSideEffectPopUpButton",
-                                                        "frameSideEffects", "name",
-                                                        "currentFrameSideEffect"));
-        column->addWidget(DialogWidgets::checkBox(root, "foldLineCheckBox",
-                                                  "IDS_MAIN_GWFRAME_FOLD_LINE", "hasFoldLine"));
-        column->addWidget(DialogWidgets::actionButton(root, "setDefaultSettingsButton",
-                                                      "IDS_DLG_ANY_DEFAULT", "setDefaultSettings"));
-        column->addStretch();
-        return view;
-    }
+std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    auto* column = new QVBoxLayout(root);
+    auto* objectController = new MQTColorManagementSettingsAreaObjectController(root);
+    objectController->setObjectName(QStringLiteral("colorManagementSettingsAreaObjectController"));
+    auto* modes = DialogWidgets::viewModelPopUp(root, "colorModePopUpButton", "colorModes", "name",
+                                                "currentColorMode");
+    modes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("colorModeSelectionChanged"));
+    column->addWidget(modes);
+    auto* profile = DialogWidgets::label(root, "currentProfileNameLabel", "currentProfileName");
+    WidgetBinding::bind(profile, AreaBound::Enabled, "isProfileEnable");
+    column->addWidget(profile);
+    auto* matching = DialogWidgets::textListPopUp(
+        root, "matchingMethodPopUpButton", "matchingMethodItems", "currentMatchingMethodIndex");
+    WidgetBinding::bind(matching, AreaBound::Enabled, "isMatchingMethodEnable");
+    column->addWidget(matching);
+    auto* bpc = DialogWidgets::checkBox(root, "bpcCheckBox", "IDS_MAIN_COLORMANAGEMENT_BPC",
+                                        "isUsingBlackPointCompensation");
+    WidgetBinding::bind(bpc, AreaBound::Enabled, "isUsingBlackPointCompensationEnable");
+    column->addWidget(bpc);
+    auto* hrpRow = new QHBoxLayout;
+    auto* hrp = areaStateCheckBox(root, "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "usingHRPStateID");
+    WidgetBinding::bind(hrp, AreaBound::Enabled, "isHRPEnable");
+    WidgetBinding::bind(hrp, AreaBound::Hidden, "isHRPHidden");
+    // After the box has written its state.
+    QObject::connect(hrp, &QAbstractButton::clicked, objectController,
+                     [objectController] { objectController->updateHRPSetting(); });
+    hrpRow->addWidget(hrp, 1);
+    auto* hrpSetting =
+        DialogWidgets::actionButton(root, "showHighlightCorrectionDialogButton",
+                                    "IDS_DLG_HRPPREVIEW_TITLE", "showHighlightCorrectionDialog");
+    WidgetBinding::bind(hrpSetting, AreaBound::Enabled, "isHRPSettingEnable");
+    WidgetBinding::bind(hrpSetting, AreaBound::Hidden, "isHRPSettingHidden");
+    hrpRow->addWidget(hrpSetting);
+    column->addLayout(hrpRow);
+    column->addWidget(DialogWidgets::actionButton(root, "openCorrectionSettingWindowButton",
+                                                  "IDS_DLG_CORRECTION_TITLE",
+                                                  "openCorrectionSettingWindow"));
+    column->addStretch();
+    return view;
+}
 
-    std::unique_ptr<QWidget> AreaInterfaces::buildTextSettingsArea() {
-        std::unique_ptr<QWidget> view(areaView());
-        QWidget* root = view.get();
-        WidgetBinding::bind(root, AreaBound::Hidden, "isTextSettingsAreaHidden");
-        auto* column = new QVBoxLayout(root);
-        const auto check = [&](const char* name, const char* titleKey, const char* key,
-                               const char* enabledKey) {
-            auto* box = DialogWidgets::checkBox(root, name, titleKey, key);
-            WidgetBinding::bind(box, AreaBound::Enabled, enabledKey);
-            column->addWidget(box);
-            return box;
-        };
-        check("printPrintSettingsCheckBox", "IDS_MAIN_TEXTSETTING_PRINT_SETTINGS",
-              "isPrintPrintSettings", "isEnabledPrintPrintSettings");
-        check("printPhotoInfoCheckBox", "IDS_MAIN_TEXTSETTING_PHOTO_INFO", "isPrintPhotoInfo",
-              "isEnabledPrintPhotoInfo");
-        // A header or footer: its check box and its field, limited by the
-        // formatter the controller gives its length.
-        const auto headerOrFooter = [&](const char* checkName, const char* titleKey,
-                                        const char* flagKey, const char* enabledKey,
-                                        const char* hiddenKey, const char* fieldName,
-                                        const char* textKey, const char* formatterName) {
-            auto* box = check(checkName, titleKey, flagKey, enabledKey);
-            WidgetBinding::bind(box, AreaBound::Hidden, hiddenKey);
-            auto* field = DialogWidgets::textField(root, fieldName, textKey);
-            WidgetBinding::bind(field, AreaBound::Hidden, hiddenKey);
-            auto* formatter = new MQTTextFormatter(field);
-            formatter->setObjectName(QLatin1String(formatterName));
-            column->addWidget(field);
-        };
-        headerOrFooter("printHeaderCheckBox", "IDS_MAIN_TEXTSETTING_HEADER",
-                       "isPrintHeaderSettings", "isEnabledPrintHeaderSettings",
-                       "isHeaderPrintSettingsHidden", "headerTextField", "headerText",
-                       "headerTextFormatter");
-        headerOrFooter("printFooterCheckBox", "IDS_MAIN_TEXTSETTING_FOOTER",
-                       "isPrintFooterSettings", "isEnabledPrintFooterSettings",
-                       "isFooterSettingsHidden", "footerTextField", "footerText",
-                       "footerTextFormatter");
-        auto* position = DialogWidgets::textListPopUp(root, "headerFooterPositionPopUpButton",
-                                                      "headerFooterPositionItems",
-                                                      "currentHeaderFooterPositionIndex");
-        WidgetBinding::bind(position, AreaBound::Enabled, "isEnabledHeaderFooterPositionSettings");
-        WidgetBinding::bind(position, AreaBound::Hidden, "isHeaderFooterPositionSettingsHidden");
-        column->addWidget(position);
-        auto* align =
-            check("alignPhotoInfoCheckBox", "IDS_MAIN_TEXTSETTING_ALIGN_PHOTO_INFO",
-                  "isAlignPhotoInfoWithHFPosition", "isEnabledAlignPhotoInfoWithHFPosition");
-        WidgetBinding::bind(align, AreaBound::Hidden,
-                            "isAlignPhotoInfoWithHFPositionSettingsHidden");
-        column->addStretch();
-        return view;
-    }
+std::unique_ptr<QWidget> AreaInterfaces::buildGWFrameSettingsArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    WidgetBinding::bind(root, AreaBound::Hidden, "isGwFrameSettingsAreaHidden");
+    auto* column = new QVBoxLayout(root);
+    auto* splits = areaWidget<MQTItemChangedActionPopUpButton>(root, "imageSplitListPopupButton");
+    DialogWidgets::bindViewModelPopUp(splits, "imageSplits", "name", "currentImageSplit");
+    column->addWidget(splits);
+    auto* sizeRow = new QHBoxLayout;
+    auto* sizes = DialogWidgets::viewModelPopUp(root, "frameSizePopUpButton", "displayFrameSizes",
+                                                "displayName", "currentFrameSize");
+    sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedFrameSize"));
+    sizeRow->addWidget(sizes, 1);
+    sizeRow->addWidget(DialogWidgets::actionButton(root, "openFrameSizeSettingWindowButton",
+                                                   "IDS_DLG_FRAMESIZESETTING_TITLE",
+                                                   "openFrameSizeSettingWindow"));
+    column->addLayout(sizeRow);
+    column->addWidget(DialogWidgets::checkBox(root, "imageRotate90CheckBox",
+                                              "IDS_MAIN_GWFRAME_ROTATE_IMAGE", "isImageRotate90"));
+    column->addWidget(DialogWidgets::viewModelPopUp(root, "frameThicknessPopUpButton",
+                                                    "frameThicknesses", "displayName",
+                                                    "currentFrameThickness"));
+    auto* grid = new QGridLayout;
+    areaLengthRow(root, grid, 0,
+                  {"frameThicknessTextField", "frameThickness_100mm", nullptr,
+                   "frameThicknessFormatter", "frameThicknessPickerMediator",
+                   "spinFrameThicknessFormatter", "FrameThicknessStepper"});
+    auto* custom =
+        DialogWidgets::label(root, "customFrameThicknessLabel", "customFrameThicknessLabel");
+    WidgetBinding::bind(custom, AreaBound::Hidden, "isCustomFrameThicknessLabelHidden");
+    grid->addWidget(custom, 0, 0);
+    grid->addWidget(DialogWidgets::checkBox(root, "usingFoldingAmountCheckBox",
+                                            "IDS_MAIN_GWFRAME_FOLDING_AMOUNT",
+                                            "isUsingFoldingAmount"),
+                    1, 0, 1, 4);
+    areaLengthRow(root, grid, 2,
+                  {"foldingTextField", "foldingAmount_100mm", nullptr, "foldingFormatter",
+                   "foldingPickerMediator", "spinFoldingFormatter", "FoldingStepper"});
+    grid->addWidget(DialogWidgets::label(root, "foldingAmountLabel", "foldingAmountLabel"), 2, 0);
+    column->addLayout(grid);
+    column->addWidget(DialogWidgets::viewModelPopUp(
+        root, "frameSideEffectPopUpButton", "frameSideEffects", "name", "currentFrameSideEffect"));
+    column->addWidget(DialogWidgets::checkBox(root, "foldLineCheckBox",
+                                              "IDS_MAIN_GWFRAME_FOLD_LINE", "hasFoldLine"));
+    column->addWidget(DialogWidgets::actionButton(root, "setDefaultSettingsButton",
+                                                  "IDS_DLG_ANY_DEFAULT", "setDefaultSettings"));
+    column->addStretch();
+    return view;
+}
+
+std::unique_ptr<QWidget> AreaInterfaces::buildTextSettingsArea() {
+    std::unique_ptr<QWidget> view(areaView());
+    QWidget* root = view.get();
+    WidgetBinding::bind(root, AreaBound::Hidden, "isTextSettingsAreaHidden");
+    auto* column = new QVBoxLayout(root);
+    const auto check = [&](const char* name, const char* titleKey, const char* key,
+                           const char* enabledKey) {
+        auto* box = DialogWidgets::checkBox(root, name, titleKey, key);
+        WidgetBinding::bind(box, AreaBound::Enabled, enabledKey);
+        column->addWidget(box);
+        return box;
+    };
+    check("printPrintSettingsCheckBox", "IDS_MAIN_TEXTSETTING_PRINT_SETTINGS",
+          "isPrintPrintSettings", "isEnabledPrintPrintSettings");
+    check("printPhotoInfoCheckBox", "IDS_MAIN_TEXTSETTING_PHOTO_INFO", "isPrintPhotoInfo",
+          "isEnabledPrintPhotoInfo");
+    // A header or footer: its check box and its field, limited by the
+    // formatter the controller gives its length.
+    const auto headerOrFooter = [&](const char* checkName, const char* titleKey,
+                                    const char* flagKey, const char* enabledKey,
+                                    const char* hiddenKey, const char* fieldName,
+                                    const char* textKey, const char* formatterName) {
+        auto* box = check(checkName, titleKey, flagKey, enabledKey);
+        WidgetBinding::bind(box, AreaBound::Hidden, hiddenKey);
+        auto* field = DialogWidgets::textField(root, fieldName, textKey);
+        WidgetBinding::bind(field, AreaBound::Hidden, hiddenKey);
+        auto* formatter = new MQTTextFormatter(field);
+        formatter->setObjectName(QLatin1String(formatterName));
+        column->addWidget(field);
+    };
+    headerOrFooter("printHeaderCheckBox", "IDS_MAIN_TEXTSETTING_HEADER", "isPrintHeaderSettings",
+                   "isEnabledPrintHeaderSettings", "isHeaderPrintSettingsHidden", "headerTextField",
+                   "headerText", "headerTextFormatter");
+    headerOrFooter("printFooterCheckBox", "IDS_MAIN_TEXTSETTING_FOOTER", "isPrintFooterSettings",
+                   "isEnabledPrintFooterSettings", "isFooterSettingsHidden", "footerTextField",
+                   "footerText", "footerTextFormatter");
+    auto* position = DialogWidgets::textListPopUp(root, "headerFooterPositionPopUpButton",
+                                                  "headerFooterPositionItems",
+                                                  "currentHeaderFooterPositionIndex");
+    WidgetBinding::bind(position, AreaBound::Enabled, "isEnabledHeaderFooterPositionSettings");
+    WidgetBinding::bind(position, AreaBound::Hidden, "isHeaderFooterPositionSettingsHidden");
+    column->addWidget(position);
+    auto* align = check("alignPhotoInfoCheckBox", "IDS_MAIN_TEXTSETTING_ALIGN_PHOTO_INFO",
+                        "isAlignPhotoInfoWithHFPosition", "isEnabledAlignPhotoInfoWithHFPosition");
+    WidgetBinding::bind(align, AreaBound::Hidden, "isAlignPhotoInfoWithHFPositionSettingsHidden");
+    column->addStretch();
+    return view;
+}
 
 } // namespace qmk::ui
