@@ -13,9 +13,12 @@
 #pragma once
 
 #include "qmk/ui/binding/KeyPathBinding.h"
+#include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/QMKGWFrameSettingsAreaViewControllerBase.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
 #include "qmk/ui/views/MQTCountButtonDelegate.h"
+#include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
 
 #include <QPointer>
 
@@ -26,9 +29,6 @@
 
 namespace qmk::ui {
 
-class MQTItemChangedActionPopUpButton;
-class MQTNumberFormatter;
-class MQTStepperController;
 class QMKGWImageSplitInfoViewModel;
 
 class QMKGWFrameSettingsAreaViewController : public QMKGWFrameSettingsAreaViewControllerBase,

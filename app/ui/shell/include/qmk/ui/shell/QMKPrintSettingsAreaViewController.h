@@ -8,6 +8,7 @@
 // thread only.
 #pragma once
 
+#include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
 #include "qmk/ui/shell/QMKViewController.h"
 
 #include <QObject>
@@ -21,7 +22,6 @@ namespace qmk::ui {
 
 class AreaDialogOpeners;
 class ChildWindowSlot;
-class MQTPrintSettingsAreaObjectController;
 class QMKPrintSettingsAreaViewModel;
 
 class QMKPrintSettingsAreaViewController : public QObject, public QMKViewController {

@@ -9,6 +9,7 @@
 
 #include "qmk/ui/binding/KeyPathBinding.h"
 #include "qmk/ui/shell/QMKTextSettingsAreaViewControllerBase.h"
+#include "qmk/ui/views/MQTTextFormatter.h"
 
 #include <QPointer>
 
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace qmk::ui {
-
-class MQTTextFormatter;
 
 class QMKTextSettingsAreaViewController : public QMKTextSettingsAreaViewControllerBase {
 public:
