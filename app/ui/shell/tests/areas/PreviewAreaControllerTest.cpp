@@ -6,6 +6,9 @@
 // the shell's controllers registered shows every area in its container.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "AreaTestSupport.h"
+#include "ProgramViewModelClasses.h"
+
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
@@ -63,51 +66,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QApplication& previewAreaTestApplication() {
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *running;
-    }
-    static int argc = 1;
-    static char name[] = "ui_shell_areas_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
-
-class PreviewPictures : public view_model::IThumbnailImageSource {
-public:
-    std::shared_ptr<view_model::OSImageData>
-    imageWithImageData(const std::shared_ptr<model::ImageData>& image) override {
-        const QImage picture = platform::QMKImageDataConverter::imageWithImageData(image, false);
-        return picture.isNull() ? nullptr
-                                : std::make_shared<view_model::OSImageData>(
-                                      std::make_unique<common::OSImageDataImpl>(picture));
-    }
-    std::shared_ptr<view_model::OSImageData> imageNamed(const std::string& name) override {
-        return std::make_shared<view_model::OSImageData>(
-            std::make_unique<common::OSImageDataImpl>(MQTNamedImage(QString::fromStdString(name))));
-    }
-};
-
 class PreviewAreaController : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        previewAreaTestApplication();
+        areatest::application();
         view_model::ThumbnailItemPresentationModel::setImageSource(&pictures_);
-        // Every view-model class, as the started application installs them.
-        QMKApplicationViewModel::installAllCallbacks();
-        // But those of the application and the confirm-window handler: the
-        // test makes their presentation models without the view models the
-        // program makes them with.
-        for (const char* made :
-             {"ApplicationPresentationModel", "ConfirmWindowHandlerPresentationModel"}) {
-            view_model::CallbackTable* table = view_model::CallbackTable::findClass(made);
-            ASSERT_NE(table, nullptr) << made;
-            for (view_model::CallbackSlot* slot : table->slots()) {
-                slot->install(nullptr);
-            }
-        }
+        apptest::installProgramViewModelClasses();
         files_ = std::make_unique<model::testing::JpegFixture>();
         ASSERT_TRUE(startApplication());
         window_ = openMainWindow();
@@ -176,7 +141,7 @@ protected:
     }
 
     using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
-    PreviewPictures pictures_;
+    areatest::Pictures pictures_;
     std::unique_ptr<model::testing::JpegFixture> files_;
     std::shared_ptr<view_model::MainWindowPresentationModel> window_;
     std::shared_ptr<view_model::ThumbnailAreaPresentationModel> thumbnailsPm_;

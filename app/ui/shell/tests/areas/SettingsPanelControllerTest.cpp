@@ -6,6 +6,9 @@
 // a new window controller.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "AreaTestSupport.h"
+#include "ProgramViewModelClasses.h"
+
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
@@ -156,150 +159,12 @@ namespace {
 using namespace std::chrono_literals;
 using Panel = QMKBasicSettingsPanelUserControlViewController;
 
-// Every view-model class the program installs but the application's own
-// and the confirm window handler's, whose presentation models the harness
-// makes with views of its own.
-void installPanelCallbacks() {
-    QMKAddFavoriteSettingWindowViewModel::installCallbacks();
-    QMKAffineTransformViewModel::installCallbacks();
-    QMKBasicSettingsPanelUserControlViewModel::installCallbacks();
-    QMKCRPSettingDataViewModel::installCallbacks();
-    QMKCRPSettingWindowViewModel::installCallbacks();
-    QMKCenterAlignmentViewModel::installCallbacks();
-    QMKClearCoatInfoViewModel::installCallbacks();
-    QMKClipAreaInfoViewModel::installCallbacks();
-    QMKColorManagementSettingsAreaViewModel::installCallbacks();
-    QMKColorModeViewModel::installCallbacks();
-    QMKColorSettingsPanelUserControlViewModel::installCallbacks();
-    QMKConfigurationInfoViewModel::installCallbacks();
-    QMKConfirmWindowViewModel::installCallbacks();
-    QMKCorrectionImageDataViewModel::installCallbacks();
-    QMKCorrectionSettingWindowViewModel::installCallbacks();
-    QMKCustomPrintQualityWindowViewModel::installCallbacks();
-    QMKDateTimeViewModel::installCallbacks();
-    QMKDisplayPrintQualityInfoViewModel::installCallbacks();
-    QMKDragEventDataViewModel::installCallbacks();
-    QMKDrawFilterInfoViewModel::installCallbacks();
-    QMKEnvironmentViewModel::installCallbacks();
-    QMKExcludeAreaInfoViewModel::installCallbacks();
-    QMKFavoriteInfoViewModel::installCallbacks();
-    QMKFavoriteRegisterWindowViewModel::installCallbacks();
-    QMKGWFrameSettingsAreaViewModel::installCallbacks();
-    QMKGWFrameSideEffectInfoViewModel::installCallbacks();
-    QMKGWFrameSizeEditWindowViewModel::installCallbacks();
-    QMKGWFrameSizeInfoViewModel::installCallbacks();
-    QMKGWFrameSizeSettingWindowViewModel::installCallbacks();
-    QMKGWFrameThicknessInfoViewModel::installCallbacks();
-    QMKGWImageEditWindowViewModel::installCallbacks();
-    QMKGWImageSplitInfoViewModel::installCallbacks();
-    QMKHrpPreviewWindowViewModel::installCallbacks();
-    QMKIconDrawViewModel::installCallbacks();
-    QMKImageDrawViewModel::installCallbacks();
-    QMKImageIDViewModel::installCallbacks();
-    QMKIndexLayoutSettingsWindowViewModel::installCallbacks();
-    QMKInputBinViewModel::installCallbacks();
-    QMKItemContentViewModel::installCallbacks();
-    QMKLayoutRegisterWindowViewModel::installCallbacks();
-    QMKLayoutSettingsAreaViewModel::installCallbacks();
-    QMKLayoutSettingsAreaVisibilityViewModel::installCallbacks();
-    QMKLayoutSettingsInfoViewModel::installCallbacks();
-    QMKLayoutTypeInfoViewModel::installCallbacks();
-    QMKLength100mmViewModel::installCallbacks();
-    QMKLineDrawViewModel::installCallbacks();
-    QMKLineDrawDoubleViewModel::installCallbacks();
-    QMKLrpPreviewWindowViewModel::installCallbacks();
-    QMKMainWindowViewModel::installCallbacks();
-    QMKMarginViewModel::installCallbacks();
-    QMKMargin100mmViewModel::installCallbacks();
-    QMKMarginAlignmentViewModel::installCallbacks();
-    QMKMarginLength100mmViewModel::installCallbacks();
-    QMKMediaTypeDataViewModel::installCallbacks();
-    QMKMenuControllerViewModel::installCallbacks();
-    QMKMenuItemViewModel::installCallbacks();
-    QMKMonochroToneDataViewModel::installCallbacks();
-    QMKMonochromeContrastyDataViewModel::installCallbacks();
-    QMKOtherSettingsInfoViewModel::installCallbacks();
-    QMKOtherSettingsWindowViewModel::installCallbacks();
-    QMKPaperSizeDataViewModel::installCallbacks();
-    QMKPaperSizeEditWindowViewModel::installCallbacks();
-    QMKPaperSizeSettingWindowViewModel::installCallbacks();
-    QMKPatternImageDrawViewModel::installCallbacks();
-    QMKPatternPrintColorBalanceTypeViewModel::installCallbacks();
-    QMKPatternPrintParameterSizeViewModel::installCallbacks();
-    QMKPatternPrintPatternSizeViewModel::installCallbacks();
-    QMKPatternPrintSettingsPanelViewModel::installCallbacks();
-    QMKPatternPrintWindowViewModel::installCallbacks();
-    QMKPatternTextDrawViewModel::installCallbacks();
-    QMKPointViewModel::installCallbacks();
-    QMKPointDoubleViewModel::installCallbacks();
-    QMKPositionTypeViewModel::installCallbacks();
-    QMKPreviewAreaViewModel::installCallbacks();
-    QMKPreviewFloatingMenuViewModel::installCallbacks();
-    QMKPreviewImageDrawViewModel::installCallbacks();
-    QMKPreviewInformationAreaViewModel::installCallbacks();
-    QMKPreviewInformationItemViewModel::installCallbacks();
-    QMKPreviewLineDrawViewModel::installCallbacks();
-    QMKPreviewRectDrawViewModel::installCallbacks();
-    QMKPreviewTextDrawViewModel::installCallbacks();
-    QMKPrintConfirmWindowViewModel::installCallbacks();
-    QMKPrintHistoryInfoViewModel::installCallbacks();
-    QMKPrintHistoryWindowViewModel::installCallbacks();
-    QMKPrintProgressWindowViewModel::installCallbacks();
-    QMKPrintPurposeSettingViewModel::installCallbacks();
-    QMKPrintQualityInfoViewModel::installCallbacks();
-    QMKPrintSettingsAreaViewModel::installCallbacks();
-    QMKPrinterIPInputWindowViewModel::installCallbacks();
-    QMKPrinterInfoViewModel::installCallbacks();
-    QMKPrinterRemoveWindowViewModel::installCallbacks();
-    QMKPrinterSearchWindowViewModel::installCallbacks();
-    QMKPrinterStatusWindowViewModel::installCallbacks();
-    QMKPrivacyPolicyWindowViewModel::installCallbacks();
-    QMKProfileDataViewModel::installCallbacks();
-    QMKProgressImageDrawViewModel::installCallbacks();
-    QMKProgressWindowViewModel::installCallbacks();
-    QMKRectViewModel::installCallbacks();
-    QMKRectDoubleViewModel::installCallbacks();
-    QMKRectDrawViewModel::installCallbacks();
-    QMKRectDrawDoubleViewModel::installCallbacks();
-    QMKRectLength100mmViewModel::installCallbacks();
-    QMKRegistrationMarksWindowViewModel::installCallbacks();
-    QMKRgbaColorViewModel::installCallbacks();
-    QMKRightClickMenuViewModel::installCallbacks();
-    QMKRollPaperOptionWindowViewModel::installCallbacks();
-    QMKSearchTypeInfoViewModel::installCallbacks();
-    QMKSelectMediaTypeWindowViewModel::installCallbacks();
-    QMKSelectMediaTypeWindowItemViewModel::installCallbacks();
-    QMKSizeViewModel::installCallbacks();
-    QMKSize100mmViewModel::installCallbacks();
-    QMKTextDrawViewModel::installCallbacks();
-    QMKTextSettingsAreaViewModel::installCallbacks();
-    QMKThumbnailAreaViewModel::installCallbacks();
-    QMKThumbnailItemViewModel::installCallbacks();
-    QMKToneCurveViewModel::installCallbacks();
-    QMKToneCurveChannelViewModel::installCallbacks();
-    QMKToolBarAreaViewModel::installCallbacks();
-    QMKTrimSettingWindowViewModel::installCallbacks();
-    QMKTypeInfoViewModel::installCallbacks();
-}
-
-QApplication& settingsPanelTestApplication() {
-    static int argc = 1;
-    static char name[] = "ui_shell_areas_tests";
-    static char* argv[] = {name, nullptr};
-    // The areas' tests share the process's one application.
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *existing;
-    }
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
-
 class SettingsPanelController : public presentationtest::ApplicationPresentationTest {
 protected:
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        settingsPanelTestApplication();
-        installPanelCallbacks();
+        areatest::application();
+        apptest::installProgramViewModelClasses();
         files_ = std::make_unique<model::testing::JpegFixture>();
         ASSERT_TRUE(startApplication());
         window_ = openMainWindow();

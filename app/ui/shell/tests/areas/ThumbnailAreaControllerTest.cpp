@@ -6,6 +6,8 @@
 // between two thumbnails, and a drag allowed only while sorting is.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "AreaTestSupport.h"
+
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
@@ -49,45 +51,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QApplication& thumbnailAreaTestApplication() {
-    // One per process, whichever suite runs first.
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *running;
-    }
-    static int argc = 1;
-    static char name[] = "ui_shell_areas_tests";
-    static char* argv[] = {name, nullptr};
-    // The areas' tests share the process's one application.
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *existing;
-    }
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
-
-// The thumbnails' pictures as the user interface makes them.
-class StripPictures : public view_model::IThumbnailImageSource {
-public:
-    std::shared_ptr<view_model::OSImageData>
-    imageWithImageData(const std::shared_ptr<model::ImageData>& image) override {
-        const QImage picture = platform::QMKImageDataConverter::imageWithImageData(image, false);
-        return picture.isNull() ? nullptr
-                                : std::make_shared<view_model::OSImageData>(
-                                      std::make_unique<common::OSImageDataImpl>(picture));
-    }
-    std::shared_ptr<view_model::OSImageData> imageNamed(const std::string& name) override {
-        return std::make_shared<view_model::OSImageData>(
-            std::make_unique<common::OSImageDataImpl>(MQTNamedImage(QString::fromStdString(name))));
-    }
-};
-
 class ThumbnailAreaController : public presentationtest::ApplicationPresentationTest {
 protected:
     using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
 
     void SetUp() override {
         ApplicationPresentationTest::SetUp();
-        thumbnailAreaTestApplication();
+        areatest::application();
         view_model::ThumbnailItemPresentationModel::setImageSource(&pictures_);
         QMKImageIDViewModel::installCallbacks();
         QMKThumbnailItemViewModel::installCallbacks();
@@ -155,7 +125,7 @@ protected:
     }
     QRect frameOf(int index) const { return strip()->itemView(index)->geometry(); }
 
-    StripPictures pictures_;
+    areatest::Pictures pictures_;
     std::unique_ptr<model::testing::JpegFixture> files_;
     std::shared_ptr<view_model::MainWindowPresentationModel> window_;
     std::shared_ptr<view_model::ThumbnailAreaPresentationModel> pm_;

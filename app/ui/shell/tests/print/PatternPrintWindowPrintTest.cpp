@@ -16,6 +16,8 @@
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+
+#include "ProgramViewModelClasses.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewController.h"
@@ -55,42 +57,9 @@ constexpr int kPatternWindowPatience = 10000;
 class PatternPrintWindowPrint : public presentationtest::PrintingApplicationTest {
 protected:
     void beforeApplicationStarts() override {
-        // The main window's view model, which the dialogs' windows find
-        // their parent through.
-        QMKTypeInfoViewModel::installCallbacks();
-        QMKImageIDViewModel::installCallbacks();
-        QMKThumbnailItemViewModel::installCallbacks();
-        QMKThumbnailAreaViewModel::installCallbacks();
-        QMKToolBarAreaViewModel::installCallbacks();
-        QMKPrivacyPolicyWindowViewModel::installCallbacks();
-        QMKDateTimeViewModel::installCallbacks();
-        QMKPrinterInfoViewModel::installCallbacks();
-        QMKFavoriteInfoViewModel::installCallbacks();
-        QMKMainWindowViewModel::installCallbacks();
-        QMKColorSettingsPanelUserControlViewModel::installCallbacks();
-        QMKToneCurveChannelViewModel::installCallbacks();
-        QMKMonochroToneDataViewModel::installCallbacks();
-        QMKMonochromeContrastyDataViewModel::installCallbacks();
-        QMKPointViewModel::installCallbacks();
-        QMKToneCurveViewModel::installCallbacks();
-        QMKRectDoubleViewModel::installCallbacks();
-        QMKPatternPrintWindowViewModel::installCallbacks();
-        QMKPatternImageDrawViewModel::installCallbacks();
-        QMKPatternTextDrawViewModel::installCallbacks();
-        QMKPatternPrintSettingsPanelViewModel::installCallbacks();
-        QMKPatternPrintColorBalanceTypeViewModel::installCallbacks();
-        QMKPatternPrintPatternSizeViewModel::installCallbacks();
-        QMKPatternPrintParameterSizeViewModel::installCallbacks();
-        QMKPaperSizeDataViewModel::installCallbacks();
-        QMKSize100mmViewModel::installCallbacks();
-        QMKLength100mmViewModel::installCallbacks();
-        QMKRectViewModel::installCallbacks();
-        QMKRgbaColorViewModel::installCallbacks();
-        QMKAffineTransformViewModel::installCallbacks();
-        QMKRectDrawDoubleViewModel::installCallbacks();
-        QMKExcludeAreaInfoViewModel::installCallbacks();
-        QMKPrintConfirmWindowViewModel::installCallbacks();
-        QMKPrintProgressWindowViewModel::installCallbacks();
+        // The program's view-model classes: the main window's, which the
+        // dialogs' windows find their parent through, and those its keys hold.
+        apptest::installProgramViewModelClasses();
     }
     void SetUp() override {
         PrintingApplicationTest::SetUp();
