@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/QMKGWFrameSettingsAreaViewController.h"
 
 #include "AreaControls.h"
+#include "NumberFormatterDecimals.h"
 
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
@@ -26,11 +27,12 @@ constexpr std::array<const char*, 3> kObservedKeys = {"imageSplits", "currentFra
 
 QMKGWFrameSettingsAreaViewController::QMKGWFrameSettingsAreaViewController(
     std::string interfaceName)
-    : QMKGWFrameSettingsAreaViewControllerBase(std::move(interfaceName)) {}
+    : QMKGWFrameSettingsAreaViewControllerBase(std::move(interfaceName))
+    , formatters_(std::make_unique<NumberFormatterDecimals>()) {}
 
 QMKGWFrameSettingsAreaViewController::~QMKGWFrameSettingsAreaViewController() {
     stopObserving();
-    formatters_.clear();
+    formatters_.reset();
 }
 
 std::shared_ptr<QMKGWFrameSettingsAreaViewController> QMKGWFrameSettingsAreaViewController::create(
@@ -42,26 +44,11 @@ std::shared_ptr<QMKGWFrameSettingsAreaViewController> QMKGWFrameSettingsAreaView
 }
 
 void QMKGWFrameSettingsAreaViewController::setUpNumberFormatter(MQTNumberFormatter* formatter) {
-    if (!formatter) {
-        return;
-    }
-    terminateNumberFormatter(formatter);
-    QPointer<MQTNumberFormatter> target = formatter;
-    auto decimals =
-        std::make_unique<KeyPathBinding>("numberOfDecimals", [target](const std::any& value) {
-            const auto* number = std::any_cast<uint32_t>(&value);
-            if (target && number) {
-                target->setMaximumFractionDigits(static_cast<int>(*number));
-            }
-        });
-    decimals->setRoot(gwFrameSettingsArea());
-    formatters_.push_back({target, std::move(decimals)});
+    formatters_->follow(formatter, gwFrameSettingsArea());
 }
 
 void QMKGWFrameSettingsAreaViewController::terminateNumberFormatter(MQTNumberFormatter* formatter) {
-    std::erase_if(formatters_, [formatter](const FormatterBinding& held) {
-        return held.formatter == formatter;
-    });
+    formatters_->stop(formatter);
 }
 
 void QMKGWFrameSettingsAreaViewController::viewDidLoad() {
@@ -100,9 +87,7 @@ void QMKGWFrameSettingsAreaViewController::viewDidLoad() {
 void QMKGWFrameSettingsAreaViewController::representedObjectDidChange() {
     // Only a gallery-wrap frame settings view model is followed.
     const auto area = gwFrameSettingsArea();
-    for (auto& binding : formatters_) {
-        binding.decimals->setRoot(area);
-    }
+    formatters_->setRoot(area);
     for (const auto& stepper : steppers_) {
         if (stepper) {
             stepper->setObjectController(area);

@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
 
 #include "AreaControls.h"
+#include "NumberFormatterDecimals.h"
 
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -29,15 +30,14 @@ const std::array<const char*, 16>& QMKLayoutSettingsAreaViewController::formatte
     return names;
 }
 
-QMKLayoutSettingsAreaViewController::QMKLayoutSettingsAreaViewController() = default;
+QMKLayoutSettingsAreaViewController::QMKLayoutSettingsAreaViewController()
+    : formatters_(std::make_unique<NumberFormatterDecimals>()) {}
 
 QMKLayoutSettingsAreaViewController::~QMKLayoutSettingsAreaViewController() {
     if (const auto held = observed_.lock(); held && held.get() == observedAddress_) {
         held->removeObserver(*this, "currentMarginAlignment");
     }
-    for (auto& binding : formatters_) {
-        binding.decimals.reset();
-    }
+    formatters_.reset();
 }
 
 std::shared_ptr<QMKLayoutSettingsAreaViewController> QMKLayoutSettingsAreaViewController::create(
@@ -54,26 +54,11 @@ MQTNumberFormatter* QMKLayoutSettingsAreaViewController::formatter(const char* n
 }
 
 void QMKLayoutSettingsAreaViewController::setUpNumberFormatter(MQTNumberFormatter* formatter) {
-    if (!formatter) {
-        return;
-    }
-    terminateNumberFormatter(formatter);
-    QPointer<MQTNumberFormatter> target = formatter;
-    auto decimals =
-        std::make_unique<KeyPathBinding>("numberOfDecimals", [target](const std::any& value) {
-            const auto* number = std::any_cast<uint32_t>(&value);
-            if (target && number) {
-                target->setMaximumFractionDigits(static_cast<int>(*number));
-            }
-        });
-    decimals->setRoot(representedObject());
-    formatters_.push_back({target, std::move(decimals)});
+    formatters_->follow(formatter, representedObject());
 }
 
 void QMKLayoutSettingsAreaViewController::terminateNumberFormatter(MQTNumberFormatter* formatter) {
-    std::erase_if(formatters_, [formatter](const FormatterBinding& held) {
-        return held.formatter == formatter;
-    });
+    formatters_->stop(formatter);
 }
 
 void QMKLayoutSettingsAreaViewController::viewDidLoad() {
@@ -98,9 +83,7 @@ void QMKLayoutSettingsAreaViewController::viewDidLoad() {
 
 void QMKLayoutSettingsAreaViewController::representedObjectDidChange() {
     const auto viewModel = representedObject();
-    for (auto& binding : formatters_) {
-        binding.decimals->setRoot(viewModel);
-    }
+    formatters_->setRoot(viewModel);
     for (const auto& stepper : steppers_) {
         if (stepper) {
             stepper->setObjectController(viewModel);

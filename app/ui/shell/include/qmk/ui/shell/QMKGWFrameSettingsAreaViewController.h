@@ -29,6 +29,7 @@
 
 namespace qmk::ui {
 
+class NumberFormatterDecimals;
 class QMKGWImageSplitInfoViewModel;
 
 class QMKGWFrameSettingsAreaViewController : public QMKGWFrameSettingsAreaViewControllerBase,
@@ -75,14 +76,10 @@ protected:
     void representedObjectDidChange() override;
 
 private:
-    struct FormatterBinding {
-        QPointer<MQTNumberFormatter> formatter;
-        std::unique_ptr<KeyPathBinding> decimals;
-    };
     void observeArea();
     void stopObserving();
 
-    std::vector<FormatterBinding> formatters_;
+    std::unique_ptr<NumberFormatterDecimals> formatters_;
     std::vector<QPointer<MQTStepperController>> steppers_;
     QPointer<MQTNumberFormatter> frameThicknessFormatter_;
     QPointer<MQTNumberFormatter> foldingFormatter_;

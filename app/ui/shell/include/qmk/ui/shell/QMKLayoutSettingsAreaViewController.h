@@ -25,6 +25,7 @@ class QLineEdit;
 
 namespace qmk::ui {
 
+class NumberFormatterDecimals;
 class MQTNumberFormatter;
 class MQTSlider;
 class MQTStepperController;
@@ -64,14 +65,10 @@ protected:
     void representedObjectDidChange() override;
 
 private:
-    struct FormatterBinding {
-        QPointer<MQTNumberFormatter> formatter;
-        std::unique_ptr<KeyPathBinding> decimals;
-    };
     void observeArea();
     void updateMarginAlignment();
 
-    std::vector<FormatterBinding> formatters_;
+    std::unique_ptr<NumberFormatterDecimals> formatters_;
     std::vector<QPointer<MQTStepperController>> steppers_;
     QPointer<MQTSlider> imageRectLeftSlider_;
     QPointer<MQTSlider> imageRectTopSlider_;
