@@ -5,6 +5,7 @@
 // window, whose page counter reaches the page count while the real print job
 // manager and the Qt band renderer send the sheet to the emulator's printer.
 #include "JpegFixture.h"
+#include "ProgramViewModelClasses.h"
 #include "QtTestApplication.h"
 
 #include "printeremu/PrinterEmulator.h"
@@ -32,32 +33,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace keys = common::preferences_keys;
-
-void installPatternPrintClasses() {
-    QMKColorSettingsPanelUserControlViewModel::installCallbacks();
-    QMKMonochroToneDataViewModel::installCallbacks();
-    QMKMonochromeContrastyDataViewModel::installCallbacks();
-    QMKToneCurveChannelViewModel::installCallbacks();
-    QMKPointViewModel::installCallbacks();
-    QMKPatternPrintWindowViewModel::installCallbacks();
-    QMKPatternImageDrawViewModel::installCallbacks();
-    QMKPatternTextDrawViewModel::installCallbacks();
-    QMKPatternPrintSettingsPanelViewModel::installCallbacks();
-    QMKPatternPrintColorBalanceTypeViewModel::installCallbacks();
-    QMKPatternPrintPatternSizeViewModel::installCallbacks();
-    QMKPatternPrintParameterSizeViewModel::installCallbacks();
-    QMKPaperSizeDataViewModel::installCallbacks();
-    QMKSize100mmViewModel::installCallbacks();
-    QMKLength100mmViewModel::installCallbacks();
-    QMKRectViewModel::installCallbacks();
-    QMKRectDoubleViewModel::installCallbacks();
-    QMKRgbaColorViewModel::installCallbacks();
-    QMKAffineTransformViewModel::installCallbacks();
-    QMKRectDrawDoubleViewModel::installCallbacks();
-    QMKExcludeAreaInfoViewModel::installCallbacks();
-    QMKPrintConfirmWindowViewModel::installCallbacks();
-    QMKPrintProgressWindowViewModel::installCallbacks();
-}
 
 // The window controllers: each window shown is loaded, shown and answered by
 // the script for its key inside the key's change, as a modal window runs.
@@ -124,7 +99,7 @@ protected:
         ASSERT_TRUE(panel);
         panel->setDelegate(controllers);
     }
-    void beforeApplicationStarts() override { installPatternPrintClasses(); }
+    void beforeApplicationStarts() override { apptest::installProgramViewModelClasses(); }
     void TearDown() override {
         progress.reset();
         patternWindow.reset();
