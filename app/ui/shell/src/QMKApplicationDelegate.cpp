@@ -19,6 +19,8 @@
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
+#include "qmk/ui/shell/QMKMainWindowController.h"
+#include "qmk/ui/shell/ShellControllers.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
@@ -33,7 +35,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -164,7 +165,9 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
                                 startup_.crushReporter())) {
         return Launch::Failed;
     }
-    // The main window key shows the main window (mainWindowChanged).
+    // The main window key shows the main window (mainWindowChanged) with
+    // the shell's area and dialog controllers.
+    registerShellControllers();
     viewModel_->openMainWindow();
     if (!viewModel_->mainWindow() || !mainWindow_) {
         return Launch::Failed;
@@ -185,7 +188,7 @@ void QMKApplicationDelegate::mainWindowChanged(
     const std::shared_ptr<QMKMainWindowViewModel>& window) {
     if (window) {
         if (!mainWindow_) {
-            showMainWindow();
+            showMainWindow(window);
         }
         return;
     }
@@ -208,28 +211,35 @@ void QMKApplicationDelegate::installPlatformHooks() {
     common::installPlatformServices(services);
 }
 
-void QMKApplicationDelegate::showMainWindow() {
-    // A plain window until the main window's own views exist: the
-    // application's name as its title and the shell's menu items.
+void QMKApplicationDelegate::showMainWindow(
+    const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
     const QImage icon = platform::ApplicationImages::image("AppIcon");
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
-    auto* window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setWindowTitle(delegateText("IDS_MAIN_APPNAME"));
-    window->setObjectName(QStringLiteral("MainWindow"));
-    window->setCentralWidget(new QLabel(delegateText("IDS_MAIN_APPNAME"), window));
-    window->resize(960, 640);
+    mainWindowController_ = std::make_shared<QMKMainWindowController>();
+    mainWindowController_->setModelObject(viewModel);
+    auto* window = qobject_cast<QMainWindow*>(mainWindowController_->window());
+    if (window == nullptr) {
+        std::fprintf(stderr, "QZMQTAPP: the main window's interface file did not load\n");
+        mainWindowController_.reset();
+        return;
+    }
+    // The shell's items in a menu of the application's name, before the
+    // window's own menus.
     actions_ = new MQTShellActions(window);
     actions_->setHandlers([this] { showAboutWindow(); }, [this] { launchPJM(); },
                           [this] { terminateApp(); });
     actions_->setMainWindow(window);
-    QMenu* menu = window->menuBar()->addMenu(delegateText("IDS_MAIN_APPNAME"));
+    QMenuBar* bar = window->menuBar();
+    auto* menu = new QMenu(delegateText("IDS_MAIN_APPNAME"), bar);
+    menu->setObjectName(QStringLiteral("applicationMenu"));
     menu->addAction(actions_->aboutAction());
     menu->addAction(actions_->jobManagerAction());
     menu->addSeparator();
     menu->addAction(actions_->quitAction());
+    const QList<QAction*> menus = bar->actions();
+    bar->insertMenu(menus.isEmpty() ? nullptr : menus.front(), menu);
     window->installEventFilter(this);
     mainWindow_ = window;
     window->show();
@@ -302,7 +312,13 @@ void QMKApplicationDelegate::applicationWillTerminate() {
     terminated_ = true;
     if (mainWindow_) {
         mainWindow_->removeEventFilter(this);
-        mainWindow_->close();
+    }
+    if (mainWindowController_) {
+        // Keeps the window's frame and the settings area's width.
+        mainWindowController_->close();
+        mainWindowController_.reset();
+    }
+    if (mainWindow_) {
         delete mainWindow_.data();
     }
     if (const auto application = this->application()) {

@@ -3,11 +3,24 @@
 // second start hands over and ends without a window of its own, a stop
 // signal quits it with every store saved and the lock and the crash marker
 // gone, a killed run does not keep the next one from starting, and a start
-// without resources or display ends before the lock.
+// without resources or display ends before the lock. A first start asks its
+// questions in dialogs, and a stop signal waits while one is open; the other
+// cases start in a home a run has left with the emulator's printer
+// registered and the first start's questions answered.
 #include "HomeProcess.h"
 #include "InstanceChannel.h"
+#include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+#include "dp/testsupport/EmulatorPrinter.h"
+#include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +31,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -58,7 +73,51 @@ protected:
             qmk::base::makeFolders((home_ / name).string(), 0700);
         }
     }
-    void TearDown() override { fs::remove_all(home_); }
+    void TearDown() override {
+        emulator_.reset();
+        ::unsetenv("MQT_PRINTER_PORT");
+        fs::remove_all(home_);
+    }
+
+    // The home as a run has left it that registered the emulator's printer
+    // and answered the first start's questions: the privacy policy seen and
+    // the first steps not to be asked again.
+    // The emulator runs in this process until the test ends; the program
+    // finds it on the port the variable names.
+    void prepareAnsweredHome() {
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(emulator_->start(&error)) << error;
+        ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(emulator_->port()).c_str(), 1), 0);
+
+        // This process's stores are the home's, as the program's will be.
+        ::setenv("HOME", home_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences* store = qmk::common::Preferences::getStandard();
+        ASSERT_NE(store, nullptr);
+        store->setValue(qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        store->setValue(qmk::common::preferences_keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION,
+                        qmk::model::PreferencesSetup::PREFERENCES_VERSION);
+        qmk::model::PrinterInfoManager registry;
+        const auto p = emulatortest::emulatorRollPrinter();
+        const auto info = registry.createAdditionalPrinterInfo(
+            dp::discovery::PrinterInfo(p.printerName(), p.printerName(), p.serialNo(), p.portName(),
+                                       p.friendlyName(), p.driverVersion(), p.isWlan(),
+                                       p.isV4addr(), p.portType(), p.locationId(), p.nicIndex(),
+                                       p.deviceIds()),
+            [](bool*) {}, [](unsigned char, unsigned char) {});
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(registry.addPrinter(info), 0u);
+        started.quit();
+    }
 
     fs::path lockFile() const {
         return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
@@ -67,9 +126,11 @@ protected:
     fs::path marker() const { return home_ / "data" / "marquetta" / ".alive"; }
 
     fs::path home_;
+    std::unique_ptr<printeremu::PrinterEmulator> emulator_;
 };
 
 TEST_F(ApplicationProgramTest, HoldsTheLockWhileShownHandsASecondStartOverAndQuitsOnSigterm) {
+    ASSERT_NO_FATAL_FAILURE(prepareAnsweredHome());
     ProgramProcess first(home_, "first");
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(first.waitShown()) << first.errors();
@@ -115,6 +176,7 @@ TEST_F(ApplicationProgramTest, ASecondStartHandsItsHostTextToTheRunningInstanceA
 }
 
 TEST_F(ApplicationProgramTest, StartsAgainAfterItWasKilledAndQuitsOnSigint) {
+    ASSERT_NO_FATAL_FAILURE(prepareAnsweredHome());
     ProgramProcess killed(home_, "killed");
     ASSERT_TRUE(killed.start());
     ASSERT_TRUE(killed.waitShown()) << killed.errors();
@@ -130,6 +192,21 @@ TEST_F(ApplicationProgramTest, StartsAgainAfterItWasKilledAndQuitsOnSigint) {
     EXPECT_EQ(next.waitExit(60s), 0) << next.errors();
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_FALSE(fs::exists(marker()));
+}
+
+TEST_F(ApplicationProgramTest, AFirstStartAsksInADialogAndAStopSignalWaitsWhileItIsOpen) {
+    // Nothing answered: the main window's first showing opens the privacy
+    // policy, and the questions after it, modally.
+    ProgramProcess first(home_, "first");
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(first.waitShown()) << first.errors();
+    std::this_thread::sleep_for(2s);
+    first.kill(SIGTERM);
+    EXPECT_EQ(first.waitExit(3s), std::nullopt) << "quit with a dialog open: " << first.errors();
+    EXPECT_TRUE(first.running());
+    EXPECT_TRUE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    first.kill(SIGKILL);
+    EXPECT_EQ(first.waitExit(60s), -1);
 }
 
 TEST_F(ApplicationProgramTest, EndsBeforeTheLockWithoutResourcesOrDisplay) {

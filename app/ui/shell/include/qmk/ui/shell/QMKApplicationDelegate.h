@@ -10,7 +10,10 @@
 // models, reads the launch hand-off (LaunchHandoff), runs the presentation
 // model's start-up (its confirmations run in the confirm window) and opens
 // the main window, which the application view model's main window key
-// shows. Quitting (the menu, the close box, a
+// shows through the main window's controller (its areas' and dialogs'
+// controllers registered first), with the shell's three items in a menu of
+// the application's name before the window's own. Quitting (the menu, the
+// close box, a
 // stop signal) waits for the image tasks first; a stop signal is ignored
 // while a dialog is open. Main thread only; a QApplication exists.
 #pragma once
@@ -46,6 +49,7 @@ namespace qmk::ui {
 class MQTShellActions;
 class QMKApplicationViewModel;
 class QMKConfirmWindowHandlerController;
+class QMKMainWindowController;
 class QMKMainWindowViewModel;
 class ViewModelDelegate;
 
@@ -93,6 +97,9 @@ public:
     // Whether a window other than the main window is modal now.
     bool isModal() const;
     QMainWindow* mainWindow() const { return mainWindow_.data(); }
+    const std::shared_ptr<QMKMainWindowController>& mainWindowController() const {
+        return mainWindowController_;
+    }
     const std::shared_ptr<QMKApplicationViewModel>& applicationViewModel() const {
         return viewModel_;
     }
@@ -106,7 +113,7 @@ protected:
 
 private:
     void installPlatformHooks();
-    void showMainWindow();
+    void showMainWindow(const std::shared_ptr<QMKMainWindowViewModel>& viewModel);
     void waitUntilImageTaskCompleted();
     void showAboutWindow();
     void launchPJM();
@@ -121,6 +128,7 @@ private:
     std::shared_ptr<QMKApplicationViewModel> viewModel_;
     std::shared_ptr<ViewModelDelegate> viewModelDelegate_;
     std::shared_ptr<QMKConfirmWindowHandlerController> confirmWindowHandlerController_;
+    std::shared_ptr<QMKMainWindowController> mainWindowController_;
     std::unique_ptr<dp::InstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> channelNotifier_;
     QPointer<QMainWindow> mainWindow_;
