@@ -17,10 +17,12 @@
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
+#include "qmk/ui/shell/ThumbnailPictures.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
@@ -146,6 +148,8 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     MQTValueTransformerRegistry::shared().registerStandardTransformers();
     installPlatformHooks();
     QMKViewModelImages::installConversion(&delegateImageOf);
+    thumbnailPictures_ = std::make_unique<ThumbnailPictures>();
+    view_model::ThumbnailItemPresentationModel::setImageSource(thumbnailPictures_.get());
 
     // Every view-model class's callbacks, then the application presentation
     // model with its environment and confirm-window handler; the handler's
@@ -314,12 +318,10 @@ void QMKApplicationDelegate::applicationWillTerminate() {
         mainWindow_->removeEventFilter(this);
     }
     if (mainWindowController_) {
-        // Keeps the window's frame and the settings area's width.
+        // Keeps the window's frame and the settings area's width; the
+        // window goes with its controllers, below.
         mainWindowController_->close();
         mainWindowController_.reset();
-    }
-    if (mainWindow_) {
-        delete mainWindow_.data();
     }
     if (const auto application = this->application()) {
         application->closeMainWindow();
@@ -328,9 +330,16 @@ void QMKApplicationDelegate::applicationWillTerminate() {
     confirmWindowHandlerController_.reset();
     viewModel_.reset();
     viewModelDelegate_.reset();
+    // The windows of the controllers the view models held, once no
+    // controller watches their events any more.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The model has let go of the host's connection.
     handoff_.releaseConnection();
     QMKViewModelImages::installConversion({});
+    if (thumbnailPictures_) {
+        view_model::ThumbnailItemPresentationModel::setImageSource(nullptr);
+        thumbnailPictures_.reset();
+    }
     if (imageProcessorStarted_) {
         model::ImageProcessorBase::terminate();
         imageProcessorStarted_ = false;

@@ -465,7 +465,8 @@ void QMKMainWindowController::updateWindowLayout() {
     if (layout == 0 || layout == 2) {
         thumbnails->setParent(side);
         sideLayout->insertWidget(layout == 0 ? 0 : sideLayout->count(), thumbnails);
-        thumbnails->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        // As wide as the strip, the preview taking the rest.
+        thumbnails->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     } else {
         bottomLayout->removeWidget(side);
         bottomLayout->removeWidget(toolBar);
@@ -473,7 +474,7 @@ void QMKMainWindowController::updateWindowLayout() {
         bottomLayout->addWidget(toolBar);
         thumbnails->setParent(bottom);
         bottomLayout->addWidget(thumbnails);
-        thumbnails->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        thumbnails->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     thumbnails->show();
     if (wasCollapsed) {
@@ -555,8 +556,10 @@ void QMKMainWindowController::setUpSplitViewIfNeeds() {
 }
 
 bool QMKMainWindowController::eventFilter(QObject* watched, QEvent* event) {
-    if (splitView_ && splitView_->count() > 1 && watched == splitView_->widget(1) &&
-        event->type() == QEvent::Resize && isRightViewDeployedOnce_ && isRightAreaDeployed()) {
+    // The event's type first: while the window is destroyed its children
+    // still send events, and the split view is no split view any more.
+    if (event->type() == QEvent::Resize && splitView_ && splitView_->count() > 1 &&
+        watched == splitView_->widget(1) && isRightViewDeployedOnce_ && isRightAreaDeployed()) {
         // The width before a collapse is the one it had while expanded.
         rightViewDeployedWidth_ = rightAreaWidth();
     }

@@ -18,6 +18,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -521,6 +522,34 @@ QMenu* QMKThumbnailAreaViewController::thumbnailItemViewMenuForEvent(MQTThumbnai
         collectionView_->setSelectionIndexes({index});
     }
     return menuDelegate_ ? menuDelegate_(*this, index, event) : nullptr;
+}
+
+void QMKThumbnailAreaViewController::setMenuDelegate(
+    ThumbnailAreaControllerInterface::MenuDelegate delegate) {
+    if (!delegate) {
+        menuDelegate_ = {};
+        return;
+    }
+    menuDelegate_ = [this, delegate = std::move(delegate)](QMKThumbnailAreaViewController&,
+                                                           int index,
+                                                           QContextMenuEvent* event) -> QMenu* {
+        const QMouseEvent press(QEvent::MouseButtonPress, QPointF(event->pos()),
+                                QPointF(event->globalPos()), Qt::RightButton, Qt::RightButton,
+                                event->modifiers());
+        windowMenu_ = delegate(index, press);
+        return windowMenu_.get();
+    };
+}
+
+void QMKThumbnailAreaViewController::setFirstResponderChangeDelegate(
+    ThumbnailAreaControllerInterface::FirstResponderChangeDelegate delegate) {
+    if (!delegate) {
+        responderChangeDelegate_ = {};
+        return;
+    }
+    responderChangeDelegate_ = [delegate = std::move(delegate)](QMKThumbnailAreaViewController&) {
+        delegate();
+    };
 }
 
 void QMKThumbnailAreaViewController::thumbnailItemChangeFirstResponder() {

@@ -65,8 +65,6 @@ void QMKViewController::rootBindings() {
 
 void QMKViewController::installView(QWidget* view, QWidget* superview, bool expandVertical,
                                     bool expandHorizontal) {
-    static_cast<void>(expandVertical);
-    static_cast<void>(expandHorizontal);
     if (!view || !superview) {
         return;
     }
@@ -77,7 +75,11 @@ void QMKViewController::installView(QWidget* view, QWidget* superview, bool expa
         layout->setSpacing(0);
     }
     view->setParent(superview);
-    view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // It fills the container; only where its flag says so does it also ask
+    // the container for more than its own size, so a tool bar or a strip
+    // keeps its height beside an expanding preview.
+    view->setSizePolicy(expandHorizontal ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                        expandVertical ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     layout->addWidget(view);
     view->show();
 }

@@ -7,6 +7,7 @@
 // questions in dialogs, and a stop signal waits while one is open; the other
 // cases start in a home a run has left with the emulator's printer
 // registered and the first start's questions answered.
+#include "EmulatorPrinterHome.h"
 #include "HomeProcess.h"
 #include "InstanceChannel.h"
 #include "qmk/apptest/StartedApplication.h"
@@ -15,11 +16,9 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/PreferencesSetup.h"
-#include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include "dp/LanguageSetting.h"
-#include "dp/testsupport/EmulatorPrinter.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>
@@ -106,16 +105,7 @@ protected:
         store->setValue(qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
         store->setValue(qmk::common::preferences_keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION,
                         qmk::model::PreferencesSetup::PREFERENCES_VERSION);
-        qmk::model::PrinterInfoManager registry;
-        const auto p = emulatortest::emulatorRollPrinter();
-        const auto info = registry.createAdditionalPrinterInfo(
-            dp::discovery::PrinterInfo(p.printerName(), p.printerName(), p.serialNo(), p.portName(),
-                                       p.friendlyName(), p.driverVersion(), p.isWlan(),
-                                       p.isV4addr(), p.portType(), p.locationId(), p.nicIndex(),
-                                       p.deviceIds()),
-            [](bool*) {}, [](unsigned char, unsigned char) {});
-        ASSERT_NE(info, nullptr);
-        ASSERT_EQ(registry.addPrinter(info), 0u);
+        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
         started.quit();
     }
 

@@ -51,6 +51,7 @@ class QMKApplicationViewModel;
 class QMKConfirmWindowHandlerController;
 class QMKMainWindowController;
 class QMKMainWindowViewModel;
+class ThumbnailPictures;
 class ViewModelDelegate;
 
 class QMKApplicationDelegate : public QObject {
@@ -129,6 +130,7 @@ private:
     std::shared_ptr<ViewModelDelegate> viewModelDelegate_;
     std::shared_ptr<QMKConfirmWindowHandlerController> confirmWindowHandlerController_;
     std::shared_ptr<QMKMainWindowController> mainWindowController_;
+    std::unique_ptr<ThumbnailPictures> thumbnailPictures_;
     std::unique_ptr<dp::InstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> channelNotifier_;
     QPointer<QMainWindow> mainWindow_;

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "qmk/ui/shell/QMKThumbnailAreaViewControllerBase.h"
+#include "qmk/ui/shell/ThumbnailAreaControllerInterface.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTCollectionViewDelegate.h"
@@ -48,6 +49,7 @@ class QMKThumbnailAreaViewModel;
 class QMKThumbnailItemViewModel;
 
 class QMKThumbnailAreaViewController : public QMKThumbnailAreaViewControllerBase,
+                                       public ThumbnailAreaControllerInterface,
                                        public MQTCollectionViewDelegate,
                                        public ViewModelObserver {
 public:
@@ -80,8 +82,18 @@ public:
     int64_t thumbnailAreaViewLayoutType() const { return layoutType_; }
     void setThumbnailAreaViewLayoutType(int64_t type);
     void updateThumbnailAreaView();
-    bool isDeployed() const;
-    void setIsDeployed(bool deployed);
+    bool isDeployed() const override;
+    void setIsDeployed(bool deployed) override;
+
+    // ---- what the main window's controller asks of the strip ----
+    void setThumbnailAreaViewLayoutType(int layout) override {
+        setThumbnailAreaViewLayoutType(static_cast<int64_t>(layout));
+    }
+    // The window's menu for a thumbnail, asked with the right press the
+    // context-menu request stands for; the strip keeps the menu it shows.
+    void setMenuDelegate(ThumbnailAreaControllerInterface::MenuDelegate delegate) override;
+    void setFirstResponderChangeDelegate(
+        ThumbnailAreaControllerInterface::FirstResponderChangeDelegate delegate) override;
     double widthBase() const { return widthBase_; }
     double heightBase() const { return heightBase_; }
 
@@ -140,6 +152,7 @@ private:
     std::vector<MQTThumbnailCollectionViewItem*> items_;
     MenuDelegate menuDelegate_;
     FirstResponderChangeDelegate responderChangeDelegate_;
+    std::unique_ptr<QMenu> windowMenu_;
     std::shared_ptr<QMKDragEventDataViewModel> dragData_;
     int64_t layoutType_ = 0;
     double widthBase_ = 0.0;

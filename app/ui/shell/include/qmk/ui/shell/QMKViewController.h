@@ -40,8 +40,9 @@ public:
         return representedObject_.lock();
     }
 
-    // Adds the view to the superview, filling it whatever the two flags;
-    // nothing when either is null.
+    // Adds the view to the superview, filling it; it asks for more than its
+    // own size only in the directions its flags name. Nothing when either
+    // is null.
     static void installView(QWidget* view, QWidget* superview, bool expandVertical,
                             bool expandHorizontal);
 
