@@ -1,6 +1,7 @@
 // What the shell's code fixes of its resources: the "IDS_" keys of the shell
-// and its window controllers are in the English table, and every interface
-// file builds with the outlets, images and key paths its controllers use.
+// and its window controllers, and every key the program's sources name, are
+// in the English table, and every interface file builds with the outlets,
+// images and key paths its controllers use.
 #include "ShellTestModels.h"
 
 #include "qmk/base/StringTable.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace qmk::ui {
 namespace {
@@ -70,6 +74,54 @@ TEST(ShellManifest, EveryKeyOfTheShellIsInTheEnglishTable) {
     // The main window's own interfaces' texts.
     for (const char* key : MainWindowInterfaces::textKeys()) {
         EXPECT_NE(table.find(key), nullptr) << key;
+    }
+}
+
+// Every "IDS_" literal of the program's sources under app/ and common/, test
+// code left out, as the build lists them (SourceStringKeys.cmake).
+constexpr const char* kSourceKeys[] = {
+#include "SourceStringKeys.inc"
+};
+
+// Keys the sources name only as the start of keys they complete at run time,
+// with the completions the program makes: the prefix itself is never looked
+// up, the completions are.
+struct RunTimeKeyPrefix {
+    const char* prefix;
+    std::vector<std::string> completions;
+};
+const RunTimeKeyPrefix kRunTimeKeyPrefixes[] = {
+    // The text slot's custom print quality: the quality level 1 to 5.
+    {"IDS_PRINT_STRING_QUALITY",
+     {"IDS_PRINT_STRING_QUALITY1", "IDS_PRINT_STRING_QUALITY2", "IDS_PRINT_STRING_QUALITY3",
+      "IDS_PRINT_STRING_QUALITY4", "IDS_PRINT_STRING_QUALITY5"}},
+};
+
+TEST(ShellManifest, EveryKeyTheProgramsSourcesNameIsInTheEnglishTable) {
+    const std::string folder = platform::applicationStringsFolder();
+    ASSERT_FALSE(folder.empty());
+    const auto table = base::StringTable::readFile(folder + "/en.strings");
+    ASSERT_TRUE(table.refusedLines().empty());
+    ASSERT_NE(table.find("IDS_MAIN_APPNAME"), nullptr) << folder << " holds no English table";
+    const std::set<std::string> sourceKeys(std::begin(kSourceKeys), std::end(kSourceKeys));
+    // Keys of the shell, of a presentation model and of the core: a list
+    // without them was not gathered from the sources.
+    for (const char* key : {"IDS_MAIN_APPNAME", "IDS_PRIVACYPOLICY_MESSAGE", "IDS_ANY_DELIMITER"}) {
+        ASSERT_EQ(sourceKeys.count(key), 1u) << key;
+    }
+    std::set<std::string> prefixes;
+    for (const RunTimeKeyPrefix& entry : kRunTimeKeyPrefixes) {
+        // A prefix the sources no longer name is no longer to be excused.
+        EXPECT_EQ(sourceKeys.count(entry.prefix), 1u) << entry.prefix;
+        prefixes.insert(entry.prefix);
+        for (const std::string& key : entry.completions) {
+            EXPECT_NE(table.find(key), nullptr) << key << " (completed at run time)";
+        }
+    }
+    for (const std::string& key : sourceKeys) {
+        if (prefixes.count(key) == 0) {
+            EXPECT_NE(table.find(key), nullptr) << key << " is named by the sources";
+        }
     }
 }
 
