@@ -5,6 +5,7 @@
 #include "ShellTestModels.h"
 
 #include "qmk/base/StringTable.h"
+#include "qmk/common/StringUtil.h"
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/binding/WidgetBinding.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -25,6 +27,9 @@
 
 namespace qmk::ui {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The keys of the shell and of the window controllers; later controllers
 // add theirs.
@@ -122,6 +127,72 @@ TEST(ShellManifest, EveryKeyTheProgramsSourcesNameIsInTheEnglishTable) {
         if (prefixes.count(key) == 0) {
             EXPECT_NE(table.find(key), nullptr) << key << " is named by the sources";
         }
+    }
+}
+
+// The texts the program fills with values, with the number of values their
+// callers pass: through the resource manager (the positional or plain
+// placeholders) or through the string utility's format (positional only).
+enum class Filler { ResourceManager, Format };
+struct FilledText {
+    const char* key;
+    Filler filler;
+    int values;
+};
+constexpr FilledText kFilledTexts[] = {
+    {"IDS_ANY_DELIMITER", Filler::ResourceManager, 1},
+    {"IDS_CUSTOMPAPERSETTINGS_RANGE", Filler::ResourceManager, 2},
+    {"IDS_MAIN_LAYOUT_LENGTH", Filler::ResourceManager, 3},
+    {"IDS_MAIN_LAYOUT_MARGIN_TOP", Filler::ResourceManager, 1},
+    {"IDS_MAIN_LAYOUT_IMAGESIZE_WIDTH", Filler::ResourceManager, 1},
+    {"IDS_MAIN_LAYOUT_PAGEGRID_ROWS", Filler::ResourceManager, 2},
+    {"IDS_MAIN_FRAME_THICKNESS_PRESET", Filler::ResourceManager, 2},
+    {"IDS_PAPERINFO_PAPERTYPE", Filler::ResourceManager, 1},
+    {"IDS_MYSETTINGS_AUTO", Filler::ResourceManager, 1},
+    {"IDS_MYSETTINGS_TONECURVE_POINT", Filler::ResourceManager, 2},
+    {"IDS_PRINTSETTINGINFO_HIGHLIGHT_SHADOW", Filler::ResourceManager, 2},
+    {"IDS_PRINT_MSG_PRINT_ONLY_CURRENTIMAGE", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_ERR_OVER_IMAGESLOT_COUNT", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_FAVORITES_SAME_NAME", Filler::ResourceManager, 1},
+    {"IDS_GUIDEPAGENAVIGATION_MSG_NEEDNAVIGATION", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_MODE_CHANGE", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_MODE_END", Filler::ResourceManager, 1},
+    {"IDS_ANY_LENGTH", Filler::Format, 2},
+    {"IDS_ANY_SIZE", Filler::Format, 3},
+    {"IDS_MAIN_LAYOUT_LENGTH", Filler::Format, 3},
+    {"IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE", Filler::Format, 2},
+    {"IDS_CUSTOM_FRAME_THICKNESS_SETTING", Filler::Format, 1},
+    {"IDS_FRAME_FOLDING_AMOUNT_SETTING", Filler::Format, 1},
+    {"IDS_PREVIEW_FRAME_SIZE", Filler::Format, 1},
+    {"IDS_PREVIEW_FRAME_SPACE", Filler::Format, 1},
+    {"IDS_PREVIEW_FINISHED_SIZE", Filler::Format, 2},
+    {"IDS_PRINT_PAGE_COUNT", Filler::Format, 2},
+};
+
+TEST(ShellManifest, EveryFilledTextShowsEachValueItsCallersPassAndNoPlaceholder) {
+    const auto table =
+        base::StringTable::readFile(platform::applicationStringsFolder() + "/en.strings");
+    for (const FilledText& entry : kFilledTexts) {
+        SCOPED_TRACE(entry.key);
+        const std::string* text = table.find(entry.key);
+        ASSERT_NE(text, nullptr);
+        std::vector<std::string> values;
+        for (int i = 1; i <= entry.values; ++i) {
+            values.push_back("<value " + std::to_string(i) + ">");
+        }
+        values.resize(4);
+        const std::string shown =
+            entry.filler == Filler::Format
+                ? model::StringUtil::formatWithParams(*text, values[0], values[1], values[2],
+                                                      values[3])
+                : platform::fillPositionalParameters(
+                      *text,
+                      std::vector<std::string>(values.begin(), values.begin() + entry.values));
+        for (int i = 0; i < entry.values; ++i) {
+            EXPECT_THAT(shown, HasSubstr(values[static_cast<size_t>(i)]));
+        }
+        EXPECT_THAT(shown, Not(HasSubstr("%@")));
+        EXPECT_THAT(shown, Not(HasSubstr("$@")));
     }
 }
 
