@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +313,45 @@ TEST_F(ImageDrop, WithoutARegisteredPrinterDropsAreRefused) {
     EXPECT_EQ(drag->getEffects(), kDragDropEffectsNone);
     window->acceptDropImageFile(drag);
     EXPECT_EQ(imageCount(), 0u);
+}
+
+// A host application that hands its images over owns the document: nothing
+// dropped or dragged in from outside is taken.
+TEST_F(ImageDrop, AStartByAHostApplicationRefusesDrops) {
+    const std::string photo = jpeg();
+    const std::filesystem::path handOff = std::filesystem::path(files.folder()) / "handoff";
+    std::filesystem::create_directories(handOff);
+    for (int i = 0; i < 2; ++i) {
+        std::filesystem::copy_file(tiff(), handOff / ("IMG_" + std::to_string(3000 + i) + ".tif"));
+    }
+    std::ofstream(handOff / "LR_INFO") << "6";
+    preview.reset();
+    mediator.reset();
+    model.reset();
+    window.reset();
+    exitApplication();
+    ASSERT_TRUE(startApplication(model::LaunchAppType::LightroomFolder, handOff.string()));
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    model = window->getModel();
+    preview = window->getPreviewArea();
+    ASSERT_NE(preview, nullptr);
+    preview->getDisplayArea_gunit()->setWidth(1000);
+    preview->getDisplayArea_gunit()->setHeight(800);
+    const size_t handedOver = imageCount();
+    ASSERT_EQ(handedOver, 2u);
+    ASSERT_FALSE(window->canOpenImageFile());
+
+    auto drag = filesDrag({photo}, model::PointDouble(50, 50));
+    drag->setEffects(kDragDropEffectsMove);
+    preview->draggingOver(drag);
+    EXPECT_EQ(drag->getEffects(), kDragDropEffectsNone);
+    EXPECT_EQ(dropOnPreview(drag), kDragDropEffectsNone);
+    drag->setEffects(kDragDropEffectsMove);
+    window->draggingOverImageFile(drag);
+    EXPECT_EQ(drag->getEffects(), kDragDropEffectsNone);
+    window->acceptDropImageFile(drag);
+    EXPECT_EQ(imageCount(), handedOver);
 }
 
 } // namespace

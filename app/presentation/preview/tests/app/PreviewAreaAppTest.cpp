@@ -2,12 +2,13 @@
 // it chooses and replaces, what reaches the processor, the gallery wrap's
 // preview switch, the default processor's mouse handling on the real layout
 // and one whole drag of a slot, JPEGs made at test time.
-#include "JpegFixture.h"
+#include "ImageFileFixture.h"
 
 #include "qmk/common/InputEventData.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
@@ -191,7 +192,7 @@ protected:
         return model::PointDouble(point.getX() + dx, point.getY() + dy);
     }
 
-    model::testing::JpegFixture files;
+    model::testing::ImageFiles files;
     int next = 0;
     // The first slot addSlots added.
     size_t first = 0;
@@ -272,6 +273,65 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime)
         EXPECT_EQ(menu->getTurnDirection(), 0);
         EXPECT_NE(info->rotate(), before);
         EXPECT_NE(area->getImageDraws_100mm(), draws);
+    }
+}
+
+// On a gallery wrap the floating menu's trim opens the image-edit window
+// over the frame set's image; only its OK moves the frame set on the image.
+TEST_F(PreviewAreaApp, TheGalleryWrapMenusTrimOpensTheImageEditWindowAndOnlyOKMovesTheFrameSet) {
+    const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+    ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(model::ImportFileData(
+                  files.cjpeg("wide.jpg", model::testing::patternPicture(640, 480, 3, 8), {}),
+                  model::PointDouble::create(0, 0))),
+              MQTResultSuccess);
+    mediator->operateModel([&] {
+        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+        model->getGalleryWrap()->getFrameSetting()->setDefault();
+        mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
+        return MQTResultSuccess;
+    });
+    const auto root = model->getImageRoot();
+    const auto info = root->getImage(root->imageID(0))->getGWImageInfo();
+    ASSERT_NE(info, nullptr);
+    const auto position = [&] {
+        const auto data = info->frameSetPositionData();
+        return data ? std::vector<double>{data->imageScale(),
+                                          static_cast<double>(data->frameSetCenter_px().getX()),
+                                          static_cast<double>(data->frameSetCenter_px().getY())}
+                    : std::vector<double>{};
+    };
+    const auto menu = area->getMenuController()->getLeftClickMenu();
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "print preview" : "whole preview");
+        area->setFromViewModelIsGWPrintPreview(print);
+        area->setFromViewModelIsGWWholePreview(!print);
+        menu->refresh();
+        ASSERT_TRUE(menu->getCanTrim());
+        for (const bool confirm : {false, true}) {
+            SCOPED_TRACE(confirm ? "OK" : "Cancel");
+            const auto before = position();
+            int runs = 0;
+            harness.onWindow(
+                "GWImageEditWindowPresentationModel", [&](presentationtest::WindowRun& r) {
+                    ++runs;
+                    auto& window = *r.as<GWImageEditWindowPresentationModel>();
+                    const auto edit = window.getGwImageEdit();
+                    const auto rect = *window.getEdittableRect_px()->toRectDouble();
+                    edit->updateEdittableRect_px(model::RectDouble(
+                        rect.getLeft() + 7, rect.getTop() + 5, rect.getWidth(), rect.getHeight()));
+                    confirm ? window.ok() : window.cancel();
+                });
+            const auto draws = area->getImageDraws_100mm();
+            menu->trim();
+            EXPECT_EQ(runs, 1);
+            EXPECT_EQ(menu->getGwImageEditWindow(), nullptr);
+            if (confirm) {
+                EXPECT_NE(position(), before);
+                EXPECT_NE(area->getImageDraws_100mm(), draws) << "drawn again";
+            } else {
+                EXPECT_EQ(position(), before);
+            }
+        }
     }
 }
 
