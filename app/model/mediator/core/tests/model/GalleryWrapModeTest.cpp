@@ -667,3 +667,123 @@ TEST_F(GalleryWrapMode, AChosenThumbnailIsTheImageOrTheSplitPartByPreviewAndNoth
 
 } // namespace
 } // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+// A launching host that hands its images over at start-up: JPEG files the
+// host names by index, one of them its current image.
+class HandingOverHost : public SingleConnectionProvider {
+public:
+    HandingOverHost(std::vector<std::string> paths, unsigned int current)
+        : paths_(std::move(paths))
+        , current_(current) {}
+
+    unsigned int getImageCount(unsigned int* count) const override {
+        *count = static_cast<unsigned int>(paths_.size());
+        return 0;
+    }
+    unsigned int getCurrentIndex(unsigned int* index) const override {
+        *index = current_;
+        return 0;
+    }
+    unsigned int createImageName(unsigned int index, std::string* name) override {
+        if (index >= paths_.size()) {
+            return 1;
+        }
+        *name = paths_[index];
+        return 0;
+    }
+    unsigned int createImageDataSpec(unsigned int index, std::shared_ptr<ImageDataSpec>* spec,
+                                     std::shared_ptr<ExifData>* exif,
+                                     std::shared_ptr<Resolution>* resolution) override {
+        return index < paths_.size() ? SingleConnectionProvider::createImageDataSpec(
+                                           paths_[index], spec, exif, resolution)
+                                     : 1;
+    }
+    unsigned int createImageData(unsigned int index, const ILImageSize& size,
+                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
+                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                 BitDepth* depth,
+                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
+                                 ILImageSize* resultSize) override {
+        return index < paths_.size()
+                   ? SingleConnectionProvider::createImageData(paths_[index], size, trim, mode,
+                                                               developMode, pixels, rowBytes, depth,
+                                                               additionalData, resultSize)
+                   : 1;
+    }
+    using SingleConnectionProvider::createImageData;
+    using SingleConnectionProvider::createImageDataSpec;
+
+private:
+    std::vector<std::string> paths_;
+    unsigned int current_;
+};
+
+// A start-up by a launching host with three images, its current one the
+// last, and a start-up favourite in gallery wrap.
+struct HostLaunch {
+    const char* name;
+    LaunchAppType launch;
+    int expectedImage;
+};
+
+class GalleryWrapHostStartUp : public MainModelTest,
+                               public ::testing::WithParamInterface<HostLaunch> {
+protected:
+    void SetUp() override {
+        MainModelTest::SetUp();
+        registerRollPrinter("SN-A");
+        std::vector<std::string> paths;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            paths.push_back(files_.writeFile(name, files_.plainJpeg()));
+        }
+        host_ = std::make_unique<HandingOverHost>(paths, 2);
+        ASSERT_TRUE(imageManager_->registerImageLoader(host_.get()));
+        startApplication(GetParam().launch);
+    }
+    void TearDown() override {
+        for (const auto& model : models_) {
+            model->cancelImageTaskAll();
+        }
+        MainModelTest::TearDown();
+        GWImageSplit::resetPresetImageSplitsForTesting();
+        GWFrameSize::resetPresetFrameSizesForTesting();
+    }
+
+    JpegFixture files_;
+    std::unique_ptr<HandingOverHost> host_;
+};
+
+TEST_P(GalleryWrapHostStartUp, StartsTheModeAtTheImageTheLaunchNames) {
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+    const auto model = createModel();
+    GalleryWrapStartUpFavorite favorite(*model);
+    model->getMediator()->setDelegate(&favorite);
+    model->initializeAtStartup();
+    model->getMediator()->setDelegate(nullptr);
+    ASSERT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              kCategoryGalleryWrap);
+    const auto root = model->getImageRoot();
+    ASSERT_EQ(root->getMasterImages().size(), 3u);
+    const auto frameSet = model->getGalleryWrap()->getFrameSetAccessor();
+    ASSERT_NE(frameSet, nullptr);
+    const auto shown = frameSet->getImageInfo();
+    ASSERT_NE(shown, nullptr);
+    const auto expected = root->getImage(root->imageID(GetParam().expectedImage));
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(shown, expected->getGWImageInfo());
+}
+
+// The image at the host's current index for a Photoshop launch, the first
+// image for a Lightroom folder.
+INSTANTIATE_TEST_SUITE_P(
+    Launches, GalleryWrapHostStartUp,
+    ::testing::Values(HostLaunch{"LightroomFolder", LaunchAppType::LightroomFolder, 0},
+                      HostLaunch{"Photoshop", LaunchAppType::Photoshop, 2}),
+    [](const ::testing::TestParamInfo<HostLaunch>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qmk::model::testing
