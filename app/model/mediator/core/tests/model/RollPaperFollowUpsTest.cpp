@@ -1,12 +1,15 @@
 // The roll paper follow-ups of a real main model on the emulator's roll
 // printer: the nesting page's paper taken from the roll when the category
-// becomes nesting (and again when the roll changes), and a fit-roll paper
+// becomes nesting (and again when the roll changes), a fit-roll paper
 // taking the aspect of the image placed in the standard category's slot,
-// the layout following the paper each time.
+// the layout following the paper each time, and a start-up in nesting
+// arranging the slots of the images a host handed over.
+#include "HandingOverHost.h"
 #include "PreviewServicesFixture.h"
 
 #include "qmk/common/NestingDefines.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/GalleryWrapStartStopService.h"
@@ -15,6 +18,7 @@
 #include "qmk/service/PrintSettingOperationService.h"
 #include "qmk/service/RenderUpdateService.h"
 #include "qmk/service/RollPaperUpdateService.h"
+#include "qmk/userdata/Favorite.h"
 
 #include "printeremu/PrinterEmulator.h"
 #include "printeremu/Profile.h"
@@ -37,26 +41,29 @@ Extent extentOf(const Rect& rect) {
     return {rect.getWidth(), rect.getHeight()};
 }
 
+// The emulator answers as a roll printer that names only the custom lengths
+// it takes (up to 18 m on its rolls), with no shorter recommended length.
+void servePlainLengths(printeremu::PrinterEmulator& emulator) {
+    std::string error;
+    const auto profile = printeremu::Profile::load("lx-q4", &error);
+    ASSERT_TRUE(profile) << error;
+    std::istringstream capability(profile->documents.at("capability"));
+    std::string plain;
+    for (std::string line; std::getline(capability, line);) {
+        if (line.find("papersize_custom_height_recommended") == std::string::npos) {
+            plain += line + "\n";
+        }
+    }
+    ASSERT_NE(plain.find("inputbin_p2\">8900:1800000"), std::string::npos);
+    emulator.setDocument("capability", plain);
+}
+
 class RollPaperFollowUps : public PreviewServicesTest {
 protected:
     void prepareEmulator() override {
-        if (!plainLengths_) {
-            return;
+        if (plainLengths_) {
+            servePlainLengths(*emulator_);
         }
-        // A roll printer that names only the custom lengths it takes (up
-        // to 18 m on its rolls), with no shorter recommended length.
-        std::string error;
-        const auto profile = printeremu::Profile::load("lx-q4", &error);
-        ASSERT_TRUE(profile) << error;
-        std::istringstream capability(profile->documents.at("capability"));
-        std::string plain;
-        for (std::string line; std::getline(capability, line);) {
-            if (line.find("papersize_custom_height_recommended") == std::string::npos) {
-                plain += line + "\n";
-            }
-        }
-        ASSERT_NE(plain.find("inputbin_p2\">8900:1800000"), std::string::npos);
-        emulator_->setDocument("capability", plain);
     }
 
     bool changeCategory(TypeID category) {
@@ -167,6 +174,67 @@ TEST_F(RollPaperFollowUps, AnImagePlacedWithFitToRollGivesThePaperItsAspect) {
         }
         EXPECT_EQ(layoutPaper(), paper());
         model_->cancelImageTaskAll();
+    }
+}
+
+// A Lightroom folder's images handed over at start-up, on the roll printer
+// with the plain lengths, current from the start.
+class NestingHostStartUp : public MainModelTest {
+protected:
+    void SetUp() override {
+        MainModelTest::SetUp();
+        servePlainLengths(*emulator_);
+        registerRollPrinter("SN-A");
+        PrinterInfoManager().setCurrentPrinterIndex(0);
+        std::vector<std::string> paths;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            paths.push_back(files_.writeFile(name, files_.plainJpeg()));
+        }
+        host_ = std::make_unique<HandingOverHost>(paths, 0);
+        ASSERT_TRUE(imageManager_->registerImageLoader(host_.get()));
+        startApplication(LaunchAppType::LightroomFolder);
+    }
+    void TearDown() override {
+        for (const auto& model : models_) {
+            model->cancelImageTaskAll();
+        }
+        MainModelTest::TearDown();
+    }
+
+    JpegFixture files_;
+    std::unique_ptr<HandingOverHost> host_;
+};
+
+TEST_F(NestingHostStartUp, ANestingStartUpArrangesTheHandedOverImagesSlots) {
+    // One run leaves a favourite in nesting, the next starts with it.
+    {
+        const auto model = createModel();
+        model->initializeAtStartup();
+        const auto& c = *model->getMediator()->serviceContainer();
+        const auto render = c.renderUpdateService();
+        const auto galleryWrap = c.galleryWrapStartStopService();
+        const auto images = c.gwImageRootImageUpdateService();
+        ASSERT_TRUE(c.layoutCategoryUpdateService()->changeCurrentLayoutCategory(
+            kCategoryNesting, *render, *galleryWrap, *images));
+        useDriverColorMode(*model);
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("Roll"), MQTResultSuccess);
+        model->endProcessing();
+    }
+    const auto model = createModel();
+    model->initializeAtStartup();
+    ASSERT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), kCategoryNesting);
+    const auto slots = model->getLayout()->getCurrentImageSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    // The images' slots, placed over one another when handed over, are
+    // arranged apart in one row on the roll.
+    const auto paper = model->getLayout()->paperRect_100mm();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto rect = slots[i]->getRect_100mm();
+        EXPECT_TRUE(paper.containsRect(*rect)) << i;
+        EXPECT_EQ(rect->getBottom(), slots[0]->getRect_100mm()->getBottom()) << i;
+        for (size_t j = i + 1; j < slots.size(); ++j) {
+            EXPECT_FALSE(rect->getIntersect(*slots[j]->getRect_100mm())) << i << " and " << j;
+        }
     }
 }
 
