@@ -3,6 +3,7 @@
 // and its position, the frame-set size by side effect, the frame setting
 // changes and when they re-fit the image, and the mode's start and stop
 // through the mediator.
+#include "HandingOverHost.h"
 #include "JpegFixture.h"
 #include "MainModelFixture.h"
 
@@ -664,6 +665,76 @@ TEST_F(GalleryWrapMode, AChosenThumbnailIsTheImageOrTheSplitPartByPreviewAndNoth
     EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor()->getCurrentFrameNo(), 2)
         << "print preview";
 }
+
+} // namespace
+} // namespace qmk::model::testing
+
+namespace qmk::model::testing {
+namespace {
+
+// A start-up by a launching host with three images, its current one the
+// last, and a start-up favourite in gallery wrap.
+struct HostLaunch {
+    const char* name;
+    LaunchAppType launch;
+    int expectedImage;
+};
+
+class GalleryWrapHostStartUp : public MainModelTest,
+                               public ::testing::WithParamInterface<HostLaunch> {
+protected:
+    void SetUp() override {
+        MainModelTest::SetUp();
+        registerRollPrinter("SN-A");
+        std::vector<std::string> paths;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            paths.push_back(files_.writeFile(name, files_.plainJpeg()));
+        }
+        host_ = std::make_unique<HandingOverHost>(paths, 2);
+        ASSERT_TRUE(imageManager_->registerImageLoader(host_.get()));
+        startApplication(GetParam().launch);
+    }
+    void TearDown() override {
+        for (const auto& model : models_) {
+            model->cancelImageTaskAll();
+        }
+        MainModelTest::TearDown();
+        GWImageSplit::resetPresetImageSplitsForTesting();
+        GWFrameSize::resetPresetFrameSizesForTesting();
+    }
+
+    JpegFixture files_;
+    std::unique_ptr<HandingOverHost> host_;
+};
+
+TEST_P(GalleryWrapHostStartUp, StartsTheModeAtTheImageTheLaunchNames) {
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+    const auto model = createModel();
+    GalleryWrapStartUpFavorite favorite(*model);
+    model->getMediator()->setDelegate(&favorite);
+    model->initializeAtStartup();
+    model->getMediator()->setDelegate(nullptr);
+    ASSERT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              kCategoryGalleryWrap);
+    const auto root = model->getImageRoot();
+    ASSERT_EQ(root->getMasterImages().size(), 3u);
+    const auto frameSet = model->getGalleryWrap()->getFrameSetAccessor();
+    ASSERT_NE(frameSet, nullptr);
+    const auto shown = frameSet->getImageInfo();
+    ASSERT_NE(shown, nullptr);
+    const auto expected = root->getImage(root->imageID(GetParam().expectedImage));
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(shown, expected->getGWImageInfo());
+}
+
+// The image at the host's current index for a Photoshop launch, the first
+// image for a Lightroom folder.
+INSTANTIATE_TEST_SUITE_P(
+    Launches, GalleryWrapHostStartUp,
+    ::testing::Values(HostLaunch{"LightroomFolder", LaunchAppType::LightroomFolder, 0},
+                      HostLaunch{"Photoshop", LaunchAppType::Photoshop, 2}),
+    [](const ::testing::TestParamInfo<HostLaunch>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qmk::model::testing

@@ -31,6 +31,7 @@ class PreviewServicesTest : public MainModelTest {
 protected:
     void SetUp() override {
         MainModelTest::SetUp();
+        prepareEmulator();
         registerRollPrinter("SN-A");
         ASSERT_TRUE(imageManager_->registerImageLoader(&loader_));
     }
@@ -42,6 +43,9 @@ protected:
         MainModelTest::TearDown();
     }
 
+    // Runs before the emulator's printer is registered (the documents it
+    // answers the registration with).
+    virtual void prepareEmulator() {}
     // The model started, its layout on the preset page.
     void start(TypeID category = kCategoryStandard) {
         model_ = createModel();
