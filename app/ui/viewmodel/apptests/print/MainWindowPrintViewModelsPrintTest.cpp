@@ -6,7 +6,8 @@
 // emulator, and the history window lists the print; a cancelled confirmation
 // prints nothing and keeps the preference; a window with nothing to print
 // opens no dialog; copying a slot tells whether a slot can be pasted, changed
-// or not.
+// or not; a damaged history index reads as an empty history, and the next
+// print keeps it aside with every entry file.
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "QtTestApplication.h"
@@ -19,13 +20,20 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
+#include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +73,15 @@ public:
     int count = 0;
 };
 
+// The names of the files in a folder.
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
 class MainWindowPrintViewModels : public presentationtest::PrintingApplicationTest {
 protected:
     void SetUp() override {
@@ -85,6 +102,30 @@ protected:
         }
         view.reset();
         PrintingApplicationTest::TearDown();
+    }
+
+    // A print without the confirmation, its progress window run until the
+    // print's end closed it.
+    void printOnce() {
+        store->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+        controllers->scripts["printProgressWindow"] = [&](const auto&) {
+            EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+                [&] { return view->printProgressWindow() == nullptr; }, 180s));
+        };
+        view->startPrint();
+    }
+    // The history window's entries as it lists them when opened.
+    std::optional<std::size_t> listedHistories() {
+        std::optional<std::size_t> listed;
+        controllers->scripts["printHistoryWindow"] = [&](const auto& shown) {
+            const auto history = std::dynamic_pointer_cast<QMKPrintHistoryWindowViewModel>(shown);
+            ASSERT_TRUE(history);
+            ASSERT_TRUE(history->printHistories());
+            listed = history->printHistories()->size();
+            history->cancel();
+        };
+        view->openPrintHistoryWindow();
+        return listed;
     }
 
     platform::QtTestApplication application;
@@ -191,6 +232,40 @@ TEST_F(MainWindowPrintViewModels, CopyingASlotTellsWhetherOneCanBePastedEachTime
     EXPECT_EQ(told.count, 2);
     EXPECT_EQ(view->canPasteSlot(), before);
     view->removeObserver(told, "canPasteSlot");
+}
+
+TEST_F(MainWindowPrintViewModels, ADamagedHistoryIndexListsNothingAndTheNextPrintKeepsItAside) {
+    importPhotoToFirstSlot(files.writeFile("portrait.jpg", files.plainJpeg()));
+    printOnce();
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    ASSERT_EQ(listedHistories(), std::optional<std::size_t>(1));
+    const std::filesystem::path folder = model::UserDataPath::getPrintHistoryDirPath();
+    const std::filesystem::path index = model::UserDataPath::getPrintHistoriesFilePath();
+    ASSERT_TRUE(std::filesystem::exists(index));
+    const std::vector<std::string> before = filesIn(folder);
+
+    // The index cut in half.
+    std::string whole;
+    {
+        std::ifstream in(index, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(whole.empty());
+    std::ofstream(index, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    EXPECT_EQ(listedHistories(), std::optional<std::size_t>(0));
+
+    printOnce();
+    ASSERT_TRUE(waitForCompletedJobs(2));
+    const std::vector<std::string> after = filesIn(folder);
+    for (const auto& name : before) {
+        if (name != index.filename().string()) {
+            EXPECT_NE(std::find(after.begin(), after.end(), name), after.end()) << name;
+        }
+    }
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& name) {
+        return name.rfind("PrintHistories.xml.unreadable-", 0) == 0;
+    }));
+    EXPECT_TRUE(harness.messageBoxes().empty());
 }
 
 } // namespace
