@@ -2,10 +2,12 @@
 // canvas drives them: a real JPEG laid out in the first slot arrives as the
 // preview's image item, a click at the slot's centre in canvas coordinates
 // selects it and shows the floating menu, whose rectangle stands under the
-// slot with its right edge at the slot's; once the window is gone the mouse
-// commands do nothing.
+// slot with its right edge at the slot's, and its edit commands hand their
+// dialogs to the delegate and take them back; once the window is gone the
+// mouse commands do nothing.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "../tests/WindowKeyDelegate.h"
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "qmk/image/ImportFileData.h"
@@ -17,6 +19,7 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +83,7 @@ protected:
     std::shared_ptr<QMKPreviewAreaViewModel> preview;
 };
 
-TEST_F(PreviewViewModelsApp, AClickAtASlotsCentreShowsTheFloatingMenuUnderItsRightEdge) {
+TEST_F(PreviewViewModelsApp, AClickedSlotsFloatingMenuStandsUnderItsRightEdgeAndOpensItsDialogs) {
     ASSERT_TRUE(startApplication());
     window = openMainWindow();
     ASSERT_TRUE(window);
@@ -128,6 +131,48 @@ TEST_F(PreviewViewModelsApp, AClickAtASlotsCentreShowsTheFloatingMenuUnderItsRig
     EXPECT_NEAR(placed.top, slot.top + slot.height, 0.5);
     EXPECT_EQ(placed.width, 40.0);
     EXPECT_EQ(placed.height, 30.0);
+
+    // The menu's edit commands open their dialogs through its delegate; each
+    // dialog closed gives its key back as nil.
+    using dialogtest::WindowKeyDelegate;
+    using Change = WindowKeyDelegate::Change;
+    struct EditCase {
+        const char* key;
+        void (QMKPreviewFloatingMenuViewModel::*open)();
+        bool (*isOfClass)(const QMKWindowViewModel&);
+    };
+    const EditCase edits[] = {
+        {"paperSizeSettingWindow", &QMKPreviewFloatingMenuViewModel::openPaperSizeSettingWindow,
+         [](const QMKWindowViewModel& w) {
+             return dynamic_cast<const QMKPaperSizeSettingWindowViewModel*>(&w) != nullptr;
+         }},
+        {"trimSettingWindow", &QMKPreviewFloatingMenuViewModel::openTrimSettingWindow,
+         [](const QMKWindowViewModel& w) {
+             return dynamic_cast<const QMKTrimSettingWindowViewModel*>(&w) != nullptr;
+         }},
+    };
+    ASSERT_TRUE(menu->canTrim());
+    for (const EditCase& edit : edits) {
+        SCOPED_TRACE(edit.key);
+        const auto controller = std::make_shared<WindowKeyDelegate>();
+        std::shared_ptr<QMKWindowViewModel> shown;
+        controller->answer = [&](const std::shared_ptr<QMKWindowViewModel>& opened) {
+            shown = opened;
+            EXPECT_TRUE(edit.isOfClass(*opened));
+            const auto dialog = std::dynamic_pointer_cast<view_model::WindowPresentationModel>(
+                opened->presentationModel());
+            ASSERT_TRUE(dialog);
+            dialog->close();
+        };
+        menu->setDelegate(controller);
+        (*menu.*edit.open)();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(controller->changes, (std::vector<Change>{{edit.key, true}, {edit.key, false}}));
+        const ViewModelKey* key = menu->keys().find(edit.key);
+        ASSERT_NE(key, nullptr);
+        EXPECT_FALSE(key->linked(*menu));
+        menu->setDelegate({});
+    }
 
     // Mouse commands of a preview that is gone do nothing.
     window.reset();
