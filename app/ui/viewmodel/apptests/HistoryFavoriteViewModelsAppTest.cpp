@@ -137,6 +137,32 @@ TEST_F(HistoryFavoriteViewModels, TheSaveEntrysRegisterWindowRegistersTheTypedNa
                             [](const auto& f) { return f->getName() == "Evening"; }));
 }
 
+TEST_F(HistoryFavoriteViewModels, AFavoriteRegisteredThroughTheDialogIsReadBackByTheNextStart) {
+    controller->answer = [](const std::shared_ptr<QMKWindowViewModel>& opened) {
+        const auto dialog = std::dynamic_pointer_cast<QMKFavoriteRegisterWindowViewModel>(opened);
+        ASSERT_TRUE(dialog);
+        dialog->setName(std::string("Evening"));
+        dialog->ok();
+    };
+    pick(5);
+    view->setDelegate({});
+    view.reset();
+    window.reset();
+    exitApplication();
+
+    // The next start reads the favourites file afresh.
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    view = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+    ASSERT_TRUE(view);
+    const auto items =
+        view->favoriteItems().value_or(std::vector<std::shared_ptr<QMKFavoriteInfoViewModel>>{});
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& item) {
+        return item && item->name() == std::optional<std::string>("Evening");
+    }));
+}
+
 TEST_F(HistoryFavoriteViewModels, TheHistoryWindowsKeysFocusReorderAndDropAsTheControllerAsks) {
     registerFavorite("Portrait");
     registerFavorite("Landscape");

@@ -2,13 +2,15 @@
 // window: the copies text, the paper information's visibility after the tool
 // bar's zoom preset, the inverted privacy-policy flags, the privacy policy
 // window and the printer, preferences and print confirmation dialogs handed
-// to the delegate under their keys, and the commands with and without the areas
-// they go to.
+// to the delegate under their keys, the commands with and without the areas
+// they go to, and files dragged over the window.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageFileFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
 
@@ -289,6 +291,62 @@ TEST_F(MainWindowViewModels, AreaCommandsReachTheirAreaAndDoNothingWithoutOne) {
     view->openPrivacyPolicyWindow();
     view->setNumberOfCopyString(std::string("4"));
     EXPECT_EQ(view->numberOfCopy(), 4);
+}
+
+TEST_F(MainWindowViewModels, FilesDraggedOverTheWindowAreAnsweredInTheDragsEffects) {
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_TRUE(window);
+    const auto view = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->canOpenImageFile());
+    const std::string picture =
+        pictures->writeTiff("dragged.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+    const std::string text = (fs::path(pictures->folder()) / "notes.txt").string();
+    std::ofstream(text) << "not a picture";
+
+    struct DragCase {
+        const char* name;
+        void (QMKMainWindowViewModel::*command)(const std::shared_ptr<QMKDragEventDataViewModel>&);
+        std::string file;
+        int32_t effects;
+    };
+    const std::vector<DragCase> cases = {
+        {"a picture over the file target", &QMKMainWindowViewModel::draggingOverImageFile, picture,
+         view_model::kDragDropEffectsCopy},
+        {"a text file over the file target", &QMKMainWindowViewModel::draggingOverImageFile, text,
+         view_model::kDragDropEffectsNone},
+        {"a picture over the window", &QMKMainWindowViewModel::draggingOver, picture,
+         view_model::kDragDropEffectsCopy},
+        {"a text file over the window", &QMKMainWindowViewModel::draggingOver, text,
+         view_model::kDragDropEffectsNone},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drag = QMKDragEventDataViewModel::create();
+        drag->setSourceType(view_model::kDragSourceFiles);
+        drag->setFiles(std::vector<std::optional<std::string>>{c.file});
+        // A value the answer must overwrite.
+        drag->setEffects(7);
+        (*view.*c.command)(drag);
+        EXPECT_EQ(drag->effects(), c.effects);
+        EXPECT_EQ(drag->sharedPresentationModel()->getEffects(), c.effects);
+    }
+    // No drag data reaches the window as none and changes nothing.
+    view->draggingOver(nullptr);
+    view->acceptDrop(nullptr);
+    view->draggingOverImageFile(nullptr);
+
+    // A drag over a window that is gone is not answered.
+    window.reset();
+    exitApplication();
+    const auto late = QMKDragEventDataViewModel::create();
+    late->setSourceType(view_model::kDragSourceFiles);
+    late->setFiles(std::vector<std::optional<std::string>>{picture});
+    late->setEffects(7);
+    view->draggingOverImageFile(late);
+    view->acceptDrop(late);
+    EXPECT_EQ(late->effects(), 7);
 }
 
 } // namespace

@@ -93,6 +93,44 @@ void QMKMainWindowViewModel::didChangeValueForKey(std::string_view key) {
     }
 }
 
+// ---- the drags over the window ----
+
+namespace {
+
+using MainWindowDragMember = void (view_model::MainWindowPresentationModelBase::*)(
+    const std::shared_ptr<view_model::DragEventDataPresentationModel>&);
+
+void mainWindowDragCommand(QMKMainWindowViewModelBase& self,
+                           const std::shared_ptr<QMKDragEventDataViewModel>& data,
+                           MainWindowDragMember member) {
+    const auto keep = self.weak_from_this().lock();
+    const auto pm = self.presentationModel();
+    if (!pm) {
+        return;
+    }
+    ((*pm).*member)(data ? data->sharedPresentationModel() : nullptr);
+}
+
+} // namespace
+
+void QMKMainWindowViewModelBase::draggingOver(
+    const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    mainWindowDragCommand(*this, data, &view_model::MainWindowPresentationModelBase::draggingOver);
+}
+
+void QMKMainWindowViewModelBase::acceptDrop(
+    const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    mainWindowDragCommand(*this, data, &view_model::MainWindowPresentationModelBase::acceptDrop);
+}
+
+void QMKMainWindowViewModelBase::draggingOverImageFile(
+    const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    mainWindowDragCommand(*this, data,
+                          &view_model::MainWindowPresentationModelBase::draggingOverImageFile);
+}
+
+// ---- end of the drags over the window ----
+
 void QMKMainWindowViewModel::ZoomPresetWatch::valueDidChange(QMKObjectViewModel&,
                                                              std::string_view) {
     window_.updatePaperInfoHidden();

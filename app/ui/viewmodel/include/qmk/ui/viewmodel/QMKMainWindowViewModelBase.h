@@ -16,6 +16,7 @@
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
@@ -181,6 +182,18 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_COMMAND(openPrintHistoryWindow)
     QMK_VM_COMMAND(openPrintProgressWindow)
     QMK_VM_COMMAND(openPrivacyPolicyWindow)
+
+    // ---- the drags over the window ----
+public:
+    // A drag over the window or its preview, a drop on it, and files dragged
+    // over the window's file-drop target: the drag data's own presentation
+    // model is handed on (an empty one for no drag data), which sets the
+    // effects the caller reads afterwards. Nothing once the presentation
+    // model is gone.
+    void draggingOver(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+    void acceptDrop(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+    void draggingOverImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+    // ---- end of the drags over the window ----
 };
 
 } // namespace qmk::ui
