@@ -11,6 +11,8 @@
 
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
@@ -37,6 +39,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTDragEventData.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
@@ -47,16 +50,20 @@
 #include "qmk/ui/views/MQTSlider.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +247,135 @@ TEST_F(PreviewAreaController, TheMainWindowShowsEveryRegisteredAreaInItsContaine
     QMKMainWindowControllerBase::setAreaControllerMaker({});
     controller.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- the canvas with real photographs ----
+
+// The plain JPEG up to the end of its scan header, without its picture.
+model::testing::Bytes withoutPicture(const model::testing::Bytes& jpeg) {
+    for (size_t at = 2; at + 3 < jpeg.size();) {
+        if (jpeg[at] != 0xFF) {
+            break;
+        }
+        const size_t length = (static_cast<size_t>(jpeg[at + 2]) << 8) | jpeg[at + 3];
+        if (jpeg[at + 1] == 0xDA) {
+            return model::testing::Bytes(
+                jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(at + 2 + length));
+        }
+        at += 2 + length;
+    }
+    return {};
+}
+
+// The arrange category, where files dropped beside the slots become slots.
+void arrangeCategory(const std::shared_ptr<view_model::MainWindowPresentationModel>& window) {
+    const auto model = window->getModel();
+    model->getMediator()->operateModel([&] {
+        const auto categories = model->getLayoutCategoryType();
+        categories->updateLayoutCategoryTypes(
+            model->getPrinter()->getPrintSetting()->isAvailableNesting());
+        categories->setCurrentLayoutCategory(model::kCategoryArrange);
+        model->getLayout()->updateLayoutByLayoutCategoryChanged();
+        model->getLayout()->initializePresetLayout();
+        model->getLayout()->updateLayoutByPrintSettingChanged();
+        return MQTResultSuccess;
+    });
+}
+
+TEST_F(PreviewAreaController,
+       PhotosDroppedOnTheCanvasShowAndOneWithoutItsPictureShowsTheCheckerboard) {
+    // The core's images as the views draw them, as the program installs it.
+    struct Conversion {
+        explicit Conversion(areatest::Pictures& pictures) {
+            QMKViewModelImages::installConversion(
+                [&pictures](const std::shared_ptr<model::ImageData>& image) {
+                    return pictures.imageWithImageData(image);
+                });
+        }
+        ~Conversion() { QMKViewModelImages::installConversion({}); }
+    } conversion(pictures_);
+    arrangeCategory(window_);
+    ASSERT_EQ(window_->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
+              model::kCategoryArrange);
+    showPreview();
+    // A 600 x 400 photograph, red on its left half and blue on its right.
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(QColor(40, 60, 200));
+    QPainter(&picture).fillRect(0, 0, 300, 400, QColor(200, 40, 40));
+    const QString soundPath = QDir(QString::fromStdString(files_->folder())).filePath("halves.jpg");
+    ASSERT_TRUE(picture.save(soundPath, "JPEG", 95));
+    QFile written(soundPath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray whole = written.readAll();
+    const model::testing::Bytes cut =
+        withoutPicture(model::testing::Bytes(whole.begin(), whole.end()));
+    ASSERT_FALSE(cut.empty());
+    const std::string broken = files_->writeFile("cut.jpg", cut);
+
+    QList<QRect> presetSlots;
+    for (MQTPreviewImageView* view : canvas()->previewImages()) {
+        presetSlots.append(view->geometry());
+    }
+    QMimeData files;
+    files.setUrls(
+        {QUrl::fromLocalFile(soundPath), QUrl::fromLocalFile(QString::fromStdString(broken))});
+    QDragEnterEvent enter(canvasMiddle(), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent over(canvasMiddle(), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &over);
+    QDropEvent drop(QPointF(canvasMiddle()), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    // Both are placed: the photo once its request has ended, the broken one
+    // (an unusable image, which is never asked for) with no request running
+    // and no picture; nothing hangs.
+    MQTPreviewImageView* shown = nullptr;
+    MQTPreviewImageView* empty = nullptr;
+    const auto settled = [&] {
+        shown = nullptr;
+        empty = nullptr;
+        for (MQTPreviewImageView* view : canvas()->previewImages()) {
+            const auto& item = view->viewModel();
+            if (!item || presetSlots.contains(view->geometry())) {
+                continue;
+            }
+            if (item->imageData() && item->requestStatus() == 2) {
+                shown = view;
+            } else if (!item->imageData() && item->requestStatus() != 1) {
+                empty = view;
+            }
+        }
+        return shown && empty &&
+               canvas()->previewImages().size() == static_cast<size_t>(presetSlots.size()) + 2;
+    };
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(settled, 60s));
+
+    // The photo's halves where the view shows them; the broken one's
+    // checkerboard, neither red nor blue.
+    const QImage photo = shown->grab().toImage();
+    const QColor left = photo.pixelColor(photo.width() / 4, photo.height() / 2);
+    const QColor right = photo.pixelColor(photo.width() * 3 / 4, photo.height() / 2);
+    EXPECT_GT(left.red(), left.blue() + 80) << left.name().toStdString();
+    EXPECT_GT(right.blue(), right.red() + 80) << right.name().toStdString();
+    const QImage board = empty->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < board.height(); y += 2) {
+        for (int x = 0; x < board.width(); x += 2) {
+            const QColor colour = board.pixelColor(x, y);
+            colours.insert(colour.rgb());
+            EXPECT_LT(std::abs(colour.red() - colour.blue()), 40) << x << "," << y;
+        }
+    }
+    EXPECT_GT(colours.size(), 1) << "the checkerboard's two greys";
+
+    const QImage shot = canvas()->grab().toImage();
+    const char* buildDir = std::getenv("MQT_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr);
+    const QString folder = QDir(QString::fromLocal8Bit(buildDir)).filePath("screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(shot.save(QDir(folder).filePath("PreviewCanvas.png"), "PNG"));
 }
 
 } // namespace
