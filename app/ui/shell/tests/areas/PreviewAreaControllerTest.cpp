@@ -282,28 +282,50 @@ void arrangeCategory(const std::shared_ptr<view_model::MainWindowPresentationMod
     });
 }
 
+// The core's images as the views draw them, as the program installs it.
+struct ImageConversion {
+    explicit ImageConversion(areatest::Pictures& pictures) {
+        QMKViewModelImages::installConversion(
+            [&pictures](const std::shared_ptr<model::ImageData>& image) {
+                return pictures.imageWithImageData(image);
+            });
+    }
+    ~ImageConversion() { QMKViewModelImages::installConversion({}); }
+};
+
+// A 600 x 400 photograph, red on its left half and blue on its right,
+// written as a JPEG into the folder; its path, or an empty one.
+QString halvesJpeg(const std::string& folder, const QString& name) {
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(QColor(40, 60, 200));
+    QPainter(&picture).fillRect(0, 0, 300, 400, QColor(200, 40, 40));
+    const QString path = QDir(QString::fromStdString(folder)).filePath(name);
+    return picture.save(path, "JPEG", 95) ? path : QString();
+}
+
+// The files entering, moving over and dropped at the point; whether the
+// drop was taken.
+bool dropFiles(QWidget* target, const QList<QUrl>& urls, const QPoint& at) {
+    QMimeData files;
+    files.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent over(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &over);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && over.isAccepted() && drop.isAccepted();
+}
+
 TEST_F(PreviewAreaController,
        PhotosDroppedOnTheCanvasShowAndOneWithoutItsPictureShowsTheCheckerboard) {
-    // The core's images as the views draw them, as the program installs it.
-    struct Conversion {
-        explicit Conversion(areatest::Pictures& pictures) {
-            QMKViewModelImages::installConversion(
-                [&pictures](const std::shared_ptr<model::ImageData>& image) {
-                    return pictures.imageWithImageData(image);
-                });
-        }
-        ~Conversion() { QMKViewModelImages::installConversion({}); }
-    } conversion(pictures_);
+    const ImageConversion conversion(pictures_);
     arrangeCategory(window_);
     ASSERT_EQ(window_->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
               model::kCategoryArrange);
     showPreview();
-    // A 600 x 400 photograph, red on its left half and blue on its right.
-    QImage picture(600, 400, QImage::Format_RGB32);
-    picture.fill(QColor(40, 60, 200));
-    QPainter(&picture).fillRect(0, 0, 300, 400, QColor(200, 40, 40));
-    const QString soundPath = QDir(QString::fromStdString(files_->folder())).filePath("halves.jpg");
-    ASSERT_TRUE(picture.save(soundPath, "JPEG", 95));
+    const QString soundPath = halvesJpeg(files_->folder(), "halves.jpg");
+    ASSERT_FALSE(soundPath.isEmpty());
     QFile written(soundPath);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray whole = written.readAll();
@@ -316,17 +338,10 @@ TEST_F(PreviewAreaController,
     for (MQTPreviewImageView* view : canvas()->previewImages()) {
         presetSlots.append(view->geometry());
     }
-    QMimeData files;
-    files.setUrls(
-        {QUrl::fromLocalFile(soundPath), QUrl::fromLocalFile(QString::fromStdString(broken))});
-    QDragEnterEvent enter(canvasMiddle(), Qt::CopyAction, &files, Qt::LeftButton, {});
-    QApplication::sendEvent(canvas(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
-    QDragMoveEvent over(canvasMiddle(), Qt::CopyAction, &files, Qt::LeftButton, {});
-    QApplication::sendEvent(canvas(), &over);
-    QDropEvent drop(QPointF(canvasMiddle()), Qt::CopyAction, &files, Qt::LeftButton, {});
-    QApplication::sendEvent(canvas(), &drop);
-    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(dropFiles(
+        canvas(),
+        {QUrl::fromLocalFile(soundPath), QUrl::fromLocalFile(QString::fromStdString(broken))},
+        canvasMiddle()));
 
     // Both are placed: the photo once its request has ended, the broken one
     // (an unusable image, which is never asked for) with no request running
@@ -376,6 +391,63 @@ TEST_F(PreviewAreaController,
     const QString folder = QDir(QString::fromLocal8Bit(buildDir)).filePath("screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(shot.save(QDir(folder).filePath("PreviewCanvas.png"), "PNG"));
+}
+
+TEST_F(PreviewAreaController, ASlotDraggedWithTheMouseMovesInTheLayoutAndItsViewFollows) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    showPreview();
+    const auto layout = window_->getModel()->getLayout();
+    const auto slotsNow = [&] {
+        const auto info = layout->getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    };
+    const size_t before = slotsNow().size();
+    const QString path = halvesJpeg(files_->folder(), "dragged.jpg");
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(dropFiles(canvas(), {QUrl::fromLocalFile(path)}, canvasMiddle()));
+    const auto photoView = [&]() -> MQTPreviewImageView* {
+        for (MQTPreviewImageView* view : canvas()->previewImages()) {
+            if (view->viewModel() && view->viewModel()->imageData()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] { return slotsNow().size() == before + 1 && photoView(); }, 60s));
+    const auto placed = slotsNow().back();
+    const model::Rect was = *placed->getRect_100mm();
+    const QRect viewWas = photoView()->geometry();
+
+    // Pressed inside the photo, moved 60 right and 40 down in steps, released.
+    QWidget* events = canvas()->eventView();
+    const QPoint from = viewWas.center();
+    const QPoint by(60, 40);
+    QTest::mousePress(events, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(events, from + by * step / 6);
+    }
+    QTest::mouseRelease(events, Qt::LeftButton, {}, from + by);
+
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] {
+            MQTPreviewImageView* view = photoView();
+            return view && view->geometry().topLeft() != viewWas.topLeft();
+        },
+        20s))
+        << "the photo's view follows after the release";
+    const QRect viewNow = photoView()->geometry();
+    EXPECT_NEAR(viewNow.x() - viewWas.x(), by.x(), 2);
+    EXPECT_NEAR(viewNow.y() - viewWas.y(), by.y(), 2);
+    EXPECT_EQ(viewNow.size(), viewWas.size());
+    const auto after = slotsNow();
+    ASSERT_EQ(after.size(), before + 1);
+    const model::Rect now = *placed->getRect_100mm();
+    EXPECT_GT(now.getLeft(), was.getLeft()) << "the slot moved right in the layout";
+    EXPECT_GT(now.getTop(), was.getTop()) << "and down";
+    EXPECT_EQ(now.getWidth(), was.getWidth());
+    EXPECT_EQ(now.getHeight(), was.getHeight());
 }
 
 } // namespace
