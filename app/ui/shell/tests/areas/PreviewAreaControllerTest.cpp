@@ -293,14 +293,60 @@ struct ImageConversion {
     ~ImageConversion() { QMKViewModelImages::installConversion({}); }
 };
 
-// A 600 x 400 photograph, red on its left half and blue on its right,
-// written as a JPEG into the folder; its path, or an empty one.
-QString halvesJpeg(const std::string& folder, const QString& name) {
+// A 600 x 400 photograph, red on its left half and blue on its right (or
+// the colours given), written as a JPEG into the folder; its path, or an
+// empty one.
+QString halvesJpeg(const std::string& folder, const QString& name,
+                   const QColor& left = QColor(200, 40, 40),
+                   const QColor& right = QColor(40, 60, 200)) {
     QImage picture(600, 400, QImage::Format_RGB32);
-    picture.fill(QColor(40, 60, 200));
-    QPainter(&picture).fillRect(0, 0, 300, 400, QColor(200, 40, 40));
+    picture.fill(right);
+    QPainter(&picture).fillRect(0, 0, 300, 400, left);
     const QString path = QDir(QString::fromStdString(folder)).filePath(name);
     return picture.save(path, "JPEG", 95) ? path : QString();
+}
+
+// An uncompressed 8-bit RGB TIFF of one grey, in one strip, little-endian.
+model::testing::Bytes greyTiff(uint32_t width, uint32_t height, uint8_t grey) {
+    model::testing::Bytes out;
+    const auto put16 = [&](uint32_t value) {
+        out.push_back(static_cast<uint8_t>(value));
+        out.push_back(static_cast<uint8_t>(value >> 8));
+    };
+    const auto put32 = [&](uint32_t value) {
+        put16(value & 0xFFFF);
+        put16(value >> 16);
+    };
+    const uint32_t entries = 10;
+    const uint32_t ifd = 8;
+    const uint32_t bits = ifd + 2 + entries * 12 + 4;
+    const uint32_t pixels = bits + 6;
+    out.insert(out.end(), {'I', 'I'});
+    put16(42);
+    put32(ifd);
+    put16(entries);
+    const auto entry = [&](uint32_t tag, uint32_t type, uint32_t count, uint32_t value) {
+        put16(tag);
+        put16(type);
+        put32(count);
+        put32(value);
+    };
+    entry(256, 4, 1, width);
+    entry(257, 4, 1, height);
+    entry(258, 3, 3, bits);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 2);
+    entry(273, 4, 1, pixels);
+    entry(277, 3, 1, 3);
+    entry(278, 4, 1, height);
+    entry(279, 4, 1, width * height * 3);
+    entry(284, 3, 1, 1);
+    put32(0);
+    put16(8);
+    put16(8);
+    put16(8);
+    out.insert(out.end(), static_cast<size_t>(width) * height * 3, grey);
+    return out;
 }
 
 // The files entering, moving over and dropped at the point; whether the
@@ -448,6 +494,79 @@ TEST_F(PreviewAreaController, ASlotDraggedWithTheMouseMovesInTheLayoutAndItsView
     EXPECT_GT(now.getTop(), was.getTop()) << "and down";
     EXPECT_EQ(now.getWidth(), was.getWidth());
     EXPECT_EQ(now.getHeight(), was.getHeight());
+}
+
+TEST_F(PreviewAreaController, TwoJpegsAndATiffDroppedBesideTheSlotsBecomeThreeSlotsAtThePoint) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    showPreview();
+    const auto layout = window_->getModel()->getLayout();
+    const auto slotsNow = [&] {
+        const auto info = layout->getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    };
+    const size_t before = slotsNow().size();
+    QList<QRect> presetSlots;
+    for (MQTPreviewImageView* view : canvas()->previewImages()) {
+        presetSlots.append(view->geometry());
+    }
+    const QString redBlue = halvesJpeg(files_->folder(), "redblue.jpg");
+    const QString greenYellow =
+        halvesJpeg(files_->folder(), "greenyellow.jpg", QColor(40, 190, 40), QColor(230, 220, 30));
+    const std::string scan = files_->writeFile("scan.tif", greyTiff(300, 200, 128));
+    ASSERT_FALSE(redBlue.isEmpty() || greenYellow.isEmpty());
+    // Between the page's two preset slots.
+    const QPoint at = canvasMiddle();
+    for (const QRect& slot : presetSlots) {
+        ASSERT_FALSE(slot.contains(at)) << "the point lies beside the slots";
+    }
+    ASSERT_TRUE(dropFiles(canvas(),
+                          {QUrl::fromLocalFile(redBlue), QUrl::fromLocalFile(greenYellow),
+                           QUrl::fromLocalFile(QString::fromStdString(scan))},
+                          at));
+
+    std::vector<MQTPreviewImageView*> placed;
+    const auto settled = [&] {
+        placed.clear();
+        for (MQTPreviewImageView* view : canvas()->previewImages()) {
+            const auto& item = view->viewModel();
+            if (item && !presetSlots.contains(view->geometry()) && item->imageData() &&
+                item->requestStatus() == 2) {
+                placed.push_back(view);
+            }
+        }
+        return slotsNow().size() == before + 3 && placed.size() == 3;
+    };
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(settled, 60s));
+    // Placed from the drop point: the new slots lie around it.
+    QRect around;
+    for (MQTPreviewImageView* view : placed) {
+        around |= view->geometry();
+    }
+    EXPECT_TRUE(around.contains(at))
+        << around.x() << "," << around.y() << " " << around.width() << "x" << around.height();
+
+    // Each photo's halves, and the scan's grey, where their views show them.
+    int redBlues = 0;
+    int greenYellows = 0;
+    int greys = 0;
+    for (MQTPreviewImageView* view : placed) {
+        const QImage shown = view->grab().toImage();
+        const QColor left = shown.pixelColor(shown.width() / 4, shown.height() / 2);
+        const QColor right = shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2);
+        if (left.red() > left.blue() + 80 && right.blue() > right.red() + 80) {
+            ++redBlues;
+        } else if (left.green() > left.red() + 80 && right.red() > right.blue() + 80 &&
+                   right.green() > right.blue() + 80) {
+            ++greenYellows;
+        } else if (std::abs(left.red() - left.blue()) < 30 && std::abs(left.red() - 128) < 50 &&
+                   std::abs(right.green() - right.blue()) < 30) {
+            ++greys;
+        }
+    }
+    EXPECT_EQ(redBlues, 1);
+    EXPECT_EQ(greenYellows, 1);
+    EXPECT_EQ(greys, 1);
 }
 
 } // namespace
