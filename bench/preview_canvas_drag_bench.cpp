@@ -10,7 +10,10 @@
 // into an image of its size. Beside it, in the same run, the floor: the same
 // picture as a QPixmap drawn with QPainter::drawPixmap into the same place of
 // a widget of the canvas's size, painted the same way. The counters give
-// both times per frame and the frames per second.
+// both times per frame and the frames per second. With the argument 1 each
+// step hands the picture on in a new image handle (as the program's image
+// conversion, which keeps no cache, does), so the canvas rebuilds the view
+// and its pixmap at every step.
 //
 // BM_IndexPageSlotMove: an index page of 100 image items (10 x 10 slots);
 // one slot moves: the new list announced, the canvas updated and restacked
@@ -230,7 +233,11 @@ void BM_SlotDragFrame(benchmark::State& state) {
     DraggedPreviewArea::handler = [&](double x, double y) {
         place.translate(x - grabbed.x(), y - grabbed.y());
         grabbed = QPointF(x, y);
-        items = {imageItem(items.front()->imageData(), place, 1)};
+        // With the argument 1 every step hands the picture on in a new
+        // handle, as a conversion without a cache does: the canvas then
+        // makes a new view and pixmap at each step.
+        items = {
+            imageItem(state.range(0) == 1 ? osImage(photo) : items.front()->imageData(), place, 1)};
         shown.vm->previewImageDraws_mmChanged(items);
     };
     if (!shown.show(items)) {
@@ -273,9 +280,11 @@ void BM_SlotDragFrame(benchmark::State& state) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, events->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(events, &release);
-    if (shown.canvas->previewImages().size() != 1 ||
-        shown.canvas->previewImages().front() != view ||
-        std::abs(view->geometry().center().x() - at.x()) > 2.0) {
+    const bool reused = state.range(0) == 0;
+    ui::MQTPreviewImageView* last =
+        shown.canvas->previewImages().empty() ? nullptr : shown.canvas->previewImages().front();
+    if (shown.canvas->previewImages().size() != 1 || !last || (reused && last != view) ||
+        std::abs(last->geometry().center().x() - at.x()) > 2.0) {
         state.SkipWithError("the slot's view did not follow the drag");
         return;
     }
@@ -329,7 +338,7 @@ void BM_IndexPageSlotMove(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SlotDragFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotDragFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexPageSlotMove)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
