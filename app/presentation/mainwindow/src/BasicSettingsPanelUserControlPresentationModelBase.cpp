@@ -154,4 +154,24 @@ void BasicSettingsPanelUserControlPresentationModelBase::recievePropertyChanged(
     }
 }
 
+// ---- the held areas' instantiations ----
+// The header's setters call holdArea from every library that includes it; an
+// optimised build inlines the calls here and would otherwise leave no copy
+// for the others to link.
+template void BasicSettingsPanelUserControlPresentationModelBase::holdArea(
+    std::shared_ptr<PrintSettingsAreaPresentationModel>&,
+    std::shared_ptr<PrintSettingsAreaPresentationModel>);
+template void BasicSettingsPanelUserControlPresentationModelBase::holdArea(
+    std::shared_ptr<LayoutSettingsAreaPresentationModel>&,
+    std::shared_ptr<LayoutSettingsAreaPresentationModel>);
+template void BasicSettingsPanelUserControlPresentationModelBase::holdArea(
+    std::shared_ptr<ColorManagementSettingsAreaPresentationModel>&,
+    std::shared_ptr<ColorManagementSettingsAreaPresentationModel>);
+template void BasicSettingsPanelUserControlPresentationModelBase::holdArea(
+    std::shared_ptr<GWFrameSettingsAreaPresentationModel>&,
+    std::shared_ptr<GWFrameSettingsAreaPresentationModel>);
+template void BasicSettingsPanelUserControlPresentationModelBase::holdArea(
+    std::shared_ptr<TextSettingsAreaPresentationModel>&,
+    std::shared_ptr<TextSettingsAreaPresentationModel>);
+
 } // namespace qmk::view_model

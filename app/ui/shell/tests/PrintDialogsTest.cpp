@@ -3,7 +3,8 @@
 // marker, the text never read as a format), its page label and bar, and its
 // close box that stops instead of closing; the print history window's focus
 // flags, its disabled favourite that neither a click nor a key selects, and
-// its favourites that refuse a row dragged to the top; the add-favourite
+// its favourites that refuse a row dragged to the top, never drag the first
+// row and clear the current favourite before a new order arrives; the add-favourite
 // window's length limits; the print confirmation's summary and answer; the
 // correction setting window's rows.
 #include "DialogTestFixture.h"
@@ -25,12 +26,14 @@
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/viewmodel/ViewModelObserver.h"
 #include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTCorrectionSettingTableCellView.h"
 #include "qmk/ui/views/MQTFavoriteTableRowDragAndDropSorter.h"
 #include "qmk/userdata/Favorite.h"
 
 #include <QCheckBox>
+#include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,7 +47,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qmk::ui {
@@ -268,6 +273,83 @@ TEST_F(PrintHistoryDialogTest, AFavoriteDraggedToTheTopIsRefusedAndLowerDownIsTa
     EXPECT_EQ(after[2], "Portrait");
     EXPECT_EQ(pm->getCurrentFavoriteIndex(), 1) << "the dragged favourite at its new place";
     EXPECT_EQ(favorites->model()->index(1, 0).data().toString(), "Landscape");
+}
+
+// What the favourites' view model hears, in order: each current favourite
+// index it is given and each new list, with the index current at that moment.
+class FavoriteChanges : public ViewModelObserver {
+public:
+    explicit FavoriteChanges(QMKPrintHistoryWindowViewModel& viewModel)
+        : viewModel_(viewModel) {
+        viewModel_.addObserver(*this, "currentFavoriteIndex");
+        viewModel_.addObserver(*this, "favorites");
+    }
+    ~FavoriteChanges() override {
+        viewModel_.removeObserver(*this, "currentFavoriteIndex");
+        viewModel_.removeObserver(*this, "favorites");
+    }
+    void valueDidChange(QMKObjectViewModel&, std::string_view key) override {
+        heard.push_back(std::string(key) + " " + std::to_string(viewModel_.currentFavoriteIndex()));
+    }
+    std::vector<std::string> heard;
+
+private:
+    QMKPrintHistoryWindowViewModel& viewModel_;
+};
+
+TEST_F(PrintHistoryDialogTest, RowZeroIsNeverDraggedAndNoFavoriteIsCurrentWhenTheNewOrderArrives) {
+    auto* held = dynamic_cast<QMKPrintHistoryWindowController*>(controller.get());
+    ASSERT_NE(held, nullptr);
+    MQTFavoriteTableRowDragAndDropSorter* sorter = held->dragAndDropSorter();
+    ASSERT_NE(sorter, nullptr);
+    // A press on the row and a move well past the drag distance; the drags
+    // the table began meanwhile, with their payloads.
+    const auto dragFrom = [&](int row) {
+        const QPoint press(10, favorites->rowViewportPosition(row) + 2);
+        const QList<QDrag*> before = favorites->findChildren<QDrag*>();
+        QTest::mousePress(favorites->viewport(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(favorites->viewport(),
+                         press + QPoint(0, 3 * QApplication::startDragDistance() + 8));
+        std::vector<std::optional<QList<int>>> payloads;
+        for (QDrag* drag : favorites->findChildren<QDrag*>()) {
+            if (!before.contains(drag)) {
+                payloads.push_back(
+                    MQTTableRowDragAndDropSorter::rowsFromMimeData(drag->mimeData()));
+            }
+        }
+        QTest::mouseRelease(favorites->viewport(), Qt::LeftButton, {}, press);
+        return payloads;
+    };
+    const std::vector<std::string> names = favoriteNames();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_TRUE(dragFrom(0).empty()) << "the printer's default is never dragged";
+    }
+    EXPECT_EQ(favoriteNames(), names);
+    EXPECT_EQ(dragFrom(2), (std::vector<std::optional<QList<int>>>{QList<int>{2}}))
+        << "a user's favourite is";
+    // The press selected the dragged favourite alone.
+    EXPECT_EQ(selectedRows(favorites), std::vector<int>{2});
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 2);
+
+    // Dropped on the default, or above it: refused, nothing heard.
+    FavoriteChanges changes(*vm);
+    std::unique_ptr<QMimeData> data(MQTTableRowDragAndDropSorter::mimeDataForRows({2}));
+    using Position = MQTTableRowDragAndDropSorter::DropPosition;
+    for (const Position position : {Position::On, Position::Above}) {
+        EXPECT_FALSE(sorter->acceptDrop(favorites, data.get(), 0, position));
+    }
+    EXPECT_TRUE(changes.heard.empty());
+    EXPECT_EQ(favoriteNames(), names);
+
+    // Above the first of the user's: the current favourite is cleared before
+    // the new order arrives; the dialog then makes the moved one current at
+    // its new place.
+    ASSERT_TRUE(sorter->acceptDrop(favorites, data.get(), 1, Position::Above));
+    EXPECT_EQ(favoriteNames(), (std::vector<std::string>{names[0], names[2], names[1]}));
+    ASSERT_GE(changes.heard.size(), 2u);
+    EXPECT_EQ(changes.heard[0], "currentFavoriteIndex -1");
+    EXPECT_EQ(changes.heard[1], "favorites -1");
+    EXPECT_EQ(pm->getCurrentFavoriteIndex(), 1);
 }
 
 TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOverTheHistory) {

@@ -11,6 +11,8 @@
 
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
@@ -37,6 +39,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTDragEventData.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
@@ -47,16 +50,20 @@
 #include "qmk/ui/views/MQTSlider.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +247,326 @@ TEST_F(PreviewAreaController, TheMainWindowShowsEveryRegisteredAreaInItsContaine
     QMKMainWindowControllerBase::setAreaControllerMaker({});
     controller.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- the canvas with real photographs ----
+
+// The plain JPEG up to the end of its scan header, without its picture.
+model::testing::Bytes withoutPicture(const model::testing::Bytes& jpeg) {
+    for (size_t at = 2; at + 3 < jpeg.size();) {
+        if (jpeg[at] != 0xFF) {
+            break;
+        }
+        const size_t length = (static_cast<size_t>(jpeg[at + 2]) << 8) | jpeg[at + 3];
+        if (jpeg[at + 1] == 0xDA) {
+            return model::testing::Bytes(
+                jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(at + 2 + length));
+        }
+        at += 2 + length;
+    }
+    return {};
+}
+
+// The arrange category, where files dropped beside the slots become slots.
+void arrangeCategory(const std::shared_ptr<view_model::MainWindowPresentationModel>& window) {
+    const auto model = window->getModel();
+    model->getMediator()->operateModel([&] {
+        const auto categories = model->getLayoutCategoryType();
+        categories->updateLayoutCategoryTypes(
+            model->getPrinter()->getPrintSetting()->isAvailableNesting());
+        categories->setCurrentLayoutCategory(model::kCategoryArrange);
+        model->getLayout()->updateLayoutByLayoutCategoryChanged();
+        model->getLayout()->initializePresetLayout();
+        model->getLayout()->updateLayoutByPrintSettingChanged();
+        return MQTResultSuccess;
+    });
+}
+
+// The core's images as the views draw them, as the program installs it.
+struct ImageConversion {
+    explicit ImageConversion(areatest::Pictures& pictures) {
+        QMKViewModelImages::installConversion(
+            [&pictures](const std::shared_ptr<model::ImageData>& image) {
+                return pictures.imageWithImageData(image);
+            });
+    }
+    ~ImageConversion() { QMKViewModelImages::installConversion({}); }
+};
+
+// A 600 x 400 photograph, red on its left half and blue on its right (or
+// the colours given), written as a JPEG into the folder; its path, or an
+// empty one.
+QString halvesJpeg(const std::string& folder, const QString& name,
+                   const QColor& left = QColor(200, 40, 40),
+                   const QColor& right = QColor(40, 60, 200)) {
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(right);
+    QPainter(&picture).fillRect(0, 0, 300, 400, left);
+    const QString path = QDir(QString::fromStdString(folder)).filePath(name);
+    return picture.save(path, "JPEG", 95) ? path : QString();
+}
+
+// An uncompressed 8-bit RGB TIFF of one grey, in one strip, little-endian.
+model::testing::Bytes greyTiff(uint32_t width, uint32_t height, uint8_t grey) {
+    model::testing::Bytes out;
+    const auto put16 = [&](uint32_t value) {
+        out.push_back(static_cast<uint8_t>(value));
+        out.push_back(static_cast<uint8_t>(value >> 8));
+    };
+    const auto put32 = [&](uint32_t value) {
+        put16(value & 0xFFFF);
+        put16(value >> 16);
+    };
+    const uint32_t entries = 10;
+    const uint32_t ifd = 8;
+    const uint32_t bits = ifd + 2 + entries * 12 + 4;
+    const uint32_t pixels = bits + 6;
+    out.insert(out.end(), {'I', 'I'});
+    put16(42);
+    put32(ifd);
+    put16(entries);
+    const auto entry = [&](uint32_t tag, uint32_t type, uint32_t count, uint32_t value) {
+        put16(tag);
+        put16(type);
+        put32(count);
+        put32(value);
+    };
+    entry(256, 4, 1, width);
+    entry(257, 4, 1, height);
+    entry(258, 3, 3, bits);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 2);
+    entry(273, 4, 1, pixels);
+    entry(277, 3, 1, 3);
+    entry(278, 4, 1, height);
+    entry(279, 4, 1, width * height * 3);
+    entry(284, 3, 1, 1);
+    put32(0);
+    put16(8);
+    put16(8);
+    put16(8);
+    out.insert(out.end(), static_cast<size_t>(width) * height * 3, grey);
+    return out;
+}
+
+// The files entering, moving over and dropped at the point; whether the
+// drop was taken.
+bool dropFiles(QWidget* target, const QList<QUrl>& urls, const QPoint& at) {
+    QMimeData files;
+    files.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent over(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &over);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return enter.isAccepted() && over.isAccepted() && drop.isAccepted();
+}
+
+TEST_F(PreviewAreaController,
+       PhotosDroppedOnTheCanvasShowAndOneWithoutItsPictureShowsTheCheckerboard) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    ASSERT_EQ(window_->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
+              model::kCategoryArrange);
+    showPreview();
+    const QString soundPath = halvesJpeg(files_->folder(), "halves.jpg");
+    ASSERT_FALSE(soundPath.isEmpty());
+    QFile written(soundPath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray whole = written.readAll();
+    const model::testing::Bytes cut =
+        withoutPicture(model::testing::Bytes(whole.begin(), whole.end()));
+    ASSERT_FALSE(cut.empty());
+    const std::string broken = files_->writeFile("cut.jpg", cut);
+
+    QList<QRect> presetSlots;
+    for (MQTPreviewImageView* view : canvas()->previewImages()) {
+        presetSlots.append(view->geometry());
+    }
+    EXPECT_TRUE(dropFiles(
+        canvas(),
+        {QUrl::fromLocalFile(soundPath), QUrl::fromLocalFile(QString::fromStdString(broken))},
+        canvasMiddle()));
+
+    // Both are placed: the photo once its request has ended, the broken one
+    // (an unusable image, which is never asked for) with no request running
+    // and no picture; nothing hangs.
+    MQTPreviewImageView* shown = nullptr;
+    MQTPreviewImageView* empty = nullptr;
+    const auto settled = [&] {
+        shown = nullptr;
+        empty = nullptr;
+        for (MQTPreviewImageView* view : canvas()->previewImages()) {
+            const auto& item = view->viewModel();
+            if (!item || presetSlots.contains(view->geometry())) {
+                continue;
+            }
+            if (item->imageData() && item->requestStatus() == 2) {
+                shown = view;
+            } else if (!item->imageData() && item->requestStatus() != 1) {
+                empty = view;
+            }
+        }
+        return shown && empty &&
+               canvas()->previewImages().size() == static_cast<size_t>(presetSlots.size()) + 2;
+    };
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(settled, 60s));
+
+    // The photo's halves where the view shows them; the broken one's
+    // checkerboard, neither red nor blue.
+    const QImage photo = shown->grab().toImage();
+    const QColor left = photo.pixelColor(photo.width() / 4, photo.height() / 2);
+    const QColor right = photo.pixelColor(photo.width() * 3 / 4, photo.height() / 2);
+    EXPECT_GT(left.red(), left.blue() + 80) << left.name().toStdString();
+    EXPECT_GT(right.blue(), right.red() + 80) << right.name().toStdString();
+    const QImage board = empty->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < board.height(); y += 2) {
+        for (int x = 0; x < board.width(); x += 2) {
+            const QColor colour = board.pixelColor(x, y);
+            colours.insert(colour.rgb());
+            EXPECT_LT(std::abs(colour.red() - colour.blue()), 40) << x << "," << y;
+        }
+    }
+    EXPECT_GT(colours.size(), 1) << "the checkerboard's two greys";
+
+    const QImage shot = canvas()->grab().toImage();
+    const char* buildDir = std::getenv("MQT_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr);
+    const QString folder = QDir(QString::fromLocal8Bit(buildDir)).filePath("screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(shot.save(QDir(folder).filePath("PreviewCanvas.png"), "PNG"));
+}
+
+TEST_F(PreviewAreaController, ASlotDraggedWithTheMouseMovesInTheLayoutAndItsViewFollows) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    showPreview();
+    const auto layout = window_->getModel()->getLayout();
+    const auto slotsNow = [&] {
+        const auto info = layout->getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    };
+    const size_t before = slotsNow().size();
+    const QString path = halvesJpeg(files_->folder(), "dragged.jpg");
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(dropFiles(canvas(), {QUrl::fromLocalFile(path)}, canvasMiddle()));
+    const auto photoView = [&]() -> MQTPreviewImageView* {
+        for (MQTPreviewImageView* view : canvas()->previewImages()) {
+            if (view->viewModel() && view->viewModel()->imageData()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] { return slotsNow().size() == before + 1 && photoView(); }, 60s));
+    const auto placed = slotsNow().back();
+    const model::Rect was = *placed->getRect_100mm();
+    const QRect viewWas = photoView()->geometry();
+
+    // Pressed inside the photo, moved 60 right and 40 down in steps, released.
+    QWidget* events = canvas()->eventView();
+    const QPoint from = viewWas.center();
+    const QPoint by(60, 40);
+    QTest::mousePress(events, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(events, from + by * step / 6);
+    }
+    QTest::mouseRelease(events, Qt::LeftButton, {}, from + by);
+
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] {
+            MQTPreviewImageView* view = photoView();
+            return view && view->geometry().topLeft() != viewWas.topLeft();
+        },
+        20s))
+        << "the photo's view follows after the release";
+    const QRect viewNow = photoView()->geometry();
+    EXPECT_NEAR(viewNow.x() - viewWas.x(), by.x(), 2);
+    EXPECT_NEAR(viewNow.y() - viewWas.y(), by.y(), 2);
+    EXPECT_EQ(viewNow.size(), viewWas.size());
+    const auto after = slotsNow();
+    ASSERT_EQ(after.size(), before + 1);
+    const model::Rect now = *placed->getRect_100mm();
+    EXPECT_GT(now.getLeft(), was.getLeft()) << "the slot moved right in the layout";
+    EXPECT_GT(now.getTop(), was.getTop()) << "and down";
+    EXPECT_EQ(now.getWidth(), was.getWidth());
+    EXPECT_EQ(now.getHeight(), was.getHeight());
+}
+
+TEST_F(PreviewAreaController, TwoJpegsAndATiffDroppedBesideTheSlotsBecomeThreeSlotsAtThePoint) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    showPreview();
+    const auto layout = window_->getModel()->getLayout();
+    const auto slotsNow = [&] {
+        const auto info = layout->getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    };
+    const size_t before = slotsNow().size();
+    QList<QRect> presetSlots;
+    for (MQTPreviewImageView* view : canvas()->previewImages()) {
+        presetSlots.append(view->geometry());
+    }
+    const QString redBlue = halvesJpeg(files_->folder(), "redblue.jpg");
+    const QString greenYellow =
+        halvesJpeg(files_->folder(), "greenyellow.jpg", QColor(40, 190, 40), QColor(230, 220, 30));
+    const std::string scan = files_->writeFile("scan.tif", greyTiff(300, 200, 128));
+    ASSERT_FALSE(redBlue.isEmpty() || greenYellow.isEmpty());
+    // Between the page's two preset slots.
+    const QPoint at = canvasMiddle();
+    for (const QRect& slot : presetSlots) {
+        ASSERT_FALSE(slot.contains(at)) << "the point lies beside the slots";
+    }
+    ASSERT_TRUE(dropFiles(canvas(),
+                          {QUrl::fromLocalFile(redBlue), QUrl::fromLocalFile(greenYellow),
+                           QUrl::fromLocalFile(QString::fromStdString(scan))},
+                          at));
+
+    std::vector<MQTPreviewImageView*> placed;
+    const auto settled = [&] {
+        placed.clear();
+        for (MQTPreviewImageView* view : canvas()->previewImages()) {
+            const auto& item = view->viewModel();
+            if (item && !presetSlots.contains(view->geometry()) && item->imageData() &&
+                item->requestStatus() == 2) {
+                placed.push_back(view);
+            }
+        }
+        return slotsNow().size() == before + 3 && placed.size() == 3;
+    };
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(settled, 60s));
+    // Placed from the drop point: the new slots lie around it.
+    QRect around;
+    for (MQTPreviewImageView* view : placed) {
+        around |= view->geometry();
+    }
+    EXPECT_TRUE(around.contains(at))
+        << around.x() << "," << around.y() << " " << around.width() << "x" << around.height();
+
+    // Each photo's halves, and the scan's grey, where their views show them.
+    int redBlues = 0;
+    int greenYellows = 0;
+    int greys = 0;
+    for (MQTPreviewImageView* view : placed) {
+        const QImage shown = view->grab().toImage();
+        const QColor left = shown.pixelColor(shown.width() / 4, shown.height() / 2);
+        const QColor right = shown.pixelColor(shown.width() * 3 / 4, shown.height() / 2);
+        if (left.red() > left.blue() + 80 && right.blue() > right.red() + 80) {
+            ++redBlues;
+        } else if (left.green() > left.red() + 80 && right.red() > right.blue() + 80 &&
+                   right.green() > right.blue() + 80) {
+            ++greenYellows;
+        } else if (std::abs(left.red() - left.blue()) < 30 && std::abs(left.red() - 128) < 50 &&
+                   std::abs(right.green() - right.blue()) < 30) {
+            ++greys;
+        }
+    }
+    EXPECT_EQ(redBlues, 1);
+    EXPECT_EQ(greenYellows, 1);
+    EXPECT_EQ(greys, 1);
 }
 
 } // namespace

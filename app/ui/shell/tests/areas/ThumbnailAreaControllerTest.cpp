@@ -3,7 +3,8 @@
 // (a single selection never goes empty), a right click selecting only its
 // thumbnail before the menu is asked for, the strip's three places, the
 // drop index the pointer picks in each adding mode and a file dropped
-// between two thumbnails, and a drag allowed only while sorting is.
+// between two thumbnails, JPEGs cut after their headers dropped beside sound
+// ones, and a drag allowed only while sorting is.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "AreaTestSupport.h"
@@ -28,7 +29,9 @@
 #include "qmk/ui/views/MQTMyCollectionView.h"
 #include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTThumbnailCollectionViewItem.h"
+#include "qmk/ui/views/MQTThumbnailCountOperationView.h"
 #include "qmk/ui/views/MQTThumbnailItemView.h"
+#include "qmk/ui/views/MQTThumbnailToolButton.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -278,6 +282,108 @@ TEST_F(ThumbnailAreaController, AFileDroppedOverTheSecondThumbnailsLeftHalfGoesB
     // The new list's entries, selected exactly as their view models say.
     EXPECT_EQ(strip()->numberOfItems(), 4);
     EXPECT_EQ(strip()->selectionIndexes(), selectedInModel());
+}
+
+// The plain JPEG up to the end of its first segment of the marker, without
+// anything after it.
+model::testing::Bytes cutAfterSegment(const model::testing::Bytes& jpeg, uint8_t marker) {
+    for (size_t at = 2; at + 3 < jpeg.size();) {
+        if (jpeg[at] != 0xFF) {
+            break;
+        }
+        const size_t length = (static_cast<size_t>(jpeg[at + 2]) << 8) | jpeg[at + 3];
+        if (jpeg[at + 1] == marker) {
+            return model::testing::Bytes(
+                jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(at + 2 + length));
+        }
+        at += 2 + length;
+    }
+    return {};
+}
+
+// The import takes what it can describe: a file with no frame header is
+// left out, one whose headers are whole but whose picture is missing comes
+// in as an unusable image; neither is a failure of the import, so neither
+// shows a message, and the sound photo beside it always comes in.
+TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
+    pm_->setThumbnailAddingMode(1);
+    selectOnly(1);
+    using Count = decltype(std::declval<QMKThumbnailItemViewModel&>().count());
+    struct Entry {
+        std::string name;
+        Count count;
+        bool invalid;
+    };
+    const auto entries = [&] {
+        std::vector<Entry> held;
+        for (const auto& item : items()) {
+            held.push_back(
+                {item->displayLabelContent().value_or(""), item->count(), item->isInvalid()});
+        }
+        return held;
+    };
+    const struct {
+        const char* what;
+        uint8_t marker;
+        bool kept;
+    } cuts[] = {
+        {"the file header alone", 0xE0, false},
+        {"every header up to the scan's", 0xDA, true},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        const model::testing::Bytes bytes = cutAfterSegment(files_->plainJpeg(), cut.marker);
+        ASSERT_FALSE(bytes.empty()) << "the fixture's JPEG has the segment";
+        const std::string tag = std::to_string(cut.marker);
+        const std::string broken = files_->writeFile("cut" + tag + ".jpg", bytes);
+        const std::string sound = files_->writeFile("sound" + tag + ".jpg", files_->plainJpeg());
+        const std::vector<Entry> before = entries();
+        const size_t messagesBefore = harness.messageBoxes().size();
+
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(QString::fromStdString(broken)),
+                       QUrl::fromLocalFile(QString::fromStdString(sound))});
+        const QRect last = frameOf(static_cast<int>(before.size()) - 1);
+        const QPoint after(last.right() + 20, last.center().y());
+        QDragEnterEvent enter(after, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(strip(), &enter);
+        QDragMoveEvent over(after, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(strip(), &over);
+        ASSERT_TRUE(over.isAccepted());
+        QDropEvent drop(QPointF(after), Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(strip(), &drop);
+        const size_t added = cut.kept ? 2 : 1;
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return items().size() == before.size() + added; }, 60s));
+        // Whatever else the import still had to do ends meanwhile.
+        platform::MainLoop::instance().runUntil([] { return false; }, 500ms);
+
+        EXPECT_EQ(harness.messageBoxes().size(), messagesBefore);
+        const std::vector<Entry> now = entries();
+        ASSERT_EQ(now.size(), before.size() + added);
+        for (size_t index = 0; index < before.size(); ++index) {
+            EXPECT_EQ(now[index].name, before[index].name) << index;
+            EXPECT_EQ(now[index].count, before[index].count) << index;
+            EXPECT_EQ(now[index].invalid, before[index].invalid) << index;
+        }
+        EXPECT_EQ(now.back().name, "sound" + tag + ".jpg");
+        EXPECT_FALSE(now.back().invalid);
+        EXPECT_EQ(strip()->numberOfItems(), static_cast<int>(now.size()));
+        EXPECT_EQ(strip()->selectionIndexes(), selectedInModel());
+        if (cut.kept) {
+            const size_t at = now.size() - 2;
+            EXPECT_EQ(now[at].name, "cut" + tag + ".jpg");
+            EXPECT_TRUE(now[at].invalid);
+            auto* view =
+                static_cast<MQTThumbnailItemView*>(strip()->itemView(static_cast<int>(at)));
+            ASSERT_NE(view, nullptr);
+            const QImage shown = view->thumbnailImageView()->pixmap().toImage();
+            ASSERT_FALSE(MQTNamedImage("unknown_N").isNull());
+            EXPECT_EQ(shown, MQTNamedImage("unknown_N").convertToFormat(shown.format()));
+            EXPECT_FALSE(view->countOperationView()->minusButton()->isEnabled());
+            EXPECT_FALSE(view->countOperationView()->plusButton()->isEnabled());
+        }
+    }
 }
 
 TEST_F(ThumbnailAreaController, ADragIsAllowedOnlyWhileSortingIsAndSomethingIsSelected) {
