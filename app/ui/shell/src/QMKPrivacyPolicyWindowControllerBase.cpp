@@ -38,6 +38,10 @@ void QMKPrivacyPolicyWindowControllerBase::windowDidLoad() {
     if (auto* button = UiFactory::outlet<QPushButton>(window(), "cancelButton")) {
         connect(button, &QPushButton::clicked, this, [this] { cancel(); });
     }
+    // Return and Enter press the default button, OK, as in a dialog.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        connect(new QShortcut(key, window()), &QShortcut::activated, this, [this] { ok(); });
+    }
     // Escape is the close box.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), window()), &QShortcut::activated, this,
             [this] { window()->close(); });

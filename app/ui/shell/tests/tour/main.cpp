@@ -13,18 +13,18 @@
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/LinuxPlatformServices.h"
+#include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/ImageSlotAddService.h"
-#include "qmk/platform/MainLoop.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/QMKPreviewAreaViewController.h"
 #include "qmk/ui/shell/UiFactory.h"
-#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
@@ -221,9 +221,9 @@ int main(int argc, char** argv) {
     const auto presentation = delegate.applicationViewModel()->applicationPresentationModel();
     const auto services = presentation->getMainModel()->getMediator()->serviceContainer();
     const auto thumbnails = viewModel->thumbnailArea();
-    if (!thumbnails || services->imageSlotAddService()->importImageFileToCurrentSlot(
-                           qmk::model::ImportFileData({photos[0].string()}, nullptr)) !=
-                           qmk::MQTResultSuccess) {
+    if (!thumbnails ||
+        services->imageSlotAddService()->importImageFileToCurrentSlot(
+            qmk::model::ImportFileData({photos[0].string()}, nullptr)) != qmk::MQTResultSuccess) {
         std::fprintf(stderr, "marquetta_ui_tour: the first photograph was not placed\n");
         return 1;
     }
@@ -249,8 +249,8 @@ int main(int argc, char** argv) {
     const struct {
         int tag;
         const char* file;
-    } places[] = {{0, "MainWindow-left.png"}, {1, "MainWindow-bottom.png"},
-                  {2, "MainWindow-right.png"}};
+    } places[] = {
+        {0, "MainWindow-left.png"}, {1, "MainWindow-bottom.png"}, {2, "MainWindow-right.png"}};
     for (const auto& place : places) {
         controller->changeWindowLayout(place.tag);
         step(place.file, [&] { return controller->currentLayout() == place.tag; });
@@ -274,7 +274,8 @@ int main(int argc, char** argv) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
-        std::fprintf(stderr, "marquetta_ui_tour: the step \"quit from the menu\" did not end in 5 s\n");
+        std::fprintf(stderr,
+                     "marquetta_ui_tour: the step \"quit from the menu\" did not end in 5 s\n");
         std::_Exit(1);
     });
     watchdog.start(5000);

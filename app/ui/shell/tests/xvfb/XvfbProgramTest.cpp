@@ -1,0 +1,412 @@
+// The program in a real X window: a private Xvfb, the program started as
+// scripts/run starts it (its own resources from its path, none of the test
+// folders' variables; only the network plug-in's printer port), the
+// emulator's printer registered, the privacy policy answered and two real
+// JPEGs opened through File's open shortcut and the Qt file dialog with key
+// presses (xdotool). The screen then holds both photographs; the quit
+// shortcut ends the program with status 0, its stores saved and the lock
+// free. An X server that goes away under the program ends it within 5 s
+// with a line on standard error, the lock free; the next start runs.
+#include "EmulatorPrinterHome.h"
+#include "HomeProcess.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/base/InstanceLock.h"
+#include "qmk/base/PrivateFolders.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+#include "printeremu/PrinterEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Runs a tool on the display and waits for it; its standard output.
+std::optional<std::string> runTool(const std::vector<std::string>& arguments,
+                                   const std::string& display) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string(*entry).rfind("DISPLAY=", 0) != 0 &&
+            std::string(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0) {
+            environment.emplace_back(*entry);
+        }
+    }
+    environment.push_back("DISPLAY=" + display);
+    environment.push_back("QT_QPA_PLATFORM=xcb");
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0) {
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(out[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+bool onPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    std::string folder;
+    while (std::getline(folders, folder, ':')) {
+        if (!folder.empty() && ::access((fs::path(folder) / program).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A private X server: it tells its display number through a pipe.
+class PrivateXServer {
+public:
+    bool start() {
+        int numbers[2];
+        if (::pipe(numbers) != 0) {
+            return false;
+        }
+        const std::string fd = std::to_string(numbers[1]);
+        std::vector<std::string> arguments = {"Xvfb", "-displayfd",  fd,          "-screen",
+                                              "0",    "1400x900x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, numbers[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(numbers[1]);
+        std::string number;
+        pollfd waiting = {numbers[0], POLLIN, 0};
+        char c = 0;
+        while (spawned == 0 && ::poll(&waiting, 1, 20'000) == 1 && ::read(numbers[0], &c, 1) == 1 &&
+               c != '\n') {
+            number.push_back(c);
+        }
+        ::close(numbers[0]);
+        if (number.empty()) {
+            return false;
+        }
+        display_ = ":" + number;
+        return true;
+    }
+    void stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+    ~PrivateXServer() { stop(); }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+class XvfbProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool"}) {
+            if (!onPath(tool)) {
+                GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+            }
+        }
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "xvfb-program" / info->name();
+        fs::remove_all(home_);
+        for (const char* name : {"", "run", "cache", "config", "data", "photos"}) {
+            qmk::base::makeFolders((home_ / name).string(), 0700);
+        }
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(emulator_->start(&error)) << error;
+        ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(emulator_->port()).c_str(), 1), 0);
+
+        // The home as a run has left it with the emulator's printer
+        // registered and the first steps not to be asked; the privacy
+        // policy is still to be answered.
+        ::setenv("HOME", home_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        {
+            qmk::apptest::StartedApplication started;
+            qmk::common::Preferences::getStandard()->setValue(
+                qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+            ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
+            started.quit();
+        }
+        ASSERT_TRUE(server_.start()) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        server_.stop();
+        emulator_.reset();
+        ::unsetenv("MQT_PRINTER_PORT");
+        fs::remove_all(home_);
+    }
+
+    // The program as scripts/run starts it, on the private display.
+    std::unique_ptr<qmk::testing::HomeProcess> startProgram(const std::string& name) {
+        auto program =
+            std::make_unique<qmk::testing::HomeProcess>(MQT_APPLICATION_PROGRAM, home_, name);
+        std::map<std::string, std::string> changes = {
+            {"DISPLAY", server_.display()}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            if (variable.rfind("MQT_", 0) == 0 && variable.rfind("MQT_PRINTER_PORT=", 0) != 0) {
+                changes[variable.substr(0, variable.find('='))] = "";
+            }
+        }
+        EXPECT_TRUE(program->start(changes));
+        return program;
+    }
+    bool waitShown(qmk::testing::HomeProcess& program) {
+        return program.waitOutput(
+            [](const std::string& out) {
+                return out.find("QZMQTAPP: main window shown") != std::string::npos;
+            },
+            120s);
+    }
+    // The program's visible top-level windows.
+    size_t visibleWindows() {
+        const auto found = runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"},
+                                   server_.display());
+        return found ? static_cast<size_t>(std::count(found->begin(), found->end(), '\n')) : 0;
+    }
+    // The visible top-level windows named as the application.
+    size_t applicationWindows() {
+        const auto found = runTool({"xdotool", "search", "--onlyvisible", "--name", "^Marquetta$"},
+                                   server_.display());
+        if (!found) {
+            return 0;
+        }
+        return static_cast<size_t>(std::count(found->begin(), found->end(), '\n'));
+    }
+    bool waitUntil(const std::function<bool()>& done, std::chrono::seconds timeout) {
+        const auto deadline = Clock::now() + timeout;
+        while (!done()) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+        return true;
+    }
+    // Without a window manager nothing gives the focus: the keys go to the
+    // program's smallest visible window (the dialog in front) or, with
+    // `main`, to its largest (the main window).
+    bool focus(bool main) {
+        const auto found = runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"},
+                                   server_.display());
+        std::stringstream ids(found.value_or(""));
+        std::string chosen;
+        long chosenArea = main ? -1 : std::numeric_limits<long>::max();
+        for (std::string id; ids >> id;) {
+            // A completer's or a menu's pop-up has no title and takes no focus.
+            const auto name = runTool({"xdotool", "getwindowname", id}, server_.display());
+            if (!name || name->size() <= 1 || name->rfind("QZMQTAPP", 0) == 0) {
+                continue;
+            }
+            const auto geometry =
+                runTool({"xdotool", "getwindowgeometry", "--shell", id}, server_.display());
+            long width = 0;
+            long height = 0;
+            std::stringstream lines(geometry.value_or(""));
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("WIDTH=", 0) == 0) {
+                    width = std::stol(line.substr(6));
+                } else if (line.rfind("HEIGHT=", 0) == 0) {
+                    height = std::stol(line.substr(7));
+                }
+            }
+            const long area = width * height;
+            if (area > 100 && (main ? area > chosenArea : area < chosenArea)) {
+                chosen = id;
+                chosenArea = area;
+            }
+        }
+        return !chosen.empty() &&
+               runTool({"xdotool", "windowfocus", "--sync", chosen}, server_.display());
+    }
+    bool keys(const std::vector<std::string>& keys, bool main = false) {
+        if (!focus(main)) {
+            return false;
+        }
+        std::vector<std::string> arguments = {"xdotool", "key", "--delay", "60"};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        return runTool(arguments, server_.display()).has_value();
+    }
+    bool type(const std::string& text) {
+        return focus(false) &&
+               runTool({"xdotool", "type", "--delay", "30", text}, server_.display()).has_value();
+    }
+    // Pixels of each colour on the screen, the screen kept in the file.
+    std::map<std::string, long> grab(const fs::path& file,
+                                     const std::vector<std::string>& colours) {
+        std::vector<std::string> arguments = {MQT_SCREEN_GRAB, file.string()};
+        arguments.insert(arguments.end(), colours.begin(), colours.end());
+        std::map<std::string, long> counts;
+        const auto out = runTool(arguments, server_.display());
+        std::stringstream lines(out.value_or(""));
+        std::string colour;
+        long count = 0;
+        while (lines >> colour >> count) {
+            counts[colour] = count;
+        }
+        return counts;
+    }
+    fs::path lockFile() const {
+        return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
+    }
+    fs::path marker() const { return home_ / "data" / "marquetta" / ".alive"; }
+    fs::path storeFile() const { return home_ / "config" / "marquetta" / "Preferences.xml"; }
+
+    // A flat colour as a real JPEG (cjpeg from a portable pixmap).
+    fs::path flatJpeg(const std::string& name, unsigned char r, unsigned char g, unsigned char b) {
+        const fs::path ppm = home_ / "photos" / (name + ".ppm");
+        const fs::path jpeg = home_ / "photos" / (name + ".jpg");
+        {
+            std::ofstream out(ppm, std::ios::binary);
+            out << "P6\n600 400\n255\n";
+            for (int i = 0; i < 600 * 400; ++i) {
+                out.put(static_cast<char>(r)).put(static_cast<char>(g)).put(static_cast<char>(b));
+            }
+        }
+        const auto done = runTool(
+            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"},
+            server_.display());
+        EXPECT_TRUE(done) << "cjpeg";
+        fs::remove(ppm);
+        return jpeg;
+    }
+
+    fs::path home_;
+    std::unique_ptr<printeremu::PrinterEmulator> emulator_;
+    PrivateXServer server_;
+};
+
+TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysAndQuitsCleanly) {
+    const fs::path red = flatJpeg("red", 230, 20, 20);
+    const fs::path blue = flatJpeg("blue", 20, 40, 230);
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+
+    // The privacy policy over the main window: OK is its default button.
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+
+    // File's open shortcut, then the folder and the two names in the dialog.
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type("\"" + red.string() + "\" \"" + blue.string() + "\""));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+
+    // Both photographs on the screen: the strip's thumbnails and the page.
+    const fs::path shots = fs::path(MQT_BUILD_DIR) / "screenshots" / "xvfb";
+    fs::create_directories(shots);
+    const fs::path complete = shots / "MainWindow-complete.png";
+    std::map<std::string, long> counts;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            counts = grab(complete, {"E61414", "1428E6"});
+            return counts["E61414"] > 2000 && counts["1428E6"] > 2000;
+        },
+        60s))
+        << "red " << counts["E61414"] << ", blue " << counts["1428E6"];
+    fs::copy_file(complete, shots / "MainWindow.png", fs::copy_options::overwrite_existing);
+
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    EXPECT_FALSE(fs::exists(marker()));
+    EXPECT_NE(qmk::testing::readWholeFile(storeFile()).find("MainWindowFrame"), std::string::npos);
+}
+
+TEST_F(XvfbProgramTest, AnXServerThatGoesAwayEndsTheProgramAndTheNextStartRuns) {
+    const auto program = startProgram("lost");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    server_.stop();
+    const auto ended = program->waitExit(5s);
+    EXPECT_TRUE(ended.has_value()) << "still running 5 s after its display went away";
+    EXPECT_NE(program->errors().find("X11"), std::string::npos) << program->errors();
+    EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+
+    ASSERT_TRUE(server_.start());
+    const auto next = startProgram("next");
+    ASSERT_TRUE(waitShown(*next)) << next->errors();
+    EXPECT_TRUE(qmk::base::InstanceLock::isHeld(lockFile().string()));
+    next->kill(SIGKILL);
+    next->waitExit(60s);
+}
+
+} // namespace
