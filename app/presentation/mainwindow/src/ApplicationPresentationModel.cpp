@@ -10,7 +10,9 @@
 #include "qmk/imagesource/ConnectionProviderFactory.h"
 #include "qmk/imagesource/PSConnectionProvider.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/PreferencesEntry.h"
 #include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/mediator/PrintSettingPreferences.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/imageedit/FloatingMenuEditWindowFactory.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
@@ -279,9 +281,12 @@ void ApplicationPresentationModel::createMainModel() {
     auto mainModel = model::MainModel::create(model::ImageCacheSystemID::Main, nullptr, nullptr,
                                               getPrintMode(), imageManager_, environment_);
     mainModel->initializeAtStartup();
-    // The stored preferences and the main model meet through the preference
-    // bridges once the main model offers its print setting to them.
+    // The stored preferences made consistent with the printer, then pushed
+    // into its print setting.
+    model::ModelPreferences preferences(*mainModel);
+    model::PreferencesEntry::resolvePreferencesFrom(preferences);
     setPreferences(PreferencesPresentationModel::create());
+    model::PreferencesEntry::applyPreferencesTo(preferences);
     setMainModel(mainModel);
 }
 

@@ -181,6 +181,22 @@ void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChange
     }
 }
 
+void MainWindowPresentationModel::onMouseCursorChanged() {
+    observeChildArea(observedMouseCursor_, getMouseCursor(), this);
+    readMouseCursor();
+}
+
+void MainWindowPresentationModel::setFromObserverMouseCursorType(MouseCursorTypeID value,
+                                                                 model::Observer* originator,
+                                                                 bool notifyView) {
+    setForSelfMouseCursorType(value);
+    notifyForViewModelMouseCursorTypeChanged(notifyView);
+    if (const auto cursor = getMouseCursor()) {
+        cursor->setFromObserverMouseCursorType(value, this, true);
+    }
+    notifyMouseCursorTypeChanged(originator);
+}
+
 void MainWindowPresentationModel::onLayoutSettingsAreaChanged() {
     observeChildArea(observedLayoutSettingsArea_, getLayoutSettingsArea(), this);
 }
@@ -518,7 +534,11 @@ void MainWindowPresentationModel::onUndoAction() {
     if (!menu) {
         return;
     }
+    // The shown cursor stays during the step; the arrow is set again after
+    // it, also when it was the arrow before.
+    setMouseCursorType(MouseCursorTypeID::Keep);
     menu->undo();
+    setMouseCursorType(MouseCursorTypeID::None);
 }
 
 void MainWindowPresentationModel::onRedoAction() {
@@ -526,7 +546,9 @@ void MainWindowPresentationModel::onRedoAction() {
     if (!menu) {
         return;
     }
+    setMouseCursorType(MouseCursorTypeID::Keep);
     menu->redo();
+    setMouseCursorType(MouseCursorTypeID::None);
 }
 
 void MainWindowPresentationModel::onDeleteThumbnail() {
@@ -779,6 +801,12 @@ void MainWindowPresentationModel::onOpenPrinterStatusWindow() {
     }
     // The first printers of this run.
     mediator->maintainFavoriteAtFirstTime();
+    // A first printer fed from a roll shows the roll-paper preview.
+    if (mediator->isRollPaperSupported() && mediator->isCurrentInputBinRollPaper()) {
+        if (const auto preview = getPreviewArea()) {
+            preview->setCurrentPreviewType(1);
+        }
+    }
     if (const auto services = mediator->serviceContainer()) {
         if (const auto categories = services->layoutCategoryUpdateService()) {
             categories->updateLayoutCategoryTypes();

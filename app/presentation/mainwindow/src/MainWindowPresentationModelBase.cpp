@@ -17,6 +17,22 @@ void MainWindowPresentationModelBase::initialize() {
     setToolBarArea(ToolBarAreaPresentationModel::create(this));
     setThumbnailArea(ThumbnailAreaPresentationModel::create(this));
     setFooterAreaContext(FooterAreaContextPresentationModel::create());
+    setMouseCursor(MouseCursorPresentationModel::create());
+}
+
+void MainWindowPresentationModelBase::readMouseCursor() {
+    setForSelfMouseCursorType(m_MouseCursor ? m_MouseCursor->getMouseCursorType()
+                                            : MouseCursorTypeID::None);
+}
+
+void MainWindowPresentationModelBase::readTypes() {
+    const auto category = layoutCategoryType_.lock();
+    setForSelfTypes(category
+                        ? TypeInfoPresentationModel::convert(category->getLayoutCategoryTypes())
+                        : TypeInfoPresentationModelList{});
+    setForSelfCurrentType(
+        category ? TypeInfoPresentationModel::convert(category->getCurrentLayoutCategoryType())
+                 : nullptr);
 }
 
 void MainWindowPresentationModelBase::readFooter() {
@@ -160,6 +176,8 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     namespace id = model::pid;
     setForSelfModel(std::move(model));
     if (notifyView) {
+        notifyForViewModelPrintModeChanged(true);
+        notifyForViewModelTypesChanged(true);
         notifyForViewModelCurrentTypeChanged(true);
         notifyForViewModelCanUndoActionChanged(true);
         notifyForViewModelCanRedoActionChanged(true);
@@ -167,6 +185,7 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     // Each object's derived values first, then the object itself.
     announce(id::MainWindowPresentationModel_Mediator);
     announce(id::MainWindowPresentationModel_PrintMode);
+    onPrintModeChanged();
     if (notifyView) {
         notifyForViewModelCurrentPrinterChanged(true);
     }
@@ -182,6 +201,7 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     announce(id::MainWindowPresentationModel_ImageRoot);
     announce(id::MainWindowPresentationModel_OtherSettingData);
     announce(id::MainWindowPresentationModel_Thumbnail);
+    notifyTypesChanged(nullptr);
     notifyCurrentTypeChanged(nullptr);
     announce(id::MainWindowPresentationModel_LayoutCategoryType);
     announceFavorite(notifyView);
@@ -210,7 +230,7 @@ void MainWindowPresentationModelBase::setForSelfModel(std::shared_ptr<model::Mai
 void MainWindowPresentationModelBase::readModelChain() {
     const auto& m = model_;
     mediator_ = m ? m->getMediator() : nullptr;
-    printMode_ = m ? static_cast<int32_t>(m->getPrintMode()) : 0;
+    printMode_ = m ? convertPrintMode(m->getPrintMode()) : 0;
     Observing::follow(printer_, m ? m->getPrinter() : nullptr, this);
     readPrinter();
     Observing::follow(layout_, m ? m->getLayout() : nullptr, this);
@@ -221,10 +241,7 @@ void MainWindowPresentationModelBase::readModelChain() {
     Observing::follow(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
     Observing::follow(thumbnail_, m ? m->getThumbnail() : nullptr, this);
     Observing::follow(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
-    const auto category = layoutCategoryType_.lock();
-    setForSelfCurrentType(
-        category ? TypeInfoPresentationModel::convert(category->getCurrentLayoutCategoryType())
-                 : nullptr);
+    readTypes();
     Observing::follow(favorite_, m ? m->getFavorite() : nullptr, this);
     readFavorite();
     Observing::follow(environment_, m ? m->getEnvironment() : nullptr, this);
@@ -294,6 +311,16 @@ void MainWindowPresentationModelBase::notifyForViewModelIsPrintEnableChanged(boo
 
 void MainWindowPresentationModelBase::installIsPrintEnableChangedCallback(UiCallback callback) {
     qmkSlot_IsPrintEnableChanged.install(callback);
+}
+
+void MainWindowPresentationModelBase::notifyForViewModelPrintModeChanged(bool notify) {
+    if (notify) {
+        qmkSlot_PrintModeChanged.call(getCallbackData());
+    }
+}
+
+void MainWindowPresentationModelBase::installPrintModeChangedCallback(UiCallback callback) {
+    qmkSlot_PrintModeChanged.install(callback);
 }
 
 // ---- changes of the bound objects and the child areas ----
@@ -478,18 +505,40 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
             announce(model::pid::MainWindowPresentationModel_Mediator);
         }
     } else if (id == model::pid::MainModel_LayoutCategoryType ||
-               id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+               id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType ||
+               id == model::pid::LayoutCategoryType_LayoutCategoryTypes) {
         if (model_) {
             Observing::follow(layoutCategoryType_, model_->getLayoutCategoryType(), this);
-            const auto category = layoutCategoryType_.lock();
-            setForSelfCurrentType(category ? TypeInfoPresentationModel::convert(
-                                                 category->getCurrentLayoutCategoryType())
-                                           : nullptr);
-            notifyForViewModelCurrentTypeChanged(true);
-            notifyCurrentTypeChanged(nullptr);
-            if (id == model::pid::MainModel_LayoutCategoryType) {
+            readTypes();
+            const bool whole = id == model::pid::MainModel_LayoutCategoryType;
+            if (whole || id == model::pid::LayoutCategoryType_LayoutCategoryTypes) {
+                notifyForViewModelTypesChanged(true);
+            }
+            if (whole || id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+                notifyForViewModelCurrentTypeChanged(true);
+            }
+            if (whole || id == model::pid::LayoutCategoryType_LayoutCategoryTypes) {
+                notifyTypesChanged(nullptr);
+            }
+            if (whole || id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
+                notifyCurrentTypeChanged(nullptr);
+            }
+            if (whole) {
                 announce(model::pid::MainWindowPresentationModel_LayoutCategoryType);
             }
+        }
+    } else if (id == model::pid::MainModel_PrintMode) {
+        if (model_) {
+            printMode_ = convertPrintMode(model_->getPrintMode());
+            notifyForViewModelPrintModeChanged(true);
+            announce(model::pid::MainWindowPresentationModel_PrintMode);
+            onPrintModeChanged();
+        }
+    } else if (id == model::pid::MouseCursorPresentationModel_MouseCursorType) {
+        if (m_MouseCursor) {
+            readMouseCursor();
+            notifyForViewModelMouseCursorTypeChanged(true);
+            notifyMouseCursorTypeChanged(nullptr);
         }
     } else if (id == model::pid::MainModel_Printer) {
         if (model_) {

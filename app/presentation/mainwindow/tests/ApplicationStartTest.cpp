@@ -11,6 +11,7 @@
 #include "qmk/imagesource/HostConnection.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +265,54 @@ TEST_F(ApplicationStart, TheRawHostsMonitorProfileChoosesTheStoredProfilePath) {
         EXPECT_EQ(model::OtherSettingData::rwlMonitorProfilePath(), c.expected);
         EXPECT_TRUE(harness.messageBoxes().empty());
         exitApplication();
+    }
+}
+
+TEST_F(ApplicationStart, TheStoredPrintPreferencesReachThePrintSettingAtStart) {
+    ASSERT_TRUE(startApplication());
+    common::Preferences& store = *common::Preferences::getStandard();
+    const bool easy = !store.getBoolValue(keys::KEY_USE_EASY_PRINT_SETTINGS);
+    store.setValue(keys::KEY_USE_EASY_PRINT_SETTINGS, easy);
+    store.setValue(keys::KEY_SAVE_IN_JOB_BOX, true);
+    store.setValue(keys::KEY_BOX_NUMBER, 7);
+    store.setValue(keys::KEY_SAVED_DATA_NAME, std::string("Proof"));
+    store.setValue(keys::KEY_PRINT_AFTER_COMPLETE_RECEPTION, true);
+    store.setValue(keys::KEY_PRINT_AFTER_CREATING_DATA_BY_PAGE, true);
+    store.setValue(keys::KEY_PRINT_COLLATE, true);
+    exitApplication();
+
+    ASSERT_TRUE(startApplication());
+    const auto setting = app->getMainModel()->getPrinter()->getPrintSetting();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->getIsUseEasyPrintSettings(), easy);
+    EXPECT_TRUE(setting->getSaveInJobBox());
+    EXPECT_EQ(setting->getBoxNumber(), 7);
+    EXPECT_EQ(setting->getSavedDataName(), "Proof");
+    EXPECT_TRUE(setting->getPrintAfterCompleteReception());
+    EXPECT_TRUE(setting->getPrintAfterCreatingDataByPage());
+    EXPECT_TRUE(setting->getCollate());
+}
+
+TEST_F(ApplicationStart, TheRollPreviewIsKeptOnlyWithRollPaperAtStart) {
+    struct Case {
+        const char* name;
+        bool printerRegistered;
+        int previewType;
+    };
+    for (const Case& c :
+         {Case{"the emulator's roll printer", true, 1}, Case{"no printer registered", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(startApplication());
+        common::Preferences::getStandard()->setValue(keys::KEY_PREVIEW_TYPE, 1);
+        exitApplication();
+        if (!c.printerRegistered) {
+            removeRegisteredPrinters();
+        }
+        ASSERT_TRUE(startApplication());
+        EXPECT_EQ(common::Preferences::getStandard()->getIntValue(keys::KEY_PREVIEW_TYPE),
+                  c.previewType);
+        exitApplication();
+        clearHome();
     }
 }
 

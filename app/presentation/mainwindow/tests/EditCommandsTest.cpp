@@ -20,11 +20,32 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qmk::presentationtest {
 namespace {
 
 using view_model::MainWindowPresentationModel;
+
+// The types the window's cursor was given, in order.
+class CursorLog : public model::Observer {
+public:
+    explicit CursorLog(std::shared_ptr<view_model::MouseCursorPresentationModel> cursor)
+        : cursor_(std::move(cursor)) {
+        cursor_->addObserver(this);
+    }
+    ~CursorLog() override { cursor_->removeObserver(this); }
+    void recievePropertyChanged(model::PropertyId id, model::Observable*,
+                                model::Observer*) override {
+        if (id == model::pid::MouseCursorPresentationModel_MouseCursorType) {
+            types.push_back(cursor_->getMouseCursorType());
+        }
+    }
+    std::vector<view_model::MouseCursorTypeID> types;
+
+private:
+    std::shared_ptr<view_model::MouseCursorPresentationModel> cursor_;
+};
 
 class EditPreviewArea : public view_model::PreviewAreaPresentationModelBase {
 public:
@@ -264,6 +285,10 @@ TEST_F(EditCommands, UndoRestoresTheSlotSizeSetFromTheFloatingMenu) {
     ASSERT_NE(before, resized);
     EXPECT_TRUE(window->getCanUndoAction());
 
+    // The shown cursor is kept during each step and the arrow set after it,
+    // the second time too.
+    using view_model::MouseCursorTypeID;
+    CursorLog cursor(window->getMouseCursor());
     window->undoAction();
     EXPECT_EQ(layout().currentImageSlotRect_100mm(), before);
     EXPECT_FALSE(window->getCanUndoAction());
@@ -271,6 +296,9 @@ TEST_F(EditCommands, UndoRestoresTheSlotSizeSetFromTheFloatingMenu) {
 
     window->redoAction();
     EXPECT_TRUE(window->getCanUndoAction());
+    EXPECT_EQ(cursor.types,
+              (std::vector<MouseCursorTypeID>{MouseCursorTypeID::Keep, MouseCursorTypeID::None,
+                                              MouseCursorTypeID::Keep, MouseCursorTypeID::None}));
 }
 
 TEST_F(EditCommands, UndoWithAnEmptyHistoryChangesNothing) {

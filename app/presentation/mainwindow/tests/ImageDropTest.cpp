@@ -15,9 +15,12 @@
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/PreviewOperationService.h"
 
+#include "qmk/platform/MainLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -176,6 +179,31 @@ TEST_F(ImageDrop, TheOpenDialogImportsOnlyImageFilesAndRecordsBothScreens) {
     EXPECT_EQ(imageCount(), 1u);
     EXPECT_EQ(analytics.screens, (std::vector<std::string>{"SelectImage", "SelectImage_Back"}));
     EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+TEST_F(ImageDrop, UnreadableJpegsAmongTheOpenedFilesAreToldOnceAndTheReadableOneIsImported) {
+    const std::string photo = jpeg();
+    auto bytes = files.readBytes(jpeg());
+    bytes.resize(bytes.size() / 3);
+    const std::string cut = files.writeFile("cut.jpg", bytes);
+    const std::string text = files.writeFile("notes.jpg", {'n', 'o', 't', 'e', 's'});
+    const std::string png = files.writeFile("picture.png", files.readBytes(photo));
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    harness.answerOpenFileDialog(true, {cut, text, photo, png});
+    window->openImageFile();
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); },
+                                                        std::chrono::seconds(60)));
+    platform::MainLoop::instance().runPending();
+    // The dialog offers the JPEG and TIFF types only.
+    ASSERT_EQ(harness.fileDialogs().size(), 1u);
+    EXPECT_EQ(harness.fileDialogs()[0].filter, MainWindowPresentationModel::kImageFileTypes);
+    EXPECT_EQ(harness.fileDialogs()[0].filter.find("png"), std::string::npos);
+    // The import tells its one result, not one message a file (the service
+    // skips the unreadable files and imports the rest).
+    EXPECT_LE(harness.messageBoxes().size(), 1u);
+    ASSERT_EQ(imageCount(), 1u);
+    EXPECT_EQ(window->getThumbnailArea()->getThumbnailItems().size(), 1u);
 }
 
 TEST_F(ImageDrop, MoreThanAHundredImagesAreRefusedWithTheirMessage) {

@@ -6,11 +6,15 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/platform/MainLoop.h"
+
+#include "dp/testsupport/EmulatorPrinter.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -215,6 +219,41 @@ TEST_F(MainWindow, WithoutARegisteredPrinterTheFirstShowAsksToAddOne) {
     }
 }
 
+TEST_F(MainWindow, TheFirstPrinterRegisteredOnARollShowsTheRollPaperPreview) {
+    removeRegisteredPrinters();
+    ASSERT_TRUE(startApplication());
+    // Loaded but not shown yet: no first-start question.
+    app->openMainWindow();
+    const auto window = app->getMainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->getRegisteredPrinters().empty());
+    const auto preview = window->getPreviewArea();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->getCurrentPreviewType(), 0);
+    int shown = 0;
+    harness.onWindow("PrinterStatusWindowPresentationModel", [&](WindowRun& run) {
+        ++shown;
+        // The window registers the emulator's roll printer, as found by a
+        // search.
+        const auto status = run.as<view_model::PrinterStatusWindowPresentationModel>();
+        const auto p = emulatortest::emulatorRollPrinter();
+        status->setTargetPrinters({dp::discovery::PrinterInfo(
+            p.printerName(), p.printerName(), p.serialNo(), p.portName(), p.friendlyName(),
+            p.driverVersion(), p.isWlan(), p.isV4addr(), p.portType(), p.locationId(), p.nicIndex(),
+            p.deviceIds())});
+        status->getPrinterDetails();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return window->getPrinterStatusWindow() == nullptr; }, std::chrono::seconds(60)));
+        EXPECT_FALSE(status->isCanceled());
+    });
+    window->openPrinterStatusWindow();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window->getRegisteredPrinters().size(), 1u);
+    EXPECT_EQ(preview->getCurrentPreviewType(), 1);
+    EXPECT_NE(app->getMainWindow(), nullptr);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
 TEST_F(MainWindow, TheGuideQuestionIsAskedWhenItIsOn) {
     ASSERT_TRUE(startApplication());
     store().setValue(keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, true);
@@ -248,6 +287,17 @@ TEST_F(MainWindow, BindingTheOwnerBindsTheModelChainAndChoosesTheZoomPreset) {
         EXPECT_EQ(window->getEnvironment(), app->getMainModel()->getEnvironment());
         ASSERT_NE(window->getCurrentType(), nullptr);
         EXPECT_EQ(window->getCurrentType()->getTypeID(), c.category);
+        std::vector<model::TypeID> offered;
+        for (const auto& type : window->getTypes()) {
+            offered.push_back(type->getTypeID());
+        }
+        std::vector<model::TypeID> categoryIds;
+        for (const auto& type : categories->getLayoutCategoryTypes()) {
+            categoryIds.push_back(type->getTypeID());
+        }
+        EXPECT_EQ(offered, categoryIds);
+        EXPECT_EQ(window->getPrintMode(),
+                  static_cast<int32_t>(app->getMainModel()->getPrintMode()));
         EXPECT_EQ(window->getRequestedZoomPreset(), c.preset);
         exitApplication();
         clearHome();
@@ -274,6 +324,7 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
         id::MainWindowPresentationModel_ImageRoot,
         id::MainWindowPresentationModel_OtherSettingData,
         id::MainWindowPresentationModel_Thumbnail,
+        id::MainWindowPresentationModel_Types,
         id::MainWindowPresentationModel_CurrentType,
         id::MainWindowPresentationModel_LayoutCategoryType,
         id::MainWindowPresentationModel_Favorites,
@@ -330,6 +381,7 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
     EXPECT_EQ(window->getModel(), nullptr);
     EXPECT_EQ(window->getLayout(), nullptr);
     EXPECT_EQ(window->getCurrentType(), nullptr);
+    EXPECT_TRUE(window->getTypes().empty());
     EXPECT_FALSE(window->getCanAddImageFile());
 }
 
@@ -405,6 +457,53 @@ TEST_F(MainWindow, TheThumbnailStripsDeployedStateGoesBothWaysWithoutAnEcho) {
     // taken in again.
     EXPECT_EQ(log.ids, std::vector<model::PropertyId>{deployed});
     EXPECT_EQ(harness.callsOf(*window), std::vector<std::string>{"IsThumbnailAreaDeployedChanged"});
+}
+
+TEST_F(MainWindow, TheCategoryListReachesTheWindowAndItsCallback) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    const auto categories = app->getMainModel()->getLayoutCategoryType();
+    auto fewer = categories->getLayoutCategoryTypes();
+    ASSERT_GE(fewer.size(), 2u);
+    fewer.pop_back();
+    AnnouncementLog log(*window);
+    harness.clearCalls();
+    categories->setLayoutCategoryTypes(fewer);
+    ASSERT_EQ(window->getTypes().size(), fewer.size());
+    EXPECT_EQ(window->getTypes().back()->getTypeID(), fewer.back()->getTypeID());
+    EXPECT_NE(
+        std::count(log.ids.begin(), log.ids.end(), model::pid::MainWindowPresentationModel_Types),
+        0);
+    const auto heard = harness.callsOf(*window);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "TypesChanged"), heard.end());
+}
+
+TEST_F(MainWindow, TheMouseCursorsTypeGoesBothWaysWithoutAnEcho) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    const auto cursor = window->getMouseCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(window->getMouseCursorType(), view_model::MouseCursorTypeID::None);
+    AnnouncementLog log(*window);
+    const auto type = model::pid::MainWindowPresentationModel_MouseCursorType;
+
+    harness.clearCalls();
+    cursor->updateMouseCursorType(view_model::MouseCursorTypeID::Hand);
+    EXPECT_EQ(window->getMouseCursorType(), view_model::MouseCursorTypeID::Hand);
+    EXPECT_EQ(log.ids, std::vector<model::PropertyId>{type});
+    EXPECT_EQ(harness.callsOf(*window), std::vector<std::string>{"MouseCursorTypeChanged"});
+
+    log.ids.clear();
+    window->setMouseCursorType(view_model::MouseCursorTypeID::SizeAll);
+    EXPECT_EQ(cursor->getMouseCursorType(), view_model::MouseCursorTypeID::SizeAll);
+    EXPECT_EQ(log.ids, std::vector<model::PropertyId>{type});
+
+    // Without a cursor the type is None, and a cursor let go of is not heard.
+    window->setMouseCursor(nullptr);
+    EXPECT_EQ(window->getMouseCursorType(), view_model::MouseCursorTypeID::None);
+    EXPECT_FALSE(cursor->hasObserver(window.get()));
 }
 
 TEST_F(MainWindow, ToolBarFlagsAreMirroredAndItsCommandsNeedTheToolBar) {

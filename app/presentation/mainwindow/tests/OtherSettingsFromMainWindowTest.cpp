@@ -75,11 +75,18 @@ TEST_F(OtherSettingsFromMainWindow, OkCommitsTheCopySoTheStoreReadBackHoldsItsEd
     EXPECT_EQ(configuration()->getCurrentUnitType(), unitBefore);
     EXPECT_EQ(store().getInt32Value(keys::KEY_UNIT_TYPE), before);
 
+    const auto printSetting = window->getModel()->getPrinter()->getPrintSetting();
+    ASSERT_NE(printSetting, nullptr);
+    const bool easyBefore = printSetting->getIsUseEasyPrintSettings();
     openWith([&](OtherSettingsWindowPresentationModel& w) {
         switchUnit(w);
+        const auto page = w.getConfigurationInfo();
+        page->setFromViewModelIsUseEasyPrintSettings(!easyBefore);
         w.oK();
     });
     EXPECT_NE(configuration()->getCurrentUnitType(), unitBefore);
+    // The committed print preferences reach the printer's print setting.
+    EXPECT_EQ(printSetting->getIsUseEasyPrintSettings(), !easyBefore);
     // The commit saved the stores: the file read back holds the edit.
     common::Preferences& read = readStandardStore({});
     EXPECT_NE(read.getInt32Value(keys::KEY_UNIT_TYPE), before);

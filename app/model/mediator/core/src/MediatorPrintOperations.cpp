@@ -10,12 +10,11 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
-#include "qmk/mediator/IPreferencesModel.h"
-#include "qmk/mediator/IPrintSettingPreferences.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesEntry.h"
+#include "qmk/mediator/PrintSettingPreferences.h"
 #include "qmk/printjob/IFavoriteSerializer.h"
 #include "qmk/printjob/PrintMediator.h"
 #include "qmk/printjob/PrinterManagerMarginLevel.h"
@@ -33,20 +32,6 @@
 namespace qmk::model {
 
 namespace {
-
-// The main model as the preferences' bridge asks it: its printer's current
-// print setting, where that setting takes the stored print preferences.
-class PrintPreferencesOfModel : public IPreferencesModel {
-public:
-    explicit PrintPreferencesOfModel(const MediatorContext& context)
-        : printSetting_(context.printer ? context.printer->getPrintSetting() : nullptr) {}
-    IPrintSettingPreferences* printSettingPreferences() const override {
-        return dynamic_cast<IPrintSettingPreferences*>(printSetting_.get());
-    }
-
-private:
-    std::shared_ptr<PrintSetting> printSetting_;
-};
 
 // The favourite model as the print mediator asks it for the settings the
 // print history records.
@@ -150,7 +135,7 @@ void MediatorPrintOperations::updateOtherSetting(const OtherSettingData& edited,
         if (edited.isShowUsingHightDefinition() != highDefinitionBefore && c.imageRoot) {
             c.imageRoot->clearPreviewCache(mainModel.getImageCacheSystemID());
         }
-        PrintPreferencesOfModel preferences(c);
+        ModelPreferences preferences(c.printer);
         PreferencesEntry::applyPreferencesTo(preferences);
         return MQTResultSuccess;
     });

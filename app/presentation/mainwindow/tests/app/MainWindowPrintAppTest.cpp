@@ -2,20 +2,24 @@
 // laid out, the checks, the confirmation and the progress window run from
 // the window's own hooks, the print through the real print job manager to
 // the emulator's roll printer, and "ShowConfirmPrintingWindow" kept from the
-// confirmation's do-not-show box.
+// confirmation's do-not-show box; a print stopped as its first page starts.
 #include "JpegFixture.h"
 
 #include "QtTestApplication.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace qmk::presentationtest {
@@ -91,6 +95,84 @@ TEST_F(MainWindowPrintApp, PrintsThroughTheConfirmationAndTheProgressWindowAndKe
     EXPECT_TRUE(harness.messageBoxes().empty());
     // The do-not-show box reached the store's file when it was confirmed.
     EXPECT_FALSE(readStandardStore({}).getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW));
+}
+
+// The Qt band renderer whose first band waits until the test lets it go.
+class GatedRenders : public common::IPrintRenderFactory {
+public:
+    std::unique_ptr<common::IPrintRender> create(dp::print::Context& context) override {
+        {
+            std::unique_lock lock(mutex_);
+            if (!reached_) {
+                reached_ = true;
+                changed_.wait_for(lock, 120s, [&] { return opened_; });
+            }
+        }
+        return qt_.create(context);
+    }
+    // Serves the main loop meanwhile: the print reports through it.
+    bool waitReached() {
+        return platform::MainLoop::instance().runUntil(
+            [&] {
+                std::lock_guard lock(mutex_);
+                return reached_;
+            },
+            120s);
+    }
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            opened_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    platform::QtPrintRenderFactory qt_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reached_ = false;
+    bool opened_ = false;
+};
+
+class MainWindowPrintStopApp : public MainWindowPrintApp {
+protected:
+    std::shared_ptr<common::IPrintRenderFactory> makePrintRenders() override { return renders; }
+
+    std::shared_ptr<GatedRenders> renders = std::make_shared<GatedRenders>();
+};
+
+TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMessage) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const auto slot = model->getLayout()->getCurrentImageSlot();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->getImageIDSet(), nullptr);
+    const auto image = slot->getImageIDSet()->getImageID();
+    const auto rect = *slot->getRect_100mm();
+    int shown = 0;
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        ++shown;
+        const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
+        ASSERT_TRUE(renders->waitReached());
+        progress->stopPrint();
+        renders->open();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+        EXPECT_EQ(progress->getResult(), static_cast<MQTResult>(16));
+    });
+    window->startPrint();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(window->getPrintProgressWindow(), nullptr);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+    for (const auto& job : emulator()->record().jobs) {
+        EXPECT_NE(job.state, printeremu::JobState::Completed);
+    }
+    // The layout is as it was.
+    const auto after = model->getLayout()->getCurrentImageSlot();
+    ASSERT_EQ(after, slot);
+    ASSERT_NE(after->getImageIDSet(), nullptr);
+    EXPECT_EQ(after->getImageIDSet()->getImageID(), image);
+    EXPECT_EQ(*after->getRect_100mm(), rect);
 }
 
 } // namespace

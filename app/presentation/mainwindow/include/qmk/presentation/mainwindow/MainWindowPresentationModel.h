@@ -68,6 +68,12 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // ---- the mouse cursor ----
+    // Also written into the window's cursor, without coming back.
+    void setFromObserverMouseCursorType(MouseCursorTypeID value, model::Observer* originator,
+                                        bool notifyView) override;
+    // ---- end of the mouse cursor ----
+
     // ---- the tool bar and the thumbnail strip ----
     // IToolBarAreaOwner: the window's main model and current category.
     std::shared_ptr<model::MainModel> ownerModel() const override { return getModel(); }
@@ -164,6 +170,12 @@ public:
     // ---- end of the printers and the layout category ----
 
 protected:
+    // The number of the model's print mode, unchanged.
+    int32_t convertPrintMode(model::PrintMode mode) const override {
+        return static_cast<int32_t>(mode);
+    }
+    // The cursor is observed while held.
+    void onMouseCursorChanged() override;
     // The child areas are observed while held; the panel gets this window
     // as its owner.
     void onBasicSettingsPanelUserControlViewModelChanged() override;
@@ -307,6 +319,7 @@ private:
     std::weak_ptr<model::Observable> observedLayoutSettingsArea_;
     std::weak_ptr<model::Observable> observedToolBar_;
     std::weak_ptr<model::Observable> observedThumbnailArea_;
+    std::weak_ptr<model::Observable> observedMouseCursor_;
 };
 
 } // namespace qmk::view_model

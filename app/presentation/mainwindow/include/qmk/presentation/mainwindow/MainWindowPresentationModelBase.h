@@ -17,6 +17,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
@@ -46,6 +47,8 @@ using DisplayOrientation = int32_t;
 // The favourites' entries, and those of the favourite pop-up.
 using FavoriteInfoPresentationModelList =
     std::vector<std::shared_ptr<FavoriteInfoPresentationModel>>;
+// The layout categories the window offers.
+using TypeInfoPresentationModelList = std::vector<std::shared_ptr<TypeInfoPresentationModel>>;
 
 class MainWindowPresentationModelBase : public WindowPresentationModel,
                                         public model::Observable,
@@ -108,7 +111,10 @@ public:
         return operationHistory_.lock();
     }
     model::GWPreviewType getCurrentGWPreviewType() const { return currentGWPreviewType_; }
+    // The main model's print mode as the window shows it (convertPrintMode).
     int32_t getPrintMode() const { return printMode_; }
+    void notifyForViewModelPrintModeChanged(bool notify);
+    static void installPrintModeChangedCallback(UiCallback callback);
 
     QMK_PM_OBSERVABLE_PROPERTY(bool, CanAddImageFile, MainWindowPresentationModel_CanAddImageFile,
                                false)
@@ -116,6 +122,10 @@ public:
                                false)
     QMK_PM_OBSERVABLE_PROPERTY(bool, CanRedoAction, MainWindowPresentationModel_CanRedoAction,
                                false)
+    // The layout category type's categories, re-read when it announces them.
+    QMK_PM_OBSERVABLE_PROPERTY(TypeInfoPresentationModelList, Types,
+                               MainWindowPresentationModel_Types)
+    QMK_PM_FROM_VIEW_MODEL(Types)
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<TypeInfoPresentationModel>, CurrentType,
                                MainWindowPresentationModel_CurrentType)
     QMK_PM_FROM_VIEW_MODEL(CurrentType)
@@ -267,6 +277,16 @@ public:
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsVisiblePrivacyPolicyMenuItem,
                                MainWindowPresentationModel_IsVisiblePrivacyPolicyMenuItem, false)
 
+    // ---- the mouse cursor ----
+    // The window's cursor, observed while held; MouseCursorType follows its
+    // cursor type (None without one).
+    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<MouseCursorPresentationModel>, MouseCursor,
+                               MainWindowPresentationModel_MouseCursor)
+    QMK_PM_OBSERVABLE_PROPERTY(MouseCursorTypeID, MouseCursorType,
+                               MainWindowPresentationModel_MouseCursorType, MouseCursorTypeID::None)
+    QMK_PM_FROM_VIEW_MODEL(MouseCursorType)
+    // ---- end of the mouse cursor ----
+
     // ---- the preview area and dropped images ----
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<PreviewAreaPresentationModel>, PreviewArea,
                                MainWindowPresentationModel_PreviewArea)
@@ -353,6 +373,9 @@ public:
     void openPrintProgressWindow() { onOpenPrintProgressWindow(); }
 
 protected:
+    // The window's value for the main model's print mode.
+    virtual int32_t convertPrintMode(model::PrintMode mode) const = 0;
+    virtual void onPrintModeChanged() {}
     virtual void onModelChanged() {}
     virtual void onEnvironmentChanged() {}
     virtual void onFrameSetChanged() {}
@@ -422,6 +445,8 @@ protected:
 protected:
     // Reads the footer's print state into IsPrintEnable.
     void readFooter();
+    // Reads the cursor's type into MouseCursorType (None without a cursor).
+    void readMouseCursor();
     // Read the flags of the tool bar and the thumbnail strip (false without).
     void readToolBar();
     void readThumbnailArea();
@@ -431,6 +456,9 @@ private:
     void readModelChain();
     void readLayout();
     void readGalleryWrap();
+    // The categories and the current one (or none) of the layout category
+    // type.
+    void readTypes();
     // The registered printers' entries and the current one (or none).
     void readPrinter();
     // The favourites' entries, the current one and its index (or none).
@@ -467,6 +495,8 @@ private:
 
     inline static CallbackSlot qmkSlot_IsPrintEnableChanged{qmkCallbacks(), "IsPrintEnableChanged",
                                                             CallbackSlot::Kind::Property};
+    inline static CallbackSlot qmkSlot_PrintModeChanged{qmkCallbacks(), "PrintModeChanged",
+                                                        CallbackSlot::Kind::Property};
 };
 
 } // namespace qmk::view_model
