@@ -3,9 +3,10 @@
 // folders' variables; only the network plug-in's printer port), the
 // emulator's printer registered, the privacy policy answered and two real
 // JPEGs opened through File's open shortcut and the Qt file dialog with key
-// presses (xdotool). The screen then holds both photographs; the quit
-// shortcut ends the program with status 0, its stores saved and the lock
-// free. An X server that goes away under the program ends it within 5 s
+// presses (xdotool). The screen then holds both photographs; the job manager
+// starts from the application's menu; the quit shortcut ends the program
+// with status 0, its stores saved and the lock free, and the job manager
+// follows. An X server that goes away under the program ends it within 5 s
 // with a line on standard error, the lock free; the next start runs.
 #include "EmulatorPrinterHome.h"
 #include "HomeProcess.h"
@@ -17,6 +18,7 @@
 #include "qmk/userdata/UserDataPath.h"
 
 #include "dp/LanguageSetting.h"
+#include "dp/print/PrintJobManagerLauncher.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>
@@ -351,7 +353,7 @@ protected:
     PrivateXServer server_;
 };
 
-TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysAndQuitsCleanly) {
+TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsCleanly) {
     const fs::path red = flatJpeg("red", 230, 20, 20);
     const fs::path blue = flatJpeg("blue", 20, 40, 230);
     const auto program = startProgram("program");
@@ -385,11 +387,23 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysAndQuitsCleanly) {
         << "red " << counts["E61414"] << ", blue " << counts["1428E6"];
     fs::copy_file(complete, shots / "MainWindow.png", fs::copy_options::overwrite_existing);
 
+    // The job manager from the application's menu (the menu bar's first
+    // entry, its second item), with the main window in front.
+    ASSERT_TRUE(focus(true));
+    ASSERT_TRUE(runTool({"xdotool", "mousemove", "30", "9", "click", "1"}, server_.display()));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(
+        runTool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}, server_.display()));
+    EXPECT_TRUE(waitUntil([] { return dp::print::PrintJobManagerLauncher::isRunning(); }, 30s))
+        << "the job manager did not start";
+
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_FALSE(fs::exists(marker()));
     EXPECT_NE(qmk::testing::readWholeFile(storeFile()).find("MainWindowFrame"), std::string::npos);
+    EXPECT_TRUE(waitUntil([] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, 60s))
+        << "the job manager stayed after the program";
 }
 
 TEST_F(XvfbProgramTest, AnXServerThatGoesAwayEndsTheProgramAndTheNextStartRuns) {
