@@ -2,11 +2,26 @@
 
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKMediaTypeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintPatternSizeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
 
 #include "qmk/ui/views/MQTNumberExtension.h"
@@ -38,6 +53,20 @@ template <class W> W* namedDialogWidget(QWidget* parent, const char* name) {
     return widget;
 }
 
+// The classes of the entries the dialogs' and areas' lists and pop-ups show.
+template <class... V> struct DialogEntryClasses {};
+using DialogEntries =
+    DialogEntryClasses<QMKObjectViewModel, QMKLayoutTypeInfoViewModel, QMKMediaTypeDataViewModel,
+                       QMKPaperSizeDataViewModel, QMKColorModeViewModel,
+                       QMKGWImageSplitInfoViewModel, QMKGWFrameSizeInfoViewModel,
+                       QMKGWFrameThicknessInfoViewModel, QMKGWFrameSideEffectInfoViewModel,
+                       QMKMonochroToneDataViewModel, QMKMonochromeContrastyDataViewModel,
+                       QMKToneCurveChannelViewModel, QMKPatternPrintColorBalanceTypeViewModel,
+                       QMKPatternPrintPatternSizeViewModel, QMKPatternPrintParameterSizeViewModel,
+                       QMKFavoriteInfoViewModel, QMKPrinterInfoViewModel,
+                       QMKSearchTypeInfoViewModel, QMKPrintQualityInfoViewModel,
+                       QMKCRPSettingDataViewModel, QMKSelectMediaTypeWindowItemViewModel>;
+
 // The list a list key holds, whatever its element class; empty for none.
 template <class V> bool appendDialogListOf(const std::any& value, ObjectList& out) {
     const auto* list = std::any_cast<std::optional<std::vector<std::shared_ptr<V>>>>(&value);
@@ -50,15 +79,14 @@ template <class V> bool appendDialogListOf(const std::any& value, ObjectList& ou
     return true;
 }
 
-ObjectList dialogObjectsOf(const std::any& value) {
+template <class... V> ObjectList dialogObjectsOf(const std::any& value, DialogEntryClasses<V...>) {
     ObjectList out;
-    appendDialogListOf<QMKObjectViewModel>(value, out) ||
-        appendDialogListOf<QMKPaperSizeDataViewModel>(value, out) ||
-        appendDialogListOf<QMKSearchTypeInfoViewModel>(value, out) ||
-        appendDialogListOf<QMKPrintQualityInfoViewModel>(value, out) ||
-        appendDialogListOf<QMKCRPSettingDataViewModel>(value, out) ||
-        appendDialogListOf<QMKSelectMediaTypeWindowItemViewModel>(value, out);
+    (appendDialogListOf<V>(value, out) || ...);
     return out;
+}
+
+ObjectList dialogObjectsOf(const std::any& value) {
+    return dialogObjectsOf(value, DialogEntries{});
 }
 
 template <class V>
@@ -71,27 +99,33 @@ bool dialogObjectAs(const std::any& value, std::shared_ptr<QMKObjectViewModel>& 
 }
 
 // The view model a view-model key holds, whatever its class; null for none.
-std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value) {
+template <class... V>
+std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value,
+                                                   DialogEntryClasses<V...>) {
     std::shared_ptr<QMKObjectViewModel> out;
-    dialogObjectAs<QMKObjectViewModel>(value, out) ||
-        dialogObjectAs<QMKSearchTypeInfoViewModel>(value, out) ||
-        dialogObjectAs<QMKSelectMediaTypeWindowItemViewModel>(value, out);
+    (dialogObjectAs<V>(value, out) || ...);
     return out;
 }
 
+std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value) {
+    return dialogObjectOf(value, DialogEntries{});
+}
+
 // A view model as the value a view-model key of that class takes.
+template <class... V>
+std::any dialogViewModelAs(const std::type_info& type,
+                           const std::shared_ptr<QMKObjectViewModel>& viewModel,
+                           DialogEntryClasses<V...>) {
+    std::any out;
+    ((type == typeid(std::shared_ptr<V>) ? (out = std::dynamic_pointer_cast<V>(viewModel), true)
+                                         : false) ||
+     ...);
+    return out;
+}
+
 std::any dialogViewModelAs(const std::type_info& type,
                            const std::shared_ptr<QMKObjectViewModel>& viewModel) {
-    if (type == typeid(std::shared_ptr<QMKSearchTypeInfoViewModel>)) {
-        return std::dynamic_pointer_cast<QMKSearchTypeInfoViewModel>(viewModel);
-    }
-    if (type == typeid(std::shared_ptr<QMKSelectMediaTypeWindowItemViewModel>)) {
-        return std::dynamic_pointer_cast<QMKSelectMediaTypeWindowItemViewModel>(viewModel);
-    }
-    if (type == typeid(std::shared_ptr<QMKObjectViewModel>)) {
-        return viewModel;
-    }
-    return {};
+    return dialogViewModelAs(type, viewModel, DialogEntries{});
 }
 
 const ViewModelKey* dialogLastKeyOf(KeyPathBinding& binding) {

@@ -261,6 +261,22 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     right->layout()->addWidget(closer);
     auto* scroll = mainWindowPart<MQTSettingAreaScrollView>(right, "rightAreaScrollView");
     QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
+    // The printer and the favourite (each layout category's own settings
+    // among them) chosen from the window's lists.
+    QWidget* favorites = mainWindowStack(panels, "favoriteAreaView", Qt::Vertical);
+    favorites->layout()->setContentsMargins(4, 4, 4, 4);
+    favorites->layout()->setSpacing(4);
+    auto* printers = DialogWidgets::viewModelPopUp(
+        favorites, "printerPopUpButton", "registeredPrinterItems", "displayName", "currentPrinter");
+    printers->setProperty(DialogWidgets::kActionProperty,
+                          QStringLiteral("printerSelectionChanged"));
+    favorites->layout()->addWidget(printers);
+    auto* favoriteSettings = DialogWidgets::viewModelPopUp(
+        favorites, "favoritePopUpButton", "favoriteItems", "name", "currentFavorite");
+    favoriteSettings->setProperty(DialogWidgets::kActionProperty,
+                                  QStringLiteral("favoriteSelectChanged"));
+    favorites->layout()->addWidget(favoriteSettings);
+    panels->layout()->addWidget(favorites);
     for (const char* container :
          {"layoutSettingsAreaView", "basicSettingsPanelUserControlViewModelView",
           "colorSettingsPanelUserControlViewModelView"}) {

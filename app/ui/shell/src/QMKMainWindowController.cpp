@@ -2,6 +2,7 @@
 
 #include "qmk/ui/shell/QMKPreviewAreaViewController.h"
 
+#include "AreaControls.h"
 #include "DialogWidgets.h"
 
 #include "qmk/common/PreferencesKeys.h"
@@ -106,6 +107,11 @@ void QMKMainWindowController::windowDidLoad() {
     leftButton_ = mainWindowOutlet<MQTSelectButton>(root, "leftButton");
     rightButton_ = mainWindowOutlet<MQTSelectButton>(root, "rightButton");
 
+    // The printer and favourite pop-ups send their commands as they are chosen.
+    if (QWidget* favorites = outletWidget("favoriteAreaView")) {
+        AreaControls::connectActions(favorites, this,
+                                     [this](const std::string& name) { performAction(name); });
+    }
     if (rightAreaViewCloser_) {
         rightAreaViewCloser_->setDeployedObserver(
             [this](bool deployed) { rightAreaDeployedChanged(deployed); });

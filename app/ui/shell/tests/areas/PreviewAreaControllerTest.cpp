@@ -35,9 +35,11 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
@@ -50,6 +52,7 @@
 #include "qmk/ui/views/MQTSlider.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -567,6 +570,38 @@ TEST_F(PreviewAreaController, TwoJpegsAndATiffDroppedBesideTheSlotsBecomeThreeSl
     EXPECT_EQ(redBlues, 1);
     EXPECT_EQ(greenYellows, 1);
     EXPECT_EQ(greys, 1);
+}
+
+TEST_F(PreviewAreaController, TheWindowsPrinterAndFavouritePopUpsListTheirEntries) {
+    registerShellControllers();
+    const auto mainWindow = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window_);
+    ASSERT_TRUE(mainWindow);
+    auto controller = std::make_shared<QMKMainWindowController>();
+    controller->setModelObject(mainWindow);
+    QWidget* root = controller->window();
+    ASSERT_NE(root, nullptr);
+    // Each pop-up shows its list's entries, whatever the entries' class,
+    // with the current one chosen.
+    const auto printers = mainWindow->registeredPrinterItems().value_or(
+        std::vector<std::shared_ptr<QMKPrinterInfoViewModel>>{});
+    const auto favorites = mainWindow->favoriteItems().value_or(
+        std::vector<std::shared_ptr<QMKFavoriteInfoViewModel>>{});
+    ASSERT_FALSE(printers.empty());
+    ASSERT_FALSE(favorites.empty());
+    auto* printerPopUp = UiFactory::outlet<QComboBox>(root, "printerPopUpButton");
+    auto* favoritePopUp = UiFactory::outlet<QComboBox>(root, "favoritePopUpButton");
+    ASSERT_NE(printerPopUp, nullptr);
+    ASSERT_NE(favoritePopUp, nullptr);
+    ASSERT_EQ(printerPopUp->count(), static_cast<int>(printers.size()));
+    EXPECT_EQ(printerPopUp->itemText(0).toStdString(), printers[0]->displayName().value_or(""));
+    ASSERT_EQ(favoritePopUp->count(), static_cast<int>(favorites.size()));
+    EXPECT_EQ(favoritePopUp->itemText(0).toStdString(), favorites[0]->name().value_or(""));
+    const auto current = mainWindow->currentPrinter();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(printers[static_cast<size_t>(printerPopUp->currentIndex())], current);
+    QMKMainWindowControllerBase::setAreaControllerMaker({});
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
