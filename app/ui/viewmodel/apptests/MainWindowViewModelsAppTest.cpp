@@ -3,7 +3,7 @@
 // bar's zoom preset, the inverted privacy-policy flags, the privacy policy
 // window and the printer, preferences and print confirmation dialogs handed
 // to the delegate under their keys, the commands with and without the areas
-// they go to, files dragged over the window, the window's
+// they go to, files dragged over and dropped on the window, the window's
 // cursor both ways, the print mode and the layout categories offered.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
@@ -11,6 +11,7 @@
 #include "ProgramViewModelClasses.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -474,6 +476,62 @@ TEST_F(MainWindowViewModels, ThePrintModeAndTheCategoriesThePrintSettingAllowsAr
     ASSERT_EQ(window->getTypes().size(), reversed.size());
     EXPECT_EQ(window->getTypes().front(), reversed.front()->presentationModel());
     EXPECT_EQ(log.names.size(), 3u);
+}
+
+TEST_F(MainWindowViewModels, FilesDroppedOnTheFileTargetAreImportedWhenTheyArePictures) {
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_TRUE(window);
+    const auto view = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->canOpenImageFile());
+    const auto model = window->getModel();
+    const auto images = [&] {
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); },
+                                                            std::chrono::seconds(60)));
+        platform::MainLoop::instance().runPending();
+        return model->getImageRoot()->getMasterImages().size();
+    };
+    const size_t before = images();
+    const std::string picture =
+        pictures->writeTiff("dropped.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+    const std::string text = (fs::path(pictures->folder()) / "notes.txt").string();
+    std::ofstream(text) << "not a picture";
+
+    struct DropCase {
+        const char* name;
+        std::vector<std::optional<std::string>> files;
+        size_t added;
+    };
+    const std::vector<DropCase> cases = {
+        {"a text file", {text}, 0},
+        {"a picture beside a text file", {text, picture}, 1},
+        {"no files", {}, 0},
+    };
+    size_t held = before;
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drag = QMKDragEventDataViewModel::create();
+        drag->setSourceType(view_model::kDragSourceFiles);
+        drag->setFiles(c.files);
+        drag->setEffects(7);
+        view->acceptDropImageFile(drag);
+        held += c.added;
+        EXPECT_EQ(images(), held);
+        // The drop leaves the drag's effects alone.
+        EXPECT_EQ(drag->sharedPresentationModel()->getEffects(), 7);
+    }
+    view->acceptDropImageFile(nullptr);
+    EXPECT_EQ(images(), held);
+
+    // A drop on a window that is gone imports nothing.
+    window.reset();
+    exitApplication();
+    const auto late = QMKDragEventDataViewModel::create();
+    late->setSourceType(view_model::kDragSourceFiles);
+    late->setFiles(std::vector<std::optional<std::string>>{picture});
+    view->acceptDropImageFile(late);
+    EXPECT_FALSE(view->presentationModel());
 }
 
 } // namespace

@@ -203,6 +203,11 @@ public:
     void draggingOver(const std::shared_ptr<QMKDragEventDataViewModel>& data);
     void acceptDrop(const std::shared_ptr<QMKDragEventDataViewModel>& data);
     void draggingOverImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+    // Files dropped on the window's file-drop target are imported, without
+    // the drop position, when image files may be opened now; the drag's
+    // effects are left as they are. It reaches the window presentation model
+    // through its strip owner's member; nothing for one without it.
+    void acceptDropImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
     // ---- end of the drags over the window ----
 };
 
