@@ -3,19 +3,30 @@
 // bar's zoom preset, the inverted privacy-policy flags, the privacy policy
 // window and the printer, preferences and print confirmation dialogs handed
 // to the delegate under their keys, the commands with and without the areas
-// they go to, and files dragged over the window.
+// they go to, files dragged over and dropped on the window, the window's
+// cursor both ways, the print mode and the layout categories offered.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageFileFixture.h"
 #include "ProgramViewModelClasses.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/LayoutCategoryUpdateService.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -70,6 +81,37 @@ private:
     QMKObjectViewModel& viewModel_;
     std::vector<std::string> keys_;
 };
+
+// The cursor type the window's view model held at each announcement of it.
+class CursorLog : public ViewModelObserver {
+public:
+    explicit CursorLog(QMKMainWindowViewModel& viewModel)
+        : viewModel_(viewModel) {
+        viewModel_.addObserver(*this, "mouseCursorType");
+    }
+    ~CursorLog() override { viewModel_.removeObserver(*this, "mouseCursorType"); }
+    CursorLog(const CursorLog&) = delete;
+    CursorLog& operator=(const CursorLog&) = delete;
+
+    void valueDidChange(QMKObjectViewModel&, std::string_view) override {
+        values.push_back(viewModel_.mouseCursorType());
+    }
+    std::vector<int32_t> values;
+
+private:
+    QMKMainWindowViewModel& viewModel_;
+};
+
+// The layout categories of a list of entries, in order.
+std::vector<model::TypeID>
+categoriesOf(const std::optional<std::vector<std::shared_ptr<QMKTypeInfoViewModel>>>& types) {
+    std::vector<model::TypeID> ids;
+    for (const auto& type : types.value_or(std::vector<std::shared_ptr<QMKTypeInfoViewModel>>{})) {
+        const auto pm = type ? type->presentationModel() : nullptr;
+        ids.push_back(pm ? pm->getTypeID() : -1);
+    }
+    return ids;
+}
 
 template <class V> bool isA(const QMKWindowViewModel& shown) {
     return dynamic_cast<const V*>(&shown) != nullptr;
@@ -347,6 +389,149 @@ TEST_F(MainWindowViewModels, FilesDraggedOverTheWindowAreAnsweredInTheDragsEffec
     view->draggingOverImageFile(late);
     view->acceptDrop(late);
     EXPECT_EQ(late->effects(), 7);
+}
+
+TEST_F(MainWindowViewModels, TheCursorGoesBothWaysAndEachChangeOfTheWindowIsAnnouncedOnce) {
+    using view_model::MouseCursorTypeID;
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    const auto cursor = window->getMouseCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(view->mouseCursorType(), static_cast<int32_t>(window->getMouseCursorType()));
+    CursorLog log(*view);
+
+    // Written from the view: into the window and its cursor, announced by the
+    // setter alone; the same value again does nothing.
+    view->setMouseCursorType(7);
+    EXPECT_EQ(window->getMouseCursorType(), MouseCursorTypeID::Hand);
+    EXPECT_EQ(cursor->getMouseCursorType(), MouseCursorTypeID::Hand);
+    EXPECT_EQ(log.values, std::vector<int32_t>{7});
+    view->setMouseCursorType(7);
+    EXPECT_EQ(log.values, std::vector<int32_t>{7});
+
+    // The window's cursor changed by the preview's handlers.
+    cursor->updateMouseCursorType(MouseCursorTypeID::SizeNS);
+    EXPECT_EQ(view->mouseCursorType(), 4);
+    EXPECT_EQ(log.values, (std::vector<int32_t>{7, 4}));
+
+    // An undo keeps the shown cursor while it runs and sets the arrow after.
+    view->undoAction();
+    EXPECT_EQ(log.values, (std::vector<int32_t>{7, 4, 8, 0}));
+    EXPECT_EQ(cursor->getMouseCursorType(), MouseCursorTypeID::None);
+
+    // A window that is gone takes nothing and tells nothing.
+    window.reset();
+    exitApplication();
+    view->setMouseCursorType(2);
+    EXPECT_EQ(view->mouseCursorType(), 2);
+}
+
+TEST_F(MainWindowViewModels, ThePrintModeAndTheCategoriesThePrintSettingAllowsAreRead) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    const auto model = window->getModel();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(view->printMode(), static_cast<int32_t>(model->getPrintMode()));
+    EXPECT_EQ(view->printMode(), window->getPrintMode());
+    // Read-only: the user interface cannot write it.
+    EXPECT_FALSE(view->setValueForKey("printMode", std::any(int32_t{1})));
+    EXPECT_EQ(view->printMode(), window->getPrintMode());
+
+    // Standard, arrange, nesting where the print setting allows it, gallery
+    // wrap; the chosen category is one of the entries.
+    const auto offered = [](bool nesting) {
+        return nesting
+                   ? std::vector<model::TypeID>{model::kCategoryStandard, model::kCategoryArrange,
+                                                model::kCategoryNesting,
+                                                model::kCategoryGalleryWrap}
+                   : std::vector<model::TypeID>{model::kCategoryStandard, model::kCategoryArrange,
+                                                model::kCategoryGalleryWrap};
+    };
+    const bool nesting = model->getPrinter()->getPrintSetting()->isAvailableNesting();
+    ASSERT_TRUE(view->types());
+    EXPECT_EQ(categoriesOf(view->types()), offered(nesting));
+    for (const auto& type : *view->types()) {
+        EXPECT_TRUE(type->name().has_value());
+    }
+    ASSERT_TRUE(view->currentType());
+    EXPECT_NE(std::find(view->types()->begin(), view->types()->end(), view->currentType()),
+              view->types()->end());
+
+    // A new list of the model is announced once; the print setting's own
+    // list comes back through the category service.
+    MainWindowKeyLog log(*view, {"types"});
+    model->getLayoutCategoryType()->updateLayoutCategoryTypes(!nesting);
+    EXPECT_EQ(categoriesOf(view->types()), offered(!nesting));
+    EXPECT_EQ(log.names.size(), 1u);
+    const auto services = window->getMediator()->serviceContainer();
+    ASSERT_TRUE(services);
+    ASSERT_TRUE(services->layoutCategoryUpdateService()->updateLayoutCategoryTypes());
+    EXPECT_EQ(categoriesOf(view->types()), offered(nesting));
+    EXPECT_EQ(log.names.size(), 2u);
+
+    // A list written by the view reaches the window in its order.
+    auto reversed = *view->types();
+    std::reverse(reversed.begin(), reversed.end());
+    view->setTypes(reversed);
+    ASSERT_EQ(window->getTypes().size(), reversed.size());
+    EXPECT_EQ(window->getTypes().front(), reversed.front()->presentationModel());
+    EXPECT_EQ(log.names.size(), 3u);
+}
+
+TEST_F(MainWindowViewModels, FilesDroppedOnTheFileTargetAreImportedWhenTheyArePictures) {
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_TRUE(window);
+    const auto view = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->canOpenImageFile());
+    const auto model = window->getModel();
+    const auto images = [&] {
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); },
+                                                            std::chrono::seconds(60)));
+        platform::MainLoop::instance().runPending();
+        return model->getImageRoot()->getMasterImages().size();
+    };
+    const size_t before = images();
+    const std::string picture =
+        pictures->writeTiff("dropped.tif", model::testing::patternPicture(6, 4, 3, 8), {});
+    const std::string text = (fs::path(pictures->folder()) / "notes.txt").string();
+    std::ofstream(text) << "not a picture";
+
+    struct DropCase {
+        const char* name;
+        std::vector<std::optional<std::string>> files;
+        size_t added;
+    };
+    const std::vector<DropCase> cases = {
+        {"a text file", {text}, 0},
+        {"a picture beside a text file", {text, picture}, 1},
+        {"no files", {}, 0},
+    };
+    size_t held = before;
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drag = QMKDragEventDataViewModel::create();
+        drag->setSourceType(view_model::kDragSourceFiles);
+        drag->setFiles(c.files);
+        drag->setEffects(7);
+        view->acceptDropImageFile(drag);
+        held += c.added;
+        EXPECT_EQ(images(), held);
+        // The drop leaves the drag's effects alone.
+        EXPECT_EQ(drag->sharedPresentationModel()->getEffects(), 7);
+    }
+    view->acceptDropImageFile(nullptr);
+    EXPECT_EQ(images(), held);
+
+    // A drop on a window that is gone imports nothing.
+    window.reset();
+    exitApplication();
+    const auto late = QMKDragEventDataViewModel::create();
+    late->setSourceType(view_model::kDragSourceFiles);
+    late->setFiles(std::vector<std::optional<std::string>>{picture});
+    view->acceptDropImageFile(late);
+    EXPECT_FALSE(view->presentationModel());
 }
 
 } // namespace

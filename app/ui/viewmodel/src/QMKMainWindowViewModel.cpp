@@ -1,5 +1,7 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -127,6 +129,19 @@ void QMKMainWindowViewModelBase::draggingOverImageFile(
     const std::shared_ptr<QMKDragEventDataViewModel>& data) {
     mainWindowDragCommand(*this, data,
                           &view_model::MainWindowPresentationModelBase::draggingOverImageFile);
+}
+
+void QMKMainWindowViewModelBase::acceptDropImageFile(
+    const std::shared_ptr<QMKDragEventDataViewModel>& data) {
+    const auto keep = weak_from_this().lock();
+    const auto pm = presentationModel();
+    if (!pm) {
+        return;
+    }
+    // The window imports dropped files as the strip's owner.
+    if (auto* owner = dynamic_cast<view_model::IToolBarAreaOwner*>(pm.get())) {
+        owner->acceptDropImageFile(data ? data->sharedPresentationModel() : nullptr);
+    }
 }
 
 // ---- end of the drags over the window ----

@@ -1,15 +1,16 @@
-// The main window: the areas it holds (the basic settings and colour
-// settings panels, the layout settings area, the tool bar, the thumbnail
-// strip and the preview), the number of copies, the chosen layout category,
-// the dialogs it opens (one window key each, nil while the dialog is closed:
-// printer status, search and removal, preferences, favourite register, print
-// confirmation, history and progress, privacy policy), the window's
-// arrangement and deployed areas, and the enabled state of its menu and
-// tool-bar commands (a key named can followed by the command's name enables
-// that command's menu item; the commands themselves are passed on whatever
-// the key holds). The keys whose presentation model takes nothing from this
-// side (canPageAdd, canUndoAction, ...) change only for their observers
-// until the presentation model's next report.
+// The main window: the main model's print mode, the areas it holds (the
+// basic settings and colour settings panels, the layout settings area, the
+// tool bar, the thumbnail strip and the preview), the number of copies, the
+// layout categories offered and the chosen one, the dialogs it opens (one
+// window key each, nil while the dialog is closed: printer status, search
+// and removal, preferences, favourite register, print confirmation, history
+// and progress, privacy policy), the window's arrangement, deployed areas
+// and mouse cursor, and the enabled state of its menu and tool-bar commands
+// (a key named can followed by the command's name enables that command's
+// menu item; the commands themselves are passed on whatever the key holds).
+// The keys whose presentation model takes nothing from this side
+// (canPageAdd, canUndoAction, ...) change only for their observers until the
+// presentation model's next report.
 #pragma once
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
@@ -40,6 +41,8 @@ namespace qmk::ui {
 
 class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKMainWindowViewModelBase, view_model::MainWindowPresentationModelBase)
+    // The main model's print mode, as the presentation model reads it.
+    QMK_VM_NUMBER(int32_t, printMode, PrintMode, FromModel)
     // ---- the window's areas ----
     QMK_VM_VIEW_MODEL(QMKBasicSettingsPanelUserControlViewModel,
                       basicSettingsPanelUserControlViewModel,
@@ -54,8 +57,11 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     // The presentation model takes no preview from this side.
     QMK_VM_VIEW_MODEL(QMKPreviewAreaViewModel, previewArea, PreviewArea, ViewOnly)
     QMK_VM_NUMBER(int32_t, numberOfCopy, NumberOfCopy, Both)
+    // The layout categories offered (those the print setting allows), in the
+    // presentation model's order, and the chosen one among them.
+    QMK_VM_VIEW_MODEL_LIST(QMKTypeInfoViewModel, types, Types, Both)
     QMK_VM_VIEW_MODEL(QMKTypeInfoViewModel, currentType, CurrentType, Both)
-    // ---- the favourites, the history window and the printer lists ----
+    // ---- the favourites and the printer lists ----
     QMK_VM_VIEW_MODEL_LIST(QMKFavoriteInfoViewModel, favoriteItems, FavoriteItems, Both)
     QMK_VM_VIEW_MODEL(QMKFavoriteInfoViewModel, currentFavorite, CurrentFavorite, Both)
     QMK_VM_NUMBER(int32_t, currentFavoriteIndex, CurrentFavoriteIndex, Both)
@@ -70,10 +76,7 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_VIEW_MODEL(QMKPrinterRemoveWindowViewModel, printerRemoveWindow, PrinterRemoveWindow,
                       Both)
     // ---- end of the printer dialogs ----
-    QMK_VM_VIEW_MODEL(QMKFavoriteRegisterWindowViewModel, favoriteRegisterWindow,
-                      FavoriteRegisterWindow, Both)
-    QMK_VM_VIEW_MODEL(QMKPrintHistoryWindowViewModel, printHistoryWindow, PrintHistoryWindow, Both)
-    // ---- end of the favourites, the history window and the printer lists ----
+    // ---- end of the favourites and the printer lists ----
     QMK_VM_FLAG(canOpenImageFile, CanOpenImageFile, Both)
     QMK_VM_VIEW_MODEL(QMKOtherSettingsWindowViewModel, otherSettingsWindow, OtherSettingsWindow,
                       Both)
@@ -82,16 +85,19 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_FLAG(canSortByName, CanSortByName, Both)
     QMK_VM_FLAG(canSortByOrientation, CanSortByOrientation, Both)
     QMK_VM_FLAG(canSortByReversing, CanSortByReversing, Both)
+    QMK_VM_VIEW_MODEL(QMKFavoriteRegisterWindowViewModel, favoriteRegisterWindow,
+                      FavoriteRegisterWindow, Both)
     QMK_VM_NUMBER(int64_t, currentLayout, CurrentLayout, Both)
     QMK_VM_NUMBER(int64_t, orientation, Orientation, Both)
     QMK_VM_FLAG(isFavoriteAreaExpanded, IsFavoriteAreaExpanded, Both)
     QMK_VM_FLAG(isThumbnailAreaDeployed, IsThumbnailAreaDeployed, Both)
     QMK_VM_FLAG(isSettingsAreaDeployed, IsSettingsAreaDeployed, Both)
-    // ---- the print dialogs ----
+    // ---- the print dialogs and the history ----
     QMK_VM_VIEW_MODEL(QMKPrintConfirmWindowViewModel, printConfirmWindow, PrintConfirmWindow, Both)
+    QMK_VM_VIEW_MODEL(QMKPrintHistoryWindowViewModel, printHistoryWindow, PrintHistoryWindow, Both)
     QMK_VM_VIEW_MODEL(QMKPrintProgressWindowViewModel, printProgressWindow, PrintProgressWindow,
                       Both)
-    // ---- end of the print dialogs ----
+    // ---- end of the print dialogs and the history ----
     QMK_VM_VIEW_MODEL(QMKPrivacyPolicyWindowViewModel, privacyPolicyWindow, PrivacyPolicyWindow,
                       Both)
     QMK_VM_HIDDEN_FLAG(isVisiblePrivacyPolicyHidden, IsVisiblePrivacyPolicyHidden,
@@ -124,6 +130,10 @@ class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_FLAG(canRedoAction, CanRedoAction, ViewOnly)
     QMK_VM_FLAG(canSelectAllSlot, CanSelectAllSlot, ViewOnly)
     QMK_VM_FLAG(canDeselectAllSlot, CanDeselectAllSlot, ViewOnly)
+    // The cursor shown over the window (a MouseCursorTypeID number): the
+    // presentation model's changes arrive, and a cursor written here is
+    // pushed into the window's cursor.
+    QMK_VM_NUMBER(int32_t, mouseCursorType, MouseCursorType, Both)
 
     QMK_VM_COMMAND(showPrintSettings)
     QMK_VM_COMMAND(startPrint)
@@ -193,6 +203,11 @@ public:
     void draggingOver(const std::shared_ptr<QMKDragEventDataViewModel>& data);
     void acceptDrop(const std::shared_ptr<QMKDragEventDataViewModel>& data);
     void draggingOverImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+    // Files dropped on the window's file-drop target are imported, without
+    // the drop position, when image files may be opened now; the drag's
+    // effects are left as they are. It reaches the window presentation model
+    // through its strip owner's member; nothing for one without it.
+    void acceptDropImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
     // ---- end of the drags over the window ----
 };
 
