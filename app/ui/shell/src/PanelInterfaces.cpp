@@ -150,7 +150,8 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                  &PanelInterfaces::buildToolBarArea,
                  {"view", "scaleSelectButton", "pageDirectionPopUpButton", "pageAddButton",
                   "pageDeleteButton", "zoomOutButton", "zoomInButton", "previewFitButton",
-                  "gotoPreviousPageButton", "gotoNextPageButton", "autoArrangeSlotsButton"},
+                  "gotoPreviousPageButton", "pageCountLabel", "gotoNextPageButton",
+                  "autoArrangeSlotsButton"},
                  {},
                  &QMKToolBarAreaViewModelBase::qmkKeyTable().published});
     factory.add({"PatternPrintWindow",
@@ -301,6 +302,12 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     row->addStretch();
     toolButton(root, row, "gotoPreviousPageButton", "\u25c0", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE",
                "gotoPreviousPage", "isGotoPreviousPageEnable", nullptr);
+    // The page counter ("2/5"), which the controller keeps.
+    auto* pageCount = new QLabel(root);
+    pageCount->setObjectName(QStringLiteral("pageCountLabel"));
+    pageCount->setAlignment(Qt::AlignCenter);
+    pageCount->setMinimumWidth(48);
+    row->addWidget(pageCount);
     toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
                "gotoNextPage", "isGotoNextPageEnable", nullptr);
     row->addStretch();

@@ -39,7 +39,11 @@ const std::vector<ToolBarEnabling>& toolBarEnablings() {
 QMKToolBarAreaViewController::QMKToolBarAreaViewController(std::string interfaceName)
     : QMKToolBarAreaViewControllerBase(std::move(interfaceName)) {}
 
-QMKToolBarAreaViewController::~QMKToolBarAreaViewController() = default;
+QMKToolBarAreaViewController::~QMKToolBarAreaViewController() {
+    if (const auto observed = observed_.lock()) {
+        observed->removeObserver(*this, "displayPageString");
+    }
+}
 
 std::shared_ptr<QMKToolBarAreaViewController>
 QMKToolBarAreaViewController::create(QWidget* parent,
@@ -72,12 +76,47 @@ bool QMKToolBarAreaViewController::validateMenuItem(std::string_view action) con
 void QMKToolBarAreaViewController::viewDidLoad() {
     QMKToolBarAreaViewControllerBase::viewDidLoad();
     pageDirection_ = AreaControls::child<MQTToolPopUpButton>(view(), "pageDirectionPopUpButton");
+    pageCount_ = AreaControls::child<QLabel>(view(), "pageCountLabel");
     followPageDirection();
+    followPageCount();
 }
 
 void QMKToolBarAreaViewController::representedObjectDidChange() {
     QMKToolBarAreaViewControllerBase::representedObjectDidChange();
     followPageDirection();
+    followPageCount();
+}
+
+void QMKToolBarAreaViewController::followPageCount() {
+    const auto viewModel = toolBarArea();
+    if (observed_.lock() != viewModel) {
+        if (const auto observed = observed_.lock()) {
+            observed->removeObserver(*this, "displayPageString");
+        }
+        observed_ = viewModel;
+        if (viewModel) {
+            viewModel->addObserver(*this, "displayPageString");
+        }
+    }
+    showPageCount();
+}
+
+void QMKToolBarAreaViewController::showPageCount() {
+    if (!pageCount_) {
+        return;
+    }
+    const auto viewModel = observed_.lock();
+    pageCount_->setText(viewModel && viewModel->displayPageString()
+                            ? QString::fromStdString(*viewModel->displayPageString())
+                            : QString());
+}
+
+void QMKToolBarAreaViewController::valueDidChange(QMKObjectViewModel& viewModel,
+                                                  std::string_view key) {
+    static_cast<void>(viewModel);
+    if (key == "displayPageString") {
+        showPageCount();
+    }
 }
 
 void QMKToolBarAreaViewController::followPageDirection() {

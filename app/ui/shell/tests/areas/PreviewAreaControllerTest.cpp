@@ -41,6 +41,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTDragEventData.h"
@@ -57,6 +58,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -572,7 +574,7 @@ TEST_F(PreviewAreaController, TwoJpegsAndATiffDroppedBesideTheSlotsBecomeThreeSl
     EXPECT_EQ(greys, 1);
 }
 
-TEST_F(PreviewAreaController, TheWindowsPrinterAndFavouritePopUpsListTheirEntries) {
+TEST_F(PreviewAreaController, TheWindowsPopUpsListTheirEntriesAndTheToolBarCountsThePages) {
     registerShellControllers();
     const auto mainWindow = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window_);
     ASSERT_TRUE(mainWindow);
@@ -599,6 +601,15 @@ TEST_F(PreviewAreaController, TheWindowsPrinterAndFavouritePopUpsListTheirEntrie
     const auto current = mainWindow->currentPrinter();
     ASSERT_TRUE(current);
     EXPECT_EQ(printers[static_cast<size_t>(printerPopUp->currentIndex())], current);
+
+    // The tool bar's page counter follows the pages.
+    auto* pageCount = UiFactory::outlet<QLabel>(root, "pageCountLabel");
+    ASSERT_NE(pageCount, nullptr);
+    EXPECT_EQ(pageCount->text(), QStringLiteral("1/1"));
+    const auto toolBar = mainWindow->toolBarArea();
+    ASSERT_TRUE(toolBar);
+    toolBar->pageAdd();
+    EXPECT_EQ(pageCount->text(), QStringLiteral("2/2"));
     QMKMainWindowControllerBase::setAreaControllerMaker({});
     controller.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
