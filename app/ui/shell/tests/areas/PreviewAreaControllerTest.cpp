@@ -10,7 +10,6 @@
 #include "ProgramViewModelClasses.h"
 
 #include "JpegFixture.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
@@ -22,8 +21,6 @@
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
@@ -110,15 +107,7 @@ protected:
     }
 
     bool import(const std::vector<std::string>& paths, size_t count) {
-        const auto service =
-            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
-        if (!service ||
-            service->importImageFiles(model::ImportFileData(paths, nullptr)) != MQTResultSuccess) {
-            return false;
-        }
-        return platform::MainLoop::instance().runUntil(
-            [&] { return thumbnails_->arrangedThumbnailItems().value_or(Items{}).size() == count; },
-            60s);
+        return areatest::importFiles(*app, *thumbnails_, paths, count);
     }
 
     // The preview area shown in a window of its own, its canvas framed.
