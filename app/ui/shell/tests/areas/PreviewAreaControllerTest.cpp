@@ -110,6 +110,12 @@ protected:
         return areatest::importFiles(*app, *thumbnails_, paths, count);
     }
 
+    // The slots of the layout's current page.
+    static auto currentPageSlots(const auto& layout) {
+        const auto info = layout.getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    }
+
     // The preview area shown in a window of its own, its canvas framed.
     void showPreview() {
         host_ = std::make_unique<QWidget>();
@@ -433,10 +439,7 @@ TEST_F(PreviewAreaController, ASlotDraggedWithTheMouseMovesInTheLayoutAndItsView
     arrangeCategory(window_);
     showPreview();
     const auto layout = window_->getModel()->getLayout();
-    const auto slotsNow = [&] {
-        const auto info = layout->getCurrentLayoutInfo();
-        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
-    };
+    const auto slotsNow = [&] { return currentPageSlots(*layout); };
     const size_t before = slotsNow().size();
     const QString path = halvesJpeg(files_->folder(), "dragged.jpg");
     ASSERT_FALSE(path.isEmpty());
@@ -490,10 +493,7 @@ TEST_F(PreviewAreaController, TwoJpegsAndATiffDroppedBesideTheSlotsBecomeThreeSl
     arrangeCategory(window_);
     showPreview();
     const auto layout = window_->getModel()->getLayout();
-    const auto slotsNow = [&] {
-        const auto info = layout->getCurrentLayoutInfo();
-        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
-    };
+    const auto slotsNow = [&] { return currentPageSlots(*layout); };
     const size_t before = slotsNow().size();
     QList<QRect> presetSlots;
     for (MQTPreviewImageView* view : canvas()->previewImages()) {
