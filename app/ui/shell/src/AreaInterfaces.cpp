@@ -54,7 +54,8 @@ QWidget* areaView() {
 }
 
 // A length field with its formatter, its action when the edit ends and a
-// stepper of count buttons, whose identifier names the continuous change.
+// stepper of count buttons, whose identifier names the continuous change;
+// the label, when there is one, at the row's left.
 struct AreaLength {
     const char* field;
     const char* key;
@@ -65,7 +66,8 @@ struct AreaLength {
     const char* identifier;
 };
 
-QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLength& length) {
+QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLength& length,
+                         QWidget* label = nullptr) {
     auto* field = DialogWidgets::textField(root, length.field, length.key);
     if (length.action) {
         field->setProperty(DialogWidgets::kActionProperty, QLatin1String(length.action));
@@ -94,6 +96,9 @@ QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLe
     stepper->setFormatter(limits);
     stepper->setValueKeyPath(length.key);
     stepper->setIncrementKeyName("incrementConstant");
+    if (label) {
+        grid->addWidget(label, row, 0);
+    }
     return field;
 }
 
@@ -300,17 +305,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
                                      "ImageSlotSizeTopSlider", "correctCurrentImageRectTop_100mm"),
                     row++, 1, 1, 3);
     column->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DialogWidgets::actionButton(root, "openLayoutRegisterWindowButton",
-                                                   "IDS_DLG_LAYOUTREGISTER_TITLE",
-                                                   "openLayoutRegisterWindow"));
-    buttons->addWidget(DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
-                                                   "IDS_DLG_INDEXLAYOUT_TITLE",
-                                                   "openIndexLayoutSettingsWindow"));
-    buttons->addWidget(DialogWidgets::actionButton(root, "openRegistrationMarksWindowButton",
-                                                   "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
-                                                   "openRegistrationMarksWindow"));
-    column->addLayout(buttons);
+    column->addLayout(DialogWidgets::addButtons(
+        root, new QHBoxLayout,
+        {{"openLayoutRegisterWindowButton", "IDS_DLG_LAYOUTREGISTER_TITLE",
+          "openLayoutRegisterWindow"},
+         {"openIndexLayoutSettingsWindowButton", "IDS_DLG_INDEXLAYOUT_TITLE",
+          "openIndexLayoutSettingsWindow"},
+         {"openRegistrationMarksWindowButton", "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
+          "openRegistrationMarksWindow"}}));
     column->addStretch();
     return view;
 }
@@ -345,17 +347,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
                                                     "IDS_DLG_PAPERSIZESETTING_TITLE",
                                                     "openPaperSizeSettingWindow"));
     column->addLayout(paperRow);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DialogWidgets::actionButton(root, "openRollPaperOptionWindowButton",
-                                                   "IDS_DLG_ROLLPAPEROPTION_TITLE",
-                                                   "openRollPaperOptionWindow"));
-    buttons->addWidget(DialogWidgets::actionButton(root, "openCustomPrintQualityWindowButton",
-                                                   "IDS_DLG_CUSTOMQUALITY_TITLE",
-                                                   "openCustomPrintQualityWindow"));
-    buttons->addWidget(DialogWidgets::actionButton(root, "openSelectMediaTypeWindowButton",
-                                                   "IDS_DLG_SELECTMEDIATYPE_TITLE",
-                                                   "openSelectMediaTypeWindow"));
-    column->addLayout(buttons);
+    column->addLayout(DialogWidgets::addButtons(
+        root, new QHBoxLayout,
+        {{"openRollPaperOptionWindowButton", "IDS_DLG_ROLLPAPEROPTION_TITLE",
+          "openRollPaperOptionWindow"},
+         {"openCustomPrintQualityWindowButton", "IDS_DLG_CUSTOMQUALITY_TITLE",
+          "openCustomPrintQualityWindow"},
+         {"openSelectMediaTypeWindowButton", "IDS_DLG_SELECTMEDIATYPE_TITLE",
+          "openSelectMediaTypeWindow"}}));
     auto* crpRow = new QHBoxLayout;
     auto* crp = areaStateCheckBox(root, "crpCheckBox", "IDS_DLG_CRPSETTING_TITLE", "usingCRPState");
     WidgetBinding::bind(crp, AreaBound::Enabled, "isCRPEnabled");
@@ -499,22 +498,22 @@ std::unique_ptr<QWidget> AreaInterfaces::buildGWFrameSettingsArea() {
                                                     "frameThicknesses", "displayName",
                                                     "currentFrameThickness"));
     auto* grid = new QGridLayout;
-    areaLengthRow(root, grid, 0,
-                  {"frameThicknessTextField", "frameThickness_100mm", nullptr,
-                   "frameThicknessFormatter", "frameThicknessPickerMediator",
-                   "spinFrameThicknessFormatter", "FrameThicknessStepper"});
     auto* custom =
         DialogWidgets::label(root, "customFrameThicknessLabel", "customFrameThicknessLabel");
     WidgetBinding::bind(custom, AreaBound::Hidden, "isCustomFrameThicknessLabelHidden");
-    grid->addWidget(custom, 0, 0);
+    areaLengthRow(root, grid, 0,
+                  {"frameThicknessTextField", "frameThickness_100mm", nullptr,
+                   "frameThicknessFormatter", "frameThicknessPickerMediator",
+                   "spinFrameThicknessFormatter", "FrameThicknessStepper"},
+                  custom);
     grid->addWidget(DialogWidgets::checkBox(root, "usingFoldingAmountCheckBox",
                                             "IDS_MAIN_GWFRAME_FOLDING_AMOUNT",
                                             "isUsingFoldingAmount"),
                     1, 0, 1, 4);
     areaLengthRow(root, grid, 2,
                   {"foldingTextField", "foldingAmount_100mm", nullptr, "foldingFormatter",
-                   "foldingPickerMediator", "spinFoldingFormatter", "FoldingStepper"});
-    grid->addWidget(DialogWidgets::label(root, "foldingAmountLabel", "foldingAmountLabel"), 2, 0);
+                   "foldingPickerMediator", "spinFoldingFormatter", "FoldingStepper"},
+                  DialogWidgets::label(root, "foldingAmountLabel", "foldingAmountLabel"));
     column->addLayout(grid);
     column->addWidget(DialogWidgets::viewModelPopUp(
         root, "frameSideEffectPopUpButton", "frameSideEffects", "name", "currentFrameSideEffect"));

@@ -256,14 +256,11 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     curve->setFixedSize(258, 258);
     curve->setItemsController(std::make_shared<MQTToneCurveAnchorItemModel>());
     column->addWidget(curve, 0, Qt::AlignHCenter);
-    auto* curveButtons = new QHBoxLayout;
-    curveButtons->addWidget(DialogWidgets::actionButton(
-        root, "resetToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_RESET", "resetToneCurves"));
-    curveButtons->addWidget(DialogWidgets::actionButton(
-        root, "loadToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_LOAD", "loadToneCurves"));
-    curveButtons->addWidget(DialogWidgets::actionButton(
-        root, "saveToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_SAVE", "saveToneCurves"));
-    column->addLayout(curveButtons);
+    column->addLayout(DialogWidgets::addButtons(
+        root, new QHBoxLayout,
+        {{"resetToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_RESET", "resetToneCurves"},
+         {"loadToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_LOAD", "loadToneCurves"},
+         {"saveToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_SAVE", "saveToneCurves"}}));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DialogWidgets::actionButton(root, "resetCorrectionButton",

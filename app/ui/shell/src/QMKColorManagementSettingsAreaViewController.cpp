@@ -1,7 +1,6 @@
 #include "qmk/ui/shell/QMKColorManagementSettingsAreaViewController.h"
 
 #include "AreaControls.h"
-#include "AreaDialogOpeners.h"
 
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
@@ -29,9 +28,8 @@ const std::vector<std::pair<std::string_view, ColorAreaCommand>>& colorAreaActio
 
 QMKColorManagementSettingsAreaViewController::QMKColorManagementSettingsAreaViewController(
     std::string interfaceName)
-    : QMKViewController(std::move(interfaceName))
-    , openers_(std::make_unique<AreaDialogOpeners>()) {
-    openers_->add("correctionSettingWindow");
+    : QMKAreaViewController(std::move(interfaceName)) {
+    addDialog("correctionSettingWindow");
 }
 
 QMKColorManagementSettingsAreaViewController::~QMKColorManagementSettingsAreaViewController() =
@@ -52,11 +50,7 @@ QMKColorManagementSettingsAreaViewController::colorManagementSettingsArea() cons
 }
 
 std::vector<std::string_view> QMKColorManagementSettingsAreaViewController::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : colorAreaActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(colorAreaActions());
 }
 
 bool QMKColorManagementSettingsAreaViewController::performAction(std::string_view name) {
@@ -64,24 +58,10 @@ bool QMKColorManagementSettingsAreaViewController::performAction(std::string_vie
                                                                           name);
 }
 
-ChildWindowSlot* QMKColorManagementSettingsAreaViewController::dialog(std::string_view key) const {
-    return openers_->slot(key);
-}
-
-void QMKColorManagementSettingsAreaViewController::windowKeyChanged(
-    QMKObjectViewModel& viewModel, std::string_view key,
-    const std::shared_ptr<QMKWindowViewModel>& window) {
-    static_cast<void>(viewModel);
-    const auto keep = weak_from_this().lock();
-    openers_->changed(key, window);
-}
-
 void QMKColorManagementSettingsAreaViewController::viewDidLoad() {
-    QWidget* root = view();
-    AreaControls::connectActions(root, this,
-                                 [this](const std::string& name) { performAction(name); });
+    QMKAreaViewController::viewDidLoad();
     objectController_ = AreaControls::child<MQTColorManagementSettingsAreaObjectController>(
-        root, "colorManagementSettingsAreaObjectController");
+        view(), "colorManagementSettingsAreaObjectController");
     representedObjectDidChange();
 }
 

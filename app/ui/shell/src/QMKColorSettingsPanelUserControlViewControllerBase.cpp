@@ -1,7 +1,6 @@
 #include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewControllerBase.h"
 
 #include "AreaControls.h"
-#include "AreaDialogOpeners.h"
 
 #include "qmk/ui/shell/QMKPatternPrintWindowController.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
@@ -33,10 +32,9 @@ const std::vector<std::pair<std::string_view, ColorPanelCommand>>& colorPanelAct
 
 QMKColorSettingsPanelUserControlViewControllerBase::
     QMKColorSettingsPanelUserControlViewControllerBase(std::string interfaceName)
-    : QMKViewController(std::move(interfaceName))
-    , openers_(std::make_unique<AreaDialogOpeners>()) {
-    openers_->add("patternPrintWindow",
-                  [] { return std::make_shared<QMKPatternPrintWindowController>(); });
+    : QMKAreaViewController(std::move(interfaceName)) {
+    addDialog("patternPrintWindow",
+              [] { return std::make_shared<QMKPatternPrintWindowController>(); });
 }
 
 QMKColorSettingsPanelUserControlViewControllerBase::
@@ -55,28 +53,6 @@ std::vector<std::string_view> QMKColorSettingsPanelUserControlViewControllerBase
 bool QMKColorSettingsPanelUserControlViewControllerBase::performAction(std::string_view name) {
     return AreaControls::perform<QMKColorSettingsPanelUserControlViewModel>(
         *this, colorPanelActions(), name);
-}
-
-ChildWindowSlot*
-QMKColorSettingsPanelUserControlViewControllerBase::dialog(std::string_view key) const {
-    return openers_->slot(key);
-}
-
-void QMKColorSettingsPanelUserControlViewControllerBase::windowKeyChanged(
-    QMKObjectViewModel& viewModel, std::string_view key,
-    const std::shared_ptr<QMKWindowViewModel>& window) {
-    static_cast<void>(viewModel);
-    const auto keep = weak_from_this().lock();
-    openers_->changed(key, window);
-}
-
-void QMKColorSettingsPanelUserControlViewControllerBase::viewDidLoad() {
-    if (isSetupDone_) {
-        return;
-    }
-    isSetupDone_ = true;
-    AreaControls::connectActions(view(), this,
-                                 [this](const std::string& name) { performAction(name); });
 }
 
 } // namespace qmk::ui

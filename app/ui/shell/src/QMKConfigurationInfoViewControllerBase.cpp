@@ -1,58 +1,68 @@
 #include "qmk/ui/shell/QMKConfigurationInfoViewControllerBase.h"
 
+#include "AreaControls.h"
+
 #include "qmk/ui/shell/QMKProgressWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
 
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace qmk::ui {
 
+namespace {
+
+using ConfigurationCommand = void (QMKConfigurationInfoViewModel::*)();
+
+const std::vector<std::pair<std::string_view, ConfigurationCommand>>& configurationActions() {
+    using VM = QMKConfigurationInfoViewModel;
+    static const std::vector<std::pair<std::string_view, ConfigurationCommand>> actions = {
+        {"updatePaperInfo", &VM::updatePaperInfo},
+        {"setDefaultConfiguration", &VM::setDefaultConfiguration},
+        {"openProgressWindow", &VM::openProgressWindow},
+    };
+    return actions;
+}
+
+} // namespace
+
 QMKConfigurationInfoViewControllerBase::QMKConfigurationInfoViewControllerBase()
-    : QMKViewController("ConfigurationInfo")
-    , progressWindow_("progressWindow",
-                      [] { return std::make_shared<QMKProgressWindowController>(); }) {}
+    : QMKAreaViewController("ConfigurationInfo") {
+    addDialog("progressWindow", [] { return std::make_shared<QMKProgressWindowController>(); });
+}
 
 std::shared_ptr<QMKConfigurationInfoViewModel>
 QMKConfigurationInfoViewControllerBase::configurationInfo() const {
     return std::dynamic_pointer_cast<QMKConfigurationInfoViewModel>(representedObject());
 }
 
+const std::shared_ptr<QMKWindowController>&
+QMKConfigurationInfoViewControllerBase::progressWindowController() const {
+    return dialog("progressWindow")->controller();
+}
+
+bool QMKConfigurationInfoViewControllerBase::performAction(std::string_view name) {
+    return AreaControls::perform<QMKConfigurationInfoViewModel>(*this, configurationActions(),
+                                                                name);
+}
+
 void QMKConfigurationInfoViewControllerBase::updatePaperInfo() {
-    runAction([this] {
-        if (const auto viewModel = configurationInfo()) {
-            viewModel->updatePaperInfo();
-        }
-    });
+    performAction("updatePaperInfo");
 }
 
 void QMKConfigurationInfoViewControllerBase::setDefaultConfiguration() {
-    runAction([this] {
-        if (const auto viewModel = configurationInfo()) {
-            viewModel->setDefaultConfiguration();
-        }
-    });
+    performAction("setDefaultConfiguration");
 }
 
 void QMKConfigurationInfoViewControllerBase::openProgressWindow() {
-    runAction([this] {
-        if (const auto viewModel = configurationInfo()) {
-            viewModel->openProgressWindow();
-        }
-    });
-}
-
-void QMKConfigurationInfoViewControllerBase::windowKeyChanged(
-    QMKObjectViewModel& viewModel, std::string_view key,
-    const std::shared_ptr<QMKWindowViewModel>& window) {
-    static_cast<void>(viewModel);
-    const auto keep = weak_from_this().lock();
-    if (key == progressWindow_.key()) {
-        progressWindow_.changed(window);
-    }
+    performAction("openProgressWindow");
 }
 
 void QMKConfigurationInfoViewControllerBase::viewDidLoad() {
+    QMKAreaViewController::viewDidLoad();
     QWidget* root = view();
     if (auto* button = UiFactory::outlet<QPushButton>(root, "updatePaperInfoButton")) {
         QObject::connect(button, &QPushButton::clicked, this, [this] { updatePaperInfo(); });

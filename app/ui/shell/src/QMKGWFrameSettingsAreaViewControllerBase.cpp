@@ -1,7 +1,6 @@
 #include "qmk/ui/shell/QMKGWFrameSettingsAreaViewControllerBase.h"
 
 #include "AreaControls.h"
-#include "AreaDialogOpeners.h"
 
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
 
@@ -29,9 +28,8 @@ const std::vector<std::pair<std::string_view, GWFrameAreaCommand>>& gwFrameAreaA
 
 QMKGWFrameSettingsAreaViewControllerBase::QMKGWFrameSettingsAreaViewControllerBase(
     std::string interfaceName)
-    : QMKViewController(std::move(interfaceName))
-    , openers_(std::make_unique<AreaDialogOpeners>()) {
-    openers_->add("frameSizeSettingWindow");
+    : QMKAreaViewController(std::move(interfaceName)) {
+    addDialog("frameSizeSettingWindow");
 }
 
 QMKGWFrameSettingsAreaViewControllerBase::~QMKGWFrameSettingsAreaViewControllerBase() = default;
@@ -42,37 +40,12 @@ QMKGWFrameSettingsAreaViewControllerBase::gwFrameSettingsArea() const {
 }
 
 std::vector<std::string_view> QMKGWFrameSettingsAreaViewControllerBase::actionNames() {
-    std::vector<std::string_view> names;
-    for (const auto& [name, command] : gwFrameAreaActions()) {
-        names.push_back(name);
-    }
-    return names;
+    return AreaControls::names(gwFrameAreaActions());
 }
 
 bool QMKGWFrameSettingsAreaViewControllerBase::performAction(std::string_view name) {
     return AreaControls::perform<QMKGWFrameSettingsAreaViewModel>(*this, gwFrameAreaActions(),
                                                                   name);
-}
-
-ChildWindowSlot* QMKGWFrameSettingsAreaViewControllerBase::dialog(std::string_view key) const {
-    return openers_->slot(key);
-}
-
-void QMKGWFrameSettingsAreaViewControllerBase::windowKeyChanged(
-    QMKObjectViewModel& viewModel, std::string_view key,
-    const std::shared_ptr<QMKWindowViewModel>& window) {
-    static_cast<void>(viewModel);
-    const auto keep = weak_from_this().lock();
-    openers_->changed(key, window);
-}
-
-void QMKGWFrameSettingsAreaViewControllerBase::viewDidLoad() {
-    if (isSetupDone_) {
-        return;
-    }
-    isSetupDone_ = true;
-    AreaControls::connectActions(view(), this,
-                                 [this](const std::string& name) { performAction(name); });
 }
 
 } // namespace qmk::ui

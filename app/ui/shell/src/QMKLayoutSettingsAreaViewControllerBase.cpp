@@ -1,7 +1,6 @@
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewControllerBase.h"
 
 #include "AreaControls.h"
-#include "AreaDialogOpeners.h"
 
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 
@@ -42,11 +41,10 @@ const std::vector<std::pair<std::string_view, LayoutAreaCommand>>& layoutAreaAct
 } // namespace
 
 QMKLayoutSettingsAreaViewControllerBase::QMKLayoutSettingsAreaViewControllerBase()
-    : QMKViewController("LayoutSettingsArea")
-    , openers_(std::make_unique<AreaDialogOpeners>()) {
-    openers_->add("layoutRegisterWindow");
-    openers_->add("indexLayoutSettingsWindow");
-    openers_->add("registrationMarksWindow");
+    : QMKAreaViewController("LayoutSettingsArea") {
+    addDialog("layoutRegisterWindow");
+    addDialog("indexLayoutSettingsWindow");
+    addDialog("registrationMarksWindow");
 }
 
 QMKLayoutSettingsAreaViewControllerBase::~QMKLayoutSettingsAreaViewControllerBase() = default;
@@ -62,27 +60,6 @@ std::vector<std::string_view> QMKLayoutSettingsAreaViewControllerBase::actionNam
 
 bool QMKLayoutSettingsAreaViewControllerBase::performAction(std::string_view name) {
     return AreaControls::perform<QMKLayoutSettingsAreaViewModel>(*this, layoutAreaActions(), name);
-}
-
-ChildWindowSlot* QMKLayoutSettingsAreaViewControllerBase::dialog(std::string_view key) const {
-    return openers_->slot(key);
-}
-
-void QMKLayoutSettingsAreaViewControllerBase::windowKeyChanged(
-    QMKObjectViewModel& viewModel, std::string_view key,
-    const std::shared_ptr<QMKWindowViewModel>& window) {
-    static_cast<void>(viewModel);
-    const auto keep = weak_from_this().lock();
-    openers_->changed(key, window);
-}
-
-void QMKLayoutSettingsAreaViewControllerBase::viewDidLoad() {
-    if (isSetupDone_) {
-        return;
-    }
-    isSetupDone_ = true;
-    AreaControls::connectActions(view(), this,
-                                 [this](const std::string& name) { performAction(name); });
 }
 
 } // namespace qmk::ui

@@ -1,35 +1,52 @@
 #include "qmk/ui/shell/QMKOtherSettingsInfoViewControllerBase.h"
 
+#include "AreaControls.h"
+
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace qmk::ui {
 
+namespace {
+
+using OtherSettingsCommand = void (QMKOtherSettingsInfoViewModel::*)();
+
+const std::vector<std::pair<std::string_view, OtherSettingsCommand>>& otherSettingsActions() {
+    using VM = QMKOtherSettingsInfoViewModel;
+    static const std::vector<std::pair<std::string_view, OtherSettingsCommand>> actions = {
+        {"colorMatchingChanged", &VM::colorMatchingChanged},
+        {"setDefaultOtherSetting", &VM::setDefaultOtherSetting},
+    };
+    return actions;
+}
+
+} // namespace
+
 QMKOtherSettingsInfoViewControllerBase::QMKOtherSettingsInfoViewControllerBase()
-    : QMKViewController("OtherSettingsInfo") {}
+    : QMKAreaViewController("OtherSettingsInfo") {}
 
 std::shared_ptr<QMKOtherSettingsInfoViewModel>
 QMKOtherSettingsInfoViewControllerBase::otherSettingsInfo() const {
     return std::dynamic_pointer_cast<QMKOtherSettingsInfoViewModel>(representedObject());
 }
 
+bool QMKOtherSettingsInfoViewControllerBase::performAction(std::string_view name) {
+    return AreaControls::perform<QMKOtherSettingsInfoViewModel>(*this, otherSettingsActions(),
+                                                                name);
+}
+
 void QMKOtherSettingsInfoViewControllerBase::colorMatchingChanged() {
-    runAction([this] {
-        if (const auto viewModel = otherSettingsInfo()) {
-            viewModel->colorMatchingChanged();
-        }
-    });
+    performAction("colorMatchingChanged");
 }
 
 void QMKOtherSettingsInfoViewControllerBase::setDefaultOtherSetting() {
-    runAction([this] {
-        if (const auto viewModel = otherSettingsInfo()) {
-            viewModel->setDefaultOtherSetting();
-        }
-    });
+    performAction("setDefaultOtherSetting");
 }
 
 void QMKOtherSettingsInfoViewControllerBase::showReference(int32_t host) {
@@ -41,6 +58,7 @@ void QMKOtherSettingsInfoViewControllerBase::showReference(int32_t host) {
 }
 
 void QMKOtherSettingsInfoViewControllerBase::viewDidLoad() {
+    QMKAreaViewController::viewDidLoad();
     QWidget* root = view();
     if (auto* button = UiFactory::outlet<QPushButton>(root, "setDefaultOtherSettingButton")) {
         QObject::connect(button, &QPushButton::clicked, this, [this] { setDefaultOtherSetting(); });

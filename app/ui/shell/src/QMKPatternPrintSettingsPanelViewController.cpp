@@ -25,7 +25,7 @@ const std::vector<std::pair<std::string_view, PatternSettingsCommand>>& patternS
 
 QMKPatternPrintSettingsPanelViewController::QMKPatternPrintSettingsPanelViewController(
     std::string interfaceName)
-    : QMKViewController(std::move(interfaceName)) {}
+    : QMKAreaViewController(std::move(interfaceName)) {}
 
 QMKPatternPrintSettingsPanelViewController::~QMKPatternPrintSettingsPanelViewController() = default;
 
@@ -41,15 +41,6 @@ std::vector<std::string_view> QMKPatternPrintSettingsPanelViewController::action
 bool QMKPatternPrintSettingsPanelViewController::performAction(std::string_view name) {
     return AreaControls::perform<QMKPatternPrintSettingsPanelViewModel>(
         *this, patternSettingsActions(), name);
-}
-
-void QMKPatternPrintSettingsPanelViewController::viewDidLoad() {
-    if (isSetupDone_) {
-        return;
-    }
-    isSetupDone_ = true;
-    AreaControls::connectActions(view(), this,
-                                 [this](const std::string& name) { performAction(name); });
 }
 
 } // namespace qmk::ui

@@ -1,7 +1,6 @@
 #include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
 
 #include "AreaControls.h"
-#include "AreaDialogOpeners.h"
 
 #include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
 #include "qmk/ui/shell/QMKProgressWindowController.h"
@@ -38,14 +37,13 @@ const std::vector<std::pair<std::string_view, PrintAreaCommand>>& printAreaActio
 } // namespace
 
 QMKPrintSettingsAreaViewController::QMKPrintSettingsAreaViewController()
-    : QMKViewController("PrintSettingsArea")
-    , openers_(std::make_unique<AreaDialogOpeners>()) {
-    openers_->add("paperSizeSettingWindow");
-    openers_->add("rollPaperOptionWindow");
-    openers_->add("customPrintQualityWindow");
-    openers_->add("crpSettingWindow");
-    openers_->add("selectMediaTypeWindow");
-    openers_->add("progressWindow", [] { return std::make_shared<QMKProgressWindowController>(); });
+    : QMKAreaViewController("PrintSettingsArea") {
+    addDialog("paperSizeSettingWindow");
+    addDialog("rollPaperOptionWindow");
+    addDialog("customPrintQualityWindow");
+    addDialog("crpSettingWindow");
+    addDialog("selectMediaTypeWindow");
+    addDialog("progressWindow", [] { return std::make_shared<QMKProgressWindowController>(); });
 }
 
 QMKPrintSettingsAreaViewController::~QMKPrintSettingsAreaViewController() = default;
@@ -66,24 +64,10 @@ bool QMKPrintSettingsAreaViewController::performAction(std::string_view name) {
     return AreaControls::perform<QMKPrintSettingsAreaViewModel>(*this, printAreaActions(), name);
 }
 
-ChildWindowSlot* QMKPrintSettingsAreaViewController::dialog(std::string_view key) const {
-    return openers_->slot(key);
-}
-
-void QMKPrintSettingsAreaViewController::windowKeyChanged(
-    QMKObjectViewModel& viewModel, std::string_view key,
-    const std::shared_ptr<QMKWindowViewModel>& window) {
-    static_cast<void>(viewModel);
-    const auto keep = weak_from_this().lock();
-    openers_->changed(key, window);
-}
-
 void QMKPrintSettingsAreaViewController::viewDidLoad() {
-    QWidget* root = view();
-    AreaControls::connectActions(root, this,
-                                 [this](const std::string& name) { performAction(name); });
+    QMKAreaViewController::viewDidLoad();
     objectController_ = AreaControls::child<MQTPrintSettingsAreaObjectController>(
-        root, "printSettingsAreaObjectController");
+        view(), "printSettingsAreaObjectController");
     representedObjectDidChange();
 }
 

@@ -29,7 +29,7 @@ const std::vector<std::pair<std::string_view, ToolBarCommand>>& toolBarActions()
 } // namespace
 
 QMKToolBarAreaViewControllerBase::QMKToolBarAreaViewControllerBase(std::string interfaceName)
-    : QMKViewController(std::move(interfaceName)) {}
+    : QMKAreaViewController(std::move(interfaceName)) {}
 
 QMKToolBarAreaViewControllerBase::~QMKToolBarAreaViewControllerBase() = default;
 
@@ -46,13 +46,11 @@ bool QMKToolBarAreaViewControllerBase::performAction(std::string_view name) {
 }
 
 void QMKToolBarAreaViewControllerBase::viewDidLoad() {
-    if (isSetupDone_) {
+    if (isSetupDone()) {
         return;
     }
-    isSetupDone_ = true;
+    QMKAreaViewController::viewDidLoad();
     QWidget* root = view();
-    AreaControls::connectActions(root, this,
-                                 [this](const std::string& name) { performAction(name); });
     scaleSelectButton_ = AreaControls::child<MQTToolPopUpButton>(root, "scaleSelectButton");
     if (scaleSelectButton_) {
         QPointer<MQTToolPopUpButton> target = scaleSelectButton_;

@@ -5,6 +5,7 @@
 // button's commits between one start and one end of the continuous change,
 // the decimals reaching every length formatter, the margin alignment
 // enabling the left and top controls, and the two tab controllers.
+#include "RecordingLayoutSettingsArea.h"
 #include "ShellTestModels.h"
 
 #include "qmk/layout/MarginAlignment.h"
@@ -49,32 +50,7 @@ namespace {
 
 using namespace view_model;
 
-// Records the commands of the steppers' fields and the continuous changes.
-class RecordingLayoutArea : public LayoutSettingsAreaPresentationModel {
-public:
-    using LayoutSettingsAreaPresentationModel::LayoutSettingsAreaPresentationModel;
-    static std::shared_ptr<RecordingLayoutArea> make() {
-        auto area = std::make_shared<RecordingLayoutArea>(nullptr);
-        area->setSelfPointer(area);
-        LayoutSettingsAreaPresentationModelBase::setUpInstance(area);
-        return area;
-    }
-    std::vector<std::string> commands;
-
-protected:
-    void onStartChangeCurrentImageSlotSizeContinuous() override {
-        commands.emplace_back("start size");
-    }
-    void onEndChangeCurrentImageSlotSizeContinuous() override { commands.emplace_back("end size"); }
-    void onStartChangeCurrentImageSlotMarginContinuous() override {
-        commands.emplace_back("start margin");
-    }
-    void onEndChangeCurrentImageSlotMarginContinuous() override {
-        commands.emplace_back("end margin");
-    }
-    void onCorrectCurrentImageRectLeft_100mm() override { commands.emplace_back("left"); }
-    void onCorrectCurrentImageMarginTop_100mm() override { commands.emplace_back("margin top"); }
-};
+using view_model::testing::RecordingLayoutSettingsArea;
 
 class AreaControllers : public presentationtest::PresentationTest {
 protected:
@@ -90,7 +66,7 @@ protected:
         QMKMarginLength100mmViewModel::installCallbacks();
         QMKRectLength100mmViewModel::installCallbacks();
         QMKLength100mmViewModel::installCallbacks();
-        area = RecordingLayoutArea::make();
+        area = RecordingLayoutSettingsArea::make();
         vm = QMKViewModelUtils::viewModelFrom<QMKLayoutSettingsAreaViewModel>(area);
         ASSERT_TRUE(vm);
         area->setIncrementConstant(0.1);
@@ -116,7 +92,7 @@ protected:
         return nullptr;
     }
 
-    std::shared_ptr<RecordingLayoutArea> area;
+    std::shared_ptr<RecordingLayoutSettingsArea> area;
     std::shared_ptr<QMKLayoutSettingsAreaViewModel> vm;
     std::shared_ptr<QMKLayoutSettingsAreaViewController> controller;
 };

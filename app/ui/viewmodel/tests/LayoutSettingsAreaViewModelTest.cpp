@@ -4,6 +4,7 @@
 // pair a control's identifier selects, and what is left once the
 // presentation model is gone.
 #include "LayoutDialogStandIns.h"
+#include "RecordingLayoutSettingsArea.h"
 
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
@@ -27,30 +28,7 @@ using layouttest::DialogDelegate;
 using layouttest::HeardKeys;
 using Entries = LayoutSettingsAreaPresentationModelBase::LayoutTypeItems;
 
-// Counts the continuous-change commands that reach it.
-class CountingArea : public LayoutSettingsAreaPresentationModel {
-public:
-    using LayoutSettingsAreaPresentationModel::LayoutSettingsAreaPresentationModel;
-    static std::shared_ptr<CountingArea> make() {
-        auto area = std::make_shared<CountingArea>(nullptr);
-        area->setSelfPointer(area);
-        LayoutSettingsAreaPresentationModelBase::setUpInstance(area);
-        return area;
-    }
-    std::vector<std::string> commands;
-
-protected:
-    void onStartChangeCurrentImageSlotSizeContinuous() override {
-        commands.emplace_back("start size");
-    }
-    void onEndChangeCurrentImageSlotSizeContinuous() override { commands.emplace_back("end size"); }
-    void onStartChangeCurrentImageSlotMarginContinuous() override {
-        commands.emplace_back("start margin");
-    }
-    void onEndChangeCurrentImageSlotMarginContinuous() override {
-        commands.emplace_back("end margin");
-    }
-};
+using view_model::testing::RecordingLayoutSettingsArea;
 
 class LayoutSettingsAreaViewModelTest : public presentationtest::PresentationTest {
 protected:
@@ -65,7 +43,7 @@ protected:
         QMKRectLength100mmViewModel::installCallbacks();
         QMKLength100mmViewModel::installCallbacks();
         layouttest::installDialogStandIns();
-        area = CountingArea::make();
+        area = RecordingLayoutSettingsArea::make();
         vm = QMKViewModelUtils::viewModelFrom<QMKLayoutSettingsAreaViewModel>(area);
         ASSERT_TRUE(vm);
         for (int i = 0; i < 3; ++i) {
@@ -91,7 +69,7 @@ protected:
         return list;
     }
 
-    std::shared_ptr<CountingArea> area;
+    std::shared_ptr<RecordingLayoutSettingsArea> area;
     std::shared_ptr<QMKLayoutSettingsAreaViewModel> vm;
     Entries entries;
 };

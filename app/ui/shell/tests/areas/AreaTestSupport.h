@@ -1,15 +1,27 @@
 // What the areas' tests on the started application share: the process's one
-// QApplication (whichever suite runs first makes it) and the program's
-// thumbnail pictures (the program's view-model classes come from the view
-// models' tests' ProgramViewModelClasses.h).
+// QApplication (whichever suite runs first makes it), the program's
+// thumbnail pictures and the import of files into the started application,
+// waited for until the strip shows them (the program's view-model classes
+// come from the view models' tests' ProgramViewModelClasses.h).
 #pragma once
 
+#include "qmk/image/ImportFileData.h"
+#include "qmk/mediator/MainMediator.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/service/Container.h"
+#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/shell/ThumbnailPictures.h"
+#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 
 #include <QApplication>
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qmk::ui::areatest {
 
@@ -26,5 +38,30 @@ inline QApplication& application() {
 
 // The program's own thumbnail pictures.
 using Pictures = ThumbnailPictures;
+
+// The files handed to the started application's image import; false when
+// it has no import or refuses them.
+inline bool importFiles(const view_model::ApplicationPresentationModel& app,
+                        const std::vector<std::string>& paths) {
+    const auto service =
+        app.getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
+    return service &&
+           service->importImageFiles(model::ImportFileData(paths, nullptr)) == MQTResultSuccess;
+}
+
+// The files imported, then the main loop run until the strip's view model
+// holds count thumbnails; false when the import fails or a minute passes
+// first.
+inline bool importFiles(const view_model::ApplicationPresentationModel& app,
+                        QMKThumbnailAreaViewModel& thumbnails,
+                        const std::vector<std::string>& paths, size_t count) {
+    using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
+    if (!importFiles(app, paths)) {
+        return false;
+    }
+    return platform::MainLoop::instance().runUntil(
+        [&] { return thumbnails.arrangedThumbnailItems().value_or(Items{}).size() == count; },
+        std::chrono::seconds(60));
+}
 
 } // namespace qmk::ui::areatest

@@ -10,7 +10,6 @@
 #include "ProgramViewModelClasses.h"
 
 #include "JpegFixture.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
@@ -22,8 +21,6 @@
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
@@ -115,15 +112,13 @@ protected:
     }
 
     bool import(const std::vector<std::string>& paths, size_t count) {
-        const auto service =
-            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
-        if (!service ||
-            service->importImageFiles(model::ImportFileData(paths, nullptr)) != MQTResultSuccess) {
-            return false;
-        }
-        return platform::MainLoop::instance().runUntil(
-            [&] { return thumbnails_->arrangedThumbnailItems().value_or(Items{}).size() == count; },
-            60s);
+        return areatest::importFiles(*app, *thumbnails_, paths, count);
+    }
+
+    // The slots of the layout's current page.
+    static auto currentPageSlots(const auto& layout) {
+        const auto info = layout.getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
     }
 
     // The preview area shown in a window of its own, its canvas framed.
@@ -449,10 +444,7 @@ TEST_F(PreviewAreaController, ASlotDraggedWithTheMouseMovesInTheLayoutAndItsView
     arrangeCategory(window_);
     showPreview();
     const auto layout = window_->getModel()->getLayout();
-    const auto slotsNow = [&] {
-        const auto info = layout->getCurrentLayoutInfo();
-        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
-    };
+    const auto slotsNow = [&] { return currentPageSlots(*layout); };
     const size_t before = slotsNow().size();
     const QString path = halvesJpeg(files_->folder(), "dragged.jpg");
     ASSERT_FALSE(path.isEmpty());
@@ -506,10 +498,7 @@ TEST_F(PreviewAreaController, TwoJpegsAndATiffDroppedBesideTheSlotsBecomeThreeSl
     arrangeCategory(window_);
     showPreview();
     const auto layout = window_->getModel()->getLayout();
-    const auto slotsNow = [&] {
-        const auto info = layout->getCurrentLayoutInfo();
-        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
-    };
+    const auto slotsNow = [&] { return currentPageSlots(*layout); };
     const size_t before = slotsNow().size();
     QList<QRect> presetSlots;
     for (MQTPreviewImageView* view : canvas()->previewImages()) {

@@ -10,11 +10,8 @@
 #include "ProgramViewModelClasses.h"
 
 #include "JpegFixture.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKColorManagementSettingsAreaViewController.h"
@@ -169,12 +166,7 @@ protected:
         ASSERT_TRUE(startApplication());
         window_ = openMainWindow();
         ASSERT_NE(window_, nullptr);
-        const auto service =
-            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
-        ASSERT_TRUE(service);
-        ASSERT_EQ(service->importImageFiles(model::ImportFileData(
-                      {files_->writeFile("a.jpg", files_->plainJpeg())}, nullptr)),
-                  MQTResultSuccess);
+        ASSERT_TRUE(areatest::importFiles(*app, {files_->writeFile("a.jpg", files_->plainJpeg())}));
         panelVm_ = QMKViewModelUtils::viewModelFrom<QMKBasicSettingsPanelUserControlViewModel>(
             window_->getBasicSettingsPanelUserControlViewModel());
         ASSERT_TRUE(panelVm_);

@@ -10,7 +10,6 @@
 #include "AreaTestSupport.h"
 
 #include "JpegFixture.h"
-#include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
@@ -19,8 +18,6 @@
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/shell/QMKThumbnailAreaViewController.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
@@ -100,14 +97,7 @@ protected:
     }
 
     bool import(const std::vector<std::string>& paths, size_t count) {
-        const auto service =
-            app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
-        if (!service ||
-            service->importImageFiles(model::ImportFileData(paths, nullptr)) != MQTResultSuccess) {
-            return false;
-        }
-        return platform::MainLoop::instance().runUntil([&] { return items().size() == count; },
-                                                       60s);
+        return areatest::importFiles(*app, *area_, paths, count);
     }
     Items items() const { return area_->arrangedThumbnailItems().value_or(Items{}); }
     MQTMyCollectionView* strip() const { return controller_->collectionView(); }

@@ -7,9 +7,8 @@
 #pragma once
 
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
-#include "qmk/ui/shell/QMKViewController.h"
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -19,11 +18,9 @@
 
 namespace qmk::ui {
 
-class AreaDialogOpeners;
-class ChildWindowSlot;
 class QMKColorManagementSettingsAreaViewModel;
 
-class QMKColorManagementSettingsAreaViewController : public QObject, public QMKViewController {
+class QMKColorManagementSettingsAreaViewController : public QMKAreaViewController {
 public:
     explicit QMKColorManagementSettingsAreaViewController(
         std::string interfaceName = "ColorManagementSettingsArea");
@@ -36,23 +33,17 @@ public:
     std::shared_ptr<QMKColorManagementSettingsAreaViewModel> colorManagementSettingsArea() const;
     // The view model's command of that name, guarded; false for a name that
     // is none of the area's actions.
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
     MQTColorManagementSettingsAreaObjectController* objectController() const {
         return objectController_.data();
     }
-
-    // The correction setting window while it is open.
-    ChildWindowSlot* dialog(std::string_view key) const;
-    void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
-                          const std::shared_ptr<QMKWindowViewModel>& window) override;
 
 protected:
     void viewDidLoad() override;
     void representedObjectDidChange() override;
 
 private:
-    std::unique_ptr<AreaDialogOpeners> openers_;
     QPointer<MQTColorManagementSettingsAreaObjectController> objectController_;
 };
 

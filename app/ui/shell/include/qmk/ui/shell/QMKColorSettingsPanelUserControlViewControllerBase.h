@@ -5,9 +5,7 @@
 // (run modally over the panel's window, a fresh controller each time).
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
-
-#include <QObject>
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
 #include <memory>
 #include <string>
@@ -16,36 +14,20 @@
 
 namespace qmk::ui {
 
-class AreaDialogOpeners;
-class ChildWindowSlot;
 class QMKColorSettingsPanelUserControlViewModel;
 
-class QMKColorSettingsPanelUserControlViewControllerBase : public QObject,
-                                                           public QMKViewController {
+class QMKColorSettingsPanelUserControlViewControllerBase : public QMKAreaViewController {
 public:
     explicit QMKColorSettingsPanelUserControlViewControllerBase(
         std::string interfaceName = "ColorSettingsPanelUserControl");
     ~QMKColorSettingsPanelUserControlViewControllerBase() override;
 
-    bool isSetupDone() const { return isSetupDone_; }
     std::shared_ptr<QMKColorSettingsPanelUserControlViewModel> colorSettingsPanel() const;
 
     // The view model's command of that name, guarded; false for a name that
     // is none of the panel's actions.
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
-
-    // The pattern print window while it is open ("patternPrintWindow").
-    ChildWindowSlot* dialog(std::string_view key) const;
-    void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
-                          const std::shared_ptr<QMKWindowViewModel>& window) override;
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    std::unique_ptr<AreaDialogOpeners> openers_;
-    bool isSetupDone_ = false;
 };
 
 } // namespace qmk::ui

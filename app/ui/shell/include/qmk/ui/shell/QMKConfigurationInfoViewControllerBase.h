@@ -6,36 +6,30 @@
 // modally over the preferences window while the paper information updates.
 #pragma once
 
-#include "qmk/ui/shell/ChildWindowSlot.h"
-#include "qmk/ui/shell/QMKViewController.h"
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
-#include <QObject>
+#include <memory>
+#include <string_view>
 
 namespace qmk::ui {
 
 class QMKConfigurationInfoViewModel;
 
-class QMKConfigurationInfoViewControllerBase : public QObject, public QMKViewController {
+class QMKConfigurationInfoViewControllerBase : public QMKAreaViewController {
 public:
     QMKConfigurationInfoViewControllerBase();
 
     void updatePaperInfo();
     void setDefaultConfiguration();
     void openProgressWindow();
+    bool performAction(std::string_view name) override;
 
     // The progress window's controller while it is shown.
-    const std::shared_ptr<QMKWindowController>& progressWindowController() const {
-        return progressWindow_.controller();
-    }
-    void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
-                          const std::shared_ptr<QMKWindowViewModel>& window) override;
+    const std::shared_ptr<QMKWindowController>& progressWindowController() const;
 
 protected:
     void viewDidLoad() override;
     std::shared_ptr<QMKConfigurationInfoViewModel> configurationInfo() const;
-
-private:
-    ChildWindowSlot progressWindow_;
 };
 
 } // namespace qmk::ui

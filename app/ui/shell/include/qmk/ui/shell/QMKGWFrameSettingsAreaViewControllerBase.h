@@ -4,9 +4,7 @@
 // while its key holds a window view model.
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
-
-#include <QObject>
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
 #include <memory>
 #include <string>
@@ -15,35 +13,20 @@
 
 namespace qmk::ui {
 
-class AreaDialogOpeners;
-class ChildWindowSlot;
 class QMKGWFrameSettingsAreaViewModel;
 
-class QMKGWFrameSettingsAreaViewControllerBase : public QObject, public QMKViewController {
+class QMKGWFrameSettingsAreaViewControllerBase : public QMKAreaViewController {
 public:
     explicit QMKGWFrameSettingsAreaViewControllerBase(
         std::string interfaceName = "GWFrameSettingsArea");
     ~QMKGWFrameSettingsAreaViewControllerBase() override;
 
-    bool isSetupDone() const { return isSetupDone_; }
     std::shared_ptr<QMKGWFrameSettingsAreaViewModel> gwFrameSettingsArea() const;
 
     // The view model's command of that name, guarded; false for a name that
     // is none of the area's actions.
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
-
-    // The dialog of the key while it is open.
-    ChildWindowSlot* dialog(std::string_view key) const;
-    void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
-                          const std::shared_ptr<QMKWindowViewModel>& window) override;
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    std::unique_ptr<AreaDialogOpeners> openers_;
-    bool isSetupDone_ = false;
 };
 
 } // namespace qmk::ui

@@ -5,9 +5,7 @@
 // model.
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
-
-#include <QObject>
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
 #include <memory>
 #include <string_view>
@@ -15,34 +13,19 @@
 
 namespace qmk::ui {
 
-class AreaDialogOpeners;
-class ChildWindowSlot;
 class QMKLayoutSettingsAreaViewModel;
 
-class QMKLayoutSettingsAreaViewControllerBase : public QObject, public QMKViewController {
+class QMKLayoutSettingsAreaViewControllerBase : public QMKAreaViewController {
 public:
     QMKLayoutSettingsAreaViewControllerBase();
     ~QMKLayoutSettingsAreaViewControllerBase() override;
 
-    bool isSetupDone() const { return isSetupDone_; }
     std::shared_ptr<QMKLayoutSettingsAreaViewModel> layoutSettingsArea() const;
 
     // The view model's command of that name, guarded; false for a name that
     // is none of the area's actions.
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
-
-    // The dialog of the key while it is open.
-    ChildWindowSlot* dialog(std::string_view key) const;
-    void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
-                          const std::shared_ptr<QMKWindowViewModel>& window) override;
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    std::unique_ptr<AreaDialogOpeners> openers_;
-    bool isSetupDone_ = false;
 };
 
 } // namespace qmk::ui

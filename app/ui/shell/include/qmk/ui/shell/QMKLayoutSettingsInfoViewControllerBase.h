@@ -3,19 +3,21 @@
 // setDefaultLayoutSettings to the page's view model.
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
-#include <QObject>
+#include <memory>
+#include <string_view>
 
 namespace qmk::ui {
 
 class QMKLayoutSettingsInfoViewModel;
 
-class QMKLayoutSettingsInfoViewControllerBase : public QObject, public QMKViewController {
+class QMKLayoutSettingsInfoViewControllerBase : public QMKAreaViewController {
 public:
     QMKLayoutSettingsInfoViewControllerBase();
 
     void setDefaultLayoutSettings();
+    bool performAction(std::string_view name) override;
 
 protected:
     void viewDidLoad() override;

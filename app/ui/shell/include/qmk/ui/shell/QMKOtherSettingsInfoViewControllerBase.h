@@ -7,17 +7,17 @@
 // Photoshop Elements (2), Lightroom (3) and this program alone (4).
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
-
-#include <QObject>
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 namespace qmk::ui {
 
 class QMKOtherSettingsInfoViewModel;
 
-class QMKOtherSettingsInfoViewControllerBase : public QObject, public QMKViewController {
+class QMKOtherSettingsInfoViewControllerBase : public QMKAreaViewController {
 public:
     QMKOtherSettingsInfoViewControllerBase();
 
@@ -28,6 +28,7 @@ public:
     void showReferencePSEDialog() { showReference(2); }
     void showReferencePSLDialog() { showReference(3); }
     void showReferenceMQTDialog() { showReference(4); }
+    bool performAction(std::string_view name) override;
 
 protected:
     void viewDidLoad() override;

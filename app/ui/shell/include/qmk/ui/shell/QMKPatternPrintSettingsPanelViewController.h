@@ -5,9 +5,7 @@
 // the interface file. Main thread only.
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
-
-#include <QObject>
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
 #include <memory>
 #include <string>
@@ -18,23 +16,16 @@ namespace qmk::ui {
 
 class QMKPatternPrintSettingsPanelViewModel;
 
-class QMKPatternPrintSettingsPanelViewController : public QObject, public QMKViewController {
+class QMKPatternPrintSettingsPanelViewController : public QMKAreaViewController {
 public:
     explicit QMKPatternPrintSettingsPanelViewController(
         std::string interfaceName = "PatternPrintSettingsPanel");
     ~QMKPatternPrintSettingsPanelViewController() override;
 
-    bool isSetupDone() const { return isSetupDone_; }
     std::shared_ptr<QMKPatternPrintSettingsPanelViewModel> patternPrintSettingsPanel() const;
 
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    bool isSetupDone_ = false;
 };
 
 } // namespace qmk::ui

@@ -9,9 +9,8 @@
 #pragma once
 
 #include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
-#include "qmk/ui/shell/QMKViewController.h"
+#include "qmk/ui/shell/QMKAreaViewController.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -20,11 +19,9 @@
 
 namespace qmk::ui {
 
-class AreaDialogOpeners;
-class ChildWindowSlot;
 class QMKPrintSettingsAreaViewModel;
 
-class QMKPrintSettingsAreaViewController : public QObject, public QMKViewController {
+class QMKPrintSettingsAreaViewController : public QMKAreaViewController {
 public:
     QMKPrintSettingsAreaViewController();
     ~QMKPrintSettingsAreaViewController() override;
@@ -32,22 +29,17 @@ public:
     static std::shared_ptr<QMKPrintSettingsAreaViewController>
     create(QWidget* parent, const std::shared_ptr<QMKPrintSettingsAreaViewModel>& viewModel);
 
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
     MQTPrintSettingsAreaObjectController* objectController() const {
         return objectController_.data();
     }
-
-    ChildWindowSlot* dialog(std::string_view key) const;
-    void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
-                          const std::shared_ptr<QMKWindowViewModel>& window) override;
 
 protected:
     void viewDidLoad() override;
     void representedObjectDidChange() override;
 
 private:
-    std::unique_ptr<AreaDialogOpeners> openers_;
     QPointer<MQTPrintSettingsAreaObjectController> objectController_;
 };
 

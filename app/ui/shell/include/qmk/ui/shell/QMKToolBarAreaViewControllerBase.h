@@ -4,10 +4,9 @@
 // "displayPreviewScaleString" as its text.
 #pragma once
 
-#include "qmk/ui/shell/QMKViewController.h"
+#include "qmk/ui/shell/QMKAreaViewController.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <memory>
@@ -20,18 +19,17 @@ namespace qmk::ui {
 class KeyPathBinding;
 class QMKToolBarAreaViewModel;
 
-class QMKToolBarAreaViewControllerBase : public QObject, public QMKViewController {
+class QMKToolBarAreaViewControllerBase : public QMKAreaViewController {
 public:
     explicit QMKToolBarAreaViewControllerBase(std::string interfaceName = "ToolBarArea");
     ~QMKToolBarAreaViewControllerBase() override;
 
-    bool isSetupDone() const { return isSetupDone_; }
     std::shared_ptr<QMKToolBarAreaViewModel> toolBarArea() const;
     MQTToolPopUpButton* scaleSelectButton() const { return scaleSelectButton_.data(); }
 
     // The view model's command of that name, guarded; false for a name that
     // is none of the tool bar's actions.
-    bool performAction(std::string_view name);
+    bool performAction(std::string_view name) override;
     static std::vector<std::string_view> actionNames();
 
 protected:
@@ -41,7 +39,6 @@ protected:
 private:
     QPointer<MQTToolPopUpButton> scaleSelectButton_;
     std::unique_ptr<KeyPathBinding> displayString_;
-    bool isSetupDone_ = false;
 };
 
 } // namespace qmk::ui
