@@ -12,6 +12,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 
 #include <gtest/gtest.h>
@@ -97,49 +98,18 @@ TEST_F(MainWindowPrintApp, PrintsThroughTheConfirmationAndTheProgressWindowAndKe
     EXPECT_FALSE(readStandardStore({}).getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW));
 }
 
-// The Qt band renderer whose first band waits until the test lets it go.
-class GatedRenders : public common::IPrintRenderFactory {
-public:
-    std::unique_ptr<common::IPrintRender> create(dp::print::Context& context) override {
-        {
-            std::unique_lock lock(mutex_);
-            if (!reached_) {
-                reached_ = true;
-                changed_.wait_for(lock, 120s, [&] { return opened_; });
-            }
-        }
-        return qt_.create(context);
-    }
-    // Serves the main loop meanwhile: the print reports through it.
-    bool waitReached() {
-        return platform::MainLoop::instance().runUntil(
-            [&] {
-                std::lock_guard lock(mutex_);
-                return reached_;
-            },
-            120s);
-    }
-    void open() {
-        {
-            std::lock_guard lock(mutex_);
-            opened_ = true;
-        }
-        changed_.notify_all();
-    }
-
-private:
-    platform::QtPrintRenderFactory qt_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool reached_ = false;
-    bool opened_ = false;
-};
+using GatedRenders = presentationtest::GatedPrintRenders;
 
 class MainWindowPrintStopApp : public MainWindowPrintApp {
 protected:
     std::shared_ptr<common::IPrintRenderFactory> makePrintRenders() override { return renders; }
 
-    std::shared_ptr<GatedRenders> renders = std::make_shared<GatedRenders>();
+    // The first band waits until the test lets it go.
+    std::shared_ptr<GatedRenders> renders = [] {
+        auto gated = std::make_shared<GatedRenders>();
+        gated->gate();
+        return gated;
+    }();
 };
 
 TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMessage) {

@@ -13,6 +13,7 @@
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
@@ -35,50 +36,7 @@ namespace {
 using namespace std::chrono_literals;
 using presentationtest::WindowRun;
 
-// The Qt band renderer; with a gate, the print's worker waits in its first
-// band until the test opens it.
-class GatedRenders : public common::IPrintRenderFactory {
-public:
-    std::unique_ptr<common::IPrintRender> create(dp::print::Context& context) override {
-        {
-            std::unique_lock lock(mutex_);
-            if (gated_ && !reached_) {
-                reached_ = true;
-                changed_.notify_all();
-                changed_.wait_for(lock, 120s, [&] { return opened_; });
-            }
-        }
-        return qt_.create(context);
-    }
-    void gate() {
-        std::lock_guard lock(mutex_);
-        gated_ = true;
-    }
-    // Serves the main loop meanwhile: the print reports through it.
-    bool waitReached() {
-        return platform::MainLoop::instance().runUntil(
-            [&] {
-                std::lock_guard lock(mutex_);
-                return reached_;
-            },
-            120s);
-    }
-    void open() {
-        {
-            std::lock_guard lock(mutex_);
-            opened_ = true;
-        }
-        changed_.notify_all();
-    }
-
-private:
-    platform::QtPrintRenderFactory qt_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool gated_ = false;
-    bool reached_ = false;
-    bool opened_ = false;
-};
+using GatedRenders = presentationtest::GatedPrintRenders;
 
 class PrintRoadApp : public presentationtest::PrintingApplicationTest {
 protected:
