@@ -5,6 +5,7 @@
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/mediator/PreferencesEntry.h"
+#include "qmk/platform/MainLoop.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
 
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -143,6 +145,10 @@ void ApplicationPresentationTest::exitApplication() {
     if (app) {
         app->closeMainWindow();
         app->cancelImageTaskAll();
+        // As the program quits: the image tasks end before the model lets go
+        // of the image source they read.
+        platform::MainLoop::instance().runUntil([&] { return !app->isBusy(); },
+                                                std::chrono::seconds(60));
         app->onExit();
         app.reset();
     }
