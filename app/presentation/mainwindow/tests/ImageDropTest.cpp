@@ -5,6 +5,7 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageFileFixture.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -348,7 +349,7 @@ TEST_F(ImageDrop, WithoutARegisteredPrinterDropsAreRefused) {
 TEST_F(ImageDrop, AStartByAHostApplicationRefusesDrops) {
     const std::string photo = jpeg();
     const std::filesystem::path handOff = std::filesystem::path(files.folder()) / "handoff";
-    std::filesystem::create_directories(handOff);
+    ASSERT_TRUE(base::makeFolders(handOff.string(), 0700));
     for (int i = 0; i < 2; ++i) {
         std::filesystem::copy_file(tiff(), handOff / ("IMG_" + std::to_string(3000 + i) + ".tif"));
     }

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"", "config", "data", "cache", "run", "photos"}) {
         qmk::base::makeFolders((home / name).string(), 0700);
     }
-    fs::create_directories(shots);
+    qmk::base::makeFolders(shots.string(), 0755);
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);

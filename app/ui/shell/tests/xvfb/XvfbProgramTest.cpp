@@ -375,7 +375,7 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsClea
 
     // Both photographs on the screen: the strip's thumbnails and the page.
     const fs::path shots = fs::path(MQT_BUILD_DIR) / "screenshots" / "xvfb";
-    fs::create_directories(shots);
+    qmk::base::makeFolders(shots.string(), 0755);
     const fs::path complete = shots / "MainWindow-complete.png";
     std::map<std::string, long> counts;
     EXPECT_TRUE(waitUntil(
@@ -390,8 +390,10 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsClea
     // The job manager from the application's menu (the menu bar's first
     // entry, its second item), with the main window in front.
     ASSERT_TRUE(focus(true));
+    const size_t withoutMenu = visibleWindows();
     ASSERT_TRUE(runTool({"xdotool", "mousemove", "30", "9", "click", "1"}, server_.display()));
-    std::this_thread::sleep_for(1s);
+    // The menu is a window of its own.
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) << "no menu";
     ASSERT_TRUE(
         runTool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}, server_.display()));
     EXPECT_TRUE(waitUntil([] { return dp::print::PrintJobManagerLauncher::isRunning(); }, 30s))
