@@ -10,6 +10,7 @@
 // with a line on standard error, the lock free; the next start runs.
 #include "EmulatorPrinterHome.h"
 #include "HomeProcess.h"
+#include "PrivateXServer.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
@@ -50,121 +51,11 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using qmk::testing::onPath;
+using qmk::testing::PrivateXServer;
+using qmk::testing::runTool;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// Runs a tool on the display and waits for it; its standard output.
-std::optional<std::string> runTool(const std::vector<std::string>& arguments,
-                                   const std::string& display) {
-    int out[2];
-    if (::pipe(out) != 0) {
-        return std::nullopt;
-    }
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::string(*entry).rfind("DISPLAY=", 0) != 0 &&
-            std::string(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("DISPLAY=" + display);
-    environment.push_back("QT_QPA_PLATFORM=xcb");
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& variable : environment) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t got = 0;
-    while (spawned == 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0) {
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(out[0]);
-    int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return text;
-}
-
-bool onPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    std::string folder;
-    while (std::getline(folders, folder, ':')) {
-        if (!folder.empty() && ::access((fs::path(folder) / program).c_str(), X_OK) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A private X server: it tells its display number through a pipe.
-class PrivateXServer {
-public:
-    bool start() {
-        int numbers[2];
-        if (::pipe(numbers) != 0) {
-            return false;
-        }
-        const std::string fd = std::to_string(numbers[1]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd",  fd,          "-screen",
-                                              "0",    "1400x900x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, numbers[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(numbers[1]);
-        std::string number;
-        pollfd waiting = {numbers[0], POLLIN, 0};
-        char c = 0;
-        while (spawned == 0 && ::poll(&waiting, 1, 20'000) == 1 && ::read(numbers[0], &c, 1) == 1 &&
-               c != '\n') {
-            number.push_back(c);
-        }
-        ::close(numbers[0]);
-        if (number.empty()) {
-            return false;
-        }
-        display_ = ":" + number;
-        return true;
-    }
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-    ~PrivateXServer() { stop(); }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 class XvfbProgramTest : public ::testing::Test {
 protected:
