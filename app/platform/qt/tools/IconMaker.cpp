@@ -64,7 +64,7 @@ QImage rollCenter() {
 }
 
 // A grid of rows × columns with the cell of the position (row by row)
-// filled.
+// filled; a position of -1 fills none.
 QImage splitIcon(int rows, int columns, int position) {
     constexpr int size = 24;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -215,6 +215,14 @@ int main(int argc, char** argv) {
     if (ok && !qmk::iconmaker::writeSkinArtwork(folder)) {
         std::fprintf(stderr, "mqt_icon_maker: cannot write the controls' artwork\n");
         ok = false;
+    }
+    // The frame settings area's split list: one icon per split of up to
+    // three columns and three rows, no cell marked.
+    for (int columns = 1; ok && columns <= 3; ++columns) {
+        for (int rows = 1; ok && rows <= 3; ++rows) {
+            ok = save(splitIcon(rows, columns, -1), folder,
+                      QStringLiteral("gw_split_icon_%1_%2_N").arg(columns).arg(rows));
+        }
     }
     for (int i = 2; ok && i < argc; ++i) {
         int rows = 0;

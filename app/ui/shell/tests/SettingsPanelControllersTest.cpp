@@ -220,24 +220,27 @@ TEST_F(GWFrameAreaController, TheDecimalsReachBothFormattersAndTheStepperFollows
 TEST(GWFrameAreaIcons, EachSplitItemShowsItsIcon) {
     shelltest::shellTestApplication();
     QMKGWImageSplitInfoViewModel::installCallbacks();
-    // Any image of the application's will do.
-    const std::string icon = "p_checkbox_mix_N";
-    ASSERT_FALSE(MQTNamedImage(QString::fromStdString(icon)).isNull()) << icon;
-    const auto named = GWImageSplitInfoPresentationModel::create();
-    named->setIconName(icon);
-    const auto unknown = GWImageSplitInfoPresentationModel::create();
-    unknown->setIconName("no_such_icon");
-    const auto splits = QMKViewModelUtils::viewModelsFrom<QMKGWImageSplitInfoViewModel>(
-        std::vector<std::shared_ptr<GWImageSplitInfoPresentationModel>>{named, unknown});
+    // Every split type's icon is among the application's images.
+    std::vector<std::shared_ptr<GWImageSplitInfoPresentationModel>> models;
+    for (model::GWImageSplitType type = 0; type < 9; ++type) {
+        const std::string icon = GWImageSplitInfoPresentationModel::makeIconName(type);
+        EXPECT_FALSE(MQTNamedImage(QString::fromStdString(icon)).isNull()) << icon;
+        models.push_back(GWImageSplitInfoPresentationModel::create());
+        models.back()->setIconName(icon);
+    }
+    models.push_back(GWImageSplitInfoPresentationModel::create());
+    models.back()->setIconName("no_such_icon");
+    const auto splits = QMKViewModelUtils::viewModelsFrom<QMKGWImageSplitInfoViewModel>(models);
     MQTItemChangedActionPopUpButton popUp;
-    for (const char* item : {"one", "two", "three"}) {
-        popUp.addItem(QLatin1String(item));
+    for (size_t item = 0; item <= models.size(); ++item) {
+        popUp.addItem(QString::number(item));
     }
     QMKGWFrameSettingsAreaViewController::updateImageSplitListPopupButton(&popUp, splits);
-    EXPECT_FALSE(popUp.itemIcon(0).isNull());
-    EXPECT_TRUE(popUp.itemIcon(1).isNull());
-    // An item beyond the list shows none.
-    EXPECT_TRUE(popUp.itemIcon(2).isNull());
+    for (int item = 0; item < 9; ++item) {
+        EXPECT_FALSE(popUp.itemIcon(item).isNull()) << item;
+    }
+    EXPECT_TRUE(popUp.itemIcon(9).isNull()) << "an unknown icon";
+    EXPECT_TRUE(popUp.itemIcon(10).isNull()) << "an item beyond the list";
 }
 
 TEST_F(SettingsPanelControllers, TheHRPCheckBoxWritesItsStateAndThenSendsChangedCheck) {
