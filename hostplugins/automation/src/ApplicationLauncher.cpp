@@ -44,9 +44,11 @@ pid_t ApplicationLauncher::launch(const std::string& text) {
     if (program.empty()) {
         return -1;
     }
+    // The program reads a host's text after its hand-off option.
     std::string first = program;
+    std::string option = "--handoff";
     std::string argument = text;
-    char* argv[] = {first.data(), argument.data(), nullptr};
+    char* argv[] = {first.data(), option.data(), argument.data(), nullptr};
     pid_t pid = -1;
     if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
         return -1;

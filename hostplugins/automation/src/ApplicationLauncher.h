@@ -13,8 +13,8 @@ class ApplicationLauncher {
 public:
     // The program's path; empty when this plug-in's path is unknown.
     static std::string programPath();
-    // The program started with the text as its one argument (posix_spawn,
-    // no shell); -1 when it cannot be started.
+    // The program started with its hand-off option and the text as its
+    // two arguments (posix_spawn, no shell); -1 when it cannot be started.
     static pid_t launch(const std::string& text);
     // True once the process has ended (it is reaped then).
     static bool hasExited(pid_t pid);

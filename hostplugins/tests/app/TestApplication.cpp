@@ -259,7 +259,9 @@ int main(int argc, char** argv) {
     // as the connection closes, before this program has ended.
     std::ofstream out(env("MQT_TEST_APP_REPORT"));
     out << std::unitbuf;
-    const std::string text = argc > 1 ? argv[1] : "";
+    // The hand-off option and the text, as the application reads them.
+    const std::string text =
+        argc == 3 && std::string(argv[1]) == "--handoff" ? argv[2] : "(no hand-off option)";
     out << "launch " << text << "\n";
     const std::string name = text.rfind("/PS ", 0) == 0 ? text.substr(4) : std::string();
     if (mode == "oversize") {

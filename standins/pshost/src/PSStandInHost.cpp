@@ -278,10 +278,38 @@ void freeBuffer(PSBuffer b) {
     delete b;
 }
 
+bool sameRect(const PSRect& a, const PSRect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The written rows into the area of the channel's scaling not yet complete.
+void recordArea(HostRecord& record, PSChannelPort port, const PSScaling& scaling,
+                const PSRect& written) {
+    const PSRect& d = scaling.destination;
+    auto area =
+        std::find_if(record.channelAreas.begin(), record.channelAreas.end(),
+                     [&](const HostRecord::ChannelArea& a) {
+                         return a.document == port->document && a.plane == port->plane &&
+                                sameRect(a.source, scaling.source) && sameRect(a.destination, d) &&
+                                std::count(a.rowsWritten.begin(), a.rowsWritten.end(), false) > 0;
+                     });
+    if (area == record.channelAreas.end()) {
+        record.channelAreas.push_back({port->document, port->plane, scaling.source, d,
+                                       std::vector<bool>(std::size_t(d.bottom - d.top))});
+        area = record.channelAreas.end() - 1;
+    }
+    for (std::int64_t y = written.top; y < written.bottom; ++y) {
+        area->rowsWritten[std::size_t(y - d.top)] = true;
+    }
+}
+
 // Nearest-neighbour scaling of the source rectangle into the destination.
 PSError readPixels(PSChannelPort port, const PSScaling* scaling, const PSRect* writeRect,
                    const PSPixelMemory* memory, PSRect* wrote) {
     PSStandInHost& host = *gHost;
+    if (host.onChannelRead) {
+        host.onChannelRead(port->document);
+    }
     if (host.faults.failChannelReads) {
         return kPSFailed;
     }
@@ -310,6 +338,7 @@ PSError readPixels(PSChannelPort port, const PSScaling* scaling, const PSRect* w
             }
         }
     }
+    recordArea(host.record, port, *scaling, *writeRect);
     host.record.samplesRead[port->document] += std::uint64_t(writeRect->bottom - writeRect->top) *
                                                std::uint64_t(writeRect->right - writeRect->left);
     *wrote = *writeRect;
@@ -323,6 +352,7 @@ PSError getProperty(PSKey signature, PSKey key, int, PSHandle* handle) {
         return kPSFailed;
     }
     const HostDocument& document = host.documents[host.activeIndex - 1];
+    ++host.record.exifReads[host.activeIndex - 1];
     if (!document.exif.empty()) {
         PSHandle h = newHandle(document.exif.size());
         std::memcpy(h->bytes.data(), document.exif.data(), document.exif.size());
@@ -363,6 +393,7 @@ struct PSStandInHost::Impl {
         const int index = host.activeIndex - 1;
         const HostDocument& document = host.documents[index];
         host.record.samplesRead.resize(host.documents.size());
+        host.record.exifReads.resize(host.documents.size());
         std::vector<PSChannelPortOpaque> ports;
         for (std::size_t i = 0; i < document.planes.size(); ++i) {
             ports.push_back({index, static_cast<int>(i)});

@@ -55,6 +55,18 @@ struct HostRecord {
     std::vector<std::string> alerts;
     // Samples read through the channel ports, per document (item index - 1).
     std::vector<std::uint64_t> samplesRead;
+    // The channels' reads by their scaling: each source area read into a
+    // destination, with the destination's rows written so far.
+    struct ChannelArea {
+        int document = 0; // item index - 1
+        int plane = 0;    // -1: the transparency
+        PSRect source{};
+        PSRect destination{};
+        std::vector<bool> rowsWritten;
+    };
+    std::vector<ChannelArea> channelAreas;
+    // Per document, the reads of its EXIF property (an information request).
+    std::vector<int> exifReads;
     // The largest number of host buffers alive at once, and those alive now.
     int buffersAlive = 0;
 };
@@ -92,6 +104,8 @@ public:
     bool fullEdition = true;
     int majorVersion = 26;
     int minorVersion = 1;
+    // Called as a channel read of the document (item index - 1) begins.
+    std::function<void(int)> onChannelRead;
     // Called on every turn of a modal session; set stopModal to end it.
     std::function<void()> onModalTurn;
     bool stopModal = false;

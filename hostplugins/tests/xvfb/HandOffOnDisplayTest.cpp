@@ -1,0 +1,483 @@
+// The hand-off with the real application on a private X display: the
+// stand-in host loads both plug-ins by file name and runs "Do It", and the
+// automation plug-in starts QZMQTAPP from <build>/bin as it finds it from
+// its own path. The home is one a run has left with the emulator's printer
+// registered and the first start's questions answered, so the main window
+// shows with no question. The test drives the application from the host's
+// modal turns (the host is busy inside "Do It" all along): it waits for the
+// main window, for both documents' thumbnails on the screen, then quits the
+// application with its shortcut; a killed application or one that exits at
+// once ends the session too, and the host runs the next "Do It".
+#include "EmulatorPrinterHome.h"
+#include "HomeProcess.h"
+#include "PrivateXServer.h"
+#include "pshost/standin/PSStandInHost.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/base/InstanceLock.h"
+#include "qmk/base/PrivateFolders.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/mediator/PreferencesSetup.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+#include "printeremu/PrinterEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using pshost::HostDocument;
+using pshost::PSStandInHost;
+using qmk::testing::readWholeFile;
+using qmk::testing::runTool;
+
+// The documents' colours as 8-bit values, and as the grab looks for them.
+constexpr std::uint16_t kGreen[3] = {20, 180, 60};
+constexpr std::uint16_t kBlue[3] = {20, 40, 230};
+const char* const kGreenText = "14B43C";
+const char* const kBlueText = "1428E6";
+
+// A little-endian TIFF header with one entry in its first directory
+// (orientation 1), as a camera's EXIF block begins.
+std::string exifBlock() {
+    const unsigned char bytes[] = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3,
+                                   0,   1,   0,  0, 0, 1, 0, 0, 0, 0, 0,    0,    0};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// 8-bit RGB in flat green with the application's own sRGB profile and EXIF.
+HostDocument greenDocument() {
+    HostDocument d = PSStandInHost::makeDocument("Green harbour", 600, 400, kPSModeRGB, 8,
+                                                 [](int c, int, int) { return kGreen[c]; });
+    d.exif = exifBlock();
+    d.icc = readWholeFile(fs::path(MQT_BUILD_DIR) / "share/marquetta/ICC/QZMQTSRGB.ICC");
+    d.hResolution = d.vResolution = 300 << 16;
+    return d;
+}
+
+// 16-bit RGB (host samples 0..32768) in flat blue, opaque but for a
+// half-transparent band at the left.
+HostDocument blueDocument() {
+    return PSStandInHost::makeDocument(
+        "Blue dusk", 480, 360, kPSModeRGB, 16,
+        [](int c, int, int) { return static_cast<std::uint16_t>(kBlue[c] * 32768 / 255); },
+        [](int x, int) { return static_cast<std::uint16_t>(x < 60 ? 16384 : 32768); });
+}
+
+// The standard output and errors of this process (and so of the program the
+// plug-in starts) go to files while it lives.
+class RedirectedOutput {
+public:
+    RedirectedOutput(const fs::path& out, const fs::path& err) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        redirect(STDOUT_FILENO, out, savedOut_);
+        redirect(STDERR_FILENO, err, savedErr_);
+    }
+    ~RedirectedOutput() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(savedOut_, STDOUT_FILENO);
+        ::dup2(savedErr_, STDERR_FILENO);
+        ::close(savedOut_);
+        ::close(savedErr_);
+    }
+    RedirectedOutput(const RedirectedOutput&) = delete;
+    RedirectedOutput& operator=(const RedirectedOutput&) = delete;
+
+private:
+    static void redirect(int fd, const fs::path& file, int& saved) {
+        saved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(opened, fd);
+        ::close(opened);
+    }
+    int savedOut_ = -1;
+    int savedErr_ = -1;
+};
+
+// The steps a session should pass, each checked on the host's modal turns
+// (at most every 100 ms) until it holds or its time is up. A step that runs
+// out of time is a failure and ends the session: the application is killed.
+struct Step {
+    std::string name;
+    std::function<bool()> done;
+    std::chrono::seconds limit;
+};
+
+class HandOffOnDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool"}) {
+            if (!qmk::testing::onPath(tool)) {
+                GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+            }
+        }
+        const std::string plugins = std::getenv("MQT_HOSTPLUGIN_DIR");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = fs::path(std::getenv("XDG_CACHE_HOME")) / "hostplugins-xvfb" / info->name();
+        fs::remove_all(home_);
+        for (const char* name : {"", "run", "cache", "config", "data"}) {
+            qmk::base::makeFolders((home_ / name).string(), 0700);
+        }
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(emulator_->start(&error)) << error;
+        setVariable("MQT_PRINTER_PORT", std::to_string(emulator_->port()));
+
+        // The home as a run has left it: the emulator's printer registered,
+        // the first steps not to be asked and the privacy policy seen.
+        setVariable("HOME", home_.string());
+        setVariable("XDG_CONFIG_HOME", (home_ / "config").string());
+        setVariable("XDG_DATA_HOME", (home_ / "data").string());
+        setVariable("XDG_CACHE_HOME", (home_ / "cache").string());
+        setVariable("XDG_RUNTIME_DIR", (home_ / "run").string());
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        {
+            qmk::apptest::StartedApplication started;
+            qmk::common::Preferences* store = qmk::common::Preferences::getStandard();
+            ASSERT_NE(store, nullptr);
+            store->setValue(qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW,
+                            false);
+            store->setValue(qmk::common::preferences_keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION,
+                            qmk::model::PreferencesSetup::PREFERENCES_VERSION);
+            ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
+            started.quit();
+        }
+        ASSERT_TRUE(server_.start()) << "Xvfb did not start";
+
+        // The application started as scripts/run starts it: on the private
+        // display, its resources from its own path, none of the test
+        // folders' variables (only the network plug-in's printer port).
+        setVariable("DISPLAY", server_.display());
+        setVariable("QT_QPA_PLATFORM", "");
+        setVariable("WAYLAND_DISPLAY", "");
+        std::vector<std::string> ours;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            if (variable.rfind("MQT_", 0) == 0 && variable.rfind("MQT_PRINTER_PORT=", 0) != 0) {
+                ours.push_back(variable.substr(0, variable.find('=')));
+            }
+        }
+        for (const std::string& name : ours) {
+            setVariable(name, "");
+        }
+
+        ASSERT_TRUE(host_.loadAutomation(plugins + "/QZMQTPI01.plugin"));
+        ASSERT_TRUE(host_.loadExport(plugins + "/MarquettaExport.plugin"));
+        host_.documents = {greenDocument(), blueDocument()};
+        host_.activeIndex = 1;
+    }
+    void TearDown() override {
+        server_.stop();
+        emulator_.reset();
+        // The variables as they were, for the next test's start.
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+        if (!HasFailure()) {
+            fs::remove_all(home_);
+        }
+    }
+
+    // Sets (an empty value: removes) a variable until the test ends.
+    void setVariable(const std::string& name, const std::string& value) {
+        const char* before = std::getenv(name.c_str());
+        saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        if (value.empty()) {
+            ::unsetenv(name.c_str());
+        } else {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+    // "Do It" with the steps run on the host's modal turns; the names of the
+    // steps that did not hold in time (the session was ended then).
+    std::vector<std::string> doIt(std::vector<Step> steps, const std::string& name) {
+        // After the last step the application's connection should die soon.
+        const std::size_t expected = steps.size();
+        steps.push_back({"the session ends after the last step", [] { return false; }, 60s});
+        output_ = home_ / (name + ".out");
+        errors_ = home_ / (name + ".err");
+        program_ = -1;
+        std::vector<std::string> failed;
+        std::size_t current = 0;
+        auto started = Clock::now();
+        auto next = Clock::now();
+        host_.stopModal = false;
+        host_.onModalTurn = [&] {
+            if (current == steps.size() || Clock::now() < next) {
+                return;
+            }
+            next = Clock::now() + 100ms;
+            if (program_ < 0) {
+                program_ = startedProgram();
+            }
+            if (steps[current].done()) {
+                ++current;
+                started = Clock::now();
+            } else if (Clock::now() - started > steps[current].limit) {
+                failed.push_back(steps[current].name);
+                current = steps.size();
+                // The session ends as the application's connection dies;
+                // the host ends it itself should that not happen.
+                if (program_ > 0) {
+                    ::kill(program_, SIGKILL);
+                }
+                host_.stopModal = true;
+            }
+        };
+        {
+            const RedirectedOutput redirected(output_, errors_);
+            EXPECT_EQ(host_.runAutomation("PS Photoshop", "Do It"), 0);
+        }
+        host_.onModalTurn = nullptr;
+        for (std::size_t left = current; left < expected; ++left) {
+            failed.push_back(steps[left].name + " (the session ended first)");
+        }
+        return failed;
+    }
+
+    // The program the plug-in started: this process's child QZMQTAPP.
+    static pid_t startedProgram() {
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) {
+                continue;
+            }
+            // pid (comm) state ppid ...
+            const std::string stat = readWholeFile(entry.path() / "stat");
+            const auto close = stat.rfind(')');
+            if (close == std::string::npos || stat.find("(QZMQTAPP)") == std::string::npos) {
+                continue;
+            }
+            std::istringstream rest(stat.substr(close + 2));
+            char state = 0;
+            pid_t parent = 0;
+            rest >> state >> parent;
+            if (parent == ::getpid() && state != 'Z') {
+                return static_cast<pid_t>(std::stol(name));
+            }
+        }
+        return -1;
+    }
+
+    bool shown() const {
+        return readWholeFile(output_).find("QZMQTAPP: main window shown") != std::string::npos;
+    }
+    // Pixels of each colour on the screen, the screen kept in the file.
+    std::map<std::string, long> grab(const fs::path& file) {
+        std::map<std::string, long> counts;
+        const auto out =
+            runTool({MQT_SCREEN_GRAB, file.string(), kGreenText, kBlueText}, server_.display());
+        std::stringstream lines(out.value_or(""));
+        std::string colour;
+        long count = 0;
+        while (lines >> colour >> count) {
+            counts[colour] = count;
+        }
+        return counts;
+    }
+    // The shortcut's keys to the application's main window (its largest
+    // titled window: without a window manager nothing gives the focus).
+    bool keysToMainWindow(const std::string& keys) {
+        const auto found = runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"},
+                                   server_.display());
+        std::stringstream ids(found.value_or(""));
+        std::string chosen;
+        long chosenArea = -1;
+        for (std::string id; ids >> id;) {
+            const auto title = runTool({"xdotool", "getwindowname", id}, server_.display());
+            if (!title || title->size() <= 1 || title->rfind("QZMQTAPP", 0) == 0) {
+                continue;
+            }
+            const auto geometry =
+                runTool({"xdotool", "getwindowgeometry", "--shell", id}, server_.display());
+            long width = 0;
+            long height = 0;
+            std::stringstream lines(geometry.value_or(""));
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("WIDTH=", 0) == 0) {
+                    width = std::stol(line.substr(6));
+                } else if (line.rfind("HEIGHT=", 0) == 0) {
+                    height = std::stol(line.substr(7));
+                }
+            }
+            if (width * height > chosenArea) {
+                chosen = id;
+                chosenArea = width * height;
+            }
+        }
+        return !chosen.empty() &&
+               runTool({"xdotool", "windowfocus", "--sync", chosen}, server_.display()) &&
+               runTool({"xdotool", "key", keys}, server_.display());
+    }
+    // Waits, with the limit, until the started program has ended; its exit
+    // status when this test reaped it (the plug-in may have first).
+    std::optional<int> waitEnded(std::chrono::seconds limit) {
+        if (program_ <= 0) {
+            return std::nullopt;
+        }
+        const auto deadline = Clock::now() + limit;
+        while (Clock::now() < deadline) {
+            int status = 0;
+            const pid_t done = ::waitpid(program_, &status, WNOHANG);
+            if (done == program_) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            if (done < 0) {
+                return std::nullopt;
+            }
+            ::usleep(50'000);
+        }
+        ADD_FAILURE() << "the program still runs " << limit.count() << " s after the session";
+        return std::nullopt;
+    }
+    bool lockFree() const {
+        return !qmk::base::InstanceLock::isHeld(
+            (home_ / "run" / "marquetta" / qmk::base::kApplicationLockName).string());
+    }
+    bool markerLeft() const { return fs::exists(home_ / "data" / "marquetta" / ".alive"); }
+    std::string programText() const {
+        return "\n--- program output\n" + readWholeFile(output_) + "\n--- program errors\n" +
+               readWholeFile(errors_).substr(0, 20000);
+    }
+
+    // The steps of a full run: the main window with both thumbnails on the
+    // screen (kept in <build>/screenshots/HandoffFromHost.png), then quit.
+    std::vector<Step> fullRun(const std::string& screenshot, std::map<std::string, long>& counts) {
+        const fs::path shots = fs::path(MQT_BUILD_DIR) / "screenshots";
+        qmk::base::makeFolders(shots.string(), 0755);
+        return {
+            {"the main window shows", [this] { return shown(); }, 120s},
+            {"both documents' thumbnails show",
+             [this, &counts, file = shots / screenshot] {
+                 counts = grab(file);
+                 return counts[kGreenText] > 3000 && counts[kBlueText] > 3000;
+             },
+             60s},
+            {"the quit shortcut reaches the main window",
+             [this] { return keysToMainWindow("ctrl+q"); }, 30s},
+        };
+    }
+
+    fs::path home_;
+    fs::path output_;
+    fs::path errors_;
+    pid_t program_ = -1;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::unique_ptr<printeremu::PrinterEmulator> emulator_;
+    qmk::testing::PrivateXServer server_;
+    PSStandInHost host_;
+};
+
+TEST_F(HandOffOnDisplay, ShowsBothDocumentsAsThumbnailsAndReturnsWhenTheApplicationQuits) {
+    std::map<std::string, long> counts;
+    const auto failed = doIt(fullRun("HandoffFromHost.png", counts), "handoff");
+    EXPECT_TRUE(failed.empty()) << "not in time: " << ::testing::PrintToString(failed) << "; green "
+                                << counts[kGreenText] << ", blue " << counts[kBlueText]
+                                << programText();
+    const std::optional<int> status = waitEnded(60s);
+    if (status) {
+        EXPECT_EQ(*status, 0) << programText();
+    }
+    EXPECT_TRUE(lockFree());
+    EXPECT_FALSE(markerLeft()) << "the program did not quit cleanly" << programText();
+
+    // Both documents' information was asked for, and every channel of both
+    // (the transparency too) read into every row of each area the
+    // application's requests asked for.
+    EXPECT_EQ(host_.record.modalSessions, 1);
+    ASSERT_EQ(host_.record.exifReads.size(), 2u);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(host_.documents[d].title);
+        EXPECT_GE(host_.record.exifReads[d], 1);
+        std::map<int, int> areas;
+        for (const auto& area : host_.record.channelAreas) {
+            if (area.document == d) {
+                ++areas[area.plane];
+                EXPECT_EQ(std::count(area.rowsWritten.begin(), area.rowsWritten.end(), false), 0)
+                    << "plane " << area.plane << " into " << area.rowsWritten.size() << " rows";
+            }
+        }
+        for (const int plane : d == 0 ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 1, 2, -1}) {
+            EXPECT_GE(areas[plane], 1) << "plane " << plane << " never read";
+        }
+    }
+    // The page shows the first document: it was read at its own size.
+    EXPECT_TRUE(std::any_of(host_.record.channelAreas.begin(), host_.record.channelAreas.end(),
+                            [](const auto& area) {
+                                return area.document == 0 && area.destination.right == 600 &&
+                                       area.destination.bottom == 400;
+                            }));
+    EXPECT_EQ(host_.record.buffersAlive, 0);
+}
+
+TEST_F(HandOffOnDisplay, AStartThatExitsAtOnceOrAKillDuringAPixelTransferEndsTheSession) {
+    // Without a display the application ends at once, before it connects.
+    const std::string display = server_.display();
+    ::unsetenv("DISPLAY");
+    EXPECT_TRUE(doIt({}, "nodisplay").empty());
+    ::setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_NE(readWholeFile(errors_).find("no display"), std::string::npos) << programText();
+    EXPECT_EQ(host_.record.modalSessions, 1);
+    EXPECT_TRUE(lockFree());
+
+    // Killed as the host reads the second document's pixels for it.
+    bool killed = false;
+    host_.onChannelRead = [&](int document) {
+        if (document == 1 && !killed && program_ > 0) {
+            killed = ::kill(program_, SIGKILL) == 0;
+        }
+    };
+    const auto whileKilled =
+        doIt({{"the pixels are read", [&] { return killed; }, 120s}}, "killed");
+    host_.onChannelRead = nullptr;
+    EXPECT_TRUE(whileKilled.empty()) << ::testing::PrintToString(whileKilled) << programText();
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(host_.record.modalSessions, 2);
+    EXPECT_EQ(host_.record.buffersAlive, 0);
+    waitEnded(30s);
+    EXPECT_TRUE(lockFree());
+
+    // The host is usable: the next "Do It" runs in full.
+    std::map<std::string, long> counts;
+    const auto failed = doIt(fullRun("HandoffFromHostAfterKill.png", counts), "after");
+    EXPECT_TRUE(failed.empty()) << "not in time: " << ::testing::PrintToString(failed)
+                                << programText();
+    waitEnded(60s);
+    EXPECT_EQ(host_.record.modalSessions, 3);
+    EXPECT_TRUE(lockFree());
+    EXPECT_FALSE(markerLeft()) << programText();
+}
+
+} // namespace
