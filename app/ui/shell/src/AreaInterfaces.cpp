@@ -3,9 +3,11 @@
 #include "DialogWidgets.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/GWPreviewTabBarController.h"
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
 #include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
 #include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/shell/MQTTabController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
@@ -23,6 +25,7 @@
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTTimerScheduler.h"
 
@@ -184,7 +187,8 @@ void AreaInterfaces::registerInterfaces(UiFactory& factory) {
     // The preview area and its information strip.
     factory.add({"PreviewArea",
                  &AreaInterfaces::buildPreviewArea,
-                 {"view", "previewDisplayAreaView", "informationAreaView"},
+                 {"view", "previewDisplayAreaView", "informationAreaView",
+                  "gwPreviewTypeSwitchView", "wholeTabButton", "printTabButton"},
                  {},
                  &QMKPreviewAreaViewModel::qmkKeyTable().published});
     factory.add({"PreviewInformationArea",
@@ -383,6 +387,28 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // The gallery wrap's two previews, the whole wrap (tag 0) and the wrap as
+    // placed on the paper (tag 1), shown while the wrap offers the switch.
+    auto* tabs = areaWidget<QWidget>(root, "gwPreviewTypeSwitchView");
+    WidgetBinding::bind(tabs, AreaBound::Hidden, "isGWPreviewTypeSwitchHidden");
+    auto* tabRow = new QHBoxLayout(tabs);
+    tabRow->setContentsMargins(4, 2, 4, 0);
+    tabRow->setSpacing(0);
+    auto* tabBar = new GWPreviewTabBarController(root);
+    tabBar->setObjectName(QStringLiteral("gwPreviewTabBarController"));
+    const auto tab = [&](const char* name, const char* titleKey, int tag, bool isLeft) {
+        auto* button = areaWidget<MQTTabButton>(tabs, name);
+        button->setText(DialogWidgets::text(titleKey));
+        button->setProperty(MQTTabController::kTagProperty, tag);
+        button->setIsLeft(isLeft);
+        button->setFocusPolicy(Qt::NoFocus);
+        tabRow->addWidget(button);
+        return button;
+    };
+    tabBar->setWholeTabButton(tab("wholeTabButton", "IDS_MAIN_GW_WHOLE_PREVIEW", 0, true));
+    tabBar->setPrintTabButton(tab("printTabButton", "IDS_MAIN_GW_PRINT_PREVIEW", 1, false));
+    tabRow->addStretch();
+    column->addWidget(tabs);
     auto* display = new MQTPreviewDisplayAreaView(root, &MQTTimerScheduler::qtScheduler());
     display->setObjectName(QStringLiteral("previewDisplayAreaView"));
     display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -36,6 +36,8 @@ namespace {
 
 using PanelBound = WidgetBinding::Property;
 
+constexpr int kToolButtonWidth = 32;
+
 QWidget* panelView() {
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("view"));
@@ -115,6 +117,8 @@ MQTToolButton* toolButton(QWidget* root, QBoxLayout* row, const char* name, cons
     auto* button = new MQTToolButton(root);
     button->setObjectName(QLatin1String(name));
     button->setText(QString::fromUtf8(text));
+    // A glyph's width, not a push button's.
+    button->setFixedWidth(kToolButtonWidth);
     button->setToolTip(DialogWidgets::text(toolTipKey));
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
@@ -151,7 +155,7 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                  {"view", "scaleSelectButton", "pageDirectionPopUpButton", "pageAddButton",
                   "pageDeleteButton", "zoomOutButton", "zoomInButton", "previewFitButton",
                   "gotoPreviousPageButton", "pageCountLabel", "gotoNextPageButton",
-                  "autoArrangeSlotsButton"},
+                  "autoArrangeSlotsButton", "previewTypePopUpButton", "softProofingCheckBox"},
                  {},
                  &QMKToolBarAreaViewModelBase::qmkKeyTable().published});
     factory.add({"PatternPrintWindow",
@@ -317,6 +321,26 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
                nullptr);
     toolButton(root, row, "previewFitButton", "\u2922", "IDS_MAINMENU_PREVIEW_FIT", "previewFit",
                nullptr, nullptr);
+    row->addStretch();
+    // The preview type: the paper (0) or the roll paper it is printed on (1);
+    // narrow in the bar, its list shows the whole names.
+    auto* previewType =
+        toolTextPopUp(root, "previewTypePopUpButton", nullptr, "currentPreviewTypeID");
+    previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_PAPER_PREVIEW"));
+    previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_ROLLPAPER_PREVIEW"));
+    previewType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    previewType->setMinimumContentsLength(5);
+    previewType->setToolTip(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
+    WidgetBinding::bind(previewType, PanelBound::Enabled, "isPreviewTypeEnable");
+    WidgetBinding::bind(previewType, PanelBound::Hidden, "isPreviewTypeHidden");
+    row->addWidget(previewType);
+    // Soft proofing: the preview shows the print through the printer's
+    // profile.
+    auto* softProofing = DialogWidgets::checkBox(root, "softProofingCheckBox",
+                                                 "IDS_MYSETTINGS_SOFTPROOF", "isSoftProofing");
+    softProofing->setFocusPolicy(Qt::NoFocus);
+    WidgetBinding::bind(softProofing, PanelBound::Enabled, "isEnableSoftProofing");
+    row->addWidget(softProofing);
     return view;
 }
 

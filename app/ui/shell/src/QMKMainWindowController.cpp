@@ -24,11 +24,14 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDataStream>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTimer>
@@ -42,6 +45,30 @@
 namespace qmk::ui {
 
 namespace {
+
+// Whether the bytes are a frame saveGeometry wrote whose frame meets one of
+// the screens: its leading mark and version, then the frame's rectangle.
+bool isFrameOnAScreen(const QByteArray& saved) {
+    if (saved.isEmpty()) {
+        return false;
+    }
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 mark = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    stream >> mark >> major >> minor >> frame;
+    constexpr quint32 kSavedFrameMark = 0x1D9D0CB;
+    if (stream.status() != QDataStream::Ok || mark != kSavedFrameMark || major < 1 ||
+        !frame.isValid()) {
+        return false;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&frame](const QScreen* screen) {
+        return screen->availableGeometry().intersects(frame);
+    });
+}
 
 // The notification posted as the main window closes.
 constexpr const char* kMainWindowWillClose = "MQTMainWindowWillClose";
@@ -124,12 +151,17 @@ void QMKMainWindowController::windowDidLoad() {
         QString::fromLatin1(DELETE_KEY_EVENT_NOTIFICATION),
         [this](QObject*) { deleteKeyPush(QString::fromLatin1(DELETE_KEY_EVENT_NOTIFICATION)); });
 
-    // The frame of the last run; one that does not restore leaves the
-    // interface file's, and Qt moves one that lies off every screen onto one.
-    const QString frame = MQTPreferencesGetStringValue(
-        QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_FRAME));
-    if (!frame.isEmpty()) {
-        root->restoreGeometry(QByteArray::fromBase64(frame.toLatin1()));
+    // The frame of the last run; one that is no saved frame, or lies off
+    // every screen, leaves the interface file's.
+    const QByteArray frame = QByteArray::fromBase64(
+        MQTPreferencesGetStringValue(
+            QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_FRAME))
+            .toLatin1());
+    if (isFrameOnAScreen(frame)) {
+        const QRect asBuilt = root->geometry();
+        if (!root->restoreGeometry(frame)) {
+            root->setGeometry(asBuilt);
+        }
     }
 
     if (ThumbnailAreaControllerInterface* strip = thumbnailArea()) {

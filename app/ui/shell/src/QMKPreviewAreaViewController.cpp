@@ -1,7 +1,10 @@
 #include "qmk/ui/shell/QMKPreviewAreaViewController.h"
 
+#include "AreaControls.h"
+
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
 #include "qmk/ui/binding/PresentationErrorGuard.h"
+#include "qmk/ui/shell/GWPreviewTabBarController.h"
 #include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
@@ -9,6 +12,7 @@
 #include "qmk/ui/views/MQTDragEventData.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
+#include "qmk/ui/views/MQTTabButton.h"
 
 #include <QDropEvent>
 #include <QEvent>
@@ -45,6 +49,11 @@ QMKPreviewAreaViewController::create(QWidget* parent,
 
 void QMKPreviewAreaViewController::viewDidLoad() {
     QMKPreviewAreaViewControllerBase::viewDidLoad();
+    gwPreviewTabBar_ =
+        AreaControls::child<GWPreviewTabBarController>(view(), "gwPreviewTabBarController");
+    if (gwPreviewTabBar_) {
+        gwPreviewTabBar_->setContent(previewArea());
+    }
     displayAreaView_ = dynamic_cast<MQTPreviewDisplayAreaView*>(
         UiFactory::outlet<QWidget>(view(), "previewDisplayAreaView"));
     if (!displayAreaView_) {
@@ -71,6 +80,9 @@ void QMKPreviewAreaViewController::viewDidLoad() {
 
 void QMKPreviewAreaViewController::representedObjectDidChange() {
     QMKPreviewAreaViewControllerBase::representedObjectDidChange();
+    if (gwPreviewTabBar_) {
+        gwPreviewTabBar_->setContent(previewArea());
+    }
     if (displayAreaView_) {
         displayAreaView_->setViewModel(previewArea());
         floatingMenu_->followPreviewArea(previewArea());

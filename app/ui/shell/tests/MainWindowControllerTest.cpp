@@ -233,26 +233,40 @@ TEST_F(MainWindowControllerTest, CollapsedAtTheFirstShowingTheDividerIsPlacedAtT
 }
 
 TEST_F(MainWindowControllerTest, TheFrameComesBackAndOneThatIsNoFrameOrOffEveryScreenIsIgnored) {
-    const QSize asBuilt = UiFactory::shared().load("MainWindow")->size();
+    // Where the interface file places the window, with no stored frame.
+    const QRect asBuilt = open(makeViewModel())->window()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_TRUE(screen.intersects(asBuilt));
+
     const auto first = open(makeViewModel());
-    const QRect moved(30, 40, asBuilt.width() - 100, asBuilt.height() - 60);
+    const QRect moved(asBuilt.x() + 30, asBuilt.y() + 40, asBuilt.width(), asBuilt.height() - 60);
     first->window()->setGeometry(moved);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return first->window()->geometry() == moved; }, kWindowPatience));
     first->close();
+    const QString saved =
+        MQTPreferencesGetStringValue(QString::fromLatin1(keys::KEY_MAIN_WINDOW_FRAME));
     EXPECT_EQ(open(makeViewModel())->window()->geometry(), moved);
-
-    MQTPreferencesSetStringValue(keys::KEY_MAIN_WINDOW_FRAME, QStringLiteral("bm90IGEgZnJhbWU="));
-    EXPECT_EQ(open(makeViewModel())->window()->size(), asBuilt);
 
     // A frame saved far beyond every screen.
     QWidget far;
     far.setGeometry(40000, 40000, 400, 300);
-    MQTPreferencesSetStringValue(keys::KEY_MAIN_WINDOW_FRAME,
-                                 QString::fromLatin1(far.saveGeometry().toBase64()));
-    const auto placed = open(makeViewModel());
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.intersects(placed->window()->geometry())) << "placed on the screen";
+    const struct {
+        const char* what;
+        QString frame;
+    } kBadFrames[] = {
+        {"no saved frame", QStringLiteral("bm90IGEgZnJhbWU=")},
+        {"a saved frame cut short",
+         QString::fromLatin1(QByteArray::fromBase64(saved.toLatin1()).left(10).toBase64())},
+        {"off every screen", QString::fromLatin1(far.saveGeometry().toBase64())},
+    };
+    for (const auto& bad : kBadFrames) {
+        SCOPED_TRACE(bad.what);
+        MQTPreferencesSetStringValue(keys::KEY_MAIN_WINDOW_FRAME, bad.frame);
+        const auto placed = open(makeViewModel());
+        EXPECT_EQ(placed->window()->geometry(), asBuilt);
+        EXPECT_TRUE(screen.intersects(placed->window()->geometry())) << "placed on the screen";
+    }
 }
 
 TEST_F(MainWindowControllerTest, MenuItemsFollowTheirKeysAndAreAllOffWhileMinimised) {

@@ -9,8 +9,8 @@
 // first showing with the area expanded (or at the first expansion after),
 // never so far left that the preview loses its minimum width. The window's
 // frame is read when it loads and stored at closing ("MainWindowFrame",
-// saveGeometry in Base64; what does not restore leaves the interface file's
-// frame, and a frame off every screen is moved onto one).
+// saveGeometry in Base64; what is no saved frame, and a frame that lies off
+// every screen, leave the interface file's frame).
 //
 // Menus: every menu item names its action; its enabled state follows the
 // view model's keys on every change and is off for all while the window is

@@ -4,7 +4,9 @@
 // (QMKDragEventDataViewModel::kPboardType) and asks this controller about
 // them, and the canvas carries the floating menu of the selected slot
 // (QMKPreviewFloatingMenuViewController over the view model's floating
-// menu, kept above the canvas's items and its event view).
+// menu, kept above the canvas's items and its event view). The gallery
+// wrap's whole and print tabs (GWPreviewTabBarController) follow the
+// represented object.
 //
 // A drag over the canvas becomes drag data (MQTDragEventData) for
 // draggingOver, whose effects decide the operation (0 refuses); a drop goes
@@ -29,6 +31,7 @@
 
 namespace qmk::ui {
 
+class GWPreviewTabBarController;
 class MQTPreviewDisplayAreaView;
 class MQTPreviewDrawAreaView;
 class QMKDragEventDataViewModel;
@@ -78,6 +81,7 @@ private:
     QPointer<MQTPreviewDisplayAreaView> displayAreaView_;
     QPointer<MQTPreviewDrawAreaView> previewDrawAreaView_;
     std::shared_ptr<QMKPreviewFloatingMenuViewController> floatingMenu_;
+    QPointer<GWPreviewTabBarController> gwPreviewTabBar_;
     QStringList registeredDragTypes_;
 };
 

@@ -1,0 +1,216 @@
+// The main window's own controls on the started application with a real
+// JPEG in the current slot, driven through the shown window with the
+// shell's controllers registered: the tool bar's preview type and soft
+// proofing reach their keys and the tool bar's presentation model; the
+// gallery wrap's whole and print tabs switch the wrap's preview; the colour
+// panel's tone-curve buttons save a file that the load reads back, and a
+// file that is no curve file shows the curves message and changes nothing.
+#include "AreaTestSupport.h"
+#include "ColorPanelAppFixture.h"
+
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/ColorMode.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/ColorModePresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+#include "qmk/ui/shell/QMKMainWindowController.h"
+#include "qmk/ui/shell/ShellControllers.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/views/MQTTabButton.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+class MainWindowControls : public colorapptest::ColorPanelAppFixture {
+protected:
+    void SetUp() override {
+        areatest::application();
+        ColorPanelAppFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        registerShellControllers();
+        mainWindow_ = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+        ASSERT_TRUE(mainWindow_);
+        controller_ = std::make_shared<QMKMainWindowController>();
+        controller_->setModelObject(mainWindow_);
+        ASSERT_NE(controller_->window(), nullptr);
+        controller_->window()->show();
+    }
+    void TearDown() override {
+        QMKMainWindowControllerBase::setAreaControllerMaker({});
+        controller_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow_.reset();
+        ColorPanelAppFixture::TearDown();
+    }
+
+    template <class T> T* control(const char* name) const {
+        T* found = dynamic_cast<T*>(UiFactory::outlet<QWidget>(controller_->window(), name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The colour mode of that id chosen in the colour management area.
+    bool chooseColorMode(model::ColorModeID id) const {
+        const auto panelVm = mainWindow_->basicSettingsPanelUserControlViewModel();
+        const auto area = std::dynamic_pointer_cast<QMKColorManagementSettingsAreaViewModel>(
+            panelVm ? panelVm->colorManagementSettingsAreaViewModel() : nullptr);
+        if (!area) {
+            return false;
+        }
+        for (const auto& entry :
+             area->colorModes().value_or(std::vector<std::shared_ptr<QMKColorModeViewModel>>{})) {
+            const auto mode = view_model::ColorModePresentationModel::convert(
+                std::static_pointer_cast<view_model::ColorModePresentationModel>(
+                    entry->QMKObjectViewModel::presentationModel()));
+            if (mode && mode->getId() == id) {
+                area->setCurrentColorMode(entry);
+                area->colorModeSelectionChanged();
+                return model->getColorManagement()->getCurrentColorMode()->getId() == id;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<QMKMainWindowViewModel> mainWindow_;
+    std::shared_ptr<QMKMainWindowController> controller_;
+};
+
+TEST_F(MainWindowControls, ThePreviewTypeAndSoftProofingReachTheirKeysAndTheToolBar) {
+    const auto toolBarVm = mainWindow_->toolBarArea();
+    const auto toolBar = std::dynamic_pointer_cast<view_model::ToolBarAreaPresentationModel>(
+        window->getToolBarArea());
+    ASSERT_TRUE(toolBarVm);
+    ASSERT_TRUE(toolBar);
+
+    auto* previewType = control<QComboBox>("previewTypePopUpButton");
+    ASSERT_NE(previewType, nullptr);
+    ASSERT_EQ(previewType->count(), 2);
+    EXPECT_EQ(previewType->currentIndex(), toolBar->getCurrentPreviewTypeID());
+    EXPECT_EQ(previewType->isEnabled(), toolBar->getIsPreviewTypeEnable());
+    EXPECT_EQ(previewType->isHidden(), !toolBar->getIsPreviewTypeVisibility());
+    for (const int chosen : {1, 0}) {
+        SCOPED_TRACE(chosen);
+        previewType->setCurrentIndex(chosen);
+        Q_EMIT previewType->activated(chosen);
+        EXPECT_EQ(toolBarVm->currentPreviewTypeID(), chosen);
+        EXPECT_EQ(toolBar->getCurrentPreviewTypeID(), chosen);
+        EXPECT_EQ(window->getPreviewArea()->getCurrentPreviewType(), chosen);
+    }
+
+    auto* softProofing = control<QCheckBox>("softProofingCheckBox");
+    ASSERT_NE(softProofing, nullptr);
+    ASSERT_TRUE(chooseColorMode(model::ColorModeID::ICCProfile));
+    ASSERT_TRUE(softProofing->isEnabled());
+    for (const bool on : {!softProofing->isChecked(), softProofing->isChecked()}) {
+        SCOPED_TRACE(on);
+        softProofing->click();
+        EXPECT_EQ(softProofing->isChecked(), on);
+        EXPECT_EQ(toolBarVm->isSoftProofing(), on);
+        EXPECT_EQ(toolBar->getIsSoftProofing(), on);
+        EXPECT_EQ(model->getColorManagement()->getIsSoftProofing(), on);
+    }
+    // Outside the ICC-profile mode there is no soft proofing to choose.
+    ASSERT_TRUE(chooseColorMode(model::ColorModeID::DriverMatching));
+    EXPECT_FALSE(softProofing->isEnabled());
+}
+
+TEST_F(MainWindowControls, TheGalleryWrapTabsSwitchTheWrapsPreview) {
+    auto* tabs = control<QWidget>("gwPreviewTypeSwitchView");
+    auto* whole = control<MQTTabButton>("wholeTabButton");
+    auto* print = control<MQTTabButton>("printTabButton");
+    ASSERT_TRUE(tabs && whole && print);
+    EXPECT_TRUE(tabs->isHidden());
+
+    // The change of category asks first; it goes on.
+    harness.answerConfirmWindow({});
+    bool chosen = false;
+    for (const auto& type : window->getTypes()) {
+        if (type->getTypeID() == model::kCategoryGalleryWrap) {
+            window->setFromViewModelCurrentType(type);
+            chosen = true;
+        }
+    }
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(window->getCurrentType());
+    ASSERT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryGalleryWrap);
+    EXPECT_FALSE(tabs->isHidden());
+    const auto preview = mainWindow_->previewArea();
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(whole->isSelected());
+    EXPECT_FALSE(print->isSelected());
+
+    const struct {
+        MQTTabButton* tab;
+        model::GWPreviewType type;
+    } kClicks[] = {{print, model::kGWPrintPreview}, {whole, model::kGWWholePreview}};
+    for (const auto& click : kClicks) {
+        SCOPED_TRACE(static_cast<int>(click.type));
+        click.tab->click();
+        EXPECT_EQ(window->getGalleryWrap()->gwPreviewType(), click.type);
+        EXPECT_EQ(preview->isGWPrintPreview(), click.type == model::kGWPrintPreview);
+        EXPECT_EQ(print->isSelected(), click.tab == print);
+        EXPECT_EQ(whole->isSelected(), click.tab == whole);
+    }
+}
+
+TEST_F(MainWindowControls, TheToneCurveSavedIsLoadedBackAndAForeignFileChangesNothing) {
+    auto* load = control<QAbstractButton>("loadToneCurvesButton");
+    auto* save = control<QAbstractButton>("saveToneCurvesButton");
+    auto* reset = control<QAbstractButton>("resetToneCurvesButton");
+    ASSERT_TRUE(load && save && reset);
+
+    writeBytes("start.pcv", "ToneCurveMaster=0,0 96,140 255,255\r\n");
+    harness.answerOpenFileDialog(true, {path("start.pcv")});
+    load->click();
+    const Values three = {{0, 0}, {96, 140}, {255, 255}};
+    ASSERT_EQ(rgbAnchors(), three);
+
+    harness.answerSaveFileDialog(true, path("saved.pcv"));
+    save->click();
+    ASSERT_TRUE(std::filesystem::exists(path("saved.pcv")));
+    reset->click();
+    ASSERT_EQ(rgbAnchors(), (Values{{0, 0}, {255, 255}}));
+    harness.answerOpenFileDialog(true, {path("saved.pcv")});
+    load->click();
+    EXPECT_EQ(rgbAnchors(), three);
+    EXPECT_EQ(panelPoints(), three);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+
+    const auto& photo = files->plainJpeg();
+    writeBytes("photo.pcv", std::string(photo.begin(), photo.end()));
+    harness.answerOpenFileDialog(true, {path("photo.pcv")});
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    load->click();
+    EXPECT_EQ(messagesWithText("IDS_MESSAGE_ERR_CURVES_FILE"), 1u);
+    EXPECT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(rgbAnchors(), three);
+    EXPECT_EQ(panelPoints(), three);
+}
+
+} // namespace
+} // namespace qmk::ui
