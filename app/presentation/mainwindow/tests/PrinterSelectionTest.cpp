@@ -1,13 +1,20 @@
 // The main window's printer pop-up and printer dialogs over the started
 // application: the pop-up's entries, the add and remove entries turned into
 // their dialogs, the printer information file written again after a
-// removal, the layout-mode messages with the zoom rule and the colour-mode
+// registration through a real search and after a removal, the layout-mode
+// messages with the zoom rule and the colour-mode
 // message.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "discovery/Identity.h"
+#include "discovery/SnmpAgent.h"
+#include "printeremu/Profile.h"
 #include "qmk/color/ColorMode.h"
+#include "qmk/common/XmlDocument.h"
+#include "qmk/common/XmlNode.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/TypeInfo.h"
+#include "qmk/platform/MainLoop.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
 
@@ -17,10 +24,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,9 +37,36 @@
 namespace qmk::presentationtest {
 namespace {
 
+// The started application keeps the printer library's store in a folder of
+// the test process's own; an installed application reads the store where
+// the library writes it, as the link here makes it.
+void linkPrinterStore() {
+    namespace fs = std::filesystem;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(data, nullptr);
+    const fs::path store = fs::path(data) / "marquetta/VuriraZovov/EntryPrinter";
+    const fs::path read = model::UserDataPath::getEntryPrinterDirPath();
+    if (fs::absolute(store) != fs::absolute(read)) {
+        fs::remove_all(read);
+        fs::create_directories(read.parent_path());
+        fs::create_directory_symlink(fs::absolute(store), read);
+    }
+}
+
 using view_model::MainWindowPresentationModel;
 using view_model::PrinterInfoPresentationModel;
 using view_model::PrinterInfoType;
+
+// The printer pop-up's entry of that type; null without one.
+std::shared_ptr<PrinterInfoPresentationModel> itemOfType(const MainWindowPresentationModel& window,
+                                                         PrinterInfoType type) {
+    for (const auto& item : window.getRegisteredPrinterItems()) {
+        if (item->getPrinterInfoType() == type && !item->getIsSeparator()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
 
 class PrinterSelection : public ApplicationPresentationTest {
 protected:
@@ -58,12 +94,7 @@ protected:
     }
 
     std::shared_ptr<PrinterInfoPresentationModel> itemOf(PrinterInfoType type) const {
-        for (const auto& item : window->getRegisteredPrinterItems()) {
-            if (item->getPrinterInfoType() == type && !item->getIsSeparator()) {
-                return item;
-            }
-        }
-        return nullptr;
+        return itemOfType(*window, type);
     }
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
@@ -163,19 +194,7 @@ TEST_F(PrinterSelection, PickingTheOtherPrinterMakesItCurrentAndEmptiesTheUndoHi
 }
 
 TEST_F(PrinterSelection, RemovingAPrinterWritesThePrinterInformationFileAgain) {
-    // The started application keeps the printer library's store in a folder
-    // of the test process's own; an installed application reads the store
-    // where the library writes it, as the link here makes it.
-    namespace fs = std::filesystem;
-    const char* data = std::getenv("XDG_DATA_HOME");
-    ASSERT_NE(data, nullptr);
-    const fs::path store = fs::path(data) / "marquetta/VuriraZovov/EntryPrinter";
-    const fs::path read = model::UserDataPath::getEntryPrinterDirPath();
-    if (fs::absolute(store) != fs::absolute(read)) {
-        fs::remove_all(read);
-        fs::create_directories(read.parent_path());
-        fs::create_directory_symlink(fs::absolute(store), read);
-    }
+    linkPrinterStore();
     const std::string file = model::UserDataPath::getPrinterInfoFilePath();
     std::remove(file.c_str());
     const int current = currentIndex();
@@ -197,6 +216,96 @@ TEST_F(PrinterSelection, RemovingAPrinterWritesThePrinterInformationFileAgain) {
     EXPECT_EQ(printers, 1u) << published;
     EXPECT_NE(published.find(window->getCurrentPrinter()->getSerialNo()), std::string::npos)
         << published;
+}
+
+// No printer registered; the emulator's roll printer on 127.0.0.1 with
+// snmpd on loopback serving its identity, as a printer search finds it.
+class PrinterSearchRegistration : public ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        if (!discovery::SnmpAgent::available()) {
+            GTEST_SKIP() << "snmpd is not installed";
+        }
+        removeRegisteredPrinters();
+        std::string error;
+        const auto identity = discovery::readIdentity(
+            (printeremu::Profile::profilesFolder() / "lx-q4" / "identity.txt").string(), &error);
+        ASSERT_TRUE(identity) << error;
+        const auto objects = discovery::SnmpObjects::fromIdentity(*identity, &error);
+        ASSERT_TRUE(objects) << error;
+        agent = discovery::SnmpAgent::start(*objects, &error);
+        ASSERT_TRUE(agent) << error;
+        setEnvironment("MQT_SNMP_PORT", std::to_string(agent->port()));
+        ASSERT_TRUE(startApplication());
+        // Loaded but not shown: no first-start question.
+        app->openMainWindow();
+        window = app->getMainWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->getRegisteredPrinters().empty());
+    }
+    void TearDown() override {
+        window.reset();
+        ApplicationPresentationTest::TearDown();
+        agent.reset();
+    }
+
+    std::shared_ptr<MainWindowPresentationModel> window;
+    std::unique_ptr<discovery::SnmpAgent> agent;
+};
+
+TEST_F(PrinterSearchRegistration, APrinterRegisteredThroughTheSearchIsPublishedInTheFile) {
+    linkPrinterStore();
+    const std::string file = model::UserDataPath::getPrinterInfoFilePath();
+    std::remove(file.c_str());
+    // The address 127.0.0.1 searched, the found printer marked and
+    // registered; the status window registers it and closes itself.
+    harness.onWindow("PrinterIPInputWindowPresentationModel", [](WindowRun& run) {
+        const auto entry = run.as<view_model::PrinterIPInputWindowPresentationModel>();
+        entry->setFromViewModelIpV4AddressFirst(127);
+        entry->setFromViewModelIpV4AddressFourth(1);
+        entry->registerIP();
+    });
+    harness.onWindow("PrinterSearchWindowPresentationModel", [](WindowRun& run) {
+        const auto search = run.as<view_model::PrinterSearchWindowPresentationModel>();
+        for (const auto& type : search->getSearchTypes()) {
+            if (type->getTypeID() == model::PrinterSearchType::IPAddress) {
+                search->setFromViewModelCurrentSearchType(type);
+            }
+        }
+        search->checkSearchType();
+        search->searchPrinter();
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return search->getIsSearchPrinterEnable(); }, std::chrono::seconds(120)));
+        const auto found = search->getSearchedPrinterItems();
+        ASSERT_EQ(found.size(), 1u);
+        found[0]->setFromViewModelIsTarget(true);
+        search->registerPrinter();
+    });
+    int registrations = 0;
+    harness.onWindow("PrinterStatusWindowPresentationModel", [&](WindowRun& run) {
+        ++registrations;
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !run.window()->isWindowOpen(); }, std::chrono::seconds(120)));
+    });
+    window->setFromViewModelCurrentPrinter(itemOfType(*window, PrinterInfoType::AddPrinter));
+    EXPECT_EQ(registrations, 1);
+    ASSERT_EQ(window->getRegisteredPrinters().size(), 1u);
+    EXPECT_NE(app->getMainWindow(), nullptr);
+
+    // Read back: the new printer, by its name at its address and its serial
+    // number.
+    const auto published = common::XmlDocument::create(file);
+    ASSERT_TRUE(published && published->getRootElement()) << file;
+    const auto printers = published->getRootElement()->findChildElements("Printer");
+    ASSERT_EQ(printers.size(), 1u);
+    const auto p = emulatortest::emulatorRollPrinter();
+    EXPECT_EQ(printers[0]->findFirstChildElementValue("SerialNo"), p.serialNo());
+    const std::string name = printers[0]->findFirstChildElementValue("PrinterName");
+    EXPECT_NE(name.find(",127.0.0.1"), std::string::npos) << name;
 }
 
 TEST_F(PrinterSelection, RemovingTheCurrentPrinterAppliesTheOneCurrentAfterwards) {

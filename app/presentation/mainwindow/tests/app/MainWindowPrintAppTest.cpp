@@ -2,20 +2,33 @@
 // laid out, the checks, the confirmation and the progress window run from
 // the window's own hooks, the print through the real print job manager to
 // the emulator's roll printer, and "ShowConfirmPrintingWindow" kept from the
-// confirmation's do-not-show box; a print stopped as its first page starts.
+// confirmation's do-not-show box; a print stopped as its first page starts;
+// a nesting layout printed at its roll's print length.
 #include "JpegFixture.h"
 
 #include "QtTestApplication.h"
 #include "printeremu/PrinterEmulator.h"
+#include "printeremu/Profile.h"
 #include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <vector>
 
 #include <chrono>
 #include <condition_variable>
@@ -143,6 +156,148 @@ TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMess
     ASSERT_NE(after->getImageIDSet(), nullptr);
     EXPECT_EQ(after->getImageIDSet()->getImageID(), image);
     EXPECT_EQ(*after->getRect_100mm(), rect);
+}
+
+// The paper height the job's configuration asked for (1/100 mm); -1
+// without one.
+long configuredPaperHeight(const printeremu::Record& record) {
+    const std::function<const printeremu::Element*(const std::vector<printeremu::Element>&)> find =
+        [&](const std::vector<printeremu::Element>& elements) -> const printeremu::Element* {
+        for (const auto& element : elements) {
+            if (element.name == "ravo:papersize_custom_height") {
+                return &element;
+            }
+            if (const auto* inner = find(element.children)) {
+                return inner;
+            }
+        }
+        return nullptr;
+    };
+    long height = -1;
+    for (const auto& entry : record.commands) {
+        if (const auto* element = find(entry.command.params)) {
+            height = std::stol(element->text);
+        }
+    }
+    return height;
+}
+
+// A nesting layout on the emulator's roll, whose rolls take custom lengths
+// up to 18 m (no shorter recommended length), so that the preview's 18 m
+// strip and the print's length from the slots both fit the printer.
+class MainWindowNestingPrintApp : public PrintingApplicationTest {
+protected:
+    void beforeApplicationStarts() override {
+        std::string error;
+        const auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        std::istringstream capability(profile->documents.at("capability"));
+        std::string plain;
+        for (std::string line; std::getline(capability, line);) {
+            if (line.find("papersize_custom_height_recommended") == std::string::npos) {
+                plain += line + "\n";
+            }
+        }
+        ASSERT_NE(plain.find("inputbin_p2\">8900:1800000"), std::string::npos);
+        emulator()->setDocument("capability", plain);
+        // The printer is registered again with the capability it answers now.
+        removeRegisteredPrinters();
+        registerEmulatorPrinter();
+    }
+    std::string writePhoto(const std::string& name, const QColor& colour) {
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(colour);
+        const std::string path = (std::filesystem::path(files.folder()) / name).string();
+        EXPECT_TRUE(picture.save(QString::fromStdString(path), "JPG", 90));
+        return path;
+    }
+    bool waitIdle() {
+        platform::MainLoop::instance().runPending();
+        return platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s);
+    }
+    int32_t paperLength() const {
+        return model->getPrintSettingAccessor()->paperRectSize_100mm().getHeight();
+    }
+
+    platform::QtTestApplication application;
+    model::testing::JpegFixture files;
+};
+
+TEST_F(MainWindowNestingPrintApp, PrintsAtTheRollsPrintLengthAndGetsThePreviewLengthBack) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const auto* settings = model->getPrintSettingAccessor();
+    ASSERT_TRUE(settings->isCurrentInputBinRollPaper());
+    ASSERT_TRUE(settings->isAvailableNesting());
+    for (const auto& type : window->getTypes()) {
+        if (type->getTypeID() == model::kCategoryNesting) {
+            // Into free layout: the mode message.
+            harness.answerConfirmWindow({});
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+            window->setFromViewModelCurrentType(type);
+        }
+    }
+    ASSERT_TRUE(window->getCurrentType());
+    ASSERT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryNesting);
+    // Two photos, each laid out once on the roll.
+    harness.answerOpenFileDialog(true, {writePhoto("red.jpg", QColor(220, 40, 40)),
+                                        writePhoto("blue.jpg", QColor(40, 60, 200))});
+    window->openImageFile();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(model->getImageRoot()->getMasterImages().size(), 2u);
+    for (const auto& image : model->getImageRoot()->getMasterImages()) {
+        window->getThumbnailArea()->changeImageCount(*image->getId(), 1);
+    }
+    ASSERT_TRUE(waitIdle());
+    const auto slots = model->getLayout()->getCurrentImageSlots();
+    ASSERT_EQ(slots.size(), 2u);
+    int32_t bottom = 0;
+    for (const auto& slot : slots) {
+        bottom = std::max(bottom, slot->getRect_100mm()->getBottom());
+    }
+
+    // The preview shows the 18 m strip; the print needs the slots' length
+    // and the roll's bottom margin only, longer than the shortest roll
+    // length the printer takes.
+    const int32_t preview = paperLength();
+    ASSERT_EQ(preview, 1800000);
+    const auto needed = model->getLayoutAccessor()->calcPaperRect(
+        false, static_cast<unsigned>(settings->getRollPaperWidth()));
+    ASSERT_NE(needed, nullptr);
+    const int32_t length = needed->getHeight();
+    ASSERT_GT(length, bottom);
+    ASSERT_GT(length, settings->customPaperSizeRanges_100mm().second.getMin());
+    ASSERT_LT(length, preview);
+
+    int shown = 0;
+    int32_t whilePrinting = 0;
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        ++shown;
+        whilePrinting = paperLength();
+        const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+        EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+    });
+    window->startPrint();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(whilePrinting, length);
+    // Back at the preview length once the progress window has closed.
+    EXPECT_EQ(paperLength(), preview);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+
+    // The printer was asked for the print length; the page's rows reach
+    // down to the lowest slot.
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    const auto record = emulator()->record();
+    const auto& job = record.jobs.front();
+    EXPECT_TRUE(job.stream.ok) << job.stream.failure;
+    ASSERT_EQ(job.stream.pages.size(), 1u);
+    EXPECT_EQ(configuredPaperHeight(record), length);
+    const auto& page = job.stream.pages.front();
+    ASSERT_GT(page.resolution, 0u);
+    const auto printable = model->getLayoutAccessor()->getPrintableRect();
+    ASSERT_NE(printable, nullptr);
+    EXPECT_NEAR(page.height, (bottom - printable->getTop()) * (page.resolution / 2540.0), 1.5);
 }
 
 } // namespace
