@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 
+#include "DisplayImageCache.h"
 #include "InstanceChannel.h"
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PathUtil.h"
@@ -82,13 +83,21 @@ private:
 
 // The core's images as the views draw them, in the display's colour space.
 std::shared_ptr<view_model::OSImageData>
-delegateImageOf(const std::shared_ptr<model::ImageData>& image) {
+convertedImageOf(const std::shared_ptr<model::ImageData>& image) {
     QImage converted = platform::QMKImageDataConverter::imageWithImageData(image, false);
     if (converted.isNull()) {
         return nullptr;
     }
     return std::make_shared<view_model::OSImageData>(
         std::make_unique<common::OSImageDataImpl>(std::move(converted)));
+}
+
+// Once per image while a view holds it: a slot dragged over the preview
+// gives its image again at every step.
+std::shared_ptr<view_model::OSImageData>
+delegateImageOf(const std::shared_ptr<model::ImageData>& image) {
+    static DisplayImageCache cache(&convertedImageOf);
+    return cache.imageOf(image);
 }
 
 } // namespace
