@@ -411,7 +411,18 @@ private:
               .closesItself = true}},
             [this] { viewModel_->openPrintProgressWindow(); },
             "the page printed with the progress window");
-        open({{.name = "PrintHistoryWindow", .slot = mainSlot("printHistoryWindow")}},
+        // The page printed above is the history's first row, which the
+        // add-favourite window takes.
+        open({{.name = "PrintHistoryWindow",
+               .slot = mainSlot("printHistoryWindow"),
+               .inside =
+                   [this](QMKWindowController* controller, QWidget& window) {
+                       open(
+                           {{.name = "AddFavoriteSettingWindow",
+                             .slot = childSlot(controller, "addFavoriteSettingWindow")}},
+                           [&window] { clickButton(&window, "addFavoriteButton"); },
+                           "the add-favourite window opened over the print history");
+                   }}},
              menuItem("openPrintHistoryWindow"), "the print history opened and closed");
         open(
             {{.name = "AboutWindow", .find = messageBoxShown, .close = acceptMessage}},
