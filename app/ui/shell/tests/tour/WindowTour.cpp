@@ -28,7 +28,6 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
 
@@ -439,16 +438,15 @@ private:
     }
 
     void printSettingsDialogs() {
-        const auto area = std::dynamic_pointer_cast<ui::QMKPrintSettingsAreaViewModel>(
-            printSettings_->representedObject());
-        if (!area) {
-            fail("the print settings area has no view model");
-        }
-        // No control of the area sends the roll paper options' command yet.
-        open(
-            {{.name = "RollPaperOptionWindow",
-              .slot = areaSlot(printSettings_, "rollPaperOptionWindow")}},
-            [area] { area->showRollPaperOption(); }, "the roll paper options opened and closed");
+        open({{.name = "PaperSizeSettingWindow",
+               .slot = areaSlot(printSettings_, "paperSizeSettingWindow"),
+               .picture = "PaperSizeSettingWindow-PrintSettings"}},
+             button(printSettings_, "openPaperSizeSettingWindowButton"),
+             "the print settings' paper size list opened and closed");
+        open({{.name = "RollPaperOptionWindow",
+               .slot = areaSlot(printSettings_, "rollPaperOptionWindow")}},
+             button(printSettings_, "openRollPaperOptionWindowButton"),
+             "the roll paper options opened and closed");
         open({{.name = "CustomPrintQualityWindow",
                .slot = areaSlot(printSettings_, "customPrintQualityWindow")}},
              button(printSettings_, "openCustomPrintQualityWindowButton"),
