@@ -38,16 +38,18 @@ inline void progressed(const std::string& name) {
     std::fflush(stdout);
 }
 
-// Runs the events until `done` holds; ends the tour when five seconds pass first.
-inline void step(const std::string& name, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kStepPatience;
+// Runs the events until `done` holds; ends the tour when the patience (five
+// seconds unless told) passes first.
+inline void step(const std::string& name, const std::function<bool()>& done,
+                 std::chrono::seconds patience = kStepPatience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!done() && std::chrono::steady_clock::now() < deadline) {
         QEventLoop slice;
         QTimer::singleShot(10, &slice, &QEventLoop::quit);
         slice.exec();
     }
     if (!done()) {
-        fail("the step \"" + name + "\" did not end in 5 s");
+        fail("the step \"" + name + "\" did not end in " + std::to_string(patience.count()) + " s");
     }
     progressed(name);
 }

@@ -242,6 +242,19 @@ int main(int argc, char** argv) {
         controller->changeWindowLayout(1);
         step("the strip is back at the bottom", [&] { return controller->currentLayout() == 1; });
         qmk::tour::tourWindows(delegate, pictures);
+        // The print progress window's page, sent on by the job manager, has
+        // reached the printer before the printer goes with the tour.
+        step(
+            "the printer completed the printed page's job",
+            [&printer] {
+                for (const auto& job : printer.record().jobs) {
+                    if (job.service == "print" && job.state == printeremu::JobState::Completed) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            90s);
         // The quit's own questions are answered as at the start.
         answering.start(100);
         window->activateWindow();
