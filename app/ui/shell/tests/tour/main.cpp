@@ -10,8 +10,9 @@
 // every dialog window through its opener and writes each as
 // <interface file>.png (WindowTour.h). It writes index.html listing the
 // pictures and quits from the application's menu. Each step has five
-// seconds; one that does not end in them ends the tour with status 1,
-// naming the step, as does a picture of one colour.
+// seconds (the printer's completion of the printed page ninety); one that
+// does not end in them ends the tour with status 1, naming the step, as
+// does a picture of one colour.
 #include "EmulatorPrinterHome.h"
 #include "TourPictures.h"
 #include "TourStep.h"
