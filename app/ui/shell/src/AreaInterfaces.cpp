@@ -347,14 +347,16 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
     paperSizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
     WidgetBinding::bind(paperSizes, AreaBound::Enabled, "isPaperSizeEnabled");
     paperRow->addWidget(paperSizes, 1);
+    // The paper size list and the roll paper options open through the
+    // area's show commands; their open commands do nothing by design.
     paperRow->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
                                                     "IDS_DLG_PAPERSIZESETTING_TITLE",
-                                                    "openPaperSizeSettingWindow"));
+                                                    "showPaperSizeSettingWindow"));
     column->addLayout(paperRow);
     column->addLayout(DialogWidgets::addButtons(
         root, new QHBoxLayout,
         {{"openRollPaperOptionWindowButton", "IDS_DLG_ROLLPAPEROPTION_TITLE",
-          "openRollPaperOptionWindow"},
+          "showRollPaperOption"},
          {"openCustomPrintQualityWindowButton", "IDS_DLG_CUSTOMQUALITY_TITLE",
           "openCustomPrintQualityWindow"},
          {"openSelectMediaTypeWindowButton", "IDS_DLG_SELECTMEDIATYPE_TITLE",

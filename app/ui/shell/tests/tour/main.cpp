@@ -6,10 +6,17 @@
 // slot, the others into the strip) and writes the main window into the
 // folder it is given:
 // MainWindow.png as it opened, then MainWindow-left.png, -bottom.png and
-// -right.png with the strip at each place. It quits from the application's
-// menu. Each step has five seconds; one that does not end in them ends the
-// tour with status 1, naming the step.
+// -right.png with the strip at each place. With --windows it then opens
+// every dialog window through its opener and writes each as
+// <interface file>.png (WindowTour.h). It writes index.html listing the
+// pictures and quits from the application's menu. Each step has five
+// seconds (the printer's completion of the printed page ninety); one that
+// does not end in them ends the tour with status 1, naming the step, as
+// does a picture of one colour.
 #include "EmulatorPrinterHome.h"
+#include "TourPictures.h"
+#include "TourStep.h"
+#include "WindowTour.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/LinuxPlatformServices.h"
@@ -62,23 +69,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Runs the events until `done` holds; ends the tour when five seconds pass first.
-void step(const char* name, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        QEventLoop slice;
-        QTimer::singleShot(10, &slice, &QEventLoop::quit);
-        slice.exec();
-    }
-    if (!done()) {
-        std::fprintf(stderr, "marquetta_ui_tour: the step \"%s\" did not end in 5 s\n", name);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    std::printf("marquetta_ui_tour: %s\n", name);
-    std::fflush(stdout);
-}
-
 // Answers a window the start-up opens: the privacy policy's OK, else a
 // question's second button (no first-steps page in a browser).
 void answerModalWindow() {
@@ -121,15 +111,14 @@ bool writePhotograph(const fs::path& file, QColor sky, QColor ground, QPointF su
     return image.save(QString::fromStdString(file.string()), "JPEG", 90);
 }
 
-bool grab(QWidget* window, const fs::path& file) {
-    return window->grab().save(QString::fromStdString(file.string()), "PNG");
-}
+using qmk::tour::step;
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: marquetta_ui_tour SCREENSHOT-FOLDER\n");
+    const bool windows = argc == 3 && std::string(argv[2]) == "--windows";
+    if (argc != 2 && !windows) {
+        std::fprintf(stderr, "usage: marquetta_ui_tour SCREENSHOT-FOLDER [--windows]\n");
         return 2;
     }
     const fs::path shots = argv[1];
@@ -139,7 +128,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A home of its own: its user folders, its photographs.
-    const fs::path home = fs::path(cache) / "ui-tour";
+    const fs::path home = fs::path(cache) / (windows ? "ui-tour-windows" : "ui-tour");
     fs::remove_all(home);
     for (const char* name : {"", "config", "data", "cache", "run", "photos"}) {
         qmk::base::makeFolders((home / name).string(), 0700);
@@ -202,17 +191,8 @@ int main(int argc, char** argv) {
         return window->isVisible() && controller->windowShownOnce() &&
                QApplication::activeModalWidget() == nullptr;
     });
-    int status = 0;
-    const auto shot = [&](const char* name) {
-        // What the layout and the canvas do on their next turns first.
-        for (int turn = 0; turn < 10; ++turn) {
-            QApplication::processEvents();
-        }
-        if (!grab(window, shots / name)) {
-            std::fprintf(stderr, "marquetta_ui_tour: %s could not be written\n", name);
-            status = 1;
-        }
-    };
+    qmk::tour::TourPictures pictures(shots);
+    const auto shot = [&](const char* name) { pictures.take(window, name, "MainWindow"); };
     window->activateWindow();
     step("the main window is the active window",
          [&] { return QApplication::activeWindow() == window; });
@@ -257,6 +237,33 @@ int main(int argc, char** argv) {
         shot(place.file);
     }
 
+    if (windows) {
+        // From here on the windows are answered by the tour itself.
+        answering.stop();
+        controller->changeWindowLayout(1);
+        step("the strip is back at the bottom", [&] { return controller->currentLayout() == 1; });
+        qmk::tour::tourWindows(delegate, pictures);
+        // The print progress window's page, sent on by the job manager, has
+        // reached the printer before the printer goes with the tour.
+        step(
+            "the printer completed the printed page's job",
+            [&printer] {
+                for (const auto& job : printer.record().jobs) {
+                    if (job.service == "print" && job.state == printeremu::JobState::Completed) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            90s);
+        // The quit's own questions are answered as at the start.
+        answering.start(100);
+        window->activateWindow();
+        step("the main window is active again",
+             [&] { return QApplication::activeWindow() == window; });
+    }
+    pictures.writeIndex();
+
     QAction* quit = nullptr;
     if (auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("applicationMenu"))) {
         for (QAction* action : menu->actions()) {
@@ -283,5 +290,5 @@ int main(int argc, char** argv) {
     watchdog.stop();
     std::printf("marquetta_ui_tour: quit from the menu\n");
     delegate.applicationWillTerminate();
-    return status;
+    return 0;
 }

@@ -1,0 +1,100 @@
+#include "TourPictures.h"
+
+#include "TourStep.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <fstream>
+#include <utility>
+
+namespace qmk::tour {
+
+namespace {
+
+bool hasOneColour(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    if (pixels.isNull()) {
+        return true;
+    }
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (row[x] != first) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TourPictures::TourPictures(std::filesystem::path folder)
+    : folder_(std::move(folder)) {}
+
+void TourPictures::take(QWidget* window, const std::string& file, const std::string& windowName) {
+    // What the layouts and the bindings do on their next turns first.
+    for (int turn = 0; turn < 10; ++turn) {
+        QApplication::processEvents();
+    }
+    const QImage picture = window->grab().toImage();
+    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
+        fail("the window " + windowName + " gave no picture");
+    }
+    if (hasOneColour(picture)) {
+        fail("the picture of " + windowName + " has one colour only");
+    }
+    if (!picture.save(QString::fromStdString((folder_ / file).string()), "PNG")) {
+        fail(file + " could not be written");
+    }
+    entries_.push_back({file, windowName});
+    progressed("wrote " + file);
+}
+
+void TourPictures::writeIndex() const {
+    std::ofstream index(folder_ / "index.html", std::ios::trunc);
+    index << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+             "<title>Marquetta's windows</title>\n"
+             "<style>body{font-family:sans-serif}figure{display:inline-block;margin:1em;"
+             "vertical-align:top}img{max-width:640px;border:1px solid #888}</style>"
+             "</head>\n<body>\n<h1>Marquetta's windows</h1>\n";
+    for (const Entry& entry : entries_) {
+        const std::string file = escaped(entry.file);
+        index << "<figure><a href=\"" << file << "\"><img src=\"" << file << "\" alt=\""
+              << escaped(entry.windowName) << "\"></a><figcaption>" << escaped(entry.windowName)
+              << " (" << file << ")</figcaption></figure>\n";
+    }
+    index << "</body></html>\n";
+    index.close();
+    if (!index) {
+        fail("index.html could not be written");
+    }
+}
+
+} // namespace qmk::tour
