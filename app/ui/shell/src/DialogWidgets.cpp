@@ -22,6 +22,7 @@
 #include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
+#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
 
 #include "qmk/ui/views/MQTNumberExtension.h"
@@ -55,17 +56,16 @@ template <class W> W* namedDialogWidget(QWidget* parent, const char* name) {
 
 // The classes of the entries the dialogs' and areas' lists and pop-ups show.
 template <class... V> struct DialogEntryClasses {};
-using DialogEntries =
-    DialogEntryClasses<QMKObjectViewModel, QMKLayoutTypeInfoViewModel, QMKMediaTypeDataViewModel,
-                       QMKPaperSizeDataViewModel, QMKColorModeViewModel,
-                       QMKGWImageSplitInfoViewModel, QMKGWFrameSizeInfoViewModel,
-                       QMKGWFrameThicknessInfoViewModel, QMKGWFrameSideEffectInfoViewModel,
-                       QMKMonochroToneDataViewModel, QMKMonochromeContrastyDataViewModel,
-                       QMKToneCurveChannelViewModel, QMKPatternPrintColorBalanceTypeViewModel,
-                       QMKPatternPrintPatternSizeViewModel, QMKPatternPrintParameterSizeViewModel,
-                       QMKFavoriteInfoViewModel, QMKPrinterInfoViewModel,
-                       QMKSearchTypeInfoViewModel, QMKPrintQualityInfoViewModel,
-                       QMKCRPSettingDataViewModel, QMKSelectMediaTypeWindowItemViewModel>;
+using DialogEntries = DialogEntryClasses<
+    QMKObjectViewModel, QMKLayoutTypeInfoViewModel, QMKMediaTypeDataViewModel,
+    QMKPaperSizeDataViewModel, QMKColorModeViewModel, QMKGWImageSplitInfoViewModel,
+    QMKGWFrameSizeInfoViewModel, QMKGWFrameThicknessInfoViewModel,
+    QMKGWFrameSideEffectInfoViewModel, QMKMonochroToneDataViewModel,
+    QMKMonochromeContrastyDataViewModel, QMKToneCurveChannelViewModel,
+    QMKPatternPrintColorBalanceTypeViewModel, QMKPatternPrintPatternSizeViewModel,
+    QMKPatternPrintParameterSizeViewModel, QMKFavoriteInfoViewModel, QMKPrinterInfoViewModel,
+    QMKSearchTypeInfoViewModel, QMKPrintQualityInfoViewModel, QMKCRPSettingDataViewModel,
+    QMKSelectMediaTypeWindowItemViewModel, QMKTypeInfoViewModel>;
 
 // The list a list key holds, whatever its element class; empty for none.
 template <class V> bool appendDialogListOf(const std::any& value, ObjectList& out) {

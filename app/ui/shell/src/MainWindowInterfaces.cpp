@@ -276,6 +276,10 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     favoriteSettings->setProperty(DialogWidgets::kActionProperty,
                                   QStringLiteral("favoriteSelectChanged"));
     favorites->layout()->addWidget(favoriteSettings);
+    // The layout category (standard, arrange, nesting, gallery wrap): the
+    // choice goes to the window, which switches the layout settings to it.
+    favorites->layout()->addWidget(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton",
+                                                                 "types", "name", "currentType"));
     panels->layout()->addWidget(favorites);
     for (const char* container :
          {"layoutSettingsAreaView", "basicSettingsPanelUserControlViewModelView",

@@ -478,6 +478,42 @@ TEST_F(MainWindowViewModels, ThePrintModeAndTheCategoriesThePrintSettingAllowsAr
     EXPECT_EQ(log.names.size(), 3u);
 }
 
+TEST_F(MainWindowViewModels, TheChosenCategoryGoesToTheWindowAndTheLayoutAndComesBack) {
+    const auto view = startedWindow();
+    ASSERT_TRUE(view);
+    const auto entry = [&](model::TypeID id) {
+        for (const auto& type :
+             view->types().value_or(std::vector<std::shared_ptr<QMKTypeInfoViewModel>>{})) {
+            if (type->presentationModel()->getTypeID() == id) {
+                return type;
+            }
+        }
+        return std::shared_ptr<QMKTypeInfoViewModel>();
+    };
+    const auto standard = entry(model::kCategoryStandard);
+    const auto arrange = entry(model::kCategoryArrange);
+    ASSERT_TRUE(standard);
+    ASSERT_TRUE(arrange);
+    ASSERT_EQ(view->currentType(), standard);
+
+    // Written by the pop-up: the window and the layout take the category,
+    // and the key is announced.
+    MainWindowKeyLog log(*view, {"currentType"});
+    view->setCurrentType(arrange);
+    ASSERT_TRUE(window->getCurrentType());
+    EXPECT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryArrange);
+    EXPECT_EQ(window->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
+              model::kCategoryArrange);
+    EXPECT_EQ(view->currentType(), arrange);
+    EXPECT_FALSE(log.names.empty());
+
+    // The window's own change comes back as the entry's view model.
+    const size_t announced = log.names.size();
+    window->setCurrentType(standard->presentationModel());
+    EXPECT_EQ(view->currentType(), standard);
+    EXPECT_GT(log.names.size(), announced);
+}
+
 TEST_F(MainWindowViewModels, FilesDroppedOnTheFileTargetAreImportedWhenTheyArePictures) {
     ASSERT_TRUE(startApplication());
     window = openMainWindow();

@@ -39,6 +39,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTDragEventData.h"
@@ -599,6 +600,64 @@ TEST_F(PreviewAreaController, TheWindowsPopUpsListTheirEntriesAndTheToolBarCount
     ASSERT_TRUE(toolBar);
     toolBar->pageAdd();
     EXPECT_EQ(pageCount->text(), QStringLiteral("2/2"));
+    QMKMainWindowControllerBase::setAreaControllerMaker({});
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(PreviewAreaController, TheCategoryPopUpSwitchesTheWindowAndTheLayoutPopUpOffersTwoSlots) {
+    registerShellControllers();
+    const auto mainWindow = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window_);
+    ASSERT_TRUE(mainWindow);
+    auto controller = std::make_shared<QMKMainWindowController>();
+    controller->setModelObject(mainWindow);
+    QWidget* root = controller->window();
+    ASSERT_NE(root, nullptr);
+    auto* categories = UiFactory::outlet<QComboBox>(root, "layoutTypePopUpButton");
+    // The layout panel's pop-up: the one with entries.
+    QComboBox* layouts = nullptr;
+    for (auto* popUp : root->findChildren<QComboBox*>(QStringLiteral("layoutPopUpButton"))) {
+        if (popUp->count() > 0) {
+            layouts = popUp;
+        }
+    }
+    ASSERT_NE(categories, nullptr);
+    ASSERT_NE(layouts, nullptr);
+    const auto types =
+        mainWindow->types().value_or(std::vector<std::shared_ptr<QMKTypeInfoViewModel>>{});
+    ASSERT_EQ(categories->count(), static_cast<int>(types.size()));
+    int arrange = -1;
+    for (size_t row = 0; row < types.size(); ++row) {
+        EXPECT_EQ(categories->itemText(static_cast<int>(row)).toStdString(),
+                  types[row]->name().value_or(""));
+        if (types[row]->presentationModel()->getTypeID() == model::kCategoryArrange) {
+            arrange = static_cast<int>(row);
+        }
+        if (types[row] == mainWindow->currentType()) {
+            EXPECT_EQ(categories->currentIndex(), static_cast<int>(row));
+        }
+    }
+    ASSERT_GE(arrange, 0);
+
+    // The user's choice reaches the window's category and the layout
+    // settings; the layout pop-up then offers a preset of two slots.
+    categories->setCurrentIndex(arrange);
+    Q_EMIT categories->activated(arrange);
+    ASSERT_TRUE(window_->getCurrentType());
+    EXPECT_EQ(window_->getCurrentType()->getTypeID(), model::kCategoryArrange);
+    EXPECT_EQ(window_->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
+              model::kCategoryArrange);
+    EXPECT_EQ(categories->currentIndex(), arrange);
+    const auto& layout = *window_->getModel()->getLayout();
+    bool twoSlots = false;
+    for (int row = 0; row < layouts->count() && !twoSlots; ++row) {
+        layouts->setCurrentIndex(row);
+        Q_EMIT layouts->activated(row);
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !window_->getModel()->isBusy(); }, 20s));
+        twoSlots = currentPageSlots(layout).size() == 2;
+    }
+    EXPECT_TRUE(twoSlots) << layouts->count() << " layouts offered";
     QMKMainWindowControllerBase::setAreaControllerMaker({});
     controller.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,120 @@
+// The application's run (ApplicationEntry.h): the checks before the lock,
+// the Qt application with the main loop's wake-up, the stop signals through
+// a pipe, the delegate's launch and the main loop.
+#include "qmk/ui/shell/ApplicationEntry.h"
+#include "qmk/analyticsclient/GAClientManager.h"
+#include "qmk/common/PlatformServices.h"
+#include "qmk/platform/LinuxPlatformServices.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/ui/shell/QMKApplicationDelegate.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int stopPipe[2] = {-1, -1};
+
+void onStopSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stopPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool hasDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0') {
+        return true;
+    }
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace qmk::ui {
+
+int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegateMade) {
+    qmk::platform::installLinuxPlatformServices();
+
+    const std::string resources = qmk::common::platformServices().folders->resourceFolder();
+    std::error_code error;
+    if (resources.empty() ||
+        !std::filesystem::is_directory(std::filesystem::path(resources) / "QZMQTAPP", error)) {
+        std::fprintf(stderr, "QZMQTAPP: the resource folder share/marquetta is missing (%s)\n",
+                     resources.empty() ? "unknown" : resources.c_str());
+        return 1;
+    }
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "QZMQTAPP: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return 1;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qmk::platform::MainLoop& loop = qmk::platform::MainLoop::instance();
+    QSocketNotifier mainLoopNotifier(loop.wakeFd(), QSocketNotifier::Read);
+    QObject::connect(&mainLoopNotifier, &QSocketNotifier::activated,
+                     [&loop] { loop.runPending(); });
+
+    std::vector<std::string> arguments(argv, argv + argc);
+    // The usage-analytics manager on the analytics client, with the installed
+    // settings and the standard store.
+    QMKApplicationDelegate delegate(
+        arguments, [] { return std::make_unique<qmk::common::GAClientManager>(); });
+    if (delegateMade) {
+        delegateMade(delegate);
+    }
+
+    // The stop signals reach the main loop through a pipe.
+    if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("QZMQTAPP: pipe");
+        return 1;
+    }
+    struct sigaction stop = {};
+    stop.sa_handler = onStopSignal;
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &stop, nullptr);
+    ::sigaction(SIGINT, &stop, nullptr);
+    QSocketNotifier stopNotifier(stopPipe[0], QSocketNotifier::Read);
+    QObject::connect(&stopNotifier, &QSocketNotifier::activated, [&delegate] {
+        char bytes[16];
+        while (::read(stopPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        delegate.handleQuitAppEvent();
+    });
+
+    switch (delegate.applicationDidFinishLaunching()) {
+    case QMKApplicationDelegate::Launch::Running:
+        break;
+    case QMKApplicationDelegate::Launch::AlreadyRunning:
+    case QMKApplicationDelegate::Launch::Failed:
+        delegate.applicationWillTerminate();
+        return 1;
+    }
+    const int status = QApplication::exec();
+    delegate.applicationWillTerminate();
+    return status;
+}
+
+} // namespace qmk::ui
