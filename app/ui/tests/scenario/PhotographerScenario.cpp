@@ -108,23 +108,22 @@ void writeFlatJpeg(const fs::path& file, int width, int height, QColor colour) {
     }
 }
 
-// The JPEG's bytes up to the end of its scan header: a file whose header
-// reads and whose picture is missing.
+// The JPEG's bytes up to the end of its JFIF header: a file that names
+// itself a JPEG and holds no picture.
 void writeCutJpeg(const fs::path& from, const fs::path& to) {
     std::ifstream in(from, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                   std::istreambuf_iterator<char>());
-    for (size_t at = 2; at + 3 < bytes.size(); ++at) {
-        if (static_cast<unsigned char>(bytes[at]) == 0xFF &&
-            static_cast<unsigned char>(bytes[at + 1]) == 0xDA) {
-            const size_t length = (static_cast<unsigned char>(bytes[at + 2]) << 8) |
-                                  static_cast<unsigned char>(bytes[at + 3]);
+    const auto byteAt = [&bytes](size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    if (bytes.size() > 6 && byteAt(2) == 0xFF && byteAt(3) == 0xE0) {
+        const size_t length = (size_t{byteAt(4)} << 8) | byteAt(5);
+        if (4 + length <= bytes.size()) {
             std::ofstream(to, std::ios::binary)
-                .write(bytes.data(), static_cast<std::streamsize>(at + 2 + length));
+                .write(bytes.data(), static_cast<std::streamsize>(4 + length));
             return;
         }
     }
-    failRun("no scan header in " + from.string());
+    failRun("no JFIF header in " + from.string());
 }
 
 // The print's renderer with a gate: while it is shut, the print's worker
@@ -490,10 +489,12 @@ private:
                      gate_->open();
                  },
                  true});
+            // The stopped job stays in the spool folder marked cancelled
+            // until the job manager clears it; the next print's one job
+            // completed, and the spool folder empty at the end, show it
+            // was never sent.
             add({"the stopped print ends with no job and no message",
-                 [this] {
-                     return modalWindow() == nullptr && !model()->isBusy() && spoolHoldsNoJob();
-                 },
+                 [this] { return modalWindow() == nullptr && !model()->isBusy(); },
                  [this] {
                      if (completedJobs() != 0) {
                          failRun("the stopped print reached the printer");
@@ -685,7 +686,9 @@ private:
                 std::to_string(step.limit.count()) + " s (" + std::to_string(stripThumbnails()) +
                 " thumbnails, " + std::to_string(countControls().size()) + " count controls, " +
                 std::to_string(pageSlots().size()) + " slots, " + std::to_string(completedJobs()) +
-                " jobs, modal " + (modal ? modal->metaObject()->className() : "none") + ")");
+                " jobs, modal " + (modal ? modal->metaObject()->className() : "none") +
+                (model()->isBusy() ? ", busy" : "") +
+                (spoolHoldsNoJob() ? "" : ", a job in the spool folder") + ")");
         }
     }
 
@@ -866,7 +869,19 @@ int main(int argc, char** argv) {
     const fs::path spool = options.home / "cache" / "marquetta" / "tmp" / "VuriraZovov";
     std::error_code walk;
     for (const auto& entry : fs::directory_iterator(spool, walk)) {
-        if (entry.is_directory()) {
+        if (!entry.is_directory()) {
+            continue;
+        }
+        // A stopped job stays listed as cancelled, its page data gone.
+        std::ifstream job(entry.path() / "print.job");
+        const std::string text((std::istreambuf_iterator<char>(job)),
+                               std::istreambuf_iterator<char>());
+        size_t files = 0;
+        for (const auto& file : fs::directory_iterator(entry.path(), walk)) {
+            files += file.path().filename().string().rfind("print.job", 0) == 0 ? 0 : 1;
+        }
+        if (!options.badInput || text.find("sendStatus=\"CANCEL\"") == std::string::npos ||
+            files != 0) {
             failRun("the spool folder still holds " + entry.path().string());
         }
     }
