@@ -19,9 +19,11 @@
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/views/GWImageEditPreviewView.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -306,7 +308,10 @@ DialogTree buildSelectMediaTypeWindow() {
 DialogTree buildImageEditWindow(const char* titleKey, bool trim) {
     auto window = W::dialog(titleKey);
     QVBoxLayout* column = dialogColumn(window.get());
-    auto* preview = new QWidget(window.get());
+    // The window's controller gives the preview its view model when the
+    // window loads.
+    QWidget* preview = trim ? static_cast<QWidget*>(new MQTTrimSettingPreviewView(window.get()))
+                            : new GWImageEditPreviewView(window.get());
     preview->setObjectName(QStringLiteral("previewView"));
     preview->setMinimumSize(400, 300);
     column->addWidget(preview, 1);

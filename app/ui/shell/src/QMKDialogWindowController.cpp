@@ -75,6 +75,9 @@ void QMKDialogWindowController::windowDidLoad() {
                     [this] { performAction("systemDidChangeMonitorProfile"); });
         }
     }
+    for (const std::function<void()>& step : loadSteps_) {
+        step();
+    }
 }
 
 bool QMKDialogWindowController::eventFilter(QObject* watched, QEvent* event) {

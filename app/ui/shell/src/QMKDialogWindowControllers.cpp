@@ -28,7 +28,9 @@
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/views/GWImageEditPreviewView.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
+#include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
 #include <functional>
 #include <utility>
@@ -58,6 +60,20 @@ template <class VM> DialogCommands<VM> commandsOf(Controller& controller) {
 
 std::shared_ptr<Controller> plainDialog(std::string_view name) {
     return std::make_shared<Controller>(std::string(name));
+}
+
+// The window's edit preview ("previewView") is given the window's view
+// model and set up once the window has loaded.
+template <class PreviewView> void installPreview(Controller& controller) {
+    Controller* owner = &controller;
+    controller.addLoadStep([owner] {
+        auto* preview =
+            dynamic_cast<PreviewView*>(UiFactory::outlet<QWidget>(owner->window(), "previewView"));
+        if (preview) {
+            preview->setObjectController(owner->modelObject());
+            preview->awakeFromNib();
+        }
+    });
 }
 
 std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
@@ -148,6 +164,7 @@ std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
             "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
         dialog->followMonitorProfile();
         dialog->rememberFrameUnder(common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME);
+        installPreview<MQTTrimSettingPreviewView>(*dialog);
         return dialog;
     }
     if (name == "GWImageEditWindow") {
@@ -157,6 +174,7 @@ std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
             "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
         dialog->followMonitorProfile();
         dialog->rememberFrameUnder(common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME);
+        installPreview<GWImageEditPreviewView>(*dialog);
         return dialog;
     }
     if (name == "LayoutRegisterWindow") {

@@ -2,8 +2,10 @@
 // JPEGs: a thumbnail dropped on the preview is taken and gives the area's
 // view the focus, a text file dragged and dropped on the canvas is refused
 // and leaves the focus alone, a click on a slot shows the floating menu
-// beside it above the canvas's items, and the main window's controller with
-// the shell's controllers registered shows every area in its container.
+// beside it above the canvas's items, the main window's controller with
+// the shell's controllers registered shows every area in its container, and
+// the floating menu's trim and gallery-wrap image-edit windows show the
+// slot's photograph in their previews.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "AreaTestSupport.h"
@@ -16,7 +18,9 @@
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
 #include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/CallbackTable.h"
+#include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
@@ -33,15 +37,19 @@
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKImageDrawViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/GWImageEditPreviewView.h"
 #include "qmk/ui/views/MQTDragEventData.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
@@ -49,7 +57,9 @@
 #include "qmk/ui/views/MQTPreviewImageView.h"
 #include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -61,10 +71,12 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -147,6 +159,10 @@ protected:
         // The strip is the drag's source in this process.
         return MQTDragEventData::dragEventDataWithMimeData(mime.get(), host_.get(), QPointF(at));
     }
+
+    // A red and blue photograph written and dropped on the canvas, then its
+    // view clicked until the floating menu shows; false when it never shows.
+    bool selectDroppedPhoto(const QString& name);
 
     using Items = std::vector<std::shared_ptr<QMKThumbnailItemViewModel>>;
     areatest::Pictures pictures_;
@@ -661,6 +677,223 @@ TEST_F(PreviewAreaController, TheCategoryPopUpSwitchesTheWindowAndTheLayoutPopUp
     QMKMainWindowControllerBase::setAreaControllerMaker({});
     controller.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- the edit windows over the slot's photograph ----
+
+// Where the grab shows the halves photograph: the box of its reddish and
+// bluish pixels and how many of each.
+struct PhotoInGrab {
+    QRect box;
+    int red = 0;
+    int blue = 0;
+};
+PhotoInGrab photoIn(const QImage& shot) {
+    PhotoInGrab found;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const bool red = c.red() > c.blue() + 80 && c.red() > c.green() + 80;
+            const bool blue = c.blue() > c.red() + 80 && c.blue() > c.green() + 80;
+            found.red += red ? 1 : 0;
+            found.blue += blue ? 1 : 0;
+            if (red || blue) {
+                found.box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return found;
+}
+
+// The edit window's preview until its picture has arrived and the grab
+// shows both halves of the photograph; what the grab shows then.
+template <class VM> PhotoInGrab photoOnceShown(QWidget& preview, const std::shared_ptr<VM>& vm) {
+    PhotoInGrab shown;
+    platform::MainLoop::instance().runUntil(
+        [&] {
+            const auto image = std::dynamic_pointer_cast<QMKImageDrawViewModelBase>(
+                vm ? vm->imageDraw_px() : nullptr);
+            if (!image || image->requestStatus() != 2 || !image->imageData()) {
+                return false;
+            }
+            shown = photoIn(preview.grab().toImage());
+            return shown.red > 500 && shown.blue > 500;
+        },
+        60s);
+    return shown;
+}
+
+// A press, six moves and a release from one point to the other.
+void dragWith(QWidget* target, const QPoint& from, const QPoint& to) {
+    QTest::mousePress(target, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(target, from + (to - from) * step / 6);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+}
+
+bool PreviewAreaController::selectDroppedPhoto(const QString& name) {
+    const QString path = halvesJpeg(files_->folder(), name);
+    if (path.isEmpty() || !dropFiles(canvas(), {QUrl::fromLocalFile(path)}, canvasMiddle())) {
+        return false;
+    }
+    MQTPreviewImageView* photo = nullptr;
+    const bool placed = platform::MainLoop::instance().runUntil(
+        [&] {
+            for (MQTPreviewImageView* view : canvas()->previewImages()) {
+                if (view->viewModel() && view->viewModel()->imageData()) {
+                    photo = view;
+                }
+            }
+            return photo != nullptr;
+        },
+        60s);
+    if (!placed) {
+        return false;
+    }
+    const auto& menu = controller_->floatingMenuViewController();
+    QTest::mouseClick(canvas()->eventView(), Qt::LeftButton, {}, photo->geometry().center());
+    return platform::MainLoop::instance().runUntil([&] { return menu->view()->isVisible(); }, 20s);
+}
+
+TEST_F(PreviewAreaController, TheTrimWindowShowsTheSlotsPhotoAndItsDraggedRectangleTrimsOnOk) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    showPreview();
+    ASSERT_TRUE(selectDroppedPhoto("trimmed.jpg"));
+    const auto& menu = controller_->floatingMenuViewController();
+    auto* trimButton = UiFactory::outlet<QAbstractButton>(menu->view(), "trimButton");
+    ASSERT_NE(trimButton, nullptr);
+    ASSERT_TRUE(trimButton->isEnabled());
+    const auto model = window_->getModel();
+    const auto slot = model->getLayoutAccessor()->getCurrentImageSlot();
+    ASSERT_TRUE(slot && slot->getImageID());
+    const auto image = model->getImageRootAccessor()->getImage(*slot->getImageID());
+    ASSERT_TRUE(image);
+    const model::Rect trimBefore = image->getTrimRect_px(slot->getImageItemID());
+
+    const auto floating =
+        std::dynamic_pointer_cast<QMKPreviewFloatingMenuViewModel>(menu->representedObject());
+    ASSERT_TRUE(floating);
+    ChildWindowSlot* dialog = menu->childWindow("trimSettingWindow");
+    ASSERT_NE(dialog, nullptr);
+    bool ran = false;
+    std::shared_ptr<model::RectDouble> chosen;
+    QTimer::singleShot(0, [&] {
+        const auto vm = floating->trimSettingWindow();
+        const auto shown = dialog->controller();
+        QWidget* root = shown ? shown->window() : nullptr;
+        auto* preview = dynamic_cast<MQTTrimSettingPreviewView*>(
+            root ? UiFactory::outlet<QWidget>(root, "previewView") : nullptr);
+        const auto pm = vm ? vm->presentationModel() : nullptr;
+        [&] {
+            ASSERT_TRUE(vm && pm);
+            ASSERT_NE(preview, nullptr) << "the window holds the trim preview";
+            EXPECT_EQ(preview->viewModel(), vm);
+            const PhotoInGrab shownPhoto = photoOnceShown(*preview, vm);
+            ASSERT_GT(shownPhoto.red, 500) << "the photo's red half in the preview";
+            ASSERT_GT(shownPhoto.blue, 500) << "and its blue half";
+            const QRect box = shownPhoto.box;
+
+            // A rectangle drawn over the middle of the photo, then its right
+            // edge dragged further right.
+            dragWith(preview, box.topLeft() + QPoint(box.width() / 4, box.height() / 4),
+                     box.topLeft() + QPoint(box.width() / 2, box.height() * 3 / 4));
+            const auto drawn = pm->getCurrentTrimRect_px();
+            ASSERT_TRUE(drawn && drawn->toRectDouble());
+            const model::RectDouble first = *drawn->toRectDouble();
+            EXPECT_GT(first.getWidth(), 0);
+            const auto transform = pm->getAffineTransform();
+            ASSERT_TRUE(transform);
+            const model::RectDouble onView = transform->convertRect(first);
+            const QPoint edge(static_cast<int>(onView.getLeft() + onView.getWidth()) + 5,
+                              static_cast<int>(onView.getTop() + onView.getHeight() / 2) + 5);
+            dragWith(preview, edge, edge + QPoint(box.width() / 8, 0));
+            const auto resized = pm->getCurrentTrimRect_px();
+            ASSERT_TRUE(resized && resized->toRectDouble());
+            chosen = resized->toRectDouble();
+            EXPECT_GT(chosen->getWidth(), first.getWidth() + 10) << "the edge moved right";
+            EXPECT_NEAR(chosen->getLeft(), first.getLeft(), 1) << "the left edge stayed";
+            ran = true;
+        }();
+        auto* ok = root ? UiFactory::outlet<QAbstractButton>(root, "okButton") : nullptr;
+        if (ran && ok) {
+            ok->click();
+        } else if (vm) {
+            vm->cancel();
+        }
+    });
+    trimButton->click();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(dialog->controller(), nullptr) << "OK closed the window";
+    ASSERT_TRUE(chosen);
+    const model::Rect trimAfter = image->getTrimRect_px(slot->getImageItemID());
+    EXPECT_NE(trimAfter.getWidth(), trimBefore.getWidth());
+    EXPECT_NEAR(trimAfter.getLeft(), chosen->getLeft(), 1) << "the rectangle chosen is applied";
+    EXPECT_NEAR(trimAfter.getWidth(), chosen->getWidth(), 1);
+    EXPECT_NEAR(trimAfter.getHeight(), chosen->getHeight(), 1);
+}
+
+TEST_F(PreviewAreaController, TheGalleryWrapsImageEditWindowShowsTheWrappedPhoto) {
+    const ImageConversion conversion(pictures_);
+    arrangeCategory(window_);
+    showPreview();
+    ASSERT_TRUE(selectDroppedPhoto("wrapped.jpg"));
+    // The wrap started over the dropped photo.
+    const auto model = window_->getModel();
+    const auto slot = model->getLayoutAccessor()->getCurrentImageSlot();
+    ASSERT_TRUE(slot && slot->getImageID());
+    const std::vector<model::ImageID> ids = model->getImageRootAccessor()->getImageIDs();
+    const auto found = std::find(ids.begin(), ids.end(), *slot->getImageID());
+    ASSERT_NE(found, ids.end());
+    const int index = static_cast<int>(found - ids.begin());
+    model->getMediator()->operateModel([&] {
+        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+        model->getMediator()->startGalleryWrap(model::kCategoryArrange, index, false);
+        return MQTResultSuccess;
+    });
+    const auto& menu = controller_->floatingMenuViewController();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+        [&] {
+            if (!menu->view()->isVisible()) {
+                QTest::mouseClick(canvas()->eventView(), Qt::LeftButton, {}, canvasMiddle());
+            }
+            return menu->view()->isVisible();
+        },
+        30s))
+        << "the wrap's menu";
+    auto* trimButton = UiFactory::outlet<QAbstractButton>(menu->view(), "trimButton");
+    ASSERT_NE(trimButton, nullptr);
+    ASSERT_TRUE(trimButton->isEnabled());
+
+    const auto floating =
+        std::dynamic_pointer_cast<QMKPreviewFloatingMenuViewModel>(menu->representedObject());
+    ASSERT_TRUE(floating);
+    ChildWindowSlot* dialog = menu->childWindow("gwImageEditWindow");
+    ASSERT_NE(dialog, nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        const auto vm = floating->gwImageEditWindow();
+        const auto shown = dialog->controller();
+        QWidget* root = shown ? shown->window() : nullptr;
+        auto* preview = dynamic_cast<GWImageEditPreviewView*>(
+            root ? UiFactory::outlet<QWidget>(root, "previewView") : nullptr);
+        [&] {
+            ASSERT_TRUE(vm);
+            ASSERT_NE(preview, nullptr) << "the window holds the image-edit preview";
+            EXPECT_EQ(preview->windowVM(), vm);
+            const PhotoInGrab shownPhoto = photoOnceShown(*preview, vm);
+            EXPECT_GT(shownPhoto.red, 500) << "the photo's red half in the preview";
+            EXPECT_GT(shownPhoto.blue, 500) << "and its blue half";
+            ran = true;
+        }();
+        if (vm) {
+            vm->cancel();
+        }
+    });
+    trimButton->click();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(dialog->controller(), nullptr) << "cancel closed the window";
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 // kept alive. Escape and the close button both ask windowShouldClose, so
 // the view model's veto holds for either. Optional per dialog: child
 // dialogs by key (ChildWindowSlot), the monitor-profile command sent when
-// the window moves to another screen, and the window frame remembered in a
+// the window moves to another screen, the window frame remembered in a
 // standard preference key (read when the window loads, stored and saved
-// when it closes).
+// when it closes), and steps run once when the window has loaded (a view
+// given its view model).
 // Main thread only.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qmk::ui {
 
@@ -39,6 +41,10 @@ public:
     void rememberFrameUnder(std::string preferenceKey) { frameKey_ = std::move(preferenceKey); }
     const std::string& frameKey() const { return frameKey_; }
 
+    // Run at the end of the window's load, in the order added, with the
+    // window's buttons connected and the view model set.
+    void addLoadStep(std::function<void()> step) { loadSteps_.push_back(std::move(step)); }
+
     // The view model as the dialog's class; null for none or another class.
     template <class VM> std::shared_ptr<VM> viewModelAs() const {
         return std::dynamic_pointer_cast<VM>(modelObject());
@@ -52,6 +58,7 @@ private:
     void storeFrame();
 
     std::map<std::string, std::function<void()>, std::less<>> actions_;
+    std::vector<std::function<void()>> loadSteps_;
     std::string frameKey_;
     bool followsMonitorProfile_ = false;
 };
