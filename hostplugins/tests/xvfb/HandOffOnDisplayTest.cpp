@@ -310,35 +310,7 @@ protected:
     // The shortcut's keys to the application's main window (its largest
     // titled window: without a window manager nothing gives the focus).
     bool keysToMainWindow(const std::string& keys) {
-        const auto found = runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"},
-                                   server_.display());
-        std::stringstream ids(found.value_or(""));
-        std::string chosen;
-        long chosenArea = -1;
-        for (std::string id; ids >> id;) {
-            const auto title = runTool({"xdotool", "getwindowname", id}, server_.display());
-            if (!title || title->size() <= 1 || title->rfind("QZMQTAPP", 0) == 0) {
-                continue;
-            }
-            const auto geometry =
-                runTool({"xdotool", "getwindowgeometry", "--shell", id}, server_.display());
-            long width = 0;
-            long height = 0;
-            std::stringstream lines(geometry.value_or(""));
-            for (std::string line; std::getline(lines, line);) {
-                if (line.rfind("WIDTH=", 0) == 0) {
-                    width = std::stol(line.substr(6));
-                } else if (line.rfind("HEIGHT=", 0) == 0) {
-                    height = std::stol(line.substr(7));
-                }
-            }
-            if (width * height > chosenArea) {
-                chosen = id;
-                chosenArea = width * height;
-            }
-        }
-        return !chosen.empty() &&
-               runTool({"xdotool", "windowfocus", "--sync", chosen}, server_.display()) &&
+        return qmk::testing::focusProgramWindow(server_.display(), true) &&
                runTool({"xdotool", "key", keys}, server_.display());
     }
     // Waits, with the limit, until the started program has ended; its exit

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -135,5 +136,40 @@ private:
     pid_t pid_ = -1;
     std::string display_;
 };
+
+// Gives the input focus to the program's smallest titled window on the
+// display (the dialog in front) or, with `largest`, to its largest (the main
+// window). Without a window manager nothing else gives the focus. A
+// completer's or a menu's pop-up has no title and is passed over.
+inline bool focusProgramWindow(const std::string& display, bool largest) {
+    const auto found =
+        runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"}, display);
+    std::stringstream ids(found.value_or(""));
+    std::string chosen;
+    long chosenArea = largest ? -1 : std::numeric_limits<long>::max();
+    for (std::string id; ids >> id;) {
+        const auto name = runTool({"xdotool", "getwindowname", id}, display);
+        if (!name || name->size() <= 1 || name->rfind("QZMQTAPP", 0) == 0) {
+            continue;
+        }
+        const auto geometry = runTool({"xdotool", "getwindowgeometry", "--shell", id}, display);
+        long width = 0;
+        long height = 0;
+        std::stringstream lines(geometry.value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("WIDTH=", 0) == 0) {
+                width = std::stol(line.substr(6));
+            } else if (line.rfind("HEIGHT=", 0) == 0) {
+                height = std::stol(line.substr(7));
+            }
+        }
+        const long area = width * height;
+        if (area > 100 && (largest ? area > chosenArea : area < chosenArea)) {
+            chosen = id;
+            chosenArea = area;
+        }
+    }
+    return !chosen.empty() && runTool({"xdotool", "windowfocus", "--sync", chosen}, display);
+}
 
 } // namespace qmk::testing

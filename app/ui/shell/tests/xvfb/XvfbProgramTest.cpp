@@ -154,39 +154,7 @@ protected:
     // Without a window manager nothing gives the focus: the keys go to the
     // program's smallest visible window (the dialog in front) or, with
     // `main`, to its largest (the main window).
-    bool focus(bool main) {
-        const auto found = runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"},
-                                   server_.display());
-        std::stringstream ids(found.value_or(""));
-        std::string chosen;
-        long chosenArea = main ? -1 : std::numeric_limits<long>::max();
-        for (std::string id; ids >> id;) {
-            // A completer's or a menu's pop-up has no title and takes no focus.
-            const auto name = runTool({"xdotool", "getwindowname", id}, server_.display());
-            if (!name || name->size() <= 1 || name->rfind("QZMQTAPP", 0) == 0) {
-                continue;
-            }
-            const auto geometry =
-                runTool({"xdotool", "getwindowgeometry", "--shell", id}, server_.display());
-            long width = 0;
-            long height = 0;
-            std::stringstream lines(geometry.value_or(""));
-            for (std::string line; std::getline(lines, line);) {
-                if (line.rfind("WIDTH=", 0) == 0) {
-                    width = std::stol(line.substr(6));
-                } else if (line.rfind("HEIGHT=", 0) == 0) {
-                    height = std::stol(line.substr(7));
-                }
-            }
-            const long area = width * height;
-            if (area > 100 && (main ? area > chosenArea : area < chosenArea)) {
-                chosen = id;
-                chosenArea = area;
-            }
-        }
-        return !chosen.empty() &&
-               runTool({"xdotool", "windowfocus", "--sync", chosen}, server_.display());
-    }
+    bool focus(bool main) { return qmk::testing::focusProgramWindow(server_.display(), main); }
     bool keys(const std::vector<std::string>& keys, bool main = false) {
         if (!focus(main)) {
             return false;
