@@ -291,13 +291,16 @@ private:
             closeAsUser(shown);
         }
         const QPointer<QWidget> watched = &shown;
-        const auto deadline = Clock::now() + kStepPatience;
-        poll([watched, deadline, name] {
+        // A window that closes when its work ends (a print) has longer.
+        const auto patience = window.closesItself ? std::chrono::seconds(120) : kStepPatience;
+        const auto deadline = Clock::now() + patience;
+        poll([watched, deadline, name, patience] {
             if (!watched || !watched->isVisible()) {
                 return true;
             }
             if (Clock::now() > deadline) {
-                fail("the window " + name + " did not close in 5 s");
+                fail("the window " + name + " did not close in " +
+                     std::to_string(patience.count()) + " s");
             }
             return false;
         });

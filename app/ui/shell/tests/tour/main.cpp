@@ -2,8 +2,9 @@
 // application delegate, as QZMQTAPP's main does) offscreen in a home of its
 // own with the emulator's printer registered, answers the first start's
 // windows as a user would (the privacy policy with OK, each question with
-// its second button), opens three photographs (the first into the page's
-// slot, the others into the strip) and writes the main window into the
+// its second button), chooses the arrange category and its four-image
+// preset in their pop-ups, opens three photographs into the strip and places
+// each on the page with its plus button, and writes the main window into the
 // folder it is given:
 // MainWindow.png as it opened, then MainWindow-left.png, -bottom.png and
 // -right.png with the strip at each place. With --windows it then opens
@@ -19,6 +20,10 @@
 #include "WindowTour.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
@@ -27,15 +32,20 @@
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/ImageSlotAddService.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
+#include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
+#include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/QMKPreviewAreaViewController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
 #include "qmk/ui/views/MQTPreviewImageView.h"
+#include "qmk/ui/views/MQTThumbnailCountOperationView.h"
+#include "qmk/ui/views/MQTThumbnailToolButton.h"
 
 #include "dp/LanguageSetting.h"
 #include "printeremu/PrinterEmulator.h"
@@ -109,6 +119,30 @@ bool writePhotograph(const fs::path& file, QColor sky, QColor ground, QPointF su
     painter.drawPath(hills);
     painter.end();
     return image.save(QString::fromStdString(file.string()), "JPEG", 90);
+}
+
+// Chooses a row of a pop-up as a user's choice does: the row made current
+// and the pop-up's activation sent.
+void choose(QComboBox* popUp, int row) {
+    popUp->setCurrentIndex(row);
+    Q_EMIT popUp->activated(row);
+}
+
+// The four-image preset of the arrange category.
+constexpr int kFourImagePreset = 2;
+
+// The strip's count controls shown, in the strip's order.
+std::vector<qmk::ui::MQTThumbnailCountOperationView*> countControls(QMainWindow* window) {
+    std::vector<qmk::ui::MQTThumbnailCountOperationView*> found;
+    auto* strip = window->findChild<QWidget*>(QStringLiteral("thumbnailAreaView"));
+    for (QWidget* child : strip ? strip->findChildren<QWidget*>() : QList<QWidget*>()) {
+        auto* control = dynamic_cast<qmk::ui::MQTThumbnailCountOperationView*>(child);
+        if (control != nullptr && control->isVisible() && control->plusButton()->isVisible() &&
+            !control->visibleRegion().isEmpty()) {
+            found.push_back(control);
+        }
+    }
+    return found;
 }
 
 using qmk::tour::step;
@@ -197,25 +231,110 @@ int main(int argc, char** argv) {
     step("the main window is the active window",
          [&] { return QApplication::activeWindow() == window; });
 
-    // The first photograph into the page's slot, the other two into the strip.
+    // The arrange category and its four-image preset chosen in their
+    // pop-ups, the three photographs into the strip and each placed on the
+    // page with its plus button.
     const auto presentation = delegate.applicationViewModel()->applicationPresentationModel();
-    const auto services = presentation->getMainModel()->getMediator()->serviceContainer();
-    const auto thumbnails = viewModel->thumbnailArea();
-    if (!thumbnails ||
-        services->imageSlotAddService()->importImageFileToCurrentSlot(
-            qmk::model::ImportFileData({photos[0].string()}, nullptr)) != qmk::MQTResultSuccess) {
-        std::fprintf(stderr, "marquetta_ui_tour: the first photograph was not placed\n");
+    const auto mainModel = presentation->getMainModel();
+    const auto windowModel = viewModel->presentationModel();
+    auto* categories = window->findChild<QComboBox*>(QStringLiteral("layoutTypePopUpButton"));
+    int arrange = -1;
+    for (size_t row = 0; windowModel && row < windowModel->getTypes().size(); ++row) {
+        if (windowModel->getTypes()[row]->getTypeID() == qmk::model::kCategoryArrange) {
+            arrange = static_cast<int>(row);
+        }
+    }
+    if (categories == nullptr || arrange < 0) {
+        std::fprintf(stderr, "marquetta_ui_tour: the main window offers no arrange category\n");
         return 1;
     }
-    if (services->imageRootImageUpdateService()->importImageFiles(qmk::model::ImportFileData(
-            {photos[1].string(), photos[2].string()}, nullptr)) != qmk::MQTResultSuccess) {
+    choose(categories, arrange);
+    step("the arrange category is chosen", [&] {
+        return mainModel->getLayout()->getSetting()->getLayoutCategoryType() ==
+                   qmk::model::kCategoryArrange &&
+               QApplication::activeModalWidget() == nullptr && !mainModel->isBusy();
+    });
+    const auto pageSlots = [&] {
+        const auto info = mainModel->getLayout()->getCurrentLayoutInfo();
+        return info ? info->getImageSlotsAtPageIndex(info->getCurrentPageIndex())
+                    : std::vector<std::shared_ptr<qmk::model::ImageSlotInfo>>{};
+    };
+    // The layout settings area's pop-up, the row of the four-image preset.
+    using Area = qmk::ui::QMKMainWindowControllerBase;
+    const auto basic =
+        std::dynamic_pointer_cast<qmk::ui::QMKBasicSettingsPanelUserControlViewController>(
+            controller->areaController(Area::BasicSettingsPanel));
+    const auto layoutArea = basic ? basic->layoutSettingsAreaViewModelViewController() : nullptr;
+    const auto area = layoutArea
+                          ? std::dynamic_pointer_cast<qmk::ui::QMKLayoutSettingsAreaViewModel>(
+                                layoutArea->representedObject())
+                          : nullptr;
+    auto* layouts =
+        layoutArea ? layoutArea->view()->findChild<QComboBox*>(QStringLiteral("layoutPopUpButton"))
+                   : nullptr;
+    const auto& rows = area ? area->registeredLayoutTypeItems() : std::nullopt;
+    int four = -1;
+    for (size_t at = 0; rows && at < rows->size(); ++at) {
+        const auto row = (*rows)[at] ? (*rows)[at]->presentationModel() : nullptr;
+        const auto info = row ? row->getModel() : nullptr;
+        if (info && info->getPresetLayoutType() == kFourImagePreset) {
+            four = static_cast<int>(at);
+        }
+    }
+    if (layouts == nullptr || four < 0 || four >= layouts->count()) {
+        std::fprintf(stderr, "marquetta_ui_tour: the layout pop-up offers no four-image preset\n");
+        return 1;
+    }
+    // Where the page cannot take the preset as added pages, the layout asks
+    // how to apply it: its first button, OK, applies it to the page.
+    answering.stop();
+    QTimer applying;
+    QObject::connect(&applying, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* apply =
+            modal ? modal->findChild<QPushButton*>(QStringLiteral("firstButton")) : nullptr;
+        if (apply != nullptr && apply->isVisible() && apply->isEnabled()) {
+            apply->click();
+        }
+    });
+    applying.start(100);
+    choose(layouts, four);
+    step("the four-image preset is chosen", [&] {
+        return pageSlots().size() == 4 && QApplication::activeModalWidget() == nullptr &&
+               !mainModel->isBusy();
+    });
+    applying.stop();
+    answering.start(100);
+    const auto services = mainModel->getMediator()->serviceContainer();
+    const auto thumbnails = viewModel->thumbnailArea();
+    if (!thumbnails ||
+        services->imageRootImageUpdateService()->importImageFiles(qmk::model::ImportFileData(
+            {photos[0].string(), photos[1].string(), photos[2].string()}, nullptr)) !=
+            qmk::MQTResultSuccess) {
         std::fprintf(stderr, "marquetta_ui_tour: the photographs were not taken\n");
         return 1;
     }
     step("three photographs in the strip", [&] {
         const auto items = thumbnails->arrangedThumbnailItems();
-        return items && items->size() == photos.size();
+        return items && items->size() == photos.size() && countControls(window).size() == 3;
     });
+    const auto placed = [&] {
+        size_t count = 0;
+        for (const auto& slot : pageSlots()) {
+            count += slot->getImageIDSet() != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    for (size_t photo = 0; photo < photos.size(); ++photo) {
+        const auto controls = countControls(window);
+        if (controls.size() != photos.size()) {
+            std::fprintf(stderr, "marquetta_ui_tour: the strip shows no count control\n");
+            return 1;
+        }
+        controls[photo]->plusButton()->click();
+        step("a photograph is placed with its plus button",
+             [&] { return placed() == photo + 1 && !mainModel->isBusy(); });
+    }
     const auto preview = std::dynamic_pointer_cast<qmk::ui::QMKPreviewAreaViewController>(
         controller->areaController(qmk::ui::QMKMainWindowControllerBase::PreviewArea));
     qmk::ui::MQTPreviewDrawAreaView* canvas = preview ? preview->previewDrawAreaView() : nullptr;
@@ -223,6 +342,10 @@ int main(int argc, char** argv) {
         return canvas != nullptr && !canvas->previewImages().empty() &&
                !canvas->previewImages().front()->imageSize().isEmpty();
     });
+    // The pictures at the page's size, once the previews' work has ended.
+    step(
+        "the page's previews are loaded", [&] { return !mainModel->isBusy(); },
+        std::chrono::seconds(60));
     shot("MainWindow.png");
 
     // The strip at each of its places: 0 left, 1 bottom, 2 right.
@@ -258,10 +381,10 @@ int main(int argc, char** argv) {
             90s);
         // The quit's own questions are answered as at the start.
         answering.start(100);
-        window->activateWindow();
-        step("the main window is active again",
-             [&] { return QApplication::activeWindow() == window; });
     }
+    // The application's menu acts on its active main window.
+    window->activateWindow();
+    step("the main window is active again", [&] { return QApplication::activeWindow() == window; });
     pictures.writeIndex();
 
     QAction* quit = nullptr;
@@ -281,8 +404,11 @@ int main(int argc, char** argv) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
         std::fprintf(stderr,
-                     "marquetta_ui_tour: the step \"quit from the menu\" did not end in 5 s\n");
+                     "marquetta_ui_tour: the step \"quit from the menu\" did not end in 5 s "
+                     "(the window in front: %s)\n",
+                     modal ? modal->objectName().toUtf8().constData() : "none");
         std::_Exit(1);
     });
     watchdog.start(5000);
