@@ -26,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -319,20 +321,24 @@ protected:
         if (program_ <= 0) {
             return std::nullopt;
         }
-        const auto deadline = Clock::now() + limit;
-        while (Clock::now() < deadline) {
-            int status = 0;
-            const pid_t done = ::waitpid(program_, &status, WNOHANG);
-            if (done == program_) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            if (done < 0) {
-                return std::nullopt;
-            }
-            ::usleep(50'000);
+        // The process's descriptor turns readable as it ends.
+        const int ending = static_cast<int>(::syscall(SYS_pidfd_open, program_, 0));
+        if (ending < 0) {
+            return std::nullopt; // reaped by the plug-in already
         }
-        ADD_FAILURE() << "the program still runs " << limit.count() << " s after the session";
-        return std::nullopt;
+        pollfd watch = {ending, POLLIN, 0};
+        const int ready =
+            ::poll(&watch, 1, static_cast<int>(std::chrono::milliseconds(limit).count()));
+        ::close(ending);
+        if (ready != 1) {
+            ADD_FAILURE() << "the program still runs " << limit.count() << " s after the session";
+            return std::nullopt;
+        }
+        int status = 0;
+        if (::waitpid(program_, &status, WNOHANG) != program_) {
+            return std::nullopt; // the plug-in reaped it first
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     bool lockFree() const {
         return !qmk::base::InstanceLock::isHeld(

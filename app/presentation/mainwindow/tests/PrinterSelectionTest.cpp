@@ -4,6 +4,7 @@
 // registration through a real search and after a removal, the layout-mode
 // messages with the zoom rule and the colour-mode
 // message.
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "discovery/Identity.h"
@@ -48,7 +49,7 @@ void linkPrinterStore() {
     const fs::path read = model::UserDataPath::getEntryPrinterDirPath();
     if (fs::absolute(store) != fs::absolute(read)) {
         fs::remove_all(read);
-        fs::create_directories(read.parent_path());
+        ASSERT_TRUE(base::makeFolders(read.parent_path().string(), 0700));
         fs::create_directory_symlink(fs::absolute(store), read);
     }
 }

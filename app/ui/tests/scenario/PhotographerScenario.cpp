@@ -24,6 +24,7 @@
 #include "PrivateXServer.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/InstanceLock.h"
+#include "qmk/base/NamedLock.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/Preferences.h"
@@ -80,7 +81,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -324,11 +324,11 @@ private:
     }
     // Opens the pop-up's list and chooses the row there.
     static bool chooseInPopUp(QComboBox* popUp, int row) {
+        // The list shows as the pop-up opens.
         popUp->showPopup();
         QAbstractItemView* list = popUp->view();
-        const auto deadline = Clock::now() + 10s;
-        while (!list->isVisible() && Clock::now() < deadline) {
-            QTest::qWait(20);
+        if (!list->isVisible()) {
+            return false;
         }
         // The row's entry made current in the open list, then Return.
         list->setCurrentIndex(list->model()->index(row, popUp->modelColumn()));
@@ -742,15 +742,17 @@ bool runPrepareHome(const char* program) {
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-    const auto deadline = Clock::now() + limit;
-    while (!done()) {
-        if (Clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(50ms);
+// Waits, with the limit, until the job manager lets go of its instance
+// lock: the lock taken as the job manager ends frees it, then given back.
+bool waitUntilJobManagerEnded(std::chrono::seconds limit) {
+    const std::string path = dp::print::PrintJobManagerLauncher::instanceLockPath();
+    if (path.empty() || !qmk::base::NamedLock::isHeld(path)) {
+        return true;
     }
-    return true;
+    qmk::base::NamedLock lock(path);
+    const bool ended = lock.lock(static_cast<unsigned>(std::chrono::milliseconds(limit).count()));
+    lock.close();
+    return ended;
 }
 
 } // namespace
@@ -863,7 +865,7 @@ int main(int argc, char** argv) {
     if (!pjmSeen) {
         failRun("the print road did not start the job manager");
     }
-    if (!waitUntil([] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, 10s)) {
+    if (!waitUntilJobManagerEnded(10s)) {
         failRun("the job manager did not end within 10 s of the quit");
     }
     const fs::path spool = options.home / "cache" / "marquetta" / "tmp" / "VuriraZovov";

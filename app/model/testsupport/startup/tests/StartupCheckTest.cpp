@@ -173,8 +173,9 @@ protected:
 
     // The installed prefix with the component in it; empty when the install failed.
     fs::path installComponent() {
-        std::string folder = (home_ / "prefix-XXXXXX").string();
-        if (::mkdtemp(folder.data()) == nullptr) {
+        const std::string folder = (home_ / "prefix").string();
+        fs::remove_all(folder);
+        if (!qmk::base::makePrivateFolder(folder)) {
             ADD_FAILURE() << "no prefix folder";
             return {};
         }
