@@ -1,4 +1,7 @@
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 
 namespace qmk::ui {
 

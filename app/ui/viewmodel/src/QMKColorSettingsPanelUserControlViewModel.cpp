@@ -1,4 +1,8 @@
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 
 namespace qmk::ui {
 

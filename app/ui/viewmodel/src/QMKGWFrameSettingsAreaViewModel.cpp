@@ -1,4 +1,9 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,7 @@
 #include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,9 @@
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
 namespace qmk::ui {
 

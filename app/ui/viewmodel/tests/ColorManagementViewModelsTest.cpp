@@ -10,6 +10,9 @@
 #include "WindowKeyDelegate.h"
 
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 
 #include <gtest/gtest.h>

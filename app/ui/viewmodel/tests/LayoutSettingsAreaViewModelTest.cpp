@@ -10,8 +10,15 @@
 #include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,18 @@
 #include "qmk/presentation/color/PatternTextDrawPresentationModel.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/TextDraw.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 
 #include <gtest/gtest.h>
 

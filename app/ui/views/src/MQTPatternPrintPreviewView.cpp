@@ -3,6 +3,8 @@
 #include "MQTKeyObserver.h"
 #include "MQTPreviewItemDrawing.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTAffineTransform.h"
 #include "qmk/ui/views/MQTPreviewAuxiliariesView.h"
 #include "qmk/ui/views/MQTPreviewImageView.h"

@@ -10,14 +10,15 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKGWFrameSettingsAreaViewModel;
+class QMKLayoutSettingsAreaViewModel;
+class QMKPrintSettingsAreaViewModel;
+class QMKTextSettingsAreaViewModel;
 
 class QMKBasicSettingsPanelUserControlViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKBasicSettingsPanelUserControlViewModel,

@@ -9,9 +9,6 @@
 #pragma once
 
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
-#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -19,6 +16,10 @@
 #include <string>
 
 namespace qmk::ui {
+
+class QMKColorModeViewModel;
+class QMKCorrectionSettingWindowViewModel;
+class QMKProfileDataViewModel;
 
 class QMKColorManagementSettingsAreaViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKColorManagementSettingsAreaViewModel,

@@ -13,10 +13,6 @@
 #pragma once
 
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPointViewModel.h"
-#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
@@ -24,6 +20,11 @@
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKMonochroToneDataViewModel;
+class QMKMonochromeContrastyDataViewModel;
+class QMKPointViewModel;
+class QMKToneCurveChannelViewModel;
 
 class QMKColorSettingsPanelUserControlViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKColorSettingsPanelUserControlViewModel,

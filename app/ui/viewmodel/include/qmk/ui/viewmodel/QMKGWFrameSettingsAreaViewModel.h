@@ -8,11 +8,6 @@
 #pragma once
 
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
@@ -20,6 +15,12 @@
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKGWFrameSideEffectInfoViewModel;
+class QMKGWFrameSizeInfoViewModel;
+class QMKGWFrameThicknessInfoViewModel;
+class QMKGWImageSplitInfoViewModel;
+class QMKLength100mmViewModel;
 
 class QMKGWFrameSettingsAreaViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKGWFrameSettingsAreaViewModel,

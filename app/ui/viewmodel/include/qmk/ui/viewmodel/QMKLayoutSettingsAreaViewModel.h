@@ -21,13 +21,6 @@
 #pragma once
 
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
-#include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
-#include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
@@ -36,6 +29,14 @@
 #include <string_view>
 
 namespace qmk::ui {
+
+class QMKCenterAlignmentViewModel;
+class QMKLayoutSettingsAreaVisibilityViewModel;
+class QMKLayoutTypeInfoViewModel;
+class QMKMarginAlignmentViewModel;
+class QMKMarginLength100mmViewModel;
+class QMKPositionTypeViewModel;
+class QMKRectLength100mmViewModel;
 
 class QMKLayoutSettingsAreaViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKLayoutSettingsAreaViewModel,

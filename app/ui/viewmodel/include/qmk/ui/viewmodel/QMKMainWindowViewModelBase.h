@@ -15,29 +15,30 @@
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKBasicSettingsPanelUserControlViewModel;
+class QMKColorSettingsPanelUserControlViewModel;
+class QMKDragEventDataViewModel;
+class QMKFavoriteInfoViewModel;
+class QMKFavoriteRegisterWindowViewModel;
+class QMKLayoutSettingsAreaViewModel;
+class QMKOtherSettingsWindowViewModel;
+class QMKPreviewAreaViewModel;
+class QMKPrintConfirmWindowViewModel;
+class QMKPrintHistoryWindowViewModel;
+class QMKPrintProgressWindowViewModel;
+class QMKPrinterInfoViewModel;
+class QMKPrinterRemoveWindowViewModel;
+class QMKPrinterSearchWindowViewModel;
+class QMKPrinterStatusWindowViewModel;
+class QMKPrivacyPolicyWindowViewModel;
+class QMKThumbnailAreaViewModel;
+class QMKToolBarAreaViewModel;
+class QMKTypeInfoViewModel;
 
 class QMKMainWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKMainWindowViewModelBase, view_model::MainWindowPresentationModelBase)

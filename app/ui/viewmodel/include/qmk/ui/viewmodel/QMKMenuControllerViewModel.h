@@ -5,12 +5,13 @@
 
 #include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPreviewFloatingMenuViewModel;
+class QMKRectDoubleViewModel;
+class QMKRightClickMenuViewModel;
 
 class QMKMenuControllerViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKMenuControllerViewModel, view_model::MenuControllerPresentationModelBase)

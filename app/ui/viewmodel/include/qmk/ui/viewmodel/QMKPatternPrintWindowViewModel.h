@@ -12,19 +12,20 @@
 
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKAffineTransformViewModel;
+class QMKColorSettingsPanelUserControlViewModel;
+class QMKPatternPrintSettingsPanelViewModel;
+class QMKPatternTextDrawViewModel;
+class QMKPrintConfirmWindowViewModel;
+class QMKRectDoubleViewModel;
+class QMKRectDrawDoubleViewModel;
 
 class QMKPatternPrintWindowViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKPatternPrintWindowViewModel,

@@ -9,25 +9,26 @@
 
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKProgressImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKAffineTransformViewModel;
+class QMKIconDrawViewModel;
+class QMKLineDrawDoubleViewModel;
+class QMKMenuControllerViewModel;
+class QMKPreviewImageDrawViewModel;
+class QMKPreviewInformationAreaViewModel;
+class QMKPreviewRectDrawViewModel;
+class QMKPreviewTextDrawViewModel;
+class QMKRectDoubleViewModel;
+class QMKRectDrawDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKPreviewAreaViewModelBase : public QMKViewViewModel {
     QMK_VM_CLASS(QMKPreviewAreaViewModelBase, view_model::PreviewAreaPresentationModelBase)

@@ -8,15 +8,16 @@
 
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKGWImageEditWindowViewModel;
+class QMKPaperSizeDataViewModel;
+class QMKPaperSizeSettingWindowViewModel;
+class QMKRectDoubleViewModel;
+class QMKTrimSettingWindowViewModel;
 
 class QMKPreviewFloatingMenuViewModelBase : public QMKViewViewModel {
     QMK_VM_CLASS(QMKPreviewFloatingMenuViewModelBase,

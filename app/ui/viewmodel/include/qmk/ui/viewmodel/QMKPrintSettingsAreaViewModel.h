@@ -9,19 +9,7 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKClearCoatInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKDisplayPrintQualityInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKInputBinViewModel.h"
-#include "qmk/ui/viewmodel/QMKMediaTypeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintPurposeSettingViewModel.h"
-#include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -29,6 +17,19 @@
 #include <string>
 
 namespace qmk::ui {
+
+class QMKCRPSettingWindowViewModel;
+class QMKClearCoatInfoViewModel;
+class QMKCustomPrintQualityWindowViewModel;
+class QMKDisplayPrintQualityInfoViewModel;
+class QMKInputBinViewModel;
+class QMKMediaTypeDataViewModel;
+class QMKPaperSizeDataViewModel;
+class QMKPaperSizeSettingWindowViewModel;
+class QMKPrintPurposeSettingViewModel;
+class QMKProgressWindowViewModel;
+class QMKSelectMediaTypeWindowViewModel;
+class QMKSizeViewModel;
 
 class QMKPrintSettingsAreaViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKPrintSettingsAreaViewModel, view_model::PrintSettingsAreaPresentationModelBase)

@@ -1,10 +1,12 @@
 // The view-model kit: what every view-model class carries for each key it
 // publishes, written once here as macros. A class's header is its key table;
 // the class's own source file holds only its hand-written members and the
-// one line that defines its table, keys() and installCallbacks
-// (QMK_VM_DEFINE_CALLBACKS; QMK_VM_DEFINE_TABLE alone for a class that
-// writes its own installCallbacks). Only that file emits the code behind the
-// keys.
+// one line that defines its table, keys(), initWithPresentationModel and
+// installCallbacks (QMK_VM_DEFINE_CALLBACKS; QMK_VM_DEFINE_TABLE alone for a
+// class that writes its own installCallbacks). Only that file emits the code
+// behind the keys: the functions a key writes in the class are member
+// templates over the class, which a file including the header only parses
+// (a caller of a setter or of a changed member instantiates that one).
 //
 //     class QMKRectViewModelBase : public QMKObjectViewModel {
 //         QMK_VM_CLASS(QMKRectViewModelBase, view_model::RectPresentationModelBase)
@@ -378,6 +380,11 @@ template <> struct LinkedViewModel<std::shared_ptr<view_model::OSImageData>> {
     }
 };
 
+// A key's kind made dependent on the class, so that the bodies the key macros
+// write in the class are only parsed where the header is included, and
+// instantiated where the class's table is defined (QMK_VM_DEFINE_TABLE).
+template <class Kind, class Self> struct DependentKind { using type = Kind; };
+
 // ---- the class's tables ------------------------------------------------------------
 
 template <class Self, class PM> struct VmKeyEntry {
@@ -387,6 +394,7 @@ template <class Self, class PM> struct VmKeyEntry {
 };
 
 template <class Self, class PM> struct VmKeyTable {
+    using SelfType = Self;
     explicit VmKeyTable(std::string_view className)
         : published{className, {}, {}} {}
     ViewModelKeyTable published;
@@ -540,9 +548,8 @@ public:                                                                         
     std::shared_ptr<PM> presentationModel() const {                                                \
         return std::static_pointer_cast<PM>(::qmk::ui::QMKObjectViewModel::presentationModel());   \
     }                                                                                              \
-    void initWithPresentationModel(const std::shared_ptr<PM>& pm) {                                \
-        ::qmk::ui::detail::initialise(*this, pm);                                                  \
-    }                                                                                              \
+    /* Defined by QMK_VM_DEFINE_TABLE too. */                                                      \
+    void initWithPresentationModel(const std::shared_ptr<PM>& pm);                                 \
     static void installCallbacks();                                                                \
                                                                                                    \
 private:
@@ -556,6 +563,9 @@ private:
     }                                                                                              \
     const ::qmk::ui::ViewModelKeyTable& Self::keys() const {                                       \
         return qmkKeyTable().published;                                                            \
+    }                                                                                              \
+    void Self::initWithPresentationModel(const std::shared_ptr<PresentationModelType>& pm) {       \
+        ::qmk::ui::detail::initialise(*this, pm);                                                  \
     }                                                                                              \
     static_assert(true, "the table of " #Self)
 
@@ -573,33 +583,42 @@ private:
     }
 
 // ---- a key ------------------------------------------------------------------------------
+//
+// Every body below is a member template over the class (QmkS, QmkD: the class
+// itself), so that a file including the header parses it and instantiates
+// nothing; the class's source file instantiates the table's functions, and a
+// caller of a setter or changed member instantiates that one.
 
 #define QMK_VM_SETTER_Both_(KIND, k, K, P)                                                         \
 public:                                                                                            \
-    void set##K(KIND::Value value) {                                                               \
-        if (!KIND::differs(m_##k, value)) {                                                        \
+    template <class QmkD = QmkVmSelf> void set##K(KIND::Value value) {                             \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkD>::type;               \
+        if (!QmkKind::differs(m_##k, value)) {                                                     \
             return;                                                                                \
         }                                                                                          \
-        const auto qmkKeep = this->weak_from_this().lock();                                        \
-        k##Changed(value);                                                                         \
-        if (const auto pm = presentationModel()) {                                                 \
+        auto& qmkSelf = static_cast<QmkD&>(*this);                                                 \
+        const auto qmkKeep = qmkSelf.weak_from_this().lock();                                      \
+        qmkSelf.k##Changed(value);                                                                 \
+        if (const auto pm = qmkSelf.presentationModel()) {                                         \
             using QmkModelValue = std::decay_t<decltype(pm->get##P())>;                            \
-            pm->setFromViewModel##P(KIND::template toModel<QmkModelValue>(value));                 \
+            pm->setFromViewModel##P(QmkKind::template toModel<QmkModelValue>(value));              \
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \
-    static void qmkPush_##k(QmkVmSelf* self, QmkVmModel& pm) {                                     \
+    template <class QmkS> static void qmkPush_##k(QmkS* self, typename QmkS::QmkVmModel& pm) {     \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
         using QmkModelValue = std::decay_t<decltype(pm.get##P())>;                                 \
-        pm.setFromViewModel##P(KIND::template toModel<QmkModelValue>(self->m_##k));                \
+        pm.setFromViewModel##P(QmkKind::template toModel<QmkModelValue>(self->m_##k));             \
     }                                                                                              \
     QMK_VM_WRITER_(KIND, k, K)
 
 #define QMK_VM_SETTER_ViewOnly_(KIND, k, K, P)                                                     \
 public:                                                                                            \
-    void set##K(KIND::Value value) {                                                               \
-        if (KIND::differs(m_##k, value)) {                                                         \
-            k##Changed(std::move(value));                                                          \
+    template <class QmkD = QmkVmSelf> void set##K(KIND::Value value) {                             \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkD>::type;               \
+        if (QmkKind::differs(m_##k, value)) {                                                      \
+            static_cast<QmkD&>(*this).k##Changed(std::move(value));                                \
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
@@ -609,23 +628,25 @@ private:                                                                        
 #define QMK_VM_SETTER_FromModel_(KIND, k, K, P) static_assert(true, "read-only")
 
 #define QMK_VM_WRITER_(KIND, k, K)                                                                 \
+    template <class QmkS>                                                                          \
     static bool qmkWrite_##k(::qmk::ui::QMKObjectViewModel& viewModel, const std::any& value) {    \
-        if (const auto* typed = std::any_cast<KIND::Value>(&value)) {                              \
-            static_cast<QmkVmSelf&>(viewModel).set##K(*typed);                                     \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
+        if (const auto* typed = std::any_cast<typename QmkKind::Value>(&value)) {                  \
+            static_cast<QmkS&>(viewModel).set##K(*typed);                                          \
             return true;                                                                           \
         }                                                                                          \
-        if (auto loose = ::qmk::ui::detail::LooseValue<KIND>::of(value)) {                         \
-            static_cast<QmkVmSelf&>(viewModel).set##K(std::move(*loose));                          \
+        if (auto loose = ::qmk::ui::detail::LooseValue<QmkKind>::of(value)) {                      \
+            static_cast<QmkS&>(viewModel).set##K(std::move(*loose));                               \
             return true;                                                                           \
         }                                                                                          \
         return false;                                                                              \
     }                                                                                              \
     static_assert(true, "written through set" #K)
 
-#define QMK_VM_WRITE_Both_(k) &QmkVmSelf::qmkWrite_##k
-#define QMK_VM_WRITE_ViewOnly_(k) &QmkVmSelf::qmkWrite_##k
+#define QMK_VM_WRITE_Both_(k) &QmkS::template qmkWrite_##k<QmkS>
+#define QMK_VM_WRITE_ViewOnly_(k) &QmkS::template qmkWrite_##k<QmkS>
 #define QMK_VM_WRITE_FromModel_(k) nullptr
-#define QMK_VM_PUSH_Both_(k) &QmkVmSelf::qmkPush_##k
+#define QMK_VM_PUSH_Both_(k) &QmkS::template qmkPush_##k<QmkS>
 #define QMK_VM_PUSH_ViewOnly_(k) nullptr
 #define QMK_VM_PUSH_FromModel_(k) nullptr
 
@@ -634,48 +655,60 @@ public:                                                                         
     const KIND::Value& k() const {                                                                 \
         return m_##k;                                                                              \
     }                                                                                              \
-    void k##Changed(KIND::Value value) {                                                           \
+    template <class QmkD = QmkVmSelf> void k##Changed(KIND::Value value) {                         \
         this->willChangeValueForKey(#k);                                                           \
         m_##k = std::move(value);                                                                  \
         this->didChangeValueForKey(#k);                                                            \
-        ::qmk::ui::detail::tellDelegate(*this, #k, m_##k);                                         \
+        ::qmk::ui::detail::tellDelegate(static_cast<QmkD&>(*this), #k, m_##k);                     \
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \
     KIND::Value m_##k{};                                                                           \
     QMK_VM_SETTER_##DIR##_(KIND, k, K, P);                                                         \
-    static void qmkCopy_##k(QmkVmSelf* self, const QmkVmModel& pm) {                               \
-        self->m_##k = KIND::fromModel(pm.get##P());                                                \
+    template <class QmkS>                                                                          \
+    static void qmkCopy_##k(QmkS* self, const typename QmkS::QmkVmModel& pm) {                     \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
+        self->m_##k = QmkKind::fromModel(pm.get##P());                                             \
     }                                                                                              \
-    static void qmkChanged_##k(void* data) {                                                       \
-        ::qmk::ui::detail::announceChange<QmkVmSelf>(data, [](QmkVmSelf& vm, QmkVmModel& pm) {     \
-            vm.k##Changed(KIND::fromModel(pm.get##P()));                                           \
-        });                                                                                        \
+    template <class QmkS> static void qmkChanged_##k(void* data) {                                 \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
+        ::qmk::ui::detail::announceChange<QmkS>(                                                   \
+            data, [](QmkS& vm, typename QmkS::QmkVmModel& pm) {                                    \
+                vm.k##Changed(QmkKind::fromModel(pm.get##P()));                                    \
+            });                                                                                    \
     }                                                                                              \
-    static void qmkInstall_##k() {                                                                 \
-        QmkVmModel::install##P##ChangedCallback(&QmkVmSelf::qmkChanged_##k);                       \
+    template <class QmkS> static void qmkInstall_##k() {                                           \
+        QmkS::QmkVmModel::install##P##ChangedCallback(&QmkS::template qmkChanged_##k<QmkS>);       \
     }                                                                                              \
+    template <class QmkS>                                                                          \
     static std::any qmkRead_##k(const ::qmk::ui::QMKObjectViewModel& viewModel) {                  \
-        return static_cast<const QmkVmSelf&>(viewModel).k();                                       \
+        return static_cast<const QmkS&>(viewModel).k();                                            \
     }                                                                                              \
+    template <class QmkS>                                                                          \
     static std::shared_ptr<::qmk::ui::QMKObjectViewModel> qmkLinked_##k(                           \
         const ::qmk::ui::QMKObjectViewModel& viewModel) {                                          \
-        return ::qmk::ui::detail::LinkedViewModel<KIND::Value>::of(                                \
-            static_cast<const QmkVmSelf&>(viewModel).k());                                         \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
+        return ::qmk::ui::detail::LinkedViewModel<typename QmkKind::Value>::of(                    \
+            static_cast<const QmkS&>(viewModel).k());                                              \
     }                                                                                              \
                                                                                                    \
 public:                                                                                            \
-    static void qmkLink(QmkVmTable& table, ::qmk::ui::detail::KeyLine<__LINE__>) {                 \
+    template <class QmkT> static void qmkLink(QmkT& table, ::qmk::ui::detail::KeyLine<__LINE__>) { \
         static_assert(__LINE__ - qmkFirstLine <= ::qmk::ui::detail::maxKeyLines,                   \
                       "a key stands too far below its QMK_VM_CLASS line");                         \
-        table.published.keys.push_back(::qmk::ui::ViewModelKey{                                    \
-            #k, #P, KIND::kind, ::qmk::ui::KeyDirection::DIR,                                      \
-            ::qmk::ui::detail::isWindowValue<KIND::Value>, &typeid(KIND::Value),                   \
-            &QmkVmSelf::qmkRead_##k, QMK_VM_WRITE_##DIR##_(k),                                     \
-            ::qmk::ui::detail::LinkedViewModel<KIND::Value>::linked ? &QmkVmSelf::qmkLinked_##k    \
-                                                                    : nullptr});                   \
-        table.entries.push_back(::qmk::ui::detail::VmKeyEntry<QmkVmSelf, QmkVmModel>{              \
-            &QmkVmSelf::qmkCopy_##k, &QmkVmSelf::qmkInstall_##k, QMK_VM_PUSH_##DIR##_(k)});        \
+        using QmkS = typename QmkT::SelfType;                                                      \
+        using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
+        using QmkValue = typename QmkKind::Value;                                                  \
+        table.published.keys.push_back(                                                            \
+            ::qmk::ui::ViewModelKey{#k, #P, QmkKind::kind, ::qmk::ui::KeyDirection::DIR,           \
+                                    ::qmk::ui::detail::isWindowValue<QmkValue>, &typeid(QmkValue), \
+                                    &QmkS::template qmkRead_##k<QmkS>, QMK_VM_WRITE_##DIR##_(k),   \
+                                    ::qmk::ui::detail::LinkedViewModel<QmkValue>::linked           \
+                                        ? &QmkS::template qmkLinked_##k<QmkS>                      \
+                                        : nullptr});                                               \
+        table.entries.push_back(::qmk::ui::detail::VmKeyEntry<QmkS, typename QmkS::QmkVmModel>{    \
+            &QmkS::template qmkCopy_##k<QmkS>, &QmkS::template qmkInstall_##k<QmkS>,               \
+            QMK_VM_PUSH_##DIR##_(k)});                                                             \
     }                                                                                              \
                                                                                                    \
 private:

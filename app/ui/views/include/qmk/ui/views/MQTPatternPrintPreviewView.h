@@ -13,6 +13,8 @@
 #pragma once
 
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTPreviewView.h"
 
 #include <QFont>

@@ -20,8 +20,12 @@
 // over the canvas). Main thread only.
 #pragma once
 
+#include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTPreviewImageViewDelegate.h"
 #include "qmk/ui/views/MQTPreviewView.h"
 
