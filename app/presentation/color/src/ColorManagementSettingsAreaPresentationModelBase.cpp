@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ColorManagementSettingsAreaPresentationModelBase)
+
 // ---- write-backs into the colour management ----
 
 #define QMK_CMA_WRITE_BACK_(T, P, TO_MODEL)                                                        \

@@ -8,6 +8,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ColorSettingsPanelUserControlPresentationModelBase)
+
 namespace {
 
 // Moves the panel's observer from the object held so far to the new one.

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(CorrectionImageDataPresentationModelBase)
 QMK_PM_DEFINE_MODEL(CorrectionImageDataPresentationModelBase, CorrectionImageDataPresentationModel,
                     model::CorrectionImageData)
 

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(CorrectionSettingWindowPresentationModelBase)
+
 void CorrectionSettingWindowPresentationModelBase::setCorrectionSettingModel(
     const std::shared_ptr<model::CorrectionImageSetting>& setting) {
     if (const auto old = setting_.lock()) {

@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(LrpPreviewWindowPresentationModelBase)
+
 namespace {
 
 // The question before images are made anew from the RAW-development host.

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(MonochroToneDataPresentationModel)
 QMK_PM_DEFINE_MODEL(MonochroToneDataPresentationModel, MonochroToneDataPresentationModel,
                     model::MonochroToneData)
 

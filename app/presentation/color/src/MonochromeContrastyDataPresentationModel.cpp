@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(MonochromeContrastyDataPresentationModel)
 QMK_PM_DEFINE_MODEL(MonochromeContrastyDataPresentationModel,
                     MonochromeContrastyDataPresentationModel, model::MonochromeContrastyData)
 

@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternImageDrawPresentationModelBase)
+
 void PatternImageDrawPresentationModelBase::setImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw) {
     if (m_ImageDraw != draw) {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternPrintColorBalanceTypePresentationModel)
 QMK_PM_DEFINE_MODEL(PatternPrintColorBalanceTypePresentationModel,
                     PatternPrintColorBalanceTypePresentationModel,
                     model::PatternPrintColorBalanceType)

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternPrintParameterSizePresentationModel)
 QMK_PM_DEFINE_MODEL(PatternPrintParameterSizePresentationModel,
                     PatternPrintParameterSizePresentationModel, model::PatternPrintParameterSize)
 

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternPrintPatternSizePresentationModel)
 QMK_PM_DEFINE_MODEL(PatternPrintPatternSizePresentationModel,
                     PatternPrintPatternSizePresentationModel, model::PatternPrintPatternSize)
 

@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternPrintSettingsPanelPresentationModelBase)
+
 namespace pid = model::pid;
 
 void PatternPrintSettingsPanelPresentationModelBase::setModel(

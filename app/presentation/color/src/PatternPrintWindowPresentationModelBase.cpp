@@ -8,6 +8,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternPrintWindowPresentationModelBase)
+
 void PatternPrintWindowPresentationModelBase::setModel(
     const std::shared_ptr<model::MainModel>& model) {
     if (model != m_Model.lock()) {

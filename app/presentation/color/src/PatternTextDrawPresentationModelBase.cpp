@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PatternTextDrawPresentationModelBase)
+
 void PatternTextDrawPresentationModelBase::setTextDraw(
     std::shared_ptr<TextDrawPresentationModel> draw) {
     if (m_TextDraw != draw) {

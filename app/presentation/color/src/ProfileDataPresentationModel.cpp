@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ProfileDataPresentationModelBase)
 QMK_PM_DEFINE_MODEL(ProfileDataPresentationModelBase, ProfileDataPresentationModel,
                     model::ProfileData)
 

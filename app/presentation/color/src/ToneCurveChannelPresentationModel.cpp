@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ToneCurveChannelPresentationModel)
 QMK_PM_DEFINE_MODEL(ToneCurveChannelPresentationModel, ToneCurveChannelPresentationModel,
                     model::ToneCurve)
 

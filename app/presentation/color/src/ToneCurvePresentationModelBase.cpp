@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ToneCurvePresentationModelBase)
+
 void ToneCurvePresentationModelBase::setFromObserverModel(std::shared_ptr<model::ToneCurve> curve,
                                                           model::Observer*, bool) {
     if (m_Model) {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(DateTimePresentationModel)
 QMK_PM_DEFINE_MODEL(DateTimePresentationModel, DateTimePresentationModel, model::DateTime)
 
 std::shared_ptr<DateTimePresentationModel> DateTimePresentationModel::create() {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ImageDrawPresentationModelBase)
 QMK_PM_DEFINE_MODEL(ImageDrawPresentationModelBase, ImageDrawPresentationModel, model::ImageDraw)
 
 void ImageDrawPresentationModelBase::setFromObserverRequestStatus(model::ImageRequestStatus status,

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ImageIDPresentationModel)
 QMK_PM_DEFINE_MODEL(ImageIDPresentationModel, ImageIDPresentationModel, model::ImageID)
 
 std::shared_ptr<ImageIDPresentationModel> ImageIDPresentationModel::create() {

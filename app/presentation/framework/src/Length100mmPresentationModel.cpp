@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(Length100mmPresentationModelBase)
 QMK_PM_DEFINE_MODEL(Length100mmPresentationModelBase, Length100mmPresentationModel,
                     model::Length100mm)
 

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(LineDrawPresentationModel)
 QMK_PM_DEFINE_MODEL(LineDrawPresentationModel, LineDrawPresentationModel, model::LineDraw)
 
 std::shared_ptr<LineDrawPresentationModel> LineDrawPresentationModel::create() {

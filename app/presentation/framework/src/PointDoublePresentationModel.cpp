@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PointDoublePresentationModelBase)
 QMK_PM_DEFINE_MODEL(PointDoublePresentationModelBase, PointDoublePresentationModel,
                     model::PointDouble)
 

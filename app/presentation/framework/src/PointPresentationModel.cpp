@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PointPresentationModel)
 QMK_PM_DEFINE_MODEL(PointPresentationModel, PointPresentationModel, model::Point)
 
 std::shared_ptr<PointPresentationModel> PointPresentationModel::create() {

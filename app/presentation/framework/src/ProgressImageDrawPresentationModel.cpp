@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ProgressImageDrawPresentationModelBase)
+
 void ProgressImageDrawPresentationModelBase::setForSelfTargetRequestStatusInfo(
     std::shared_ptr<RequestStatusInfoPresentationModel> info) {
     if (m_TargetRequestStatusInfo) {

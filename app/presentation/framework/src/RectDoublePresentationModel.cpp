@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(RectDoublePresentationModelBase)
 QMK_PM_DEFINE_MODEL(RectDoublePresentationModelBase, RectDoublePresentationModel, model::RectDouble)
 
 std::shared_ptr<RectDoublePresentationModel> RectDoublePresentationModel::create() {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(SizePresentationModel)
 QMK_PM_DEFINE_MODEL(SizePresentationModel, SizePresentationModel, model::Size)
 
 std::shared_ptr<SizePresentationModel> SizePresentationModel::create() {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(TextDrawPresentationModel)
 QMK_PM_DEFINE_MODEL(TextDrawPresentationModel, TextDrawPresentationModel, model::TextDraw)
 
 std::shared_ptr<TextDrawPresentationModel> TextDrawPresentationModel::create() {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(TypeInfoPresentationModel)
 QMK_PM_DEFINE_MODEL(TypeInfoPresentationModel, TypeInfoPresentationModel, model::TypeInfo)
 
 std::shared_ptr<TypeInfoPresentationModel> TypeInfoPresentationModel::create() {

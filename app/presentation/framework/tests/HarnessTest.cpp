@@ -31,6 +31,8 @@ public:
         : WindowPresentationModel(owner) {}
 };
 
+QMK_PM_DEFINE_CALLBACKS(HarnessDialogBase)
+
 // A dialog that asks the first-step question and can refuse closing.
 class HarnessDialog : public HarnessDialogBase {
 public:
@@ -62,6 +64,8 @@ public:
     HarnessMainWindowBase()
         : WindowPresentationModel(nullptr) {}
 };
+
+QMK_PM_DEFINE_CALLBACKS(HarnessMainWindowBase)
 
 class HarnessMainWindow : public HarnessMainWindowBase {
 public:

@@ -24,6 +24,8 @@ class KitAreaBase : public ObjectPresentationModel, public model::Observer {
     QMK_PM_PROPERTY_NO_VIEW(int32_t, Count, 3)
 };
 
+QMK_PM_DEFINE_CALLBACKS(KitAreaBase)
+
 class KitArea : public KitAreaBase {
 public:
     static std::shared_ptr<KitArea> create() { return qmk::createInstance<KitArea, KitAreaBase>(); }

@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWFrameSettingsAreaPresentationModelBase)
+
 namespace {
 
 template <class T> bool gwaIsSource(const std::weak_ptr<T>& held, model::Observable* source) {

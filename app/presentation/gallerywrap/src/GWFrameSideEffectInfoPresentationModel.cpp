@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWFrameSideEffectInfoPresentationModel)
 QMK_PM_DEFINE_MODEL(GWFrameSideEffectInfoPresentationModel, GWFrameSideEffectInfoPresentationModel,
                     model::GWFrameSideEffectInfo)
 

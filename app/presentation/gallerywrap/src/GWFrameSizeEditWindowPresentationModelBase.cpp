@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWFrameSizeEditWindowPresentationModelBase)
+
 void GWFrameSizeEditWindowPresentationModelBase::setOwner(
     const std::shared_ptr<GWFrameSizeSettingWindowPresentationModel>& owner) {
     if (owner == owner_.lock()) {

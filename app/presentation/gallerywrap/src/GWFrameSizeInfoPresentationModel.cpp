@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWFrameSizeInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(GWFrameSizeInfoPresentationModelBase, GWFrameSizeInfoPresentationModel,
                     model::GWFrameSizeInfo)
 

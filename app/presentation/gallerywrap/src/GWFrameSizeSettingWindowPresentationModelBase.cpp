@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWFrameSizeSettingWindowPresentationModelBase)
+
 void GWFrameSizeSettingWindowPresentationModelBase::setMediator(
     const std::shared_ptr<model::MainMediator>& mediator) {
     if (mediator == mediator_.lock()) {

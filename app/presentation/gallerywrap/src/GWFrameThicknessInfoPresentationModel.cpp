@@ -8,6 +8,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWFrameThicknessInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(GWFrameThicknessInfoPresentationModelBase,
                     GWFrameThicknessInfoPresentationModel, model::GWFrameThicknessInfo)
 

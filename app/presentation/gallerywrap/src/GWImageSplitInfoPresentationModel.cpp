@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWImageSplitInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(GWImageSplitInfoPresentationModelBase, GWImageSplitInfoPresentationModel,
                     model::GWImageSplitInfo)
 

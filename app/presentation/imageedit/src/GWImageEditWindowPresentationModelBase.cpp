@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(GWImageEditWindowPresentationModelBase)
+
 namespace pid = model::pid;
 
 void GWImageEditWindowPresentationModelBase::initialize() {

@@ -25,6 +25,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(ImageEditOpenerBase)
+
 class ImageEditOpener : public ImageEditOpenerBase {
 public:
     static std::shared_ptr<ImageEditOpener> create() {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(CenterAlignmentPresentationModel)
 QMK_PM_DEFINE_MODEL(CenterAlignmentPresentationModel, CenterAlignmentPresentationModel,
                     model::CenterAlignment)
 

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(IndexLayoutSettingsWindowPresentationModelBase)
+
 void IndexLayoutSettingsWindowPresentationModelBase::setCopyIndexLayout(
     const std::shared_ptr<model::IndexLayout>& indexLayout) {
     if (copyIndexLayout_ == indexLayout) {

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(LayoutRegisterWindowPresentationModelBase)
+
 void LayoutRegisterWindowPresentationModelBase::setRegisterLayoutManager(
     const std::shared_ptr<model::RegisterLayoutManager>& manager) {
     if (manager_ == manager) {

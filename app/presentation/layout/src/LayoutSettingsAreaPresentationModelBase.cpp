@@ -4,6 +4,8 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 
 namespace qmk::view_model {
+
+QMK_PM_DEFINE_CALLBACKS(LayoutSettingsAreaPresentationModelBase)
 namespace {
 
 // The same for an object reached through one of the area's interfaces,

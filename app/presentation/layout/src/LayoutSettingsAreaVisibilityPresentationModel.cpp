@@ -1,6 +1,8 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
 
 namespace qmk::view_model {
+
+QMK_PM_DEFINE_CALLBACKS(LayoutSettingsAreaVisibilityPresentationModelBase)
 namespace {
 
 constexpr uint32_t kVisibilityStandard = 0;

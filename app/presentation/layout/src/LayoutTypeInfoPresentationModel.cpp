@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(LayoutTypeInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(LayoutTypeInfoPresentationModelBase, LayoutTypeInfoPresentationModel,
                     model::LayoutTypeInfo)
 

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(MarginAlignmentPresentationModel)
 QMK_PM_DEFINE_MODEL(MarginAlignmentPresentationModel, MarginAlignmentPresentationModel,
                     model::MarginAlignment)
 

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PositionTypePresentationModel)
 QMK_PM_DEFINE_MODEL(PositionTypePresentationModel, PositionTypePresentationModel,
                     model::PositionType)
 

@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(RegistrationMarksWindowPresentationModelBase)
+
 void RegistrationMarksWindowPresentationModelBase::setOffsetPositionStr(std::string text) {
     if (text != m_OffsetPositionStr) {
         setFromObserverOffsetPositionStr(std::move(text), this, true);

@@ -1,6 +1,8 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
 
 namespace qmk::view_model {
+
+QMK_PM_DEFINE_CALLBACKS(TextSettingsAreaPresentationModelBase)
 namespace {
 
 // The mirrors in the order they are read, told and hooked.

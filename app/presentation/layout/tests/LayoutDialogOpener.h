@@ -26,6 +26,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(LayoutDialogOpenerBase)
+
 class LayoutDialogOpener : public LayoutDialogOpenerBase {
 public:
     static std::shared_ptr<LayoutDialogOpener> create() {

@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ApplicationPresentationModelBase)
+
 ApplicationPresentationModelBase::ApplicationPresentationModelBase() = default;
 
 void ApplicationPresentationModelBase::initialize() {
@@ -109,12 +111,12 @@ void ApplicationPresentationModelBase::notifyMainWindowChanged(model::Observer* 
 
 void ApplicationPresentationModelBase::notifyForViewModelMainWindowChanged(bool notify) {
     if (notify) {
-        qmkSlot_MainWindowChanged.call(getCallbackData());
+        qmkSlot_MainWindowChanged().call(getCallbackData());
     }
 }
 
 void ApplicationPresentationModelBase::installMainWindowChangedCallback(UiCallback callback) {
-    qmkSlot_MainWindowChanged.install(callback);
+    qmkSlot_MainWindowChanged().install(callback);
 }
 
 // ---- PrintMode ----

@@ -7,6 +7,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(BasicSettingsPanelUserControlPresentationModelBase)
+
 template <class C>
 void BasicSettingsPanelUserControlPresentationModelBase::holdArea(std::shared_ptr<C>& held,
                                                                   std::shared_ptr<C> area) {

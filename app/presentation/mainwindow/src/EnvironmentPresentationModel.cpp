@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(EnvironmentPresentationModelBase)
 QMK_PM_DEFINE_MODEL(EnvironmentPresentationModelBase, EnvironmentPresentationModel,
                     model::Environment)
 

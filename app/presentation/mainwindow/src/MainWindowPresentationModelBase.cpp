@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(MainWindowPresentationModelBase)
+
 MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentationModel* parent)
     : WindowPresentationModel(parent) {}
 
@@ -305,22 +307,22 @@ void MainWindowPresentationModelBase::notifyModelChanged(model::Observer* origin
 
 void MainWindowPresentationModelBase::notifyForViewModelIsPrintEnableChanged(bool notify) {
     if (notify) {
-        qmkSlot_IsPrintEnableChanged.call(getCallbackData());
+        qmkSlot_IsPrintEnableChanged().call(getCallbackData());
     }
 }
 
 void MainWindowPresentationModelBase::installIsPrintEnableChangedCallback(UiCallback callback) {
-    qmkSlot_IsPrintEnableChanged.install(callback);
+    qmkSlot_IsPrintEnableChanged().install(callback);
 }
 
 void MainWindowPresentationModelBase::notifyForViewModelPrintModeChanged(bool notify) {
     if (notify) {
-        qmkSlot_PrintModeChanged.call(getCallbackData());
+        qmkSlot_PrintModeChanged().call(getCallbackData());
     }
 }
 
 void MainWindowPresentationModelBase::installPrintModeChangedCallback(UiCallback callback) {
-    qmkSlot_PrintModeChanged.install(callback);
+    qmkSlot_PrintModeChanged().install(callback);
 }
 
 // ---- changes of the bound objects and the child areas ----

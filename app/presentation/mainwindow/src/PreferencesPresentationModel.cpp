@@ -8,6 +8,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreferencesPresentationModel)
+
 namespace {
 
 namespace keys = common::preferences_keys;

@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrivacyPolicyWindowPresentationModelBase)
+
 namespace {
 
 void storePrivacyAnswer(bool agreed) {

@@ -25,6 +25,8 @@ class ProgressOwnerPresentationModel : public ObjectPresentationModel,
     QMK_PM_WINDOW(ProgressWindowPresentationModel, ProgressWindow)
 };
 
+QMK_PM_DEFINE_CALLBACKS(ProgressOwnerPresentationModel)
+
 namespace {
 
 using presentationtest::PresentationTest;

@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ConfigurationInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(ConfigurationInfoPresentationModelBase, ConfigurationInfoPresentationModel,
                     model::Configuration)
 

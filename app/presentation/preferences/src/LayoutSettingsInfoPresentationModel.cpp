@@ -20,6 +20,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(LayoutSettingsInfoPresentationModelBase)
+
 namespace {
 
 constexpr const char* kApplyAllPagesKey = "RegisteredLayoutApplyAllPages";

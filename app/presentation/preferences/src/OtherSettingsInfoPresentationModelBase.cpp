@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(OtherSettingsInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(OtherSettingsInfoPresentationModelBase, OtherSettingsInfoPresentationModel,
                     model::OtherSettings)
 

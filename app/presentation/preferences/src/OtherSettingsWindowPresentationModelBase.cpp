@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(OtherSettingsWindowPresentationModelBase)
+
 void OtherSettingsWindowPresentationModelBase::setModel(
     const std::shared_ptr<model::MainModel>& model) {
     if (model_.lock() == model) {

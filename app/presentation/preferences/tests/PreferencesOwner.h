@@ -28,6 +28,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(PreferencesOwnerBase)
+
 class PreferencesOwner : public PreferencesOwnerBase {
 public:
     static std::shared_ptr<PreferencesOwner> create() {

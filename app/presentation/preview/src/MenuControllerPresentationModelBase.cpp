@@ -5,6 +5,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(MenuControllerPresentationModelBase)
+
 namespace pid = model::pid;
 
 void MenuControllerPresentationModelBase::initialize() {

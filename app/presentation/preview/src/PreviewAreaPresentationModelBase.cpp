@@ -5,6 +5,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreviewAreaPresentationModelBase)
+
 namespace pid = model::pid;
 
 namespace {

@@ -5,6 +5,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreviewFloatingMenuPresentationModelBase)
+
 namespace pid = model::pid;
 
 void PreviewFloatingMenuPresentationModelBase::runPrintSettingHooks() {

@@ -12,6 +12,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreviewImageDrawPresentationModelBase)
+
 void PreviewImageDrawPresentationModelBase::setImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw) {
     if (m_ImageDraw != draw) {

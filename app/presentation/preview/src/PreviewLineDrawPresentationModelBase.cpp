@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreviewLineDrawPresentationModelBase)
+
 void PreviewLineDrawPresentationModelBase::setLineDraw(
     std::shared_ptr<LineDrawPresentationModel> draw) {
     if (m_LineDraw != draw) {

@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreviewRectDrawPresentationModelBase)
+
 void PreviewRectDrawPresentationModelBase::setRectDraw(
     std::shared_ptr<RectDrawPresentationModel> draw) {
     if (m_RectDraw != draw) {

@@ -11,6 +11,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PreviewTextDrawPresentationModelBase)
+
 void PreviewTextDrawPresentationModelBase::setTextDraw(
     std::shared_ptr<TextDrawPresentationModel> draw) {
     if (m_TextDraw != draw) {

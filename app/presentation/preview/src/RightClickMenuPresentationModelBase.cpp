@@ -5,6 +5,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(RightClickMenuPresentationModelBase)
+
 void RightClickMenuPresentationModelBase::setOwner(
     const std::shared_ptr<MenuControllerPresentationModel>& owner) {
     if (owner_.lock() != owner) {

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(AddFavoriteSettingWindowPresentationModelBase)
+
 void AddFavoriteSettingWindowPresentationModelBase::setAddFavoriteWindowManager(
     std::shared_ptr<model::AddFavoriteWindowManager> manager) {
     if (manager != manager_) {

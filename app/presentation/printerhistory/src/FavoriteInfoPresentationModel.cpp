@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(FavoriteInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(FavoriteInfoPresentationModelBase, FavoriteInfoPresentationModel,
                     model::FavoriteInfo)
 

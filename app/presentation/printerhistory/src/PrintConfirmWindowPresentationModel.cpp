@@ -18,6 +18,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintConfirmWindowPresentationModelBase)
+
 namespace {
 
 using model::ResourceManager;

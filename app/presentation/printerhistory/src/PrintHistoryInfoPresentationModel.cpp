@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintHistoryInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(PrintHistoryInfoPresentationModelBase, PrintHistoryInfoPresentationModel,
                     model::PrintHistoryInfo)
 

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintHistoryWindowPresentationModelBase)
+
 void PrintHistoryWindowPresentationModelBase::setPrintHistoryWindowManager(
     std::shared_ptr<model::PrintHistoryWindowManager> manager) {
     if (manager != manager_) {

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintProgressWindowPresentationModelBase)
+
 void PrintProgressWindowPresentationModelBase::setMediator(
     std::shared_ptr<model::PrintMediator> mediator) {
     if (mediator != mediator_) {

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrinterIPInputWindowPresentationModelBase)
+
 namespace {
 
 // The setting's address type as the radio pair shows it.

@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrinterInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(PrinterInfoPresentationModelBase, PrinterInfoPresentationModel,
                     model::PrinterInfo)
 

@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrinterSearchWindowPresentationModelBase)
+
 void PrinterSearchWindowPresentationModelBase::makeModels() {
     setManager(model::SearchPrinterWindowManager::create());
     setSearchSetting(model::SearchSetting::create());

@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrinterStatusWindowPresentationModelBase)
+
 void PrinterStatusWindowPresentationModelBase::makeModels() {
     setManager(model::RegisterPrinterWindowManager::create());
 }

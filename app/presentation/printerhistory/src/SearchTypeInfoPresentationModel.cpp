@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(SearchTypeInfoPresentationModelBase)
 QMK_PM_DEFINE_MODEL(SearchTypeInfoPresentationModelBase, SearchTypeInfoPresentationModel,
                     model::SearchTypeInfo)
 

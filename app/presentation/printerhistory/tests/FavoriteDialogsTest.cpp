@@ -168,6 +168,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_CALLBACKS(AddFavoriteOwnerBase)
+
 class AddFavoriteOwner : public AddFavoriteOwnerBase {
 public:
     static std::shared_ptr<AddFavoriteOwner> create() {

@@ -28,6 +28,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(PrintDialogOwnerBase)
+
 class PrintDialogOwner : public PrintDialogOwnerBase {
 public:
     static std::shared_ptr<PrintDialogOwner> create() {

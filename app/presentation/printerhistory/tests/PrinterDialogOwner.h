@@ -25,6 +25,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(PrinterDialogOwnerBase)
+
 class PrinterDialogOwner : public PrinterDialogOwnerBase {
 public:
     static std::shared_ptr<PrinterDialogOwner> create() {

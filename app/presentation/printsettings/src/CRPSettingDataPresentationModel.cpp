@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(CRPSettingDataPresentationModelBase)
 QMK_PM_DEFINE_MODEL(CRPSettingDataPresentationModelBase, CRPSettingDataPresentationModel,
                     model::CRPSettingData)
 

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(CRPSettingWindowPresentationModelBase)
+
 void CRPSettingWindowPresentationModelBase::setFromObserverCrpSettingModel(
     const std::shared_ptr<model::CRPSetting>& setting, model::Observer*, bool) {
     if (setting_) {

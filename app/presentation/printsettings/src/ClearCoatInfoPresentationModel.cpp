@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ClearCoatInfoPresentationModel)
 QMK_PM_DEFINE_MODEL(ClearCoatInfoPresentationModel, ClearCoatInfoPresentationModel,
                     model::ClearCoatInfo)
 

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(InputBinPresentationModel)
 QMK_PM_DEFINE_MODEL(InputBinPresentationModel, InputBinPresentationModel, model::InputBin)
 
 std::shared_ptr<InputBinPresentationModel> InputBinPresentationModel::create() {

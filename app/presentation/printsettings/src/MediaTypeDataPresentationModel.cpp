@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(MediaTypeDataPresentationModel)
 QMK_PM_DEFINE_MODEL(MediaTypeDataPresentationModel, MediaTypeDataPresentationModel,
                     model::MediaTypeData)
 

@@ -4,6 +4,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PaperSizeDataPresentationModelBase)
 QMK_PM_DEFINE_MODEL(PaperSizeDataPresentationModelBase, PaperSizeDataPresentationModel,
                     model::PaperSizeData)
 

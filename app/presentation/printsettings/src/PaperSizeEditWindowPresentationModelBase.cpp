@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PaperSizeEditWindowPresentationModelBase)
+
 void PaperSizeEditWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                       model::Observable* source,
                                                                       model::Observer* originator) {

@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintPurposeSettingPresentationModel)
 QMK_PM_DEFINE_MODEL(PrintPurposeSettingPresentationModel, PrintPurposeSettingPresentationModel,
                     model::PrintPurposeSetting)
 

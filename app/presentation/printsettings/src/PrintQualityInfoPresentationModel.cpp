@@ -2,6 +2,7 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintQualityInfoPresentationModel)
 QMK_PM_DEFINE_MODEL(PrintQualityInfoPresentationModel, PrintQualityInfoPresentationModel,
                     model::PrintQualityInfo)
 

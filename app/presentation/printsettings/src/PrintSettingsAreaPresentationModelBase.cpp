@@ -6,6 +6,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(PrintSettingsAreaPresentationModelBase)
+
 // ---- write-backs of the mirrored values ----
 
 #define QMK_PSA_WRITE_BACK_(T, P, HOLDER, MODEL_P, TO_MODEL)                                       \

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(RollPaperOptionWindowPresentationModelBase)
+
 void RollPaperOptionWindowPresentationModelBase::setFromObserverPrintSetting(
     const std::shared_ptr<model::PrintSetting>& setting, model::Observer*, bool) {
     Observing::follow(printSetting_, setting, this);

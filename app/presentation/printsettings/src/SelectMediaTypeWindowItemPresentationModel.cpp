@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(SelectMediaTypeWindowItemPresentationModel)
+
 std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>
 SelectMediaTypeWindowItemPresentationModel::create() {
     return qmk::createInstance<SelectMediaTypeWindowItemPresentationModel>();

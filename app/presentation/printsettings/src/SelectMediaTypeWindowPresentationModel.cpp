@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(SelectMediaTypeWindowPresentationModelBase)
+
 namespace {
 
 std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>

@@ -32,6 +32,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(DialogOpenerBase)
+
 class DialogOpener : public DialogOpenerBase {
 public:
     static std::shared_ptr<DialogOpener> create() {

@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(DragEventDataPresentationModelBase)
+
 std::shared_ptr<DragEventDataPresentationModel> DragEventDataPresentationModel::create() {
     return qmk::createInstance<DragEventDataPresentationModel,
                                DragEventDataPresentationModelBase>();

@@ -4,6 +4,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ThumbnailAreaPresentationModelBase)
+
 template <class T>
 void ThumbnailAreaPresentationModelBase::rebind(std::weak_ptr<T>& held,
                                                 const std::shared_ptr<T>& object) {

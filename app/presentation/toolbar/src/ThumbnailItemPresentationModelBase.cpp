@@ -8,6 +8,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ThumbnailItemPresentationModelBase)
+
 namespace {
 
 model::ObserverManager<ThumbnailItemPresentationModel, model::ThumbnailItem>&

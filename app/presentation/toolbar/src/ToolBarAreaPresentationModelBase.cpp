@@ -2,6 +2,8 @@
 
 namespace qmk::view_model {
 
+QMK_PM_DEFINE_CALLBACKS(ToolBarAreaPresentationModelBase)
+
 template <class T>
 void ToolBarAreaPresentationModelBase::rebind(std::weak_ptr<T>& held,
                                               const std::shared_ptr<T>& object) {

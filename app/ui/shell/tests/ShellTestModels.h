@@ -43,6 +43,8 @@ protected:
     void onWindowClosed() override { ++closed; }
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(NestPresentationModel)
+
 class NestViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(NestViewModel, NestPresentationModel)
     QMK_VM_VIEW_MODEL(QMKWindowViewModel, child, Child, FromModel)

@@ -72,6 +72,8 @@ public:
         : WindowPresentationModel(nullptr) {}
 };
 
+QMK_PM_DEFINE_CALLBACKS(PreferencesHostBase)
+
 class PreferencesHost : public PreferencesHostBase {
 public:
     static std::shared_ptr<PreferencesHost> create() {

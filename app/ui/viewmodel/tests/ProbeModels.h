@@ -91,6 +91,8 @@ public:
     std::vector<std::string> hooks;
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(ProbePresentationModelBase)
+
 class ProbePresentationModel : public ProbePresentationModelBase {
 public:
     static std::shared_ptr<ProbePresentationModel> create() {

@@ -33,6 +33,8 @@ public:
     void recievePropertyChanged(model::PropertyId, model::Observable*, model::Observer*) override {}
 };
 
+QMK_PM_DEFINE_INLINE_CALLBACKS(CorrectionWindowOpener)
+
 // An HRP preview setting that makes nothing: it records what it was asked
 // for and starts loading; the test delivers the renderings.
 class RecordingHrpSetting : public model::HRPImageSetting {

@@ -16,6 +16,7 @@
 //         QMK_PM_FROM_VIEW_MODEL(Alpha)
 //     };
 //     // In the source file of the class:
+//     QMK_PM_DEFINE_CALLBACKS(RgbaColorPresentationModelBase)
 //     QMK_PM_DEFINE_MODEL(RgbaColorPresentationModelBase, RgbaColorPresentationModel,
 //                         model::RgbaColor)
 //
@@ -40,7 +41,13 @@
 //                                             the program)
 //   qmkCallbacks()                            the class's table of named callbacks
 //                                             (CallbackTable.h), named by the second
-//                                             argument
+//                                             argument; it and its slots are made by
+//                                             QMK_PM_DEFINE_CALLBACKS(XBase) in the
+//                                             class's source file, which registers the
+//                                             table as the program starts (a test's
+//                                             helper class without a source file says
+//                                             QMK_PM_DEFINE_INLINE_CALLBACKS(XBase) after
+//                                             the class)
 // The class derives from ObjectPresentationModel (or a visual, view or
 // window base) and from model::Observer, whose part is the own observer.
 //
@@ -161,6 +168,7 @@
 #include "qmk/presentation/framework/ObserverManager.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
 
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -189,28 +197,69 @@ template <class Self> struct PmPropertyTable {
     std::vector<PmWindowEntry<Self>> windows;
 };
 
-// A bound or window property's place among its class's: the class head
-// takes the value of __COUNTER__ (qmkCounterBase), and each such property
-// declares a static qmkLink(table, PmSlot<__COUNTER__ - qmkCounterBase>)
-// that adds its entry, so that the class's properties hold the slots 1, 2,
-// 3, ... in declaration order (the same numbers in every file, wherever the
-// header is included). The table calls them in that order when it is first
-// asked for: only a file that uses the table emits the code behind the
-// entries, not every file that includes the header.
+// A place among a class's bound and window properties and callback slots:
+// the class head takes the value of __COUNTER__ (qmkCounterBase), and each
+// such property or slot declares a static qmkLink(table, PmSlot<__COUNTER__ -
+// qmkCounterBase>) that adds its entry to the property table or its slot to
+// the callback table, so that they hold the places 1, 2, 3, ... in
+// declaration order (the same numbers in every file, wherever the header is
+// included). Each table calls its own kind in that order when it is made:
+// only a file that makes the table emits the code behind the entries, not
+// every file that includes the header.
 template <int Slot> struct PmSlot {};
 
-template <class Self, int Slot> void linkProperties(PmPropertyTable<Self>& table) {
-    if constexpr (requires { Self::qmkLink(table, PmSlot<Slot>{}); }) {
-        Self::qmkLink(table, PmSlot<Slot>{});
-        linkProperties<Self, Slot + 1>(table);
+template <class Self> struct PmCallbacks;
+
+// Whether the class holds a place numbered Slot (a bound or window property's
+// entry, or a callback slot).
+template <class Self, int Slot>
+concept PmHasPlace = requires(PmPropertyTable<Self>& table, PmCallbacks<Self>& callbacks) {
+    Self::qmkLink(table, PmSlot<Slot>{});
+}
+|| requires(PmPropertyTable<Self>& table, PmCallbacks<Self>& callbacks) {
+    Self::qmkLink(callbacks, PmSlot<Slot>{});
+};
+
+// Calls the class's links of the table's kind at the places 1, 2, 3, ...
+template <class Self, int Slot, class Table> void linkPlaces(Table& table) {
+    if constexpr (PmHasPlace<Self, Slot>) {
+        if constexpr (requires { Self::qmkLink(table, PmSlot<Slot>{}); }) {
+            Self::qmkLink(table, PmSlot<Slot>{});
+        }
+        linkPlaces<Self, Slot + 1>(table);
     }
 }
 
 template <class Self> PmPropertyTable<Self> linkedProperties() {
     PmPropertyTable<Self> table;
-    linkProperties<Self, 1>(table);
+    linkPlaces<Self, 1>(table);
     return table;
 }
+
+// A class's callback table and its slots: the life-cycle slots first, then
+// one per changed-callback in declaration order. Made once, by the class's
+// source file (QMK_PM_DEFINE_CALLBACKS), as the program starts.
+template <class Self> struct PmCallbacks {
+    PmCallbacks(const char* className, CallbackTable::ObjectOf objectOf)
+        : table(className, objectOf) {
+        linkPlaces<Self, 1>(*this);
+    }
+    PmCallbacks(const PmCallbacks&) = delete;
+    PmCallbacks& operator=(const PmCallbacks&) = delete;
+
+    void add(int place, const char* name, CallbackSlot::Kind kind,
+             CallbackSlot::WindowOf windowOf = nullptr) {
+        slots.emplace_back(table, name, kind, windowOf);
+        if (byPlace.size() <= static_cast<size_t>(place)) {
+            byPlace.resize(static_cast<size_t>(place) + 1, nullptr);
+        }
+        byPlace[static_cast<size_t>(place)] = &slots.back();
+    }
+
+    CallbackTable table;
+    std::deque<CallbackSlot> slots;
+    std::vector<CallbackSlot*> byPlace;
+};
 
 } // namespace qmk::view_model::detail
 
@@ -238,37 +287,36 @@ private:
 #define QMK_PM_HEAD_(Self, Name, SETUP)                                                            \
     QMK_PM_SELF_(Self)                                                                             \
 public:                                                                                            \
-    static ::qmk::view_model::CallbackTable& qmkCallbacks() {                                      \
-        static ::qmk::view_model::CallbackTable table{Name, &QmkPmSelf::qmkObjectOf};              \
-        return table;                                                                              \
-    }                                                                                              \
+    /* The table and its slots are defined by QMK_PM_DEFINE_CALLBACKS. */                          \
+    static ::qmk::view_model::CallbackTable& qmkCallbacks();                                       \
     static void installConstructedCallback(::qmk::view_model::UiCallback callback) {               \
-        qmkConstructedSlot_.install(callback);                                                     \
+        qmkConstructedSlot_().install(callback);                                                   \
     }                                                                                              \
     static void installDestructingCallback(::qmk::view_model::UiCallback callback) {               \
-        qmkDestructingSlot_.install(callback);                                                     \
+        qmkDestructingSlot_().install(callback);                                                   \
     }                                                                                              \
     static void setUpInstance(const std::shared_ptr<Self>& object) {                               \
-        if (qmkConstructedSlot_.isInstalled()) {                                                   \
+        if (qmkConstructedSlot_().isInstalled()) {                                                 \
             std::shared_ptr<Self> copy = object;                                                   \
-            qmkConstructedSlot_.call(&copy);                                                       \
+            qmkConstructedSlot_().call(&copy);                                                     \
         }                                                                                          \
         SETUP                                                                                      \
     }                                                                                              \
     ~Self() override {                                                                             \
         if (void* data = this->getCallbackData()) {                                                \
-            qmkDestructingSlot_.call(data);                                                        \
+            qmkDestructingSlot_().call(data);                                                      \
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \
+    static constexpr const char* qmkClassName_ = Name;                                             \
     static std::shared_ptr<::qmk::view_model::ObjectPresentationModel> qmkObjectOf(void* arg) {    \
         return *static_cast<std::shared_ptr<Self>*>(arg);                                          \
     }                                                                                              \
-    inline static ::qmk::view_model::CallbackSlot qmkConstructedSlot_{                             \
-        qmkCallbacks(), "Constructed", ::qmk::view_model::CallbackSlot::Kind::Constructed};        \
-    inline static ::qmk::view_model::CallbackSlot qmkDestructingSlot_{                             \
-        qmkCallbacks(), "Destructing", ::qmk::view_model::CallbackSlot::Kind::Destructing};
+    static ::qmk::view_model::detail::PmCallbacks<Self>& qmkCallbackSlots();                       \
+    static ::qmk::view_model::CallbackSlot& qmkSlotAt(int place);                                  \
+    QMK_PM_CALLBACK_SLOT(qmkConstructedSlot_, "Constructed", Constructed)                          \
+    QMK_PM_CALLBACK_SLOT(qmkDestructingSlot_, "Destructing", Destructing)
 
 #define QMK_PM_CLASS(Self, Name)                                                                   \
     QMK_PM_HEAD_(Self, Name, object->initialize();)                                                \
@@ -279,6 +327,55 @@ public:                                                                         
 private:
 
 #define QMK_PM_SINGLE_CLASS(Self, Name) QMK_PM_HEAD_(Self, Name, )
+
+// A callback slot of the class, the next in its table: Accessor() gives it
+// (private), SlotKind names a CallbackSlot::Kind; WindowOf (window slots only) gives
+// the window a window property holds.
+#define QMK_PM_CALLBACK_SLOT(Accessor, Name, SlotKind, ...)                                        \
+private:                                                                                           \
+    static constexpr int qmkPlace_##Accessor = __COUNTER__ - qmkCounterBase;                       \
+    static ::qmk::view_model::CallbackSlot& Accessor() {                                           \
+        return qmkSlotAt(qmkPlace_##Accessor);                                                     \
+    }                                                                                              \
+                                                                                                   \
+public:                                                                                            \
+    static void qmkLink(::qmk::view_model::detail::PmCallbacks<QmkPmSelf>& callbacks,              \
+                        ::qmk::view_model::detail::PmSlot<qmkPlace_##Accessor>) {                  \
+        callbacks.add(qmkPlace_##Accessor, Name,                                                   \
+                      ::qmk::view_model::CallbackSlot::Kind::SlotKind __VA_OPT__(, ) __VA_ARGS__); \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+// The callback table and slots of a class with a head (QMK_PM_CLASS,
+// QMK_PM_SINGLE_CLASS), in the class's source file: only that file makes them,
+// and it registers the table as the program starts.
+#define QMK_PM_DEFINE_CALLBACKS(Self)                                                              \
+    QMK_PM_CALLBACK_FUNCTIONS_(Self, )                                                             \
+    namespace {                                                                                    \
+    [[maybe_unused]] const ::qmk::view_model::CallbackTable& qmkRegisteredTable_##Self =           \
+        Self::qmkCallbacks();                                                                      \
+    }
+
+// The same after a class that has no source file of its own (a test's helper
+// header): every file that includes the header makes them.
+#define QMK_PM_DEFINE_INLINE_CALLBACKS(Self)                                                       \
+    QMK_PM_CALLBACK_FUNCTIONS_(Self, inline)                                                       \
+    [[maybe_unused]] inline const ::qmk::view_model::CallbackTable& qmkRegisteredTable_##Self =    \
+        Self::qmkCallbacks();
+
+#define QMK_PM_CALLBACK_FUNCTIONS_(Self, INLINE)                                                   \
+    INLINE ::qmk::view_model::detail::PmCallbacks<Self>& Self::qmkCallbackSlots() {                \
+        static ::qmk::view_model::detail::PmCallbacks<Self> callbacks{qmkClassName_,               \
+                                                                      &Self::qmkObjectOf};         \
+        return callbacks;                                                                          \
+    }                                                                                              \
+    INLINE ::qmk::view_model::CallbackTable& Self::qmkCallbacks() {                                \
+        return qmkCallbackSlots().table;                                                           \
+    }                                                                                              \
+    INLINE ::qmk::view_model::CallbackSlot& Self::qmkSlotAt(int place) {                           \
+        return *qmkCallbackSlots().byPlace[static_cast<size_t>(place)];                            \
+    }
 
 // A class no view model mirrors: no callback table, no install functions;
 // qmk::createInstance<X>() only makes the instance.
@@ -441,11 +538,11 @@ private:
 #define QMK_PM_VIEW_CALLS_(P)                                                                      \
 public:                                                                                            \
     static void install##P##ChangedCallback(::qmk::view_model::UiCallback callback) {              \
-        qmkSlot_##P##Changed.install(callback);                                                    \
+        qmkSlot_##P##Changed().install(callback);                                                  \
     }                                                                                              \
     void notifyForViewModel##P##Changed(bool notify) {                                             \
         if (notify) {                                                                              \
-            qmkSlot_##P##Changed.call(this->getCallbackData());                                    \
+            qmkSlot_##P##Changed().call(this->getCallbackData());                                  \
         }                                                                                          \
     }
 
@@ -453,9 +550,7 @@ public:                                                                         
 #define QMK_PM_VIEW_(P)                                                                            \
     QMK_PM_VIEW_CALLS_(P)                                                                          \
                                                                                                    \
-private:                                                                                           \
-    inline static ::qmk::view_model::CallbackSlot qmkSlot_##P##Changed{                            \
-        qmkCallbacks(), #P "Changed", ::qmk::view_model::CallbackSlot::Kind::Property};
+    QMK_PM_CALLBACK_SLOT(qmkSlot_##P##Changed, #P "Changed", Property)
 
 #define QMK_PM_UI_STEP_(P)                                                                         \
     if (notifyView) {                                                                              \
@@ -693,9 +788,7 @@ private:                                                                        
     static void qmkWindowClose_##P(QmkPmSelf* self) {                                              \
         self->close##P();                                                                          \
     }                                                                                              \
-    inline static ::qmk::view_model::CallbackSlot qmkSlot_##P##Changed{                            \
-        qmkCallbacks(), #P "Changed", ::qmk::view_model::CallbackSlot::Kind::Window,               \
-        &QmkPmSelf::qmkWindowOf_##P};                                                              \
+    QMK_PM_CALLBACK_SLOT(qmkSlot_##P##Changed, #P "Changed", Window, &QmkPmSelf::qmkWindowOf_##P)  \
                                                                                                    \
 public:                                                                                            \
     static void qmkLink(::qmk::view_model::detail::PmPropertyTable<QmkPmSelf>& table,              \

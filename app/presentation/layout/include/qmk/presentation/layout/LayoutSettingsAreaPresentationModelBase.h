@@ -340,11 +340,11 @@ public:
         const std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>& stateHandler,
         model::Observer* originator, bool notifyView);
     static void installVisibilitiesChangedCallback(UiCallback callback) {
-        qmkVisibilitiesSlot_.install(callback);
+        qmkVisibilitiesSlot_().install(callback);
     }
     void notifyForViewModelVisibilitiesChanged(bool notify) {
         if (notify) {
-            qmkVisibilitiesSlot_.call(getCallbackData());
+            qmkVisibilitiesSlot_().call(getCallbackData());
         }
     }
 
@@ -491,8 +491,7 @@ private:
     std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel> visibilities_;
     std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel> stateHandler_;
 
-    inline static CallbackSlot qmkVisibilitiesSlot_{qmkCallbacks(), "VisibilitiesChanged",
-                                                    CallbackSlot::Kind::Property};
+    QMK_PM_CALLBACK_SLOT(qmkVisibilitiesSlot_, "VisibilitiesChanged", Property)
 };
 
 #undef QMK_LSA_HIDDEN_WRITTEN_

@@ -129,8 +129,7 @@ private:
     std::shared_ptr<PreferencesPresentationModel> m_Preferences;
     std::weak_ptr<ApplicationPresentationModel> m_SelfPointer;
 
-    inline static CallbackSlot qmkSlot_MainWindowChanged{qmkCallbacks(), "MainWindowChanged",
-                                                         CallbackSlot::Kind::Property};
+    QMK_PM_CALLBACK_SLOT(qmkSlot_MainWindowChanged, "MainWindowChanged", Property)
 };
 
 } // namespace qmk::view_model

@@ -493,10 +493,8 @@ private:
     bool isPrintEnable_ = false;
     std::weak_ptr<MainWindowPresentationModelBase> selfPointer_;
 
-    inline static CallbackSlot qmkSlot_IsPrintEnableChanged{qmkCallbacks(), "IsPrintEnableChanged",
-                                                            CallbackSlot::Kind::Property};
-    inline static CallbackSlot qmkSlot_PrintModeChanged{qmkCallbacks(), "PrintModeChanged",
-                                                        CallbackSlot::Kind::Property};
+    QMK_PM_CALLBACK_SLOT(qmkSlot_IsPrintEnableChanged, "IsPrintEnableChanged", Property)
+    QMK_PM_CALLBACK_SLOT(qmkSlot_PrintModeChanged, "PrintModeChanged", Property)
 };
 
 } // namespace qmk::view_model
