@@ -3,6 +3,8 @@
 
 namespace qmk::model {
 
+Margin::~Margin() = default;
+
 Margin::Margin(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     m_Left = left;
     m_Top = top;

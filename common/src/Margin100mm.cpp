@@ -3,6 +3,8 @@
 
 namespace qmk::model {
 
+Margin100mm::~Margin100mm() = default;
+
 namespace {
 
 std::shared_ptr<Length100mm> copyOf(const std::shared_ptr<Length100mm>& length) {

@@ -5,6 +5,8 @@
 
 namespace qmk::model {
 
+Point::~Point() = default;
+
 Point::Point(int32_t x, int32_t y) {
     m_X = x;
     m_Y = y;

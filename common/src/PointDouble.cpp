@@ -3,6 +3,8 @@
 
 namespace qmk::model {
 
+PointDouble::~PointDouble() = default;
+
 PointDouble::PointDouble(double x, double y) {
     m_X = x;
     m_Y = y;

@@ -3,6 +3,8 @@
 
 namespace qmk::model {
 
+Range::~Range() = default;
+
 Range::Range(int32_t min, int32_t max) {
     setForSelfMin(min);
     setForSelfMax(max);

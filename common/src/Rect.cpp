@@ -8,6 +8,8 @@
 
 namespace qmk::model {
 
+Rect::~Rect() = default;
+
 using common::detail::floorToInt;
 using common::detail::roundToInt;
 using common::detail::truncToInt;

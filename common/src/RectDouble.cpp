@@ -7,6 +7,8 @@
 
 namespace qmk::model {
 
+RectDouble::~RectDouble() = default;
+
 RectDouble::RectDouble(double left, double top, double width, double height) {
     m_Left = left;
     m_Top = top;

@@ -3,6 +3,8 @@
 
 namespace qmk::model {
 
+RgbaColor::~RgbaColor() = default;
+
 RgbaColor::RgbaColor(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
     setForSelfRed(red);
     setForSelfGreen(green);

@@ -7,6 +7,8 @@
 
 namespace qmk::model {
 
+Size::~Size() = default;
+
 using common::detail::roundToInt;
 
 Size::Size(int32_t width, int32_t height) {

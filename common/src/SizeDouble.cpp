@@ -3,6 +3,8 @@
 
 namespace qmk::model {
 
+SizeDouble::~SizeDouble() = default;
+
 std::shared_ptr<SizeDouble> SizeDouble::create() {
     return createInstance<SizeDouble, SizeDoubleBase>();
 }

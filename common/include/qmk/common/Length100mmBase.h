@@ -15,6 +15,14 @@ class Length100mmBase : public Observable {
     QMK_PROPERTY_VSTORE(int32_t, Value, Length100mm_Value)
     QMK_PROPERTY_VSTORE(std::string, Text, Length100mm_Text)
     QMK_PROPERTY(bool, AllowSign, Length100mm_AllowSign)
+public:
+    Length100mmBase() = default;
+    Length100mmBase(const Length100mmBase&) = default;
+    Length100mmBase(Length100mmBase&&) = default;
+    Length100mmBase& operator=(const Length100mmBase&) = default;
+    Length100mmBase& operator=(Length100mmBase&&) = default;
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~Length100mmBase() override;
 };
 
 } // namespace qmk::model

@@ -11,6 +11,7 @@ class Margin : public MarginBase {
 public:
     Margin() = default;
     Margin(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    ~Margin() override;
 
     static std::shared_ptr<Margin> create();
     static std::shared_ptr<Margin> create(int32_t left, int32_t top, int32_t right, int32_t bottom);

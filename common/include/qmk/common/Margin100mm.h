@@ -19,6 +19,7 @@ public:
     // New copies of the other's members through the setters; a missing member
     // becomes null here too.
     Margin100mm& operator=(const Margin100mm& other);
+    ~Margin100mm() override;
 
     static std::shared_ptr<Margin100mm> create();
 

@@ -24,6 +24,15 @@ public:
         setForSelfRight(Length100mm::create());
         setForSelfBottom(Length100mm::create());
     }
+
+public:
+    Margin100mmBase() = default;
+    Margin100mmBase(const Margin100mmBase&) = default;
+    Margin100mmBase(Margin100mmBase&&) = default;
+    Margin100mmBase& operator=(const Margin100mmBase&) = default;
+    Margin100mmBase& operator=(Margin100mmBase&&) = default;
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~Margin100mmBase() override;
 };
 
 } // namespace qmk::model

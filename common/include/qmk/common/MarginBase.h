@@ -14,6 +14,9 @@ class MarginBase : public Observable {
     QMK_PROPERTY(int32_t, Top, Margin_Top)
     QMK_PROPERTY(int32_t, Right, Margin_Right)
     QMK_PROPERTY(int32_t, Bottom, Margin_Bottom)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~MarginBase() override;
 };
 
 } // namespace qmk::model

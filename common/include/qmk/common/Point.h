@@ -16,6 +16,7 @@ public:
     Point(const Point&) = default;
     // Through setX then setY, so the target's observers hear what changed.
     Point& operator=(const Point& other);
+    ~Point() override;
 
     static std::shared_ptr<Point> create();
     static std::shared_ptr<Point> create(const Point& other);

@@ -13,6 +13,7 @@ public:
     PointDouble() = default;
     PointDouble(double x, double y);
     explicit PointDouble(const common::PointValue<double>& value);
+    ~PointDouble() override;
 
     static std::shared_ptr<PointDouble> create();
     static std::shared_ptr<PointDouble> create(const PointDouble& other);

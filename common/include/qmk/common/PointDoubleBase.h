@@ -10,6 +10,9 @@ class PointDoubleBase : public Observable {
     QMK_MODEL_BASE(PointDoubleBase)
     QMK_PROPERTY(double, X, PointDouble_X)
     QMK_PROPERTY(double, Y, PointDouble_Y)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~PointDoubleBase() override;
 };
 
 } // namespace qmk::model

@@ -11,6 +11,7 @@ class Range : public RangeBase {
 public:
     Range() = default;
     Range(int32_t min, int32_t max);
+    ~Range() override;
 
     static std::shared_ptr<Range> create();
     static std::shared_ptr<Range> create(int32_t min, int32_t max);

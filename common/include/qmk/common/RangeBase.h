@@ -12,6 +12,9 @@ class RangeBase : public Observable {
     QMK_MODEL_BASE(RangeBase)
     QMK_PROPERTY(int32_t, Min, Range_Min)
     QMK_PROPERTY(int32_t, Max, Range_Max)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~RangeBase() override;
 };
 
 } // namespace qmk::model

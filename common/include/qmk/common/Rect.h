@@ -25,6 +25,7 @@ public:
     // Through the setters Left, Top, Width, Height, so the target's observers
     // hear what changed.
     Rect& operator=(const Rect& other);
+    ~Rect() override;
 
     static std::shared_ptr<Rect> create();
     static std::shared_ptr<Rect> create(const Rect& other);

@@ -14,6 +14,9 @@ class RectBase : public Observable {
     QMK_PROPERTY(int32_t, Top, Rect_Top)
     QMK_PROPERTY(int32_t, Width, Rect_Width)
     QMK_PROPERTY(int32_t, Height, Rect_Height)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~RectBase() override;
 };
 
 } // namespace qmk::model

@@ -13,6 +13,7 @@ class RectDouble : public RectDoubleBase {
 public:
     RectDouble() = default;
     RectDouble(double left, double top, double width, double height);
+    ~RectDouble() override;
 
     static std::shared_ptr<RectDouble> create();
     static std::shared_ptr<RectDouble> create(const RectDouble& other);

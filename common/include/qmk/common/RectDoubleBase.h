@@ -12,6 +12,9 @@ class RectDoubleBase : public Observable {
     QMK_PROPERTY(double, Top, RectDouble_Top)
     QMK_PROPERTY(double, Width, RectDouble_Width)
     QMK_PROPERTY(double, Height, RectDouble_Height)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~RectDoubleBase() override;
 };
 
 } // namespace qmk::model

@@ -13,6 +13,7 @@ public:
     RgbaColor() = default;
     // Note the order: alpha first.
     RgbaColor(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    ~RgbaColor() override;
 
     static std::shared_ptr<RgbaColor> create();
     // Note the order: alpha last.

@@ -14,6 +14,9 @@ class RgbaColorBase : public Observable {
     QMK_PROPERTY(uint8_t, Red, RgbaColor_Red)
     QMK_PROPERTY(uint8_t, Green, RgbaColor_Green)
     QMK_PROPERTY(uint8_t, Blue, RgbaColor_Blue)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~RgbaColorBase() override;
 };
 
 } // namespace qmk::model

@@ -13,6 +13,7 @@ public:
     Size() = default;
     Size(int32_t width, int32_t height);
     explicit Size(const ImageSize& size);
+    ~Size() override;
 
     static std::shared_ptr<Size> create();
     static std::shared_ptr<Size> create(const Size& other);

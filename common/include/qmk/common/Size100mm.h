@@ -21,6 +21,7 @@ public:
     // New copies of the other's members through the setters; a missing member
     // becomes null here too.
     Size100mm& operator=(const Size100mm& other);
+    ~Size100mm() override;
 
     static std::shared_ptr<Size100mm> create();
     static std::shared_ptr<Size100mm> create(const Length100mm& width, const Length100mm& height);

@@ -20,6 +20,15 @@ public:
         setForSelfWidth(Length100mm::create());
         setForSelfHeight(Length100mm::create());
     }
+
+public:
+    Size100mmBase() = default;
+    Size100mmBase(const Size100mmBase&) = default;
+    Size100mmBase(Size100mmBase&&) = default;
+    Size100mmBase& operator=(const Size100mmBase&) = default;
+    Size100mmBase& operator=(Size100mmBase&&) = default;
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~Size100mmBase() override;
 };
 
 } // namespace qmk::model

@@ -12,6 +12,9 @@ class SizeBase : public Observable {
     QMK_MODEL_BASE(SizeBase)
     QMK_PROPERTY(int32_t, Width, Size_Width)
     QMK_PROPERTY(int32_t, Height, Size_Height)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~SizeBase() override;
 };
 
 } // namespace qmk::model

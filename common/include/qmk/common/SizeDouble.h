@@ -9,6 +9,7 @@ namespace qmk::model {
 
 class SizeDouble : public SizeDoubleBase {
 public:
+    ~SizeDouble() override;
     static std::shared_ptr<SizeDouble> create();
     static std::shared_ptr<SizeDouble> create(double width, double height);
 };

@@ -10,6 +10,9 @@ class SizeDoubleBase : public Observable {
     QMK_MODEL_BASE(SizeDoubleBase)
     QMK_PROPERTY(double, Width, SizeDouble_Width)
     QMK_PROPERTY(double, Height, SizeDouble_Height)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~SizeDoubleBase() override;
 };
 
 } // namespace qmk::model

@@ -2,6 +2,8 @@
 
 namespace qmk::model {
 
+PaperSizeInfo::~PaperSizeInfo() = default;
+
 std::shared_ptr<PaperSizeInfo> PaperSizeInfo::create() {
     return createInstance<PaperSizeInfo, PaperSizeInfoBase>();
 }

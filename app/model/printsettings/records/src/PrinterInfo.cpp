@@ -1,6 +1,8 @@
 #include "qmk/printsettings/PrinterInfo.h"
 
 namespace qmk::model {
+
+PrinterInfo::~PrinterInfo() = default;
 namespace {
 
 // The connection text of a USB printer.

@@ -14,6 +14,9 @@ class ImageIDBase : public Observable {
     QMK_MODEL_BASE(ImageIDBase)
     QMK_PROPERTY(int32_t, Id, ImageID_Id, -1)
     QMK_PROPERTY(uint32_t, SourceIndex, ImageID_SourceIndex, 0xFFFFFFFFu)
+public:
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~ImageIDBase() override;
 };
 
 } // namespace qmk::model

@@ -12,7 +12,7 @@ namespace qmk::model {
 
 class PaperSizeInfo : public PaperSizeInfoBase {
 public:
-    ~PaperSizeInfo() override = default;
+    ~PaperSizeInfo() override;
 
     // Two new empty rectangles.
     static std::shared_ptr<PaperSizeInfo> create();

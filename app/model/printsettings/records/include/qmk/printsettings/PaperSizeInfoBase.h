@@ -22,6 +22,15 @@ protected:
         setPaperRect(Rect::create());
         setPrintableRect(Rect::create());
     }
+
+public:
+    PaperSizeInfoBase() = default;
+    PaperSizeInfoBase(const PaperSizeInfoBase&) = default;
+    PaperSizeInfoBase(PaperSizeInfoBase&&) = default;
+    PaperSizeInfoBase& operator=(const PaperSizeInfoBase&) = default;
+    PaperSizeInfoBase& operator=(PaperSizeInfoBase&&) = default;
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~PaperSizeInfoBase() override;
 };
 
 } // namespace qmk::model

@@ -23,7 +23,7 @@ public:
     // A new identity (always announced), every other value through its
     // setter, so observers hear of each value that differs.
     PrinterInfo& operator=(const PrinterInfo& other);
-    ~PrinterInfo() override = default;
+    ~PrinterInfo() override;
 
     static std::shared_ptr<PrinterInfo> create();
 

@@ -29,6 +29,14 @@ class PrinterInfoBase : public Observable {
     QMK_PROPERTY(uint32_t, LocationId, PrinterInfo_LocationId, 0u)
     // The network interface an IPv6 printer answered on.
     QMK_PROPERTY(int32_t, NicIndex, PrinterInfo_NicIndex, 0)
+public:
+    PrinterInfoBase() = default;
+    PrinterInfoBase(const PrinterInfoBase&) = default;
+    PrinterInfoBase(PrinterInfoBase&&) = default;
+    PrinterInfoBase& operator=(const PrinterInfoBase&) = default;
+    PrinterInfoBase& operator=(PrinterInfoBase&&) = default;
+    // Defined in the source file, which alone emits the class's virtual functions.
+    ~PrinterInfoBase() override;
 };
 
 } // namespace qmk::model

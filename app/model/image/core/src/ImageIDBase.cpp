@@ -1,0 +1,7 @@
+#include "qmk/image/ImageIDBase.h"
+
+namespace qmk::model {
+
+ImageIDBase::~ImageIDBase() = default;
+
+} // namespace qmk::model

@@ -1,0 +1,7 @@
+#include "qmk/printsettings/PaperSizeInfoBase.h"
+
+namespace qmk::model {
+
+PaperSizeInfoBase::~PaperSizeInfoBase() = default;
+
+} // namespace qmk::model

@@ -1,0 +1,7 @@
+#include "qmk/common/MarginBase.h"
+
+namespace qmk::model {
+
+MarginBase::~MarginBase() = default;
+
+} // namespace qmk::model

@@ -1,0 +1,7 @@
+#include "qmk/common/PointDoubleBase.h"
+
+namespace qmk::model {
+
+PointDoubleBase::~PointDoubleBase() = default;
+
+} // namespace qmk::model

@@ -1,0 +1,7 @@
+#include "qmk/common/SizeBase.h"
+
+namespace qmk::model {
+
+SizeBase::~SizeBase() = default;
+
+} // namespace qmk::model
