@@ -251,10 +251,4 @@ std::vector<std::string> PrintCapabilityInfo::filterToAvailablePaperSizes(
     return available;
 }
 
-PrintCapabilityInfo::PrintCapabilityInfo(const PrintCapabilityInfo&) = default;
-PrintCapabilityInfo::PrintCapabilityInfo(PrintCapabilityInfo&&) = default;
-PrintCapabilityInfo& PrintCapabilityInfo::operator=(const PrintCapabilityInfo&) = default;
-PrintCapabilityInfo& PrintCapabilityInfo::operator=(PrintCapabilityInfo&&) = default;
-PrintCapabilityInfo::~PrintCapabilityInfo() = default;
-
 } // namespace dp::discovery

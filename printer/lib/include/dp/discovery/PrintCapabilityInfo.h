@@ -49,13 +49,6 @@ public:
         const AvailableInputBinInfo& availableInputBinInfo,
         const ListOptional<PrintHeadWay>& printHeadWays, bool hasHostEnvironment,
         const std::vector<std::string>& printPreparationInputBins);
-    // Copies, moves and the destructor are made in the source file, not by
-    // every user that copies a record.
-    PrintCapabilityInfo(const PrintCapabilityInfo&);
-    PrintCapabilityInfo(PrintCapabilityInfo&&);
-    PrintCapabilityInfo& operator=(const PrintCapabilityInfo&);
-    PrintCapabilityInfo& operator=(PrintCapabilityInfo&&);
-    ~PrintCapabilityInfo();
 
     // The capability document at the path. *result (when given) gets the XML
     // layer's code for opening it and finding its root, or 1 when the
