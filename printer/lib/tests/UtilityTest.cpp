@@ -11,8 +11,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 
 namespace {
@@ -103,8 +104,15 @@ TEST(PathUtility, JoinsAndNamesTheLibraryFolders) {
 
 TEST(Uuid, IsUpperCaseHexInGroups) {
     const std::string a = dp::UUID().stringValue();
-    EXPECT_TRUE(std::regex_match(
-        a, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}")))
+    // Each X an upper-case hexadecimal digit, the dashes where they stand.
+    const std::string shape = "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX";
+    EXPECT_TRUE(a.size() == shape.size() &&
+                std::equal(a.begin(), a.end(), shape.begin(),
+                           [](char c, char s) {
+                               return s == 'X' ? std::isxdigit(static_cast<unsigned char>(c)) &&
+                                                     !std::islower(static_cast<unsigned char>(c))
+                                               : c == s;
+                           }))
         << a;
     EXPECT_NE(a, dp::UUID().stringValue());
 }

@@ -25,4 +25,10 @@ PrinterInfo::PrinterInfo(const std::string& deviceName, const std::string& print
     , nicIndex_(nicIndex)
     , deviceIds_(deviceIds) {}
 
+PrinterInfo::PrinterInfo(const PrinterInfo&) = default;
+PrinterInfo::PrinterInfo(PrinterInfo&&) noexcept = default;
+PrinterInfo& PrinterInfo::operator=(const PrinterInfo&) = default;
+PrinterInfo& PrinterInfo::operator=(PrinterInfo&&) noexcept = default;
+PrinterInfo::~PrinterInfo() = default;
+
 } // namespace dp::discovery

@@ -123,4 +123,12 @@ void BorderlessPrintSettingData::setIsForceON(bool value) {
     forceOn = value;
 }
 
+BorderlessPrintSettingData::BorderlessPrintSettingData(const BorderlessPrintSettingData&) = default;
+BorderlessPrintSettingData::BorderlessPrintSettingData(BorderlessPrintSettingData&&) = default;
+BorderlessPrintSettingData&
+BorderlessPrintSettingData::operator=(const BorderlessPrintSettingData&) = default;
+BorderlessPrintSettingData&
+BorderlessPrintSettingData::operator=(BorderlessPrintSettingData&&) = default;
+BorderlessPrintSettingData::~BorderlessPrintSettingData() = default;
+
 } // namespace dp::print

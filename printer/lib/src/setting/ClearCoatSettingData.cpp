@@ -88,4 +88,10 @@ void ClearCoatSettingData::updateByPriority(const MediaSettingData& media,
     }
 }
 
+ClearCoatSettingData::ClearCoatSettingData(const ClearCoatSettingData&) = default;
+ClearCoatSettingData::ClearCoatSettingData(ClearCoatSettingData&&) = default;
+ClearCoatSettingData& ClearCoatSettingData::operator=(const ClearCoatSettingData&) = default;
+ClearCoatSettingData& ClearCoatSettingData::operator=(ClearCoatSettingData&&) = default;
+ClearCoatSettingData::~ClearCoatSettingData() = default;
+
 } // namespace dp::print

@@ -66,4 +66,10 @@ bool FitRollSettingData::currentIsApplyFitRoll() const {
     return status_ == PrintSettingStatus::Available && currentValue();
 }
 
+FitRollSettingData::FitRollSettingData(const FitRollSettingData&) = default;
+FitRollSettingData::FitRollSettingData(FitRollSettingData&&) = default;
+FitRollSettingData& FitRollSettingData::operator=(const FitRollSettingData&) = default;
+FitRollSettingData& FitRollSettingData::operator=(FitRollSettingData&&) = default;
+FitRollSettingData::~FitRollSettingData() = default;
+
 } // namespace dp::print

@@ -181,4 +181,10 @@ bool InputBinSettingData::isManualfeedInputBinId(const std::string& inputBinId) 
            manualfeedInputBinIds.end();
 }
 
+InputBinSettingData::InputBinSettingData(const InputBinSettingData&) = default;
+InputBinSettingData::InputBinSettingData(InputBinSettingData&&) = default;
+InputBinSettingData& InputBinSettingData::operator=(const InputBinSettingData&) = default;
+InputBinSettingData& InputBinSettingData::operator=(InputBinSettingData&&) = default;
+InputBinSettingData::~InputBinSettingData() = default;
+
 } // namespace dp::print

@@ -35,4 +35,14 @@ MarginBorderlessLevel MarginBorderlessLevelSettingData::getStandardConvertedCurr
     return level == MarginBorderlessLevel::Standard ? MarginBorderlessLevel::Medium : level;
 }
 
+MarginBorderlessLevelSettingData::MarginBorderlessLevelSettingData(
+    const MarginBorderlessLevelSettingData&) = default;
+MarginBorderlessLevelSettingData::MarginBorderlessLevelSettingData(
+    MarginBorderlessLevelSettingData&&) = default;
+MarginBorderlessLevelSettingData&
+MarginBorderlessLevelSettingData::operator=(const MarginBorderlessLevelSettingData&) = default;
+MarginBorderlessLevelSettingData&
+MarginBorderlessLevelSettingData::operator=(MarginBorderlessLevelSettingData&&) = default;
+MarginBorderlessLevelSettingData::~MarginBorderlessLevelSettingData() = default;
+
 } // namespace dp::print

@@ -302,4 +302,37 @@ void PaperSizeDetectionSettingData::initialize() {
                      : listed.values.front());
 }
 
+PaperSizeCustomSizeSettingData::PaperSizeCustomSizeSettingData(
+    const PaperSizeCustomSizeSettingData&) = default;
+PaperSizeCustomSizeSettingData::PaperSizeCustomSizeSettingData(PaperSizeCustomSizeSettingData&&) =
+    default;
+PaperSizeCustomSizeSettingData&
+PaperSizeCustomSizeSettingData::operator=(const PaperSizeCustomSizeSettingData&) = default;
+PaperSizeCustomSizeSettingData&
+PaperSizeCustomSizeSettingData::operator=(PaperSizeCustomSizeSettingData&&) = default;
+PaperSizeCustomSizeSettingData::~PaperSizeCustomSizeSettingData() = default;
+
+PaperSizeSizeSettingData::PaperSizeSizeSettingData(const PaperSizeSizeSettingData&) = default;
+PaperSizeSizeSettingData::PaperSizeSizeSettingData(PaperSizeSizeSettingData&&) = default;
+PaperSizeSizeSettingData&
+PaperSizeSizeSettingData::operator=(const PaperSizeSizeSettingData&) = default;
+PaperSizeSizeSettingData& PaperSizeSizeSettingData::operator=(PaperSizeSizeSettingData&&) = default;
+PaperSizeSizeSettingData::~PaperSizeSizeSettingData() = default;
+
+PrintAreaSettingData::PrintAreaSettingData(const PrintAreaSettingData&) = default;
+PrintAreaSettingData::PrintAreaSettingData(PrintAreaSettingData&&) = default;
+PrintAreaSettingData& PrintAreaSettingData::operator=(const PrintAreaSettingData&) = default;
+PrintAreaSettingData& PrintAreaSettingData::operator=(PrintAreaSettingData&&) = default;
+PrintAreaSettingData::~PrintAreaSettingData() = default;
+
+PaperSizeDetectionSettingData::PaperSizeDetectionSettingData(const PaperSizeDetectionSettingData&) =
+    default;
+PaperSizeDetectionSettingData::PaperSizeDetectionSettingData(PaperSizeDetectionSettingData&&) =
+    default;
+PaperSizeDetectionSettingData&
+PaperSizeDetectionSettingData::operator=(const PaperSizeDetectionSettingData&) = default;
+PaperSizeDetectionSettingData&
+PaperSizeDetectionSettingData::operator=(PaperSizeDetectionSettingData&&) = default;
+PaperSizeDetectionSettingData::~PaperSizeDetectionSettingData() = default;
+
 } // namespace dp::print

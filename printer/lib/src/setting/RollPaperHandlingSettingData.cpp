@@ -229,4 +229,38 @@ void MediaCenterSettingData::updateByPriority(bool borderless) {
     initialize(borderless, nullptr);
 }
 
+RollPaperTopMarginSettingData::RollPaperTopMarginSettingData(const RollPaperTopMarginSettingData&) =
+    default;
+RollPaperTopMarginSettingData::RollPaperTopMarginSettingData(RollPaperTopMarginSettingData&&) =
+    default;
+RollPaperTopMarginSettingData&
+RollPaperTopMarginSettingData::operator=(const RollPaperTopMarginSettingData&) = default;
+RollPaperTopMarginSettingData&
+RollPaperTopMarginSettingData::operator=(RollPaperTopMarginSettingData&&) = default;
+RollPaperTopMarginSettingData::~RollPaperTopMarginSettingData() = default;
+
+CuttingTypeSettingData::CuttingTypeSettingData(const CuttingTypeSettingData&) = default;
+CuttingTypeSettingData::CuttingTypeSettingData(CuttingTypeSettingData&&) = default;
+CuttingTypeSettingData& CuttingTypeSettingData::operator=(const CuttingTypeSettingData&) = default;
+CuttingTypeSettingData& CuttingTypeSettingData::operator=(CuttingTypeSettingData&&) = default;
+CuttingTypeSettingData::~CuttingTypeSettingData() = default;
+
+CutSpeedSettingData::CutSpeedSettingData(const CutSpeedSettingData&) = default;
+CutSpeedSettingData::CutSpeedSettingData(CutSpeedSettingData&&) = default;
+CutSpeedSettingData& CutSpeedSettingData::operator=(const CutSpeedSettingData&) = default;
+CutSpeedSettingData& CutSpeedSettingData::operator=(CutSpeedSettingData&&) = default;
+CutSpeedSettingData::~CutSpeedSettingData() = default;
+
+PaperSaveSettingData::PaperSaveSettingData(const PaperSaveSettingData&) = default;
+PaperSaveSettingData::PaperSaveSettingData(PaperSaveSettingData&&) = default;
+PaperSaveSettingData& PaperSaveSettingData::operator=(const PaperSaveSettingData&) = default;
+PaperSaveSettingData& PaperSaveSettingData::operator=(PaperSaveSettingData&&) = default;
+PaperSaveSettingData::~PaperSaveSettingData() = default;
+
+MediaCenterSettingData::MediaCenterSettingData(const MediaCenterSettingData&) = default;
+MediaCenterSettingData::MediaCenterSettingData(MediaCenterSettingData&&) = default;
+MediaCenterSettingData& MediaCenterSettingData::operator=(const MediaCenterSettingData&) = default;
+MediaCenterSettingData& MediaCenterSettingData::operator=(MediaCenterSettingData&&) = default;
+MediaCenterSettingData::~MediaCenterSettingData() = default;
+
 } // namespace dp::print

@@ -45,4 +45,11 @@ bool Rotate90AngleSettingData::currentIsApplyRotate90Angle() const {
     return status_ == PrintSettingStatus::Available && currentValue();
 }
 
+Rotate90AngleSettingData::Rotate90AngleSettingData(const Rotate90AngleSettingData&) = default;
+Rotate90AngleSettingData::Rotate90AngleSettingData(Rotate90AngleSettingData&&) = default;
+Rotate90AngleSettingData&
+Rotate90AngleSettingData::operator=(const Rotate90AngleSettingData&) = default;
+Rotate90AngleSettingData& Rotate90AngleSettingData::operator=(Rotate90AngleSettingData&&) = default;
+Rotate90AngleSettingData::~Rotate90AngleSettingData() = default;
+
 } // namespace dp::print

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 namespace {
@@ -227,7 +227,11 @@ TEST_F(PrintController, AJobOfAllPagesWithAGeneratedName) {
     EXPECT_EQ(job.valueForKey("PrinterID"), "SN0001");
     EXPECT_EQ(job.valueForKey("PageCount"), "2");
     const std::string stamp = job.valueForKey("TimeStamp");
-    EXPECT_TRUE(std::regex_match(stamp, std::regex("[0-9]{14}")));
+    EXPECT_TRUE(
+        stamp.size() == 14 &&
+        std::all_of(stamp.begin(), stamp.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        << stamp;
     EXPECT_EQ(job.valueForKey("JobName"), "MQT_" + stamp + "_001");
     EXPECT_EQ(printers->currentPrinter()->jobName().currentValue(), "MQT_" + stamp + "_001");
     // Progress per band over the whole print.

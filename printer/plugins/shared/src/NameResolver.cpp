@@ -18,7 +18,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <new>
-#include <regex>
+#include <string_view>
 
 namespace {
 
@@ -27,6 +27,53 @@ constexpr char kNameResolverUnit[] = "NameResolver";
 
 // How long a DNS-SD resolve is waited for.
 constexpr auto kServiceResolveWait = std::chrono::microseconds(2750000);
+
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Four groups of one to three digits joined by dots, nothing else.
+bool isDottedQuad(std::string_view line) {
+    int groups = 0;
+    size_t at = 0;
+    while (true) {
+        size_t digits = 0;
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9') {
+            ++at;
+            ++digits;
+        }
+        if (digits < 1 || digits > 3)
+            return false;
+        ++groups;
+        if (at == line.size())
+            return groups == 4;
+        if (line[at] != '.' || groups == 4)
+            return false;
+        ++at;
+    }
+}
+
+// The lines of text (split at each line feed and carriage return) that are
+// dotted-quad literals.
+long dottedQuadLines(const std::string& text) {
+    long count = 0;
+    size_t start = 0;
+    while (true) {
+        size_t end = start;
+        while (end < text.size() && !isLineBreak(text[end]))
+            ++end;
+        if (isDottedQuad(std::string_view(text).substr(start, end - start)))
+            ++count;
+        if (end == text.size())
+            return count;
+        start = end + 1;
+    }
+}
+
+// A service type's part: an underscore and at least one more character, no dot.
+bool isServiceTypePart(std::string_view part) {
+    return part.size() >= 2 && part[0] == '_';
+}
 
 uint32_t mapLookUpError(int error) {
     switch (error) {
@@ -91,11 +138,8 @@ void onServiceResolved(AvahiServiceResolver*, AvahiIfIndex interface, AvahiProto
 int classifyAddress(const char* name) {
     int result = 2;
     const std::string text = name != nullptr ? name : "";
-    static const std::regex v4("^(\\d{1,3}\\.){3}\\d{1,3}$",
-                               std::regex::ECMAScript | std::regex::multiline);
-    const auto matches =
-        std::distance(std::sregex_iterator(text.begin(), text.end(), v4), std::sregex_iterator());
-    if (matches == 1)
+    // A literal stands on a line of its own; two of them are none.
+    if (dottedQuadLines(text) == 1)
         result = 0;
     else if (text.find('.') == std::string::npos)
         result = 1;
@@ -118,16 +162,31 @@ CNameResolver* generateResolver(const char* name) {
 
 bool splitBonjourName(const std::string& name, std::string* instance, std::string* type,
                       std::string* domain) {
-    static const std::regex pattern("^(.+)\\.(_[^\\.]+\\._[^\\.]+\\.)([^\\.]+\\.)$");
-    std::smatch match;
-    if (!std::regex_match(name, match, pattern) || match.size() != 4)
+    // "<instance>._<a>._<b>.<domain>.": the last three parts hold no dot, the
+    // instance no line break.
+    if (name.size() < 2 || name.back() != '.')
+        return false;
+    const size_t domainDot = name.rfind('.', name.size() - 2);
+    if (domainDot == std::string::npos || domainDot + 2 > name.size() - 1 || domainDot == 0)
+        return false;
+    const size_t secondDot = name.rfind('.', domainDot - 1);
+    if (secondDot == std::string::npos || secondDot == 0)
+        return false;
+    const size_t firstDot = name.rfind('.', secondDot - 1);
+    if (firstDot == std::string::npos || firstDot == 0)
+        return false;
+    const std::string_view whole(name);
+    if (!isServiceTypePart(whole.substr(firstDot + 1, secondDot - firstDot - 1)) ||
+        !isServiceTypePart(whole.substr(secondDot + 1, domainDot - secondDot - 1)) ||
+        std::any_of(name.begin(), name.begin() + static_cast<std::ptrdiff_t>(firstDot),
+                    isLineBreak))
         return false;
     if (instance != nullptr)
-        *instance = match[1];
+        *instance = name.substr(0, firstDot);
     if (type != nullptr)
-        *type = match[2];
+        *type = name.substr(firstDot + 1, domainDot - firstDot);
     if (domain != nullptr)
-        *domain = match[3];
+        *domain = name.substr(domainDot + 1);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace vrl {
@@ -26,6 +28,41 @@ void SerialFor(Matrix& m, const std::function<void(int, Matrix&)>& f);
 namespace detail {
 // Below this many elements a loop runs on the calling thread.
 constexpr int64_t kMinParallelElements = 4096;
+
+// The loops below hand the pool one task type whatever the caller's
+// function: the function's address and a plain call into it, so that only
+// that call is made per function and the pool's task wrapper exists once.
+inline void* FunctionAddress(const auto& f) {
+    return const_cast<void*>(static_cast<const void*>(std::addressof(f)));
+}
+
+// f(first, last) for the pieces [first, last) of the n indices from begin.
+struct PieceLoop {
+    int64_t begin;
+    int64_t n;
+    int64_t pieces;
+    void* function;
+    void (*call)(void* function, int64_t first, int64_t last);
+};
+template <typename F> void CallPiece(void* function, int64_t first, int64_t last) {
+    (*static_cast<F*>(function))(first, last);
+}
+// Runs the loop's pieces on the pool.
+void RunPieceLoop(const PieceLoop& loop);
+
+// f(chunk, first, last) for the chunks of chunkSize indices of [0, count).
+struct ChunkLoop {
+    int64_t count;
+    int64_t chunkSize;
+    int64_t chunks;
+    void* function;
+    void (*call)(void* function, int64_t chunk, int64_t first, int64_t last);
+};
+template <typename F> void CallChunk(void* function, int64_t chunk, int64_t first, int64_t last) {
+    (*static_cast<F*>(function))(chunk, first, last);
+}
+// Runs the loop's chunks on the pool.
+void RunChunkLoop(const ChunkLoop& loop);
 
 // f(first, last) over about piecesPerThread pieces a thread of [begin, end).
 template <typename F>
@@ -42,13 +79,9 @@ inline void RunPieces(int64_t begin, int64_t end, int64_t elementsPerIndex, int 
         return;
     }
     const int64_t pieces = std::min<int64_t>(n, int64_t(threads) * piecesPerThread);
-    RunTasks(pieces, [&](int64_t i) {
-        const int64_t first = begin + n * i / pieces;
-        const int64_t last = begin + n * (i + 1) / pieces;
-        if (first < last) {
-            f(first, last);
-        }
-    });
+    const PieceLoop loop{begin, n, pieces, FunctionAddress(f),
+                         &CallPiece<std::remove_reference_t<F>>};
+    RunPieceLoop(loop);
 }
 
 } // namespace detail
@@ -82,10 +115,9 @@ template <typename F> inline void ParallelChunks(int64_t count, int64_t chunkSiz
     }
     chunkSize = std::max<int64_t>(chunkSize, 1);
     const int64_t chunks = (count + chunkSize - 1) / chunkSize;
-    RunTasks(chunks, [&](int64_t c) {
-        const int64_t first = c * chunkSize;
-        f(c, first, std::min(count, first + chunkSize));
-    });
+    const detail::ChunkLoop loop{count, chunkSize, chunks, detail::FunctionAddress(f),
+                                 &detail::CallChunk<std::remove_reference_t<F>>};
+    detail::RunChunkLoop(loop);
 }
 
 // f(row) for the rows of the region of interest (clipped to the matrix), on

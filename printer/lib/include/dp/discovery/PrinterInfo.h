@@ -30,6 +30,13 @@ public:
                 const std::string& friendlyName, unsigned int driverVersion, int isWlan,
                 int isV4addr, PrinterPortType portType, unsigned int locationId, int nicIndex,
                 const DeviceIds& deviceIds);
+    // Copies, moves and the destructor are made in the source file, not by
+    // every user that copies a record.
+    PrinterInfo(const PrinterInfo&);
+    PrinterInfo(PrinterInfo&&) noexcept;
+    PrinterInfo& operator=(const PrinterInfo&);
+    PrinterInfo& operator=(PrinterInfo&&) noexcept;
+    ~PrinterInfo();
 
     // The model name; the search's supported-model check compares it.
     std::string deviceName() const { return deviceName_; }

@@ -19,6 +19,11 @@ class DP_EXPORT BorderlessPrintSettingData
     : public PrintSettingDataValuesDefault<BorderlessPrint, std::vector<BorderlessPrint>> {
 public:
     explicit BorderlessPrintSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    BorderlessPrintSettingData(const BorderlessPrintSettingData&);
+    BorderlessPrintSettingData(BorderlessPrintSettingData&&);
+    BorderlessPrintSettingData& operator=(const BorderlessPrintSettingData&);
+    BorderlessPrintSettingData& operator=(BorderlessPrintSettingData&&);
+    ~BorderlessPrintSettingData() override;
 
     // Without a media table, or without an entry for the colour mode, the
     // status becomes NoStatus.

@@ -29,6 +29,11 @@ class DP_EXPORT ClearCoatSettingData
     : public PrintSettingDataValuesDefaultNames<ClearCoat, std::vector<ClearCoat>> {
 public:
     explicit ClearCoatSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    ClearCoatSettingData(const ClearCoatSettingData&);
+    ClearCoatSettingData(ClearCoatSettingData&&);
+    ClearCoatSettingData& operator=(const ClearCoatSettingData&);
+    ClearCoatSettingData& operator=(ClearCoatSettingData&&);
+    ~ClearCoatSettingData() override;
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,

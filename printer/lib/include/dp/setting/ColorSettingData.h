@@ -27,6 +27,11 @@ class DP_EXPORT ColorModeSettingData
     : public PrintSettingDataValuesDefaultNames<PrintColorMode, std::vector<PrintColorMode>> {
 public:
     explicit ColorModeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    ColorModeSettingData(const ColorModeSettingData&);
+    ColorModeSettingData(ColorModeSettingData&&);
+    ColorModeSettingData& operator=(const ColorModeSettingData&);
+    ColorModeSettingData& operator=(ColorModeSettingData&&);
+    ~ColorModeSettingData() override;
 
     // Without a media table the setting stays as it is.
     void initialize(const std::string& mediaId, const ColorModeSettingData* previous);
@@ -40,6 +45,11 @@ class DP_EXPORT PrintColorModeIntentSettingData
                                                 std::vector<PrintColorModeIntent>> {
 public:
     explicit PrintColorModeIntentSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    PrintColorModeIntentSettingData(const PrintColorModeIntentSettingData&);
+    PrintColorModeIntentSettingData(PrintColorModeIntentSettingData&&);
+    PrintColorModeIntentSettingData& operator=(const PrintColorModeIntentSettingData&);
+    PrintColorModeIntentSettingData& operator=(PrintColorModeIntentSettingData&&);
+    ~PrintColorModeIntentSettingData() override;
 
     void initialize(PrintSettingStatus colorModeStatus, PrintColorMode colorMode,
                     const PrintColorModeIntentSettingData* previous);
@@ -52,6 +62,11 @@ class DP_EXPORT GrayscaleThroughModeSettingData
                                                 std::vector<GrayscaleThroughMode>> {
 public:
     explicit GrayscaleThroughModeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    GrayscaleThroughModeSettingData(const GrayscaleThroughModeSettingData&);
+    GrayscaleThroughModeSettingData(GrayscaleThroughModeSettingData&&);
+    GrayscaleThroughModeSettingData& operator=(const GrayscaleThroughModeSettingData&);
+    GrayscaleThroughModeSettingData& operator=(GrayscaleThroughModeSettingData&&);
+    ~GrayscaleThroughModeSettingData() override;
 
     void initialize(const GrayscaleThroughModeSettingData* previous);
     void clear(PrintSettingStatus status);
@@ -61,6 +76,11 @@ class DP_EXPORT CalibrationSettingData
     : public PrintSettingDataValuesDefaultNames<Calibration, std::vector<Calibration>> {
 public:
     explicit CalibrationSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    CalibrationSettingData(const CalibrationSettingData&);
+    CalibrationSettingData(CalibrationSettingData&&);
+    CalibrationSettingData& operator=(const CalibrationSettingData&);
+    CalibrationSettingData& operator=(CalibrationSettingData&&);
+    ~CalibrationSettingData() override;
 
     void initialize(const CalibrationSettingData* previous);
     void clear(PrintSettingStatus status);
@@ -70,6 +90,11 @@ class DP_EXPORT PrintHeadWaySettingData
     : public PrintSettingDataValuesDefaultNames<PrintHeadWay, std::vector<PrintHeadWay>> {
 public:
     explicit PrintHeadWaySettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    PrintHeadWaySettingData(const PrintHeadWaySettingData&);
+    PrintHeadWaySettingData(PrintHeadWaySettingData&&);
+    PrintHeadWaySettingData& operator=(const PrintHeadWaySettingData&);
+    PrintHeadWaySettingData& operator=(PrintHeadWaySettingData&&);
+    ~PrintHeadWaySettingData() override;
 
     void initialize(const PrintHeadWaySettingData* previous);
     void clear(PrintSettingStatus status);
@@ -88,6 +113,11 @@ DP_EXPORT bool findQualityEntry(PrinterSpec& printerSpec, const MediaSettingData
 class DP_EXPORT AppFilterIDSettingData : public PrintSettingData<std::string> {
 public:
     explicit AppFilterIDSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    AppFilterIDSettingData(const AppFilterIDSettingData&);
+    AppFilterIDSettingData(AppFilterIDSettingData&&);
+    AppFilterIDSettingData& operator=(const AppFilterIDSettingData&);
+    AppFilterIDSettingData& operator=(AppFilterIDSettingData&&);
+    ~AppFilterIDSettingData() override;
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,
@@ -111,6 +141,11 @@ public:
 class DP_EXPORT IccProfileSettingData : public PrintSettingData<std::string> {
 public:
     explicit IccProfileSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    IccProfileSettingData(const IccProfileSettingData&);
+    IccProfileSettingData(IccProfileSettingData&&);
+    IccProfileSettingData& operator=(const IccProfileSettingData&);
+    IccProfileSettingData& operator=(IccProfileSettingData&&);
+    ~IccProfileSettingData() override;
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,
@@ -135,6 +170,11 @@ public:
 class DP_EXPORT PrintSettingBitDepthSettingData : public PrintSettingData<BitDepthPrinting> {
 public:
     explicit PrintSettingBitDepthSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    PrintSettingBitDepthSettingData(const PrintSettingBitDepthSettingData&);
+    PrintSettingBitDepthSettingData(PrintSettingBitDepthSettingData&&);
+    PrintSettingBitDepthSettingData& operator=(const PrintSettingBitDepthSettingData&);
+    PrintSettingBitDepthSettingData& operator=(PrintSettingBitDepthSettingData&&);
+    ~PrintSettingBitDepthSettingData() override;
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,

@@ -22,6 +22,16 @@ public:
 
     explicit FitRollSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
+    FitRollSettingData(const FitRollSettingData&);
+
+    FitRollSettingData(FitRollSettingData&&);
+
+    FitRollSettingData& operator=(const FitRollSettingData&);
+
+    FitRollSettingData& operator=(FitRollSettingData&&);
+
+    ~FitRollSettingData() override;
+
     void initialize(const PaperSizeSettingData& paperSize, const InputBinSettingData& inputBin,
                     const BorderlessPrintSettingData& borderless,
                     const FitRollSettingData* previous);

@@ -21,6 +21,11 @@ class DP_EXPORT JobExecutionModeSettingData
     : public PrintSettingDataValuesDefaultNames<JobExecutionMode, std::vector<JobExecutionMode>> {
 public:
     explicit JobExecutionModeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    JobExecutionModeSettingData(const JobExecutionModeSettingData&);
+    JobExecutionModeSettingData(JobExecutionModeSettingData&&);
+    JobExecutionModeSettingData& operator=(const JobExecutionModeSettingData&);
+    JobExecutionModeSettingData& operator=(JobExecutionModeSettingData&&);
+    ~JobExecutionModeSettingData() override;
     void initialize(const JobExecutionModeSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -30,6 +35,11 @@ class DP_EXPORT JobExecutionTimmingSettingData
                                                 std::vector<JobExecutionTiming>> {
 public:
     explicit JobExecutionTimmingSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    JobExecutionTimmingSettingData(const JobExecutionTimmingSettingData&);
+    JobExecutionTimmingSettingData(JobExecutionTimmingSettingData&&);
+    JobExecutionTimmingSettingData& operator=(const JobExecutionTimmingSettingData&);
+    JobExecutionTimmingSettingData& operator=(JobExecutionTimmingSettingData&&);
+    ~JobExecutionTimmingSettingData() override;
     void initialize(const JobExecutionTimmingSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -38,6 +48,11 @@ class DP_EXPORT JobBoxNumberSettingData
     : public PrintSettingDataValues<unsigned short, geometry::Range<unsigned short>> {
 public:
     explicit JobBoxNumberSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    JobBoxNumberSettingData(const JobBoxNumberSettingData&);
+    JobBoxNumberSettingData(JobBoxNumberSettingData&&);
+    JobBoxNumberSettingData& operator=(const JobBoxNumberSettingData&);
+    JobBoxNumberSettingData& operator=(JobBoxNumberSettingData&&);
+    ~JobBoxNumberSettingData() override;
     void initialize(const JobBoxNumberSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -48,6 +63,16 @@ public:
     static constexpr std::uint64_t MAX_BYTE_LENGTH = 255;
 
     explicit JobNameSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+
+    JobNameSettingData(const JobNameSettingData&);
+
+    JobNameSettingData(JobNameSettingData&&);
+
+    JobNameSettingData& operator=(const JobNameSettingData&);
+
+    JobNameSettingData& operator=(JobNameSettingData&&);
+
+    ~JobNameSettingData() override;
     void initialize(const JobNameSettingData* previous);
 };
 
@@ -55,6 +80,11 @@ class DP_EXPORT JobCopiesSettingData
     : public PrintSettingDataValuesDefault<unsigned short, geometry::Range<unsigned short>> {
 public:
     explicit JobCopiesSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    JobCopiesSettingData(const JobCopiesSettingData&);
+    JobCopiesSettingData(JobCopiesSettingData&&);
+    JobCopiesSettingData& operator=(const JobCopiesSettingData&);
+    JobCopiesSettingData& operator=(JobCopiesSettingData&&);
+    ~JobCopiesSettingData() override;
     void initialize(const JobCopiesSettingData* previous);
     // The printer makes the copies itself.
     bool isSupportJobCopyAtPrinter() const;
@@ -67,6 +97,11 @@ class DP_EXPORT DryingtimeBetweenPagesSettingData
                                                 std::vector<DryingtimeBetweenPages>> {
 public:
     explicit DryingtimeBetweenPagesSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    DryingtimeBetweenPagesSettingData(const DryingtimeBetweenPagesSettingData&);
+    DryingtimeBetweenPagesSettingData(DryingtimeBetweenPagesSettingData&&);
+    DryingtimeBetweenPagesSettingData& operator=(const DryingtimeBetweenPagesSettingData&);
+    DryingtimeBetweenPagesSettingData& operator=(DryingtimeBetweenPagesSettingData&&);
+    ~DryingtimeBetweenPagesSettingData() override;
     void initialize(const DryingtimeBetweenPagesSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -76,6 +111,11 @@ class DP_EXPORT DryingtimeBetweenScansSettingData
                                                 std::vector<DryingtimeBetweenScans>> {
 public:
     explicit DryingtimeBetweenScansSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    DryingtimeBetweenScansSettingData(const DryingtimeBetweenScansSettingData&);
+    DryingtimeBetweenScansSettingData(DryingtimeBetweenScansSettingData&&);
+    DryingtimeBetweenScansSettingData& operator=(const DryingtimeBetweenScansSettingData&);
+    DryingtimeBetweenScansSettingData& operator=(DryingtimeBetweenScansSettingData&&);
+    ~DryingtimeBetweenScansSettingData() override;
     void initialize(const DryingtimeBetweenScansSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -84,6 +124,11 @@ class DP_EXPORT JobCreatePerPageData
     : public PrintSettingDataValuesDefault<bool, std::deque<bool>> {
 public:
     explicit JobCreatePerPageData(std::shared_ptr<PrinterSpec> printerSpec);
+    JobCreatePerPageData(const JobCreatePerPageData&);
+    JobCreatePerPageData(JobCreatePerPageData&&);
+    JobCreatePerPageData& operator=(const JobCreatePerPageData&);
+    JobCreatePerPageData& operator=(JobCreatePerPageData&&);
+    ~JobCreatePerPageData() override;
     void initialize(const JobCreatePerPageData* previous);
 };
 
@@ -91,6 +136,11 @@ class DP_EXPORT JobCollatePrintSettingData
     : public PrintSettingDataValuesDefault<bool, std::deque<bool>> {
 public:
     explicit JobCollatePrintSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    JobCollatePrintSettingData(const JobCollatePrintSettingData&);
+    JobCollatePrintSettingData(JobCollatePrintSettingData&&);
+    JobCollatePrintSettingData& operator=(const JobCollatePrintSettingData&);
+    JobCollatePrintSettingData& operator=(JobCollatePrintSettingData&&);
+    ~JobCollatePrintSettingData() override;
     // Starts at the negation of the seed.
     void initialize(const JobCollatePrintSettingData* previous, bool seed);
 };

@@ -17,6 +17,11 @@ class DP_EXPORT MarginBorderlessLevelSettingData
 public:
     // Available: None, Small, Medium, Large, Standard; Standard chosen.
     MarginBorderlessLevelSettingData();
+    MarginBorderlessLevelSettingData(const MarginBorderlessLevelSettingData&);
+    MarginBorderlessLevelSettingData(MarginBorderlessLevelSettingData&&);
+    MarginBorderlessLevelSettingData& operator=(const MarginBorderlessLevelSettingData&);
+    MarginBorderlessLevelSettingData& operator=(MarginBorderlessLevelSettingData&&);
+    ~MarginBorderlessLevelSettingData() override;
 
     MarginBorderlessLevel getStandardConvertedCurrentValue() const;
 };

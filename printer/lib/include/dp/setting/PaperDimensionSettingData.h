@@ -29,6 +29,11 @@ class DP_EXPORT PaperSizeCustomSizeSettingData
     : public PrintSettingDataValues<geometry::Size<unsigned int>, geometry::SizeRange> {
 public:
     explicit PaperSizeCustomSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    PaperSizeCustomSizeSettingData(const PaperSizeCustomSizeSettingData&);
+    PaperSizeCustomSizeSettingData(PaperSizeCustomSizeSettingData&&);
+    PaperSizeCustomSizeSettingData& operator=(const PaperSizeCustomSizeSettingData&);
+    PaperSizeCustomSizeSettingData& operator=(PaperSizeCustomSizeSettingData&&);
+    ~PaperSizeCustomSizeSettingData() override;
 
     void initialize(const std::string& paperSizeId, const std::string& inputBinId,
                     const PaperSizeCustomSizeSettingData* previous);
@@ -46,6 +51,16 @@ public:
     using PrintSettingData<Size>::updateValues;
 
     explicit PaperSizeSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+
+    PaperSizeSizeSettingData(const PaperSizeSizeSettingData&);
+
+    PaperSizeSizeSettingData(PaperSizeSizeSettingData&&);
+
+    PaperSizeSizeSettingData& operator=(const PaperSizeSizeSettingData&);
+
+    PaperSizeSizeSettingData& operator=(PaperSizeSizeSettingData&&);
+
+    ~PaperSizeSizeSettingData() override;
 
     void initialize(const PaperSizeSettingData& paperSize, const InputBinSettingData& inputBin,
                     const BorderlessPrintSettingData& borderless, const FitRollSettingData& fitRoll,
@@ -92,6 +107,16 @@ public:
 
     explicit PrintAreaSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
+    PrintAreaSettingData(const PrintAreaSettingData&);
+
+    PrintAreaSettingData(PrintAreaSettingData&&);
+
+    PrintAreaSettingData& operator=(const PrintAreaSettingData&);
+
+    PrintAreaSettingData& operator=(PrintAreaSettingData&&);
+
+    ~PrintAreaSettingData() override;
+
     void initialize(const std::string& paperSizeId, const std::string& inputBinId, bool borderless,
                     MarginBorderlessLevel level, const PaperSizeSizeSettingData& paperSizeSize);
     void updateByPriority(const std::string& paperSizeId, const std::string& inputBinId,
@@ -112,6 +137,11 @@ private:
 class DP_EXPORT PaperSizeDetectionSettingData : public PrintSettingData<PaperSizeDetection> {
 public:
     explicit PaperSizeDetectionSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    PaperSizeDetectionSettingData(const PaperSizeDetectionSettingData&);
+    PaperSizeDetectionSettingData(PaperSizeDetectionSettingData&&);
+    PaperSizeDetectionSettingData& operator=(const PaperSizeDetectionSettingData&);
+    PaperSizeDetectionSettingData& operator=(PaperSizeDetectionSettingData&&);
+    ~PaperSizeDetectionSettingData() override;
 
     void initialize();
     void clear(PrintSettingStatus status);

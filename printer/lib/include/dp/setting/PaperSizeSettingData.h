@@ -21,6 +21,11 @@ class DP_EXPORT PaperSizeSettingData
     : public PrintSettingDataValuesDefaultNames<std::string, std::vector<std::string>> {
 public:
     explicit PaperSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    PaperSizeSettingData(const PaperSizeSettingData&);
+    PaperSizeSettingData(PaperSizeSettingData&&);
+    PaperSizeSettingData& operator=(const PaperSizeSettingData&);
+    PaperSizeSettingData& operator=(PaperSizeSettingData&&);
+    ~PaperSizeSettingData() override;
 
     void initialize(const std::string& mediaId, const PaperSizeSettingData* previous);
     void updateByPriority(const std::string& mediaId);

@@ -5,7 +5,10 @@
 // under earlier settings may be kept (isEnableInherit).
 //
 // Readers hand out copies; copies of a setting share the printer
-// `PrinterSpec` and duplicate everything else.
+// `PrinterSpec` and duplicate everything else. Each setting class defines
+// its copies, moves and destructor in its own source file, where its table
+// of virtual functions and those of these bases are then made, not in every
+// user that copies a setting.
 #pragma once
 
 #include "dp/PrintSettingStatus.h"

@@ -18,6 +18,11 @@ class DP_EXPORT RollMediaWidthSizeSettingData
                                           std::unordered_map<RollMediaWidth, unsigned int>> {
 public:
     explicit RollMediaWidthSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
+    RollMediaWidthSizeSettingData(const RollMediaWidthSizeSettingData&);
+    RollMediaWidthSizeSettingData(RollMediaWidthSizeSettingData&&);
+    RollMediaWidthSizeSettingData& operator=(const RollMediaWidthSizeSettingData&);
+    RollMediaWidthSizeSettingData& operator=(RollMediaWidthSizeSettingData&&);
+    ~RollMediaWidthSizeSettingData() override;
 
     // Takes the roll width setting's status when it is not Available.
     void initialize(const RollMediaWidthSettingData& rollMediaWidth);
