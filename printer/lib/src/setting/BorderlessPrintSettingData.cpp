@@ -123,12 +123,6 @@ void BorderlessPrintSettingData::setIsForceON(bool value) {
     forceOn = value;
 }
 
-BorderlessPrintSettingData::BorderlessPrintSettingData(const BorderlessPrintSettingData&) = default;
-BorderlessPrintSettingData::BorderlessPrintSettingData(BorderlessPrintSettingData&&) = default;
-BorderlessPrintSettingData&
-BorderlessPrintSettingData::operator=(const BorderlessPrintSettingData&) = default;
-BorderlessPrintSettingData&
-BorderlessPrintSettingData::operator=(BorderlessPrintSettingData&&) = default;
-BorderlessPrintSettingData::~BorderlessPrintSettingData() = default;
+DP_SETTING_DEFINE_COPIES(BorderlessPrintSettingData)
 
 } // namespace dp::print

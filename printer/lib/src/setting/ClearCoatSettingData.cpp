@@ -88,10 +88,6 @@ void ClearCoatSettingData::updateByPriority(const MediaSettingData& media,
     }
 }
 
-ClearCoatSettingData::ClearCoatSettingData(const ClearCoatSettingData&) = default;
-ClearCoatSettingData::ClearCoatSettingData(ClearCoatSettingData&&) = default;
-ClearCoatSettingData& ClearCoatSettingData::operator=(const ClearCoatSettingData&) = default;
-ClearCoatSettingData& ClearCoatSettingData::operator=(ClearCoatSettingData&&) = default;
-ClearCoatSettingData::~ClearCoatSettingData() = default;
+DP_SETTING_DEFINE_COPIES(ClearCoatSettingData)
 
 } // namespace dp::print

@@ -398,65 +398,20 @@ void PrintSettingBitDepthSettingData::updateByPriority(const MediaSettingData& m
     initialize(media, colorMode, borderless, purpose, quality);
 }
 
-ColorModeSettingData::ColorModeSettingData(const ColorModeSettingData&) = default;
-ColorModeSettingData::ColorModeSettingData(ColorModeSettingData&&) = default;
-ColorModeSettingData& ColorModeSettingData::operator=(const ColorModeSettingData&) = default;
-ColorModeSettingData& ColorModeSettingData::operator=(ColorModeSettingData&&) = default;
-ColorModeSettingData::~ColorModeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(ColorModeSettingData)
 
-PrintColorModeIntentSettingData::PrintColorModeIntentSettingData(
-    const PrintColorModeIntentSettingData&) = default;
-PrintColorModeIntentSettingData::PrintColorModeIntentSettingData(
-    PrintColorModeIntentSettingData&&) = default;
-PrintColorModeIntentSettingData&
-PrintColorModeIntentSettingData::operator=(const PrintColorModeIntentSettingData&) = default;
-PrintColorModeIntentSettingData&
-PrintColorModeIntentSettingData::operator=(PrintColorModeIntentSettingData&&) = default;
-PrintColorModeIntentSettingData::~PrintColorModeIntentSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PrintColorModeIntentSettingData)
 
-GrayscaleThroughModeSettingData::GrayscaleThroughModeSettingData(
-    const GrayscaleThroughModeSettingData&) = default;
-GrayscaleThroughModeSettingData::GrayscaleThroughModeSettingData(
-    GrayscaleThroughModeSettingData&&) = default;
-GrayscaleThroughModeSettingData&
-GrayscaleThroughModeSettingData::operator=(const GrayscaleThroughModeSettingData&) = default;
-GrayscaleThroughModeSettingData&
-GrayscaleThroughModeSettingData::operator=(GrayscaleThroughModeSettingData&&) = default;
-GrayscaleThroughModeSettingData::~GrayscaleThroughModeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(GrayscaleThroughModeSettingData)
 
-CalibrationSettingData::CalibrationSettingData(const CalibrationSettingData&) = default;
-CalibrationSettingData::CalibrationSettingData(CalibrationSettingData&&) = default;
-CalibrationSettingData& CalibrationSettingData::operator=(const CalibrationSettingData&) = default;
-CalibrationSettingData& CalibrationSettingData::operator=(CalibrationSettingData&&) = default;
-CalibrationSettingData::~CalibrationSettingData() = default;
+DP_SETTING_DEFINE_COPIES(CalibrationSettingData)
 
-PrintHeadWaySettingData::PrintHeadWaySettingData(const PrintHeadWaySettingData&) = default;
-PrintHeadWaySettingData::PrintHeadWaySettingData(PrintHeadWaySettingData&&) = default;
-PrintHeadWaySettingData&
-PrintHeadWaySettingData::operator=(const PrintHeadWaySettingData&) = default;
-PrintHeadWaySettingData& PrintHeadWaySettingData::operator=(PrintHeadWaySettingData&&) = default;
-PrintHeadWaySettingData::~PrintHeadWaySettingData() = default;
+DP_SETTING_DEFINE_COPIES(PrintHeadWaySettingData)
 
-AppFilterIDSettingData::AppFilterIDSettingData(const AppFilterIDSettingData&) = default;
-AppFilterIDSettingData::AppFilterIDSettingData(AppFilterIDSettingData&&) = default;
-AppFilterIDSettingData& AppFilterIDSettingData::operator=(const AppFilterIDSettingData&) = default;
-AppFilterIDSettingData& AppFilterIDSettingData::operator=(AppFilterIDSettingData&&) = default;
-AppFilterIDSettingData::~AppFilterIDSettingData() = default;
+DP_SETTING_DEFINE_COPIES(AppFilterIDSettingData)
 
-IccProfileSettingData::IccProfileSettingData(const IccProfileSettingData&) = default;
-IccProfileSettingData::IccProfileSettingData(IccProfileSettingData&&) = default;
-IccProfileSettingData& IccProfileSettingData::operator=(const IccProfileSettingData&) = default;
-IccProfileSettingData& IccProfileSettingData::operator=(IccProfileSettingData&&) = default;
-IccProfileSettingData::~IccProfileSettingData() = default;
+DP_SETTING_DEFINE_COPIES(IccProfileSettingData)
 
-PrintSettingBitDepthSettingData::PrintSettingBitDepthSettingData(
-    const PrintSettingBitDepthSettingData&) = default;
-PrintSettingBitDepthSettingData::PrintSettingBitDepthSettingData(
-    PrintSettingBitDepthSettingData&&) = default;
-PrintSettingBitDepthSettingData&
-PrintSettingBitDepthSettingData::operator=(const PrintSettingBitDepthSettingData&) = default;
-PrintSettingBitDepthSettingData&
-PrintSettingBitDepthSettingData::operator=(PrintSettingBitDepthSettingData&&) = default;
-PrintSettingBitDepthSettingData::~PrintSettingBitDepthSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PrintSettingBitDepthSettingData)
 
 } // namespace dp::print

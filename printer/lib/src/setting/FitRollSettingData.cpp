@@ -66,10 +66,6 @@ bool FitRollSettingData::currentIsApplyFitRoll() const {
     return status_ == PrintSettingStatus::Available && currentValue();
 }
 
-FitRollSettingData::FitRollSettingData(const FitRollSettingData&) = default;
-FitRollSettingData::FitRollSettingData(FitRollSettingData&&) = default;
-FitRollSettingData& FitRollSettingData::operator=(const FitRollSettingData&) = default;
-FitRollSettingData& FitRollSettingData::operator=(FitRollSettingData&&) = default;
-FitRollSettingData::~FitRollSettingData() = default;
+DP_SETTING_DEFINE_COPIES(FitRollSettingData)
 
 } // namespace dp::print

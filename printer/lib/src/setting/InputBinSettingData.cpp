@@ -181,10 +181,6 @@ bool InputBinSettingData::isManualfeedInputBinId(const std::string& inputBinId) 
            manualfeedInputBinIds.end();
 }
 
-InputBinSettingData::InputBinSettingData(const InputBinSettingData&) = default;
-InputBinSettingData::InputBinSettingData(InputBinSettingData&&) = default;
-InputBinSettingData& InputBinSettingData::operator=(const InputBinSettingData&) = default;
-InputBinSettingData& InputBinSettingData::operator=(InputBinSettingData&&) = default;
-InputBinSettingData::~InputBinSettingData() = default;
+DP_SETTING_DEFINE_COPIES(InputBinSettingData)
 
 } // namespace dp::print

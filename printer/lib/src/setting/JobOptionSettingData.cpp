@@ -234,76 +234,22 @@ bool ForcePaperOutSettingData::settingValue(InputBinType type) {
     return type == InputBinType::Roll;
 }
 
-JobExecutionModeSettingData::JobExecutionModeSettingData(const JobExecutionModeSettingData&) =
-    default;
-JobExecutionModeSettingData::JobExecutionModeSettingData(JobExecutionModeSettingData&&) = default;
-JobExecutionModeSettingData&
-JobExecutionModeSettingData::operator=(const JobExecutionModeSettingData&) = default;
-JobExecutionModeSettingData&
-JobExecutionModeSettingData::operator=(JobExecutionModeSettingData&&) = default;
-JobExecutionModeSettingData::~JobExecutionModeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(JobExecutionModeSettingData)
 
-JobExecutionTimmingSettingData::JobExecutionTimmingSettingData(
-    const JobExecutionTimmingSettingData&) = default;
-JobExecutionTimmingSettingData::JobExecutionTimmingSettingData(JobExecutionTimmingSettingData&&) =
-    default;
-JobExecutionTimmingSettingData&
-JobExecutionTimmingSettingData::operator=(const JobExecutionTimmingSettingData&) = default;
-JobExecutionTimmingSettingData&
-JobExecutionTimmingSettingData::operator=(JobExecutionTimmingSettingData&&) = default;
-JobExecutionTimmingSettingData::~JobExecutionTimmingSettingData() = default;
+DP_SETTING_DEFINE_COPIES(JobExecutionTimmingSettingData)
 
-JobBoxNumberSettingData::JobBoxNumberSettingData(const JobBoxNumberSettingData&) = default;
-JobBoxNumberSettingData::JobBoxNumberSettingData(JobBoxNumberSettingData&&) = default;
-JobBoxNumberSettingData&
-JobBoxNumberSettingData::operator=(const JobBoxNumberSettingData&) = default;
-JobBoxNumberSettingData& JobBoxNumberSettingData::operator=(JobBoxNumberSettingData&&) = default;
-JobBoxNumberSettingData::~JobBoxNumberSettingData() = default;
+DP_SETTING_DEFINE_COPIES(JobBoxNumberSettingData)
 
-JobNameSettingData::JobNameSettingData(const JobNameSettingData&) = default;
-JobNameSettingData::JobNameSettingData(JobNameSettingData&&) = default;
-JobNameSettingData& JobNameSettingData::operator=(const JobNameSettingData&) = default;
-JobNameSettingData& JobNameSettingData::operator=(JobNameSettingData&&) = default;
-JobNameSettingData::~JobNameSettingData() = default;
+DP_SETTING_DEFINE_COPIES(JobNameSettingData)
 
-JobCopiesSettingData::JobCopiesSettingData(const JobCopiesSettingData&) = default;
-JobCopiesSettingData::JobCopiesSettingData(JobCopiesSettingData&&) = default;
-JobCopiesSettingData& JobCopiesSettingData::operator=(const JobCopiesSettingData&) = default;
-JobCopiesSettingData& JobCopiesSettingData::operator=(JobCopiesSettingData&&) = default;
-JobCopiesSettingData::~JobCopiesSettingData() = default;
+DP_SETTING_DEFINE_COPIES(JobCopiesSettingData)
 
-DryingtimeBetweenPagesSettingData::DryingtimeBetweenPagesSettingData(
-    const DryingtimeBetweenPagesSettingData&) = default;
-DryingtimeBetweenPagesSettingData::DryingtimeBetweenPagesSettingData(
-    DryingtimeBetweenPagesSettingData&&) = default;
-DryingtimeBetweenPagesSettingData&
-DryingtimeBetweenPagesSettingData::operator=(const DryingtimeBetweenPagesSettingData&) = default;
-DryingtimeBetweenPagesSettingData&
-DryingtimeBetweenPagesSettingData::operator=(DryingtimeBetweenPagesSettingData&&) = default;
-DryingtimeBetweenPagesSettingData::~DryingtimeBetweenPagesSettingData() = default;
+DP_SETTING_DEFINE_COPIES(DryingtimeBetweenPagesSettingData)
 
-DryingtimeBetweenScansSettingData::DryingtimeBetweenScansSettingData(
-    const DryingtimeBetweenScansSettingData&) = default;
-DryingtimeBetweenScansSettingData::DryingtimeBetweenScansSettingData(
-    DryingtimeBetweenScansSettingData&&) = default;
-DryingtimeBetweenScansSettingData&
-DryingtimeBetweenScansSettingData::operator=(const DryingtimeBetweenScansSettingData&) = default;
-DryingtimeBetweenScansSettingData&
-DryingtimeBetweenScansSettingData::operator=(DryingtimeBetweenScansSettingData&&) = default;
-DryingtimeBetweenScansSettingData::~DryingtimeBetweenScansSettingData() = default;
+DP_SETTING_DEFINE_COPIES(DryingtimeBetweenScansSettingData)
 
-JobCreatePerPageData::JobCreatePerPageData(const JobCreatePerPageData&) = default;
-JobCreatePerPageData::JobCreatePerPageData(JobCreatePerPageData&&) = default;
-JobCreatePerPageData& JobCreatePerPageData::operator=(const JobCreatePerPageData&) = default;
-JobCreatePerPageData& JobCreatePerPageData::operator=(JobCreatePerPageData&&) = default;
-JobCreatePerPageData::~JobCreatePerPageData() = default;
+DP_SETTING_DEFINE_COPIES(JobCreatePerPageData)
 
-JobCollatePrintSettingData::JobCollatePrintSettingData(const JobCollatePrintSettingData&) = default;
-JobCollatePrintSettingData::JobCollatePrintSettingData(JobCollatePrintSettingData&&) = default;
-JobCollatePrintSettingData&
-JobCollatePrintSettingData::operator=(const JobCollatePrintSettingData&) = default;
-JobCollatePrintSettingData&
-JobCollatePrintSettingData::operator=(JobCollatePrintSettingData&&) = default;
-JobCollatePrintSettingData::~JobCollatePrintSettingData() = default;
+DP_SETTING_DEFINE_COPIES(JobCollatePrintSettingData)
 
 } // namespace dp::print

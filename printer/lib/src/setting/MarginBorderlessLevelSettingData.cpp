@@ -35,14 +35,6 @@ MarginBorderlessLevel MarginBorderlessLevelSettingData::getStandardConvertedCurr
     return level == MarginBorderlessLevel::Standard ? MarginBorderlessLevel::Medium : level;
 }
 
-MarginBorderlessLevelSettingData::MarginBorderlessLevelSettingData(
-    const MarginBorderlessLevelSettingData&) = default;
-MarginBorderlessLevelSettingData::MarginBorderlessLevelSettingData(
-    MarginBorderlessLevelSettingData&&) = default;
-MarginBorderlessLevelSettingData&
-MarginBorderlessLevelSettingData::operator=(const MarginBorderlessLevelSettingData&) = default;
-MarginBorderlessLevelSettingData&
-MarginBorderlessLevelSettingData::operator=(MarginBorderlessLevelSettingData&&) = default;
-MarginBorderlessLevelSettingData::~MarginBorderlessLevelSettingData() = default;
+DP_SETTING_DEFINE_COPIES(MarginBorderlessLevelSettingData)
 
 } // namespace dp::print

@@ -87,10 +87,6 @@ bool MediaSettingData::isCurrentMediaPlain() const {
     return status_ == PrintSettingStatus::Available && currentValue() == PLAIN_PAPER_MEDIA_ID;
 }
 
-MediaSettingData::MediaSettingData(const MediaSettingData&) = default;
-MediaSettingData::MediaSettingData(MediaSettingData&&) = default;
-MediaSettingData& MediaSettingData::operator=(const MediaSettingData&) = default;
-MediaSettingData& MediaSettingData::operator=(MediaSettingData&&) = default;
-MediaSettingData::~MediaSettingData() = default;
+DP_SETTING_DEFINE_COPIES(MediaSettingData)
 
 } // namespace dp::print

@@ -302,37 +302,12 @@ void PaperSizeDetectionSettingData::initialize() {
                      : listed.values.front());
 }
 
-PaperSizeCustomSizeSettingData::PaperSizeCustomSizeSettingData(
-    const PaperSizeCustomSizeSettingData&) = default;
-PaperSizeCustomSizeSettingData::PaperSizeCustomSizeSettingData(PaperSizeCustomSizeSettingData&&) =
-    default;
-PaperSizeCustomSizeSettingData&
-PaperSizeCustomSizeSettingData::operator=(const PaperSizeCustomSizeSettingData&) = default;
-PaperSizeCustomSizeSettingData&
-PaperSizeCustomSizeSettingData::operator=(PaperSizeCustomSizeSettingData&&) = default;
-PaperSizeCustomSizeSettingData::~PaperSizeCustomSizeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PaperSizeCustomSizeSettingData)
 
-PaperSizeSizeSettingData::PaperSizeSizeSettingData(const PaperSizeSizeSettingData&) = default;
-PaperSizeSizeSettingData::PaperSizeSizeSettingData(PaperSizeSizeSettingData&&) = default;
-PaperSizeSizeSettingData&
-PaperSizeSizeSettingData::operator=(const PaperSizeSizeSettingData&) = default;
-PaperSizeSizeSettingData& PaperSizeSizeSettingData::operator=(PaperSizeSizeSettingData&&) = default;
-PaperSizeSizeSettingData::~PaperSizeSizeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PaperSizeSizeSettingData)
 
-PrintAreaSettingData::PrintAreaSettingData(const PrintAreaSettingData&) = default;
-PrintAreaSettingData::PrintAreaSettingData(PrintAreaSettingData&&) = default;
-PrintAreaSettingData& PrintAreaSettingData::operator=(const PrintAreaSettingData&) = default;
-PrintAreaSettingData& PrintAreaSettingData::operator=(PrintAreaSettingData&&) = default;
-PrintAreaSettingData::~PrintAreaSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PrintAreaSettingData)
 
-PaperSizeDetectionSettingData::PaperSizeDetectionSettingData(const PaperSizeDetectionSettingData&) =
-    default;
-PaperSizeDetectionSettingData::PaperSizeDetectionSettingData(PaperSizeDetectionSettingData&&) =
-    default;
-PaperSizeDetectionSettingData&
-PaperSizeDetectionSettingData::operator=(const PaperSizeDetectionSettingData&) = default;
-PaperSizeDetectionSettingData&
-PaperSizeDetectionSettingData::operator=(PaperSizeDetectionSettingData&&) = default;
-PaperSizeDetectionSettingData::~PaperSizeDetectionSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PaperSizeDetectionSettingData)
 
 } // namespace dp::print

@@ -263,10 +263,6 @@ bool PaperSizeSettingData::hasCustom() const {
     return membership::contains(values_, PrintSettingUtility::customSizeID());
 }
 
-PaperSizeSettingData::PaperSizeSettingData(const PaperSizeSettingData&) = default;
-PaperSizeSettingData::PaperSizeSettingData(PaperSizeSettingData&&) = default;
-PaperSizeSettingData& PaperSizeSettingData::operator=(const PaperSizeSettingData&) = default;
-PaperSizeSettingData& PaperSizeSettingData::operator=(PaperSizeSettingData&&) = default;
-PaperSizeSettingData::~PaperSizeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PaperSizeSettingData)
 
 } // namespace dp::print

@@ -183,18 +183,8 @@ PrintQuality PrintQualitySettingData::currentValue() const {
     return *std::min_element(values_.begin(), values_.end());
 }
 
-PrintPurposeSettingData::PrintPurposeSettingData(const PrintPurposeSettingData&) = default;
-PrintPurposeSettingData::PrintPurposeSettingData(PrintPurposeSettingData&&) = default;
-PrintPurposeSettingData&
-PrintPurposeSettingData::operator=(const PrintPurposeSettingData&) = default;
-PrintPurposeSettingData& PrintPurposeSettingData::operator=(PrintPurposeSettingData&&) = default;
-PrintPurposeSettingData::~PrintPurposeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PrintPurposeSettingData)
 
-PrintQualitySettingData::PrintQualitySettingData(const PrintQualitySettingData&) = default;
-PrintQualitySettingData::PrintQualitySettingData(PrintQualitySettingData&&) = default;
-PrintQualitySettingData&
-PrintQualitySettingData::operator=(const PrintQualitySettingData&) = default;
-PrintQualitySettingData& PrintQualitySettingData::operator=(PrintQualitySettingData&&) = default;
-PrintQualitySettingData::~PrintQualitySettingData() = default;
+DP_SETTING_DEFINE_COPIES(PrintQualitySettingData)
 
 } // namespace dp::print

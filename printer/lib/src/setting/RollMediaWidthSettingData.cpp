@@ -188,12 +188,6 @@ bool RollMediaWidthSettingData::isEnableInheritCutomRollPaperWidth(const std::st
     return flag && printerSpec_->customRollPaperWidthSizeAtInputBin(inputBinId) == width;
 }
 
-RollMediaWidthSettingData::RollMediaWidthSettingData(const RollMediaWidthSettingData&) = default;
-RollMediaWidthSettingData::RollMediaWidthSettingData(RollMediaWidthSettingData&&) = default;
-RollMediaWidthSettingData&
-RollMediaWidthSettingData::operator=(const RollMediaWidthSettingData&) = default;
-RollMediaWidthSettingData&
-RollMediaWidthSettingData::operator=(RollMediaWidthSettingData&&) = default;
-RollMediaWidthSettingData::~RollMediaWidthSettingData() = default;
+DP_SETTING_DEFINE_COPIES(RollMediaWidthSettingData)
 
 } // namespace dp::print

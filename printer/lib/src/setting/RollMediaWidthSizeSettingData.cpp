@@ -52,14 +52,6 @@ unsigned int RollMediaWidthSizeSettingData::customRollPaperWidthSize() const {
     return it == capabilities_.end() ? 0U : it->second;
 }
 
-RollMediaWidthSizeSettingData::RollMediaWidthSizeSettingData(const RollMediaWidthSizeSettingData&) =
-    default;
-RollMediaWidthSizeSettingData::RollMediaWidthSizeSettingData(RollMediaWidthSizeSettingData&&) =
-    default;
-RollMediaWidthSizeSettingData&
-RollMediaWidthSizeSettingData::operator=(const RollMediaWidthSizeSettingData&) = default;
-RollMediaWidthSizeSettingData&
-RollMediaWidthSizeSettingData::operator=(RollMediaWidthSizeSettingData&&) = default;
-RollMediaWidthSizeSettingData::~RollMediaWidthSizeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(RollMediaWidthSizeSettingData)
 
 } // namespace dp::print

@@ -229,38 +229,14 @@ void MediaCenterSettingData::updateByPriority(bool borderless) {
     initialize(borderless, nullptr);
 }
 
-RollPaperTopMarginSettingData::RollPaperTopMarginSettingData(const RollPaperTopMarginSettingData&) =
-    default;
-RollPaperTopMarginSettingData::RollPaperTopMarginSettingData(RollPaperTopMarginSettingData&&) =
-    default;
-RollPaperTopMarginSettingData&
-RollPaperTopMarginSettingData::operator=(const RollPaperTopMarginSettingData&) = default;
-RollPaperTopMarginSettingData&
-RollPaperTopMarginSettingData::operator=(RollPaperTopMarginSettingData&&) = default;
-RollPaperTopMarginSettingData::~RollPaperTopMarginSettingData() = default;
+DP_SETTING_DEFINE_COPIES(RollPaperTopMarginSettingData)
 
-CuttingTypeSettingData::CuttingTypeSettingData(const CuttingTypeSettingData&) = default;
-CuttingTypeSettingData::CuttingTypeSettingData(CuttingTypeSettingData&&) = default;
-CuttingTypeSettingData& CuttingTypeSettingData::operator=(const CuttingTypeSettingData&) = default;
-CuttingTypeSettingData& CuttingTypeSettingData::operator=(CuttingTypeSettingData&&) = default;
-CuttingTypeSettingData::~CuttingTypeSettingData() = default;
+DP_SETTING_DEFINE_COPIES(CuttingTypeSettingData)
 
-CutSpeedSettingData::CutSpeedSettingData(const CutSpeedSettingData&) = default;
-CutSpeedSettingData::CutSpeedSettingData(CutSpeedSettingData&&) = default;
-CutSpeedSettingData& CutSpeedSettingData::operator=(const CutSpeedSettingData&) = default;
-CutSpeedSettingData& CutSpeedSettingData::operator=(CutSpeedSettingData&&) = default;
-CutSpeedSettingData::~CutSpeedSettingData() = default;
+DP_SETTING_DEFINE_COPIES(CutSpeedSettingData)
 
-PaperSaveSettingData::PaperSaveSettingData(const PaperSaveSettingData&) = default;
-PaperSaveSettingData::PaperSaveSettingData(PaperSaveSettingData&&) = default;
-PaperSaveSettingData& PaperSaveSettingData::operator=(const PaperSaveSettingData&) = default;
-PaperSaveSettingData& PaperSaveSettingData::operator=(PaperSaveSettingData&&) = default;
-PaperSaveSettingData::~PaperSaveSettingData() = default;
+DP_SETTING_DEFINE_COPIES(PaperSaveSettingData)
 
-MediaCenterSettingData::MediaCenterSettingData(const MediaCenterSettingData&) = default;
-MediaCenterSettingData::MediaCenterSettingData(MediaCenterSettingData&&) = default;
-MediaCenterSettingData& MediaCenterSettingData::operator=(const MediaCenterSettingData&) = default;
-MediaCenterSettingData& MediaCenterSettingData::operator=(MediaCenterSettingData&&) = default;
-MediaCenterSettingData::~MediaCenterSettingData() = default;
+DP_SETTING_DEFINE_COPIES(MediaCenterSettingData)
 
 } // namespace dp::print

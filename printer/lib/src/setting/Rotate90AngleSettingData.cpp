@@ -45,11 +45,6 @@ bool Rotate90AngleSettingData::currentIsApplyRotate90Angle() const {
     return status_ == PrintSettingStatus::Available && currentValue();
 }
 
-Rotate90AngleSettingData::Rotate90AngleSettingData(const Rotate90AngleSettingData&) = default;
-Rotate90AngleSettingData::Rotate90AngleSettingData(Rotate90AngleSettingData&&) = default;
-Rotate90AngleSettingData&
-Rotate90AngleSettingData::operator=(const Rotate90AngleSettingData&) = default;
-Rotate90AngleSettingData& Rotate90AngleSettingData::operator=(Rotate90AngleSettingData&&) = default;
-Rotate90AngleSettingData::~Rotate90AngleSettingData() = default;
+DP_SETTING_DEFINE_COPIES(Rotate90AngleSettingData)
 
 } // namespace dp::print

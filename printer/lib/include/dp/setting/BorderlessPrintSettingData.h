@@ -19,11 +19,7 @@ class DP_EXPORT BorderlessPrintSettingData
     : public PrintSettingDataValuesDefault<BorderlessPrint, std::vector<BorderlessPrint>> {
 public:
     explicit BorderlessPrintSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    BorderlessPrintSettingData(const BorderlessPrintSettingData&);
-    BorderlessPrintSettingData(BorderlessPrintSettingData&&);
-    BorderlessPrintSettingData& operator=(const BorderlessPrintSettingData&);
-    BorderlessPrintSettingData& operator=(BorderlessPrintSettingData&&);
-    ~BorderlessPrintSettingData() override;
+    DP_SETTING_COPIES(BorderlessPrintSettingData)
 
     // Without a media table, or without an entry for the colour mode, the
     // status becomes NoStatus.

@@ -29,11 +29,7 @@ class DP_EXPORT ClearCoatSettingData
     : public PrintSettingDataValuesDefaultNames<ClearCoat, std::vector<ClearCoat>> {
 public:
     explicit ClearCoatSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    ClearCoatSettingData(const ClearCoatSettingData&);
-    ClearCoatSettingData(ClearCoatSettingData&&);
-    ClearCoatSettingData& operator=(const ClearCoatSettingData&);
-    ClearCoatSettingData& operator=(ClearCoatSettingData&&);
-    ~ClearCoatSettingData() override;
+    DP_SETTING_COPIES(ClearCoatSettingData)
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,

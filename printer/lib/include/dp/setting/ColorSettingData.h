@@ -27,11 +27,7 @@ class DP_EXPORT ColorModeSettingData
     : public PrintSettingDataValuesDefaultNames<PrintColorMode, std::vector<PrintColorMode>> {
 public:
     explicit ColorModeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    ColorModeSettingData(const ColorModeSettingData&);
-    ColorModeSettingData(ColorModeSettingData&&);
-    ColorModeSettingData& operator=(const ColorModeSettingData&);
-    ColorModeSettingData& operator=(ColorModeSettingData&&);
-    ~ColorModeSettingData() override;
+    DP_SETTING_COPIES(ColorModeSettingData)
 
     // Without a media table the setting stays as it is.
     void initialize(const std::string& mediaId, const ColorModeSettingData* previous);
@@ -45,11 +41,7 @@ class DP_EXPORT PrintColorModeIntentSettingData
                                                 std::vector<PrintColorModeIntent>> {
 public:
     explicit PrintColorModeIntentSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PrintColorModeIntentSettingData(const PrintColorModeIntentSettingData&);
-    PrintColorModeIntentSettingData(PrintColorModeIntentSettingData&&);
-    PrintColorModeIntentSettingData& operator=(const PrintColorModeIntentSettingData&);
-    PrintColorModeIntentSettingData& operator=(PrintColorModeIntentSettingData&&);
-    ~PrintColorModeIntentSettingData() override;
+    DP_SETTING_COPIES(PrintColorModeIntentSettingData)
 
     void initialize(PrintSettingStatus colorModeStatus, PrintColorMode colorMode,
                     const PrintColorModeIntentSettingData* previous);
@@ -62,11 +54,7 @@ class DP_EXPORT GrayscaleThroughModeSettingData
                                                 std::vector<GrayscaleThroughMode>> {
 public:
     explicit GrayscaleThroughModeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    GrayscaleThroughModeSettingData(const GrayscaleThroughModeSettingData&);
-    GrayscaleThroughModeSettingData(GrayscaleThroughModeSettingData&&);
-    GrayscaleThroughModeSettingData& operator=(const GrayscaleThroughModeSettingData&);
-    GrayscaleThroughModeSettingData& operator=(GrayscaleThroughModeSettingData&&);
-    ~GrayscaleThroughModeSettingData() override;
+    DP_SETTING_COPIES(GrayscaleThroughModeSettingData)
 
     void initialize(const GrayscaleThroughModeSettingData* previous);
     void clear(PrintSettingStatus status);
@@ -76,11 +64,7 @@ class DP_EXPORT CalibrationSettingData
     : public PrintSettingDataValuesDefaultNames<Calibration, std::vector<Calibration>> {
 public:
     explicit CalibrationSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    CalibrationSettingData(const CalibrationSettingData&);
-    CalibrationSettingData(CalibrationSettingData&&);
-    CalibrationSettingData& operator=(const CalibrationSettingData&);
-    CalibrationSettingData& operator=(CalibrationSettingData&&);
-    ~CalibrationSettingData() override;
+    DP_SETTING_COPIES(CalibrationSettingData)
 
     void initialize(const CalibrationSettingData* previous);
     void clear(PrintSettingStatus status);
@@ -90,11 +74,7 @@ class DP_EXPORT PrintHeadWaySettingData
     : public PrintSettingDataValuesDefaultNames<PrintHeadWay, std::vector<PrintHeadWay>> {
 public:
     explicit PrintHeadWaySettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PrintHeadWaySettingData(const PrintHeadWaySettingData&);
-    PrintHeadWaySettingData(PrintHeadWaySettingData&&);
-    PrintHeadWaySettingData& operator=(const PrintHeadWaySettingData&);
-    PrintHeadWaySettingData& operator=(PrintHeadWaySettingData&&);
-    ~PrintHeadWaySettingData() override;
+    DP_SETTING_COPIES(PrintHeadWaySettingData)
 
     void initialize(const PrintHeadWaySettingData* previous);
     void clear(PrintSettingStatus status);
@@ -113,11 +93,7 @@ DP_EXPORT bool findQualityEntry(PrinterSpec& printerSpec, const MediaSettingData
 class DP_EXPORT AppFilterIDSettingData : public PrintSettingData<std::string> {
 public:
     explicit AppFilterIDSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    AppFilterIDSettingData(const AppFilterIDSettingData&);
-    AppFilterIDSettingData(AppFilterIDSettingData&&);
-    AppFilterIDSettingData& operator=(const AppFilterIDSettingData&);
-    AppFilterIDSettingData& operator=(AppFilterIDSettingData&&);
-    ~AppFilterIDSettingData() override;
+    DP_SETTING_COPIES(AppFilterIDSettingData)
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,
@@ -141,11 +117,7 @@ public:
 class DP_EXPORT IccProfileSettingData : public PrintSettingData<std::string> {
 public:
     explicit IccProfileSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    IccProfileSettingData(const IccProfileSettingData&);
-    IccProfileSettingData(IccProfileSettingData&&);
-    IccProfileSettingData& operator=(const IccProfileSettingData&);
-    IccProfileSettingData& operator=(IccProfileSettingData&&);
-    ~IccProfileSettingData() override;
+    DP_SETTING_COPIES(IccProfileSettingData)
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,
@@ -170,11 +142,7 @@ public:
 class DP_EXPORT PrintSettingBitDepthSettingData : public PrintSettingData<BitDepthPrinting> {
 public:
     explicit PrintSettingBitDepthSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PrintSettingBitDepthSettingData(const PrintSettingBitDepthSettingData&);
-    PrintSettingBitDepthSettingData(PrintSettingBitDepthSettingData&&);
-    PrintSettingBitDepthSettingData& operator=(const PrintSettingBitDepthSettingData&);
-    PrintSettingBitDepthSettingData& operator=(PrintSettingBitDepthSettingData&&);
-    ~PrintSettingBitDepthSettingData() override;
+    DP_SETTING_COPIES(PrintSettingBitDepthSettingData)
 
     void initialize(const MediaSettingData& media, const ColorModeSettingData& colorMode,
                     const BorderlessPrintSettingData& borderless,

@@ -22,15 +22,7 @@ public:
 
     explicit FitRollSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
-    FitRollSettingData(const FitRollSettingData&);
-
-    FitRollSettingData(FitRollSettingData&&);
-
-    FitRollSettingData& operator=(const FitRollSettingData&);
-
-    FitRollSettingData& operator=(FitRollSettingData&&);
-
-    ~FitRollSettingData() override;
+    DP_SETTING_COPIES(FitRollSettingData)
 
     void initialize(const PaperSizeSettingData& paperSize, const InputBinSettingData& inputBin,
                     const BorderlessPrintSettingData& borderless,

@@ -20,11 +20,7 @@ class DP_EXPORT InputBinSettingData
     : public PrintSettingDataValuesDefaultNames<std::string, std::vector<std::string>> {
 public:
     explicit InputBinSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    InputBinSettingData(const InputBinSettingData&);
-    InputBinSettingData(InputBinSettingData&&);
-    InputBinSettingData& operator=(const InputBinSettingData&);
-    InputBinSettingData& operator=(InputBinSettingData&&);
-    ~InputBinSettingData() override;
+    DP_SETTING_COPIES(InputBinSettingData)
 
     // Without a media table for the media the setting stays as it is.
     void initialize(const std::string& mediaId, const std::string& paperSizeId,

@@ -21,11 +21,7 @@ class DP_EXPORT JobExecutionModeSettingData
     : public PrintSettingDataValuesDefaultNames<JobExecutionMode, std::vector<JobExecutionMode>> {
 public:
     explicit JobExecutionModeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    JobExecutionModeSettingData(const JobExecutionModeSettingData&);
-    JobExecutionModeSettingData(JobExecutionModeSettingData&&);
-    JobExecutionModeSettingData& operator=(const JobExecutionModeSettingData&);
-    JobExecutionModeSettingData& operator=(JobExecutionModeSettingData&&);
-    ~JobExecutionModeSettingData() override;
+    DP_SETTING_COPIES(JobExecutionModeSettingData)
     void initialize(const JobExecutionModeSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -35,11 +31,7 @@ class DP_EXPORT JobExecutionTimmingSettingData
                                                 std::vector<JobExecutionTiming>> {
 public:
     explicit JobExecutionTimmingSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    JobExecutionTimmingSettingData(const JobExecutionTimmingSettingData&);
-    JobExecutionTimmingSettingData(JobExecutionTimmingSettingData&&);
-    JobExecutionTimmingSettingData& operator=(const JobExecutionTimmingSettingData&);
-    JobExecutionTimmingSettingData& operator=(JobExecutionTimmingSettingData&&);
-    ~JobExecutionTimmingSettingData() override;
+    DP_SETTING_COPIES(JobExecutionTimmingSettingData)
     void initialize(const JobExecutionTimmingSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -48,11 +40,7 @@ class DP_EXPORT JobBoxNumberSettingData
     : public PrintSettingDataValues<unsigned short, geometry::Range<unsigned short>> {
 public:
     explicit JobBoxNumberSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    JobBoxNumberSettingData(const JobBoxNumberSettingData&);
-    JobBoxNumberSettingData(JobBoxNumberSettingData&&);
-    JobBoxNumberSettingData& operator=(const JobBoxNumberSettingData&);
-    JobBoxNumberSettingData& operator=(JobBoxNumberSettingData&&);
-    ~JobBoxNumberSettingData() override;
+    DP_SETTING_COPIES(JobBoxNumberSettingData)
     void initialize(const JobBoxNumberSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -64,15 +52,7 @@ public:
 
     explicit JobNameSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
-    JobNameSettingData(const JobNameSettingData&);
-
-    JobNameSettingData(JobNameSettingData&&);
-
-    JobNameSettingData& operator=(const JobNameSettingData&);
-
-    JobNameSettingData& operator=(JobNameSettingData&&);
-
-    ~JobNameSettingData() override;
+    DP_SETTING_COPIES(JobNameSettingData)
     void initialize(const JobNameSettingData* previous);
 };
 
@@ -80,11 +60,7 @@ class DP_EXPORT JobCopiesSettingData
     : public PrintSettingDataValuesDefault<unsigned short, geometry::Range<unsigned short>> {
 public:
     explicit JobCopiesSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    JobCopiesSettingData(const JobCopiesSettingData&);
-    JobCopiesSettingData(JobCopiesSettingData&&);
-    JobCopiesSettingData& operator=(const JobCopiesSettingData&);
-    JobCopiesSettingData& operator=(JobCopiesSettingData&&);
-    ~JobCopiesSettingData() override;
+    DP_SETTING_COPIES(JobCopiesSettingData)
     void initialize(const JobCopiesSettingData* previous);
     // The printer makes the copies itself.
     bool isSupportJobCopyAtPrinter() const;
@@ -97,11 +73,7 @@ class DP_EXPORT DryingtimeBetweenPagesSettingData
                                                 std::vector<DryingtimeBetweenPages>> {
 public:
     explicit DryingtimeBetweenPagesSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    DryingtimeBetweenPagesSettingData(const DryingtimeBetweenPagesSettingData&);
-    DryingtimeBetweenPagesSettingData(DryingtimeBetweenPagesSettingData&&);
-    DryingtimeBetweenPagesSettingData& operator=(const DryingtimeBetweenPagesSettingData&);
-    DryingtimeBetweenPagesSettingData& operator=(DryingtimeBetweenPagesSettingData&&);
-    ~DryingtimeBetweenPagesSettingData() override;
+    DP_SETTING_COPIES(DryingtimeBetweenPagesSettingData)
     void initialize(const DryingtimeBetweenPagesSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -111,11 +83,7 @@ class DP_EXPORT DryingtimeBetweenScansSettingData
                                                 std::vector<DryingtimeBetweenScans>> {
 public:
     explicit DryingtimeBetweenScansSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    DryingtimeBetweenScansSettingData(const DryingtimeBetweenScansSettingData&);
-    DryingtimeBetweenScansSettingData(DryingtimeBetweenScansSettingData&&);
-    DryingtimeBetweenScansSettingData& operator=(const DryingtimeBetweenScansSettingData&);
-    DryingtimeBetweenScansSettingData& operator=(DryingtimeBetweenScansSettingData&&);
-    ~DryingtimeBetweenScansSettingData() override;
+    DP_SETTING_COPIES(DryingtimeBetweenScansSettingData)
     void initialize(const DryingtimeBetweenScansSettingData* previous);
     void clear(PrintSettingStatus status);
 };
@@ -124,11 +92,7 @@ class DP_EXPORT JobCreatePerPageData
     : public PrintSettingDataValuesDefault<bool, std::deque<bool>> {
 public:
     explicit JobCreatePerPageData(std::shared_ptr<PrinterSpec> printerSpec);
-    JobCreatePerPageData(const JobCreatePerPageData&);
-    JobCreatePerPageData(JobCreatePerPageData&&);
-    JobCreatePerPageData& operator=(const JobCreatePerPageData&);
-    JobCreatePerPageData& operator=(JobCreatePerPageData&&);
-    ~JobCreatePerPageData() override;
+    DP_SETTING_COPIES(JobCreatePerPageData)
     void initialize(const JobCreatePerPageData* previous);
 };
 
@@ -136,11 +100,7 @@ class DP_EXPORT JobCollatePrintSettingData
     : public PrintSettingDataValuesDefault<bool, std::deque<bool>> {
 public:
     explicit JobCollatePrintSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    JobCollatePrintSettingData(const JobCollatePrintSettingData&);
-    JobCollatePrintSettingData(JobCollatePrintSettingData&&);
-    JobCollatePrintSettingData& operator=(const JobCollatePrintSettingData&);
-    JobCollatePrintSettingData& operator=(JobCollatePrintSettingData&&);
-    ~JobCollatePrintSettingData() override;
+    DP_SETTING_COPIES(JobCollatePrintSettingData)
     // Starts at the negation of the seed.
     void initialize(const JobCollatePrintSettingData* previous, bool seed);
 };

@@ -17,11 +17,7 @@ class DP_EXPORT MarginBorderlessLevelSettingData
 public:
     // Available: None, Small, Medium, Large, Standard; Standard chosen.
     MarginBorderlessLevelSettingData();
-    MarginBorderlessLevelSettingData(const MarginBorderlessLevelSettingData&);
-    MarginBorderlessLevelSettingData(MarginBorderlessLevelSettingData&&);
-    MarginBorderlessLevelSettingData& operator=(const MarginBorderlessLevelSettingData&);
-    MarginBorderlessLevelSettingData& operator=(MarginBorderlessLevelSettingData&&);
-    ~MarginBorderlessLevelSettingData() override;
+    DP_SETTING_COPIES(MarginBorderlessLevelSettingData)
 
     MarginBorderlessLevel getStandardConvertedCurrentValue() const;
 };

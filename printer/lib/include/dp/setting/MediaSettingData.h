@@ -24,15 +24,7 @@ public:
 
     explicit MediaSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
-    MediaSettingData(const MediaSettingData&);
-
-    MediaSettingData(MediaSettingData&&);
-
-    MediaSettingData& operator=(const MediaSettingData&);
-
-    MediaSettingData& operator=(MediaSettingData&&);
-
-    ~MediaSettingData() override;
+    DP_SETTING_COPIES(MediaSettingData)
 
     // The allowed media are worked out once per object (and shared with its
     // copies); the previous setting's media is kept while it is allowed.

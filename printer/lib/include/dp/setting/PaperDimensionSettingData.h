@@ -29,11 +29,7 @@ class DP_EXPORT PaperSizeCustomSizeSettingData
     : public PrintSettingDataValues<geometry::Size<unsigned int>, geometry::SizeRange> {
 public:
     explicit PaperSizeCustomSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PaperSizeCustomSizeSettingData(const PaperSizeCustomSizeSettingData&);
-    PaperSizeCustomSizeSettingData(PaperSizeCustomSizeSettingData&&);
-    PaperSizeCustomSizeSettingData& operator=(const PaperSizeCustomSizeSettingData&);
-    PaperSizeCustomSizeSettingData& operator=(PaperSizeCustomSizeSettingData&&);
-    ~PaperSizeCustomSizeSettingData() override;
+    DP_SETTING_COPIES(PaperSizeCustomSizeSettingData)
 
     void initialize(const std::string& paperSizeId, const std::string& inputBinId,
                     const PaperSizeCustomSizeSettingData* previous);
@@ -52,15 +48,7 @@ public:
 
     explicit PaperSizeSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
-    PaperSizeSizeSettingData(const PaperSizeSizeSettingData&);
-
-    PaperSizeSizeSettingData(PaperSizeSizeSettingData&&);
-
-    PaperSizeSizeSettingData& operator=(const PaperSizeSizeSettingData&);
-
-    PaperSizeSizeSettingData& operator=(PaperSizeSizeSettingData&&);
-
-    ~PaperSizeSizeSettingData() override;
+    DP_SETTING_COPIES(PaperSizeSizeSettingData)
 
     void initialize(const PaperSizeSettingData& paperSize, const InputBinSettingData& inputBin,
                     const BorderlessPrintSettingData& borderless, const FitRollSettingData& fitRoll,
@@ -107,15 +95,7 @@ public:
 
     explicit PrintAreaSettingData(std::shared_ptr<PrinterSpec> printerSpec);
 
-    PrintAreaSettingData(const PrintAreaSettingData&);
-
-    PrintAreaSettingData(PrintAreaSettingData&&);
-
-    PrintAreaSettingData& operator=(const PrintAreaSettingData&);
-
-    PrintAreaSettingData& operator=(PrintAreaSettingData&&);
-
-    ~PrintAreaSettingData() override;
+    DP_SETTING_COPIES(PrintAreaSettingData)
 
     void initialize(const std::string& paperSizeId, const std::string& inputBinId, bool borderless,
                     MarginBorderlessLevel level, const PaperSizeSizeSettingData& paperSizeSize);
@@ -137,11 +117,7 @@ private:
 class DP_EXPORT PaperSizeDetectionSettingData : public PrintSettingData<PaperSizeDetection> {
 public:
     explicit PaperSizeDetectionSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PaperSizeDetectionSettingData(const PaperSizeDetectionSettingData&);
-    PaperSizeDetectionSettingData(PaperSizeDetectionSettingData&&);
-    PaperSizeDetectionSettingData& operator=(const PaperSizeDetectionSettingData&);
-    PaperSizeDetectionSettingData& operator=(PaperSizeDetectionSettingData&&);
-    ~PaperSizeDetectionSettingData() override;
+    DP_SETTING_COPIES(PaperSizeDetectionSettingData)
 
     void initialize();
     void clear(PrintSettingStatus status);

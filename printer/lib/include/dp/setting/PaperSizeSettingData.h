@@ -21,11 +21,7 @@ class DP_EXPORT PaperSizeSettingData
     : public PrintSettingDataValuesDefaultNames<std::string, std::vector<std::string>> {
 public:
     explicit PaperSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PaperSizeSettingData(const PaperSizeSettingData&);
-    PaperSizeSettingData(PaperSizeSettingData&&);
-    PaperSizeSettingData& operator=(const PaperSizeSettingData&);
-    PaperSizeSettingData& operator=(PaperSizeSettingData&&);
-    ~PaperSizeSettingData() override;
+    DP_SETTING_COPIES(PaperSizeSettingData)
 
     void initialize(const std::string& mediaId, const PaperSizeSettingData* previous);
     void updateByPriority(const std::string& mediaId);

@@ -41,11 +41,7 @@ class DP_EXPORT PrintPurposeSettingData
 public:
     // Unavailable with no value until initialised.
     explicit PrintPurposeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PrintPurposeSettingData(const PrintPurposeSettingData&);
-    PrintPurposeSettingData(PrintPurposeSettingData&&);
-    PrintPurposeSettingData& operator=(const PrintPurposeSettingData&);
-    PrintPurposeSettingData& operator=(PrintPurposeSettingData&&);
-    ~PrintPurposeSettingData() override;
+    DP_SETTING_COPIES(PrintPurposeSettingData)
 
     // Without a media table, or without an entry for the colour and
     // borderless mode, the setting stays as it is.
@@ -61,11 +57,7 @@ class DP_EXPORT PrintQualitySettingData
     : public PrintSettingDataValuesDefaultNames<PrintQuality, std::vector<PrintQuality>> {
 public:
     explicit PrintQualitySettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PrintQualitySettingData(const PrintQualitySettingData&);
-    PrintQualitySettingData(PrintQualitySettingData&&);
-    PrintQualitySettingData& operator=(const PrintQualitySettingData&);
-    PrintQualitySettingData& operator=(PrintQualitySettingData&&);
-    ~PrintQualitySettingData() override;
+    DP_SETTING_COPIES(PrintQualitySettingData)
 
     void initialize(const std::string& mediaId, PrintColorMode colorMode,
                     BorderlessPrint borderless, PrintPurpose purpose,

@@ -25,6 +25,24 @@
 #include <string>
 #include <vector>
 
+// In a setting class: its copies, moves and destructor, defined by
+// DP_SETTING_DEFINE_COPIES(Self) in the class's source file.
+#define DP_SETTING_COPIES(Self)                                                                    \
+    Self(const Self&);                                                                             \
+    Self(Self&&);                                                                                  \
+    Self& operator=(const Self&);                                                                  \
+    Self& operator=(Self&&);                                                                       \
+    ~Self() override;
+
+// In the setting class's source file: the members DP_SETTING_COPIES declared,
+// as the compiler would write them.
+#define DP_SETTING_DEFINE_COPIES(Self)                                                             \
+    Self::Self(const Self&) = default;                                                             \
+    Self::Self(Self&&) = default;                                                                  \
+    Self& Self::operator=(const Self&) = default;                                                  \
+    Self& Self::operator=(Self&&) = default;                                                       \
+    Self::~Self() = default;
+
 namespace dp::print {
 
 class PrinterSpec;

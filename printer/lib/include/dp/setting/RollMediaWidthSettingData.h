@@ -20,11 +20,7 @@ class DP_EXPORT RollMediaWidthSettingData
     : public PrintSettingDataValuesDefaultNames<RollMediaWidth, std::vector<RollMediaWidth>> {
 public:
     explicit RollMediaWidthSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    RollMediaWidthSettingData(const RollMediaWidthSettingData&);
-    RollMediaWidthSettingData(RollMediaWidthSettingData&&);
-    RollMediaWidthSettingData& operator=(const RollMediaWidthSettingData&);
-    RollMediaWidthSettingData& operator=(RollMediaWidthSettingData&&);
-    ~RollMediaWidthSettingData() override;
+    DP_SETTING_COPIES(RollMediaWidthSettingData)
 
     void initialize(const InputBinSettingData& inputBin, const RollMediaWidthSettingData* previous,
                     const RollMediaWidthSizeSettingData* previousSize);

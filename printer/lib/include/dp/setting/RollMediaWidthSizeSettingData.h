@@ -18,11 +18,7 @@ class DP_EXPORT RollMediaWidthSizeSettingData
                                           std::unordered_map<RollMediaWidth, unsigned int>> {
 public:
     explicit RollMediaWidthSizeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    RollMediaWidthSizeSettingData(const RollMediaWidthSizeSettingData&);
-    RollMediaWidthSizeSettingData(RollMediaWidthSizeSettingData&&);
-    RollMediaWidthSizeSettingData& operator=(const RollMediaWidthSizeSettingData&);
-    RollMediaWidthSizeSettingData& operator=(RollMediaWidthSizeSettingData&&);
-    ~RollMediaWidthSizeSettingData() override;
+    DP_SETTING_COPIES(RollMediaWidthSizeSettingData)
 
     // Takes the roll width setting's status when it is not Available.
     void initialize(const RollMediaWidthSettingData& rollMediaWidth);

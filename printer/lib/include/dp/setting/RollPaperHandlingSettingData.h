@@ -19,11 +19,7 @@ class DP_EXPORT RollPaperTopMarginSettingData
                                                 std::vector<RollPaperTopMargin>> {
 public:
     explicit RollPaperTopMarginSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    RollPaperTopMarginSettingData(const RollPaperTopMarginSettingData&);
-    RollPaperTopMarginSettingData(RollPaperTopMarginSettingData&&);
-    RollPaperTopMarginSettingData& operator=(const RollPaperTopMarginSettingData&);
-    RollPaperTopMarginSettingData& operator=(RollPaperTopMarginSettingData&&);
-    ~RollPaperTopMarginSettingData() override;
+    DP_SETTING_COPIES(RollPaperTopMarginSettingData)
 
     void initialize(const InputBinSettingData& inputBin,
                     const RollPaperTopMarginSettingData* previous);
@@ -35,11 +31,7 @@ class DP_EXPORT CuttingTypeSettingData
     : public PrintSettingDataValuesDefaultNames<CuttingType, std::vector<CuttingType>> {
 public:
     explicit CuttingTypeSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    CuttingTypeSettingData(const CuttingTypeSettingData&);
-    CuttingTypeSettingData(CuttingTypeSettingData&&);
-    CuttingTypeSettingData& operator=(const CuttingTypeSettingData&);
-    CuttingTypeSettingData& operator=(CuttingTypeSettingData&&);
-    ~CuttingTypeSettingData() override;
+    DP_SETTING_COPIES(CuttingTypeSettingData)
 
     // Borderless printing takes the cut line away.
     void initialize(bool borderless, const InputBinSettingData& inputBin,
@@ -52,11 +44,7 @@ class DP_EXPORT CutSpeedSettingData
     : public PrintSettingDataValuesDefaultNames<CutSpeed, std::vector<CutSpeed>> {
 public:
     explicit CutSpeedSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    CutSpeedSettingData(const CutSpeedSettingData&);
-    CutSpeedSettingData(CutSpeedSettingData&&);
-    CutSpeedSettingData& operator=(const CutSpeedSettingData&);
-    CutSpeedSettingData& operator=(CutSpeedSettingData&&);
-    ~CutSpeedSettingData() override;
+    DP_SETTING_COPIES(CutSpeedSettingData)
 
     void initialize(const InputBinSettingData& inputBin, const CutSpeedSettingData* previous);
     void updateByPriority(const InputBinSettingData& inputBin);
@@ -67,11 +55,7 @@ class DP_EXPORT PaperSaveSettingData
     : public PrintSettingDataValuesDefaultNames<PaperSave, std::vector<PaperSave>> {
 public:
     explicit PaperSaveSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    PaperSaveSettingData(const PaperSaveSettingData&);
-    PaperSaveSettingData(PaperSaveSettingData&&);
-    PaperSaveSettingData& operator=(const PaperSaveSettingData&);
-    PaperSaveSettingData& operator=(PaperSaveSettingData&&);
-    ~PaperSaveSettingData() override;
+    DP_SETTING_COPIES(PaperSaveSettingData)
 
     void initialize(const InputBinSettingData& inputBin, const PaperSaveSettingData* previous);
     void updateByPriority(const InputBinSettingData& inputBin);
@@ -82,11 +66,7 @@ class DP_EXPORT MediaCenterSettingData
     : public PrintSettingDataValuesDefaultNames<MediaCenter, std::vector<MediaCenter>> {
 public:
     explicit MediaCenterSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    MediaCenterSettingData(const MediaCenterSettingData&);
-    MediaCenterSettingData(MediaCenterSettingData&&);
-    MediaCenterSettingData& operator=(const MediaCenterSettingData&);
-    MediaCenterSettingData& operator=(MediaCenterSettingData&&);
-    ~MediaCenterSettingData() override;
+    DP_SETTING_COPIES(MediaCenterSettingData)
 
     void initialize(bool borderless, const MediaCenterSettingData* previous);
     // Back to the default at every re-evaluation.

@@ -14,11 +14,7 @@ class InputBinSettingData;
 class DP_EXPORT Rotate90AngleSettingData : public PrintSettingDataValues<bool, std::deque<bool>> {
 public:
     explicit Rotate90AngleSettingData(std::shared_ptr<PrinterSpec> printerSpec);
-    Rotate90AngleSettingData(const Rotate90AngleSettingData&);
-    Rotate90AngleSettingData(Rotate90AngleSettingData&&);
-    Rotate90AngleSettingData& operator=(const Rotate90AngleSettingData&);
-    Rotate90AngleSettingData& operator=(Rotate90AngleSettingData&&);
-    ~Rotate90AngleSettingData() override;
+    DP_SETTING_COPIES(Rotate90AngleSettingData)
 
     void initialize(const InputBinSettingData& inputBin, const Rotate90AngleSettingData* previous);
     void updateByPriority(const InputBinSettingData& inputBin);
