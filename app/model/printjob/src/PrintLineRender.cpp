@@ -2,6 +2,7 @@
 #include "qmk/printjob/PrintLineRender.h"
 
 #include "qmk/common/PointDouble.h"
+#include "qmk/common/Rect.h"
 
 #include <utility>
 

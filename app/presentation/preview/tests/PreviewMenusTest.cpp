@@ -4,6 +4,7 @@
 // size list and commands over a recording processor.
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Range.h"
+#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"

@@ -8,6 +8,8 @@
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace qmk::ui {

@@ -3,6 +3,7 @@
 #include "DialogWidgets.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/views/MQT100mmStringValueTransformer.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTTextFormatter.h"

@@ -1,5 +1,7 @@
 #include "qmk/ui/shell/QMKPatternPrintWindowController.h"
 
+#include "AreaControls.h"
+
 #include "qmk/ui/binding/KeyPathBinding.h"
 #include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKPatternPrintSettingsPanelViewController.h"

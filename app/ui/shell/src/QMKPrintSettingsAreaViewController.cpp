@@ -18,6 +18,8 @@
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace qmk::ui {

@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/QMKPrivacyPolicyWindowController.h"
 
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 
 #include <QTextEdit>
 

@@ -5,6 +5,8 @@
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>

@@ -5,6 +5,7 @@
 #include "qmk/platform/qt/QtFontChooser.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <array>
 

@@ -7,6 +7,7 @@
 
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/MQTResult.h"
+#include "qmk/mediator/IModelRelationManager.h"
 #include "qmk/mediator/MediatorContext.h"
 
 #include <memory>

@@ -53,6 +53,7 @@
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
+#include "qmk/ui/views/MQTPreviewImageView.h"
 
 #include <QAbstractButton>
 #include <QAction>

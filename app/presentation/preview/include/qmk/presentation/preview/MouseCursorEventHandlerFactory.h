@@ -4,6 +4,7 @@
 // the arrow over the rest of the drawing area.
 #pragma once
 
+#include "qmk/color/SelectedAreaTypes.h"
 #include "qmk/presentation/preview/MouseCursorTypes.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 

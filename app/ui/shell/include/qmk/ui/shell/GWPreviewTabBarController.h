@@ -8,6 +8,7 @@
 #pragma once
 
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
+#include "qmk/ui/views/MQTTabButton.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +20,6 @@ class QAbstractButton;
 
 namespace qmk::ui {
 
-class MQTTabButton;
 class QMKObjectViewModel;
 class QMKPreviewAreaViewModel;
 

@@ -11,7 +11,10 @@
 #pragma once
 
 #include "qmk/ui/binding/KeyPathBinding.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 
@@ -19,12 +22,8 @@
 #include <optional>
 #include <string>
 
-class QAbstractButton;
-class QLineEdit;
-
 namespace qmk::ui {
 
-class MQTNumberFormatter;
 class QMKObjectViewModel;
 
 class MQTStepperController : public QObject {

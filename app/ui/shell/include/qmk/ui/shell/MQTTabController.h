@@ -5,15 +5,15 @@
 // Lives as a child of the panel that holds it. Main thread only.
 #pragma once
 
+#include "qmk/ui/views/MQTTabButton.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QTabWidget>
 
 class QAbstractButton;
-class QTabWidget;
 
 namespace qmk::ui {
-
-class MQTTabButton;
 
 class MQTTabController : public QObject {
 public:

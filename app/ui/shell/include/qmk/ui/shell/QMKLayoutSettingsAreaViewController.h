@@ -11,24 +11,23 @@
 #pragma once
 
 #include "qmk/ui/binding/KeyPathBinding.h"
+#include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewControllerBase.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
 #include "qmk/ui/views/MQTCountButtonDelegate.h"
+#include "qmk/ui/views/MQTSlider.h"
 
+#include <QLineEdit>
 #include <QPointer>
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class QLineEdit;
-
 namespace qmk::ui {
 
 class NumberFormatterDecimals;
 class MQTNumberFormatter;
-class MQTSlider;
-class MQTStepperController;
 
 class QMKLayoutSettingsAreaViewController : public QMKLayoutSettingsAreaViewControllerBase,
                                             public MQTCountButtonDelegate,

@@ -19,6 +19,8 @@
 
 #include "qmk/ui/shell/QMKPreviewAreaViewControllerBase.h"
 #include "qmk/ui/views/MQTDropViewDelegate.h"
+#include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
+#include "qmk/ui/views/MQTPreviewDrawAreaView.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -32,8 +34,6 @@
 namespace qmk::ui {
 
 class GWPreviewTabBarController;
-class MQTPreviewDisplayAreaView;
-class MQTPreviewDrawAreaView;
 class QMKDragEventDataViewModel;
 class QMKPreviewFloatingMenuViewController;
 
