@@ -1,7 +1,16 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
 
 namespace qmk::view_model {

@@ -11,6 +11,7 @@
 #include "qmk/imagesource/HostConnection.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/userdata/UserDataPath.h"
 

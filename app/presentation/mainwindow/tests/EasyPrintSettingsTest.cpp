@@ -7,6 +7,8 @@
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/ProfileData.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PrintSetting.h"

@@ -12,6 +12,7 @@
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/LayoutUpdateService.h"

@@ -17,6 +17,7 @@
 #include "qmk/service/PreviewOperationService.h"
 
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
 #include <gtest/gtest.h>
 

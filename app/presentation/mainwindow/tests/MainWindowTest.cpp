@@ -9,7 +9,13 @@
 #include "qmk/platform/MainLoop.h"
 
 #include "dp/testsupport/EmulatorPrinter.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
 #include <gtest/gtest.h>
 

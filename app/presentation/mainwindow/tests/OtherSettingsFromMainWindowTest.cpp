@@ -8,6 +8,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 
 #include <gtest/gtest.h>
 

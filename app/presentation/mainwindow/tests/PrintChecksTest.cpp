@@ -10,6 +10,7 @@
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/presentation/mainwindow/PrintPreparation.h"
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
+#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 #include "qmk/service/IDrawContentsPrintableCheckService.h"

@@ -1,4 +1,5 @@
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/image/ImportFileData.h"
 
 namespace qmk::view_model {
 

@@ -1,7 +1,9 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
+#include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"

@@ -4,6 +4,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/PagingService.h"

@@ -3,6 +3,9 @@
 // main window the application opens comes with its view models, the
 // delegate hears the main window come and go, and writing the key back to
 // nil closes it in the presentation model.
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/PreferencesKeys.h"

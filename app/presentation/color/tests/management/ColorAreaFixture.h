@@ -15,6 +15,8 @@
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
+#include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 

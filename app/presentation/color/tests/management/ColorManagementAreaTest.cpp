@@ -7,6 +7,8 @@
 
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/image/ImageSetting.h"
+#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
+#include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 
 #include <algorithm>
 #include <utility>

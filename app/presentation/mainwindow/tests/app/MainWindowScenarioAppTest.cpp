@@ -12,8 +12,16 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 
 #include <QColor>

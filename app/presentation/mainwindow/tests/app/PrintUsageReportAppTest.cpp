@@ -13,6 +13,8 @@
 #include "qmk/analyticsclient/GAClientManager.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 
 #include <tallymeter/QGAServiceManager.h>

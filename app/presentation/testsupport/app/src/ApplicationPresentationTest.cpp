@@ -13,6 +13,7 @@
 #include "dp/print/PrinterManager.h"
 #include "dp/testsupport/EmulatorPrinter.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 
 #include "JpegFixture.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"

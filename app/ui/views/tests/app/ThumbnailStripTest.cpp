@@ -3,6 +3,7 @@
 // slots, an unusable image's entry, the drop bar's place, the click
 // selection with modifiers, the Delete key's notification, and a picture of
 // the strip with a drop bar (screenshots/ThumbnailStrip.png).
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "JpegFixture.h"

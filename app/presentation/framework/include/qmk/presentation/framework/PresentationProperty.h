@@ -208,6 +208,13 @@ template <class Self> struct PmPropertyTable {
 // every file that includes the header.
 template <int Slot> struct PmSlot {};
 
+// T, named through a template parameter D: a member template's body that
+// converts to PmDependent<T, D> is checked only where it is instantiated (the
+// class's own source file), so an includer needs the converted type only
+// declared.
+template <class T, class D> struct PmDependentType { using type = T; };
+template <class T, class D> using PmDependent = typename PmDependentType<T, D>::type;
+
 template <class Self> struct PmCallbacks;
 
 // Whether the class holds a place numbered Slot (a bound or window property's
@@ -330,7 +337,9 @@ private:
 
 // A callback slot of the class, the next in its table: Accessor() gives it
 // (private), SlotKind names a CallbackSlot::Kind; WindowOf (window slots only) gives
-// the window a window property holds.
+// the window a window property holds. The slot's link is a member template
+// (over D, which WindowOf may name), made only with the table, in the class's
+// source file.
 #define QMK_PM_CALLBACK_SLOT(Accessor, Name, SlotKind, ...)                                        \
 private:                                                                                           \
     static constexpr int qmkPlace_##Accessor = __COUNTER__ - qmkCounterBase;                       \
@@ -339,6 +348,7 @@ private:                                                                        
     }                                                                                              \
                                                                                                    \
 public:                                                                                            \
+    template <class D = void>                                                                      \
     static void qmkLink(::qmk::view_model::detail::PmCallbacks<QmkPmSelf>& callbacks,              \
                         ::qmk::view_model::detail::PmSlot<qmkPlace_##Accessor>) {                  \
         callbacks.add(qmkPlace_##Accessor, Name,                                                   \
@@ -700,8 +710,13 @@ private:
 #define QMK_PM_LIST(C, P) QMK_PM_PROPERTY(std::vector<std::shared_ptr<C>>, P, )
 
 // A presentation model the owner holds: its getter, setter, a store that lets go
-// of the old one and takes up the new one, and its notification and hook.
+// of the old one and takes up the new one (calls on m_P, or, with
+// QMK_PM_HELD_STEPS_, statements run while m_P holds one), and its
+// notification and hook.
 #define QMK_PM_HELD_(T, P, LET_GO, TAKE_UP)                                                        \
+    QMK_PM_HELD_STEPS_(T, P, m_##P->LET_GO;, m_##P->TAKE_UP;)
+
+#define QMK_PM_HELD_STEPS_(T, P, LET_GO, TAKE_UP)                                                  \
 public:                                                                                            \
     T get##P() const {                                                                             \
         return m_##P;                                                                              \
@@ -713,11 +728,11 @@ public:                                                                         
     }                                                                                              \
     void setForSelf##P(T value) {                                                                  \
         if (m_##P) {                                                                               \
-            m_##P->LET_GO;                                                                         \
+            LET_GO                                                                                 \
         }                                                                                          \
         m_##P = std::move(value);                                                                  \
         if (m_##P) {                                                                               \
-            m_##P->TAKE_UP;                                                                        \
+            TAKE_UP                                                                                \
         }                                                                                          \
     }                                                                                              \
     void notify##P##Changed(::qmk::model::Observer*) {                                             \
@@ -755,9 +770,13 @@ private:
 
 // ---- windows ------------------------------------------------------------------------
 
+// The window is reached as its base class through the property's callback
+// slot, whose window function the class's source file makes: an includer of
+// the owner's header needs W only declared.
 #define QMK_PM_WINDOW(W, P)                                                                        \
-    QMK_PM_HELD_(std::shared_ptr<W>, P, setWindowPresentationModelDelegate(nullptr),               \
-                 setWindowPresentationModelDelegate(this))                                         \
+    QMK_PM_HELD_STEPS_(std::shared_ptr<W>, P,                                                      \
+                       qmkWindowBase_##P()->setWindowPresentationModelDelegate(nullptr);           \
+                       , qmkWindowBase_##P()->setWindowPresentationModelDelegate(this);)           \
     void setFromViewModel##P(std::shared_ptr<W> value) {                                           \
         setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
     }                                                                                              \
@@ -778,17 +797,23 @@ protected:                                                                      
     }                                                                                              \
                                                                                                    \
 private:                                                                                           \
-    static std::shared_ptr<::qmk::view_model::WindowPresentationModel> qmkWindowOf_##P(            \
-        ::qmk::view_model::ObjectPresentationModel& owner) {                                       \
+    template <class D = void>                                                                      \
+    static std::shared_ptr<                                                                        \
+        ::qmk::view_model::detail::PmDependent<::qmk::view_model::WindowPresentationModel, D>>     \
+        qmkWindowOf_##P(::qmk::view_model::ObjectPresentationModel& owner) {                       \
         return static_cast<QmkPmSelf&>(owner).m_##P;                                               \
     }                                                                                              \
+    ::qmk::view_model::WindowPresentationModel* qmkWindowBase_##P() {                              \
+        return qmkSlot_##P##Changed().windowOf()(*this).get();                                     \
+    }                                                                                              \
     static ::qmk::view_model::WindowPresentationModel* qmkWindowGet_##P(QmkPmSelf* self) {         \
-        return self->m_##P.get();                                                                  \
+        return self->qmkWindowBase_##P();                                                          \
     }                                                                                              \
     static void qmkWindowClose_##P(QmkPmSelf* self) {                                              \
         self->close##P();                                                                          \
     }                                                                                              \
-    QMK_PM_CALLBACK_SLOT(qmkSlot_##P##Changed, #P "Changed", Window, &QmkPmSelf::qmkWindowOf_##P)  \
+    QMK_PM_CALLBACK_SLOT(qmkSlot_##P##Changed, #P "Changed", Window,                               \
+                         &QmkPmSelf::qmkWindowOf_##P<D>)                                           \
                                                                                                    \
 public:                                                                                            \
     static void qmkLink(::qmk::view_model::detail::PmPropertyTable<QmkPmSelf>& table,              \

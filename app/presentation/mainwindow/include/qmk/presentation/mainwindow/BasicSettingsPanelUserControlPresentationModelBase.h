@@ -5,20 +5,24 @@
 
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/MainModel.h"
-#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
-#include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
-#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
-#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+// The panel's areas: held through shared pointers (holdArea is made for each
+// in the class's source file), their headers are included where they are
+// used.
+class ColorManagementSettingsAreaPresentationModel;
+class GWFrameSettingsAreaPresentationModel;
+class LayoutSettingsAreaPresentationModel;
+class PrintSettingsAreaPresentationModel;
+class TextSettingsAreaPresentationModel;
+class TypeInfoPresentationModel;
 
 class BasicSettingsPanelUserControlPresentationModel;
 class MainWindowPresentationModel;

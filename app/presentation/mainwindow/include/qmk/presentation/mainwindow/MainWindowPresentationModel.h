@@ -7,6 +7,7 @@
 // the printer question). Main thread only.
 #pragma once
 
+#include "dp/discovery/PrinterInfo.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"

@@ -7,30 +7,11 @@
 #pragma once
 
 #include "qmk/mediator/MainModel.h"
-#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
-#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
-#include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
-#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
-#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
-#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
-#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
-#include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
-#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
-#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
-#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+#include "qmk/presentation/preview/MouseCursorTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,7 +19,33 @@
 
 namespace qmk::view_model {
 
+// The window's areas, dialogs and entries: held through shared pointers,
+// their headers are included where they are used.
 class ApplicationPresentationModel;
+class BasicSettingsPanelUserControlPresentationModel;
+class ColorSettingsPanelUserControlPresentationModel;
+class DragEventDataPresentationModel;
+class FavoriteInfoPresentationModel;
+class FavoriteRegisterWindowPresentationModel;
+class FooterAreaContextPresentationModel;
+class LayoutSettingsAreaPresentationModel;
+class MouseCursorPresentationModel;
+class OtherSettingsWindowPresentationModel;
+class PreviewAreaPresentationModel;
+class PrintConfirmWindowPresentationModel;
+class PrintHistoryWindowPresentationModel;
+class PrintProgressWindowPresentationModel;
+class PrinterInfoPresentationModel;
+class PrinterRemoveWindowPresentationModel;
+class PrinterSearchWindowPresentationModel;
+class PrinterStatusWindowPresentationModel;
+class PrivacyPolicyWindowPresentationModel;
+class ThumbnailAreaPresentationModel;
+class ToolBarAreaPresentationModel;
+class TypeInfoPresentationModel;
+
+// The registered printers' entries.
+using PrinterInfoPresentationModelList = std::vector<std::shared_ptr<PrinterInfoPresentationModel>>;
 
 // The window layout the user interface chose; 3 is the default.
 using WindowLayout = int32_t;

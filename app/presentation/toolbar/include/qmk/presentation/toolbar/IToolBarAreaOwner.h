@@ -5,15 +5,21 @@
 // it weakly.
 #pragma once
 
-#include "qmk/mediator/MainModel.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
-#include "qmk/presentation/framework/VisualPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
-#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/common/PropertyId.h"
 
 #include <memory>
 
+namespace qmk::model {
+class MainModel;
+class Observable;
+} // namespace qmk::model
+
 namespace qmk::view_model {
+
+class DragEventDataPresentationModel;
+class PreviewAreaPresentationModel;
+class TypeInfoPresentationModel;
+class VisualPresentationModel;
 
 class IToolBarAreaOwner {
 public:
