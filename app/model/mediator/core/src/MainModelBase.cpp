@@ -2,6 +2,24 @@
 
 namespace qmk::model {
 
+QMK_DEFINE_CHILD(MainModelBase, Mediator)
+QMK_DEFINE_CHILD(MainModelBase, Environment)
+QMK_DEFINE_CHILD(MainModelBase, Printer)
+QMK_DEFINE_CHILD(MainModelBase, LayoutCategoryType)
+QMK_DEFINE_CHILD(MainModelBase, PrinterMarks)
+QMK_DEFINE_CHILD(MainModelBase, Layout)
+QMK_DEFINE_CHILD(MainModelBase, Favorite)
+QMK_DEFINE_CHILD(MainModelBase, PrintHistory)
+QMK_DEFINE_CHILD(MainModelBase, ColorManagement)
+QMK_DEFINE_CHILD(MainModelBase, CorrectionSettings)
+QMK_DEFINE_CHILD(MainModelBase, ImageRoot)
+QMK_DEFINE_CHILD(MainModelBase, Thumbnail)
+QMK_DEFINE_CHILD(MainModelBase, Render)
+QMK_DEFINE_CHILD(MainModelBase, OtherSettingData)
+QMK_DEFINE_CHILD(MainModelBase, PatternPrintSettings)
+QMK_DEFINE_CHILD(MainModelBase, GalleryWrap)
+QMK_DEFINE_CHILD(MainModelBase, OperationHistory)
+
 void MainModelBase::initialize() {
     setPrinter(Printer::create());
     setLayoutCategoryType(LayoutCategoryType::create());
