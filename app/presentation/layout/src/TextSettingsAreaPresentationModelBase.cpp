@@ -1,5 +1,7 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
 
+#include "qmk/layoutgen/LayoutGenPropertyIds.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(TextSettingsAreaPresentationModelBase)

@@ -1,8 +1,11 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 namespace qmk::view_model {
 

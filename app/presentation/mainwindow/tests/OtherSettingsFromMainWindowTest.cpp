@@ -8,6 +8,8 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
+#include "qmk/color/ColorManagement.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/service/ApplicationServiceContainer.h"

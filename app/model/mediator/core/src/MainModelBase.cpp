@@ -1,5 +1,23 @@
 #include "qmk/mediator/MainModelBase.h"
 
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/common/Environment.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/mediator/DragOperationInfo.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/PrintHistory.h"
+
 namespace qmk::model {
 
 QMK_DEFINE_CHILD(MainModelBase, Mediator)
