@@ -9,14 +9,23 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/layout/TypeInfo.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/layoutgen/TextSettingManager.h"
+#include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/PrintHistory.h"
 
 #include <gtest/gtest.h>
 
