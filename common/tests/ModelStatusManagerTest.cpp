@@ -28,6 +28,7 @@ class TreeBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(TreeBase)
     QMK_CHILD(Leaf, Child, Test_Child)
 };
+QMK_DEFINE_CHILD(TreeBase, Child)
 class Tree : public TreeBase {
 public:
     static std::shared_ptr<Tree> create() { return qmk::createInstance<Tree, TreeBase>(); }

@@ -50,6 +50,7 @@ public:
     // Creates its default child like a model with a default child model.
     void initialize() override { setInner(Inner::create()); }
 };
+QMK_DEFINE_CHILD(MiddleBase, Inner)
 class Middle : public MiddleBase {
 public:
     static std::shared_ptr<Middle> create() { return qmk::createInstance<Middle, MiddleBase>(); }
@@ -62,6 +63,7 @@ class OuterBase : public Observable, public Observer {
     QMK_MIRROR(ObservingInner, int32_t, InnerValue, Value, Test_Value, Test_ObservingInnerValue)
     QMK_MIRROR(Child, std::string, Name, Name, Test_Name, Test_ObservingValue)
 };
+QMK_DEFINE_CHILD(OuterBase, Child)
 class Outer : public OuterBase {
 public:
     static std::shared_ptr<Outer> create() { return qmk::createInstance<Outer, OuterBase>(); }

@@ -1,8 +1,11 @@
 #include "qmk/service/PatternPrintService.h"
 
 #include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/common/Environment.h"
 #include "qmk/layoutgen/PatternPrintModel.h"
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PatternPrintMode.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/service/Container.h"

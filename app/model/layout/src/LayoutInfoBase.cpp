@@ -4,6 +4,9 @@
 
 namespace qmk::model {
 
+QMK_DEFINE_CHILD(LayoutInfoBase, CurrentImageSlotInfo)
+QMK_DEFINE_CHILD(LayoutInfoBase, CurrentLayoutPageInfo)
+
 void LayoutInfoBase::setCurrentImageSlotInfo(const std::shared_ptr<ImageSlotInfo>& slot,
                                              bool makeCurrent) {
     if (makeCurrent && slot != m_CurrentImageSlotInfo) {

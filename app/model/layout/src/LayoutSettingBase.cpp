@@ -2,6 +2,11 @@
 
 namespace qmk::model {
 
+QMK_DEFINE_CHILD(LayoutSettingBase, CurrentMarginAlignment)
+QMK_DEFINE_CHILD(LayoutSettingBase, CurrentImagePositionType)
+QMK_DEFINE_CHILD(LayoutSettingBase, PaperSizeInfo)
+QMK_DEFINE_CHILD(LayoutSettingBase, InnerCustomPaperSizeMax_100mm)
+
 // ---- printer marks ----------------------------------------------------------------
 
 void LayoutSettingBase::setPrinterMarks(const std::shared_ptr<PrinterMarks>& marks) {

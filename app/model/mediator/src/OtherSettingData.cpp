@@ -8,6 +8,9 @@
 
 namespace qmk::model {
 
+QMK_DEFINE_CHILD(OtherSettingDataBase, Configuration)
+QMK_DEFINE_CHILD(OtherSettingDataBase, OtherSettings)
+
 namespace {
 
 struct RwlMonitorProfile {

@@ -1,6 +1,8 @@
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 
 #include "qmk/analytics/GAManager.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/service/ApplicationServiceContainer.h"

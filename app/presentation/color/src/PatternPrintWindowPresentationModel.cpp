@@ -8,6 +8,8 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/mediator/Configuration.h"

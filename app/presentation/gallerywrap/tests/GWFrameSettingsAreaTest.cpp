@@ -16,6 +16,7 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/WebManuals.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"

@@ -1,5 +1,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -12,6 +14,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 namespace qmk::view_model {
 

@@ -2,7 +2,9 @@
 
 #include "qmk/layout/IPrintable.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWPreviewTypeUpdateService.h"
 #include "qmk/service/IDrawContentsPrintableCheckService.h"

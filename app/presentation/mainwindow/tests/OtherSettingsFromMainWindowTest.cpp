@@ -9,6 +9,8 @@
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 

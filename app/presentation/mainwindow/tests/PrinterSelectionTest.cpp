@@ -6,6 +6,8 @@
 // message.
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include "discovery/Identity.h"
 #include "discovery/SnmpAgent.h"

@@ -1,6 +1,9 @@
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 
 #include "qmk/common/MQTViewInfoUtils.h"
+#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/mediator/MainMediator.h"

@@ -1,7 +1,10 @@
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 
 #include "PreviewProcessorSteps.h"
+#include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/common/InputEventData.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IDragOperationInfoAccessor.h"

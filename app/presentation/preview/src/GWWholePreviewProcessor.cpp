@@ -1,6 +1,8 @@
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
 
 #include "PreviewProcessorSteps.h"
+#include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/MQTViewInfoUtils.h"
 #include "qmk/common/ResourceManager.h"
@@ -8,6 +10,8 @@
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"

@@ -1,8 +1,10 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/mediator/DragOperationInfo.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"

@@ -2,6 +2,7 @@
 
 #include "qmk/common/RectDouble.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"

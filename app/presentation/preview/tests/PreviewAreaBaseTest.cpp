@@ -1,6 +1,7 @@
 // The preview area's generated part over a plain main model (its default
 // children, no mediator), through a small area that records its hooks.
 #include "qmk/common/RgbaColor.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentationtest/PresentationTest.h"

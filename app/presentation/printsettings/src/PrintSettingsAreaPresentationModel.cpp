@@ -4,6 +4,8 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/TaskQueue.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/presentation/framework/ProgressPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/PrintSettingInputBinQuery.h"

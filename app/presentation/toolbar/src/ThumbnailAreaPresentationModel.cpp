@@ -1,6 +1,8 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"

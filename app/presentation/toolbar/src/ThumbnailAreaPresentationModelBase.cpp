@@ -1,5 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
 namespace qmk::view_model {

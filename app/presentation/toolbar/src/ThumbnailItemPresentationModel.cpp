@@ -1,6 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"

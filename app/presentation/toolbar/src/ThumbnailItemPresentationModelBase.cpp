@@ -1,5 +1,6 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModelBase.h"
 
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/framework/ObserverManager.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"

@@ -1,5 +1,6 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"

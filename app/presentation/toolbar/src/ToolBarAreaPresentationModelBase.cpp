@@ -1,5 +1,7 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModelBase.h"
 
+#include "qmk/color/ColorManagement.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(ToolBarAreaPresentationModelBase)

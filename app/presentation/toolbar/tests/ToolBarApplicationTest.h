@@ -7,6 +7,8 @@
 
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"

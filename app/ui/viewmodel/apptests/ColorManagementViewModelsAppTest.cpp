@@ -14,6 +14,7 @@
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"

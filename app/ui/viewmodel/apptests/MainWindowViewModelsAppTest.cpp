@@ -11,6 +11,7 @@
 
 #include "ImageFileFixture.h"
 #include "ProgramViewModelClasses.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"

@@ -43,7 +43,10 @@
 //                                             of it; notify only runs the hook
 //   QMK_CHILD(C, P, Id)                       child model held as std::shared_ptr<C>; in an
 //                                             observing base, storing moves the subscription and
-//                                             refreshes the mirrors of P
+//                                             refreshes the mirrors of P. The class's source
+//                                             file defines its storing functions with
+//                                             QMK_DEFINE_CHILD(XBase, P), so the header may
+//                                             hold C only declared
 //   QMK_VALUE_CHILD(C, P, Id)                 a value object held as std::shared_ptr<C> (a slot's
 //                                             Rect): setP also ignores an equal value; observers
 //                                             a parent hands to addObserverForChildrenRecursive
@@ -300,7 +303,7 @@ private:
 
 // Moves this object's subscription from the old child to the new one (observing
 // bases only), then refreshes the mirrors that hang from the property.
-#define QMK_STORE_CHILD_(member, value, Id)                                                        \
+#define QMK_STORE_CHILD_(member, value, id)                                                        \
     if constexpr (std::is_base_of_v<::qmk::model::Observer, QmkSelf>) {                            \
         if (member) {                                                                              \
             member->removeObserver(qmkSelfObserver());                                             \
@@ -310,7 +313,7 @@ private:
             member->addObserver(qmkSelfObserver());                                                \
         }                                                                                          \
         if (auto* table = qmkMirrorTable()) {                                                      \
-            table->refreshMirrorsOf(this, ::qmk::model::pid::Id);                                  \
+            table->refreshMirrorsOf(this, id);                                                     \
         }                                                                                          \
     } else {                                                                                       \
         member = std::move(value);                                                                 \
@@ -318,6 +321,7 @@ private:
 
 #define QMK_CHILD(C, P, Id)                                                                        \
 public:                                                                                            \
+    using QmkChild_##P = C;                                                                        \
     static constexpr ::qmk::model::PropertyId qmkId_##P = ::qmk::model::pid::Id;                   \
     std::shared_ptr<C> get##P() const {                                                            \
         return m_##P;                                                                              \
@@ -327,14 +331,8 @@ public:                                                                         
             setFromObserver##P(std::move(value), qmkSelfObserver());                               \
         }                                                                                          \
     }                                                                                              \
-    virtual void setFromObserver##P(std::shared_ptr<C> value,                                      \
-                                    ::qmk::model::Observer* originator) {                          \
-        setForSelf##P(std::move(value));                                                           \
-        notify##P##Changed(originator);                                                            \
-    }                                                                                              \
-    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
-        QMK_STORE_CHILD_(m_##P, value, Id)                                                         \
-    }                                                                                              \
+    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer* originator); \
+    void setForSelf##P(std::shared_ptr<C> value);                                                  \
     void notify##P##Changed(::qmk::model::Observer* originator) {                                  \
         QMK_ANNOUNCE_(Id)                                                                          \
         on##P##Changed();                                                                          \
@@ -345,6 +343,19 @@ protected:                                                                      
     std::shared_ptr<C> m_##P;                                                                      \
                                                                                                    \
 private:
+
+// The storing functions of a QMK_CHILD property, written once in the class's
+// own source file (they need the child's class complete; an includer of the
+// class's header does not).
+#define QMK_DEFINE_CHILD(Self, P)                                                                  \
+    void Self::setFromObserver##P(std::shared_ptr<Self::QmkChild_##P> value,                       \
+                                  ::qmk::model::Observer* originator) {                            \
+        setForSelf##P(std::move(value));                                                           \
+        notify##P##Changed(originator);                                                            \
+    }                                                                                              \
+    void Self::setForSelf##P(std::shared_ptr<Self::QmkChild_##P> value) {                          \
+        QMK_STORE_CHILD_(m_##P, value, qmkId_##P)                                                  \
+    }
 
 // A value object held by a model whose parent's observers watch it too.
 #define QMK_VALUE_CHILD(C, P, Id)                                                                  \
@@ -435,7 +446,7 @@ private:
     QMK_MIRROR_COMMON_(Parent, std::shared_ptr<C>, M, Source, SourceId, Id)                        \
 public:                                                                                            \
     void setForSelfObserving##M(std::shared_ptr<C> value) {                                        \
-        QMK_STORE_CHILD_(m_Observing##M, value, Id)                                                \
+        QMK_STORE_CHILD_(m_Observing##M, value, ::qmk::model::pid::Id)                             \
     }                                                                                              \
                                                                                                    \
 private:

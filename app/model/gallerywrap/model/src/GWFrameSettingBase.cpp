@@ -2,6 +2,14 @@
 
 namespace qmk::model {
 
+QMK_DEFINE_CHILD(GWFrameSettingBase, ImageSplit)
+QMK_DEFINE_CHILD(GWFrameSettingBase, FrameSize)
+QMK_DEFINE_CHILD(GWFrameSettingBase, FrameThickness)
+QMK_DEFINE_CHILD(GWFrameSettingBase, FoldingAmount)
+QMK_DEFINE_CHILD(GWFrameSettingBase, FrameSideEffect)
+QMK_DEFINE_CHILD(GWFrameSettingBase, FrameActualSize_100mm)
+QMK_DEFINE_CHILD(GWFrameSettingBase, FrameSpaceLength_100mm)
+
 void GWFrameSettingBase::initialize() {
     setImageSplit(GWImageSplit::create());
     setFrameSize(GWFrameSize::create());

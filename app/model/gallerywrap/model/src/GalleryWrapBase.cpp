@@ -2,6 +2,8 @@
 
 namespace qmk::model {
 
+QMK_DEFINE_CHILD(GalleryWrapBase, FrameSetting)
+
 void GalleryWrapBase::initialize() {
     setFrameSetting(GWFrameSetting::create());
 }

@@ -8,16 +8,19 @@
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/DefaultLayoutCreator.h"
 #include "qmk/layoutgen/FontSize.h"
 #include "qmk/layoutgen/TextSettingManager.h"
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/service/PatternPrintService.h"
 #include "qmk/serviceanalytics/GALabelConverter.h"
+#include "qmk/userdata/Favorite.h"
 
 #include <algorithm>
 

@@ -23,6 +23,7 @@
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 #include "qmk/layoutgen/SamplePrintResourceManager.h"

@@ -6,6 +6,7 @@
 
 #include "JpegFixture.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/ToneCurvePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"

@@ -5,6 +5,7 @@
 #include "ColorPanelApplicationTest.h"
 
 #include "qmk/common/IMessageBox.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 

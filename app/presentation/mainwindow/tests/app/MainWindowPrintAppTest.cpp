@@ -12,6 +12,7 @@
 #include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"

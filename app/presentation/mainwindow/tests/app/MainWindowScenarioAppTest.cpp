@@ -9,6 +9,7 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"

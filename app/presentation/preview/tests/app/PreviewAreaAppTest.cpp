@@ -6,6 +6,7 @@
 
 #include "qmk/common/InputEventData.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"

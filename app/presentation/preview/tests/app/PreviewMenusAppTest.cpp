@@ -16,6 +16,7 @@
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/service/Container.h"
 #include "qmk/service/LayoutUpdateService.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"

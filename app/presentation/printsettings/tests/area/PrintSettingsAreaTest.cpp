@@ -7,6 +7,7 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,13 @@
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/color/ToneCurveSet.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/layout/SlotSizeSettings.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/IMainMediatorDelegate.h"
 #include "qmk/mediator/MainMediator.h"
@@ -25,6 +28,7 @@
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/service/LayoutSlotModifyService.h"
 #include "qmk/service/OperationHistoryService.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "MainModelFixture.h"
 
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/imagesource/SingleConnectionProvider.h"
 
 #include <gtest/gtest.h>

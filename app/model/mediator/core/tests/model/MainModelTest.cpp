@@ -2,6 +2,29 @@
 // objects, the children's properties, two models over one image manager.
 #include "MainModelFixture.h"
 
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/SlotSizeSetting.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/layoutgen/TextSettingManager.h"
+#include "qmk/mediator/DragOperationInfo.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/userdata/OperationHistory.h"
+#include "qmk/userdata/PrintHistory.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -17,6 +17,7 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
@@ -25,6 +26,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/service/PatternPrintService.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
 

@@ -5,20 +5,31 @@
 // image manager and environment.
 #pragma once
 
-#include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/imagemodel/ImageDataCreator.h"
-#include "qmk/imagemodel/ImageErrorHandler.h"
-#include "qmk/layout/SlotSizeSetting.h"
-#include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/MainModelBase.h"
 
 #include <memory>
 
 namespace qmk::model {
 
+class IColorManagementAccessor;
+class ICorrectionSettingsAccessor;
+class IGalleryWrapAccessor;
+class IImageDataCreatorDelegate;
+class IImageRootAccessor;
 class IMainModelDelegate;
+class ILayoutAccessor;
+class ILayoutCategoryAccessor;
+class IPrintHistoryAccessor;
+class IPrintSettingAccessor;
+class IPrinterAccessor;
+class ImageAdjustSetting;
+class ImageDataCreator;
+class ImageErrorHandler;
+class ImageManager;
 class PrintLayoutMode;
+class SlotSizeSetting;
+class TextSettingManager;
 
 class MainModel : public MainModelBase {
 public:

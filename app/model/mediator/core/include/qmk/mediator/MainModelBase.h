@@ -3,31 +3,33 @@
 // main model observes every child it stores so that their links end with it.
 #pragma once
 
-#include "qmk/color/ColorManagement.h"
-#include "qmk/color/CorrectionSettings.h"
-#include "qmk/common/Environment.h"
 #include "qmk/common/Property.h"
-#include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/imagemodel/Thumbnail.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layoutgen/PatternPrintSettings.h"
-#include "qmk/mediator/DragOperationInfo.h"
-#include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
-#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PrintMode.h"
-#include "qmk/printjob/PrinterMarks.h"
-#include "qmk/printjob/Render.h"
-#include "qmk/printsettings/Printer.h"
-#include "qmk/userdata/Favorite.h"
-#include "qmk/userdata/OperationHistory.h"
-#include "qmk/userdata/PrintHistory.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+// The children are only declared: a user of one includes its header.
+class ColorManagement;
+class CorrectionSettings;
+class DragOperationInfo;
+class Environment;
+class Favorite;
+class GalleryWrap;
+class ImageRoot;
+class Layout;
+class LayoutCategoryType;
+class MainMediator;
+class OperationHistory;
+class OtherSettingData;
+class PatternPrintSettings;
+class PrintHistory;
+class Printer;
+class PrinterMarks;
+class Render;
+class Thumbnail;
 
 class MainModelBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(MainModelBase)
