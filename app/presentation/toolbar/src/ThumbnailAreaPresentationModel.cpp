@@ -1,6 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
+#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutAccessor.h"

@@ -6,6 +6,7 @@
 // adding mode; and the commands with their hooks.
 #pragma once
 
+#include "qmk/gallerywrap/GalleryWrapBase.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -23,6 +24,10 @@
 #define QMK_TBA_TOLD_(T, P, Id, ...)                                                               \
     QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(Id), __VA_ARGS__)                                        \
     QMK_PM_SETTERS_(T, P, , )
+
+namespace qmk::model {
+class GWFrameSet;
+}
 
 namespace qmk::view_model {
 
