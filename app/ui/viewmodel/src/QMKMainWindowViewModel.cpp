@@ -1,5 +1,6 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
