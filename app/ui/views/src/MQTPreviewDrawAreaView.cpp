@@ -2,6 +2,7 @@
 
 #include "MQTKeyObserver.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
