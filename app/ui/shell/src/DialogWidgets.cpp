@@ -25,6 +25,7 @@
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
 
+#include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
 #include "qmk/ui/views/MQTNumberExtension.h"
 
 #include <QBoxLayout>

@@ -2,18 +2,7 @@
 
 #include "qmk/ui/binding/PresentationErrorGuard.h"
 #include "qmk/ui/shell/MQTTabController.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
-#include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/views/MQTTabButton.h"
 
 namespace qmk::ui {

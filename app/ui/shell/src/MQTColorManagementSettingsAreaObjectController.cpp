@@ -2,9 +2,6 @@
 
 #include "qmk/ui/binding/PresentationErrorGuard.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
-#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 
 namespace qmk::ui {
 

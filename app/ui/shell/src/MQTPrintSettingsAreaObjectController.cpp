@@ -1,19 +1,7 @@
 #include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
 
 #include "qmk/ui/binding/PresentationErrorGuard.h"
-#include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKClearCoatInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKDisplayPrintQualityInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKInputBinViewModel.h"
-#include "qmk/ui/viewmodel/QMKMediaTypeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintPurposeSettingViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 
 namespace qmk::ui {
 

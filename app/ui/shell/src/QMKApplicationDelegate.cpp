@@ -25,6 +25,7 @@
 #include "qmk/ui/shell/ShellControllers.h"
 #include "qmk/ui/shell/ThumbnailPictures.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"

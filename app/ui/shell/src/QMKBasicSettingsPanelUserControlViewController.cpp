@@ -9,10 +9,6 @@
 #include "qmk/ui/shell/QMKTextSettingsAreaViewController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 
 #include <QWidget>
 

@@ -4,9 +4,6 @@
 
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
-#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 
 #include <QWidget>
 

@@ -3,10 +3,6 @@
 #include "AreaControls.h"
 
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPointViewModel.h"
-#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
 #include "qmk/ui/views/MQTToneCurveView.h"
 

@@ -4,10 +4,6 @@
 
 #include "qmk/ui/shell/QMKPatternPrintWindowController.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPointViewModel.h"
-#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 
 #include <utility>
 

@@ -3,6 +3,7 @@
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKCorrectionImageDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
 #include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTCorrectionSettingTableCellView.h"

@@ -5,11 +5,8 @@
 
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSkinImages.h"

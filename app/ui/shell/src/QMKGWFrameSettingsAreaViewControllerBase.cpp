@@ -3,11 +3,6 @@
 #include "AreaControls.h"
 
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 
 #include <utility>
 

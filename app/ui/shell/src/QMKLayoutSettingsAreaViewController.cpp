@@ -5,14 +5,8 @@
 
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/UiFactory.h"
-#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
-#include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
-#include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSlider.h"
 

@@ -4,6 +4,8 @@
 #include "qmk/ui/shell/QMKLayoutSettingsInfoViewController.h"
 #include "qmk/ui/shell/QMKOtherSettingsInfoViewController.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
 
 #include <QKeySequence>

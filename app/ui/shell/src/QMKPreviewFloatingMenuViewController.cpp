@@ -4,22 +4,9 @@
 
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
-#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

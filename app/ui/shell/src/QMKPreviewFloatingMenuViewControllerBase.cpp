@@ -1,12 +1,7 @@
 #include "qmk/ui/shell/QMKPreviewFloatingMenuViewControllerBase.h"
 
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"
-#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
 #include <functional>
 #include <string>

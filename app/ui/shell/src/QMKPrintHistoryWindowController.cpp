@@ -2,6 +2,7 @@
 
 #include "RowSelectionGuard.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/views/MQTFavoriteTableRowDragAndDropSorter.h"
 

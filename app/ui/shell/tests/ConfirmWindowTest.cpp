@@ -11,6 +11,7 @@
 #include "qmk/ui/shell/QMKWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
+#include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
 #include <QCheckBox>

@@ -37,6 +37,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"

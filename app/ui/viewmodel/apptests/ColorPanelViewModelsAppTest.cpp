@@ -7,6 +7,8 @@
 
 #include "qmk/color/MonochromeData.h"
 #include "qmk/common/IMessageBox.h"
+#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
 
 #include <gtest/gtest.h>
 

@@ -8,25 +8,6 @@
 #pragma once
 
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
-#include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 
 #include <string_view>
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 
 namespace qmk::ui {
 

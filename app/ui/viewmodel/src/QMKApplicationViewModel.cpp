@@ -1,5 +1,6 @@
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 
 namespace qmk::ui {
 

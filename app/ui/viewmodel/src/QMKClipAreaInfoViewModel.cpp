@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 
 namespace qmk::ui {
 

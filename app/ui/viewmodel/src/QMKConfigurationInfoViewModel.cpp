@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
+#include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
 
 namespace qmk::ui {
 

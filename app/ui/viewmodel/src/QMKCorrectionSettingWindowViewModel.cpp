@@ -1,4 +1,7 @@
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionImageDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
 
 #include <any>
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 
 #include <cstddef>
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 
 #include <nlohmann/json.hpp>
 

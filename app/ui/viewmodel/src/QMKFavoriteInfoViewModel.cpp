@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 
 namespace qmk::ui {
 

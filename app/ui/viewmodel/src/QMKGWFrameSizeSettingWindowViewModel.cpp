@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 
 #include <any>
 #include <cstddef>

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 
 #include <charconv>
 #include <cmath>

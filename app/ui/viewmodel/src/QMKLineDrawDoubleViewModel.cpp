@@ -1,4 +1,7 @@
 #include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 
 namespace qmk::ui {
 

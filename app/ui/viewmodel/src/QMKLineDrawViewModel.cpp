@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKLineDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 
 namespace qmk::ui {
 

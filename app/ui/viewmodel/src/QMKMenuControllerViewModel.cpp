@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"

@@ -1,4 +1,9 @@
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 
 #include <any>
 #include <cstddef>

@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,6 +1,8 @@
 #include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
 
 #include "qmk/common/TextDrawGeometry.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
 
 namespace qmk::ui {

@@ -1,4 +1,8 @@
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 
 namespace qmk::ui {
 

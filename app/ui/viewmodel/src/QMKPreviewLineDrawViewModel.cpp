@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,6 +1,10 @@
 #include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
 
+#include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 
 namespace qmk::ui {
 

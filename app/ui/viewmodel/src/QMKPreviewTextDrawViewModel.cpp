@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 
 namespace qmk::ui {
 

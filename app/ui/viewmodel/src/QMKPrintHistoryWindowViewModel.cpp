@@ -1,4 +1,8 @@
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
 
 namespace qmk::ui {
 

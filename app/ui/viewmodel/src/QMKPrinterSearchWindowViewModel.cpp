@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 
 namespace qmk::ui {
 

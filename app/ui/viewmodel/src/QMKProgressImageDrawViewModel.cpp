@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKProgressImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKRectDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 
 namespace qmk::ui {
 

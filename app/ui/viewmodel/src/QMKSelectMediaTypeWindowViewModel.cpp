@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,6 +1,7 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 
 namespace qmk::ui {
 

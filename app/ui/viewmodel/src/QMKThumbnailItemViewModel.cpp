@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKImageIDViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointViewModel.h"
 
 namespace qmk::ui {
 

@@ -1,6 +1,7 @@
 #include "qmk/ui/viewmodel/QMKToneCurveViewModel.h"
 
 #include "qmk/ui/viewmodel/QMKEventDataConverter.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 
 namespace qmk::ui {
 

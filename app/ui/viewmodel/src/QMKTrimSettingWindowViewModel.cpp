@@ -1,6 +1,8 @@
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKEventDataConverter.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 
 #include <typeinfo>
 

@@ -9,8 +9,10 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKImageIDViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 

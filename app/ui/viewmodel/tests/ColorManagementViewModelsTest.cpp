@@ -11,7 +11,10 @@
 
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
+#include "qmk/ui/viewmodel/QMKCorrectionImageDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
 

@@ -47,6 +47,7 @@
 #include "qmk/ui/viewmodel/QMKPrintPurposeSettingViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"

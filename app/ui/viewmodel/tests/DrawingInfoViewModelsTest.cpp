@@ -13,6 +13,7 @@
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
 
 #include <gtest/gtest.h>

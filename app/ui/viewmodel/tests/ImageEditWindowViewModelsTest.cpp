@@ -10,7 +10,9 @@
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModelBase.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
 #include <gtest/gtest.h>

@@ -19,6 +19,7 @@
 #include "qmk/ui/viewmodel/QMKPrintPurposeSettingViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 

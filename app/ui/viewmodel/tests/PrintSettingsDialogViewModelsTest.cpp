@@ -13,13 +13,20 @@
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSize100mmViewModel.h"
 
 #include <gtest/gtest.h>
 

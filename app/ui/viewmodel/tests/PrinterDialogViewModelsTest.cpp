@@ -12,9 +12,13 @@
 #include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModelBase.h"
 
 #include <gtest/gtest.h>
 

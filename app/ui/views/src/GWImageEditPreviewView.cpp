@@ -4,6 +4,7 @@
 #include "qmk/ui/binding/KeyPathBinding.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKImageDrawViewModelBase.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTPreviewAuxiliariesView.h"
 

@@ -1,6 +1,8 @@
 #include "qmk/ui/views/MQTDragEventData.h"
 
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -4,6 +4,7 @@
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKImageDrawViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/views/MQTAffineTransform.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/QMKMakeMouseEventData.h"

@@ -1,4 +1,7 @@
 #include "qmk/ui/views/MQTPreviewAuxiliariesView.h"
+#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 
 #include "MQTPreviewItemDrawing.h"
 

@@ -2,6 +2,8 @@
 
 #include "MQTKeyObserver.h"
 #include "MQTPreviewItemDrawing.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/views/MQTDragEventData.h"
 #include "qmk/ui/views/MQTDropViewDelegate.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"

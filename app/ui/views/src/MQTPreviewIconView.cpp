@@ -2,6 +2,7 @@
 
 #include "MQTPreviewItemDrawing.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,5 @@
 #include "qmk/ui/views/MQTPreviewLineView.h"
+#include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
 
 #include "MQTPreviewItemDrawing.h"
 

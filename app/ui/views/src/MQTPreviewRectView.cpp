@@ -1,4 +1,5 @@
 #include "qmk/ui/views/MQTPreviewRectView.h"
+#include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
 
 #include "MQTPreviewItemDrawing.h"
 

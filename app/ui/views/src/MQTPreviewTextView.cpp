@@ -1,6 +1,8 @@
 #include "qmk/ui/views/MQTPreviewTextView.h"
 
 #include "MQTPreviewItemDrawing.h"
+#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
 #include "qmk/ui/views/MQTStringExtension.h"
 
 #include <QPainter>

@@ -2,6 +2,8 @@
 #include "qmk/ui/views/MQTThumbnailCollectionViewItem.h"
 
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/viewmodel/QMKObjectViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTTextField.h"

@@ -4,6 +4,8 @@
 #include "qmk/ui/binding/KeyPathBinding.h"
 #include "qmk/ui/viewmodel/QMKImageDrawViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/views/MQTPreviewAuxiliariesLineView.h"

@@ -7,14 +7,11 @@
 #include "ManualTimerScheduler.h"
 #include "PreviewItemFixtures.h"
 #include "ViewsTestApplication.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 
 #include <QImage>

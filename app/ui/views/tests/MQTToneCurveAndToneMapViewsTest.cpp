@@ -6,11 +6,8 @@
 #include "ViewsTestApplication.h"
 
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 #include "qmk/ui/viewmodel/QMKToneCurveViewModel.h"
 #include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTNotificationCenter.h"

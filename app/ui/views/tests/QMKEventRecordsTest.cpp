@@ -3,6 +3,8 @@
 // events as the core's codes, and the drag data of a drag step (the private
 // payload of a drag this process began, files from anywhere else).
 #include "ViewsTestApplication.h"
+#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/views/MQTDragEventData.h"
 #include "qmk/ui/views/QMKMakeMouseEventData.h"
 

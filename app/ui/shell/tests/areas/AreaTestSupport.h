@@ -14,6 +14,7 @@
 #include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/shell/ThumbnailPictures.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 
 #include <QApplication>
 

@@ -6,6 +6,7 @@
 #include "ColorPanelAppFixture.h"
 #include "ViewsTestApplication.h"
 
+#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 #include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
 #include "qmk/ui/views/MQTToneMapView.h"

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKDateTimeViewModel;
 
 class QMKAddFavoriteSettingWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKAddFavoriteSettingWindowViewModelBase,

@@ -12,10 +12,6 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
-#include "qmk/ui/viewmodel/QMKEnvironmentViewModel.h"
-#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
@@ -24,6 +20,10 @@
 #include <vector>
 
 namespace qmk::ui {
+
+class QMKConfirmWindowHandlerViewModel;
+class QMKEnvironmentViewModel;
+class QMKMainWindowViewModel;
 
 class QMKApplicationViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKApplicationViewModel, view_model::ApplicationPresentationModelBase)

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKCRPSettingDataViewModel;
 
 class QMKCRPSettingWindowViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKCRPSettingWindowViewModel, view_model::CRPSettingWindowPresentationModelBase)

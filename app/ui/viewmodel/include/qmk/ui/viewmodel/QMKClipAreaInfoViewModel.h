@@ -3,10 +3,11 @@
 #pragma once
 
 #include "qmk/presentation/framework/ClipAreaInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
 
 class QMKClipAreaInfoViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKClipAreaInfoViewModel, view_model::ClipAreaInfoPresentationModelBase)

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -16,6 +15,8 @@
 #include <string>
 
 namespace qmk::ui {
+
+class QMKProgressWindowViewModel;
 
 class QMKConfigurationInfoViewModelBase : public QMKViewViewModel {
     QMK_VM_CLASS(QMKConfigurationInfoViewModelBase,

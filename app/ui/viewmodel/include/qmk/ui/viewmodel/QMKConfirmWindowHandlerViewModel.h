@@ -5,10 +5,11 @@
 #pragma once
 
 #include "qmk/presentation/framework/ConfirmWindowHandlerPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKConfirmWindowViewModel;
 
 class QMKConfirmWindowHandlerViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKConfirmWindowHandlerViewModel,

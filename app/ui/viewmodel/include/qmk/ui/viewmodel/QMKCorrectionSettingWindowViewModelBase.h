@@ -6,14 +6,15 @@
 #pragma once
 
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKCorrectionImageDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKCorrectionImageDataViewModel;
+class QMKHrpPreviewWindowViewModel;
+class QMKLrpPreviewWindowViewModel;
 
 class QMKCorrectionSettingWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKCorrectionSettingWindowViewModelBase,

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKPrintQualityInfoViewModel;
 
 class QMKCustomPrintQualityWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKCustomPrintQualityWindowViewModelBase,

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
@@ -17,6 +16,8 @@
 #include <string>
 
 namespace qmk::ui {
+
+class QMKPointDoubleViewModel;
 
 class QMKDragEventDataViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKDragEventDataViewModelBase, view_model::DragEventDataPresentationModelBase)

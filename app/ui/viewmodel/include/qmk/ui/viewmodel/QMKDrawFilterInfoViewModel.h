@@ -4,12 +4,13 @@
 #pragma once
 
 #include "qmk/presentation/framework/DrawFilterInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
 
 class QMKDrawFilterInfoViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKDrawFilterInfoViewModel, view_model::DrawFilterInfoPresentationModelBase)

@@ -4,12 +4,13 @@
 
 #include "qmk/common/RectValue.h"
 #include "qmk/presentation/framework/ExcludeAreaInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <vector>
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
 
 class QMKExcludeAreaInfoViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKExcludeAreaInfoViewModel, view_model::ExcludeAreaInfoPresentationModelBase)

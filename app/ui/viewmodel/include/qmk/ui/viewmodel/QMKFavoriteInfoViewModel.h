@@ -5,10 +5,11 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKDateTimeViewModel;
 
 class QMKFavoriteInfoViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKFavoriteInfoViewModel, view_model::FavoriteInfoPresentationModelBase)

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKGWFrameSizeEditWindowViewModel;
 
 class QMKGWFrameSizeSettingWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKGWFrameSizeSettingWindowViewModelBase,

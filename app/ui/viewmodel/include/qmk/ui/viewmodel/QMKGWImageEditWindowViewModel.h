@@ -8,14 +8,15 @@
 #pragma once
 
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKAffineTransformViewModel;
+class QMKRectDoubleViewModel;
 
 class QMKGWImageEditWindowViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKGWImageEditWindowViewModel, view_model::GWImageEditWindowPresentationModelBase)

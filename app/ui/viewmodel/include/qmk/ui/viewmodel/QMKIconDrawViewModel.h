@@ -3,10 +3,11 @@
 #pragma once
 
 #include "qmk/presentation/framework/IconDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
 
 class QMKIconDrawViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKIconDrawViewModel, view_model::IconDrawPresentationModelBase)

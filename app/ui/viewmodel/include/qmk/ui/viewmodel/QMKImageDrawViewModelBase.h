@@ -3,10 +3,11 @@
 #pragma once
 
 #include "qmk/presentation/framework/ImageDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKRectViewModel;
 
 class QMKImageDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKImageDrawViewModelBase, view_model::ImageDrawPresentationModelBase)

@@ -9,13 +9,14 @@
 #pragma once
 
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKPaperSizeDataViewModel;
 
 class QMKLayoutSettingsInfoViewModelBase : public QMKViewViewModel {
     QMK_VM_CLASS(QMKLayoutSettingsInfoViewModelBase,

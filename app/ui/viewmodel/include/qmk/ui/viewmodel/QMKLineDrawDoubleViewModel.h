@@ -5,15 +5,16 @@
 
 #include "qmk/common/RectValue.h"
 #include "qmk/presentation/framework/LineDrawDoublePresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <optional>
 #include <vector>
 
 namespace qmk::ui {
+
+class QMKExcludeAreaInfoViewModel;
+class QMKPointDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKLineDrawDoubleViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKLineDrawDoubleViewModel, view_model::LineDrawDoublePresentationModelBase)

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "qmk/presentation/framework/LineDrawPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKPointViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPointViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKLineDrawViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKLineDrawViewModel, view_model::LineDrawPresentationModel)

@@ -14,7 +14,6 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
-#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
-#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {

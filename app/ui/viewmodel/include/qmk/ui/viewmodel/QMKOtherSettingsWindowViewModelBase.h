@@ -5,18 +5,16 @@
 // view's view model.
 #pragma once
 
-#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
-#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
-#include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKConfigurationInfoViewModel;
+class QMKOtherSettingsInfoViewModel;
 
 class QMKOtherSettingsWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKOtherSettingsWindowViewModelBase,

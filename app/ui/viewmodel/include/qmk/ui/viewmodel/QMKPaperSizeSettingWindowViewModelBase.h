@@ -3,13 +3,14 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKPaperSizeDataViewModel;
+class QMKPaperSizeEditWindowViewModel;
 
 class QMKPaperSizeSettingWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKPaperSizeSettingWindowViewModelBase,

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "qmk/presentation/color/PatternImageDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
+class QMKRectViewModel;
 
 class QMKPatternImageDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPatternImageDrawViewModelBase,

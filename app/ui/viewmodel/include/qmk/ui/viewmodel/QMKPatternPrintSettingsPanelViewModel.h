@@ -8,14 +8,15 @@
 #pragma once
 
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintPatternSizeViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPaperSizeDataViewModel;
+class QMKPatternPrintColorBalanceTypeViewModel;
+class QMKPatternPrintParameterSizeViewModel;
+class QMKPatternPrintPatternSizeViewModel;
 
 class QMKPatternPrintSettingsPanelViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKPatternPrintSettingsPanelViewModel,

@@ -10,10 +10,7 @@
 // announced only. Generated as one class.
 #pragma once
 
-#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -21,9 +18,11 @@ namespace qmk::ui {
 
 class QMKAffineTransformViewModel;
 class QMKColorSettingsPanelUserControlViewModel;
+class QMKPatternImageDrawViewModel;
 class QMKPatternPrintSettingsPanelViewModel;
 class QMKPatternTextDrawViewModel;
 class QMKPrintConfirmWindowViewModel;
+class QMKPrintProgressWindowViewModel;
 class QMKRectDoubleViewModel;
 class QMKRectDrawDoubleViewModel;
 

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "qmk/presentation/color/PatternTextDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKPatternTextDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPatternTextDrawViewModelBase, view_model::PatternTextDrawPresentationModelBase)

@@ -7,25 +7,24 @@
 // empty list is an empty vector).
 #pragma once
 
-#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKProgressImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
 
 class QMKAffineTransformViewModel;
+class QMKDragEventDataViewModel;
 class QMKIconDrawViewModel;
 class QMKLineDrawDoubleViewModel;
 class QMKMenuControllerViewModel;
 class QMKPreviewImageDrawViewModel;
 class QMKPreviewInformationAreaViewModel;
+class QMKPreviewLineDrawViewModel;
 class QMKPreviewRectDrawViewModel;
 class QMKPreviewTextDrawViewModel;
+class QMKProgressImageDrawViewModel;
 class QMKRectDoubleViewModel;
 class QMKRectDrawDoubleViewModel;
 class QMKRgbaColorViewModel;

@@ -9,7 +9,6 @@
 
 #include "qmk/common/RectValue.h"
 #include "qmk/common/SizeValue.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModelBase.h"
 
 #include <cstdint>
@@ -17,6 +16,8 @@
 #include <string_view>
 
 namespace qmk::ui {
+
+class QMKAffineTransformViewModel;
 
 class QMKPreviewFloatingMenuViewModel : public QMKPreviewFloatingMenuViewModelBase {
 public:

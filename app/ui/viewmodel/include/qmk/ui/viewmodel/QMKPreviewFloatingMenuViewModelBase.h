@@ -7,7 +7,6 @@
 #pragma once
 
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
-#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKDrawFilterInfoViewModel;
+class QMKItemContentViewModel;
+class QMKRectDoubleViewModel;
+class QMKRectViewModel;
 
 class QMKPreviewImageDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPreviewImageDrawViewModelBase,

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPreviewInformationItemViewModel;
 
 class QMKPreviewInformationAreaViewModel : public QMKViewViewModel {
     QMK_VM_CLASS(QMKPreviewInformationAreaViewModel,

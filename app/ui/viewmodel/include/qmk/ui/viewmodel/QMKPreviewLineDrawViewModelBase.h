@@ -2,11 +2,12 @@
 #pragma once
 
 #include "qmk/presentation/preview/PreviewLineDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPointDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKPreviewLineDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPreviewLineDrawViewModelBase, view_model::PreviewLineDrawPresentationModelBase)

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKClipAreaInfoViewModel;
+class QMKItemContentViewModel;
+class QMKRectDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKPreviewRectDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPreviewRectDrawViewModelBase, view_model::PreviewRectDrawPresentationModelBase)

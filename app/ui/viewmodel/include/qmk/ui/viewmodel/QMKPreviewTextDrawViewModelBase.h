@@ -3,11 +3,12 @@
 #pragma once
 
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKPreviewTextDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPreviewTextDrawViewModelBase, view_model::PreviewTextDrawPresentationModelBase)

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/PrintHistoryInfoPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKDateTimeViewModel;
 
 class QMKPrintHistoryInfoViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKPrintHistoryInfoViewModel, view_model::PrintHistoryInfoPresentationModelBase)

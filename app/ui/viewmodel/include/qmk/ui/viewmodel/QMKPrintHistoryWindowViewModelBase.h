@@ -6,15 +6,16 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKAddFavoriteSettingWindowViewModel;
+class QMKFavoriteInfoViewModel;
+class QMKItemContentViewModel;
+class QMKPrintHistoryInfoViewModel;
 
 class QMKPrintHistoryWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKPrintHistoryWindowViewModelBase,

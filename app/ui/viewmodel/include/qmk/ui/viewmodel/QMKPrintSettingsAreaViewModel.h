@@ -9,7 +9,6 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
@@ -18,8 +17,8 @@
 
 namespace qmk::ui {
 
-class QMKCRPSettingWindowViewModel;
 class QMKClearCoatInfoViewModel;
+class QMKCRPSettingWindowViewModel;
 class QMKCustomPrintQualityWindowViewModel;
 class QMKDisplayPrintQualityInfoViewModel;
 class QMKInputBinViewModel;
@@ -28,6 +27,7 @@ class QMKPaperSizeDataViewModel;
 class QMKPaperSizeSettingWindowViewModel;
 class QMKPrintPurposeSettingViewModel;
 class QMKProgressWindowViewModel;
+class QMKRollPaperOptionWindowViewModel;
 class QMKSelectMediaTypeWindowViewModel;
 class QMKSizeViewModel;
 

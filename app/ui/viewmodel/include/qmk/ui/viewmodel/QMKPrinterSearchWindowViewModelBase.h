@@ -6,11 +6,12 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPrinterIPInputWindowViewModel;
+class QMKSearchTypeInfoViewModel;
 
 class QMKPrinterSearchWindowViewModelBase : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKPrinterSearchWindowViewModelBase,

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "qmk/presentation/framework/ProgressImageDrawPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKPointDoubleViewModel;
 
 class QMKProgressImageDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKProgressImageDrawViewModelBase,

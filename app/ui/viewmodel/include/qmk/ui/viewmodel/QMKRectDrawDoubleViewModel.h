@@ -3,12 +3,13 @@
 #pragma once
 
 #include "qmk/presentation/framework/RectDrawDoublePresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKExcludeAreaInfoViewModel;
+class QMKRectDoubleViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKRectDrawDoubleViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKRectDrawDoubleViewModel, view_model::RectDrawDoublePresentationModelBase)

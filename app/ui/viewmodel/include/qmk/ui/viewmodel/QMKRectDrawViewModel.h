@@ -3,11 +3,12 @@
 #pragma once
 
 #include "qmk/presentation/framework/RectDrawPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKRectViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKRectViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKRectDrawViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKRectDrawViewModel, view_model::RectDrawPresentationModel)

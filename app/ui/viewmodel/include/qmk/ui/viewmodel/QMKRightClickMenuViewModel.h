@@ -4,13 +4,14 @@
 #pragma once
 
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
-#include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKMenuItemViewModel;
+class QMKPointDoubleViewModel;
 
 class QMKRightClickMenuViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKRightClickMenuViewModel, view_model::RightClickMenuPresentationModelBase)

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKSelectMediaTypeWindowItemViewModel;
 
 class QMKSelectMediaTypeWindowViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKSelectMediaTypeWindowViewModel,

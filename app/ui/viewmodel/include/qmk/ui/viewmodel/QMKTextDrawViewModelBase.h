@@ -4,11 +4,12 @@
 #pragma once
 
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKRectViewModel.h"
-#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKRectViewModel;
+class QMKRgbaColorViewModel;
 
 class QMKTextDrawViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKTextDrawViewModelBase, view_model::TextDrawPresentationModel)

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKThumbnailItemViewModel;
 
 class QMKThumbnailAreaViewModelBase : public QMKViewViewModel {
     QMK_VM_CLASS(QMKThumbnailAreaViewModelBase, view_model::ThumbnailAreaPresentationModelBase)

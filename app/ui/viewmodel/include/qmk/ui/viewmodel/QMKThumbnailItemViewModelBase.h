@@ -4,10 +4,11 @@
 #pragma once
 
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKImageIDViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 namespace qmk::ui {
+
+class QMKImageIDViewModel;
 
 class QMKThumbnailItemViewModelBase : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKThumbnailItemViewModelBase, view_model::ThumbnailItemPresentationModelBase)

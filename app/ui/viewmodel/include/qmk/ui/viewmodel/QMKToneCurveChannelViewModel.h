@@ -4,12 +4,13 @@
 #pragma once
 
 #include "qmk/presentation/color/ToneCurveChannelPresentationModel.h"
-#include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKPointViewModel;
 
 class QMKToneCurveChannelViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKToneCurveChannelViewModel, view_model::ToneCurveChannelPresentationModel)

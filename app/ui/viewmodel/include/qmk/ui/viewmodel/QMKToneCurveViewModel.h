@@ -16,7 +16,6 @@
 #include "qmk/presentation/color/ToneCurvePresentationModel.h"
 #include "qmk/ui/viewmodel/QMKKeyEventData.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
@@ -24,6 +23,8 @@
 #include <optional>
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
 
 class QMKToneCurveViewModel : public QMKObjectViewModel {
     QMK_VM_CLASS(QMKToneCurveViewModel, view_model::ToneCurvePresentationModelBase)

@@ -9,14 +9,15 @@
 #pragma once
 
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <cstdint>
 
 namespace qmk::ui {
+
+class QMKAffineTransformViewModel;
+class QMKRectDoubleViewModel;
 
 class QMKTrimSettingWindowViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(QMKTrimSettingWindowViewModel, view_model::TrimSettingWindowPresentationModelBase)

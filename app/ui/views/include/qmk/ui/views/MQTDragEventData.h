@@ -9,8 +9,6 @@
 // is 1, its move 16. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
-
 #include <QPointF>
 #include <Qt>
 
@@ -22,6 +20,8 @@ class QObject;
 class QWidget;
 
 namespace qmk::ui {
+
+class QMKDragEventDataViewModel;
 
 class MQTDragEventData {
 public:

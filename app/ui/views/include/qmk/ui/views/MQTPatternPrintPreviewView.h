@@ -12,9 +12,7 @@
 // calls awakeFromNib. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 #include "qmk/ui/views/MQTPreviewView.h"
 
 #include <QFont>
@@ -34,6 +32,10 @@ namespace qmk::ui {
 class MQTKeyObserver;
 class MQTProgressAnimationImageView;
 class MQTTimerScheduler;
+class QMKPatternImageDrawViewModel;
+class QMKPatternPrintWindowViewModel;
+class QMKPatternTextDrawViewModel;
+class QMKRectDrawDoubleViewModel;
 
 // The kind of one record of the drawing pass.
 enum class PatternContentType : int32_t { Image = 0, Text = 1, Auxiliary = 2 };

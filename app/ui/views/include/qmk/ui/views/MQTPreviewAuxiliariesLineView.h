@@ -5,7 +5,6 @@
 // previews too. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <QColor>
@@ -19,6 +18,9 @@
 class QPainter;
 
 namespace qmk::ui {
+
+class QMKExcludeAreaInfoViewModel;
+class QMKLineDrawDoubleViewModel;
 
 class MQTPreviewAuxiliariesLineView : public MQTPreviewContentView {
 public:

@@ -5,7 +5,6 @@
 // previews too. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <QColor>
@@ -18,6 +17,9 @@
 class QPainter;
 
 namespace qmk::ui {
+
+class QMKRectDoubleViewModel;
+class QMKRectDrawDoubleViewModel;
 
 class MQTPreviewAuxiliariesView : public MQTPreviewContentView {
 public:

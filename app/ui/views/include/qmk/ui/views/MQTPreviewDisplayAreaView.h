@@ -12,7 +12,6 @@
 // operation. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/views/MQTFlippedView.h"
 
 #include <QColor>
@@ -26,6 +25,7 @@ namespace qmk::ui {
 class MQTKeyObserver;
 class MQTPreviewDrawAreaView;
 class MQTTimerScheduler;
+class QMKPreviewAreaViewModel;
 
 class MQTPreviewDisplayAreaView : public MQTFlippedView {
 public:

@@ -20,12 +20,8 @@
 // over the canvas). Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
-#include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKMouseEventData.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
-#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/views/MQTPreviewImageViewDelegate.h"
 #include "qmk/ui/views/MQTPreviewView.h"
 
@@ -42,10 +38,10 @@ class QMenu;
 
 namespace qmk::ui {
 
+class MQTKeyObserver;
 class MQTPreviewAuxiliariesLineView;
 class MQTPreviewAuxiliariesView;
 class MQTPreviewContentView;
-class MQTKeyObserver;
 class MQTPreviewIconView;
 class MQTPreviewImageView;
 class MQTPreviewLineView;
@@ -53,6 +49,11 @@ class MQTPreviewProgressView;
 class MQTPreviewRectView;
 class MQTPreviewTextView;
 class MQTTimerScheduler;
+class QMKLineDrawDoubleViewModel;
+class QMKMenuItemViewModel;
+class QMKPreviewAreaViewModel;
+class QMKPreviewImageDrawViewModel;
+class QMKRectDrawDoubleViewModel;
 
 class MQTPreviewDrawAreaView : public MQTPreviewView, public MQTPreviewImageViewDelegate {
 public:

@@ -3,7 +3,6 @@
 // antialiasing. Nothing without an item or a picture. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKIconDrawViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <QPixmap>
@@ -15,6 +14,8 @@ class OSImageData;
 }
 
 namespace qmk::ui {
+
+class QMKIconDrawViewModel;
 
 class MQTPreviewIconView : public MQTPreviewContentView {
 public:

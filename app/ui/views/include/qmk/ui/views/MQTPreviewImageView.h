@@ -8,8 +8,6 @@
 // becomes a QPixmap once. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <QPixmap>
@@ -29,6 +27,8 @@ class MQTKeyObserver;
 class MQTPreviewImageViewDelegate;
 class MQTProgressAnimationImageView;
 class MQTTimerScheduler;
+class QMKAffineTransformViewModel;
+class QMKPreviewImageDrawViewModel;
 
 class MQTPreviewImageView : public MQTPreviewContentView {
 public:

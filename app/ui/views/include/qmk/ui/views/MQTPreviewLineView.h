@@ -4,7 +4,6 @@
 // Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <QPointF>
@@ -12,6 +11,8 @@
 #include <memory>
 
 namespace qmk::ui {
+
+class QMKPreviewLineDrawViewModel;
 
 class MQTPreviewLineView : public MQTPreviewContentView {
 public:

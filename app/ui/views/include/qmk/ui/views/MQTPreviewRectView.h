@@ -4,12 +4,13 @@
 // only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <memory>
 
 namespace qmk::ui {
+
+class QMKPreviewRectDrawViewModel;
 
 class MQTPreviewRectView : public MQTPreviewContentView {
 public:

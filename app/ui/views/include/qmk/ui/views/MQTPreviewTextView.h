@@ -6,8 +6,6 @@
 // view is out of sight. Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
-#include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
 #include "qmk/ui/views/MQTPreviewContentView.h"
 
 #include <QFont>
@@ -16,6 +14,9 @@
 #include <optional>
 
 namespace qmk::ui {
+
+class QMKAffineTransformViewModel;
+class QMKPreviewTextDrawViewModel;
 
 class MQTPreviewTextView : public MQTPreviewContentView {
 public:

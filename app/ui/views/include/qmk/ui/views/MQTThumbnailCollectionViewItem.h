@@ -10,7 +10,7 @@
 // Main thread only.
 #pragma once
 
-#include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
+#include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
 
 #include <QObject>
@@ -21,6 +21,7 @@
 namespace qmk::ui {
 
 class MQTThumbnailItemView;
+class QMKThumbnailItemViewModel;
 
 class MQTThumbnailCollectionViewItem : public QObject, public ViewModelObserver {
 public:
