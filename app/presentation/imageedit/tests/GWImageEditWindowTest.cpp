@@ -7,7 +7,9 @@
 #include "PlainGalleryWrap.h"
 
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/GWImageInfo.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The application presentation model's start-up and exit on the real main
 // model, through the started-application fixture.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/Printer.h"
 
 #include "ImageFileFixture.h"
 #include "ScriptedHost.h"

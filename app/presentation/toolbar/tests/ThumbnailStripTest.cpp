@@ -2,6 +2,7 @@
 // files imported through the image service.
 #include "ToolBarApplicationTest.h"
 
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/Thumbnail.h"
 
 #include <gtest/gtest.h>

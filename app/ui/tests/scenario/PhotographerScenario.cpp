@@ -31,6 +31,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/PreferencesSetup.h"

@@ -5,6 +5,7 @@
 // to the delegate under their keys, the commands with and without the areas
 // they go to, files dragged over and dropped on the window, the window's
 // cursor both ways, the print mode and the layout categories offered.
+#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"

@@ -14,6 +14,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
@@ -23,6 +24,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <QColor>
 #include <QImage>

@@ -14,6 +14,7 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"

@@ -6,6 +6,7 @@
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/mediator/MainMediator.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"

@@ -7,6 +7,7 @@
 // the image edit preview shows it under its frames. The previews are saved as
 // screenshots/TrimPreview.png and GWImageEditPreview.png under the build
 // folder.
+#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "ImageEditOpener.h"

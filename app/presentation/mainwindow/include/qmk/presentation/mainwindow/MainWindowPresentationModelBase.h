@@ -6,6 +6,7 @@
 // delegate of the dialogs it holds.
 #pragma once
 
+#include "qmk/gallerywrap/GalleryWrapBase.h"
 #include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
@@ -16,6 +17,13 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace qmk::model {
+class GWFrameSet;
+class LayoutInfo;
+class LayoutPageInfo;
+class LayoutSetting;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
