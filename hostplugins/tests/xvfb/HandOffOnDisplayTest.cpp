@@ -263,6 +263,11 @@ protected:
             EXPECT_EQ(host_.runAutomation("PS Photoshop", "Do It"), 0);
         }
         host_.onModalTurn = nullptr;
+        // A step can hold just as the session ends (a kill ends it at once),
+        // before a modal turn saw it.
+        while (current < expected && steps[current].done()) {
+            ++current;
+        }
         for (std::size_t left = current; left < expected; ++left) {
             failed.push_back(steps[left].name + " (the session ended first)");
         }
