@@ -1,0 +1,255 @@
+// The program in a real X window, as scripts/run starts it: a private Xvfb,
+// the program's own resources from its path (none of the test folders'
+// variables; only the network plug-in's printer port), the emulator's roll
+// printer on loopback and a home of private XDG folders. The fixture drives
+// the program with the pointer and the keyboard only (xdotool) and reads the
+// screen back through the screen grab; it never calls into the program.
+#pragma once
+
+#include "HomeProcess.h"
+#include "PrivateXServer.h"
+#include "qmk/base/PrivateFolders.h"
+
+#include "printeremu/PrinterEmulator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qmk::testing {
+
+// A top-level window's place on the screen.
+struct ScreenRect {
+    long x = 0;
+    long y = 0;
+    long width = 0;
+    long height = 0;
+    long centerX() const { return x + width / 2; }
+    long centerY() const { return y + height / 2; }
+};
+
+class XvfbProgramFixture : public ::testing::Test {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    // Skips the test where the display tools are missing, makes the home
+    // (`<XDG_CACHE_HOME>/xvfb-program/<test>`), starts the emulator and the
+    // X server and points the environment's XDG folders at the home.
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool"}) {
+            if (!onPath(tool)) {
+                GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+            }
+        }
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        home_ = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "xvfb-program" /
+                (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(home_);
+        for (const char* name : {"", "run", "cache", "config", "data", "photos"}) {
+            base::makeFolders((home_ / name).string(), 0700);
+        }
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        ASSERT_TRUE(emulator_->start(&error)) << error;
+        ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(emulator_->port()).c_str(), 1), 0);
+        ::setenv("HOME", home_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+        ASSERT_TRUE(server_.start()) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        server_.stop();
+        emulator_.reset();
+        ::unsetenv("MQT_PRINTER_PORT");
+        std::filesystem::remove_all(home_);
+    }
+
+    // The program as scripts/run starts it, on the private display; `extra`
+    // adds or clears variables.
+    std::unique_ptr<HomeProcess> startProgram(const std::string& name,
+                                              std::map<std::string, std::string> extra = {}) {
+        auto program = std::make_unique<HomeProcess>(MQT_APPLICATION_PROGRAM, home_, name);
+        std::map<std::string, std::string> changes = {
+            {"DISPLAY", server_.display()}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            if (variable.rfind("MQT_", 0) == 0 && variable.rfind("MQT_PRINTER_PORT=", 0) != 0) {
+                changes[variable.substr(0, variable.find('='))] = "";
+            }
+        }
+        for (auto& [key, value] : extra) {
+            changes[key] = value;
+        }
+        EXPECT_TRUE(program->start(changes));
+        return program;
+    }
+    static bool waitShown(HomeProcess& program) {
+        return program.waitOutput(
+            [](const std::string& out) {
+                return out.find("QZMQTAPP: main window shown") != std::string::npos;
+            },
+            std::chrono::seconds(120));
+    }
+    static bool waitUntil(const std::function<bool()>& done, std::chrono::seconds timeout) {
+        const auto deadline = Clock::now() + timeout;
+        while (!done()) {
+            if (Clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return true;
+    }
+
+    std::optional<std::string> tool(const std::vector<std::string>& arguments) {
+        return runTool(arguments, server_.display());
+    }
+    // The program's visible top-level window ids.
+    std::vector<std::string> windows() {
+        std::stringstream ids(
+            tool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"}).value_or(""));
+        std::vector<std::string> found;
+        for (std::string id; ids >> id;) {
+            found.push_back(id);
+        }
+        return found;
+    }
+    size_t visibleWindows() { return windows().size(); }
+    // The visible top-level windows whose title matches the expression.
+    std::vector<std::string> windowsNamed(const std::string& pattern) {
+        std::stringstream ids(
+            tool({"xdotool", "search", "--onlyvisible", "--name", pattern}).value_or(""));
+        std::vector<std::string> found;
+        for (std::string id; ids >> id;) {
+            found.push_back(id);
+        }
+        return found;
+    }
+    size_t applicationWindows() { return windowsNamed("^Marquetta$").size(); }
+    std::optional<ScreenRect> geometry(const std::string& window) {
+        const auto shell = tool({"xdotool", "getwindowgeometry", "--shell", window});
+        if (!shell) {
+            return std::nullopt;
+        }
+        ScreenRect rect;
+        std::stringstream lines(*shell);
+        for (std::string line; std::getline(lines, line);) {
+            const auto value = [&](const char* key) {
+                return std::stol(line.substr(std::string(key).size()));
+            };
+            if (line.rfind("X=", 0) == 0) {
+                rect.x = value("X=");
+            } else if (line.rfind("Y=", 0) == 0) {
+                rect.y = value("Y=");
+            } else if (line.rfind("WIDTH=", 0) == 0) {
+                rect.width = value("WIDTH=");
+            } else if (line.rfind("HEIGHT=", 0) == 0) {
+                rect.height = value("HEIGHT=");
+            }
+        }
+        return rect;
+    }
+
+    // Without a window manager nothing gives the focus: the keys go to the
+    // program's smallest visible window (the dialog in front) or, with
+    // `main`, to its largest (the main window).
+    bool focus(bool main) { return focusProgramWindow(server_.display(), main); }
+    bool keys(const std::vector<std::string>& keys, bool main = false) {
+        if (!focus(main)) {
+            return false;
+        }
+        std::vector<std::string> arguments = {"xdotool", "key", "--delay", "60"};
+        arguments.insert(arguments.end(), keys.begin(), keys.end());
+        return tool(arguments).has_value();
+    }
+    bool type(const std::string& text) {
+        return focus(false) && tool({"xdotool", "type", "--delay", "30", text}).has_value();
+    }
+    // Real pointer events at screen coordinates.
+    bool moveTo(long x, long y) {
+        return tool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)})
+            .has_value();
+    }
+    bool click(long x, long y, int button = 1) {
+        return moveTo(x, y) && tool({"xdotool", "click", std::to_string(button)}).has_value();
+    }
+    bool doubleClick(long x, long y) {
+        return moveTo(x, y) &&
+               tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"}).has_value();
+    }
+    // Presses at one point, moves in `steps` steps to the other, releases.
+    bool drag(long fromX, long fromY, long toX, long toY, int steps = 10) {
+        if (!moveTo(fromX, fromY) || !tool({"xdotool", "mousedown", "1"})) {
+            return false;
+        }
+        for (int i = 1; i <= steps; ++i) {
+            if (!moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps)) {
+                tool({"xdotool", "mouseup", "1"});
+                return false;
+            }
+        }
+        return tool({"xdotool", "mouseup", "1"}).has_value();
+    }
+
+    // Pixels of each colour on the screen, the screen kept in the file.
+    std::map<std::string, long> grab(const std::filesystem::path& file,
+                                     const std::vector<std::string>& colours) {
+        std::vector<std::string> arguments = {MQT_SCREEN_GRAB, file.string()};
+        arguments.insert(arguments.end(), colours.begin(), colours.end());
+        std::map<std::string, long> counts;
+        std::stringstream lines(tool(arguments).value_or(""));
+        std::string colour;
+        long count = 0;
+        while (lines >> colour >> count) {
+            counts[colour] = count;
+        }
+        return counts;
+    }
+    // The folder the Xvfb tests keep their screen pictures in.
+    static std::filesystem::path screenshots() {
+        const auto shots = std::filesystem::path(MQT_BUILD_DIR) / "screenshots" / "xvfb";
+        base::makeFolders(shots.string(), 0755);
+        return shots;
+    }
+
+    // A flat colour as a real JPEG (cjpeg from a portable pixmap).
+    std::filesystem::path flatJpeg(const std::string& name, unsigned char r, unsigned char g,
+                                   unsigned char b, int width = 600, int height = 400) {
+        const auto ppm = home_ / "photos" / (name + ".ppm");
+        const auto jpeg = home_ / "photos" / (name + ".jpg");
+        {
+            std::ofstream out(ppm, std::ios::binary);
+            out << "P6\n" << width << " " << height << "\n255\n";
+            for (long i = 0; i < static_cast<long>(width) * height; ++i) {
+                out.put(static_cast<char>(r)).put(static_cast<char>(g)).put(static_cast<char>(b));
+            }
+        }
+        EXPECT_TRUE(
+            tool({"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"}))
+            << "cjpeg";
+        std::filesystem::remove(ppm);
+        return jpeg;
+    }
+
+    std::filesystem::path home_;
+    std::unique_ptr<printeremu::PrinterEmulator> emulator_;
+    PrivateXServer server_;
+};
+
+} // namespace qmk::testing
