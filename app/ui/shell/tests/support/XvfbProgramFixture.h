@@ -240,8 +240,8 @@ protected:
                 out.put(static_cast<char>(r)).put(static_cast<char>(g)).put(static_cast<char>(b));
             }
         }
-        EXPECT_TRUE(
-            tool({"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"}))
+        EXPECT_TRUE(tool(
+            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"}))
             << "cjpeg";
         std::filesystem::remove(ppm);
         return jpeg;
