@@ -309,9 +309,23 @@ SJ_RESULT SendJobTask::run() {
 
 SJ_RESULT SendJobTask::runMain() {
     dataStarted_ = false;
-    if (fileMonitor_->startMonitoring(
-            fileManager_->printJobFilePath(),
-            [this](const std::string& path) { notifyJobFileChanged(path); }) != 0) {
+    // The whole job folder is watched: a change of "print.job" is read as
+    // before, and a change of the spool (a data file written, the status
+    // rewritten) wakes the waits on the spool at once instead of at their
+    // next pass. The lock file beside "print.job" changes at every reading
+    // of it, this task's own too, and counts for nothing.
+    const std::string jobFile = std::filesystem::path(fileManager_->printJobFilePath()).filename();
+    spoolChanged_ = false;
+    if (fileMonitor_->startMonitoring(jobDirectory_, [this, jobFile](const std::string& path) {
+            const std::string name = std::filesystem::path(path).filename();
+            if (name == jobFile) {
+                notifyJobFileChanged(path);
+            } else if (name.ends_with(".lock")) {
+                return;
+            }
+            spoolChanged_ = true;
+            SendClock::instance()->notify();
+        }) != 0) {
         return SJ_FAILED;
     }
     SJ_RESULT result = SJ_SUCCESS;
@@ -486,7 +500,7 @@ SJ_RESULT SendJobTask::sendJobData(const std::string& description, bool lastCopy
 // --------------------------------------------------------------------- waits
 
 SJ_RESULT SendJobTask::waitForProc(unsigned intervalSeconds, unsigned timeoutSeconds,
-                                   const Predicate& predicate) {
+                                   const Predicate& predicate, bool wakeOnSpool) {
     const std::shared_ptr<SendClock> clock = SendClock::instance();
     SendClock::TimePoint start = clock->now();
     std::string noted = fileManager_->getJobDirLastUpdateTime();
@@ -527,19 +541,27 @@ SJ_RESULT SendJobTask::waitForProc(unsigned intervalSeconds, unsigned timeoutSec
             return slot;
         }
         if (intervalSeconds != 0) {
-            clock->waitFor(std::chrono::seconds(intervalSeconds),
-                           [this] { return canceled_.load(); });
+            // A change in the job folder since the predicate's reading ends
+            // the pass early; the interval stays the longest a pass waits.
+            clock->waitFor(std::chrono::seconds(intervalSeconds), [this, wakeOnSpool] {
+                return canceled_.load() || (wakeOnSpool && spoolChanged_.exchange(false));
+            });
         }
     }
 }
 
 SJ_RESULT SendJobTask::waitForReadPrintJobData(std::uint32_t index, bool* isEnd) {
-    return waitForProc(kReadDataInterval, kReadDataTimeout, [&](SJ_RESULT*) {
-        char line[64];
-        std::snprintf(line, sizeof line, "[waitForReadPrintJobData] waiting ...[%05u]\n", index);
-        debugLine(line);
-        return fileManager_->readPrintJobData(index, isEnd);
-    });
+    spoolChanged_ = false;
+    return waitForProc(
+        kReadDataInterval, kReadDataTimeout,
+        [&](SJ_RESULT*) {
+            char line[64];
+            std::snprintf(line, sizeof line, "[waitForReadPrintJobData] waiting ...[%05u]\n",
+                          index);
+            debugLine(line);
+            return fileManager_->readPrintJobData(index, isEnd);
+        },
+        true);
 }
 
 SJ_RESULT SendJobTask::waitForNextJobSendReady() {
@@ -560,11 +582,15 @@ SJ_RESULT SendJobTask::waitForChangeStatus(SendStatus read) {
     if (first != read) {
         return SJ_SUCCESS;
     }
-    return waitForProc(kChangeStatusInterval, kChangeStatusTimeout, [&](SJ_RESULT*) {
-        debugLine("[waitForChangeStatus] waiting ...\n");
-        SendStatus now = read;
-        return fileManager_->readPrintJobInfo() && fileManager_->getSendStatus(now) && now != read;
-    });
+    return waitForProc(
+        kChangeStatusInterval, kChangeStatusTimeout,
+        [&](SJ_RESULT*) {
+            debugLine("[waitForChangeStatus] waiting ...\n");
+            SendStatus now = read;
+            return fileManager_->readPrintJobInfo() && fileManager_->getSendStatus(now) &&
+                   now != read;
+        },
+        true);
 }
 
 SJ_RESULT SendJobTask::pollingIfNeededPrintStart(const std::string& description) {

@@ -95,8 +95,11 @@ private:
     // is on the printer, the job folder is marked so (before the wait for
     // its completion).
     SJ_RESULT sendJobData(const std::string& description, bool lastCopy);
+    // Asks the predicate every interval until it answers true; wakeOnSpool:
+    // a change in the job folder asks it again at once (a wait on what the
+    // producer writes), else only the interval does (a wait on the printer).
     SJ_RESULT waitForProc(unsigned intervalSeconds, unsigned timeoutSeconds,
-                          const Predicate& predicate);
+                          const Predicate& predicate, bool wakeOnSpool = false);
     SJ_RESULT waitForReadPrintJobData(std::uint32_t index, bool* isEnd);
     SJ_RESULT waitForNextJobSendReady();
     // Until the send status differs from the one the caller read (a change
@@ -114,6 +117,8 @@ private:
     std::atomic<bool> suspendRequested_{false};
     // "print.job" said CANCEL when the watcher last read it.
     std::atomic<bool> fileCanceled_{false};
+    // Something in the job folder changed since a spool wait last looked.
+    std::atomic<bool> spoolChanged_{false};
     bool revalidateLocation_ = false;
     // Data of this run went out to the printer.
     bool dataStarted_ = false;
