@@ -249,6 +249,31 @@ TEST_F(PrintHistoryFiles, ADamagedIndexIsKeptAsideAndTheNextPrintDeletesNoEntry)
     EXPECT_TRUE(std::filesystem::exists(folder() + "/" + keptAside[0]));
 }
 
+// The frame thickness and the folding amount are lengths: the "no length"
+// marker (the largest int) makes a gallery-wrap entry (one without layout
+// pages) that does not read, as a negative length does.
+TEST_F(PrintHistoryFiles, AFrameLengthOfNoLengthMakesAnEntryUnreadable) {
+    favorite::FavoriteInfoData galleryWrap = testing::validFavorite();
+    galleryWrap.layout.currentLayoutInfo.pages.clear();
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Thickness>200</Thickness>", "<Thickness>2147483647</Thickness>"},
+        {"<Thickness>200</Thickness>", "<Thickness>-1</Thickness>"},
+        {"<Length>500</Length>", "<Length>2147483647</Length>"},
+        {"<Length>500</Length>", "<Length>-1</Length>"},
+        {"<Thickness>200</Thickness>", "<Thickness>2147483646</Thickness>"},
+    };
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(to);
+        std::filesystem::remove_all(folder());
+        const auto files = writeHistory(1, galleryWrap);
+        const std::string path = folder() + "/" + files[0];
+        writeText(path, replaced(readText(path), from, to));
+        const bool readable = std::string(to).find("2147483646") != std::string::npos;
+        auto manager = PrintHistoryInfoManager::createAndLoadPrintHistories();
+        EXPECT_EQ(manager->getPrintHistories().size(), readable ? 1u : 0u);
+    }
+}
+
 // After a damaged index, prints, confirmations of the window and restarts
 // never delete an entry file the kept-aside index named.
 TEST_F(PrintHistoryFiles, NoSequenceAfterADamagedIndexDeletesTheEntriesItNamed) {
