@@ -2,10 +2,12 @@
 // settings, with the emulator's roll printer: what Cancel, the close button
 // and OK leave behind, the saved data name check, the pages' radio pairs and
 // derived values, the monitor profile choice through the file dialog, the
-// layout defaults and the default slot size list.
+// layout defaults, margins that are no length, and the default slot size
+// list.
 #include "PreferencesOwner.h"
 
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/platform/MainLoop.h"
@@ -19,12 +21,14 @@
 #include <lcms2.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace qmk::view_model::preferencestest {
 namespace {
@@ -405,6 +409,42 @@ TEST_F(PreferencesWindow, TheLayoutDefaultsFollowTheUnitAndCommitThroughTheServi
     EXPECT_EQ(settings->getSlotMargin().getLeft()->getValue(), 635);
     EXPECT_EQ(settings->getDefaultSlotSizeType(), model::DefaultSlotSizeFromSetting);
     EXPECT_TRUE(settings->isInscribed());
+}
+
+// A margin text that is no length, typed and confirmed with OK, leaves the
+// margin as it was on all four sides.
+TEST_F(PreferencesWindow, AMarginTextThatIsNoLengthLeavesTheMarginAsItWas) {
+    const auto settings = stored()->getSlotSizeSettings();
+    ASSERT_NE(settings, nullptr);
+    const auto commit = [&](const std::string& text, bool restoreDefaults) {
+        const auto window = run([&](OtherSettingsWindowPresentationModel& w) {
+            const auto page = w.getLayoutSettingsInfo();
+            page->initializeAtShowWindow(model_, model::UnitType::Inch);
+            if (restoreDefaults) {
+                page->setDefaultLayoutSettings();
+            }
+            page->setFromViewModelUseSettingSlotSize(true);
+            page->setFromViewModelSlotMargin(text);
+            w.oK();
+        });
+        ASSERT_TRUE(window->getIsSettingSuccess());
+        window->getLayoutSettingsInfo()->updateLayoutSettings();
+    };
+    commit("0.250", false);
+    ASSERT_EQ(settings->getSlotMargin().left(), 635);
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"abc", false}, {"-1", false}, {"99999999", false}, {"", true}, {"abc", true}};
+    for (const auto& [text, restoreDefaults] : cases) {
+        SCOPED_TRACE(std::string(text) + (restoreDefaults ? " after the defaults" : ""));
+        commit("0.250", false);
+        commit(text, restoreDefaults);
+        const model::Margin100mm margin = settings->getSlotMargin();
+        const int32_t expected = restoreDefaults ? 1270 : 635;
+        EXPECT_EQ(margin.left(), expected);
+        EXPECT_EQ(margin.top(), expected);
+        EXPECT_EQ(margin.right(), expected);
+        EXPECT_EQ(margin.bottom(), expected);
+    }
 }
 
 TEST_F(PreferencesWindow, OkHandsBackEveryEditAndOnlyTheCommitStoresThem) {
