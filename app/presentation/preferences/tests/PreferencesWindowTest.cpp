@@ -321,6 +321,43 @@ TEST_F(PreferencesWindow, TheMonitorProfileMethodAsksForAFileOnceAndARefusalIsPu
     });
 }
 
+// The file chosen in the dialog is remembered: after the defaults, choosing
+// the method again brings it back without asking.
+TEST_F(PreferencesWindow, TheMonitorProfileChosenInTheDialogComesBackAfterTheDefaults) {
+    const std::string profile = writeProfile("display.icc");
+    const std::string other = writeProfile("other.icc");
+    run([&](OtherSettingsWindowPresentationModel& w) {
+        const auto page = w.getOtherSettingsInfo();
+        const auto copy = w.getCopyOtherSettings();
+        const int32_t monitor = monitorProfileIndex(copy->getPSColorMatchings());
+        ASSERT_GE(monitor, 0);
+        harness.answerOpenFileDialog(true, {profile});
+        page->setFromViewModelCurrentMatchingTypeIndexPS(monitor);
+        ASSERT_EQ(harness.fileDialogs().size(), 1u);
+        ASSERT_EQ(copy->getSelectedPSMonitorProfilePath(), profile);
+
+        // No dialog is scripted: one shown would fail the test and, as a
+        // cancel, refuse the choice.
+        page->setDefaultOtherSetting();
+        ASSERT_NE(copy->getCurrentMatchingTypeIndexPS(), monitor);
+        page->setFromViewModelCurrentMatchingTypeIndexPS(monitor);
+        EXPECT_EQ(harness.fileDialogs().size(), 1u);
+        EXPECT_EQ(copy->getCurrentMatchingTypeIndexPS(), monitor);
+        EXPECT_EQ(copy->getSelectedPSMonitorProfilePath(), profile);
+        EXPECT_EQ(page->getSelectedPSMonitorProfileName(), "display.icc");
+
+        // A file chosen with the reference button is the one remembered.
+        harness.answerOpenFileDialog(true, {other});
+        page->showReferenceDialog(ApplicationType::PS);
+        ASSERT_EQ(copy->getSelectedPSMonitorProfilePath(), other);
+        page->setDefaultOtherSetting();
+        page->setFromViewModelCurrentMatchingTypeIndexPS(monitor);
+        EXPECT_EQ(copy->getSelectedPSMonitorProfilePath(), other);
+        EXPECT_EQ(harness.fileDialogs().size(), 2u);
+        w.cancel();
+    });
+}
+
 TEST_F(PreferencesWindow, TheRegisteredLayoutOptionsShowWhatTheStoreHolds) {
     struct Case {
         const char* applyAll;
