@@ -380,7 +380,8 @@ std::vector<std::string> StringUtil::split(const std::string& text, const char* 
             break;
         }
         parts.push_back(text.substr(position, found - position));
-        position = found + delims.size();
+        // The delimiter found is one character, whichever of the set it is.
+        position = found + 1;
     }
     const std::string rest = position < text.size() ? text.substr(position) : std::string();
     if (!(skipTrailingEmpty && rest.empty())) {

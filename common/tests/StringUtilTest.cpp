@@ -198,6 +198,31 @@ TEST(StringUtil, SplitsAtDelimiters) {
     EXPECT_EQ(StringUtil::split("a,b", "", false), (V{"a,b"}));
 }
 
+// With several delimiters, any one of them ends a part and the next part
+// starts right after that one character.
+TEST(StringUtil, SplitsAtAnyOfSeveralDelimiters) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        const char* delimiters;
+        bool skip;
+        V expected;
+    };
+    const Case cases[] = {
+        {"ab;cd", ";,", false, V{"ab", "cd"}},
+        {"1,2 3", ", ", false, V{"1", "2", "3"}},
+        {"a,;b", ",;", false, V{"a", "", "b"}},
+        {"a;", ";,", false, V{"a", ""}},
+        {"a;", ";,", true, V{"a"}},
+        {";", ";,.", false, V{"", ""}},
+        {"x.y,z;w", ";,.", false, V{"x", "y", "z", "w"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringUtil::split(c.text, c.delimiters, c.skip), c.expected)
+            << c.text << " split at " << c.delimiters;
+    }
+}
+
 TEST(StringUtil, ReplacesWithoutSearchingInsertedText) {
     EXPECT_EQ(StringUtil::replace("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(StringUtil::replace("a.b.c", ".", ","), "a,b,c");

@@ -10,15 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -359,6 +363,32 @@ TEST_F(HandOff, EndsWhenAFrameIsOverTheLimitOrCutShortOrThePeerVanishesMidTransf
     EXPECT_EQ(line(doIt("vanish"), "sent"), "sent");
     EXPECT_EQ(host.record.modalSessions, 3);
     EXPECT_EQ(host.record.buffersAlive, 0);
+}
+
+// A request that arrives in parts does not hold the host: its session goes
+// on turning while the rest travels, and the request is served once whole.
+TEST_F(HandOff, TheHostsSessionTurnsWhileARequestArrivesInParts) {
+    std::vector<std::int64_t> turns;
+    host.onModalTurn = [&turns] {
+        turns.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count());
+    };
+    const auto lines = doIt("stall");
+    host.onModalTurn = nullptr;
+    EXPECT_EQ(line(lines, "reply"), "reply came");
+    const std::string began = line(lines, "stall ");
+    const std::string ended = line(lines, "resume ");
+    ASSERT_EQ(began.rfind("stall ", 0), 0u) << began;
+    ASSERT_EQ(ended.rfind("resume ", 0), 0u) << ended;
+    const std::int64_t from = std::stoll(began.substr(6));
+    const std::int64_t to = std::stoll(ended.substr(7));
+    // The second half of the stall: the request's first bytes were there
+    // long before, so a session waiting for the rest would make no turn.
+    const std::int64_t middle = from + (to - from) / 2;
+    const auto during = std::count_if(turns.begin(), turns.end(),
+                                      [&](std::int64_t at) { return at > middle && at < to; });
+    EXPECT_GT(during, 0) << "no turn of the host's session late in the peer's stall";
 }
 
 TEST_F(HandOff, ListensPrivatelyForOneClientOfThisUser) {

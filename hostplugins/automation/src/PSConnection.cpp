@@ -24,7 +24,8 @@ using model::HostWireCodec;
 
 // One turn of the session waits this long for the application.
 constexpr std::chrono::milliseconds kTurn{10};
-// A request that has begun must arrive whole in this time.
+// A request that has begun must arrive whole in this time, over as many
+// turns of the session as it takes.
 constexpr std::chrono::seconds kRequestTime{10};
 // A reply must leave in this time.
 constexpr std::chrono::seconds kReplyTime{60};
@@ -148,9 +149,11 @@ bool PSConnection::runModalSession(int listener, const std::string& name) {
             }
         } else {
             pollfd entry{client, POLLIN, 0};
-            if (::poll(&entry, 1, static_cast<int>(kTurn.count())) > 0 && !serveClient(client)) {
-                // The application let go (or its stream broke): one client
-                // a session, so the session is over.
+            const bool readable = ::poll(&entry, 1, static_cast<int>(kTurn.count())) > 0;
+            if ((readable && !serveClient(client)) || requestOverdue()) {
+                // The application let go (or its stream broke, or a request
+                // it began did not arrive whole in time): one client a
+                // session, so the session is over.
                 connected_ = false;
             }
         }
@@ -159,6 +162,7 @@ bool PSConnection::runModalSession(int listener, const std::string& name) {
         }
     }
     connected_ = false;
+    partial_.clear();
     if (client >= 0) {
         ::close(client);
     }
@@ -171,16 +175,25 @@ bool PSConnection::runModalSession(int listener, const std::string& name) {
     return true;
 }
 
+bool PSConnection::requestOverdue() const {
+    return partial_.started() && HostSocket::Clock::now() - requestStarted_ > kRequestTime;
+}
+
 bool PSConnection::serveClient(int client) {
     std::string message;
     std::vector<int> descriptors;
-    const auto received =
-        HostSocket::receive(client, hostwire::kMaxRequestBytes,
-                            HostSocket::Clock::now() + kRequestTime, &message, &descriptors);
+    // What the socket holds now; the part of a request that came stays for
+    // the next turn, so the host's session turns while the rest travels.
+    const bool begun = partial_.started();
+    const auto received = HostSocket::receiveAvailable(client, hostwire::kMaxRequestBytes, partial_,
+                                                       &message, &descriptors);
     for (const int fd : descriptors) {
         ::close(fd);
     }
     if (received == HostSocket::Received::TimedOut) {
+        if (!begun && partial_.started()) {
+            requestStarted_ = HostSocket::Clock::now();
+        }
         return true;
     }
     PSProtocolRequest request;

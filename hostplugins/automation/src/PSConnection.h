@@ -8,6 +8,7 @@
 
 #include "PSRequestReader.h"
 #include "qmk/hostplugin/PluginTypes.h"
+#include "qmk/hostwire/HostSocket.h"
 #include "qmk/hostwire/HostValue.h"
 #include "qmk/hostwire/HostWireCodec.h"
 
@@ -56,11 +57,17 @@ public:
 private:
     PSConnection() = default;
     bool runModalSession(int listener, const std::string& name);
-    // Serves one message of the client; false when the connection is over.
+    // Reads what the client sent and serves a request once it is whole;
+    // false when the connection is over.
     bool serveClient(int client);
+    // A request began more than its time ago and is not whole yet.
+    bool requestOverdue() const;
 
     PSAutomationService* service_ = nullptr;
     bool connected_ = false;
+    // The request arriving, and when its first bytes came.
+    model::HostSocket::PartialMessage partial_;
+    model::HostSocket::Clock::time_point requestStarted_{};
 };
 
 } // namespace qmk::hostplugin

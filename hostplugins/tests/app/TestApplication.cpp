@@ -11,6 +11,10 @@
 //   oversize  sends a frame longer than a request may be, and reports
 //             whether the plug-in closed the connection
 //   short     sends the start of a request and closes the connection
+//   stall     sends the start of a request, stalls for a second and a half
+//             (reporting the steady clock's time in nanoseconds as it
+//             begins and ends), sends the rest and reports whether the
+//             reply came
 //   vanish    asks for pixels and quits without reading the reply
 //   foreign   (as root) opens the socket to the user nobody, connects as
 //             nobody and reports whether that peer was served, then
@@ -30,6 +34,8 @@
 #include "qmk/imagesource/PSConnectionProvider.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -161,6 +167,44 @@ void cutShort(std::ostream& out, const std::string& name) {
     ::close(fd);
 }
 
+void stall(std::ostream& out, const std::string& name) {
+    const int fd = HostSocket::connect(socketPath(name), std::chrono::seconds(10));
+    if (fd < 0) {
+        out << "no connection\n";
+        return;
+    }
+    HostRequest request;
+    request.call = qmk::hostwire::Call::ImageCount;
+    request.sequence = 1;
+    const std::string body = HostWireCodec::encodeRequest(request);
+    const auto size = static_cast<std::uint32_t>(body.size());
+    std::string frame = {static_cast<char>(size >> 24), static_cast<char>(size >> 16),
+                         static_cast<char>(size >> 8), static_cast<char>(size)};
+    frame += body;
+    const std::size_t first = 4 + body.size() / 2;
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    (void)::send(fd, frame.data(), first, MSG_NOSIGNAL);
+    out << "stall " << now() << "\n";
+    // The peer's stall itself, not a wait for an event.
+    ::usleep(1'500'000);
+    out << "resume " << now() << "\n";
+    (void)::send(fd, frame.data() + first, frame.size() - first, MSG_NOSIGNAL);
+    std::string message;
+    std::vector<int> descriptors;
+    const auto received = HostSocket::receive(fd, qmk::hostwire::kMaxReplyBytes,
+                                              HostSocket::Clock::now() + std::chrono::seconds(60),
+                                              &message, &descriptors);
+    out << "reply " << (received == HostSocket::Received::Message ? "came" : "missing") << "\n";
+    for (const int passed : descriptors) {
+        ::close(passed);
+    }
+    ::close(fd);
+}
+
 void vanish(std::ostream& out, const std::string& name) {
     const int fd = HostSocket::connect(socketPath(name), std::chrono::seconds(10));
     if (fd < 0) {
@@ -268,6 +312,8 @@ int main(int argc, char** argv) {
         oversize(out, name);
     } else if (mode == "short") {
         cutShort(out, name);
+    } else if (mode == "stall") {
+        stall(out, name);
     } else if (mode == "vanish") {
         vanish(out, name);
     } else if (mode == "foreign") {

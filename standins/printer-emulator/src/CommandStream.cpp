@@ -152,6 +152,16 @@ std::string Command::value(const std::string& name) const {
     return element ? element->text : std::string();
 }
 
+uint64_t Record::sheetsPrinted() const {
+    uint64_t sheets = 0;
+    for (const JobRecord& job : jobs) {
+        if (job.service == "print" && job.state == JobState::Completed) {
+            sheets += uint64_t{job.stream.pages.size()} * (job.copies == 0 ? 1 : job.copies);
+        }
+    }
+    return sheets;
+}
+
 std::vector<const Command*> Record::commandsNamed(const std::string& operation) const {
     std::vector<const Command*> found;
     for (const auto& record : commands)

@@ -1,5 +1,7 @@
 #include "qmk/layout/SlotSizeSettings.h"
 
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Margin100mm.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 
@@ -186,8 +188,11 @@ void SlotSizeSettings::setDefaultPaperSizeData(const std::string& id, const std:
 }
 
 bool SlotSizeSettings::setSlotMargin(const Margin100mm& margin) {
-    if (margin.left() < 0) {
-        return false;
+    // Each side is a length: neither negative nor the "no length" marker.
+    for (const int32_t side : {margin.left(), margin.top(), margin.right(), margin.bottom()}) {
+        if (!Length100mm::isValid(side, false)) {
+            return false;
+        }
     }
     slotMargin_ = margin;
     return true;

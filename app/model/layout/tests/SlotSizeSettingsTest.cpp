@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 using namespace qmk::model;
 using qmk::model::fakes::FakePrintSetting;
 
@@ -131,6 +134,9 @@ TEST(SlotSizeSettings, RefusesANegativeGap) {
     SlotSizeSettings settings(*printSetting);
     EXPECT_TRUE(settings.setSlotMargin(Margin100mm(1270)));
     EXPECT_FALSE(settings.setSlotMargin(Margin100mm(-1)));
+    EXPECT_EQ(settings.getSlotMargin().left(), 1270);
+    // The "no length" marker an empty or non-numeric text parses to.
+    EXPECT_FALSE(settings.setSlotMargin(Margin100mm(std::numeric_limits<int32_t>::max())));
     EXPECT_EQ(settings.getSlotMargin().left(), 1270);
 }
 

@@ -14,11 +14,16 @@ std::shared_ptr<PrintHistory> PrintHistory::create() {
 }
 
 std::shared_ptr<PrintHistoryInfoManager> PrintHistory::createPrintHistoryInfoManager() {
-    return PrintHistoryInfoManager::create(nameGenerator_);
+    auto manager = PrintHistoryInfoManager::create(nameGenerator_);
+    manager->shareNamedFiles(namedFiles_);
+    return manager;
 }
 
 std::shared_ptr<PrintHistoryInfoManager> PrintHistory::createBasicPrintHistoryInfoManager() const {
-    return PrintHistoryInfoManager::createAndLoadPrintHistories();
+    auto manager = PrintHistoryInfoManager::create();
+    manager->shareNamedFiles(namedFiles_);
+    manager->loadPrintHistoriesFile();
+    return manager;
 }
 
 PrintHistoryInfoList PrintHistory::clonePrintHistories() const {

@@ -13,11 +13,20 @@ using common::FileSystemUtils;
 
 namespace {
 
-// Where the kept-aside rule moves an unreadable index: its name followed by
-// ".unreadable-" and the time.
-bool isKeptAsideIndex(const std::string& name) {
-    const std::string head = UserDataPath::getPrintHistoriesFileName() + ".unreadable-";
-    return name.compare(0, head.size(), head) == 0;
+// Where the kept-aside rule moves an unreadable index or entry: its name
+// followed by ".unreadable-" and the time. Such a file is the user's to
+// recover, never a stray.
+bool isKeptAsideFile(const std::string& name) {
+    return name.find(".unreadable-") != std::string::npos;
+}
+
+// A name the entries' files take ("PrintHistory_<name>.xml").
+bool isEntryFileName(const std::string& name) {
+    const std::string prefix = UserDataPath::getPrintHistoryFileNamePrefix();
+    const std::string ext = UserDataPath::getPrintHistoryFileExt();
+    return name.size() >= prefix.size() + ext.size() &&
+           name.compare(0, prefix.size(), prefix) == 0 &&
+           name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
 }
 
 } // namespace
@@ -38,11 +47,41 @@ std::shared_ptr<PrintHistoryInfoManager> PrintHistoryInfoManager::createAndLoadP
     return manager;
 }
 
+void PrintHistoryInfoManager::shareNamedFiles(std::shared_ptr<std::set<std::string>> named) {
+    if (named) {
+        named->insert(namedFiles_->begin(), namedFiles_->end());
+        namedFiles_ = std::move(named);
+    }
+}
+
+void PrintHistoryInfoManager::rememberNamedFile(const std::string& fileName) {
+    if (!fileName.empty()) {
+        namedFiles_->insert(
+            FileSystemUtils::appendPathComponent(UserDataPath::getPrintHistoryDirPath(), fileName));
+    }
+}
+
+bool PrintHistoryInfoManager::wasNamed(const std::string& fileName) const {
+    return namedFiles_->count(FileSystemUtils::appendPathComponent(
+               UserDataPath::getPrintHistoryDirPath(), fileName)) != 0;
+}
+
+void PrintHistoryInfoManager::onPrintHistoriesChanged() {
+    for (const auto& entry : getPrintHistories()) {
+        if (entry) {
+            rememberNamedFile(entry->getFileName());
+        }
+    }
+}
+
 void PrintHistoryInfoManager::loadPrintHistoriesFile() {
     print_history::PrintHistoriesData read;
     if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(
             UserDataPath::getPrintHistoriesFilePath(), read) == MQTResultSuccess) {
         historiesData_ = std::move(read);
+        for (const auto& pair : historiesData_.fileInfos) {
+            rememberNamedFile(pair.fileName);
+        }
     } else {
         historiesData_ = print_history::PrintHistoriesData();
     }
@@ -51,6 +90,7 @@ void PrintHistoryInfoManager::loadPrintHistoriesFile() {
 
 void PrintHistoryInfoManager::createPrintHistoryInfos() {
     PrintHistoryInfoList loaded;
+    unreadableEntries_.clear();
     for (const auto& pair : historiesData_.fileInfos) {
         if (loaded.size() >= kMaxPrintHistories) {
             break;
@@ -58,6 +98,13 @@ void PrintHistoryInfoManager::createPrintHistoryInfos() {
         auto entry = PrintHistoryInfo::create(pair.name, pair.fileName);
         if (entry->loadFromFile()) {
             loaded.push_back(std::move(entry));
+            continue;
+        }
+        // A file that is there but does not read is kept aside under a name
+        // the tidy never takes; the entry leaves the list.
+        const std::string path = entry->getDataFilePath();
+        if (!path.empty() && !platform::AtomicFile::keepAside(path).empty()) {
+            unreadableEntries_.push_back(pair.name);
         }
     }
     setPrintHistories(loaded);
@@ -107,9 +154,15 @@ void PrintHistoryInfoManager::removeUselessPrintHistoryDataFiles() {
         kept.insert(entry->getFileName());
     }
     for (const auto& name : FileSystemUtils::getFilesInDir(folder)) {
-        if (!kept.count(name) && !isKeptAsideIndex(name)) {
-            FileSystemUtils::deleteFile(FileSystemUtils::appendPathComponent(folder, name));
+        if (kept.count(name) || isKeptAsideFile(name)) {
+            continue;
         }
+        // An entry file no list of this run named belongs to a history this
+        // run never saw (one a kept-aside index listed): it stays.
+        if (isEntryFileName(name) && !wasNamed(name)) {
+            continue;
+        }
+        FileSystemUtils::deleteFile(FileSystemUtils::appendPathComponent(folder, name));
     }
 }
 

@@ -1,7 +1,8 @@
 // The print history on real files in fresh per-user folders: entry names,
 // the newest 200 kept, files no entry names deleted on save, and a damaged
-// index that loses nothing.
+// index or entry that loses nothing.
 #include "qmk/userdata/PrintHistory.h"
+#include "qmk/base/XmlRead.h"
 #include "qmk/userdata/FavoriteFile.h"
 #include "qmk/userdata/PrintHistoryInfoManager.h"
 #include "qmk/userdata/PrintHistoryNameGenerator.h"
@@ -32,7 +33,9 @@ protected:
 
     // Entry files of 1 January 2024 numbered 1 to count, and the index
     // listing them newest first.
-    std::vector<std::string> writeHistory(int count) const {
+    std::vector<std::string>
+    writeHistory(int count,
+                 const favorite::FavoriteInfoData& settings = testing::validFavorite()) const {
         std::filesystem::create_directories(folder());
         std::vector<std::string> fileNames;
         PrintHistoriesData index;
@@ -40,7 +43,7 @@ protected:
             char name[32];
             std::snprintf(name, sizeof name, "20240101-%03d", number);
             PrintHistoryInfoData entry(name, std::string("PrintHistory_") + name + ".xml");
-            entry.setSettingDatas(testing::validFavorite());
+            entry.setSettingDatas(settings);
             entry.printHistory.uniqueID = number;
             EXPECT_EQ(
                 FavoriteFile::saveToPrintHistoryInfoFile(folder() + "/" + entry.fileName, entry),
@@ -59,6 +62,31 @@ protected:
             names.push_back(info.fileName);
         }
         return names;
+    }
+    // Damages the index or an entry file can meet.
+    struct Damage {
+        const char* what;
+        void (*apply)(const std::string& path);
+    };
+    static std::vector<Damage> damages() {
+        return {
+            {"cut short",
+             [](const std::string& path) {
+                 const std::string whole = readText(path);
+                 writeText(path, whole.substr(0, whole.size() / 2));
+             }},
+            {"over the size cap",
+             [](const std::string& path) {
+                 growPastDocumentCap(path, base::xml::kMaxDocumentBytes);
+             }},
+            {"off its schema",
+             [](const std::string& path) { writeText(path, "<Other><A/></Other>"); }},
+            {"a folder",
+             [](const std::string& path) {
+                 std::filesystem::remove(path);
+                 std::filesystem::create_directories(std::filesystem::path(path) / "inside");
+             }},
+        };
     }
     static bool print(PrintHistoryInfoManager& manager, int32_t result = 0) {
         return manager.addHistory(result, 1706693415, "IMG_0001.JPG", testing::validFavorite()) &&
@@ -219,6 +247,89 @@ TEST_F(PrintHistoryFiles, ADamagedIndexIsKeptAsideAndTheNextPrintDeletesNoEntry)
     next->loadPrintHistoriesFile();
     ASSERT_TRUE(print(*next));
     EXPECT_TRUE(std::filesystem::exists(folder() + "/" + keptAside[0]));
+}
+
+// The frame thickness and the folding amount are lengths: the "no length"
+// marker (the largest int) makes a gallery-wrap entry (one without layout
+// pages) that does not read, as a negative length does.
+TEST_F(PrintHistoryFiles, AFrameLengthOfNoLengthMakesAnEntryUnreadable) {
+    favorite::FavoriteInfoData galleryWrap = testing::validFavorite();
+    galleryWrap.layout.currentLayoutInfo.pages.clear();
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Thickness>200</Thickness>", "<Thickness>2147483647</Thickness>"},
+        {"<Thickness>200</Thickness>", "<Thickness>-1</Thickness>"},
+        {"<Length>500</Length>", "<Length>2147483647</Length>"},
+        {"<Length>500</Length>", "<Length>-1</Length>"},
+        {"<Thickness>200</Thickness>", "<Thickness>2147483646</Thickness>"},
+    };
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(to);
+        std::filesystem::remove_all(folder());
+        const auto files = writeHistory(1, galleryWrap);
+        const std::string path = folder() + "/" + files[0];
+        writeText(path, replaced(readText(path), from, to));
+        const bool readable = std::string(to).find("2147483646") != std::string::npos;
+        auto manager = PrintHistoryInfoManager::createAndLoadPrintHistories();
+        EXPECT_EQ(manager->getPrintHistories().size(), readable ? 1u : 0u);
+    }
+}
+
+// After a damaged index, prints, confirmations of the window and restarts
+// never delete an entry file the kept-aside index named.
+TEST_F(PrintHistoryFiles, NoSequenceAfterADamagedIndexDeletesTheEntriesItNamed) {
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove_all(folder());
+        const auto files = writeHistory(3);
+        damage.apply(indexPath());
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            auto history = PrintHistory::create();
+            for (int printNumber = 0; printNumber < 2; ++printNumber) {
+                auto manager = history->createPrintHistoryInfoManager();
+                manager->loadPrintHistoriesFile();
+                ASSERT_TRUE(print(*manager));
+            }
+            // The window confirmed with what it showed.
+            ASSERT_TRUE(history->updatePrintHistories(history->clonePrintHistories()));
+            for (const auto& file : files) {
+                EXPECT_TRUE(std::filesystem::exists(folder() + "/" + file)) << file;
+            }
+        }
+        EXPECT_EQ(listedFileNames().size(), 4u);
+    }
+}
+
+// An entry whose file does not read leaves the list, is named as unreadable
+// and is kept aside; the saves that follow keep it.
+TEST_F(PrintHistoryFiles, AnEntryWhoseFileDoesNotReadIsKeptAside) {
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove_all(folder());
+        const auto files = writeHistory(3);
+        const std::string damaged = folder() + "/" + files[1];
+        damage.apply(damaged);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            auto history = PrintHistory::create();
+            auto manager = history->createPrintHistoryInfoManager();
+            manager->loadPrintHistoriesFile();
+            EXPECT_EQ(manager->getPrintHistories().size(), run == 0 ? 2u : 3u);
+            EXPECT_EQ(manager->unreadableEntryNames(),
+                      run == 0 ? std::vector<std::string>{"20240101-002"}
+                               : std::vector<std::string>{});
+            ASSERT_TRUE(print(*manager));
+            ASSERT_TRUE(history->updatePrintHistories(history->clonePrintHistories()));
+        }
+        EXPECT_FALSE(std::filesystem::exists(damaged));
+        size_t keptAside = 0;
+        for (const auto& name : namesIn(folder())) {
+            keptAside += name.rfind(files[1] + ".unreadable-", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(keptAside, 1u);
+        EXPECT_TRUE(std::filesystem::exists(folder() + "/" + files[0]));
+        EXPECT_TRUE(std::filesystem::exists(folder() + "/" + files[2]));
+    }
 }
 
 } // namespace

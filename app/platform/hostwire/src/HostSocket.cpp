@@ -157,35 +157,52 @@ bool HostSocket::send(int fd, const std::string& message, const std::vector<int>
     return true;
 }
 
-HostSocket::Received HostSocket::receive(int fd, std::uint32_t maxBytes, Clock::time_point deadline,
-                                         std::string* message, std::vector<int>* descriptors) {
-    const std::size_t firstDescriptor = descriptors->size();
-    unsigned char header[4];
-    std::size_t got = 0;
-    std::size_t want = sizeof header;
-    bool inBody = false;
-    message->clear();
+HostSocket::PartialMessage::~PartialMessage() {
+    clear();
+}
+
+void HostSocket::PartialMessage::clear() {
+    closeAll(&descriptors_, 0);
+    message_.clear();
+    got_ = 0;
+    want_ = sizeof header_;
+    inBody_ = false;
+}
+
+HostSocket::Received HostSocket::receiveAvailable(int fd, std::uint32_t maxBytes,
+                                                  PartialMessage& partial, std::string* message,
+                                                  std::vector<int>* descriptors) {
+    PartialMessage& p = partial;
+    const auto fail = [&p] {
+        p.clear();
+        return Received::Failed;
+    };
     for (;;) {
-        if (got == want) {
-            if (inBody) {
-                return Received::Message;
+        if (p.got_ == p.want_) {
+            if (!p.inBody_) {
+                const std::uint32_t size =
+                    (std::uint32_t{p.header_[0]} << 24) | (std::uint32_t{p.header_[1]} << 16) |
+                    (std::uint32_t{p.header_[2]} << 8) | std::uint32_t{p.header_[3]};
+                if (size > maxBytes) {
+                    return fail();
+                }
+                p.message_.resize(size);
+                p.inBody_ = true;
+                p.got_ = 0;
+                p.want_ = size;
             }
-            const std::uint32_t size = (std::uint32_t{header[0]} << 24) |
-                                       (std::uint32_t{header[1]} << 16) |
-                                       (std::uint32_t{header[2]} << 8) | std::uint32_t{header[3]};
-            if (size > maxBytes) {
-                return Received::Failed;
-            }
-            message->resize(size);
-            inBody = true;
-            got = 0;
-            want = size;
-            if (size == 0) {
+            if (p.got_ == p.want_) {
+                *message = std::move(p.message_);
+                descriptors->insert(descriptors->end(), p.descriptors_.begin(),
+                                    p.descriptors_.end());
+                p.descriptors_.clear();
+                p.clear();
                 return Received::Message;
             }
         }
-        char* into = inBody ? message->data() + got : reinterpret_cast<char*>(header) + got;
-        iovec part{into, want - got};
+        char* into =
+            p.inBody_ ? p.message_.data() + p.got_ : reinterpret_cast<char*>(p.header_) + p.got_;
+        iovec part{into, p.want_ - p.got_};
         alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int) * hostwire::kMaxDescriptors)];
         msghdr mh{};
         mh.msg_iov = &part;
@@ -200,25 +217,36 @@ HostSocket::Received HostSocket::receive(int fd, std::uint32_t maxBytes, Clock::
                     for (std::size_t i = 0; i < count; ++i) {
                         int passed = -1;
                         std::memcpy(&passed, CMSG_DATA(entry) + i * sizeof(int), sizeof(int));
-                        descriptors->push_back(passed);
+                        p.descriptors_.push_back(passed);
                     }
                 }
             }
-            if ((mh.msg_flags & MSG_CTRUNC) ||
-                descriptors->size() - firstDescriptor > hostwire::kMaxDescriptors) {
-                closeAll(descriptors, firstDescriptor);
-                return Received::Failed;
+            if ((mh.msg_flags & MSG_CTRUNC) || p.descriptors_.size() > hostwire::kMaxDescriptors) {
+                return fail();
             }
-            got += static_cast<std::size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            if (!waitFor(fd, POLLIN, deadline)) {
-                const bool started = inBody || got > 0;
-                closeAll(descriptors, firstDescriptor);
-                return started ? Received::Failed : Received::TimedOut;
-            }
+            p.got_ += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            // Nothing more for now: what came stays for the next call.
+            return Received::TimedOut;
         } else {
-            closeAll(descriptors, firstDescriptor);
-            return Received::Failed;
+            return fail();
+        }
+    }
+}
+
+HostSocket::Received HostSocket::receive(int fd, std::uint32_t maxBytes, Clock::time_point deadline,
+                                         std::string* message, std::vector<int>* descriptors) {
+    PartialMessage partial;
+    message->clear();
+    for (;;) {
+        const Received received = receiveAvailable(fd, maxBytes, partial, message, descriptors);
+        if (received != Received::TimedOut) {
+            return received;
+        }
+        if (!waitFor(fd, POLLIN, deadline)) {
+            return partial.started() ? Received::Failed : Received::TimedOut;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 
+#include "qmk/common/Length100mm.h"
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
@@ -277,7 +278,10 @@ void LayoutSettingsInfoPresentationModel::setFromObserverSlotMargin(std::string 
                                                                     bool notifyView) {
     LayoutSettingsInfoPresentationModelBase::setFromObserverSlotMargin(text, originator,
                                                                        notifyView);
-    if (margin_) {
+    // A text that is no number leaves the margin as it was.
+    int32_t parsed = 0;
+    if (margin_ &&
+        model::Length100mm::parse(text, margin_->getAllowSign(), parsed, margin_->isMetric())) {
         margin_->setFromObserverText(text, this);
     }
 }

@@ -223,10 +223,16 @@ void OtherSettingsInfoPresentationModel::chooseMatching(ApplicationType host, in
     }
     const size_t slot = slotOf(host);
     if (matchings[index]->getId() == DisplayColorMatchingType::MonitorProfile) {
-        std::string path = rememberedPath_[slot];
-        if (path.empty() && !showMonitorProfileDialog(path)) {
-            pendingRevert_[slot] = true;
-            return;
+        std::string& path = rememberedPath_[slot];
+        if (path.empty()) {
+            // The file chosen is remembered: the method chosen again later,
+            // even after the defaults, brings it back without a dialog.
+            std::string chosen;
+            if (!showMonitorProfileDialog(chosen)) {
+                pendingRevert_[slot] = true;
+                return;
+            }
+            path = chosen;
         }
         setPath(host, path);
     } else {
@@ -256,6 +262,7 @@ void OtherSettingsInfoPresentationModel::onShowReferenceDialog(ApplicationType h
     }
     std::string path;
     if (showMonitorProfileDialog(path)) {
+        rememberedPath_[slotOf(host)] = path;
         setPath(host, path);
     }
 }

@@ -2,10 +2,12 @@
 // settings, with the emulator's roll printer: what Cancel, the close button
 // and OK leave behind, the saved data name check, the pages' radio pairs and
 // derived values, the monitor profile choice through the file dialog, the
-// layout defaults and the default slot size list.
+// layout defaults, margins that are no length, and the default slot size
+// list.
 #include "PreferencesOwner.h"
 
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/mediator/MainMediator.h"
 #include "qmk/platform/MainLoop.h"
@@ -19,12 +21,14 @@
 #include <lcms2.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace qmk::view_model::preferencestest {
 namespace {
@@ -317,6 +321,43 @@ TEST_F(PreferencesWindow, TheMonitorProfileMethodAsksForAFileOnceAndARefusalIsPu
     });
 }
 
+// The file chosen in the dialog is remembered: after the defaults, choosing
+// the method again brings it back without asking.
+TEST_F(PreferencesWindow, TheMonitorProfileChosenInTheDialogComesBackAfterTheDefaults) {
+    const std::string profile = writeProfile("display.icc");
+    const std::string other = writeProfile("other.icc");
+    run([&](OtherSettingsWindowPresentationModel& w) {
+        const auto page = w.getOtherSettingsInfo();
+        const auto copy = w.getCopyOtherSettings();
+        const int32_t monitor = monitorProfileIndex(copy->getPSColorMatchings());
+        ASSERT_GE(monitor, 0);
+        harness.answerOpenFileDialog(true, {profile});
+        page->setFromViewModelCurrentMatchingTypeIndexPS(monitor);
+        ASSERT_EQ(harness.fileDialogs().size(), 1u);
+        ASSERT_EQ(copy->getSelectedPSMonitorProfilePath(), profile);
+
+        // No dialog is scripted: one shown would fail the test and, as a
+        // cancel, refuse the choice.
+        page->setDefaultOtherSetting();
+        ASSERT_NE(copy->getCurrentMatchingTypeIndexPS(), monitor);
+        page->setFromViewModelCurrentMatchingTypeIndexPS(monitor);
+        EXPECT_EQ(harness.fileDialogs().size(), 1u);
+        EXPECT_EQ(copy->getCurrentMatchingTypeIndexPS(), monitor);
+        EXPECT_EQ(copy->getSelectedPSMonitorProfilePath(), profile);
+        EXPECT_EQ(page->getSelectedPSMonitorProfileName(), "display.icc");
+
+        // A file chosen with the reference button is the one remembered.
+        harness.answerOpenFileDialog(true, {other});
+        page->showReferenceDialog(ApplicationType::PS);
+        ASSERT_EQ(copy->getSelectedPSMonitorProfilePath(), other);
+        page->setDefaultOtherSetting();
+        page->setFromViewModelCurrentMatchingTypeIndexPS(monitor);
+        EXPECT_EQ(copy->getSelectedPSMonitorProfilePath(), other);
+        EXPECT_EQ(harness.fileDialogs().size(), 2u);
+        w.cancel();
+    });
+}
+
 TEST_F(PreferencesWindow, TheRegisteredLayoutOptionsShowWhatTheStoreHolds) {
     struct Case {
         const char* applyAll;
@@ -405,6 +446,42 @@ TEST_F(PreferencesWindow, TheLayoutDefaultsFollowTheUnitAndCommitThroughTheServi
     EXPECT_EQ(settings->getSlotMargin().getLeft()->getValue(), 635);
     EXPECT_EQ(settings->getDefaultSlotSizeType(), model::DefaultSlotSizeFromSetting);
     EXPECT_TRUE(settings->isInscribed());
+}
+
+// A margin text that is no length, typed and confirmed with OK, leaves the
+// margin as it was on all four sides.
+TEST_F(PreferencesWindow, AMarginTextThatIsNoLengthLeavesTheMarginAsItWas) {
+    const auto settings = stored()->getSlotSizeSettings();
+    ASSERT_NE(settings, nullptr);
+    const auto commit = [&](const std::string& text, bool restoreDefaults) {
+        const auto window = run([&](OtherSettingsWindowPresentationModel& w) {
+            const auto page = w.getLayoutSettingsInfo();
+            page->initializeAtShowWindow(model_, model::UnitType::Inch);
+            if (restoreDefaults) {
+                page->setDefaultLayoutSettings();
+            }
+            page->setFromViewModelUseSettingSlotSize(true);
+            page->setFromViewModelSlotMargin(text);
+            w.oK();
+        });
+        ASSERT_TRUE(window->getIsSettingSuccess());
+        window->getLayoutSettingsInfo()->updateLayoutSettings();
+    };
+    commit("0.250", false);
+    ASSERT_EQ(settings->getSlotMargin().left(), 635);
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"abc", false}, {"-1", false}, {"99999999", false}, {"", true}, {"abc", true}};
+    for (const auto& [text, restoreDefaults] : cases) {
+        SCOPED_TRACE(std::string(text) + (restoreDefaults ? " after the defaults" : ""));
+        commit("0.250", false);
+        commit(text, restoreDefaults);
+        const model::Margin100mm margin = settings->getSlotMargin();
+        const int32_t expected = restoreDefaults ? 1270 : 635;
+        EXPECT_EQ(margin.left(), expected);
+        EXPECT_EQ(margin.top(), expected);
+        EXPECT_EQ(margin.right(), expected);
+        EXPECT_EQ(margin.bottom(), expected);
+    }
 }
 
 TEST_F(PreferencesWindow, OkHandsBackEveryEditAndOnlyTheCommitStoresThem) {

@@ -564,7 +564,11 @@ PrintOperationController::createPrintJobInfo(const ComdmpInfoJob& job, std::uint
         std::snprintf(text, sizeof(text), "%s_%s_%03d", "MQT", stamp.c_str(), printJobIndex(stamp));
         jobName = text;
     }
-    const std::uint32_t copies = job.unitHdd != 0 ? 1 : job.copies;
+    // The manager sends the job once per copy of its description; a printer
+    // that makes the copies itself (asked for them in the job's
+    // configuration) gets the job once.
+    const bool printerMakesCopies = (job.jobConfigMask & (1u << 1)) != 0;
+    const std::uint32_t copies = job.unitHdd != 0 || printerMakesCopies ? 1 : job.copies;
     return std::make_unique<PrintJobInfo>(PrintJobInfo::SendStatus::WAIT, printer.portType(),
                                           printer.serialNo(), printer.printerName(), locationId,
                                           portName, ipAddress, scopeId, jobName, copies,

@@ -173,9 +173,7 @@ protected:
         PrintFolders::SetUp();
         const std::string received = path("received");
         settingtest::writeText(received + "/PopHeader.xml", "<pop/>");
-        settingtest::writeText(
-            received + "/PrintCapability.xml",
-            settingtest::readText(settingtest::profile(ROLL_PRINTER, "capability.xml")));
+        settingtest::writeText(received + "/PrintCapability.xml", capabilityText());
         settingtest::writeText(
             received + "/PrintStatus.xml",
             settingtest::readText(settingtest::profile(ROLL_PRINTER, "status.xml")));
@@ -197,6 +195,10 @@ protected:
     virtual dp::discovery::PrinterInfo printerInfo() const {
         return dp::discovery::PrinterInfo("LX-Q4", "LX-Q4 Series", "SN0001", "192.0.2.9", "", 0, 0,
                                           1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    }
+    // The capability document the library reads for the printer.
+    virtual std::string capabilityText() const {
+        return settingtest::readText(settingtest::profile(ROLL_PRINTER, "capability.xml"));
     }
 
     std::uint32_t resolution = 60;

@@ -143,6 +143,9 @@ struct Record {
 
     // The commands of one operation, in order.
     std::vector<const Command*> commandsNamed(const std::string& operation) const;
+    // The sheets a real printer would put out for the completed print jobs:
+    // each job's pages as many times as its "ravo:jobcopies" (once without).
+    uint64_t sheetsPrinted() const;
 };
 
 } // namespace printeremu

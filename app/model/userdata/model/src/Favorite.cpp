@@ -580,7 +580,17 @@ FavoriteInfoList Favorite::cloneFavorites(bool loadData) const {
                 continue;
             }
         } else if (loadData && clone->needsToLoadFile() && !clone->loadFromFile()) {
-            continue;
+            if (!clone->isRegisteredFavorite()) {
+                continue;
+            }
+            // A registered favourite whose file does not read stays listed,
+            // unusable, by its name only, so that confirming the dialog
+            // keeps it; its file, when there is one, is kept aside as the
+            // start-up does.
+            const std::string path = clone->getDataFilePath();
+            if (!path.empty()) {
+                platform::AtomicFile::keepAside(path);
+            }
         }
         clones.push_back(std::move(clone));
     }

@@ -351,6 +351,54 @@ TEST_F(FavoriteTest, AFavoriteFileThatDoesNotReadIsLeftOutAndKeptAside) {
     }
 }
 
+// The dialog's road: a registered favourite that is not current is listed
+// at start-up by its name only; when its file does not read, the dialog's
+// copies keep it (without settings) and confirming the dialog, the quit and
+// the next runs keep the file, aside.
+TEST_F(FavoriteTest, ConfirmingTheDialogKeepsAFavoriteWhoseFileDoesNotRead) {
+    struct Case {
+        const char* what;
+        void (*damage)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"truncated", [](const std::string& path) { writeText(path, "<FavoriteInfo><Na"); }},
+        {"over the size cap",
+         [](const std::string& path) { growPastDocumentCap(path, base::xml::kMaxDocumentBytes); }},
+        {"off its schema", [](const std::string& path) { writeText(path, "<Other><A/></Other>"); }},
+        {"a folder",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directories(fs::path(path) / "inside");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(UserDataPath::getFavoriteDirPath());
+        const std::string f = registerInARun("F", 2);
+        const std::string g = registerInARun("G", 3);
+        c.damage(favoritePath(f));
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            const auto model = startRun();
+            EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:G*"}));
+            const FavoriteInfoList clones = model->cloneFavorites(true);
+            ASSERT_EQ(clones.size(), 3u);
+            EXPECT_EQ(clones[1]->getName(), "F");
+            EXPECT_EQ(clones[1]->favoriteInfoData(), nullptr);
+            ASSERT_NE(clones[2]->favoriteInfoData(), nullptr);
+            model->updateFavorites(clones, nullptr);
+            EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:G*"}));
+            model->endProcessing();
+            EXPECT_EQ(listFile().favorites.size(), 2u);
+        }
+        const auto names = namesIn(UserDataPath::getFavoriteDirPath());
+        ASSERT_EQ(names.size(), 3u);
+        EXPECT_EQ(names[0].rfind(f + ".unreadable-", 0), 0u) << names[0];
+        EXPECT_EQ(names[1], g);
+        EXPECT_EQ(names[2], "Favorites.xml");
+    }
+}
+
 TEST_F(FavoriteTest, ListEntriesThatNameFilesOutsideTheFolderReadAndDeleteNothing) {
     registerInARun("F", 2);
     const fs::path outside = fs::path(UserDataPath::getFavoriteDirPath()).parent_path();

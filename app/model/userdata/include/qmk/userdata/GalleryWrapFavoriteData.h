@@ -2,6 +2,7 @@
 // favourite file stores it under "GalleryWrap" "FrameSetting".
 #pragma once
 
+#include "qmk/common/Length100mm.h"
 #include "qmk/common/SizeValue.h"
 #include "qmk/userdata/LayoutFavoriteData.h"
 
@@ -11,9 +12,10 @@
 
 namespace qmk::model::favorite {
 
-// A length in 1/100 mm is valid when it is not negative.
-constexpr bool isValidLength100mm(int32_t length) {
-    return length >= 0;
+// A length in 1/100 mm is valid when it is not negative and not the "no
+// length" marker.
+inline bool isValidLength100mm(int32_t length) {
+    return Length100mm::isValid(length, false);
 }
 
 // "CurrentImageSplit": "Type", "Name".

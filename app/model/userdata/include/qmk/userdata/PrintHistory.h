@@ -2,7 +2,8 @@
 // its two interfaces and keeps no entries in memory; the files in the
 // history folder are its only state. Its name generator lives as long as the
 // model, so entry names carry the date the model was made on and their
-// numbers continue across the prints of one run.
+// numbers continue across the prints of one run. Its managers share the
+// record of the entry files named in the run, which bounds the tidy.
 #pragma once
 
 #include "qmk/userdata/IPrintHistoryAccessor.h"
@@ -11,6 +12,8 @@
 #include "qmk/userdata/PrintHistoryNameGenerator.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 namespace qmk::model {
 
@@ -32,6 +35,8 @@ public:
 
 private:
     print_history::PrintHistoryNameGenerator nameGenerator_;
+    // The entry files the managers of this run saw named, shared by them.
+    std::shared_ptr<std::set<std::string>> namedFiles_ = std::make_shared<std::set<std::string>>();
 };
 
 } // namespace qmk::model

@@ -5,7 +5,10 @@
 //
 // An index that exists but cannot be read is kept aside beside the new one
 // when the index is next saved, and that save deletes no entry file: the
-// entries it listed stay on disk.
+// entries it listed stay on disk. Later saves delete only entry files some
+// list of this run named (an index read, a list set), so the entries only a
+// kept-aside index named stay too. An entry whose file does not read is
+// kept aside and leaves the list.
 #pragma once
 
 #include "qmk/userdata/PrintHistoriesData.h"
@@ -14,7 +17,9 @@
 
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 
@@ -31,12 +36,20 @@ public:
     static std::shared_ptr<PrintHistoryInfoManager> createAndLoadPrintHistories();
 
     // Reads the index (an unreadable or missing one gives an empty history)
-    // and the entries it lists, skipping unreadable or invalid ones.
+    // and the entries it lists; an entry whose file is there but does not
+    // read is kept aside ("<file>.unreadable-<time>") and left out.
     void loadPrintHistoriesFile();
     // Writes the index of the current list (version "1.3.6"), then deletes
-    // every file of the folder that is neither the index nor a listed
-    // entry's. True when the index was written.
+    // the files of the folder that are neither the index nor a listed
+    // entry's nor kept aside; an entry file no list of this run named stays.
+    // True when the index was written.
     bool savePrintHistoriesFile();
+    // The names of the entries the last load could not read.
+    const std::vector<std::string>& unreadableEntryNames() const { return unreadableEntries_; }
+    // Shares the record of the entry files named in this run with the other
+    // managers of the run (the print history model's); the names this
+    // manager saw so far join it.
+    void shareNamedFiles(std::shared_ptr<std::set<std::string>> named);
     // Names, writes and puts first a new entry with the seven setting blocks
     // of the favourite data; the index is not written. False (nothing
     // changed) without a name generator or when the folder or the entry
@@ -62,8 +75,19 @@ public:
     explicit PrintHistoryInfoManager(print_history::PrintHistoryNameGenerator* nameGenerator)
         : nameGenerator_(nameGenerator) {}
 
+protected:
+    // Remembers the file names the list held, for the tidy.
+    void onPrintHistoriesChanged() override;
+
 private:
+    void rememberNamedFile(const std::string& fileName);
+    bool wasNamed(const std::string& fileName) const;
+
     print_history::PrintHistoriesData historiesData_;
+    // The paths of the entry files an index read or a list named in this
+    // run: the tidy deletes only these.
+    std::shared_ptr<std::set<std::string>> namedFiles_ = std::make_shared<std::set<std::string>>();
+    std::vector<std::string> unreadableEntries_;
     print_history::PrintHistoryNameGenerator* nameGenerator_ = nullptr;
 };
 

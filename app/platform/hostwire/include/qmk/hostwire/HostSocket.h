@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,34 @@ public:
     // closed and none is appended).
     static Received receive(int fd, std::uint32_t maxBytes, Clock::time_point deadline,
                             std::string* message, std::vector<int>* descriptors);
+
+    // The part of a message that came so far, kept between reads; the
+    // descriptors it holds are closed when it is cleared or dropped.
+    class PartialMessage {
+    public:
+        PartialMessage() = default;
+        ~PartialMessage();
+        PartialMessage(const PartialMessage&) = delete;
+        PartialMessage& operator=(const PartialMessage&) = delete;
+        // Some byte of a message came.
+        bool started() const { return inBody_ || got_ > 0; }
+        void clear();
+
+    private:
+        friend class HostSocket;
+        unsigned char header_[4] = {};
+        std::size_t got_ = 0;
+        std::size_t want_ = sizeof header_;
+        bool inBody_ = false;
+        std::string message_;
+        std::vector<int> descriptors_;
+    };
+    // Reads what the socket holds without waiting, into partial: Message
+    // when the message is whole (moved out as receive gives it, partial
+    // empty again), TimedOut when more is to come, Failed as receive
+    // (partial cleared).
+    static Received receiveAvailable(int fd, std::uint32_t maxBytes, PartialMessage& partial,
+                                     std::string* message, std::vector<int>* descriptors);
 };
 
 } // namespace qmk::model

@@ -91,7 +91,9 @@ public:
     bool serializeCurrentFavorite(favorite::FavoriteInfoData& data) const;
     // Copies for the favourites dialog; the custom copy with the working
     // state written to its file, the others with their settings when
-    // loadData; a copy that cannot be made is left out.
+    // loadData; a copy that cannot be made is left out, except a registered
+    // favourite whose file does not read: its copy comes without settings
+    // (unusable, its name only) and the file is kept aside.
     FavoriteInfoList cloneFavorites(bool loadData) const;
     // The printer "Favorites.xml" named with the printer default current;
     // only during start-up.

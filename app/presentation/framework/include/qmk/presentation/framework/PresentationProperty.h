@@ -570,10 +570,13 @@ public:                                                                         
 
 // set and setFromObserver: store, user interface, model, announce, hook.
 #define QMK_PM_SETTERS_(T, P, UI_STEP, PUSH_STEP)                                                  \
+    QMK_PM_SETTERS_FROM_(T, P, UI_STEP, PUSH_STEP, qmkOwnObserver())
+// The setters with the originator a change of set##P names.
+#define QMK_PM_SETTERS_FROM_(T, P, UI_STEP, PUSH_STEP, ORIGINATOR)                                 \
 public:                                                                                            \
     void set##P(T value) {                                                                         \
         if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+            setFromObserver##P(std::move(value), ORIGINATOR, true);                                \
         }                                                                                          \
     }                                                                                              \
     virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
@@ -657,6 +660,14 @@ private:
     QMK_PM_VIEW_(P)                                                                                \
     QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
 
+// A value whose changes, from the object itself or its view, name no
+// originator: an observer hears them as coming from nobody.
+#define QMK_PM_ANONYMOUS_PROPERTY(T, P, ...)                                                       \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_SETTERS_FROM_(T, P, QMK_PM_UI_STEP_(P), , nullptr)                                      \
+    QMK_PM_FROM_VIEW_MODEL_FROM_(P, nullptr)
+
 #define QMK_PM_PROPERTY_NO_VIEW(T, P, ...)                                                         \
     QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
     QMK_PM_SETTERS_(T, P, , )
@@ -671,6 +682,12 @@ private:
                        QMK_PM_RECEIVE_UI_(P), , )
 
 #define QMK_PM_BOUND_NO_VIEW(T, P, ModelId) QMK_PM_BOUND_FULL_(T, P, ModelId, , , , , , , )
+
+#define QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(T, P, OwnId, ...)                                     \
+    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), __VA_ARGS__)                                     \
+    QMK_PM_VIEW_(P)                                                                                \
+    QMK_PM_SETTERS_FROM_(T, P, QMK_PM_UI_STEP_(P), , nullptr)                                      \
+    QMK_PM_FROM_VIEW_MODEL_FROM_(P, nullptr)
 
 #define QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)                                              \
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
@@ -760,10 +777,11 @@ public:
 private:                                                                                           \
     QMK_PM_VIEW_(P)
 
-#define QMK_PM_FROM_VIEW_MODEL(P)                                                                  \
+#define QMK_PM_FROM_VIEW_MODEL(P) QMK_PM_FROM_VIEW_MODEL_FROM_(P, qmkOwnObserver())
+#define QMK_PM_FROM_VIEW_MODEL_FROM_(P, ORIGINATOR)                                                \
 public:                                                                                            \
     void setFromViewModel##P(decltype(m_##P) value) {                                              \
-        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
+        setFromObserver##P(std::move(value), ORIGINATOR, false);                                   \
     }                                                                                              \
                                                                                                    \
 private:

@@ -2,7 +2,8 @@
 // comes from (files from outside, or thumbnails of the strip), the dragged
 // files or thumbnail positions and image ids, the pointer position and the
 // drop position in the strip, and the operations the source allows and the
-// receiver chooses. Observers hear of every change but ValidItemIndexes.
+// receiver chooses. Observers hear of every change but ValidItemIndexes,
+// as from no originator.
 #pragma once
 
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
@@ -34,30 +35,25 @@ class DragEventDataPresentationModelBase : public ObjectPresentationModel,
                                            public model::Observable,
                                            public model::Observer {
     QMK_PM_CLASS(DragEventDataPresentationModelBase, "DragEventDataPresentationModel")
-    QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<PointDoublePresentationModel>, Position,
-                               DragEventDataPresentationModel_Position)
-    QMK_PM_FROM_VIEW_MODEL(Position)
-    QMK_PM_OBSERVABLE_PROPERTY(DragSourceType, SourceType,
-                               DragEventDataPresentationModel_SourceType, kDragSourceFiles)
-    QMK_PM_FROM_VIEW_MODEL(SourceType)
-    QMK_PM_OBSERVABLE_PROPERTY(DragFileList, Files, DragEventDataPresentationModel_Files)
-    QMK_PM_FROM_VIEW_MODEL(Files)
-    QMK_PM_OBSERVABLE_PROPERTY(DragIndexList, ItemIndexes,
-                               DragEventDataPresentationModel_ItemIndexes)
-    QMK_PM_FROM_VIEW_MODEL(ItemIndexes)
-    QMK_PM_OBSERVABLE_PROPERTY(DragIndexList, ItemImageIds,
-                               DragEventDataPresentationModel_ItemImageIds)
-    QMK_PM_FROM_VIEW_MODEL(ItemImageIds)
-    QMK_PM_PROPERTY(DragIndexList, ValidItemIndexes, )
-    QMK_PM_FROM_VIEW_MODEL(ValidItemIndexes)
-    QMK_PM_OBSERVABLE_PROPERTY(int32_t, DropIndex, DragEventDataPresentationModel_DropIndex, -1)
-    QMK_PM_FROM_VIEW_MODEL(DropIndex)
-    QMK_PM_OBSERVABLE_PROPERTY(DragDropEffects, AllowedEffects,
-                               DragEventDataPresentationModel_AllowedEffects, kDragDropEffectsNone)
-    QMK_PM_FROM_VIEW_MODEL(AllowedEffects)
-    QMK_PM_OBSERVABLE_PROPERTY(DragDropEffects, Effects, DragEventDataPresentationModel_Effects,
-                               kDragDropEffectsNone)
-    QMK_PM_FROM_VIEW_MODEL(Effects)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(std::shared_ptr<PointDoublePresentationModel>, Position,
+                                         DragEventDataPresentationModel_Position)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragSourceType, SourceType,
+                                         DragEventDataPresentationModel_SourceType,
+                                         kDragSourceFiles)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragFileList, Files, DragEventDataPresentationModel_Files)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragIndexList, ItemIndexes,
+                                         DragEventDataPresentationModel_ItemIndexes)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragIndexList, ItemImageIds,
+                                         DragEventDataPresentationModel_ItemImageIds)
+    QMK_PM_ANONYMOUS_PROPERTY(DragIndexList, ValidItemIndexes, )
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(int32_t, DropIndex,
+                                         DragEventDataPresentationModel_DropIndex, -1)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragDropEffects, AllowedEffects,
+                                         DragEventDataPresentationModel_AllowedEffects,
+                                         kDragDropEffectsNone)
+    QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragDropEffects, Effects,
+                                         DragEventDataPresentationModel_Effects,
+                                         kDragDropEffectsNone)
 };
 
 } // namespace qmk::view_model
