@@ -120,6 +120,24 @@ bool writePagePng(const PageImage& page, const std::filesystem::path& file, std:
     return true;
 }
 
+RgbPicture readRgbPng(const std::filesystem::path& file) {
+    RgbPicture read;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) {
+        return read;
+    }
+    image.format = PNG_FORMAT_RGB;
+    read.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, read.rgb.data(), 0, nullptr)) {
+        read.width = image.width;
+        read.height = image.height;
+    } else {
+        read.rgb.clear();
+    }
+    return read;
+}
+
 std::vector<std::filesystem::path> writeJobFiles(const Record& record, const JobRecord& job,
                                                  const std::filesystem::path& folder,
                                                  std::string* error) {

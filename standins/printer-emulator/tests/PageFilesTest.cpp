@@ -5,8 +5,6 @@
 // its own link sent, nested or not, and not those of another link.
 #include "printeremu/PageFiles.h"
 
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,26 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ReadPng {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint8_t> rgb;
-};
-
-ReadPng readPng(const fs::path& file) {
-    ReadPng read;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) {
-        return read;
-    }
-    image.format = PNG_FORMAT_RGB;
-    read.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, read.rgb.data(), 0, nullptr)) {
-        read.width = image.width;
-        read.height = image.height;
-    }
-    return read;
+// The test reads the files back as the page checks of other tests do.
+RgbPicture readPng(const fs::path& file) {
+    return readRgbPng(file);
 }
 
 // A page of one colour with a block of another at its top left.
@@ -84,19 +65,31 @@ TEST_F(PageFilesTest, APageBecomesAnEightBitPngOfItsColoursReducedWhenLarge) {
         uint32_t width, height;
         std::vector<uint8_t> corner, ground;
     } cases[] = {
-        {"8 bits", pageOf(40, 30, 8, {255, 255, 255}, {230, 20, 20}, 10), 40, 30, {230, 20, 20},
+        {"8 bits",
+         pageOf(40, 30, 8, {255, 255, 255}, {230, 20, 20}, 10),
+         40,
+         30,
+         {230, 20, 20},
          {255, 255, 255}},
-        {"16 bits", pageOf(8, 6, 16, {0x1400, 0x28ff, 0xe600}, {0xffff, 0, 0x8000}, 2), 8, 6,
-         {255, 0, 128}, {20, 40, 230}},
-        {"larger than the file", pageOf(big, 9, 8, {0, 0, 0}, {90, 90, 90}, 3), 2001, 3,
-         {90, 90, 90}, {0, 0, 0}},
+        {"16 bits",
+         pageOf(8, 6, 16, {0x1400, 0x28ff, 0xe600}, {0xffff, 0, 0x8000}, 2),
+         8,
+         6,
+         {255, 0, 128},
+         {20, 40, 230}},
+        {"larger than the file",
+         pageOf(big, 9, 8, {0, 0, 0}, {90, 90, 90}, 3),
+         2001,
+         3,
+         {90, 90, 90},
+         {0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path file = folder_ / "page.png";
         std::string error;
         ASSERT_TRUE(writePagePng(c.page, file, &error)) << error;
-        const ReadPng read = readPng(file);
+        const RgbPicture read = readPng(file);
         ASSERT_EQ(read.width, c.width);
         ASSERT_EQ(read.height, c.height);
         const std::vector<uint8_t> first(read.rgb.begin(), read.rgb.begin() + 3);
@@ -113,7 +106,7 @@ TEST_F(PageFilesTest, APageBecomesAnEightBitPngOfItsColoursReducedWhenLarge) {
     }
     std::string error;
     ASSERT_TRUE(writePagePng(mixed, folder_ / "mixed.png", &error)) << error;
-    const ReadPng read = readPng(folder_ / "mixed.png");
+    const RgbPicture read = readPng(folder_ / "mixed.png");
     ASSERT_EQ(read.width, kPageFileSide);
     EXPECT_EQ(read.rgb[0], 128);
 
@@ -136,11 +129,11 @@ TEST_F(PageFilesTest, TheJobsFilesNameTheSettingsOfItsOwnLink) {
     own.connection = 2;
     own.command.parsed = true;
     own.command.operation = "SetJobConfiguration";
-    own.command.params = {element("ravo:papersize", "iso_a4"),
-                          element("ravo:media", "",
-                                  {element("ravo:papertype", "photogloss"),
-                                   element("ravo:inputbin", "inputbin_p1")}),
-                          element("ravo:printquality", "high")};
+    own.command.params = {
+        element("ravo:papersize", "iso_a4"),
+        element("ravo:media", "",
+                {element("ravo:papertype", "photogloss"), element("ravo:inputbin", "inputbin_p1")}),
+        element("ravo:printquality", "high")};
     record.commands = {own, other};
     JobRecord job;
     job.connection = 2;

@@ -30,6 +30,15 @@ JobSettings settingsOf(const Record& record, const JobRecord& job);
 // written (an empty page, a folder that is not there).
 bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error);
 
+// An 8-bit RGB picture read back from a PNG file.
+struct RgbPicture {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> rgb; // R, G, B per pixel, rows top to bottom
+};
+// The PNG as 8-bit RGB; empty (width 0) for a file that is no PNG.
+RgbPicture readRgbPng(const std::filesystem::path& file);
+
 // The job's pages as "job-<id>-page-<n>.png" (n from 1) and its settings as
 // "job-<id>.txt" in the folder; the files written, in that order. A job
 // without rebuilt pages gives only its text file.
