@@ -7,6 +7,7 @@
 // switch CRP and DRP per image and show DRP only where it is possible.
 #include "DialogTestFixture.h"
 
+#include "qmk/color/CRPSettingData.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
@@ -14,7 +15,6 @@
 #include "qmk/presentation/printsettings/CRPSettingDataPresentationModel.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
-#include "qmk/color/CRPSettingData.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
@@ -55,8 +55,8 @@ protected:
     // The process's search types got view models from the search window.
     void TearDown() override {
         DialogTest::TearDown();
-        for (const auto& type :
-             SearchTypeInfoPresentationModel::convert(model::SearchTypeInfoManager::getSearchTypeInfos())) {
+        for (const auto& type : SearchTypeInfoPresentationModel::convert(
+                 model::SearchTypeInfoManager::getSearchTypeInfos())) {
             if (void* data = type->getCallbackData()) {
                 type->setCallbackData(nullptr);
                 detail::releaseViewModel(data);

@@ -9,7 +9,6 @@
 // stays after a restart.
 #include "XvfbProgramFixture.h"
 
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,12 +20,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <cstdlib>
-#include <utility>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -54,8 +53,8 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const std::string program =
             std::string(MQT_BUILD_DIR) + "/standins/printer-emulator/printer-emulator";
-        std::vector<std::string> arguments = {program, "--profile", "lx-q4", "--snmp", "--pages",
-                                              pages.string()};
+        std::vector<std::string> arguments = {program,  "--profile", "lx-q4",
+                                              "--snmp", "--pages",   pages.string()};
         std::vector<char*> argv;
         for (auto& argument : arguments) {
             argv.push_back(argument.data());
@@ -177,8 +176,8 @@ protected:
     }
     void shot(const std::string& name) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        grab(screenshots() / ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name +
-                              ".png"),
+        grab(screenshots() /
+                 ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name + ".png"),
              {});
     }
 
@@ -197,8 +196,8 @@ protected:
         windowsBefore_ = windows();
         ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
         // "No printer is registered. Add a printer now?": OK is its default.
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; },
-                              30s))
+        ASSERT_TRUE(
+            waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
             << "no question to add a printer";
         shot("add-printer-question");
         std::optional<ScreenRect> question;
@@ -292,7 +291,8 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address");
         // Each part of the address: its field clicked, its text replaced.
-        const std::pair<long, const char*> parts[] = {{73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
+        const std::pair<long, const char*> parts[] = {
+            {73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
         for (const auto& [x, part] : parts) {
             ASSERT_TRUE(clickIn("^Printer Address$", x, 48));
             ASSERT_TRUE(keys({"ctrl+a"}));
