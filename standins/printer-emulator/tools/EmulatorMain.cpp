@@ -1,16 +1,30 @@
 // The printer emulator as a program, for tests that run it as a process of
 // its own: printer-emulator --profile <name> [--address <ip>] [--port <n>]
-// [--usb-bus <folder> --location-id <id>]; the location id in decimal or, with
-// 0x, in hexadecimal. It prints "ready <port>" once it serves (on the virtual
-// USB bus too) and ends on SIGTERM, at the end of its standard input, or when
-// its parent process ends.
+// [--usb-bus <folder> --location-id <id>] [--snmp] [--pages <folder>]; the
+// location id in decimal or, with 0x, in hexadecimal. --snmp also runs snmpd
+// on the loopbacks answering for the profile's printer; --pages writes each
+// page the printer rebuilds from a print job into the folder, as a PNG with a
+// text file of the job's settings. It prints "ready <port>" (with --snmp
+// "ready <port> snmp <snmp port>") once it serves (on the virtual USB bus too)
+// and ends on SIGTERM, at the end of its standard input, or when its parent
+// process ends; what it cannot start it says in one line on standard error,
+// and it then ends with status 1, nothing left running.
+#include "discovery/SnmpAgent.h"
+#include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
@@ -23,8 +37,14 @@ int main(int argc, char** argv) {
     long port = 0;
     std::string usbBus;
     std::string locationText;
+    bool snmp = false;
+    std::string pages;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--snmp") {
+            snmp = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "missing value after %s\n", arg.c_str());
             return 2;
@@ -39,6 +59,8 @@ int main(int argc, char** argv) {
             usbBus = argv[++i];
         else if (arg == "--location-id")
             locationText = argv[++i];
+        else if (arg == "--pages")
+            pages = argv[++i];
         else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return 2;
@@ -56,7 +78,7 @@ int main(int argc, char** argv) {
     if (profileName.empty() || port < 0 || port > 65535 || !locationValid) {
         std::fprintf(stderr,
                      "usage: %s --profile <name> [--address <ip>] [--port <n>] "
-                     "[--usb-bus <folder> --location-id <id>]\n",
+                     "[--usb-bus <folder> --location-id <id>] [--snmp] [--pages <folder>]\n",
                      argv[0]);
         return 2;
     }
@@ -73,19 +95,80 @@ int main(int argc, char** argv) {
         return 0;
 
     std::string error;
+    if (snmp && !discovery::SnmpAgent::available()) {
+        std::fprintf(stderr, "snmpd is not installed (apt-get install snmpd)\n");
+        return 1;
+    }
+    std::error_code made;
+    if (!pages.empty() && !std::filesystem::is_directory(pages, made)) {
+        std::fprintf(stderr, "the page folder %s is not there\n", pages.c_str());
+        return 1;
+    }
     auto profile = printeremu::Profile::load(profileName, &error);
     if (!profile) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    std::map<std::string, std::string> identity = profile->identity.all;
     printeremu::PrinterEmulator emulator(std::move(*profile), address, static_cast<uint16_t>(port));
     if (!emulator.start(&error) ||
         (!usbBus.empty() &&
          !emulator.attachUsb(usbBus, static_cast<uint32_t>(locationId), &error))) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "the printer emulator did not start: %s\n", error.c_str());
         return 1;
     }
-    std::printf("ready %u\n", static_cast<unsigned>(emulator.port()));
+    std::unique_ptr<discovery::SnmpAgent> agent;
+    if (snmp) {
+        const auto objects = discovery::SnmpObjects::fromIdentity(identity, &error);
+        agent = objects ? discovery::SnmpAgent::start(*objects, &error) : nullptr;
+        if (!agent) {
+            std::fprintf(stderr, "snmpd did not start: %s\n", error.c_str());
+            emulator.stop();
+            return 1;
+        }
+    }
+    // The pages of each print job once it has been read, job by job.
+    std::atomic<bool> ending{false};
+    std::thread writer;
+    if (!pages.empty()) {
+        writer = std::thread([&emulator, &ending, folder = std::filesystem::path(pages)] {
+            size_t done = 0;
+            const auto readJobs = [&done](const printeremu::Record& record) {
+                size_t read = 0;
+                for (const printeremu::JobRecord& job : record.jobs) {
+                    read += job.stream.checked ? 1 : 0;
+                }
+                return read > done;
+            };
+            while (!ending) {
+                if (!emulator.waitFor(readJobs, std::chrono::milliseconds(250))) {
+                    continue;
+                }
+                const printeremu::Record record = emulator.record();
+                size_t read = 0;
+                for (const printeremu::JobRecord& job : record.jobs) {
+                    if (!job.stream.checked || read++ < done) {
+                        continue;
+                    }
+                    std::string failure;
+                    const auto files = printeremu::writeJobFiles(record, job, folder, &failure);
+                    for (const auto& file : files) {
+                        std::fprintf(stderr, "printer-emulator: wrote %s\n", file.c_str());
+                    }
+                    if (!failure.empty()) {
+                        std::fprintf(stderr, "printer-emulator: %s\n", failure.c_str());
+                    }
+                }
+                done = read;
+            }
+        });
+    }
+    if (agent) {
+        std::printf("ready %u snmp %u\n", static_cast<unsigned>(emulator.port()),
+                    static_cast<unsigned>(agent->port()));
+    } else {
+        std::printf("ready %u\n", static_cast<unsigned>(emulator.port()));
+    }
     std::fflush(stdout);
 
     pollfd fds[2] = {{signalFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
@@ -99,6 +182,13 @@ int main(int argc, char** argv) {
             if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
                 break;
         }
+    }
+    ending = true;
+    if (writer.joinable()) {
+        writer.join();
+    }
+    if (agent) {
+        agent->stop();
     }
     emulator.stop();
     return 0;

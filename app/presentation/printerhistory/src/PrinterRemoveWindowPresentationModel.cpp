@@ -22,6 +22,8 @@ std::shared_ptr<PrinterRemoveWindowPresentationModel> PrinterRemoveWindowPresent
             copies.push_back(PrinterInfoPresentationModel::create(
                 entry->getPrinterId(), entry->getName(), entry->getConnectionName(),
                 entry->getSerialNo()));
+            // The list shows the printer as the main window does.
+            copies.back()->setDisplayName(entry->getDisplayName());
         }
     }
     window->setPrinters(std::move(copies));

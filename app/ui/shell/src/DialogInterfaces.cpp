@@ -1,6 +1,7 @@
 #include "DialogInterfaces.h"
 
 #include "DialogWidgets.h"
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
@@ -31,14 +32,17 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <cctype>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -83,6 +87,18 @@ std::optional<double> dialogLeadingNumber(const QString& text) {
     return error == std::errc() && end != first ? std::optional(value) : std::nullopt;
 }
 
+// An image's thumbnail scaled into the row's square; none for no image.
+void showCRPThumbnail(QLabel* shown, const std::any& value) {
+    const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+    const QImage picture = image && *image
+                               ? platform::QMKOSImageDataConverter::imageWithOSImageData(*image)
+                               : QImage();
+    shown->setPixmap(picture.isNull()
+                         ? QPixmap()
+                         : QPixmap::fromImage(picture.scaled(shown->size(), Qt::KeepAspectRatio,
+                                                             Qt::SmoothTransformation)));
+}
+
 DialogTree buildPrinterSearchWindow() {
     auto window = W::dialog("IDS_DLG_PRINTERSEARCH_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
@@ -112,8 +128,21 @@ DialogTree buildPrinterSearchWindow() {
     });
     top->addWidget(busy);
     column->addLayout(top);
-    column->addWidget(W::viewModelList(window.get(), "printerInfoTable", "searchedPrinterItems",
-                                       "displayName", nullptr));
+    // Registered printers are listed marked, their marks fixed.
+    QListWidget* printers = W::checkList(window.get(), "printerInfoTable", "searchedPrinterItems",
+                                         "displayName", "isTarget", "notRegistered");
+    // After a search that found nothing the list says so itself.
+    const auto searched = std::make_shared<bool>(false);
+    WidgetBinding::bindWith(
+        printers, "isSearching", [searched](QWidget* widget, const std::any& value) {
+            const bool* searching = std::any_cast<bool>(&value);
+            const bool now = searching && *searching;
+            auto* list = static_cast<QListWidget*>(widget);
+            W::setEmptyText(list,
+                            !now && *searched ? W::text("IDS_DLG_PRINTERSEARCH_NONE") : QString());
+            *searched = *searched || now;
+        });
+    column->addWidget(printers);
     QBoxLayout* row = W::buttonRow(column);
     row->addWidget(
         W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRegister"));
@@ -155,8 +184,10 @@ DialogTree buildPrinterIPInputWindow() {
 DialogTree buildPrinterRemoveWindow() {
     auto window = W::dialog("IDS_DLG_PRINTERREMOVE_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    QListWidget* printers =
-        W::viewModelList(window.get(), "printerInfoTable", "printers", "displayName", nullptr);
+    QListWidget* printers = W::checkList(window.get(), "printerInfoTable", "printers",
+                                         "displayName", "isTarget", nullptr);
+    // Each mark recounts whether Remove is offered.
+    printers->setProperty(W::kActionProperty, QStringLiteral("updateCanDelete"));
     column->addWidget(printers);
     QPushButton* remove = W::actionButton(window.get(), "removeButton",
                                           "IDS_DLG_PRINTERREMOVE_REMOVE", "removeItems");
@@ -285,8 +316,31 @@ DialogTree buildCustomPrintQualityWindow() {
 DialogTree buildCRPSettingWindow() {
     auto window = W::dialog("IDS_DLG_CRPSETTING_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
+    // One row per image: its thumbnail, the CRP switch and the DRP switch
+    // titled by the row (hidden where DRP is not possible).
     column->addWidget(
-        W::viewModelList(window.get(), "crpTable", "crpSrttingDatas", "drpTitle", nullptr));
+        W::rowList(window.get(), "crpTable", "crpSrttingDatas", [](QWidget* row) -> QWidget* {
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(4, 2, 4, 2);
+            auto* thumbnail = new QLabel(row);
+            thumbnail->setObjectName(QStringLiteral("thumbnailView"));
+            thumbnail->setFixedSize(48, 48);
+            thumbnail->setAlignment(Qt::AlignCenter);
+            WidgetBinding::bindWith(thumbnail, "thumbnail",
+                                    [](QWidget* widget, const std::any& value) {
+                                        showCRPThumbnail(static_cast<QLabel*>(widget), value);
+                                    });
+            line->addWidget(thumbnail);
+            line->addWidget(W::checkBox(row, "crpCheckBox",
+                                        "IDS_MYSETTINGS_USE_CONTRAST_REPRODUCTION", "isCRP"));
+            QCheckBox* drp =
+                W::checkBox(row, "drpCheckBox", "IDS_MAIN_CRP_DEPTH_INFORMATION", "isDRP");
+            WidgetBinding::bind(drp, WidgetBinding::Property::Text, "drpTitle");
+            WidgetBinding::bind(drp, WidgetBinding::Property::Hidden, "isDRPHidden");
+            line->addWidget(drp);
+            line->addStretch();
+            return nullptr;
+        }));
     W::okCancelRow(window.get(), column, "setDRPSetting", "cancelDRPSetting");
     return window;
 }

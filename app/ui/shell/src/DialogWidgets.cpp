@@ -37,10 +37,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -150,6 +152,50 @@ WidgetBinding* bindingOfWidget(QWidget* widget, const char* keyPath) {
         }
     }
     return nullptr;
+}
+
+bool dialogFlagOf(const std::any& value) {
+    const auto* flag = std::any_cast<bool>(&value);
+    return flag && *flag;
+}
+
+// The bindings of a list's rows to their view models, remade with the rows.
+// A new generation of rows tells a write in flight that its row has gone.
+class DialogListRows : public QObject {
+public:
+    explicit DialogListRows(QListWidget* list)
+        : QObject(list) {}
+
+    struct Row {
+        std::shared_ptr<QMKObjectViewModel> viewModel;
+        std::unique_ptr<KeyPathBinding> check;
+        std::unique_ptr<KeyPathBinding> enabled;
+    };
+    std::vector<Row> rows;
+    unsigned generation = 0;
+};
+
+// The role that marks the list's placeholder line.
+constexpr int kDialogPlaceholderRole = Qt::UserRole + 71;
+// The dynamic property that holds a list's placeholder text.
+constexpr const char* kDialogEmptyTextProperty = "mqtEmptyText";
+
+// The placeholder line while the list has no rows and a text is set; none
+// otherwise.
+void showDialogPlaceholder(QListWidget* list) {
+    const QSignalBlocker blocker(list);
+    for (int at = list->count() - 1; at >= 0; --at) {
+        if (list->item(at)->data(kDialogPlaceholderRole).toBool()) {
+            delete list->takeItem(at);
+        }
+    }
+    const QString text = list->property(kDialogEmptyTextProperty).toString();
+    if (list->count() == 0 && !text.isEmpty()) {
+        auto* line = new QListWidgetItem(text, list);
+        line->setData(kDialogPlaceholderRole, true);
+        // Shown, never chosen or marked.
+        line->setFlags(Qt::NoItemFlags);
+    }
 }
 
 } // namespace
@@ -373,6 +419,102 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
     QObject::connect(list, &QListWidget::currentRowChanged, index,
                      [index](int row) { writeNumber(index->keyPathBinding(), row); });
     return list;
+}
+
+QListWidget* DialogWidgets::checkList(QWidget* parent, const char* name, const char* listPath,
+                                      const char* textKey, const char* checkKey,
+                                      const char* enabledKey) {
+    auto* list = namedDialogWidget<QListWidget>(parent, name);
+    auto* held = new DialogListRows(list);
+    WidgetBinding::bindWith(
+        list, listPath,
+        [held, textKey, checkKey, enabledKey](QWidget* widget, const std::any& value) {
+            auto* shown = static_cast<QListWidget*>(widget);
+            const QSignalBlocker blocker(shown);
+            ++held->generation;
+            held->rows.clear();
+            shown->clear();
+            for (const auto& viewModel : dialogObjectsOf(value)) {
+                auto* item = new QListWidgetItem(dialogItemText(viewModel, textKey), shown);
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+                DialogListRows::Row row{viewModel, nullptr, nullptr};
+                row.check =
+                    std::make_unique<KeyPathBinding>(checkKey, [shown, item](const std::any& flag) {
+                        const QSignalBlocker quiet(shown);
+                        item->setCheckState(dialogFlagOf(flag) ? Qt::Checked : Qt::Unchecked);
+                    });
+                if (enabledKey) {
+                    row.enabled = std::make_unique<KeyPathBinding>(
+                        enabledKey, [shown, item](const std::any& flag) {
+                            const QSignalBlocker quiet(shown);
+                            const Qt::ItemFlags markable =
+                                Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+                            item->setFlags(dialogFlagOf(flag) ? item->flags() | markable
+                                                              : item->flags() & ~markable);
+                        });
+                }
+                held->rows.push_back(std::move(row));
+                DialogListRows::Row& kept = held->rows.back();
+                kept.check->setRoot(viewModel);
+                if (kept.enabled) {
+                    kept.enabled->setRoot(viewModel);
+                }
+            }
+            showDialogPlaceholder(shown);
+        });
+    QObject::connect(list, &QListWidget::itemChanged, held, [held, list](QListWidgetItem* item) {
+        const int at = list->row(item);
+        if (at < 0 || static_cast<size_t>(at) >= held->rows.size()) {
+            return;
+        }
+        const bool checked = item->checkState() == Qt::Checked;
+        const unsigned generation = held->generation;
+        KeyPathBinding& check = *held->rows[static_cast<size_t>(at)].check;
+        if (dialogFlagOf(check.value()) != checked) {
+            check.setValue(std::any(checked));
+        }
+        // The write may have remade the rows; a row still here shows what
+        // its key holds (the key may have refused the mark).
+        if (generation == held->generation) {
+            const QSignalBlocker quiet(list);
+            item->setCheckState(dialogFlagOf(check.value()) ? Qt::Checked : Qt::Unchecked);
+        }
+    });
+    return list;
+}
+
+QListWidget* DialogWidgets::rowList(QWidget* parent, const char* name, const char* listPath,
+                                    RowBuilder build) {
+    auto* list = namedDialogWidget<QListWidget>(parent, name);
+    // Rows are widgets of their own: the list only lays them out.
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    WidgetBinding::bindWith(list, listPath,
+                            [build = std::move(build)](QWidget* widget, const std::any& value) {
+                                auto* shown = static_cast<QListWidget*>(widget);
+                                shown->clear();
+                                for (const auto& viewModel : dialogObjectsOf(value)) {
+                                    auto* row = new QWidget;
+                                    // The row's bindings keep the row's view model as their root.
+                                    row->setProperty(WidgetBinding::kOwnRootProperty, true);
+                                    if (QWidget* content = build(row); content && !row->layout()) {
+                                        (new QHBoxLayout(row))->addWidget(content);
+                                    }
+                                    auto* item = new QListWidgetItem(shown);
+                                    item->setFlags(Qt::ItemIsEnabled);
+                                    item->setSizeHint(row->sizeHint());
+                                    shown->setItemWidget(item, row);
+                                    WidgetBinding::setRootOfAll(row, viewModel);
+                                }
+                                showDialogPlaceholder(shown);
+                            });
+    return list;
+}
+
+void DialogWidgets::setEmptyText(QListWidget* list, const QString& text) {
+    list->setProperty(kDialogEmptyTextProperty, text);
+    showDialogPlaceholder(list);
 }
 
 QListWidget* DialogWidgets::textList(QWidget* parent, const char* name, const char* listPath,

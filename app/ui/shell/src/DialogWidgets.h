@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <any>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -93,6 +94,21 @@ public:
                                       const char* textKey, const char* indexPath);
     static QListWidget* textList(QWidget* parent, const char* name, const char* listPath,
                                  const char* indexPath);
+    // A list of view models shown by their text key, each row with a check
+    // box bound both ways to the row's flag key (checkKey); a row can be
+    // marked only while its flag enabledKey holds (none: always). The rows
+    // follow the list key; Space or a click on the box marks the current row.
+    static QListWidget* checkList(QWidget* parent, const char* name, const char* listPath,
+                                  const char* textKey, const char* checkKey,
+                                  const char* enabledKey);
+    // A list of view models, each row a widget the function builds with
+    // bound controls (checkBox, label…), their bindings rooted at the row's
+    // view model. The rows follow the list key.
+    using RowBuilder = std::function<QWidget*(QWidget* row)>;
+    static QListWidget* rowList(QWidget* parent, const char* name, const char* listPath,
+                                RowBuilder build);
+    // The text shown in a list's own area while it has no rows (none: none).
+    static void setEmptyText(QListWidget* list, const QString& text);
 
     // The number a number key holds; none for another value.
     static std::optional<double> numberOf(const std::any& value);

@@ -80,7 +80,15 @@ void QMKCorrectionSettingWindowController::showRows(QTableView* table) {
                 QPixmap::fromImage(image.scaled(kCorrectionThumbnailSide, kCorrectionThumbnailSide,
                                                 Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
-        cell->checkButton()->setChecked(item && item->isHRP());
+        // The check box follows the row's HRP flag, whoever changes it (the
+        // HRP preview's own check box among them).
+        cell->setProperty(WidgetBinding::kOwnRootProperty, true);
+        WidgetBinding* mark = WidgetBinding::bindWith(
+            cell->checkButton(), "isHRP", [](QWidget* widget, const std::any& value) {
+                const bool* flag = std::any_cast<bool>(&value);
+                static_cast<MQTCheckButton*>(widget)->setChecked(flag && *flag);
+            });
+        mark->setRoot(item);
         const std::weak_ptr<CorrectionVM> weakWindow = viewModel;
         cell->setTypeLabel([weakWindow] {
             const auto window = weakWindow.lock();

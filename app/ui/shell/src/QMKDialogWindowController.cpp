@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -64,6 +65,15 @@ void QMKDialogWindowController::windowDidLoad() {
         const QString action = popUp->property(DialogWidgets::kActionProperty).toString();
         if (!action.isEmpty()) {
             connect(popUp, &QComboBox::activated, this,
+                    [this, name = action.toStdString()] { performAction(name); });
+        }
+    }
+    // A check list's action follows each mark the user sets or clears (the
+    // list has written it).
+    for (QListWidget* list : root->findChildren<QListWidget*>()) {
+        const QString action = list->property(DialogWidgets::kActionProperty).toString();
+        if (!action.isEmpty()) {
+            connect(list, &QListWidget::itemChanged, this,
                     [this, name = action.toStdString()] { performAction(name); });
         }
     }
