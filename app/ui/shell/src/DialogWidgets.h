@@ -25,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QWidget;
 
 namespace qmk::ui {
@@ -93,6 +94,26 @@ public:
                                       const char* textKey, const char* indexPath);
     static QListWidget* textList(QWidget* parent, const char* name, const char* listPath,
                                  const char* indexPath);
+
+    // One column of a table over a list of view models: its header text
+    // and the row's key it shows. A text column shows the key's text, a
+    // check column a check box whose click writes the key (its title the
+    // row's text key, hidden while the row's hidden key holds), an image
+    // column the key's picture.
+    struct TableColumn {
+        enum class Kind { Text, Check, Image };
+        const char* titleKey;
+        const char* key;
+        Kind kind = Kind::Text;
+        const char* checkTitleKey = nullptr;
+        const char* hiddenKey = nullptr;
+    };
+    // A table with a row per view model of the list key, each cell bound to
+    // its row (a row's own changes show at once), its selected row bound to
+    // the index key (none for a null path: the table only shows).
+    static QTableWidget* viewModelTable(QWidget* parent, const char* name, const char* listPath,
+                                        std::initializer_list<TableColumn> columns,
+                                        const char* indexPath);
 
     // The number a number key holds; none for another value.
     static std::optional<double> numberOf(const std::any& value);
