@@ -370,9 +370,14 @@ DialogTree buildCustomPrintQualityWindow() {
     auto window = W::dialog("IDS_DLG_CUSTOMQUALITY_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
     column->addWidget(W::fixedLabel(window.get(), "IDS_DLG_CUSTOMQUALITY_LABEL"));
+    using Kind = W::TableColumn::Kind;
+    // A row per level, greyed where the printer does not offer it; the
+    // printer names the levels it has names for.
     QTableWidget* qualities = W::viewModelTable(
         window.get(), "qualityTable", "customPrintQualities",
-        {{"IDS_DLG_CUSTOMQUALITY_QUALITY", "name"}}, "currentCustomPrintQualityIndex");
+        {{"IDS_DLG_CUSTOMQUALITY_LEVEL", "", Kind::Position, nullptr, nullptr, "isEnabled"},
+         {"IDS_DLG_CUSTOMQUALITY_QUALITY", "name", Kind::Text, nullptr, nullptr, "isEnabled"}},
+        "currentCustomPrintQualityIndex");
     qualities->setMinimumSize(320, 200);
     column->addWidget(qualities);
     W::okCancelRow(window.get(), column, "oK", "cancel");

@@ -161,7 +161,7 @@ constexpr int kTableThumbnailSide = 48;
 // One cell of a view-model table: its control bound to the row, the row
 // its bindings' root (the window's rooting leaves the cell alone).
 QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
-                   const std::shared_ptr<QMKObjectViewModel>& row) {
+                   const std::shared_ptr<QMKObjectViewModel>& row, int position) {
     using Kind = DialogWidgets::TableColumn::Kind;
     auto* cell = new QWidget(parent);
     cell->setProperty(WidgetBinding::kOwnRootProperty, true);
@@ -186,6 +186,9 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
         layout->addWidget(box);
         break;
     }
+    case Kind::Position:
+        layout->addWidget(new QLabel(QString::number(position), cell));
+        break;
     case Kind::Image: {
         auto* picture = namedDialogWidget<QLabel>(cell, column.key);
         picture->setFixedSize(kTableThumbnailSide, kTableThumbnailSide);
@@ -207,6 +210,9 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
     }
     }
     layout->addStretch();
+    if (column.enabledKey) {
+        WidgetBinding::bind(cell, DialogBound::Enabled, column.enabledKey);
+    }
     for (WidgetBinding* binding : WidgetBinding::bindingsIn(cell)) {
         binding->setRoot(row);
     }
@@ -481,7 +487,8 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, c
             for (size_t row = 0; row < rows.size(); ++row) {
                 for (size_t column = 0; column < shownColumns.size(); ++column) {
                     shown->setCellWidget(static_cast<int>(row), static_cast<int>(column),
-                                         tableCell(shown, shownColumns[column], rows[row]));
+                                         tableCell(shown, shownColumns[column], rows[row],
+                                                   static_cast<int>(row) + 1));
                 }
             }
             shown->resizeRowsToContents();

@@ -99,14 +99,17 @@ public:
     // and the row's key it shows. A text column shows the key's text, a
     // check column a check box whose click writes the key (its title the
     // row's text key, hidden while the row's hidden key holds), an image
-    // column the key's picture.
+    // column the key's picture, a position column the row's number from 1
+    // (its key unused). A cell is enabled while the row's enabled key holds
+    // (none: always).
     struct TableColumn {
-        enum class Kind { Text, Check, Image };
+        enum class Kind { Text, Check, Image, Position };
         const char* titleKey;
         const char* key;
         Kind kind = Kind::Text;
         const char* checkTitleKey = nullptr;
         const char* hiddenKey = nullptr;
+        const char* enabledKey = nullptr;
     };
     // A table with a row per view model of the list key, each cell bound to
     // its row (a row's own changes show at once), its selected row bound to

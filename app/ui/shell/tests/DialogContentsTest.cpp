@@ -69,18 +69,25 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
     const auto controller = open("CustomPrintQualityWindow", vm);
     auto* table = outletOf<QTableWidget>(*controller, "qualityTable");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(headersOf(*table), QStringList{DialogWidgets::text("IDS_DLG_CUSTOMQUALITY_QUALITY")});
+    EXPECT_EQ(headersOf(*table),
+              (QStringList{DialogWidgets::text("IDS_DLG_CUSTOMQUALITY_LEVEL"),
+                           DialogWidgets::text("IDS_DLG_CUSTOMQUALITY_QUALITY")}));
     ASSERT_EQ(table->rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
-        auto* name = cellControl<QLabel>(*table, row, 0);
-        ASSERT_NE(name, nullptr);
+        auto* level = cellControl<QLabel>(*table, row, 0);
+        auto* name = cellControl<QLabel>(*table, row, 1);
+        ASSERT_TRUE(level && name);
+        EXPECT_EQ(level->text(), QString::number(row + 1));
         EXPECT_EQ(name->text().toStdString(), qualities[static_cast<size_t>(row)]->getName());
+        EXPECT_FALSE(table->cellWidget(row, 1)->isEnabled()) << "no level is offered yet";
     }
+    qualities[0]->setIsEnabled(true);
+    EXPECT_TRUE(table->cellWidget(0, 1)->isEnabled());
     EXPECT_EQ(table->currentRow(), 1) << "the opener's quality is selected";
 
     // A name changed on the quality shows in its row at once.
     qualities[2]->setName("Finest (slow)");
-    EXPECT_EQ(cellControl<QLabel>(*table, 2, 0)->text(), "Finest (slow)");
+    EXPECT_EQ(cellControl<QLabel>(*table, 2, 1)->text(), "Finest (slow)");
 
     const QRect third = table->visualRect(table->model()->index(2, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
