@@ -25,6 +25,7 @@
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -285,10 +286,31 @@ DialogTree buildSizeListWindow(const char* titleKey, const char* listTitleKey, c
     middle->addWidget(sizes);
     auto* side = new QVBoxLayout;
     side->addWidget(W::actionButton(window.get(), "addButton", "IDS_DLG_SIZELIST_ADD", "add"));
-    side->addWidget(W::actionButton(window.get(), "editButton", "IDS_DLG_SIZELIST_EDIT", "edit"));
-    side->addWidget(
-        W::actionButton(window.get(), "removeButton", "IDS_DLG_SIZELIST_REMOVE", "remove"));
+    QPushButton* edit =
+        W::actionButton(window.get(), "editButton", "IDS_DLG_SIZELIST_EDIT", "edit");
+    side->addWidget(edit);
+    QPushButton* remove =
+        W::actionButton(window.get(), "removeButton", "IDS_DLG_SIZELIST_REMOVE", "remove");
+    side->addWidget(remove);
     side->addStretch();
+    // Edit and Remove only while the selected index names a row (a removal
+    // leaves the index where it was).
+    const auto selected = std::make_shared<int>(-1);
+    const auto offer = [selected, sizes, edit, remove] {
+        const bool named = *selected >= 0 && *selected < sizes->rowCount();
+        edit->setEnabled(named);
+        remove->setEnabled(named);
+    };
+    WidgetBinding::bindWith(edit, "selectedIndex",
+                            [selected, offer](QWidget*, const std::any& value) {
+                                const auto index = W::numberOf(value);
+                                *selected = index ? static_cast<int>(*index) : -1;
+                                offer();
+                            });
+    QAbstractItemModel* rows = sizes->model();
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, edit, offer);
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, edit, offer);
+    offer();
     middle->addLayout(side);
     column->addLayout(middle);
     W::okCancelRow(window.get(), column, "commit", "cancel");

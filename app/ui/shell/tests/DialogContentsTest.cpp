@@ -8,6 +8,8 @@
 
 #include "qmk/color/CRPSettingData.h"
 #include "qmk/image/ImageID.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
@@ -15,6 +17,8 @@
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
@@ -131,6 +135,42 @@ TEST_F(DialogContentsTest, TheColorRenderingTableHasARowPerImageWhoseSwitchesFol
     EXPECT_FALSE(drp->isChecked());
     EXPECT_TRUE(cellControl<QCheckBox>(*table, 1, 1)->isChecked());
     EXPECT_TRUE(cellControl<QCheckBox>(*table, 1, 2)->isChecked());
+}
+
+TEST_F(DialogContentsTest, ASizeListOffersEditAndRemoveOnlyForASelectedRow) {
+    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+    QMKGWFrameSizeInfoViewModel::installCallbacks();
+    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
+    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+    for (int at = 0; at < 2; ++at) {
+        sizes.push_back(GWFrameSizeInfoPresentationModel::create());
+    }
+    window->setSelectedIndex(-1);
+    window->setFrameSizes(sizes);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("GWFrameSizeSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    auto* edit = outletOf<QPushButton>(*controller, "editButton");
+    auto* remove = outletOf<QPushButton>(*controller, "removeButton");
+    ASSERT_TRUE(table && edit && remove);
+    EXPECT_EQ(headersOf(*table), (QStringList{DialogWidgets::text("IDS_DLG_SIZEEDIT_NAME"),
+                                              DialogWidgets::text("IDS_DLG_SIZELIST_SIZE")}));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+
+    const QRect second = table->visualRect(table->model()->index(1, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(window->getSelectedIndex(), 1);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+
+    // The last row removed: the index names no row any more.
+    remove->click();
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
 }
 
 TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRule) {
