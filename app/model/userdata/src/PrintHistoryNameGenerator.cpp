@@ -11,6 +11,11 @@ namespace qmk::model::print_history {
 
 namespace {
 
+std::string localDateNow() {
+    DateTimeStringGenerator today("", false, DateTimeUtil::StringFormat::Date, "", "", "");
+    return today.generateID();
+}
+
 std::string padded(int32_t number) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", static_cast<int>(number));
@@ -24,8 +29,7 @@ PrintHistoryNameGenerator::PrintHistoryNameGenerator(std::string directoryPath, 
     : directoryPath_(std::move(directoryPath))
     , prefix_(std::move(prefix))
     , extension_(std::move(extension)) {
-    DateTimeStringGenerator today("", false, DateTimeUtil::StringFormat::Date, "", "", "");
-    date_ = today.generateID();
+    date_ = localDateNow();
     nextUniqueID_ = findNextUniqueID();
 }
 
@@ -52,6 +56,12 @@ int32_t PrintHistoryNameGenerator::findNextUniqueID() const {
 
 bool PrintHistoryNameGenerator::generate(std::string& name, std::string& fileName,
                                          int32_t& uniqueID) {
+    // A program left running past midnight names its next print by the day
+    // it is printed on, numbered from that day's entries.
+    if (std::string today = localDateNow(); today != date_) {
+        date_ = std::move(today);
+        nextUniqueID_ = findNextUniqueID();
+    }
     for (int32_t number = nextUniqueID_; number < INT_MAX; ++number) {
         const std::string candidate =
             prefix_ + date_ + DATE_UNIQUE_ID_SEPARATOR + padded(number) + extension_;

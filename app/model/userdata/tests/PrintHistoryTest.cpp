@@ -142,6 +142,24 @@ TEST_F(PrintHistoryFiles, EntryNumbersContinueFromTheLargestOfTheDay) {
     EXPECT_FALSE(full.generate(name, fileName, number));
 }
 
+TEST_F(PrintHistoryFiles, AnEntryIsNamedByTheDayItIsPrintedOn) {
+    std::filesystem::create_directories(folder());
+    touch("PrintHistory_20240201-004.xml");
+    // Made on 31 January at 23:59:30, the generator names a print of
+    // 1 February after that day's entries, and the next one after it.
+    clock_->time = 1706745570;
+    auto names = generator();
+    clock_->time += 60;
+    std::string name, fileName;
+    int32_t number = 0;
+    ASSERT_TRUE(names.generate(name, fileName, number));
+    EXPECT_EQ(name, "20240201-005");
+    EXPECT_EQ(fileName, "PrintHistory_20240201-005.xml");
+    EXPECT_EQ(names.dateString(), "20240201");
+    ASSERT_TRUE(names.generate(name, fileName, number));
+    EXPECT_EQ(name, "20240201-006");
+}
+
 TEST_F(PrintHistoryFiles, AFullHistoryDropsTheOldestEntryAndItsFile) {
     const auto files = writeHistory(200);
     auto history = PrintHistory::create();

@@ -15,6 +15,8 @@
 #include "qmk/service/LayoutTypeUpdateService.h"
 #include "qmk/service/RegistrationMarksOperationService.h"
 
+#include <algorithm>
+
 namespace qmk::view_model {
 namespace {
 
@@ -715,6 +717,28 @@ void LayoutSettingsAreaPresentationModel::changeLayoutType(
     }
     ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(38));
     setCurrentLayoutTypeInfo(previous);
+}
+
+void LayoutSettingsAreaPresentationModel::onOpenLayoutRegisterWindow() {
+    selectOperationRow(registerLayoutItem_);
+}
+
+void LayoutSettingsAreaPresentationModel::onOpenIndexLayoutSettingsWindow() {
+    selectOperationRow(indexLayoutItem_);
+}
+
+void LayoutSettingsAreaPresentationModel::selectOperationRow(
+    const std::shared_ptr<LayoutTypeInfoPresentationModel>& row) {
+    // Only a row the list offers now (the index layout's is there only
+    // while arranging without borderless).
+    const auto rows = getRegisteredLayoutTypeItems();
+    if (!row || !getLayout() || std::find(rows.begin(), rows.end(), row) == rows.end()) {
+        return;
+    }
+    // Held as the chosen row only for the selection, which puts the page's
+    // own entry back before it opens the dialog.
+    setForSelfCurrentLayoutTypeInfo(row);
+    onSelectLayout();
 }
 
 bool LayoutSettingsAreaPresentationModel::showIndexLayoutSettingsWindow(bool addAsPageLayout) {

@@ -26,6 +26,7 @@
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,15 +37,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QVariant>
 
 #include <cctype>
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qmk::ui {
 namespace {
@@ -87,16 +91,75 @@ std::optional<double> dialogLeadingNumber(const QString& text) {
     return error == std::errc() && end != first ? std::optional(value) : std::nullopt;
 }
 
-// An image's thumbnail scaled into the row's square; none for no image.
-void showCRPThumbnail(QLabel* shown, const std::any& value) {
-    const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
-    const QImage picture = image && *image
-                               ? platform::QMKOSImageDataConverter::imageWithOSImageData(*image)
-                               : QImage();
-    shown->setPixmap(picture.isNull()
-                         ? QPixmap()
-                         : QPixmap::fromImage(picture.scaled(shown->size(), Qt::KeepAspectRatio,
-                                                             Qt::SmoothTransformation)));
+// The address rule shown under the fields while what is typed breaks it:
+// an IPv4 part that is no number from 0 to 255 (also while it is typed, and
+// after a text that is no number was put back to the part's value), an IPv6
+// text that is no address.
+void followAddressRule(QWidget* window, QVBoxLayout* column, const std::vector<QLineEdit*>& parts) {
+    struct Rule {
+        bool v4 = false;
+        bool v6 = false;
+        bool suitable = true;
+        bool refused = false;
+    };
+    const auto rule = std::make_shared<Rule>();
+    auto* message = new QLabel(window);
+    message->setObjectName(QStringLiteral("addressRuleLabel"));
+    message->setWordWrap(true);
+    message->setStyleSheet(QStringLiteral("color: #b00020;"));
+    column->addWidget(message);
+    const auto partBreaksRule = [](const QLineEdit* part) {
+        const QString text = part->text().trimmed();
+        bool whole = false;
+        const int number = text.toInt(&whole);
+        return !whole || text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ||
+               number < 0 || number > 255;
+    };
+    const auto show = [rule, message, parts, partBreaksRule] {
+        bool broken = false;
+        const char* key = nullptr;
+        if (rule->v4) {
+            broken = rule->refused || !rule->suitable;
+            for (const QLineEdit* part : parts) {
+                broken = broken || partBreaksRule(part);
+            }
+            key = "IDS_DLG_PRINTERIPINPUT_V4RULE";
+        } else if (rule->v6) {
+            broken = !rule->suitable;
+            key = "IDS_DLG_PRINTERIPINPUT_V6RULE";
+        }
+        message->setText(broken ? W::text(key) : QString());
+    };
+    const auto flag = [](bool Rule::*member, const std::shared_ptr<Rule>& held,
+                         std::function<void()> after) {
+        return [member, held, after](QWidget*, const std::any& value) {
+            const bool* on = std::any_cast<bool>(&value);
+            held.get()->*member = on && *on;
+            after();
+        };
+    };
+    WidgetBinding::bindWith(message, "isIpV4Address", flag(&Rule::v4, rule, show));
+    WidgetBinding::bindWith(message, "isIpV6Address", flag(&Rule::v6, rule, show));
+    WidgetBinding::bindWith(message, "isSuitableIP", flag(&Rule::suitable, rule, show));
+    for (QLineEdit* part : parts) {
+        QObject::connect(part, &QLineEdit::textEdited, message, [rule, show] {
+            rule->refused = false;
+            show();
+        });
+        // The field's own handler has put the value back by now when the
+        // text was no number; the rule stays in sight until the next edit.
+        QObject::connect(part, &QLineEdit::editingFinished, message, [rule, show, part] {
+            const QVariant typed = part->property("mqtTyped");
+            if (typed.isValid()) {
+                rule->refused = rule->refused || part->text().trimmed() != typed.toString();
+                part->setProperty("mqtTyped", QVariant());
+            }
+            show();
+        });
+        QObject::connect(part, &QLineEdit::textEdited, part, [part](const QString& text) {
+            part->setProperty("mqtTyped", text.trimmed());
+        });
+    }
 }
 
 DialogTree buildPrinterSearchWindow() {
@@ -160,24 +223,33 @@ DialogTree buildPrinterIPInputWindow() {
     column->addWidget(
         W::radioButton(window.get(), "ipV4Radio", "IDS_DLG_PRINTERIPINPUT_IPV4", "isIpV4Address"));
     auto* v4 = new QHBoxLayout;
+    std::vector<QLineEdit*> parts;
     for (const char* key :
          {"ipV4AddressFirst", "ipV4AddressSecond", "ipV4AddressThird", "ipV4AddressFourth"}) {
         QLineEdit* part = W::numberField(window.get(), key, key);
         part->setMaxLength(3);
+        part->setMinimumWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         W::bindEnabled(part, "isIpV4Address");
+        if (!parts.empty()) {
+            v4->addWidget(new QLabel(QStringLiteral("."), window.get()));
+        }
         v4->addWidget(part);
+        parts.push_back(part);
     }
     column->addLayout(v4);
     column->addWidget(
         W::radioButton(window.get(), "ipV6Radio", "IDS_DLG_PRINTERIPINPUT_IPV6", "isIpV6Address"));
     QLineEdit* v6 = W::textField(window.get(), "ipV6AddressField", "ipV6Address");
+    v6->setMinimumWidth(v6->fontMetrics().horizontalAdvance(
+                            QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")) +
+                        12);
     W::bindEnabled(v6, "isIpV6Address");
     column->addWidget(v6);
+    followAddressRule(window.get(), column, parts);
     QBoxLayout* row = W::buttonRow(column);
-    row->addWidget(W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelIP"));
-    QPushButton* ok = W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "registerIP");
-    W::bindEnabled(ok, "isSuitableIP");
-    row->addWidget(ok);
+    W::addButtons(window.get(), row,
+                  {{"cancelButton", "IDS_ANY_CANCEL", "cancelIP"},
+                   {"okButton", "IDS_ANY_OK", "registerIP", "isSuitableIP", true}});
     return window;
 }
 
@@ -217,18 +289,45 @@ DialogTree buildPrinterStatusWindow() {
 
 // The list of sizes with add, edit and remove beside it, commit and cancel
 // below (the paper size and the gallery-wrap frame size setting dialogs).
-DialogTree buildSizeListWindow(const char* titleKey, const char* table, const char* listKey) {
+DialogTree buildSizeListWindow(const char* titleKey, const char* listTitleKey, const char* table,
+                               const char* listKey) {
     auto window = W::dialog(titleKey);
     QVBoxLayout* column = dialogColumn(window.get());
+    column->addWidget(W::fixedLabel(window.get(), listTitleKey));
     auto* middle = new QHBoxLayout;
-    middle->addWidget(
-        W::viewModelList(window.get(), table, listKey, "displayName", "selectedIndex"));
+    QTableWidget* sizes = W::viewModelTable(
+        window.get(), table, listKey,
+        {{"IDS_DLG_SIZEEDIT_NAME", "name"}, {"IDS_DLG_SIZELIST_SIZE", "displayName"}},
+        "selectedIndex");
+    sizes->setMinimumSize(360, 220);
+    middle->addWidget(sizes);
     auto* side = new QVBoxLayout;
     side->addWidget(W::actionButton(window.get(), "addButton", "IDS_DLG_SIZELIST_ADD", "add"));
-    side->addWidget(W::actionButton(window.get(), "editButton", "IDS_DLG_SIZELIST_EDIT", "edit"));
-    side->addWidget(
-        W::actionButton(window.get(), "removeButton", "IDS_DLG_SIZELIST_REMOVE", "remove"));
+    QPushButton* edit =
+        W::actionButton(window.get(), "editButton", "IDS_DLG_SIZELIST_EDIT", "edit");
+    side->addWidget(edit);
+    QPushButton* remove =
+        W::actionButton(window.get(), "removeButton", "IDS_DLG_SIZELIST_REMOVE", "remove");
+    side->addWidget(remove);
     side->addStretch();
+    // Edit and Remove only while the selected index names a row (a removal
+    // leaves the index where it was).
+    const auto selected = std::make_shared<int>(-1);
+    const auto offer = [selected, sizes, edit, remove] {
+        const bool named = *selected >= 0 && *selected < sizes->rowCount();
+        edit->setEnabled(named);
+        remove->setEnabled(named);
+    };
+    WidgetBinding::bindWith(edit, "selectedIndex",
+                            [selected, offer](QWidget*, const std::any& value) {
+                                const auto index = W::numberOf(value);
+                                *selected = index ? static_cast<int>(*index) : -1;
+                                offer();
+                            });
+    QAbstractItemModel* rows = sizes->model();
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, edit, offer);
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, edit, offer);
+    offer();
     middle->addLayout(side);
     column->addLayout(middle);
     W::okCancelRow(window.get(), column, "commit", "cancel");
@@ -236,13 +335,13 @@ DialogTree buildSizeListWindow(const char* titleKey, const char* table, const ch
 }
 
 DialogTree buildPaperSizeSettingWindow() {
-    return buildSizeListWindow("IDS_DLG_PAPERSIZESETTING_TITLE", "paperSizeListTable",
-                               "paperSizes");
+    return buildSizeListWindow("IDS_DLG_PAPERSIZESETTING_TITLE", "IDS_DLG_PAPERSIZESETTING_LIST",
+                               "paperSizeListTable", "paperSizes");
 }
 
 DialogTree buildGWFrameSizeSettingWindow() {
-    return buildSizeListWindow("IDS_DLG_FRAMESIZESETTING_TITLE", "frameSizeListTable",
-                               "frameSizes");
+    return buildSizeListWindow("IDS_DLG_FRAMESIZESETTING_TITLE", "IDS_DLG_FRAMESIZESETTING_LIST",
+                               "frameSizeListTable", "frameSizes");
 }
 
 // The name and the two lengths (the paper size and the frame size edit
@@ -284,8 +383,9 @@ DialogTree buildGWFrameSizeEditWindow() {
 DialogTree buildRollPaperOptionWindow() {
     auto window = W::dialog("IDS_DLG_ROLLPAPEROPTION_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(W::label(window.get(), "installedRollPaperLabel", "installedRollPaperName"));
     auto* form = new QFormLayout;
+    form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_INSTALLED"),
+                 W::label(window.get(), "installedRollPaperLabel", "installedRollPaperName"));
     form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_ROLL"),
                  W::textListPopUp(window.get(), "rollPaperPopUp", "rollPaperOptions",
                                   "currentRollPaperIndex"));
@@ -300,47 +400,46 @@ DialogTree buildRollPaperOptionWindow() {
                                          "setDefaultSetting"));
     row->addWidget(
         W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRollPaperOption"));
-    row->addWidget(W::actionButton(window.get(), "okButton", "IDS_ANY_OK", "setRollPaperOption"));
+    W::addButtons(window.get(), row,
+                  {{"okButton", "IDS_ANY_OK", "setRollPaperOption", nullptr, true}});
     return window;
 }
 
 DialogTree buildCustomPrintQualityWindow() {
     auto window = W::dialog("IDS_DLG_CUSTOMQUALITY_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(W::viewModelList(window.get(), "qualityTable", "customPrintQualities", "name",
-                                       "currentCustomPrintQualityIndex"));
+    column->addWidget(W::fixedLabel(window.get(), "IDS_DLG_CUSTOMQUALITY_LABEL"));
+    using Kind = W::TableColumn::Kind;
+    // A row per level, greyed where the printer does not offer it; the
+    // printer names the levels it has names for.
+    QTableWidget* qualities = W::viewModelTable(
+        window.get(), "qualityTable", "customPrintQualities",
+        {{"IDS_DLG_CUSTOMQUALITY_LEVEL", "", Kind::Position, nullptr, nullptr, "isEnabled"},
+         {"IDS_DLG_CUSTOMQUALITY_QUALITY", "name", Kind::Text, nullptr, nullptr, "isEnabled"}},
+        "currentCustomPrintQualityIndex");
+    qualities->setMinimumSize(320, 200);
+    column->addWidget(qualities);
     W::okCancelRow(window.get(), column, "oK", "cancel");
     return window;
 }
 
 DialogTree buildCRPSettingWindow() {
+    using Kind = W::TableColumn::Kind;
     auto window = W::dialog("IDS_DLG_CRPSETTING_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    // One row per image: its thumbnail, the CRP switch and the DRP switch
-    // titled by the row (hidden where DRP is not possible).
-    column->addWidget(
-        W::rowList(window.get(), "crpTable", "crpSrttingDatas", [](QWidget* row) -> QWidget* {
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(4, 2, 4, 2);
-            auto* thumbnail = new QLabel(row);
-            thumbnail->setObjectName(QStringLiteral("thumbnailView"));
-            thumbnail->setFixedSize(48, 48);
-            thumbnail->setAlignment(Qt::AlignCenter);
-            WidgetBinding::bindWith(thumbnail, "thumbnail",
-                                    [](QWidget* widget, const std::any& value) {
-                                        showCRPThumbnail(static_cast<QLabel*>(widget), value);
-                                    });
-            line->addWidget(thumbnail);
-            line->addWidget(W::checkBox(row, "crpCheckBox",
-                                        "IDS_MYSETTINGS_USE_CONTRAST_REPRODUCTION", "isCRP"));
-            QCheckBox* drp =
-                W::checkBox(row, "drpCheckBox", "IDS_MAIN_CRP_DEPTH_INFORMATION", "isDRP");
-            WidgetBinding::bind(drp, WidgetBinding::Property::Text, "drpTitle");
-            WidgetBinding::bind(drp, WidgetBinding::Property::Hidden, "isDRPHidden");
-            line->addWidget(drp);
-            line->addStretch();
-            return nullptr;
-        }));
+    QLabel* explained = W::fixedLabel(window.get(), "IDS_DLG_CRPSETTING_LABEL");
+    explained->setWordWrap(true);
+    column->addWidget(explained);
+    // A row per image: its thumbnail, the CRP switch and the DRP switch
+    // titled by the row (hidden where the image allows no DRP).
+    QTableWidget* images = W::viewModelTable(
+        window.get(), "crpTable", "crpSrttingDatas",
+        {{"IDS_DLG_CRPSETTING_IMAGE", "thumbnail", Kind::Image},
+         {"IDS_DLG_CRPSETTING_CRP", "isCRP", Kind::Check},
+         {"IDS_DLG_CRPSETTING_DRP", "isDRP", Kind::Check, "drpTitle", "isDRPHidden"}},
+        nullptr);
+    images->setMinimumSize(480, 260);
+    column->addWidget(images);
     W::okCancelRow(window.get(), column, "setDRPSetting", "cancelDRPSetting");
     return window;
 }

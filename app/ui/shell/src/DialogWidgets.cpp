@@ -1,5 +1,6 @@
 #include "DialogWidgets.h"
 
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
@@ -32,12 +33,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTableWidget>
 
 #include <cmath>
 #include <cstdint>
@@ -196,6 +200,69 @@ void showDialogPlaceholder(QListWidget* list) {
         // Shown, never chosen or marked.
         line->setFlags(Qt::NoItemFlags);
     }
+}
+
+constexpr int kTableThumbnailSide = 48;
+
+// One cell of a view-model table: its control bound to the row, the row
+// its bindings' root (the window's rooting leaves the cell alone).
+QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
+                   const std::shared_ptr<QMKObjectViewModel>& row, int position) {
+    using Kind = DialogWidgets::TableColumn::Kind;
+    auto* cell = new QWidget(parent);
+    cell->setProperty(WidgetBinding::kOwnRootProperty, true);
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(4, 1, 4, 1);
+    switch (column.kind) {
+    case Kind::Text: {
+        auto* label = namedDialogWidget<QLabel>(cell, column.key);
+        WidgetBinding::bind(label, DialogBound::Text, column.key);
+        layout->addWidget(label);
+        break;
+    }
+    case Kind::Check: {
+        auto* box = namedDialogWidget<QCheckBox>(cell, column.key);
+        WidgetBinding::bind(box, DialogBound::Checked, column.key);
+        if (column.checkTitleKey) {
+            WidgetBinding::bind(box, DialogBound::Text, column.checkTitleKey);
+        }
+        if (column.hiddenKey) {
+            WidgetBinding::bind(box, DialogBound::Hidden, column.hiddenKey);
+        }
+        layout->addWidget(box);
+        break;
+    }
+    case Kind::Position:
+        layout->addWidget(new QLabel(QString::number(position), cell));
+        break;
+    case Kind::Image: {
+        auto* picture = namedDialogWidget<QLabel>(cell, column.key);
+        picture->setFixedSize(kTableThumbnailSide, kTableThumbnailSide);
+        picture->setAlignment(Qt::AlignCenter);
+        WidgetBinding::bindWith(picture, column.key, [](QWidget* widget, const std::any& value) {
+            const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+            auto* label = static_cast<QLabel*>(widget);
+            if (!image || !*image) {
+                label->clear();
+                return;
+            }
+            const QImage shown = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
+            label->setPixmap(
+                QPixmap::fromImage(shown.scaled(kTableThumbnailSide, kTableThumbnailSide,
+                                                Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        });
+        layout->addWidget(picture);
+        break;
+    }
+    }
+    layout->addStretch();
+    if (column.enabledKey) {
+        WidgetBinding::bind(cell, DialogBound::Enabled, column.enabledKey);
+    }
+    for (WidgetBinding* binding : WidgetBinding::bindingsIn(cell)) {
+        binding->setRoot(row);
+    }
+    return cell;
 }
 
 } // namespace
@@ -484,37 +551,79 @@ QListWidget* DialogWidgets::checkList(QWidget* parent, const char* name, const c
     return list;
 }
 
-QListWidget* DialogWidgets::rowList(QWidget* parent, const char* name, const char* listPath,
-                                    RowBuilder build) {
-    auto* list = namedDialogWidget<QListWidget>(parent, name);
-    // Rows are widgets of their own: the list only lays them out.
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    WidgetBinding::bindWith(list, listPath,
-                            [build = std::move(build)](QWidget* widget, const std::any& value) {
-                                auto* shown = static_cast<QListWidget*>(widget);
-                                shown->clear();
-                                for (const auto& viewModel : dialogObjectsOf(value)) {
-                                    auto* row = new QWidget;
-                                    // The row's bindings keep the row's view model as their root.
-                                    row->setProperty(WidgetBinding::kOwnRootProperty, true);
-                                    if (QWidget* content = build(row); content && !row->layout()) {
-                                        (new QHBoxLayout(row))->addWidget(content);
-                                    }
-                                    auto* item = new QListWidgetItem(shown);
-                                    item->setFlags(Qt::ItemIsEnabled);
-                                    item->setSizeHint(row->sizeHint());
-                                    shown->setItemWidget(item, row);
-                                    WidgetBinding::setRootOfAll(row, viewModel);
-                                }
-                                showDialogPlaceholder(shown);
-                            });
-    return list;
-}
-
 void DialogWidgets::setEmptyText(QListWidget* list, const QString& text) {
     list->setProperty(kDialogEmptyTextProperty, text);
     showDialogPlaceholder(list);
+}
+
+QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, const char* listPath,
+                                            std::initializer_list<TableColumn> columns,
+                                            const char* indexPath) {
+    auto* table = namedDialogWidget<QTableWidget>(parent, name);
+    const std::vector<TableColumn> shownColumns(columns);
+    table->setColumnCount(static_cast<int>(shownColumns.size()));
+    QStringList titles;
+    for (const TableColumn& column : shownColumns) {
+        titles << text(column.titleKey);
+    }
+    table->setHorizontalHeaderLabels(titles);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(indexPath ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
+    // Set while a binding shows a value, so the selection it makes is not
+    // written back.
+    const auto showing = std::make_shared<bool>(false);
+    const auto showIndex = [table, showing](const std::any& value) {
+        const auto row = numberOf(value);
+        *showing = true;
+        if (row && *row >= 0 && *row < table->rowCount()) {
+            table->setCurrentCell(static_cast<int>(*row), 0);
+        } else {
+            table->clearSelection();
+            table->setCurrentCell(-1, -1);
+        }
+        *showing = false;
+    };
+    WidgetBinding::bindWith(
+        table, listPath,
+        [shownColumns, indexPath, showIndex, showing](QWidget* widget, const std::any& value) {
+            auto* shown = static_cast<QTableWidget*>(widget);
+            const ObjectList rows = dialogObjectsOf(value);
+            *showing = true;
+            shown->setRowCount(0);
+            shown->setRowCount(static_cast<int>(rows.size()));
+            for (size_t row = 0; row < rows.size(); ++row) {
+                for (size_t column = 0; column < shownColumns.size(); ++column) {
+                    shown->setCellWidget(static_cast<int>(row), static_cast<int>(column),
+                                         tableCell(shown, shownColumns[column], rows[row],
+                                                   static_cast<int>(row) + 1));
+                }
+            }
+            shown->resizeRowsToContents();
+            *showing = false;
+            // The index may have come before the list.
+            if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {
+                showIndex(index->keyPathBinding().value());
+            }
+        });
+    if (!indexPath) {
+        return table;
+    }
+    WidgetBinding* index = WidgetBinding::bindWith(
+        table, indexPath, [showIndex](QWidget*, const std::any& value) { showIndex(value); });
+    QObject::connect(table, &QTableWidget::currentCellChanged, index,
+                     [index, showing](int row, int, int previous, int) {
+                         if (!*showing && row >= 0 && row != previous) {
+                             writeNumber(index->keyPathBinding(), row);
+                         }
+                     });
+    return table;
 }
 
 QListWidget* DialogWidgets::textList(QWidget* parent, const char* name, const char* listPath,

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <any>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QWidget;
 
 namespace qmk::ui {
@@ -101,14 +101,31 @@ public:
     static QListWidget* checkList(QWidget* parent, const char* name, const char* listPath,
                                   const char* textKey, const char* checkKey,
                                   const char* enabledKey);
-    // A list of view models, each row a widget the function builds with
-    // bound controls (checkBox, label…), their bindings rooted at the row's
-    // view model. The rows follow the list key.
-    using RowBuilder = std::function<QWidget*(QWidget* row)>;
-    static QListWidget* rowList(QWidget* parent, const char* name, const char* listPath,
-                                RowBuilder build);
     // The text shown in a list's own area while it has no rows (none: none).
     static void setEmptyText(QListWidget* list, const QString& text);
+
+    // One column of a table over a list of view models: its header text
+    // and the row's key it shows. A text column shows the key's text, a
+    // check column a check box whose click writes the key (its title the
+    // row's text key, hidden while the row's hidden key holds), an image
+    // column the key's picture, a position column the row's number from 1
+    // (its key unused). A cell is enabled while the row's enabled key holds
+    // (none: always).
+    struct TableColumn {
+        enum class Kind { Text, Check, Image, Position };
+        const char* titleKey;
+        const char* key;
+        Kind kind = Kind::Text;
+        const char* checkTitleKey = nullptr;
+        const char* hiddenKey = nullptr;
+        const char* enabledKey = nullptr;
+    };
+    // A table with a row per view model of the list key, each cell bound to
+    // its row (a row's own changes show at once), its selected row bound to
+    // the index key (none for a null path: the table only shows).
+    static QTableWidget* viewModelTable(QWidget* parent, const char* name, const char* listPath,
+                                        std::initializer_list<TableColumn> columns,
+                                        const char* indexPath);
 
     // The number a number key holds; none for another value.
     static std::optional<double> numberOf(const std::any& value);

@@ -207,9 +207,12 @@ PrintTree buildPrintProgressWindow() {
     copies->setObjectName(QStringLiteral("copiesNumberLabel"));
     WidgetBinding::bind(copies, PrintBound::Hidden, "isCopiesHidden");
     column->addWidget(copies);
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTPROGRESS_PAGE"));
     auto* page = new QLabel(window.get());
     page->setObjectName(QStringLiteral("pageLabel"));
-    column->addWidget(page);
+    pageRow->addWidget(page, 1);
+    column->addLayout(pageRow);
     auto* bar = new QProgressBar(window.get());
     bar->setObjectName(QStringLiteral("progressIndecator"));
     bar->setRange(0, 255);
@@ -259,11 +262,13 @@ PrintTree buildPrintHistoryWindow() {
     titledTable(grid, 3, 0, "IDS_DLG_PRINTHISTORY_BASIC",
                 boundTable(new QTableView(window.get()), "basicSettingsTable",
                            "currentBasicSettingsItems", nullptr,
-                           {textColumn(nullptr, "item"), textColumn(nullptr, "content")}));
+                           {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
+                            textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")}));
     titledTable(grid, 3, 1, "IDS_DLG_PRINTHISTORY_COLOR",
                 boundTable(new QTableView(window.get()), "colorSettingsTable",
                            "currentColorSettingsItems", nullptr,
-                           {textColumn(nullptr, "item"), textColumn(nullptr, "content")}));
+                           {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
+                            textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")}));
     column->addLayout(grid, 1);
     QBoxLayout* row = PW::okCancelRow(window.get(), column, "oK", "cancel");
     QPushButton* apply =

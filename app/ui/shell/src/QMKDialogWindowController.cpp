@@ -48,7 +48,8 @@ void QMKDialogWindowController::windowDidLoad() {
     if (!frameKey_.empty()) {
         const QString frame = MQTPreferencesGetStringValue(QString::fromStdString(frameKey_));
         if (!frame.isEmpty()) {
-            root->restoreGeometry(QByteArray::fromBase64(frame.toLatin1()));
+            root->setProperty(kFrameRestoredProperty,
+                              root->restoreGeometry(QByteArray::fromBase64(frame.toLatin1())));
         }
     }
     QMKWindowController::windowDidLoad();

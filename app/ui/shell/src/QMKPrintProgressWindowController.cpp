@@ -58,8 +58,9 @@ void QMKPrintProgressWindowController::windowDidLoad() {
     if (!page) {
         return;
     }
-    // Told on every change of the page or the progress, not when the
-    // window loads; the page count comes with the pages.
+    // Told on every change of the page or the progress; the page count
+    // comes with the pages. A print that has its pages when the window
+    // loads shows them at once.
     const auto rooting = std::make_shared<bool>(true);
     for (const char* key : {"currentPrintProgressValue", "currentPageNumber", "maxPageNumber"}) {
         WidgetBinding* binding =
@@ -71,6 +72,9 @@ void QMKPrintProgressWindowController::windowDidLoad() {
         binding->setRoot(modelObject());
     }
     *rooting = false;
+    if (viewModel && viewModel->maxPageNumber() > 0) {
+        updateProgressWindow();
+    }
 }
 
 } // namespace qmk::ui

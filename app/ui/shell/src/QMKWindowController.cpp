@@ -6,8 +6,13 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QRect>
+#include <QScreen>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace qmk::ui {
 
@@ -151,6 +156,23 @@ void QMKWindowController::setUpWindowController(QMKWindowController& controller)
     if (window->windowHandle() && parent->windowHandle()) {
         window->windowHandle()->setTransientParent(parent->windowHandle());
     }
+    if (window->isVisible() || window->property(kFrameRestoredProperty).toBool()) {
+        return;
+    }
+    // The size it will show at: its own when the interface gave one, else
+    // the one its contents ask for.
+    const QSize size = window->testAttribute(Qt::WA_Resized)
+                           ? window->size()
+                           : window->sizeHint().expandedTo(window->minimumSizeHint());
+    QRect placed(QPoint(), size);
+    placed.moveCenter(parent->frameGeometry().center());
+    if (const QScreen* screen = parent->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(
+            std::max(room.left(), std::min(placed.left(), room.right() - size.width())));
+        placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - size.height())));
+    }
+    window->move(placed.topLeft());
 }
 
 void QMKWindowController::cleanUpWindowController(QMKWindowController& controller) {

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -199,13 +200,16 @@ TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {
     const auto vm = QMKViewModelUtils::viewModelFrom<QMKCRPSettingWindowViewModel>(window);
     ASSERT_TRUE(vm);
     const auto controller = open("CRPSettingWindow", vm);
-    auto* list = outletOf<QListWidget>(*controller, "crpTable");
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->count(), 2);
+    auto* table = outletOf<QTableWidget>(*controller, "crpTable");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rowCount(), 2);
+    // The CRP switch in the row's second column, the DRP switch in its third.
     const auto boxes = [&](int row) {
-        QWidget* line = list->itemWidget(list->item(row));
-        return std::pair{line->findChild<QCheckBox*>("crpCheckBox"),
-                         line->findChild<QCheckBox*>("drpCheckBox")};
+        const auto box = [&](int column) {
+            QWidget* cell = table->cellWidget(row, column);
+            return cell ? cell->findChild<QCheckBox*>() : nullptr;
+        };
+        return std::pair{box(1), box(2)};
     };
     const auto [crp0, drp0] = boxes(0);
     const auto [crp1, drp1] = boxes(1);

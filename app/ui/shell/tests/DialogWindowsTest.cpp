@@ -218,6 +218,10 @@ TEST_F(PrinterSearchDialogTest,
             reachedChild = true;
             EXPECT_EQ(ModalRunner::depth(), 2);
             EXPECT_EQ(dialog->windowHandle()->transientParent(), owner->windowHandle());
+            // Placed centred over its owner.
+            const QPoint offset =
+                dialog->frameGeometry().center() - owner->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
             QTest::keyClick(dialog, Qt::Key_Escape);
             // The child's model was asked (it answers as Cancel) and closed it.
             childClosed = !search->getPrinterIPInputWindow() && child->getIsSettingCancel();

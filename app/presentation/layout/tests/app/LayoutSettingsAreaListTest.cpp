@@ -4,6 +4,8 @@
 // back to the layout in force when nothing is carried out.
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+
 #include <string>
 #include <vector>
 
@@ -110,6 +112,41 @@ TEST_F(LayoutAreaAppTest, ALayoutRegisteredInTheRegisterWindowIsListedAmongTheRe
     EXPECT_EQ(harness.confirmWindows().size(), 2u);
     EXPECT_EQ(layout().getCurrentLayoutTypeInfo(), inForce->getModel());
     EXPECT_EQ(area->getCurrentLayoutTypeInfo(), inForce);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+TEST_F(LayoutAreaAppTest, ThePanelsButtonsOpenTheDialogsOfTheOperationRows) {
+    // The index layout's row is offered only while arranging: before, the
+    // button opens nothing.
+    int indexRuns = 0;
+    harness.onWindow("IndexLayoutSettingsWindowPresentationModel", [&](WindowRun& run) {
+        ++indexRuns;
+        run.as<view_model::IndexLayoutSettingsWindowPresentationModel>()->cancel();
+    });
+    area->openIndexLayoutSettingsWindow();
+    EXPECT_EQ(indexRuns, 0);
+    chooseCategory(model::kCategoryArrange);
+    const auto arranged = area->getCurrentLayoutTypeInfo();
+    // As from the list's row: first the question of how to apply it.
+    harness.answerConfirmWindow({ConfirmAnswer::Press::FirstButton, false, true});
+    area->openIndexLayoutSettingsWindow();
+    EXPECT_EQ(indexRuns, 1);
+    EXPECT_EQ(area->getIndexLayoutSettingsWindow(), nullptr);
+    EXPECT_EQ(area->getCurrentLayoutTypeInfo(), arranged) << "cancelled, the layout stays";
+
+    int registerRuns = 0;
+    harness.onWindow("LayoutRegisterWindowPresentationModel", [&](WindowRun& run) {
+        ++registerRuns;
+        auto& window = *run.as<LayoutRegisterWindowPresentationModel>();
+        window.setFromViewModelRegisterlayoutName("Postcards");
+        window.registerLayout(window.getRegisterlayoutName());
+        window.ok();
+    });
+    area->openLayoutRegisterWindow();
+    EXPECT_EQ(registerRuns, 1);
+    ASSERT_EQ(area->getRegisteredCustomLayoutTypes().size(), 1u);
+    EXPECT_EQ(area->getRegisteredCustomLayoutTypes()[0]->getName(), "Postcards");
+    EXPECT_EQ(area->getLayoutRegisterWindow(), nullptr);
     EXPECT_TRUE(harness.messageBoxes().empty());
 }
 

@@ -1,8 +1,8 @@
 // Names of new print history entries: "<date>-<number>" with the file
 // "<prefix><date>-<number><ext>" (PrintHistory_20240131-007.xml), the date
-// the local date when the generator was made (the installed clock's), the
-// number zero-padded to three digits at least and one more than the
-// largest of that date in the folder.
+// the local date of the installed clock when the entry is made, the number
+// zero-padded to three digits at least and one more than the largest of
+// that date in the folder.
 #pragma once
 
 #include <cstdint>

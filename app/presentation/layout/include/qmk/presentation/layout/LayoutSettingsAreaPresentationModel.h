@@ -42,6 +42,8 @@ public:
     bool confirmToApplyRegisteredLayout(const std::shared_ptr<model::LayoutTypeInfo>& selected,
                                         bool& canceled);
     bool showIndexLayoutSettingsWindow(bool addAsPageLayout);
+    // Runs the selection as if the list's operation row had been chosen.
+    void selectOperationRow(const std::shared_ptr<LayoutTypeInfoPresentationModel>& row);
     bool showLayoutRegisterWindow(const std::shared_ptr<model::LayoutTypeInfo>& current,
                                   std::shared_ptr<model::LayoutTypeInfo>& chosen);
     const model::ILayoutAccessor* getLayoutAccessor() const;
@@ -95,9 +97,11 @@ protected:
     void onEndChangeCurrentImageSlotSizeContinuous() override;
     void onStartChangeCurrentImageSlotMarginContinuous() override;
     void onEndChangeCurrentImageSlotMarginContinuous() override;
-    void onOpenLayoutRegisterWindow() override {}
+    // The panel's buttons: the same road as the layout list's register
+    // layout and index layout rows.
+    void onOpenLayoutRegisterWindow() override;
     void onCloseLayoutRegisterWindow() override { setLayoutRegisterWindow(nullptr); }
-    void onOpenIndexLayoutSettingsWindow() override {}
+    void onOpenIndexLayoutSettingsWindow() override;
     void onCloseIndexLayoutSettingsWindow() override { setIndexLayoutSettingsWindow(nullptr); }
     void onOpenRegistrationMarksWindow() override;
     void onCloseRegistrationMarksWindow() override;

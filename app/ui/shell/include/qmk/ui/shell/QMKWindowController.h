@@ -63,8 +63,13 @@ public:
     virtual bool windowShouldClose();
 
     // The window becomes a child of the window that shows the parent of the
-    // controller's view model (transient for it); nothing without one.
+    // controller's view model (transient for it) and, before it is first
+    // shown, is placed centred over that window (kept on its screen) unless
+    // it came back at a remembered frame; nothing without one.
     static void setUpWindowController(QMKWindowController& controller);
+    // The dynamic property (true) of a window put back at a remembered
+    // frame, which placing leaves where it is.
+    static constexpr const char* kFrameRestoredProperty = "mqtFrameRestored";
     static void cleanUpWindowController(QMKWindowController& controller);
     // The window of the controller that shows the view model's parent
     // window view model; null when a link is missing.

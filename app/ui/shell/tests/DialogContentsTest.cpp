@@ -1,0 +1,235 @@
+// What the dialogs show and how they take what is typed, on their real
+// presentation models: the lists as tables with their headers and a row per
+// entry whose controls follow the entry, and the printer address fields that
+// hold an out-of-range part or put back a text that is no number, with the
+// address rule in sight either way.
+#include "DialogTestFixture.h"
+#include "DialogWidgets.h"
+
+#include "qmk/color/CRPSettingData.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+namespace {
+
+using namespace view_model;
+
+class DialogContentsTest : public shelltest::DialogTest {};
+
+QStringList headersOf(const QTableWidget& table) {
+    QStringList titles;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        titles << table.horizontalHeaderItem(column)->text();
+    }
+    return titles;
+}
+
+template <class T> T* cellControl(QTableWidget& table, int row, int column) {
+    QWidget* cell = table.cellWidget(row, column);
+    return cell ? cell->findChild<T*>() : nullptr;
+}
+
+TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTheClickedRow) {
+    QMKPrintQualityInfoViewModel::installCallbacks();
+    QMKCustomPrintQualityWindowViewModelBase::installCallbacks();
+    std::vector<std::shared_ptr<PrintQualityInfoPresentationModel>> qualities;
+    for (const char* name : {"Standard", "Fine", "Finest"}) {
+        qualities.push_back(PrintQualityInfoPresentationModel::create());
+        qualities.back()->setName(name);
+    }
+    const auto window = CustomPrintQualityWindowPresentationModel::create(nullptr);
+    window->setCustomPrintQualities(qualities);
+    window->setCurrentCustomPrintQualityIndex(1);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKCustomPrintQualityWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("CustomPrintQualityWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "qualityTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(headersOf(*table),
+              (QStringList{DialogWidgets::text("IDS_DLG_CUSTOMQUALITY_LEVEL"),
+                           DialogWidgets::text("IDS_DLG_CUSTOMQUALITY_QUALITY")}));
+    ASSERT_EQ(table->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        auto* level = cellControl<QLabel>(*table, row, 0);
+        auto* name = cellControl<QLabel>(*table, row, 1);
+        ASSERT_TRUE(level && name);
+        EXPECT_EQ(level->text(), QString::number(row + 1));
+        EXPECT_EQ(name->text().toStdString(), qualities[static_cast<size_t>(row)]->getName());
+        EXPECT_FALSE(table->cellWidget(row, 1)->isEnabled()) << "no level is offered yet";
+    }
+    qualities[0]->setIsEnabled(true);
+    EXPECT_TRUE(table->cellWidget(0, 1)->isEnabled());
+    EXPECT_EQ(table->currentRow(), 1) << "the opener's quality is selected";
+
+    // A name changed on the quality shows in its row at once.
+    qualities[2]->setName("Finest (slow)");
+    EXPECT_EQ(cellControl<QLabel>(*table, 2, 1)->text(), "Finest (slow)");
+
+    const QRect third = table->visualRect(table->model()->index(2, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 2);
+}
+
+TEST_F(DialogContentsTest, TheColorRenderingTableHasARowPerImageWhoseSwitchesFollowTheImage) {
+    QMKCRPSettingDataViewModel::installCallbacks();
+    QMKCRPSettingWindowViewModel::installCallbacks();
+    harness.setString("IDS_MAIN_CRP_DEPTH_INFORMATION", "Depth Reproduction");
+    model::CRPSettingDataList rows;
+    for (int32_t id = 1; id <= 2; ++id) {
+        auto image = model::ImageID::create(static_cast<uint32_t>(id));
+        image->setId(id);
+        rows.push_back(model::CRPSettingData::create(image, true, true, true, false, nullptr));
+    }
+    const auto window = CRPSettingWindowPresentationModel::create(
+        nullptr, model::ImageCacheSystemID::Main, rows, nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKCRPSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("CRPSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "crpTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 3);
+    ASSERT_EQ(table->rowCount(), 2);
+    for (const QString& title : headersOf(*table)) {
+        EXPECT_FALSE(title.isEmpty()) << "every column has its header";
+    }
+    auto* crp = cellControl<QCheckBox>(*table, 0, 1);
+    auto* drp = cellControl<QCheckBox>(*table, 0, 2);
+    ASSERT_TRUE(crp && drp);
+    EXPECT_TRUE(crp->isChecked());
+    EXPECT_TRUE(drp->isChecked());
+    EXPECT_EQ(drp->text(), "Depth Reproduction");
+
+    // Contrast reproduction off turns depth reproduction off in the model:
+    // the row's DRP box follows; the other image keeps both.
+    QTest::mouseClick(crp, Qt::LeftButton);
+    EXPECT_FALSE(rows[0]->getIsCRP());
+    EXPECT_FALSE(rows[0]->getIsDRP());
+    EXPECT_FALSE(drp->isChecked());
+    EXPECT_TRUE(cellControl<QCheckBox>(*table, 1, 1)->isChecked());
+    EXPECT_TRUE(cellControl<QCheckBox>(*table, 1, 2)->isChecked());
+}
+
+TEST_F(DialogContentsTest, ASizeListOffersEditAndRemoveOnlyForASelectedRow) {
+    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+    QMKGWFrameSizeInfoViewModel::installCallbacks();
+    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
+    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+    for (int at = 0; at < 2; ++at) {
+        sizes.push_back(GWFrameSizeInfoPresentationModel::create());
+    }
+    window->setSelectedIndex(-1);
+    window->setFrameSizes(sizes);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("GWFrameSizeSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    auto* edit = outletOf<QPushButton>(*controller, "editButton");
+    auto* remove = outletOf<QPushButton>(*controller, "removeButton");
+    ASSERT_TRUE(table && edit && remove);
+    EXPECT_EQ(headersOf(*table), (QStringList{DialogWidgets::text("IDS_DLG_SIZEEDIT_NAME"),
+                                              DialogWidgets::text("IDS_DLG_SIZELIST_SIZE")}));
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+
+    const QRect second = table->visualRect(table->model()->index(1, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(window->getSelectedIndex(), 1);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+
+    // The last row removed: the index names no row any more.
+    remove->click();
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+}
+
+TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRule) {
+    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
+    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("PrinterIPInputWindow", vm);
+    auto* first = outletOf<QLineEdit>(*controller, "ipV4AddressFirst");
+    auto* rule = outletOf<QLabel>(*controller, "addressRuleLabel");
+    auto* ok = outletOf<QPushButton>(*controller, "okButton");
+    ASSERT_TRUE(first && rule && ok);
+    EXPECT_EQ(rule->text(), "") << "0.0.0.0 is an address";
+    EXPECT_TRUE(ok->isDefault());
+
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int32_t held;
+        bool ruleShown;
+        bool okEnabled;
+    };
+    const Case cases[] = {
+        {"192", "192", 192, false, true},
+        {"abc", "192", 192, true, true},  // no number: put back, the rule in sight
+        {"", "192", 192, true, true},     // empty: the same
+        {"256", "256", 256, true, false}, // out of range: held, refused by OK
+        {"999", "999", 999, true, false},
+        {"255", "255", 255, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        first->setFocus();
+        first->selectAll();
+        QTest::keyClick(first, Qt::Key_Backspace);
+        QTest::keyClicks(first, QString::fromLatin1(c.typed));
+        Q_EMIT first->editingFinished();
+        EXPECT_EQ(first->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(window->getIpV4AddressFirst(), c.held);
+        EXPECT_EQ(rule->text().isEmpty(), !c.ruleShown) << rule->text().toStdString();
+        EXPECT_EQ(ok->isEnabled(), c.okEnabled);
+    }
+
+    // The IPv6 text: no address shows its own rule.
+    outletOf<QRadioButton>(*controller, "ipV6Radio")->click();
+    ASSERT_TRUE(window->getIsIpV6Address());
+    auto* v6 = outletOf<QLineEdit>(*controller, "ipV6AddressField");
+    ASSERT_TRUE(v6->isEnabled());
+    for (const auto& [typed, usable] :
+         {std::pair{"fe80::1", true}, std::pair{"fe80:::1", false}, std::pair{"", false}}) {
+        v6->selectAll();
+        QTest::keyClick(v6, Qt::Key_Backspace);
+        QTest::keyClicks(v6, QString::fromLatin1(typed));
+        EXPECT_EQ(rule->text(),
+                  usable ? QString() : DialogWidgets::text("IDS_DLG_PRINTERIPINPUT_V6RULE"))
+            << typed;
+        EXPECT_EQ(ok->isEnabled(), usable) << typed;
+    }
+}
+
+} // namespace
+} // namespace qmk::ui
