@@ -19,6 +19,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace dp {
 
@@ -69,13 +70,13 @@ bool isPrivateFolder(const std::string& path) {
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-// Removes, without following links, what earlier resets left beside the
-// spool folder: its ".trash" and the ".trash.<n>" a reset moved aside when
-// ".trash" could not be deleted. What cannot be deleted (an item another
-// account owns) stays.
-void removeOldTrash(const std::string& spool) {
+// What earlier resets left beside the spool folder: its ".trash" and the
+// ".trash.<n>" a reset moved aside when ".trash" could not be deleted. A
+// reset killed before it deleted them leaves its accepted jobs there.
+std::vector<std::filesystem::path> oldTrash(const std::string& spool) {
     const std::filesystem::path folder = std::filesystem::path(spool).parent_path();
     const std::string trash = std::filesystem::path(spool).filename().string() + ".trash";
+    std::vector<std::filesystem::path> found;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
@@ -83,9 +84,24 @@ void removeOldTrash(const std::string& spool) {
             name.size() > trash.size() + 1 && name.compare(0, trash.size() + 1, trash + ".") == 0 &&
             name.find_first_not_of("0123456789", trash.size() + 1) == std::string::npos;
         if (name == trash || numbered) {
-            std::error_code ignored;
-            std::filesystem::remove_all(entry.path(), ignored);
+            found.push_back(entry.path());
         }
+    }
+    return found;
+}
+
+// A real folder, not a link to one.
+bool isRealFolder(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Removes the trash without following links. What cannot be deleted (an
+// item another account owns) stays.
+void removeTrash(const std::vector<std::filesystem::path>& trash) {
+    for (const auto& path : trash) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
     }
 }
 
@@ -201,23 +217,32 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         monitor->stopMonitoring();
     }
 
-    // Moved aside under a free trash name, its accepted jobs noted, then
-    // deleted; links inside are removed, never followed. A spool folder that
-    // cannot be moved aside is not reset: nothing runs on it.
-    removeOldTrash(spool);
-    const std::optional<std::string> trash = moveAside(spool);
-    if (!trash) {
+    // A trash an earlier reset left is a spool folder whose jobs that reset
+    // may not have noted (it was killed before it could): its jobs are read
+    // first, like those of the spool folder, which is then moved aside under
+    // a free trash name; only then is any trash deleted, links inside
+    // removed, never followed. A spool folder that cannot be moved aside is
+    // not reset: nothing runs on it.
+    std::vector<std::filesystem::path> trash = oldTrash(spool);
+    JobMap leftovers;
+    for (const auto& old : trash) {
+        if (isRealFolder(old.string())) {
+            leftovers.merge(jobsNotPrinted(old.string(), spool));
+        }
+    }
+    const std::optional<std::string> moved = moveAside(spool);
+    if (!moved) {
         return false;
     }
-    if (!trash->empty()) {
-        JobMap leftovers = jobsNotPrinted(*trash, spool);
-        {
-            std::lock_guard guard(mutex_);
-            notPrinted_ = std::move(leftovers);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(*trash, ignored);
+    if (!moved->empty()) {
+        leftovers.merge(jobsNotPrinted(*moved, spool));
+        trash.emplace_back(*moved);
     }
+    {
+        std::lock_guard guard(mutex_);
+        notPrinted_ = std::move(leftovers);
+    }
+    removeTrash(trash);
     // A folder made meanwhile is taken only while it is empty.
     std::error_code listed;
     if ((::mkdir(spool.c_str(), 0700) != 0 &&

@@ -173,6 +173,37 @@ TEST_F(SendJobListTest, ATrashThatCannotBeDeletedIsMovedAsideAndTheSpoolIsStillE
     EXPECT_TRUE(changes_.empty());
 }
 
+// A reset killed after it moved the spool folder aside leaves the accepted
+// jobs in the trash: the next reset reads every trash (never through a
+// link) as a leftover spool folder before it deletes anything.
+TEST_F(SendJobListTest, TheJobsInATrashAKilledResetLeftAreNotedBeforeTheTrashIsDeleted) {
+    const fs::path outside = home_ / "outside";
+    const auto leave = [](const fs::path& folder, const std::string& name, SendStatus status) {
+        fs::create_directories(folder / name);
+        ASSERT_TRUE(PrintJobFileManager((folder / name).string())
+                        .writePrintJobInfo(jobFile(name, OrderInfo(name, 1, 1), status)));
+    };
+    leave(spool_ + ".trash", "moved", SendStatus::START);
+    leave(spool_ + ".trash", "given-up", SendStatus::CANCEL);
+    leave(spool_ + ".trash.2", "waiting", SendStatus::WAIT);
+    leave(outside, "linked", SendStatus::START);
+    fs::create_directory_symlink(outside, spool_ + ".trash.3");
+    writeJob("left", jobFile("left", OrderInfo("L", 1, 1), SendStatus::START));
+
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    std::vector<std::string> noted;
+    for (const auto& [folder, info] : list_->notPrintedJobs()) {
+        noted.push_back(folder + " " + info.jobName());
+    }
+    EXPECT_EQ(noted, (std::vector<std::string>{jobFolder("left") + " job left",
+                                               jobFolder("moved") + " job moved",
+                                               jobFolder("waiting") + " job waiting"}));
+    for (const char* trash : {".trash", ".trash.1", ".trash.2", ".trash.3"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(spool_ + trash))) << trash;
+    }
+    EXPECT_TRUE(fs::exists(outside / "linked" / "print.job"));
+}
+
 // A spool folder that cannot be moved aside is not reset: the reset says so,
 // and nothing watches or marks it ready.
 TEST_F(SendJobListTest, ASpoolFolderThatCannotBeMovedAsideIsReportedAndNotTaken) {
