@@ -1,11 +1,14 @@
 // Preferences: the registry of stores and each store's values and file.
 #include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesSaving.h"
 
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/common/XmlDocument.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace qmk::common {
@@ -16,6 +19,8 @@ struct Registry {
     std::string folderPath;
     std::string standardName;
     std::unordered_map<std::string, std::unique_ptr<Preferences>> stores;
+    // Why a store's last save failed.
+    std::unordered_map<const Preferences*, std::string> saveErrors;
 };
 
 Registry& registry() {
@@ -68,13 +73,25 @@ Preferences* Preferences::getStandard() {
 }
 
 void Preferences::saveAll() {
+    saveAllPreferences();
+}
+
+std::vector<PreferencesSaveFailure> saveAllPreferences() {
+    std::vector<PreferencesSaveFailure> failures;
     for (auto& entry : registry().stores) {
-        entry.second->save();
+        if (!entry.second->save()) {
+            const auto reason = registry().saveErrors.find(entry.second.get());
+            failures.push_back(
+                {entry.second->getName(), entry.second->getFilePath(),
+                 reason != registry().saveErrors.end() ? reason->second : std::string()});
+        }
     }
+    return failures;
 }
 
 void Preferences::resetRegistryForTesting() {
     registry().stores.clear();
+    registry().saveErrors.clear();
     registry().folderPath.clear();
     registry().standardName.clear();
 }
@@ -240,12 +257,23 @@ bool Preferences::save() {
         root->addChildElement(key, value);
     }
     auto document = XmlNode::createDocument(root, 0);
+    // The system's reason, as the failed call left it.
+    const auto reason = [] {
+        return errno != 0 ? std::string(std::strerror(errno)) : std::string("unknown error");
+    };
+    errno = 0;
     if (!FileSystemUtils::makeDirectory(registry().folderPath)) {
+        registry().saveErrors[this] =
+            "the folder " + registry().folderPath + " could not be made (" + reason() + ")";
         return false;
     }
+    errno = 0;
     if (!document->saveToFile(getFilePath())) {
+        registry().saveErrors[this] =
+            "the file " + getFilePath() + " could not be written (" + reason() + ")";
         return false;
     }
+    registry().saveErrors.erase(this);
     modified_ = false;
     return true;
 }
