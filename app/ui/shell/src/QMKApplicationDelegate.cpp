@@ -132,6 +132,26 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
+    // Settings whose file could not be read were reset: said once.
+    const std::vector<common::UnreadablePreferences> unreadable =
+        common::takeUnreadablePreferences();
+    if (!unreadable.empty()) {
+        QString text = QStringLiteral("The settings could not be read and were reset:");
+        for (const auto& store : unreadable) {
+            text += QStringLiteral("\n") + QString::fromStdString(store.path);
+        }
+        const QString kept = QStringLiteral(
+            "The unreadable file is kept beside it, its name followed by \".unreadable-\" and "
+            "the time, when the settings are next saved.");
+        std::fprintf(stderr, "QZMQTAPP: %s\n%s\n", text.toStdString().c_str(),
+                     kept.toStdString().c_str());
+        if (delegateHasScreen()) {
+            QMessageBox alert(QMessageBox::Warning, delegateText("IDS_MAIN_APPNAME"), text);
+            alert.setInformativeText(kept);
+            alert.addButton(delegateText("IDS_ANY_OK"), QMessageBox::AcceptRole);
+            alert.exec();
+        }
+    }
     // A store the quit cannot save is told, with its reason, before the
     // program ends; the user may make room and have it saved again.
     startup_.setSaveFailureHandler([](const std::vector<common::PreferencesSaveFailure>& failed) {
