@@ -40,7 +40,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -284,6 +286,29 @@ TEST_F(MainWindowControls, AColourFieldHoldsItsLimitAndShowsTheModelsValueForNoN
         EXPECT_EQ(static_cast<int>(panel->brightness()), edit.held);
         EXPECT_EQ(field->text(), QString::number(edit.held));
     }
+}
+
+// A wheel turn over a pop-up of the panel scrolls the panel and leaves the
+// pop-up's choice as it was.
+TEST_F(MainWindowControls, AWheelTurnOverAPopUpScrollsThePanelNotThePopUp) {
+    QWidget* shown = controller_->window();
+    shown->resize(1200, 600);
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::sendPostedEvents();
+    }
+    auto* scroll = control<QAbstractScrollArea>("rightAreaScrollView");
+    auto* popUp = control<QComboBox>("paperSizePopUpButton");
+    ASSERT_TRUE(scroll && popUp);
+    ASSERT_GT(popUp->count(), 1);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    const int chosen = popUp->currentIndex();
+    const int at = scroll->verticalScrollBar()->value();
+    const QPointF inside(popUp->width() / 2.0, popUp->height() / 2.0);
+    QWheelEvent wheel(inside, popUp->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(popUp, &wheel);
+    EXPECT_EQ(popUp->currentIndex(), chosen);
+    EXPECT_GT(scroll->verticalScrollBar()->value(), at);
 }
 
 } // namespace
