@@ -1,8 +1,8 @@
 # Build conventions shared by every area of Marquetta.
 #
 #   mqt_warnings(target)            -Wall -Wextra, warnings are errors
-#   mqt_add_tests(name SOURCES ... LIBS ... [ENV ...])
-#                                   one GoogleTest executable, cases registered with CTest
+#   mqt_add_tests(name [CASE_PROCESSES] SOURCES ... LIBS ... [ENV ...])
+#                                   one GoogleTest executable, a CTest test per suite
 #   mqt_public_headers(target FILES ...)
 #                                   the headers other areas include, under
 #                                   include/<path naming the library>/
@@ -200,7 +200,7 @@ function(mqt_add_tests name)
   if(NOT MQT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "CASE_PROCESSES" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
@@ -215,16 +215,37 @@ function(mqt_add_tests name)
       MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR} MQT_BUILD_DIR=${CMAKE_BINARY_DIR}
       MQT_LOOPBACK_ONLY=1
       ${T_ENV})
-  # The environment is applied by running each test through `cmake -E env`:
-  # a list handed to gtest_discover_tests' PROPERTIES ENVIRONMENT loses all
-  # entries but the first.
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
-  # A test that hangs fails after ten minutes instead of holding up the run.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 600)
+  # The environment is applied by running each test through `cmake -E env`.
+  # CTest runs one test per suite (cmake/GTestSuites.cmake), the suites as
+  # the program lists them at the first run after each build of it. A suite
+  # that hangs fails after twenty minutes instead of holding up the run.
+  # CASE_PROCESSES: programs whose cases each need a process of their own
+  # (a started application, the preferences' registry of a process) run a
+  # test per case instead, each failing after ten minutes.
+  if(T_CASE_PROCESSES)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 600)
+    return()
+  endif()
+  set(launcher "")
+  foreach(word IN ITEMS ${CMAKE_COMMAND} -E env ${env})
+    string(APPEND launcher " [==[${word}]==]")
+  endforeach()
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(MQT_SUITES_TARGET [==[${name}]==])
+set(MQT_SUITES_PROGRAM [==[$<TARGET_FILE:${name}>]==])
+set(MQT_SUITES_LAUNCHER${launcher})
+set(MQT_SUITES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(MQT_SUITES_TIMEOUT 1200)
+include([==[${MQT_GTEST_SUITES_SCRIPT}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+set(MQT_GTEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/GTestSuites.cmake)
 
 if(MQT_BUILD_TESTS)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/testhome/config ${CMAKE_BINARY_DIR}/testhome/data

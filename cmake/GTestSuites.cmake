@@ -1,0 +1,51 @@
+# Run by CTest as it reads the tests: lists the test program's suites once
+# per build of the program and adds one test per suite, which runs the
+# suite's cases in one process. Each process start of a sanitizer build
+# costs a tenth to half a second of CPU time (the loader's relocations, the
+# sanitizers' set-up and their leak check), more than most cases take.
+#
+# Set by the including file: MQT_SUITES_TARGET, MQT_SUITES_PROGRAM,
+# MQT_SUITES_LAUNCHER (the command that runs the program in the tests'
+# environment), MQT_SUITES_LIST (the file caching the tests added),
+# MQT_SUITES_TIMEOUT.
+if(NOT EXISTS "${MQT_SUITES_PROGRAM}")
+  add_test("${MQT_SUITES_TARGET}_NOT_BUILT" "${MQT_SUITES_PROGRAM}")
+  return()
+endif()
+if(NOT EXISTS "${MQT_SUITES_LIST}" OR "${MQT_SUITES_PROGRAM}" IS_NEWER_THAN "${MQT_SUITES_LIST}")
+  execute_process(COMMAND ${MQT_SUITES_LAUNCHER} "${MQT_SUITES_PROGRAM}" --gtest_list_tests
+    OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
+  if(NOT result EQUAL 0)
+    # The test then fails with what the program said.
+    set(content "add_test([==[${MQT_SUITES_TARGET}_NOT_LISTED]==]")
+    foreach(word IN LISTS MQT_SUITES_LAUNCHER)
+      string(APPEND content " [==[${word}]==]")
+    endforeach()
+    string(APPEND content " [==[${MQT_SUITES_PROGRAM}]==] --gtest_list_tests)\n")
+    # Listed again at the next run.
+    file(WRITE "${MQT_SUITES_LIST}.failed" "${content}")
+    include("${MQT_SUITES_LIST}.failed")
+    file(REMOVE "${MQT_SUITES_LIST}.failed")
+    return()
+  endif()
+  string(REPLACE ";" "\\;" listed "${listed}")
+  string(REPLACE "\n" ";" lines "${listed}")
+  set(content "")
+  foreach(line IN LISTS lines)
+    # A suite's line starts at the margin and ends with a dot, a type
+    # parameter's comment after it; its cases are indented.
+    string(REGEX REPLACE "[ ]+#.*$" "" line "${line}")
+    if(line MATCHES "^([A-Za-z_0-9/]+)\\.$")
+      set(suite "${CMAKE_MATCH_1}")
+      set(name "${MQT_SUITES_TARGET}/${suite}")
+      string(APPEND content "add_test([==[${name}]==]")
+      foreach(word IN LISTS MQT_SUITES_LAUNCHER)
+        string(APPEND content " [==[${word}]==]")
+      endforeach()
+      string(APPEND content " [==[${MQT_SUITES_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
+      string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${MQT_SUITES_TIMEOUT})\n")
+    endif()
+  endforeach()
+  file(WRITE "${MQT_SUITES_LIST}" "${content}")
+endif()
+include("${MQT_SUITES_LIST}")
