@@ -26,6 +26,7 @@
 #include <sstream>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace qmk::common {
 namespace {
@@ -174,10 +175,37 @@ protected:
         });
         return texts;
     }
-    // Looks at the check again each time the queue folder changes.
+    // Looks at the check again each time the queue folder or one of its
+    // account folders (where the reports are written) changes.
     void waitForQueue(const std::function<bool()>& check) const {
-        dptest::waitForChange(check, {dir / "caches", dir / "caches" / "qgaQueueDat"},
-                              std::chrono::seconds(30));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const std::filesystem::path queue = dir / "caches" / "qgaQueueDat";
+        const auto accountFolders = [&] {
+            std::vector<std::filesystem::path> found;
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(queue, ec)) {
+                if (entry.is_directory(ec)) {
+                    found.push_back(entry.path());
+                }
+            }
+            return found;
+        };
+        for (;;) {
+            std::vector<std::filesystem::path> folders = accountFolders();
+            const std::size_t accounts = folders.size();
+            folders.push_back(dir / "caches");
+            folders.push_back(queue);
+            bool held = false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            // A new account folder is watched from the next round.
+            if (!dptest::waitForChange(
+                    [&] { return (held = check()) || accountFolders().size() != accounts; },
+                    folders, std::max(left, std::chrono::milliseconds(0))) ||
+                held) {
+                return;
+            }
+        }
     }
     std::size_t requestsTo(const std::string& path) const {
         const auto requests = collector.requests();
