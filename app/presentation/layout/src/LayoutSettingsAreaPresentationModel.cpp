@@ -3,17 +3,17 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutSettingOperationService.h"
+#include "qmk/core/LayoutSettingUpdateService.h"
+#include "qmk/core/LayoutTypeUpdateService.h"
+#include "qmk/core/RegistrationMarksOperationService.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/StringResourceCreator.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaRectInfoFactory.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutSettingOperationService.h"
-#include "qmk/service/LayoutSettingUpdateService.h"
-#include "qmk/service/LayoutTypeUpdateService.h"
-#include "qmk/service/RegistrationMarksOperationService.h"
 
 #include <algorithm>
 

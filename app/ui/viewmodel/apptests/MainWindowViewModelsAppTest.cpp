@@ -12,6 +12,8 @@
 
 #include "ImageFileFixture.h"
 #include "ProgramViewModelClasses.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutCategoryUpdateService.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
@@ -20,8 +22,6 @@
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutCategoryUpdateService.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"

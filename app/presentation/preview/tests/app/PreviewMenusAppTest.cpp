@@ -5,6 +5,8 @@
 #include "ImageFileFixture.h"
 
 #include "qmk/common/AffineTransform.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutUpdateService.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
@@ -14,8 +16,6 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutUpdateService.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
