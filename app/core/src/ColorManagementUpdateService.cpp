@@ -8,7 +8,7 @@
 #include "qmk/core/LayoutSlotModifyService.h"
 #include "qmk/image/IImageRootModifier.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::service {
 

@@ -1,9 +1,9 @@
 #include "qmk/core/FavoriteInitializeService.h"
 
 #include "qmk/analytics/GARecordService.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
 #include "qmk/userdata/IFavoriteInitializer.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::service {
 

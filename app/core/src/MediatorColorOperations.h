@@ -8,7 +8,7 @@
 #include "qmk/core/IModelRelationManager.h"
 #include "qmk/core/MediatorContext.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "qmk/core/MediatorContext.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteBase.h"
 #include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "qmk/core/OperationHistoryService.h"
 
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/userdata/IFavoriteModifier.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include "qmk/core/ColorManagementSettingOperationService.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
 

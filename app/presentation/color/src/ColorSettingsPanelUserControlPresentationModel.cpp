@@ -8,9 +8,9 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/PatternPrintService.h"
 #include "qmk/image/ImageManager.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>
 #include <utility>

@@ -12,12 +12,12 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/UserDataPath.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

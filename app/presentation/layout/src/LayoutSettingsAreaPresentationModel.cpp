@@ -9,11 +9,11 @@
 #include "qmk/core/LayoutSettingUpdateService.h"
 #include "qmk/core/LayoutTypeUpdateService.h"
 #include "qmk/core/RegistrationMarksOperationService.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/StringResourceCreator.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaRectInfoFactory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>
 

@@ -30,7 +30,6 @@
 #include "qmk/core/RollPaperUpdateService.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -42,6 +41,7 @@
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/OtherSettingData.h"

@@ -6,8 +6,8 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
 

@@ -11,10 +11,10 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"

@@ -33,7 +33,6 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/ui/shell/ApplicationEntry.h"
@@ -44,6 +43,7 @@
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTThumbnailCountOperationView.h"
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "dp/LanguageSetting.h"
 #include "dp/print/PrintJobManagerLauncher.h"

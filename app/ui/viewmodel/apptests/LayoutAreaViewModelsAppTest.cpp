@@ -20,7 +20,6 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
@@ -33,6 +32,7 @@
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,6 @@
 #include "qmk/core/LayoutCategoryUpdateService.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
@@ -33,6 +32,7 @@
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

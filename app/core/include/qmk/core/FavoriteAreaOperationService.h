@@ -3,8 +3,8 @@
 // emptying the undo history afterwards unless a snapshot is being applied.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <functional>

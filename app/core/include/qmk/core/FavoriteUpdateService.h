@@ -3,9 +3,9 @@
 // entry chosen to be applied.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteBase.h"
 #include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
 #include <memory>

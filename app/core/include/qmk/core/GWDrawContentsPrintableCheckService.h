@@ -4,7 +4,7 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/core/IDrawContentsPrintableCheckService.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "qmk/gallerywrap/GWFrameSideEffectInfo.h"
 #include "qmk/gallerywrap/GWFrameSizeBase.h"
 #include "qmk/gallerywrap/GWFrameThicknessInfo.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // lies outside, 59 for that in the gallery wrap's whole preview.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::service {
 

@@ -2,7 +2,7 @@
 // of the outermost one brings the dependent models up to date.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
 

@@ -4,8 +4,8 @@
 // step. Made for one use by the application service container.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "qmk/core/IModelRelationManager.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 

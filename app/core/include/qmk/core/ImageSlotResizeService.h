@@ -4,8 +4,8 @@
 #pragma once
 
 #include "qmk/core/IModelRelationManager.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "qmk/core/IModelRelationManager.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 class IColorManagementCorrectionAccessor;

@@ -5,7 +5,7 @@
 // one use by the application service container.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

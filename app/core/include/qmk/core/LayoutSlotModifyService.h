@@ -4,7 +4,7 @@
 
 #include "qmk/common/Margin.h"
 #include "qmk/core/IModelRelationManager.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 class ILayoutSlotModifier;

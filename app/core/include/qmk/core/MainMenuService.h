@@ -5,8 +5,8 @@
 // application service container.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 

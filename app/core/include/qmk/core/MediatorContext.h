@@ -7,7 +7,7 @@
 
 #include "qmk/core/MediatorFunction.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // gallery wrap. The category is the one current when the service was made.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -11,9 +11,9 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Rect.h"
 #include "qmk/core/BasePrintLayoutMode.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/layoutgen/Font.h"
 #include "qmk/layoutgen/PatternPrintModel.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

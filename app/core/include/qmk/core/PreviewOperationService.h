@@ -7,7 +7,7 @@
 
 #include "qmk/core/IModelRelationManager.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // history afterwards. Made for one use by the application service container.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "qmk/image/ImageID.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

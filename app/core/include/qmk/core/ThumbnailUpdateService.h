@@ -4,7 +4,7 @@
 
 #include "qmk/core/IModelRelationManager.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

@@ -14,7 +14,6 @@
 #include "qmk/imagemodel/IImageRootImageManager.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/layout/TypeInfo.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
@@ -28,6 +27,7 @@
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/PrintHistory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,6 @@
 #include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImageData.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -26,6 +25,7 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printjob/ImageDraw.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QColor>
 #include <QImage>

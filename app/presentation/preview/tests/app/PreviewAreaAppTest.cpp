@@ -12,7 +12,6 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
@@ -24,6 +23,7 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,6 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/LayoutUpdateService.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
@@ -17,6 +16,7 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,6 @@
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
@@ -30,6 +29,7 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printjob/ImageDraw.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,6 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
@@ -47,6 +46,7 @@
 #include "qmk/ui/views/MQTPreviewImageView.h"
 #include "qmk/ui/views/MQTThumbnailCountOperationView.h"
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "dp/LanguageSetting.h"
 #include "printeremu/PrinterEmulator.h"

@@ -8,7 +8,7 @@
 #include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/gallerywrap/GWImageSplitType.h"
 #include "qmk/gallerywrap/GalleryWrapBase.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <dp/PrintSettingEnums.h>
 

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSizeType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printjob/IPrintEventRecorder.h"
 #include "qmk/serviceanalytics/GAPrinterSettings.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <optional>

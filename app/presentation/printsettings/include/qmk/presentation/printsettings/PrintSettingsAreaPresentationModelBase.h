@@ -17,7 +17,6 @@
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/BindingChainProperty.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
@@ -39,6 +38,7 @@
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>
