@@ -54,10 +54,6 @@ set(MQT_SHARED_INCLUDE_PREFIXES
   # history above it; both are included under qmk/userdata/
   # (app/model/userdata/README.md).
   "qmk/userdata/ mqt_userdata mqt_userdata_model"
-  # The settings target sits below the image library, the core with the main
-  # mediator above every model; both are included under qmk/mediator/
-  # (app/model/mediator/README.md).
-  "qmk/mediator/ mqt_mediator mqt_core"
 )
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)

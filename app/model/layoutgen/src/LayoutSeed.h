@@ -8,7 +8,7 @@
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

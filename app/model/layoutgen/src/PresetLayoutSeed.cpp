@@ -1,7 +1,7 @@
 #include "PresetLayoutSeed.h"
 
 #include "qmk/layout/IRotate90AngleCalculator.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

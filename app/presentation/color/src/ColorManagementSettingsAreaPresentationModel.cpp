@@ -1,12 +1,12 @@
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 
 #include "qmk/analytics/GAManager.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/ColorManagementSettingOperationService.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/ColorManagementSettingOperationService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
 

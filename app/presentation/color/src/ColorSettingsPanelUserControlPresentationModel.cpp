@@ -4,13 +4,13 @@
 #include "qmk/analytics/GAVocabulary.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/PatternPrintService.h"
 #include "qmk/image/ImageManager.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/PatternPrintService.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>
 #include <utility>

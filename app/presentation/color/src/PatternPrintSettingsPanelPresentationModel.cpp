@@ -1,8 +1,8 @@
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
 
-#include "qmk/service/Container.h"
-#include "qmk/service/PatternPrintService.h"
-#include "qmk/service/PrintSettingUpdateService.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/PatternPrintService.h"
+#include "qmk/core/PrintSettingUpdateService.h"
 
 namespace qmk::view_model {
 

@@ -3,10 +3,10 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/GWFrameSettingUpdateService.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWFrameSettingUpdateService.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
 
 #include <algorithm>
 

@@ -5,19 +5,19 @@
 // edit dialog run modally from the frame size list.
 #include "JpegFixture.h"
 
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/UserDataPath.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -8,16 +8,16 @@
 #include "ImageFileFixture.h"
 
 #include "qmk/common/InputEventData.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageSlotAddService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutInfo.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 #include "LayoutSettingsAreaSlotServices.h"
 
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/ImageSlotAdjustOperationService.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/ImageSlotAdjustOperationService.h"
+#include "qmk/core/MainMediator.h"
 
 namespace qmk::view_model {
 namespace {

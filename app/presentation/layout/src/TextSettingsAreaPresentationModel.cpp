@@ -1,8 +1,8 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 
 #include "qmk/common/ResourceManager.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/TextSettingOperationService.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/TextSettingOperationService.h"
 
 namespace qmk::view_model {
 namespace {

@@ -1,9 +1,9 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
 

@@ -1,10 +1,10 @@
 #include "qmk/presentation/mainwindow/PrintPreparation.h"
 
+#include "qmk/core/GWPreviewTypeUpdateService.h"
+#include "qmk/core/IDrawContentsPrintableCheckService.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "qmk/service/GWPreviewTypeUpdateService.h"
-#include "qmk/service/IDrawContentsPrintableCheckService.h"
 
 namespace qmk::view_model {
 

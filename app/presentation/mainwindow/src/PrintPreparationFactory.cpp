@@ -1,13 +1,13 @@
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
 
+#include "qmk/core/Container.h"
+#include "qmk/core/GWPreviewTypeUpdateService.h"
+#include "qmk/core/IDrawContentsPrintableCheckService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWPreviewTypeUpdateService.h"
-#include "qmk/service/IDrawContentsPrintableCheckService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
 

@@ -2,13 +2,13 @@
 // its binding through the main window, and which areas show per category.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

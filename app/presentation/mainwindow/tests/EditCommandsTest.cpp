@@ -6,16 +6,16 @@
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Rect.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutUpdateService.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutUpdateService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

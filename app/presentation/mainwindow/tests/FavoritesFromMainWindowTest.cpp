@@ -4,11 +4,11 @@
 // and a favourite that cannot be applied.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/FavoriteAreaOperationService.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/FavoriteAreaOperationService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/FavoriteInfo.h"
 

@@ -6,15 +6,15 @@
 
 #include "ImageFileFixture.h"
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/PreviewOperationService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"

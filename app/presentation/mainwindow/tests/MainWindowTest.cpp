@@ -6,9 +6,9 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "dp/testsupport/EmulatorPrinter.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"

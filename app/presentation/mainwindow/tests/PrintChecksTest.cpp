@@ -6,14 +6,14 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/GWPreviewTypeUpdateService.h"
+#include "qmk/core/IDrawContentsPrintableCheckService.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/presentation/mainwindow/PrintPreparation.h"
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWPreviewTypeUpdateService.h"
-#include "qmk/service/IDrawContentsPrintableCheckService.h"
 
 #include <gtest/gtest.h>
 

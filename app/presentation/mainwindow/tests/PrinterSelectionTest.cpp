@@ -15,11 +15,11 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/common/XmlNode.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/TypeInfo.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "dp/print/PrinterManager.h"
 #include "dp/testsupport/EmulatorPrinter.h"

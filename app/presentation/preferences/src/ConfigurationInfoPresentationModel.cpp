@@ -3,15 +3,15 @@
 #include "qmk/common/FunctionalTask.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/TaskQueue.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/core/PrinterUpdateService.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/PrinterUpdateService.h"
 
 #include <string>
 

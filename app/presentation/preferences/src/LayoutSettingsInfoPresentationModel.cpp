@@ -4,9 +4,11 @@
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/DefaultSlotSettingsModifyService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
@@ -14,8 +16,6 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/SlotPaperSize.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/DefaultSlotSettingsModifyService.h"
 
 #include <string>
 

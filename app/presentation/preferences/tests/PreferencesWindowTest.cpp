@@ -9,7 +9,7 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
-#include "qmk/mediator/MainMediator.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"

@@ -1,12 +1,14 @@
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 
 #include "qmk/common/MQTViewInfoUtils.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/RenderUpdateService.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
-#include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
 #include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
 #include "qmk/presentation/preview/GWRotate90AnglePreviewCalculator.h"
@@ -21,8 +23,6 @@
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/printsettings/RollPaperInfo.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/RenderUpdateService.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,19 +2,19 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Environment.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageSlotResizeService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/SelectHistoryService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/PreviewCalculator.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotResizeService.h"
-#include "qmk/service/PreviewOperationService.h"
-#include "qmk/service/SelectHistoryService.h"
 
 #include <string>
 #include <utility>

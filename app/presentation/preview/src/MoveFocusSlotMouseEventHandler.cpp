@@ -2,9 +2,9 @@
 
 #include "MouseHandlerServices.h"
 
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/service/LayoutUpdateService.h"
-#include "qmk/service/PreviewOperationService.h"
+#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/PreviewOperationService.h"
 
 #include <utility>
 

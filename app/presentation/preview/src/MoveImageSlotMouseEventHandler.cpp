@@ -3,10 +3,10 @@
 #include "MouseHandlerServices.h"
 
 #include "qmk/common/Point.h"
-#include "qmk/mediator/MainMediator.h"
+#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/PreviewOperationService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/service/LayoutUpdateService.h"
-#include "qmk/service/PreviewOperationService.h"
 
 #include <utility>
 

@@ -2,11 +2,11 @@
 
 #include "MouseHandlerServices.h"
 
+#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MediatorContext.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MediatorContext.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/service/LayoutUpdateService.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,18 +1,18 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 
+#include "qmk/core/Container.h"
+#include "qmk/core/DragOperationInfo.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/GWPreviewTypeUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
-#include "qmk/mediator/DragOperationInfo.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
 #include "qmk/presentation/preview/PreviewProcessorFactory.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/GWPreviewTypeUpdateService.h"
 
 #include <utility>
 

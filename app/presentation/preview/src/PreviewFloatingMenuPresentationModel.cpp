@@ -1,6 +1,12 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 
 #include "qmk/common/RectDouble.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/PrintSettingUpdateService.h"
+#include "qmk/core/RenderUpdateService.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -8,12 +14,6 @@
 #include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/PreviewOperationService.h"
-#include "qmk/service/PrintSettingUpdateService.h"
-#include "qmk/service/RenderUpdateService.h"
 
 namespace qmk::view_model {
 

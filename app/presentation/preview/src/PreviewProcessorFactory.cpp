@@ -1,10 +1,10 @@
 #include "qmk/presentation/preview/PreviewProcessorFactory.h"
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
 

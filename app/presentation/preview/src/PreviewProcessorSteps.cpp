@@ -1,16 +1,16 @@
 #include "PreviewProcessorSteps.h"
 
-#include "qmk/mediator/MainMediator.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 // Only the payload's inline generated part is used: the preview needs
 // nothing of the tool bar's library.
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/RenderUpdateService.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/RenderUpdateService.h"
 
 namespace qmk::view_model {
 

@@ -2,14 +2,14 @@
 
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutSlotCopyService.h"
+#include "qmk/core/PreviewOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutSlotCopyService.h"
-#include "qmk/service/PreviewOperationService.h"
 
 namespace qmk::view_model {
 

@@ -2,9 +2,9 @@
 
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/PrintSettingOperationService.h"
 
 #include <algorithm>
 

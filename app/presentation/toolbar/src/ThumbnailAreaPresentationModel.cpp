@@ -1,17 +1,17 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/ThumbnailOperationService.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
-#include "qmk/service/ThumbnailOperationService.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/PrintValidationUpdateService.h"
+#include "qmk/core/TargetImageUpdateService.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/PrintValidationUpdateService.h"
-#include "qmk/service/TargetImageUpdateService.h"
 
 #include <string>
 #include <utility>

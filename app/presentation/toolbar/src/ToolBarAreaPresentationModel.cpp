@@ -4,13 +4,13 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/PagingService.h"
+#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/ToolBarOperationService.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/PagingService.h"
-#include "qmk/service/PreviewOperationService.h"
-#include "qmk/service/ToolBarOperationService.h"
 
 #include <string>
 

@@ -6,6 +6,12 @@
 #pragma once
 
 #include "JpegFixture.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/GalleryWrapStartStopService.h"
+#include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/LayoutCategoryUpdateService.h"
+#include "qmk/core/RenderUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
@@ -13,12 +19,6 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/GalleryWrapStartStopService.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
-#include "qmk/service/LayoutCategoryUpdateService.h"
-#include "qmk/service/RenderUpdateService.h"
 
 #include <gtest/gtest.h>
 

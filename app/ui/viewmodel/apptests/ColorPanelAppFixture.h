@@ -10,9 +10,9 @@
 
 #include "ProgramViewModelClasses.h"
 #include "qmk/color/CorrectionSettings.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"

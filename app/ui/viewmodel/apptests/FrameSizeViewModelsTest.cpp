@@ -7,12 +7,11 @@
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "qmk/common/Environment.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/mediator/MainMediator.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
@@ -21,6 +20,7 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 
 #include "../tests/WindowKeyDelegate.h"
 #include "ProgramViewModelClasses.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/FavoriteAreaOperationService.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/FavoriteAreaOperationService.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"

@@ -12,16 +12,15 @@
 
 #include "ImageFileFixture.h"
 #include "ProgramViewModelClasses.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutCategoryUpdateService.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelBase.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutCategoryUpdateService.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
@@ -33,6 +32,7 @@
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

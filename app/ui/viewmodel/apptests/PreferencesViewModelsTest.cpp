@@ -11,7 +11,7 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
-#include "qmk/mediator/MainMediator.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/platform/MainLoop.h"

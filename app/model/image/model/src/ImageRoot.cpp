@@ -3,7 +3,7 @@
 #include "qmk/imagemodel/ImageRoot.h"
 
 #include "qmk/image/ImageManager.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 
 #include "qmk/image/Image.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

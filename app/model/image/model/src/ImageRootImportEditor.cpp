@@ -10,7 +10,7 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/IImageRootDelegate.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "qmk/imagemodel/ImageRootItemEditor.h"
 
 #include "qmk/image/Image.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/IImageRootDelegate.h"
 #include "qmk/imagemodel/ImageRootImportEditor.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 

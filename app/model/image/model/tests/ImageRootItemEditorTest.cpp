@@ -3,7 +3,7 @@
 #include "ImageRootEditorFixture.h"
 
 #include "qmk/imagemodel/ImageRootItemEditor.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "qmk/color/CorrectionImageData.h"
 #include "qmk/image/GWImageInfo.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/modeltest/FakeCategory.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 

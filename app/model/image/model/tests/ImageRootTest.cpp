@@ -9,8 +9,8 @@
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRootPhotoInfoReader.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/modeltest/FakeCategory.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 

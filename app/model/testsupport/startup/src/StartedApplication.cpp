@@ -3,10 +3,10 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/core/PrintSettingPreferences.h"
 #include "qmk/image/ImageManager.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/mediator/PreferencesEntry.h"
-#include "qmk/mediator/PrintSettingPreferences.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/userdata/UserDataPath.h"

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "JpegFixture.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/OperationHistoryService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/ToneCurvePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/OperationHistoryService.h"
 
 #include <gtest/gtest.h>
 

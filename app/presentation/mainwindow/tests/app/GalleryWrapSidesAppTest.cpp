@@ -9,14 +9,15 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/GWFrameSettingOperationService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
 #include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImageData.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -24,8 +25,7 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printjob/ImageDraw.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/GWFrameSettingOperationService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QColor>
 #include <QImage>

@@ -15,7 +15,6 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -25,6 +24,7 @@
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QColor>
 #include <QImage>

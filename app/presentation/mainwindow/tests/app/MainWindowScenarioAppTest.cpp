@@ -11,7 +11,6 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
@@ -24,6 +23,7 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QColor>
 #include <QImage>

@@ -5,10 +5,13 @@
 #include "ImageFileFixture.h"
 
 #include "qmk/common/InputEventData.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
@@ -20,10 +23,7 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutUpdateService.h"
-#include "qmk/service/PreviewOperationService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

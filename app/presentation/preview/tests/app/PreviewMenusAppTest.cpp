@@ -5,8 +5,9 @@
 #include "ImageFileFixture.h"
 
 #include "qmk/common/AffineTransform.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/LayoutUpdateService.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
@@ -14,9 +15,8 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/LayoutUpdateService.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

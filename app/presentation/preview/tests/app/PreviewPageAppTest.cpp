@@ -11,9 +11,13 @@
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageSlotMoveService.h"
+#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
@@ -25,11 +29,7 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printjob/ImageDraw.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotMoveService.h"
-#include "qmk/service/LayoutUpdateService.h"
-#include "qmk/service/PreviewOperationService.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

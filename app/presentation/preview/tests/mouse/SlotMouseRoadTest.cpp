@@ -5,10 +5,10 @@
 #include "RecordingMenuDelegate.h"
 
 #include "qmk/common/InputEventData.h"
+#include "qmk/core/ImageSlotAddService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MouseEventHandlerFactory.h"
-#include "qmk/service/ImageSlotAddService.h"
 
 #include <gtest/gtest.h>
 

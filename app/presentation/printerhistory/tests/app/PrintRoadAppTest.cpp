@@ -9,10 +9,10 @@
 
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/IPrintRenderFactory.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/mediator/MainMediator.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"

@@ -5,6 +5,12 @@
 #include "JpegFixture.h"
 
 #include "qmk/color/CRPMediator.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/GalleryWrapStartStopService.h"
+#include "qmk/core/ImageSlotAddService.h"
+#include "qmk/core/LayoutCategoryUpdateService.h"
+#include "qmk/core/RenderUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ImageSlotInfo.h"
@@ -15,12 +21,6 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/Printer.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/GWImageRootImageUpdateService.h"
-#include "qmk/service/GalleryWrapStartStopService.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutCategoryUpdateService.h"
-#include "qmk/service/RenderUpdateService.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>

@@ -15,10 +15,10 @@
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/Thumbnail.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationtest/PresentationHarness.h"
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

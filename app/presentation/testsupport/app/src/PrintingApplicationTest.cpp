@@ -4,15 +4,15 @@
 #include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageSlotAddService.h"
+#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
-#include "qmk/service/LayoutUpdateService.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 // come from the view models' tests' ProgramViewModelClasses.h).
 #pragma once
 
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/image/ImportFileData.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/shell/ThumbnailPictures.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"

@@ -11,9 +11,8 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
@@ -30,6 +29,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/views/MQTTabButton.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

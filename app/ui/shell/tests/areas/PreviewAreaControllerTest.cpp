@@ -13,7 +13,6 @@
 
 #include "JpegFixture.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
@@ -62,6 +61,7 @@
 #include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,6 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
@@ -31,6 +30,7 @@
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
 #include "qmk/ui/views/MQTPreviewImageView.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QAbstractButton>
 #include <QAction>

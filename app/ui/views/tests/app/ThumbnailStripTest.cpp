@@ -8,6 +8,8 @@
 
 #include "JpegFixture.h"
 #include "ViewsTestApplication.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageRootImageUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
@@ -16,8 +18,6 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageRootImageUpdateService.h"
 #include "qmk/ui/viewmodel/QMKImageIDViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"

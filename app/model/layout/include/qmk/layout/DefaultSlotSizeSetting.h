@@ -2,9 +2,9 @@
 // chosen paper size and whether images are inscribed.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <utility>

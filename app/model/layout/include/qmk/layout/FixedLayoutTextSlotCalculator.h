@@ -4,7 +4,7 @@
 #pragma once
 
 #include "qmk/common/Rect.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "qmk/common/Rect.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Read access to the current layout category.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

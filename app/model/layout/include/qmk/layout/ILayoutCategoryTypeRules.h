@@ -3,7 +3,7 @@
 // an empty page, and how many image slots a page may hold.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

@@ -3,9 +3,9 @@
 // category changes, and the header, footer and photo-information choices.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // its pages can be printed.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstddef>
 #include <cstdint>

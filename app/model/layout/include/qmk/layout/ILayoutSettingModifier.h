@@ -2,7 +2,7 @@
 // position type, fixed aspect ratio, orientation and the page options.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

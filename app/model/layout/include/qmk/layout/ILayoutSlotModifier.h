@@ -2,9 +2,9 @@
 // order, sorting, moving by position or margin and centring.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 

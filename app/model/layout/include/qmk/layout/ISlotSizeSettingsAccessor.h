@@ -3,7 +3,7 @@
 
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Size100mm.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

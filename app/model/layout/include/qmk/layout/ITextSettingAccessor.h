@@ -8,7 +8,7 @@
 #pragma once
 
 #include "qmk/image/ImageID.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "qmk/layout/ITextSettingAccessor.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/userdata/TextFavoriteData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 
 #include "qmk/common/Property.h"
 #include "qmk/common/Rect.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

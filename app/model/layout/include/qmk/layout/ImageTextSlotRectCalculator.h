@@ -6,7 +6,7 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

@@ -46,9 +46,9 @@
 #include "qmk/layout/LayoutSlotSizeEditor.h"
 #include "qmk/layout/LayoutTextCommands.h"
 #include "qmk/layout/LayoutTextEditor.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/layout/PrintSettingRelayoutPlan.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

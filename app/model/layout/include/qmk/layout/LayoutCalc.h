@@ -11,7 +11,7 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/layout/LayoutCalcInfo.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

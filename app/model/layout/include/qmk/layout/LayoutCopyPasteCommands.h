@@ -8,7 +8,7 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteInfoData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 

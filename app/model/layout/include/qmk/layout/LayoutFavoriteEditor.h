@@ -11,10 +11,10 @@
 #pragma once
 
 #include "qmk/layout/LayoutContext.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteInfoData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

@@ -6,8 +6,8 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <unordered_map>

@@ -4,7 +4,7 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageIDSet.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstddef>
 #include <memory>

@@ -12,7 +12,7 @@
 #include "qmk/layout/ILayoutSlotModifier.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutNewSlotEditor.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
 #include <memory>

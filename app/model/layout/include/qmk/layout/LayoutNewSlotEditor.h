@@ -12,9 +12,9 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
 #include "qmk/layout/LayoutContext.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstddef>
 #include <functional>

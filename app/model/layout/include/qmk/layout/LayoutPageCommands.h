@@ -8,7 +8,7 @@
 #include "qmk/layout/ILayoutPageModifier.h"
 #include "qmk/layout/ILayoutTypeModifier.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 

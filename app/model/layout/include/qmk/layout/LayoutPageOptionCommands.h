@@ -9,7 +9,7 @@
 #include "qmk/layout/ILayoutSettingModifier.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/layout/IRegistrationMarksModifier.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "qmk/image/ImageIDSet.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutSettingBase.h"
 #include "qmk/printjob/IPrinterMarksObserver.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

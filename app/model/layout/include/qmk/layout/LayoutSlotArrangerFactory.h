@@ -2,7 +2,7 @@
 #pragma once
 
 #include "qmk/layout/ILayoutSlotArranger.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/layout/ILayoutSettingModifier.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

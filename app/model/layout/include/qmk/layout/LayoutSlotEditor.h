@@ -10,8 +10,8 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/layout/LayoutContext.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/layout/LayoutContext.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

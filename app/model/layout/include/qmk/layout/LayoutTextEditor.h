@@ -4,9 +4,9 @@
 #pragma once
 
 #include "qmk/layout/LayoutContext.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutPageInfoBase.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <string>
 

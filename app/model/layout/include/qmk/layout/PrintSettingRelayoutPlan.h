@@ -4,7 +4,7 @@
 // (Layout::updateLayoutByPrintSettingChanged).
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <utility>
 

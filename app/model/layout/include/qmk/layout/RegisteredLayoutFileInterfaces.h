@@ -5,7 +5,7 @@
 #pragma once
 
 #include "qmk/common/RectValue.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

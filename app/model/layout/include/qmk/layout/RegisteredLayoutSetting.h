@@ -4,8 +4,8 @@
 // live in a file of its own in the layouts' folder, read when first needed.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/RegisteredPageSetting.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

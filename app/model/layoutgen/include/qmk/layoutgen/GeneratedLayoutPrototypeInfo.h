@@ -5,9 +5,9 @@
 #pragma once
 
 #include "qmk/layout/FixedLayoutTextSlotCalculator.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

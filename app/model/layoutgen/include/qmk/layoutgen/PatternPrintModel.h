@@ -6,13 +6,13 @@
 
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/TextSlotInfo.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/layoutgen/PreviewSlotFrameData.h"
 #include "qmk/layoutgen/SamplePrintPageDataCreator.h"
 #include "qmk/layoutgen/SamplePrintResourceManager.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

@@ -6,11 +6,11 @@
 #pragma once
 
 #include "qmk/layout/ITextSettingModel.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layoutgen/ITextSettingManagerDelegate.h"
 #include "qmk/layoutgen/TextSettingBase.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/userdata/TextFavoriteData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

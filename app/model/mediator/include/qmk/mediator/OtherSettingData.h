@@ -9,11 +9,11 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/mediator/OtherSettings.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

@@ -16,14 +16,14 @@
 #include "qmk/image/ImageDescription.h"
 #include "qmk/image/PrintPreProcessedImagesList.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
 #include "qmk/printjob/IPrintDelegate.h"
 #include "qmk/printjob/IPrintEventRecorder.h"
 #include "qmk/printjob/IPrintJobPrinter.h"
 #include "qmk/printjob/JobOutputSetting.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <atomic>
 #include <cstdint>

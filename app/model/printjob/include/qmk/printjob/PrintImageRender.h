@@ -14,10 +14,10 @@
 #include "qmk/image/ImageDescription.h"
 #include "qmk/image/PrintPreProcessedImages.h"
 #include "qmk/image/PrintPreProcessedImagesList.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printjob/IContentRender.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/ImageRequestCalc.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,14 +8,14 @@
 #include "qmk/common/Property.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printjob/IFavoriteSerializer.h"
 #include "qmk/printjob/IPrintMarginLevel.h"
 #include "qmk/printjob/IPrintMediatorDelegate.h"
 #include "qmk/printjob/Print.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printjob/Render.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <functional>

@@ -14,9 +14,9 @@
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/PrintPreProcessedImagesList.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printjob/IContentRender.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "qmk/common/FunctionalTask.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The printer library's result codes as the application's results.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include "dp/Result.h"
 

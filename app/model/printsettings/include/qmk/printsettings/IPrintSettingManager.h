@@ -8,7 +8,6 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
@@ -16,6 +15,7 @@
 #include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/userdata/ColorFavoriteData.h"
 #include "qmk/userdata/PrintSettingFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,8 @@
 
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

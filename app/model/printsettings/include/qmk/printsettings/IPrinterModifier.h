@@ -3,11 +3,11 @@
 // the model passes to its print settings (each answers as they do).
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/printsettings/RollPaperOption.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

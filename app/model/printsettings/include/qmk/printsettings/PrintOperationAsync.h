@@ -8,8 +8,8 @@
 #pragma once
 
 #include "qmk/common/ITask.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PrintOperationTask.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
 #include <memory>

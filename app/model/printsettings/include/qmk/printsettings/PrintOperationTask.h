@@ -11,7 +11,7 @@
 #pragma once
 
 #include "qmk/common/TaskBase.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include "dp/Result.h"
 #include "dp/print/PrintOperationParams.h"

@@ -7,7 +7,6 @@
 
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/printsettings/MediaTypeData.h"
@@ -15,6 +14,7 @@
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/printsettings/RollPaperOption.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,12 +5,12 @@
 
 #include "qmk/common/Range.h"
 #include "qmk/image/ImageDataFormat.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printsettings/CustomPaperSizeIDGenerator.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <map>
 #include <memory>

@@ -7,10 +7,10 @@
 #include "qmk/common/Range.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/printsettings/PrintSettingContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

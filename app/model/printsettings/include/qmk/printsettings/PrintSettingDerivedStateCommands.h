@@ -6,10 +6,10 @@
 
 #include "qmk/color/IClearCoatInfoProvider.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <dp/PrintSettingEnums.h>
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/ClearCoatInfo.h"
 #include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSettingContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <dp/PrintSettingEnums.h>
 

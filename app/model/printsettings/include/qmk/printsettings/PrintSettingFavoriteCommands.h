@@ -2,10 +2,10 @@
 // the printer's defaults; done by its PrintSettingFavoriteEditor.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/userdata/ColorFavoriteData.h"
 #include "qmk/userdata/PrintSettingFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 

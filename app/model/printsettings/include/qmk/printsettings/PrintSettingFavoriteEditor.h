@@ -5,10 +5,10 @@
 // return to the printer's defaults.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/userdata/ColorFavoriteData.h"
 #include "qmk/userdata/PrintSettingFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 

@@ -8,10 +8,10 @@
 #pragma once
 
 #include "qmk/common/FunctionalTask.h"
-#include "qmk/layout/LayoutDefinitions.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>

@@ -3,10 +3,10 @@
 // the current printer; done by its PrintSettingLayoutModeEditor.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 

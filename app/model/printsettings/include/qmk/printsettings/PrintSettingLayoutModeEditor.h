@@ -5,9 +5,9 @@
 // of the current printer.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 

@@ -4,10 +4,10 @@
 // done.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstddef>
 #include <cstdint>

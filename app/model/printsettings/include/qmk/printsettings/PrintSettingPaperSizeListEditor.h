@@ -6,9 +6,9 @@
 #pragma once
 
 #include "qmk/common/Size100mm.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSettingContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstddef>
 #include <cstdint>

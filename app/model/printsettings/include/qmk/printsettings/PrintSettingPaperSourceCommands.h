@@ -6,11 +6,11 @@
 #pragma once
 
 #include "qmk/common/FunctionalTask.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/printsettings/PrintSettingInputBinQuery.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <dp/PrintSettingEnums.h>
 

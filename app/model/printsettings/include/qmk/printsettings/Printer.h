@@ -14,7 +14,6 @@
 
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/layout/TypeInfo.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
 #include "qmk/printsettings/IPrinterModifier.h"
@@ -26,6 +25,7 @@
 #include "qmk/printsettings/PrinterContext.h"
 #include "qmk/printsettings/PrinterFavoriteEditor.h"
 #include "qmk/userdata/PrintSettingFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,11 +6,11 @@
 // store is the only record of the printers and the current index.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PortType.h"
 #include "qmk/printsettings/PrinterContext.h"
 #include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/userdata/PrintSettingFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,10 +5,10 @@
 // to the defaults, which chooses a printer when there is none.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/PrinterChangeEditor.h"
 #include "qmk/printsettings/PrinterContext.h"
 #include "qmk/userdata/FavoriteInfoData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 

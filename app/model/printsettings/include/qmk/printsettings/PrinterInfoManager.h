@@ -5,9 +5,9 @@
 // to the same store; one instance runs one call at a time.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/printsettings/IAddPrinter.h"
 #include "qmk/printsettings/PrinterInfo.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include "dp/discovery/CommunicationOption.h"
 

@@ -2,8 +2,8 @@
 // favourite folder's "other": read only, never written.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/CollabFavoriteInfoData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 

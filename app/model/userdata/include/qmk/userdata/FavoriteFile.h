@@ -12,11 +12,11 @@
 // inside the list's folder.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/userdata/FavoritesData.h"
 #include "qmk/userdata/PrintHistoriesData.h"
 #include "qmk/userdata/PrintHistoryInfoData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 

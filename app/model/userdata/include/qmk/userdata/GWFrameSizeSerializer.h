@@ -5,7 +5,7 @@
 #include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/gallerywrap/GWFrameSizeListData.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "qmk/gallerywrap/GWImageSplitInfo.h"
 #include "qmk/gallerywrap/GWImageSplitListData.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

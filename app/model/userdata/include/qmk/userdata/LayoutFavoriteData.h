@@ -5,8 +5,8 @@
 
 #include "qmk/common/RectValue.h"
 #include "qmk/common/SizeValue.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/userdata/TextFavoriteData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <climits>
 #include <cstdint>

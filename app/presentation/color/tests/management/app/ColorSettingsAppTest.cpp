@@ -11,13 +11,15 @@
 #include "qmk/color/LRPImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageSlotAddService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImageSetting.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
@@ -26,8 +28,6 @@
 #include "qmk/presentation/color/LrpPreviewWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
-#include "qmk/service/Container.h"
-#include "qmk/service/ImageSlotAddService.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/PatternPrintService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
@@ -24,7 +25,6 @@
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printsettings/PrintSetting.h"
-#include "qmk/service/PatternPrintService.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
 #include "qmk/userdata/OperationHistory.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSizeListData.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWImageSplitListData.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 

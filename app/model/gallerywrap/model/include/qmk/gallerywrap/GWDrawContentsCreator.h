@@ -23,12 +23,12 @@
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 #include "qmk/image/GWImageInfo.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IRegistrationMarksModifier.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSideEffectBase.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 

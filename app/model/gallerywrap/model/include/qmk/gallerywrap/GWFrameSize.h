@@ -6,7 +6,7 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/GWFrameSizeBase.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

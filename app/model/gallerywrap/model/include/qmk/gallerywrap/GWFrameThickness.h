@@ -4,7 +4,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameThicknessBase.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/image/ImageItemSetting.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "qmk/gallerywrap/GalleryWrapBase.h"
 #include "qmk/gallerywrap/IGWFrameSetModifier.h"
 #include "qmk/image/GWImageInfo.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "qmk/image/ImageID.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 

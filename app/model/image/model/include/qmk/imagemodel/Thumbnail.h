@@ -8,7 +8,7 @@
 #include "qmk/image/ImagePropertyIds.h"
 #include "qmk/imagemodel/IThumbnailImageCreator.h"
 #include "qmk/imagemodel/ThumbnailItem.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

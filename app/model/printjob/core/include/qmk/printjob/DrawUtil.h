@@ -4,7 +4,7 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/common/RectDouble.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 

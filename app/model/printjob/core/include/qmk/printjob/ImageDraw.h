@@ -14,11 +14,11 @@
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printjob/ImageRequestStatus.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printjob/RequestStatusInfo.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 #include "qmk/common/Observable.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/RgbaColor.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layoutgen/TextAlignment.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

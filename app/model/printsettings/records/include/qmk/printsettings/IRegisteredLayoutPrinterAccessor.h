@@ -2,7 +2,7 @@
 // is available and the roll-fit state. Implemented by the printer model.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/layout/MQTResult.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <vector>
 

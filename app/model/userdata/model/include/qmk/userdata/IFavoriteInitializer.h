@@ -3,8 +3,8 @@
 #pragma once
 
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteInfoBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 // The favourite model implements it.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/userdata/FavoriteInfo.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

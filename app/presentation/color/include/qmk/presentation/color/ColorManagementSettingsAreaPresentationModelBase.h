@@ -12,11 +12,11 @@
 #pragma once
 
 #include "qmk/color/ColorManagement.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/TypeInfo.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/color/ColorSettingsPropertyIds.h"
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"

@@ -6,8 +6,8 @@
 // window (and, for a pattern print model, by the pattern print window).
 #pragma once
 
+#include "qmk/core/CorrectionSettingOperationService.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
-#include "qmk/service/CorrectionSettingOperationService.h"
 
 #include <memory>
 #include <string>

@@ -17,9 +17,9 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"

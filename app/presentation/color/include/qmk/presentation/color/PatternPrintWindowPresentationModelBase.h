@@ -15,8 +15,8 @@
 // Main thread only.
 #pragma once
 
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
 #include "qmk/presentation/color/PatternTextDrawPresentationModel.h"

@@ -7,7 +7,7 @@
 #include "dp/PrintSettingEnums.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageDataFormat.h"
-#include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <string>
 

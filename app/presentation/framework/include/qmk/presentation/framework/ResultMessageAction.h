@@ -10,9 +10,9 @@
 // Main thread only; each window is modal and the call returns when it closed.
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/ConfirmToApplyRegisteredLayoutOption.h"
 #include "qmk/presentation/framework/MessageBox.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 #include <vector>

@@ -9,9 +9,9 @@
 #pragma once
 
 #include "qmk/common/UnitType.h"
+#include "qmk/core/GWFrameSettingOperationService.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
-#include "qmk/service/GWFrameSettingOperationService.h"
 
 #include <memory>
 

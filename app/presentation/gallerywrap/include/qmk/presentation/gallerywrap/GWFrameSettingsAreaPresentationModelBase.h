@@ -12,6 +12,8 @@
 // of a change the area made itself is ignored.
 #pragma once
 
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
@@ -19,8 +21,6 @@
 #include "qmk/gallerywrap/GWFrameThickness.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"

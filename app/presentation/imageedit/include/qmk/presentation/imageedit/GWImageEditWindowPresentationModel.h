@@ -20,10 +20,10 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/SizeDouble.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/ObjectPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"

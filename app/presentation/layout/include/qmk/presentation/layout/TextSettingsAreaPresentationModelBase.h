@@ -6,10 +6,10 @@
 // itself is never processed again. Main thread only.
 #pragma once
 
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"

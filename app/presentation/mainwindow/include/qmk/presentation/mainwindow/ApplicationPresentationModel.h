@@ -14,9 +14,9 @@
 #include "qmk/common/LaunchAppType.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagesource/ConnectionProvider.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/mediator/CrushReporter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModelBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // category → current category it follows through its owner.
 #pragma once
 
+#include "qmk/core/MainModel.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"

@@ -6,8 +6,8 @@
 // delegate of the dialogs it holds.
 #pragma once
 
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrapBase.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"

@@ -7,8 +7,8 @@
 // on the copy).
 #pragma once
 
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModelBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 

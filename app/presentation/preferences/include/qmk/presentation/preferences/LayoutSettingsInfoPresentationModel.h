@@ -10,8 +10,8 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/UnitType.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModelBase.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

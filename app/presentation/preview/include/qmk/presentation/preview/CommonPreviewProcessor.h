@@ -16,7 +16,6 @@
 #include "qmk/common/Rect.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
@@ -27,6 +26,7 @@
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "qmk/gallerywrap/GalleryWrapBase.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
@@ -22,6 +21,7 @@
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "qmk/common/Rect.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/VisualPresentationModel.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "qmk/common/InputEventData.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <functional>
 #include <memory>

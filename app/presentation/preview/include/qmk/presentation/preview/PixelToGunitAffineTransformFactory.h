@@ -9,10 +9,10 @@
 #include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/PointValue.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -15,10 +15,10 @@
 #include "qmk/common/IAffineTransform.h"
 #include "qmk/common/PointValue.h"
 #include "qmk/common/RectValue.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <functional>

@@ -11,6 +11,8 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
@@ -25,8 +27,6 @@
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // category: the gallery wrap's for category 3, the default one otherwise.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/preview/PreviewCalculator.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 // user interface.
 #pragma once
 
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"

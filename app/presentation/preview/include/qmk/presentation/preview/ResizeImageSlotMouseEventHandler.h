@@ -5,9 +5,9 @@
 
 #include "qmk/color/SelectedAreaTypes.h"
 #include "qmk/common/Rect.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/preview/IMenuDisplayDelegate.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
 class MainMediator;

@@ -3,8 +3,8 @@
 // request, the click position and the entries the user interface pops up.
 #pragma once
 
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/VisualPresentationModel.h"

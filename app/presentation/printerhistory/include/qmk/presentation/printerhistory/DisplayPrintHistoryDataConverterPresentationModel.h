@@ -6,9 +6,9 @@
 // the rows that depend on it, an unknown value gives an empty value text.
 #pragma once
 
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/userdata/FavoriteInfoData.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

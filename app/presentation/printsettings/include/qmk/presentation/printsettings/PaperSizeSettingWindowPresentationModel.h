@@ -6,7 +6,7 @@
 #pragma once
 
 #include "qmk/common/Range.h"
-#include "qmk/mediator/MainMediator.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWidowType.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModelBase.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"

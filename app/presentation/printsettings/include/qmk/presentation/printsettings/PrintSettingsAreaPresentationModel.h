@@ -7,9 +7,9 @@
 // area weakly and touches only its busy flag.
 #pragma once
 
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
-#include "qmk/service/ApplicationServiceContainer.h"
-#include "qmk/service/Container.h"
 
 #include <chrono>
 #include <memory>

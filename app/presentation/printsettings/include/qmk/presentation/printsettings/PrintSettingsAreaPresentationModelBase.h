@@ -12,13 +12,12 @@
 
 #include "qmk/color/CRPMediator.h"
 #include "qmk/common/Mutex.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/mediator/MainMediator.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/BindingChainProperty.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
@@ -39,6 +38,7 @@
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>

@@ -8,10 +8,10 @@
 
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
-#include "qmk/layout/MQTResult.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,8 +6,8 @@
 // adding mode; and the commands with their hooks.
 #pragma once
 
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrapBase.h"
-#include "qmk/mediator/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"

@@ -5,7 +5,7 @@
 // the use-case services. Main thread only.
 #pragma once
 
-#include "qmk/mediator/MainMediator.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModelBase.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 // its view shows; and the commands with their hooks.
 #pragma once
 
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"

@@ -11,10 +11,10 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
-#include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

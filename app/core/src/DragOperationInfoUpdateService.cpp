@@ -1,0 +1,27 @@
+#include "qmk/core/DragOperationInfoUpdateService.h"
+
+#include "qmk/common/PointDouble.h"
+#include "qmk/core/IDragOperationInfoModifier.h"
+
+namespace qmk::service {
+
+DragOperationInfoUpdateService::DragOperationInfoUpdateService(
+    model::IModelRelationManager& relationManager, model::IDragOperationInfoModifier& dragInfo)
+    : relationManager_(relationManager)
+    , dragInfo_(dragInfo) {}
+
+void DragOperationInfoUpdateService::setDragOperationStartPoint(const model::PointDouble& point) {
+    relationManager_.operateModel([this, copy = model::PointDouble(point)] {
+        dragInfo_.setDragOperationStartPoint(copy);
+        return MQTResultSuccess;
+    });
+}
+
+void DragOperationInfoUpdateService::setDragOperationCurrentPoint(const model::PointDouble& point) {
+    relationManager_.operateModel([this, copy = model::PointDouble(point)] {
+        dragInfo_.setDragOperationCurrentPoint(copy);
+        return MQTResultSuccess;
+    });
+}
+
+} // namespace qmk::service

@@ -1,0 +1,56 @@
+#include "qmk/core/FavoriteAreaOperationService.h"
+
+#include "qmk/core/LayoutCategoryUpdateService.h"
+#include "qmk/core/OperationHistoryService.h"
+#include "qmk/core/PrinterUpdateService.h"
+#include "qmk/userdata/IFavoriteModifier.h"
+
+namespace qmk::application_service {
+
+FavoriteAreaOperationService::FavoriteAreaOperationService(
+    std::unique_ptr<service::OperationHistoryService> history,
+    std::unique_ptr<service::LayoutCategoryUpdateService> category,
+    std::unique_ptr<service::PrinterUpdateService> printers, model::IFavoriteModifier& favorite)
+    : history_(std::move(history))
+    , category_(std::move(category))
+    , printers_(std::move(printers))
+    , favorite_(favorite) {}
+
+FavoriteAreaOperationService::~FavoriteAreaOperationService() = default;
+
+MQTResult FavoriteAreaOperationService::registerCurrentSettingInFavorite(const std::string& name) {
+    return history_->operateWithClearAllHistories(
+        [&] { return favorite_.registerCurrentSetting(name); },
+        [](MQTResult result) { return result == MQTResultSuccess; });
+}
+
+bool FavoriteAreaOperationService::changeCurrentLayoutCategory(
+    model::TypeID category, service::RenderUpdateService& render,
+    service::GalleryWrapStartStopService& galleryWrap,
+    service::GWImageRootImageUpdateService& galleryWrapImages) {
+    const MQTResult result = history_->operateWithClearAllHistories([&] {
+        return category_->changeCurrentLayoutCategory(category, render, galleryWrap,
+                                                      galleryWrapImages)
+                   ? MQTResultSuccess
+                   : MQTResultNothing;
+    });
+    return result == MQTResultSuccess;
+}
+
+void FavoriteAreaOperationService::updatePrinters(bool keepNotifications,
+                                                  const std::function<void()>& done) {
+    history_->operateWithClearAllHistories([&] {
+        printers_->updatePrinters(keepNotifications, done);
+        return MQTResultSuccess;
+    });
+}
+
+bool FavoriteAreaOperationService::removePrinters(const std::vector<uint32_t>& indexes,
+                                                  const std::function<void()>& done) {
+    const MQTResult result = history_->operateWithClearAllHistories([&] {
+        return printers_->removePrinters(indexes, done) ? MQTResultSuccess : MQTResultNothing;
+    });
+    return result == MQTResultSuccess;
+}
+
+} // namespace qmk::application_service

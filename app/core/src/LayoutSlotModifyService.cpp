@@ -1,0 +1,60 @@
+#include "qmk/core/LayoutSlotModifyService.h"
+
+#include "qmk/common/Margin100mm.h"
+#include "qmk/layout/ILayoutSlotModifier.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
+#include "qmk/layoutgen/AutoArrangeLayoutSlotsFactory.h"
+
+namespace qmk::service {
+
+LayoutSlotModifyService::LayoutSlotModifyService(
+    model::IModelRelationManager& relationManager, model::ILayoutSlotModifier& slotModifier,
+    const model::ImageTextSlotRectCalculator* photoInfo,
+    const model::ISlotSizeSettingsAccessor& slotSizeSettings,
+    const model::IRotate90AngleCalculator* rotate90)
+    : relationManager_(relationManager)
+    , slotModifier_(slotModifier)
+    , photoInfo_(photoInfo)
+    , slotMargin_(slotSizeSettings.getSlotMargin().toMargin())
+    , rotate90_(rotate90) {}
+
+void LayoutSlotModifyService::rotateCurrentImageSlot(model::RotateOperation operation) {
+    relationManager_.operateModel([&] {
+        slotModifier_.rotateCurrentImageSlot(operation);
+        return MQTResultSuccess;
+    });
+}
+
+void LayoutSlotModifyService::rotateCurrentImageSlotImage(model::RotateOperation operation) {
+    relationManager_.operateModel([&] {
+        slotModifier_.rotateCurrentImage(operation);
+        return MQTResultSuccess;
+    });
+}
+
+void LayoutSlotModifyService::changeCurrentImageSlotZOrder(model::ZOrderOperation operation) {
+    relationManager_.operateModel([&] {
+        slotModifier_.changeCurrentImageSlotZOrder(operation);
+        return MQTResultSuccess;
+    });
+}
+
+void LayoutSlotModifyService::setCurrentImageSlotInscribed(bool inscribed) {
+    relationManager_.operateModel([&] {
+        slotModifier_.setCurrentImageSlotInscribed(inscribed);
+        return MQTResultSuccess;
+    });
+}
+
+bool LayoutSlotModifyService::arrangeAllSlotsOnCurrentPage(bool reorder, bool inTransaction) {
+    const auto sorter =
+        model::AutoArrangeLayoutSlotsFactory::create(slotMargin_, reorder, rotate90_, photoInfo_);
+    if (!inTransaction) {
+        return slotModifier_.sortSlotsOnCurrentPage(*sorter);
+    }
+    return relationManager_.operateModel([&] {
+        return slotModifier_.sortSlotsOnCurrentPage(*sorter) ? MQTResultSuccess : MQTResultNothing;
+    }) == MQTResultSuccess;
+}
+
+} // namespace qmk::service

@@ -1,0 +1,96 @@
+#include "qmk/core/RollPaperUpdateService.h"
+
+#include "qmk/common/Range.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/core/LayoutSlotModifyService.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/ILayoutSettingModifier.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/IPrintSettingModifier.h"
+#include "qmk/printsettings/IPrinterModifier.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace qmk::service {
+
+bool RollPaperUpdateService::changeCurrentRollPaperIndex(int32_t index,
+                                                         LayoutSlotModifyService* slots) {
+    return relationManager_.operateModel([this, index, &slots] {
+        const uint32_t widthBefore = printer_.getRollpaperWidthBeforeCurrentPrinterChange();
+        if (!printer_.changeCurrentRollPaperIndex(index)) {
+            return MQTResultNothing;
+        }
+        afterRollPaperOptionChanged(slots, static_cast<int64_t>(widthBefore) !=
+                                               printSettingAccessor_.getRollPaperWidth());
+        return MQTResultSuccess;
+    }) == MQTResultSuccess;
+}
+
+bool RollPaperUpdateService::changeRollPaperOption(
+    const std::shared_ptr<model::RollPaperOption>& option, LayoutSlotModifyService* slots,
+    bool rollWidthChanged) {
+    return relationManager_.operateModel([this, option, &slots, rollWidthChanged] {
+        if (!printer_.changeRollPaperOption(option)) {
+            return MQTResultNothing;
+        }
+        afterRollPaperOptionChanged(slots, rollWidthChanged);
+        return MQTResultSuccess;
+    }) == MQTResultSuccess;
+}
+
+void RollPaperUpdateService::afterRollPaperOptionChanged(LayoutSlotModifyService* slots,
+                                                         bool rollWidthChanged) {
+    if (layoutCategory_.getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
+        applyNestingRollPaperSize(true, rollWidthChanged, slots, true, true, true);
+    }
+}
+
+bool RollPaperUpdateService::applyNestingRollPaperSize(bool preview, bool arrange,
+                                                       LayoutSlotModifyService* slots,
+                                                       bool ownTransaction, bool arrangement,
+                                                       bool synchronize) {
+    if (layoutCategory_.getCurrentLayoutCategoryTypeID() != model::kCategoryNesting) {
+        return true;
+    }
+    if (!ownTransaction) {
+        return fitNestingPaper(preview, arrange, slots, arrangement, synchronize) ==
+               MQTResultSuccess;
+    }
+    return relationManager_.operateModel([&] {
+        return fitNestingPaper(preview, arrange, slots, arrangement, synchronize);
+    }) == MQTResultSuccess;
+}
+
+MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
+                                                  LayoutSlotModifyService* slots, bool arrangement,
+                                                  bool synchronize) {
+    const int32_t width = printSettingAccessor_.getRollPaperWidth();
+    const auto rect = layout_.calcPaperRect(preview, width > 0 ? static_cast<unsigned>(width) : 0u);
+    if (!rect || rect->getWidth() <= 0 || rect->getHeight() <= 0) {
+        return MQTResultNothing;
+    }
+    // The sheet's length held within the lengths the printer takes for the
+    // roll: the preview's long strip on a printer whose rolls end shorter,
+    // a short print on one whose rolls start longer.
+    int32_t length = rect->getHeight();
+    const model::Range heights = printSettingAccessor_.customPaperSizeRanges_100mm().second;
+    if (heights.getMax() > 0 && heights.getMin() <= heights.getMax()) {
+        length = std::clamp(length, heights.getMin(), heights.getMax());
+    }
+    const model::Size100mm size(rect->getWidth(), length);
+    if (printSettingModifier_.applyNestingRollPaperSize(size) != MQTResultSuccess) {
+        return MQTResultNothing;
+    }
+    if (synchronize) {
+        layoutSetting_.synchronizePrintSetting();
+    }
+    if (arrange && slots != nullptr) {
+        slots->arrangeAllSlotsOnCurrentPage(arrangement, false);
+    }
+    return MQTResultSuccess;
+}
+
+} // namespace qmk::service

@@ -1,0 +1,76 @@
+#include "qmk/core/TextSettingOperationService.h"
+
+#include "qmk/core/OperationHistoryService.h"
+#include "qmk/core/TextSlotLayoutUpdateService.h"
+
+#include <cassert>
+
+namespace qmk::application_service {
+
+TextSettingOperationService::TextSettingOperationService(
+    std::unique_ptr<service::OperationHistoryService> history,
+    std::unique_ptr<service::TextSlotLayoutUpdateService> texts)
+    : history_(std::move(history))
+    , texts_(std::move(texts)) {
+    assert(history_ && texts_ && "the container gives both services");
+}
+
+TextSettingOperationService::~TextSettingOperationService() = default;
+
+void TextSettingOperationService::setIsPrintHeaderSettings(bool print) {
+    history_->operateWithClearAllHistories([&] {
+        texts_->setIsPrintHeaderSettings(print);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setIsPrintFooterSettings(bool print) {
+    history_->operateWithClearAllHistories([&] {
+        texts_->setIsPrintFooterSettings(print);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setHeaderText(const std::string& text) {
+    history_->operateWithClearAllHistories([this, copy = text] {
+        texts_->setHeaderText(copy);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setFooterText(const std::string& text) {
+    history_->operateWithClearAllHistories([this, copy = text] {
+        texts_->setFooterText(copy);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setIsPrintPrintSettings(bool print) {
+    history_->operateWithClearAllHistories([&] {
+        texts_->setIsPrintPrintSettings(print);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setIsPrintPhotoInfo(bool print) {
+    history_->operateWithClearAllHistories([&] {
+        texts_->setIsPrintPhotoInfo(print);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setHeaderFooterPosition(model::HeaderFooterPositionID position) {
+    history_->operateWithClearAllHistories([&] {
+        texts_->setHeaderFooterPosition(position);
+        return MQTResultSuccess;
+    });
+}
+
+void TextSettingOperationService::setIsAlignPhotoInfoWithHFPosition(bool align) {
+    history_->operateWithClearAllHistories([&] {
+        texts_->setIsAlignPhotoInfoWithHFPosition(align);
+        return MQTResultSuccess;
+    });
+}
+
+} // namespace qmk::application_service

@@ -1,0 +1,120 @@
+// Whether everything drawn lies inside the print area, over a real main
+// model with a real JPEG in its slot.
+#include "PreviewServicesFixture.h"
+
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/DrawContentsPrintableCheckService.h"
+#include "qmk/core/ImageSlotAddService.h"
+#include "qmk/core/ImageSlotMoveService.h"
+#include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/PrintSettingUpdateService.h"
+#include "qmk/imagemodel/ThumbnailData.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+
+#include <gtest/gtest.h>
+
+namespace qmk::model::testing {
+namespace {
+
+class PrintableCheckTest : public PreviewServicesTest {
+protected:
+    // The check as the container makes it for the current category.
+    MQTResult check() const {
+        const auto service = services().drawContentsPrintableCheckService(
+            model_->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID());
+        return service ? service->canPrintAllDrawContents() : MQTResultNothing;
+    }
+    void placeImage() {
+        const auto photo = importJpegs(1).front();
+        const Point centre = layout().getCurrentImageSlots().at(0)->getRect_100mm()->centerPoint();
+        ASSERT_EQ(services().imageSlotAddService()->assignThumbnailDropImage(
+                      *ThumbnailDataInt::create(photo, centre)),
+                  MQTResultSuccess);
+    }
+    void setBorderlessPrint(bool on) {
+        mediator().operateModel([&] {
+            model_->getPrinter()->changeBorderless(on);
+            return MQTResultSuccess;
+        });
+    }
+};
+
+TEST_F(PrintableCheckTest, AnImageInsideThePrintableAreaCanBePrinted) {
+    start();
+    placeImage();
+    EXPECT_EQ(check(), MQTResultSuccess);
+}
+
+TEST_F(PrintableCheckTest, AnImageBleedingIntoTheMarginNeedsBorderlessPrinting) {
+    start(kCategoryArrange);
+    placeImage();
+    // To the paper's corner, past the printable area's 3 mm margin.
+    services().imageSlotMoveService()->moveCurrentImageSlot(Point(0, 0));
+    ASSERT_LT(layout().currentImageSlotRect_100mm().getLeft(),
+              layout().getPrintableRect()->getLeft());
+    ASSERT_FALSE(layout().isApplyBorderlessPrint());
+    EXPECT_EQ(check(), MQTResultPrintPortions);
+    setBorderlessPrint(true);
+    EXPECT_TRUE(layout().isApplyBorderlessPrint()) << "the layout follows the print setting";
+    EXPECT_EQ(check(), MQTResultSuccess) << "the print area is the whole paper";
+}
+
+TEST_F(PrintableCheckTest, BorderlessChosenInThePrintSettingsAreaLetsABleedingImagePrint) {
+    start(kCategoryArrange);
+    placeImage();
+    services().imageSlotMoveService()->moveCurrentImageSlot(Point(0, 0));
+    const auto& setting = *model_->getPrinter()->getPrintSetting();
+    ASSERT_TRUE(setting.canBorderlessPrint());
+    const auto operations =
+        mediator().applicationServiceContainer()->printSettingOperationService();
+    ASSERT_NE(operations, nullptr);
+    operations->changeIsBorderlessPrint(false);
+    ASSERT_EQ(check(), MQTResultPrintPortions);
+
+    keepSnapshot();
+    operations->changeIsBorderlessPrint(true);
+    EXPECT_TRUE(setting.isBorderlessPrint());
+    EXPECT_TRUE(layout().isApplyBorderlessPrint());
+    EXPECT_EQ(check(), MQTResultSuccess);
+    EXPECT_FALSE(history().getCanUndo());
+}
+
+TEST_F(PrintableCheckTest, APaperChosenAsTheAreaDoesRecomputesWhetherThePageCanBePrinted) {
+    start();
+    placeImage();
+    auto& setting = *model_->getPrinter()->getPrintSetting();
+    std::shared_ptr<PaperSizeData> other;
+    for (const auto& paper : setting.getAllPaperSizes()) {
+        if (paper && paper->getId() != setting.currentPaperSizeId() &&
+            setting.getCurrentPaperSizeIndexByID(paper->getId()) >= 0) {
+            other = paper;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    // A stale answer, which the paper change must replace.
+    layout().getCurrentLayoutInfo()->setIsExistEffectivePage(false);
+    const auto operations =
+        mediator().applicationServiceContainer()->printSettingOperationService();
+    operations->changeCurrentPaperSize(other);
+    services().printSettingUpdateService()->changeCurrentPaperSizeIndex(
+        setting.getCurrentPaperSizeIndexByID(other->getId()));
+    ASSERT_EQ(setting.currentPaperSizeId(), other->getId());
+    EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
+    EXPECT_TRUE(layout().getCurrentLayoutInfo()->getIsExistEffectivePage());
+    EXPECT_EQ(check(), MQTResultSuccess);
+}
+
+TEST_F(PrintableCheckTest, TheGetterGivesNoServiceForAnUnknownCategory) {
+    start();
+    EXPECT_EQ(services().drawContentsPrintableCheckService(4), nullptr);
+    EXPECT_NE(services().drawContentsPrintableCheckService(kCategoryStandard), nullptr)
+        << "the start-up gives the layout its text settings";
+}
+
+} // namespace
+} // namespace qmk::model::testing
