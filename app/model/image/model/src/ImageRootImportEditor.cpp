@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <ios>
+#include <string>
 #include <limits>
 
 namespace qmk::model {
@@ -30,6 +33,106 @@ constexpr unsigned int kProcModeHRPOnMask = 0x3E8;
 std::string formatOfName(const std::string& name) {
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+// True for a JPEG file that ends before its end-of-image marker: its header
+// reads, but its image cannot be decoded to the end. Walks the segments by
+// their lengths and the entropy-coded data of each scan to the next marker;
+// false for a whole JPEG and for a file that is no JPEG.
+bool jpegCutShort(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary);
+    std::streambuf* in = file.rdbuf();
+    constexpr auto kEnd = std::char_traits<char>::eof();
+    if (!file || in->sbumpc() != 0xFF || in->sbumpc() != 0xD8) {
+        return false;
+    }
+    int marker = kEnd;
+    auto nextMarker = [&] {
+        int c = in->sbumpc();
+        if (c != 0xFF) {
+            return false;
+        }
+        while (c == 0xFF) {
+            c = in->sbumpc();
+        }
+        marker = c;
+        return c != kEnd;
+    };
+    if (!nextMarker()) {
+        return false;
+    }
+    for (;;) {
+        if (marker == 0xD9) {
+            return false;
+        }
+        if (marker != 0x01 && (marker < 0xD0 || marker > 0xD7)) {
+            const int high = in->sbumpc();
+            const int low = in->sbumpc();
+            if (high == kEnd || low == kEnd) {
+                return true;
+            }
+            const std::streamoff length = (high << 8 | low) - 2;
+            const std::streamoff here = in->pubseekoff(0, std::ios::cur, std::ios::in);
+            const std::streamoff end = in->pubseekoff(0, std::ios::end, std::ios::in);
+            if (length < 0 || here < 0 || end - here < length) {
+                return true;
+            }
+            in->pubseekoff(here + length, std::ios::beg, std::ios::in);
+            if (marker != 0xDA) {
+                if (!nextMarker()) {
+                    return true;
+                }
+                continue;
+            }
+        }
+        // Entropy-coded data up to the next marker that is not a stuffed byte
+        // or a restart.
+        int c = in->sbumpc();
+        for (;;) {
+            if (c == kEnd) {
+                return true;
+            }
+            if (c != 0xFF) {
+                c = in->sbumpc();
+                continue;
+            }
+            while (c == 0xFF) {
+                c = in->sbumpc();
+            }
+            if (c == kEnd) {
+                return true;
+            }
+            if (c == 0x00 || (c >= 0xD0 && c <= 0xD7)) {
+                c = in->sbumpc();
+                continue;
+            }
+            marker = c;
+            break;
+        }
+    }
+}
+
+// Why a file that yields no image was left out: its first bytes tell a file
+// of another kind from a JPEG or TIFF file that cannot be decoded.
+ImportFileData::LeftOutReason leftOutReason(const std::string& fullPath) {
+    using Reason = ImportFileData::LeftOutReason;
+    if (common::FileSystemUtils::isDirectoryPath(fullPath)) {
+        return Reason::CannotBeRead;
+    }
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file) {
+        return Reason::CannotBeRead;
+    }
+    unsigned char magic[4] = {};
+    file.read(reinterpret_cast<char*>(magic), sizeof magic);
+    const auto got = file.gcount();
+    const bool jpeg = got >= 2 && magic[0] == 0xFF && magic[1] == 0xD8;
+    const bool tiff = got >= 2 && ((magic[0] == 'I' && magic[1] == 'I') ||
+                                   (magic[0] == 'M' && magic[1] == 'M'));
+    if (got == 0 || jpeg || tiff) {
+        return Reason::CannotBeRead;
+    }
+    return Reason::NotJpegOrTiff;
 }
 
 } // namespace
@@ -73,7 +176,8 @@ std::shared_ptr<Image> ImageRootImportEditor::createImage(unsigned int sourceInd
     bool valid = false;
     if (!fullPath.empty()) {
         if (common::FileSystemUtils::isDirectoryPath(fullPath) || !imageManager ||
-            !imageManager->createImageDataSpec(fullPath, &dataSpec, &exif, &resolution)) {
+            !imageManager->createImageDataSpec(fullPath, &dataSpec, &exif, &resolution) ||
+            jpegCutShort(fullPath)) {
             return nullptr;
         }
         valid = true;
@@ -151,6 +255,7 @@ int ImageRootImportEditor::importFiles(const ImportFileData& files, unsigned ite
         auto image = createImage(static_cast<unsigned int>(index), list[index].fileName,
                                  list[index].fullPath);
         if (!image) {
+            files.noteLeftOut(list[index].fileName, leftOutReason(list[index].fullPath));
             continue;
         }
         const auto id = image->getId();
