@@ -23,6 +23,7 @@ enum class ReadStatus {
     Unreadable,   // not a file of a known format, or it cannot be decoded
     Unsupported,  // a colour model, sample layout or depth we do not deliver
     OutOfMemory,
+    TooLarge, // beyond the pixel or decoder memory limits below
 };
 
 struct ImageFileInfo {
@@ -109,9 +110,9 @@ inline constexpr int kMaxJpegScans = 100;
 
 // Opens the file at path and reads its first image's description. Ok with
 // the reader; FileNotFound when nothing is at the path; Unreadable when the
-// file is no JPEG or TIFF, its header cannot be decoded or it exceeds the
-// limits above; Unsupported for a first image in a layout we cannot read at
-// all.
+// file is no JPEG or TIFF or its header cannot be decoded; TooLarge when it
+// exceeds the pixel or memory limits above; Unsupported for a first image in a layout we cannot
+// read at all.
 ReadStatus openImageFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
 
 // The format readers; openImageFile picks one by the file's first bytes.

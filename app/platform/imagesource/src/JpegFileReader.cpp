@@ -5,7 +5,8 @@
 // destructor. A premature end of the file, which libjpeg only warns about
 // (and pads with grey), is fatal here; other warnings are counted and
 // ignored. Nothing is printed. Files beyond the limits of ImageFileReader.h
-// (pixels, memory, scans) are refused.
+// (pixels, memory) are refused as too large, those of too many scans as
+// unreadable.
 #include "ImageFileReader.h"
 
 #include <algorithm>
@@ -310,7 +311,7 @@ ReadStatus JpegFileReader::open(const std::string& path) {
     // Refused before anything is allocated for the pixels.
     if (uint64_t{c.image_width} * c.image_height > kMaxImagePixels ||
         coefficientBytes(c) > kMaxDecoderMemory) {
-        return ReadStatus::Unreadable;
+        return ReadStatus::TooLarge;
     }
     info_.width = c.image_width;
     info_.height = c.image_height;

@@ -32,6 +32,8 @@ unsigned int toResult(ReadStatus status) {
         return ILResult::UnsupportedFormat;
     case ReadStatus::OutOfMemory:
         return ILResult::OutOfMemory;
+    case ReadStatus::TooLarge:
+        return ILResult::TooLarge;
     }
     return ILResult::ReadFailed;
 }

@@ -59,9 +59,10 @@ private:
     void copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1, uint32_t y,
                  uint32_t stride, uint32_t first, uint32_t count, uint32_t destFirst,
                  const PixelRegion& region);
-    // Whether the strip or tile buffer stays within the decoder's memory and
-    // no strip or tile claims more bytes than the file holds.
-    bool stripsFit(const std::string& path) const;
+    // Ok when the strip or tile buffer stays within the decoder's memory
+    // (else TooLarge) and no strip or tile claims more bytes than the file
+    // holds (else Unreadable).
+    ReadStatus stripsFit(const std::string& path) const;
     ReadStatus readStrips(const PixelRegion& region);
     ReadStatus readTiles(const PixelRegion& region);
     // The box averages as samples of the output.
@@ -104,9 +105,14 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, sampleFormat = SAMPLEFORMAT_UINT, photometric = 0, compression = 0;
     if (!TIFFGetField(tiff_, TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0 ||
-        uint64_t{width} * height > kMaxImagePixels || !stripsFit(path)) {
+        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
         return ReadStatus::Unreadable;
+    }
+    if (uint64_t{width} * height > kMaxImagePixels) {
+        return ReadStatus::TooLarge;
+    }
+    if (const ReadStatus fit = stripsFit(path); fit != ReadStatus::Ok) {
+        return fit;
     }
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel_);
@@ -192,25 +198,28 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     return ReadStatus::Ok;
 }
 
-bool TiffFileReader::stripsFit(const std::string& path) const {
+ReadStatus TiffFileReader::stripsFit(const std::string& path) const {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) {
-        return false;
+        return ReadStatus::Unreadable;
     }
     const uint64_t buffer =
         TIFFIsTiled(tiff_) ? uint64_t(TIFFTileSize64(tiff_)) : uint64_t(TIFFScanlineSize64(tiff_));
-    if (buffer == 0 || buffer > kMaxDecoderMemory) {
-        return false;
+    if (buffer == 0) {
+        return ReadStatus::Unreadable;
+    }
+    if (buffer > kMaxDecoderMemory) {
+        return ReadStatus::TooLarge;
     }
     const uint32_t count = TIFFNumberOfStrips(tiff_);
     for (uint32_t i = 0; i < count; ++i) {
         int error = 0;
         const uint64_t bytes = TIFFGetStrileByteCountWithErr(tiff_, i, &error);
         if (error != 0 || bytes > uint64_t(file.st_size)) {
-            return false;
+            return ReadStatus::Unreadable;
         }
     }
-    return true;
+    return ReadStatus::Ok;
 }
 
 void TiffFileReader::copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1,

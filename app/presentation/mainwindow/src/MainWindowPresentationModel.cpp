@@ -1473,9 +1473,11 @@ MQTResult showImportResult(VisualPresentationModel* parent, MQTResult result,
     }
     std::string list;
     for (const auto& file : files.leftOutFiles()) {
-        const char* why = file.reason == model::ImportFileData::LeftOutReason::NotJpegOrTiff
+        using Reason = model::ImportFileData::LeftOutReason;
+        const char* why = file.reason == Reason::NotJpegOrTiff
                               ? "IDS_MESSAGE_IMPORT_NOT_JPEG_OR_TIFF"
-                              : "IDS_MESSAGE_IMPORT_CANNOT_BE_READ";
+                          : file.reason == Reason::TooLarge ? "IDS_MESSAGE_IMPORT_TOO_LARGE"
+                                                            : "IDS_MESSAGE_IMPORT_CANNOT_BE_READ";
         list += "\n" + model::ResourceManager::getString(
                            "IDS_MESSAGE_IMPORT_LEFT_OUT_FILE",
                            {file.fileName, model::ResourceManager::getString(why)});
@@ -1635,7 +1637,8 @@ bool MainWindowPresentationModel::importImageFilesWithApplicationService(
     if (!files || !operations) {
         return false;
     }
-    return showImportResult(this, operations->importImageFilesForImageRootImageUpdateService(*files),
+    return showImportResult(this,
+                            operations->importImageFilesForImageRootImageUpdateService(*files),
                             *files) == MQTResultSuccess;
 }
 // ---- end of the preview area and dropped images ----

@@ -7,6 +7,7 @@
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageLoaderTypes.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/IImageRootDelegate.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
@@ -16,8 +17,8 @@
 #include <cstdint>
 #include <fstream>
 #include <ios>
-#include <string>
 #include <limits>
+#include <string>
 
 namespace qmk::model {
 
@@ -112,10 +113,14 @@ bool jpegCutShort(const std::string& fullPath) {
     }
 }
 
-// Why a file that yields no image was left out: its first bytes tell a file
-// of another kind from a JPEG or TIFF file that cannot be decoded.
-ImportFileData::LeftOutReason leftOutReason(const std::string& fullPath) {
+// Why a file that yields no image was left out: the loader's refusal of a
+// file beyond its size limits, else its first bytes tell a file of another
+// kind from a JPEG or TIFF file that cannot be decoded.
+ImportFileData::LeftOutReason leftOutReason(const std::string& fullPath, unsigned int refusal) {
     using Reason = ImportFileData::LeftOutReason;
+    if (refusal == ILResult::TooLarge) {
+        return Reason::TooLarge;
+    }
     if (common::FileSystemUtils::isDirectoryPath(fullPath)) {
         return Reason::CannotBeRead;
     }
@@ -127,8 +132,8 @@ ImportFileData::LeftOutReason leftOutReason(const std::string& fullPath) {
     file.read(reinterpret_cast<char*>(magic), sizeof magic);
     const auto got = file.gcount();
     const bool jpeg = got >= 2 && magic[0] == 0xFF && magic[1] == 0xD8;
-    const bool tiff = got >= 2 && ((magic[0] == 'I' && magic[1] == 'I') ||
-                                   (magic[0] == 'M' && magic[1] == 'M'));
+    const bool tiff =
+        got >= 2 && ((magic[0] == 'I' && magic[1] == 'I') || (magic[0] == 'M' && magic[1] == 'M'));
     if (got == 0 || jpeg || tiff) {
         return Reason::CannotBeRead;
     }
@@ -167,7 +172,8 @@ int ImageRootImportEditor::getColorSpace(const ImageDataSpec& spec, std::string*
 
 std::shared_ptr<Image> ImageRootImportEditor::createImage(unsigned int sourceIndex,
                                                           const std::string& name,
-                                                          const std::string& fullPath) const {
+                                                          const std::string& fullPath,
+                                                          unsigned int* refusal) const {
     const auto& imageManager = context_.imageManager;
     std::shared_ptr<ImageDataSpec> dataSpec;
     std::shared_ptr<ExifData> exif;
@@ -175,9 +181,17 @@ std::shared_ptr<Image> ImageRootImportEditor::createImage(unsigned int sourceInd
     unsigned int procMode = 0;
     bool valid = false;
     if (!fullPath.empty()) {
-        if (common::FileSystemUtils::isDirectoryPath(fullPath) || !imageManager ||
-            !imageManager->createImageDataSpec(fullPath, &dataSpec, &exif, &resolution) ||
-            jpegCutShort(fullPath)) {
+        unsigned int result = ILResult::ReadFailed;
+        if (!common::FileSystemUtils::isDirectoryPath(fullPath) && imageManager) {
+            result = imageManager->describeImageFile(fullPath, &dataSpec, &exif, &resolution);
+            if (result == ILResult::Success && jpegCutShort(fullPath)) {
+                result = ILResult::ReadFailed;
+            }
+        }
+        if (result != ILResult::Success) {
+            if (refusal != nullptr) {
+                *refusal = result;
+            }
             return nullptr;
         }
         valid = true;
@@ -252,10 +266,11 @@ int ImageRootImportEditor::importFiles(const ImportFileData& files, unsigned ite
     }
     auto images = context_.master();
     for (size_t index = 0; index < list.size(); ++index) {
+        unsigned int refusal = ILResult::ReadFailed;
         auto image = createImage(static_cast<unsigned int>(index), list[index].fileName,
-                                 list[index].fullPath);
+                                 list[index].fullPath, &refusal);
         if (!image) {
-            files.noteLeftOut(list[index].fileName, leftOutReason(list[index].fullPath));
+            files.noteLeftOut(list[index].fileName, leftOutReason(list[index].fullPath, refusal));
             continue;
         }
         const auto id = image->getId();

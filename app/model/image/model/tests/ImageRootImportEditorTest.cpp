@@ -146,6 +146,15 @@ TEST(ImageRootImportEditor, TheFilesLeftOutAreNotedWithWhy) {
     const Bytes sos = {0xFF, 0xDA};
     const auto scan = std::search(jpeg.begin(), jpeg.end(), sos.begin(), sos.end());
     const Bytes cutInScan(jpeg.begin(), scan + (jpeg.end() - scan) / 2);
+    // Its frame header claims 65,000 x 65,000 pixels.
+    Bytes huge = jpeg;
+    const Bytes sof = {0xFF, 0xC0};
+    const auto frame = std::search(huge.begin(), huge.end(), sof.begin(), sof.end());
+    ASSERT_NE(frame, huge.end());
+    for (int at : {5, 7}) {
+        frame[at] = 65000 >> 8;
+        frame[at + 1] = 65000 & 0xFF;
+    }
     // A whole JPEG followed by bytes of something else.
     Bytes trailing = jpeg;
     trailing.insert(trailing.end(), {0xFF, 0x00, 0x12, 0x34});
@@ -159,15 +168,16 @@ TEST(ImageRootImportEditor, TheFilesLeftOutAreNotedWithWhy) {
         files.path("folder.jpg"),
         files.writeFile("cut.tif", tiffHeader),
         files.writeFile("empty.jpg", Bytes()),
+        files.writeFile("huge.jpg", huge),
     };
     const ImportFileData request(paths, nullptr);
     ASSERT_EQ(editor.importFiles(request, 0, nullptr, nullptr), MQTResultSuccess);
 
     const std::vector<ImportFileData::LeftOutFile> expected = {
         {"notes.jpg", Reason::NotJpegOrTiff}, {"cut_in_scan.jpg", Reason::CannotBeRead},
-        {"cut.jpg", Reason::CannotBeRead},
-        {"missing.jpg", Reason::CannotBeRead}, {"folder.jpg", Reason::CannotBeRead},
-        {"cut.tif", Reason::CannotBeRead},    {"empty.jpg", Reason::CannotBeRead},
+        {"cut.jpg", Reason::CannotBeRead},    {"missing.jpg", Reason::CannotBeRead},
+        {"folder.jpg", Reason::CannotBeRead}, {"cut.tif", Reason::CannotBeRead},
+        {"empty.jpg", Reason::CannotBeRead},  {"huge.jpg", Reason::TooLarge},
     };
     EXPECT_EQ(request.leftOutFiles(), expected);
     ASSERT_EQ(lists.master.size(), 2u);

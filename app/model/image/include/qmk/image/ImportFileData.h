@@ -26,6 +26,7 @@ public:
     enum class LeftOutReason {
         CannotBeRead,  // missing, a folder, unreadable or its image cannot be decoded
         NotJpegOrTiff, // its bytes are neither a JPEG nor a TIFF file
+        TooLarge,      // more pixels or decoder memory than the program takes
     };
     struct LeftOutFile {
         std::string fileName;
