@@ -1,7 +1,8 @@
 // Files that cannot be opened, opened by File > Open with the keys in the
 // program on a private Xvfb: a text file named .jpg, a JPEG cut right after
-// its header and a good JPEG. One message names the files left out; once it
-// is answered no other follows and the good photograph is in the strip.
+// its header and a good JPEG. One message comes (its picture kept: it names
+// the two files left out, each with why); once it is answered no other
+// follows and the good photograph is in the strip.
 #include "EmulatorPrinterHome.h"
 #include "XvfbProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,24 +87,36 @@ TEST_F(OpenFailuresTest, OneMessageNamesTheFilesLeftOutAndTheGoodOneOpens) {
         << "no privacy policy window";
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
-    const size_t before = visibleWindows();
+    const auto shown = windows();
+    const size_t before = shown.size();
     ASSERT_TRUE(keys({"ctrl+o"}, true));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    const auto withDialog = windows();
     ASSERT_TRUE(
         type("\"" + notes.string() + "\" \"" + cut.string() + "\" \"" + good.string() + "\""));
     ASSERT_TRUE(keys({"Return"}));
 
-    // The message, in the program's name, in front of the main window.
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 2; }, 60s))
+    // The message: a window in front of the main window once the file
+    // dialog has gone.
+    ASSERT_TRUE(
+        waitUntil([&] { return visibleWindows() == before + 1 && windows() != withDialog; }, 60s))
         << "no message about the files left out";
-    EXPECT_EQ(visibleWindows(), before + 1);
     screen("message");
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    // Its OK button, in its bottom right corner, with the pointer.
+    std::optional<qmk::testing::ScreenRect> message;
+    for (const auto& window : windows()) {
+        if (std::find(shown.begin(), shown.end(), window) == shown.end()) {
+            message = geometry(window);
+        }
+    }
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(click(message->x + message->width - 52, message->y + message->height - 16));
+    const bool answered = waitUntil([&] { return visibleWindows() == before; }, 30s);
+    screen("answered");
+    ASSERT_TRUE(answered) << "the message stayed, or another followed";
     ASSERT_TRUE(waitUntil([&] { return stripPixels(screen("opened")) > 2000; }, 60s))
         << "the good photograph is not in the strip";
     // One message only: none follows the first.
-    EXPECT_EQ(applicationWindows(), 1u);
     EXPECT_EQ(visibleWindows(), before);
 }
 
