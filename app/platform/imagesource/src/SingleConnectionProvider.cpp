@@ -6,6 +6,7 @@
 #include "qmk/image/ImageReducer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <mutex>
@@ -348,12 +349,34 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     // The source pixels to read and the size to deliver them at.
     imagefile::PixelRegion region{0, 0, info.width, info.height};
     ILImageSize target = size;
+    // A trimmed read (a band of a print) is the part of the whole image read
+    // at the requested size: the reader reads the whole image's pixels at
+    // one scale for that size, and the part is reduced as the whole is.
+    uint32_t wholeWidth = info.width;
+    uint32_t wholeHeight = info.height;
+    reader->wantWhole(trimming ? size.width : 0, trimming ? size.height : 0);
     if (trimming) {
         const ILTrimRect source = calcSrcTrimRect({info.width, info.height}, size, trim);
-        region.left = std::min(source.left, info.width);
-        region.top = std::min(source.top, info.height);
-        region.right = std::min(source.right, info.width);
-        region.bottom = std::min(source.bottom, info.height);
+        if (std::min(source.right, info.width) <= std::min(source.left, info.width) ||
+            std::min(source.bottom, info.height) <= std::min(source.top, info.height)) {
+            return ILResult::ReadFailed;
+        }
+        reader->wholeSize(&wholeWidth, &wholeHeight);
+        // The whole's pixels under the trim's first and last pixels, as the
+        // reduction places them.
+        const auto from = [](uint32_t first, uint32_t whole, uint32_t requested) {
+            const double scale = double(whole) / requested;
+            return std::min(whole, static_cast<uint32_t>(std::floor(double(first) * scale)));
+        };
+        const auto to = [](uint32_t end, uint32_t whole, uint32_t requested) {
+            const double scale = double(whole) / requested;
+            return std::min(whole,
+                            static_cast<uint32_t>(std::ceil(double(end - 1) * scale + scale)));
+        };
+        region.left = from(trim.left, wholeWidth, size.width);
+        region.top = from(trim.top, wholeHeight, size.height);
+        region.right = to(std::min(trim.right, size.width), wholeWidth, size.width);
+        region.bottom = to(std::min(trim.bottom, size.height), wholeHeight, size.height);
         if (region.right <= region.left || region.bottom <= region.top) {
             return ILResult::ReadFailed;
         }
@@ -378,7 +401,24 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     reader.reset();
 
     try {
-        if (decoded.width == target.width && decoded.height == target.height) {
+        if (trimming && (decoded.width != target.width || decoded.height != target.height ||
+                         wholeWidth != size.width || wholeHeight != size.height)) {
+            ImageDataSpec spec;
+            spec.colorFormat = format;
+            spec.width = decoded.width;
+            spec.height = decoded.height;
+            spec.bitDepth = bitDepth;
+            const DataStore source(std::move(decoded.bytes), decoded.byteCount);
+            const auto reduced = ImageReducer::reducePart(
+                spec, decoded.rowBytes, source, ImageSize{wholeWidth, wholeHeight}, region.left,
+                region.top, ImageSize{size.width, size.height}, trim.left, trim.top,
+                ImageSize{target.width, target.height});
+            if (!reduced) {
+                return ILResult::OutOfMemory;
+            }
+            *pixels = std::make_unique<DataStore>(reduced->data(), reduced->dataSize());
+            *rowBytes = reduced->rowBytes();
+        } else if (decoded.width == target.width && decoded.height == target.height) {
             *pixels = std::make_unique<DataStore>(std::move(decoded.bytes), decoded.byteCount);
             *rowBytes = decoded.rowBytes;
         } else {

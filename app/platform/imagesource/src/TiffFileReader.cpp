@@ -59,6 +59,15 @@ private:
     void copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1, uint32_t y,
                  uint32_t stride, uint32_t first, uint32_t count, uint32_t destFirst,
                  const PixelRegion& region);
+    // The boxes of the whole image at the size wanted (wantWhole).
+    uint32_t wholeShrink() const {
+        return std::max(1u, std::min(info_.width / wantWidth_, info_.height / wantHeight_) / 2);
+    }
+    void wholeSize(uint32_t* width, uint32_t* height) const override {
+        const uint32_t shrink = wantsWhole() ? wholeShrink() : 1;
+        *width = (info_.width + shrink - 1) / shrink;
+        *height = (info_.height + shrink - 1) / shrink;
+    }
     // Ok when the strip or tile buffer stays within the decoder's memory
     // (else TooLarge) and no strip or tile claims more bytes than the file
     // holds (else Unreadable).
@@ -362,7 +371,7 @@ ReadStatus TiffFileReader::readTiles(const PixelRegion& region) {
     return ReadStatus::Ok;
 }
 
-ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t minWidth,
+ReadStatus TiffFileReader::readPixels(const PixelRegion& asked, uint32_t minWidth,
                                       uint32_t minHeight, DecodedPixels* out) {
     if (info_.colorModel == ColorModel::Other || info_.alphaOnly ||
         (info_.bitsPerComponent != 8 && info_.bitsPerComponent != 16)) {
@@ -371,8 +380,24 @@ ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t minWid
     // TIFF has no reduced decode; a region four or more times the target is
     // shrunk while it is read, by whole boxes that leave it at least twice
     // the target, so the full-size pixels are never held.
+    // With the whole image's size wanted, the boxes are those of the whole
+    // image (the region widened to whole boxes), so a region's boxes are the
+    // whole image's.
+    PixelRegion region = asked;
     shrink_ = 1;
-    if (minWidth > 0 && minHeight > 0) {
+    if (wantsWhole()) {
+        // The region is in boxes of the whole image.
+        shrink_ = wholeShrink();
+        const auto scaleUp = [this](uint32_t v, uint32_t limit) {
+            return static_cast<uint32_t>(std::min<uint64_t>(limit, uint64_t{v} * shrink_));
+        };
+        region =
+            PixelRegion{scaleUp(asked.left, info_.width), scaleUp(asked.top, info_.height),
+                        scaleUp(asked.right, info_.width), scaleUp(asked.bottom, info_.height)};
+        if (region.right <= region.left || region.bottom <= region.top) {
+            return ReadStatus::Unreadable;
+        }
+    } else if (minWidth > 0 && minHeight > 0) {
         shrink_ =
             std::max(1u, std::min(region.width() / minWidth, region.height() / minHeight) / 2);
     }
