@@ -349,18 +349,27 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     // The source pixels to read and the size to deliver them at.
     imagefile::PixelRegion region{0, 0, info.width, info.height};
     ILImageSize target = size;
-    // A trimmed read (a band of a print) is the part of the whole image read
-    // at the requested size: the reader reads the whole image's pixels at
-    // one scale for that size, and the part is reduced as the whole is.
+    // A trim inside the requested size (a band of a print) is the part of
+    // the whole image read at that size: the reader reads the whole image's
+    // pixels at one scale for that size, and the part is reduced as the
+    // whole is. A trim that reaches beyond the requested size has the image
+    // pixels under it stretched over the whole trim.
+    const bool part = trimming && trim.right <= size.width && trim.bottom <= size.height;
     uint32_t wholeWidth = info.width;
     uint32_t wholeHeight = info.height;
-    reader->wantWhole(trimming ? size.width : 0, trimming ? size.height : 0);
+    reader->wantWhole(part ? size.width : 0, part ? size.height : 0);
     if (trimming) {
         const ILTrimRect source = calcSrcTrimRect({info.width, info.height}, size, trim);
-        if (std::min(source.right, info.width) <= std::min(source.left, info.width) ||
-            std::min(source.bottom, info.height) <= std::min(source.top, info.height)) {
+        region.left = std::min(source.left, info.width);
+        region.top = std::min(source.top, info.height);
+        region.right = std::min(source.right, info.width);
+        region.bottom = std::min(source.bottom, info.height);
+        if (region.right <= region.left || region.bottom <= region.top) {
             return ILResult::ReadFailed;
         }
+        target = ILImageSize{trim.right - trim.left, trim.bottom - trim.top};
+    }
+    if (part) {
         reader->wholeSize(&wholeWidth, &wholeHeight);
         // The whole's pixels under the trim's first and last pixels, as the
         // reduction places them.
@@ -375,12 +384,11 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
         };
         region.left = from(trim.left, wholeWidth, size.width);
         region.top = from(trim.top, wholeHeight, size.height);
-        region.right = to(std::min(trim.right, size.width), wholeWidth, size.width);
-        region.bottom = to(std::min(trim.bottom, size.height), wholeHeight, size.height);
+        region.right = to(trim.right, wholeWidth, size.width);
+        region.bottom = to(trim.bottom, wholeHeight, size.height);
         if (region.right <= region.left || region.bottom <= region.top) {
             return ILResult::ReadFailed;
         }
-        target = ILImageSize{trim.right - trim.left, trim.bottom - trim.top};
     }
     ColorFormat format = ColorFormat::RGB;
     BitDepth bitDepth = BitDepth::None;
@@ -401,8 +409,8 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     reader.reset();
 
     try {
-        if (trimming && (decoded.width != target.width || decoded.height != target.height ||
-                         wholeWidth != size.width || wholeHeight != size.height)) {
+        if (part && (decoded.width != target.width || decoded.height != target.height ||
+                     wholeWidth != size.width || wholeHeight != size.height)) {
             ImageDataSpec spec;
             spec.colorFormat = format;
             spec.width = decoded.width;
