@@ -84,8 +84,16 @@ bool ImageManager::createImageDataSpec(const std::string& path,
                                        std::shared_ptr<ImageDataSpec>* spec,
                                        std::shared_ptr<ExifData>* exif,
                                        std::shared_ptr<Resolution>* resolution) {
+    return describeImageFile(path, spec, exif, resolution) == ILResult::Success;
+}
+
+unsigned int ImageManager::describeImageFile(const std::string& path,
+                                             std::shared_ptr<ImageDataSpec>* spec,
+                                             std::shared_ptr<ExifData>* exif,
+                                             std::shared_ptr<Resolution>* resolution) {
     IImageLoader* loader = loader_.load();
-    return loader && loader->createImageDataSpec(path, spec, exif, resolution) == ILResult::Success;
+    return loader ? loader->createImageDataSpec(path, spec, exif, resolution)
+                  : ILResult::NotSupported;
 }
 
 bool ImageManager::getImageProcMode(unsigned int index, unsigned int* mode) const {

@@ -23,6 +23,7 @@ enum class ReadStatus {
     Unreadable,   // not a file of a known format, or it cannot be decoded
     Unsupported,  // a colour model, sample layout or depth we do not deliver
     OutOfMemory,
+    TooLarge, // beyond the pixel or decoder memory limits below
 };
 
 struct ImageFileInfo {
@@ -75,6 +76,23 @@ public:
     virtual ReadStatus readPixels(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
                                   DecodedPixels* out) = 0;
 
+    // The size the whole image is wanted at, for the regions read next (0 ×
+    // 0: none). While one is set, the reader reads the whole image at one
+    // scale chosen for that size (the JPEG reader's DCT scale, the TIFF
+    // reader's boxes of the whole image), wholeSize gives the whole image's
+    // size at it, and readPixels takes its region in those pixels and
+    // ignores its minimum: the regions of one print are crops of one whole
+    // image.
+    void wantWhole(uint32_t width, uint32_t height) {
+        wantWidth_ = width;
+        wantHeight_ = height;
+    }
+    bool wantsWhole() const { return wantWidth_ > 0 && wantHeight_ > 0; }
+    virtual void wholeSize(uint32_t* width, uint32_t* height) const {
+        *width = info_.width;
+        *height = info_.height;
+    }
+
     // A reader may be asked for one region after another. The JPEG reader
     // keeps its decode running after a region that does not reach the
     // image's end, with that region's rows: a next region at the same scale
@@ -91,6 +109,8 @@ public:
 
 protected:
     ImageFileInfo info_;
+    uint32_t wantWidth_ = 0;
+    uint32_t wantHeight_ = 0;
 };
 
 // The most pixels an image may declare: the print path counts an image's
@@ -109,9 +129,9 @@ inline constexpr int kMaxJpegScans = 100;
 
 // Opens the file at path and reads its first image's description. Ok with
 // the reader; FileNotFound when nothing is at the path; Unreadable when the
-// file is no JPEG or TIFF, its header cannot be decoded or it exceeds the
-// limits above; Unsupported for a first image in a layout we cannot read at
-// all.
+// file is no JPEG or TIFF or its header cannot be decoded; TooLarge when it
+// exceeds the pixel or memory limits above; Unsupported for a first image in a layout we cannot
+// read at all.
 ReadStatus openImageFile(const std::string& path, std::unique_ptr<ImageFileReader>* reader);
 
 // The format readers; openImageFile picks one by the file's first bytes.

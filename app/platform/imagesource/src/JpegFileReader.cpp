@@ -5,7 +5,8 @@
 // destructor. A premature end of the file, which libjpeg only warns about
 // (and pads with grey), is fatal here; other warnings are counted and
 // ignored. Nothing is printed. Files beyond the limits of ImageFileReader.h
-// (pixels, memory, scans) are refused.
+// (pixels, memory) are refused as too large, those of too many scans as
+// unreadable.
 #include "ImageFileReader.h"
 
 #include <algorithm>
@@ -149,10 +150,19 @@ bool guardedStart(Jpeg* j, const DecodeRequest* r, RunningDecode* running) {
     c->out_color_space = r->colorSpace;
     jpeg_start_decompress(c);
     // Only the columns we need: libjpeg widens the crop to whole blocks.
-    JDIMENSION cropLeft = r->left;
-    JDIMENSION cropWidth = r->width;
+    // The crop starts a block or more before them and ends after them, so
+    // that the colour upsampling at the crop's edges, which has no
+    // neighbours there, touches none of them: the columns are those of the
+    // whole row.
+    constexpr JDIMENSION kEdge = 16;
+    JDIMENSION cropLeft = r->left > kEdge ? r->left - kEdge : 0;
+    JDIMENSION cropWidth =
+        std::min<JDIMENSION>(c->output_width - cropLeft, r->left + r->width + kEdge - cropLeft);
     if (cropWidth < c->output_width) {
         jpeg_crop_scanline(c, &cropLeft, &cropWidth);
+    } else {
+        cropLeft = 0;
+        cropWidth = c->output_width;
     }
     running->on = true;
     running->scale = r->scale;
@@ -216,11 +226,19 @@ public:
                           DecodedPixels* out) override;
     bool readsOn(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight) const override;
     bool decodeRunning() const override { return running_.on; }
+    void wholeSize(uint32_t* width, uint32_t* height) const override {
+        PixelRegion scaled;
+        const unsigned int m =
+            chooseScale({0, 0, info_.width, info_.height}, info_.width, info_.height, &scaled);
+        *width = static_cast<uint32_t>((uint64_t{info_.width} * m + 7) / 8);
+        *height = static_cast<uint32_t>((uint64_t{info_.height} * m + 7) / 8);
+    }
 
 private:
     void readResolution();
     // The scaled region: the smallest scale at which it keeps minWidth ×
-    // minHeight, or full size.
+    // minHeight (or the whole image the size wanted, when one is), or full
+    // size.
     unsigned int chooseScale(const PixelRegion& region, uint32_t minWidth, uint32_t minHeight,
                              PixelRegion* scaled) const;
     // Ends the running decode and goes back to the file's start.
@@ -310,7 +328,7 @@ ReadStatus JpegFileReader::open(const std::string& path) {
     // Refused before anything is allocated for the pixels.
     if (uint64_t{c.image_width} * c.image_height > kMaxImagePixels ||
         coefficientBytes(c) > kMaxDecoderMemory) {
-        return ReadStatus::Unreadable;
+        return ReadStatus::TooLarge;
     }
     info_.width = c.image_width;
     info_.height = c.image_height;
@@ -367,6 +385,17 @@ unsigned int JpegFileReader::chooseScale(const PixelRegion& region, uint32_t min
     for (unsigned int m = 1; m <= 8; ++m) {
         auto scaleDown = [m](uint64_t v) { return uint32_t(v * m / 8); };
         auto scaleUp = [m](uint64_t v) { return uint32_t((v * m + 7) / 8); };
+        if (wantsWhole()) {
+            // The region is in the pixels of the whole image at the scale.
+            if (m == 8 ||
+                (scaleUp(info_.width) >= wantWidth_ && scaleUp(info_.height) >= wantHeight_)) {
+                *scaled = PixelRegion{region.left, region.top,
+                                      std::min(region.right, scaleUp(info_.width)),
+                                      std::min(region.bottom, scaleUp(info_.height))};
+                return m;
+            }
+            continue;
+        }
         const PixelRegion s{scaleDown(region.left), scaleDown(region.top),
                             std::min(scaleUp(region.right), scaleUp(info_.width)),
                             std::min(scaleUp(region.bottom), scaleUp(info_.height))};

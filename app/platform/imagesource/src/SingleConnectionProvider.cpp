@@ -6,6 +6,7 @@
 #include "qmk/image/ImageReducer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <mutex>
@@ -32,6 +33,8 @@ unsigned int toResult(ReadStatus status) {
         return ILResult::UnsupportedFormat;
     case ReadStatus::OutOfMemory:
         return ILResult::OutOfMemory;
+    case ReadStatus::TooLarge:
+        return ILResult::TooLarge;
     }
     return ILResult::ReadFailed;
 }
@@ -346,6 +349,15 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     // The source pixels to read and the size to deliver them at.
     imagefile::PixelRegion region{0, 0, info.width, info.height};
     ILImageSize target = size;
+    // A trim inside the requested size (a band of a print) is the part of
+    // the whole image read at that size: the reader reads the whole image's
+    // pixels at one scale for that size, and the part is reduced as the
+    // whole is. A trim that reaches beyond the requested size has the image
+    // pixels under it stretched over the whole trim.
+    const bool part = trimming && trim.right <= size.width && trim.bottom <= size.height;
+    uint32_t wholeWidth = info.width;
+    uint32_t wholeHeight = info.height;
+    reader->wantWhole(part ? size.width : 0, part ? size.height : 0);
     if (trimming) {
         const ILTrimRect source = calcSrcTrimRect({info.width, info.height}, size, trim);
         region.left = std::min(source.left, info.width);
@@ -356,6 +368,27 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
             return ILResult::ReadFailed;
         }
         target = ILImageSize{trim.right - trim.left, trim.bottom - trim.top};
+    }
+    if (part) {
+        reader->wholeSize(&wholeWidth, &wholeHeight);
+        // The whole's pixels under the trim's first and last pixels, as the
+        // reduction places them.
+        const auto from = [](uint32_t first, uint32_t whole, uint32_t requested) {
+            const double scale = double(whole) / requested;
+            return std::min(whole, static_cast<uint32_t>(std::floor(double(first) * scale)));
+        };
+        const auto to = [](uint32_t end, uint32_t whole, uint32_t requested) {
+            const double scale = double(whole) / requested;
+            return std::min(whole,
+                            static_cast<uint32_t>(std::ceil(double(end - 1) * scale + scale)));
+        };
+        region.left = from(trim.left, wholeWidth, size.width);
+        region.top = from(trim.top, wholeHeight, size.height);
+        region.right = to(trim.right, wholeWidth, size.width);
+        region.bottom = to(trim.bottom, wholeHeight, size.height);
+        if (region.right <= region.left || region.bottom <= region.top) {
+            return ILResult::ReadFailed;
+        }
     }
     ColorFormat format = ColorFormat::RGB;
     BitDepth bitDepth = BitDepth::None;
@@ -376,7 +409,24 @@ unsigned int SingleConnectionProvider::readImageData(const std::string& path,
     reader.reset();
 
     try {
-        if (decoded.width == target.width && decoded.height == target.height) {
+        if (part && (decoded.width != target.width || decoded.height != target.height ||
+                     wholeWidth != size.width || wholeHeight != size.height)) {
+            ImageDataSpec spec;
+            spec.colorFormat = format;
+            spec.width = decoded.width;
+            spec.height = decoded.height;
+            spec.bitDepth = bitDepth;
+            const DataStore source(std::move(decoded.bytes), decoded.byteCount);
+            const auto reduced = ImageReducer::reducePart(
+                spec, decoded.rowBytes, source, ImageSize{wholeWidth, wholeHeight}, region.left,
+                region.top, ImageSize{size.width, size.height}, trim.left, trim.top,
+                ImageSize{target.width, target.height});
+            if (!reduced) {
+                return ILResult::OutOfMemory;
+            }
+            *pixels = std::make_unique<DataStore>(reduced->data(), reduced->dataSize());
+            *rowBytes = reduced->rowBytes();
+        } else if (decoded.width == target.width && decoded.height == target.height) {
             *pixels = std::make_unique<DataStore>(std::move(decoded.bytes), decoded.byteCount);
             *rowBytes = decoded.rowBytes;
         } else {

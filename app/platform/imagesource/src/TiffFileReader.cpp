@@ -59,9 +59,19 @@ private:
     void copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1, uint32_t y,
                  uint32_t stride, uint32_t first, uint32_t count, uint32_t destFirst,
                  const PixelRegion& region);
-    // Whether the strip or tile buffer stays within the decoder's memory and
-    // no strip or tile claims more bytes than the file holds.
-    bool stripsFit(const std::string& path) const;
+    // The boxes of the whole image at the size wanted (wantWhole).
+    uint32_t wholeShrink() const {
+        return std::max(1u, std::min(info_.width / wantWidth_, info_.height / wantHeight_) / 2);
+    }
+    void wholeSize(uint32_t* width, uint32_t* height) const override {
+        const uint32_t shrink = wantsWhole() ? wholeShrink() : 1;
+        *width = (info_.width + shrink - 1) / shrink;
+        *height = (info_.height + shrink - 1) / shrink;
+    }
+    // Ok when the strip or tile buffer stays within the decoder's memory
+    // (else TooLarge) and no strip or tile claims more bytes than the file
+    // holds (else Unreadable).
+    ReadStatus stripsFit(const std::string& path) const;
     ReadStatus readStrips(const PixelRegion& region);
     ReadStatus readTiles(const PixelRegion& region);
     // The box averages as samples of the output.
@@ -104,9 +114,14 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, sampleFormat = SAMPLEFORMAT_UINT, photometric = 0, compression = 0;
     if (!TIFFGetField(tiff_, TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0 ||
-        uint64_t{width} * height > kMaxImagePixels || !stripsFit(path)) {
+        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
         return ReadStatus::Unreadable;
+    }
+    if (uint64_t{width} * height > kMaxImagePixels) {
+        return ReadStatus::TooLarge;
+    }
+    if (const ReadStatus fit = stripsFit(path); fit != ReadStatus::Ok) {
+        return fit;
     }
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(tiff_, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel_);
@@ -192,25 +207,28 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     return ReadStatus::Ok;
 }
 
-bool TiffFileReader::stripsFit(const std::string& path) const {
+ReadStatus TiffFileReader::stripsFit(const std::string& path) const {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) {
-        return false;
+        return ReadStatus::Unreadable;
     }
     const uint64_t buffer =
         TIFFIsTiled(tiff_) ? uint64_t(TIFFTileSize64(tiff_)) : uint64_t(TIFFScanlineSize64(tiff_));
-    if (buffer == 0 || buffer > kMaxDecoderMemory) {
-        return false;
+    if (buffer == 0) {
+        return ReadStatus::Unreadable;
+    }
+    if (buffer > kMaxDecoderMemory) {
+        return ReadStatus::TooLarge;
     }
     const uint32_t count = TIFFNumberOfStrips(tiff_);
     for (uint32_t i = 0; i < count; ++i) {
         int error = 0;
         const uint64_t bytes = TIFFGetStrileByteCountWithErr(tiff_, i, &error);
         if (error != 0 || bytes > uint64_t(file.st_size)) {
-            return false;
+            return ReadStatus::Unreadable;
         }
     }
-    return true;
+    return ReadStatus::Ok;
 }
 
 void TiffFileReader::copyRow(const uint8_t* source, uint32_t sourceX0, uint32_t x0, uint32_t x1,
@@ -353,7 +371,7 @@ ReadStatus TiffFileReader::readTiles(const PixelRegion& region) {
     return ReadStatus::Ok;
 }
 
-ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t minWidth,
+ReadStatus TiffFileReader::readPixels(const PixelRegion& asked, uint32_t minWidth,
                                       uint32_t minHeight, DecodedPixels* out) {
     if (info_.colorModel == ColorModel::Other || info_.alphaOnly ||
         (info_.bitsPerComponent != 8 && info_.bitsPerComponent != 16)) {
@@ -362,8 +380,24 @@ ReadStatus TiffFileReader::readPixels(const PixelRegion& region, uint32_t minWid
     // TIFF has no reduced decode; a region four or more times the target is
     // shrunk while it is read, by whole boxes that leave it at least twice
     // the target, so the full-size pixels are never held.
+    // With the whole image's size wanted, the boxes are those of the whole
+    // image (the region widened to whole boxes), so a region's boxes are the
+    // whole image's.
+    PixelRegion region = asked;
     shrink_ = 1;
-    if (minWidth > 0 && minHeight > 0) {
+    if (wantsWhole()) {
+        // The region is in boxes of the whole image.
+        shrink_ = wholeShrink();
+        const auto scaleUp = [this](uint32_t v, uint32_t limit) {
+            return static_cast<uint32_t>(std::min<uint64_t>(limit, uint64_t{v} * shrink_));
+        };
+        region =
+            PixelRegion{scaleUp(asked.left, info_.width), scaleUp(asked.top, info_.height),
+                        scaleUp(asked.right, info_.width), scaleUp(asked.bottom, info_.height)};
+        if (region.right <= region.left || region.bottom <= region.top) {
+            return ReadStatus::Unreadable;
+        }
+    } else if (minWidth > 0 && minHeight > 0) {
         shrink_ =
             std::max(1u, std::min(region.width() / minWidth, region.height() / minHeight) / 2);
     }

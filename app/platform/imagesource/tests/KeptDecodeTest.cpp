@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -94,6 +96,66 @@ TEST(KeptDecode, BandsOfAPrintGiveTheBytesOfTheFileOpenedAnew) {
             EXPECT_TRUE(sameRead(kept, readPixels(path, print, trim)))
                 << "rows " << trim.top << "-" << trim.bottom << ", columns " << trim.left << "-"
                 << trim.right;
+        }
+    }
+}
+
+// Bands of a print whose size is no DCT scale of the photo (so the decode
+// is reduced, or enlarged, to the print) are the whole print's pixels of
+// the band, within one code value: read one after another through the kept
+// decode and each from the file opened anew, with rows and columns cut at
+// any pixel.
+TEST(KeptDecode, ResampledBandsAreTheWholeReadsPixelsWithinOneCodeValue) {
+    ImageFiles files;
+    const BandFile kinds[] = {
+        {"baseline 4:2:0", 3, false, {"-quality", "90"}},
+        {"progressive", 3, false, {"-progressive"}},
+        {"gray", 1, false, {}},
+        {"tiff", 3, true, {}},
+    };
+    // At 7/8 then reduced, at 1/2 then reduced, at 1/4 (TIFF: boxes of 2)
+    // and enlarged.
+    const ILImageSize prints[] = {{560, 400}, {333, 250}, {150, 107}, {1001, 715}};
+    for (const BandFile& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const Picture picture = grainPicture(700, 500, kind.channels, 8, 7);
+        const std::string path = kind.tiff ? files.ppm2tiff("photo.tif", picture, {})
+                                           : files.cjpeg("photo.jpg", picture, kind.options);
+        for (const ILImageSize& print : prints) {
+            SCOPED_TRACE(std::to_string(print.width) + " x " + std::to_string(print.height));
+            const PixelRead whole = readPixels(path, print);
+            ASSERT_EQ(whole.result, 0u);
+            SingleConnectionProvider source;
+            const uint32_t step = print.height / 7 + 1;
+            std::vector<ILTrimRect> bands;
+            for (uint32_t top = 0; top < print.height; top += step) {
+                bands.push_back({top, 0, std::min(top + step, print.height), print.width});
+            }
+            bands.push_back(
+                {print.height / 3, print.width / 5, print.height / 2, print.width * 4 / 5});
+            for (const ILTrimRect& trim : bands) {
+                for (bool kept : {true, false}) {
+                    const PixelRead band =
+                        kept ? keptBand(source, path, print, trim) : readPixels(path, print, trim);
+                    ASSERT_EQ(band.result, 0u);
+                    ASSERT_EQ(band.size.width, trim.right - trim.left);
+                    ASSERT_EQ(band.size.height, trim.bottom - trim.top);
+                    int worst = 0;
+                    const uint32_t pixelBytes = kind.channels;
+                    for (uint32_t y = 0; y < band.size.height; ++y) {
+                        const uint8_t* got = band.pixels->data() + size_t{y} * band.rowBytes;
+                        const uint8_t* want = whole.pixels->data() +
+                                              size_t{trim.top + y} * whole.rowBytes +
+                                              size_t{trim.left} * pixelBytes;
+                        for (uint32_t i = 0; i < band.size.width * pixelBytes; ++i) {
+                            worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
+                        }
+                    }
+                    EXPECT_LE(worst, 1)
+                        << (kept ? "kept" : "anew") << " rows " << trim.top << "-" << trim.bottom
+                        << ", columns " << trim.left << "-" << trim.right;
+                }
+            }
         }
     }
 }

@@ -498,11 +498,11 @@ Bytes limitTiff(uint32_t width, uint32_t height, bool tiled, uint32_t byteCount,
     return out;
 }
 
-// Files that declare more than can be printed, need more decoder memory
-// than one decode may take, or claim more bytes than they hold are the
-// source's "cannot read" before anything is allocated for them; sizes below
-// the limits still read.
-TEST(ImageFileSource, FilesBeyondTheDecodeLimitsCannotBeRead) {
+// Files that declare more than can be printed or need more decoder memory
+// than one decode may take are refused as too large (8), those that claim
+// more bytes than they hold as "cannot read" (3), before anything is
+// allocated for them; sizes below the limits still read.
+TEST(ImageFileSource, FilesBeyondTheDecodeLimitsAreRefused) {
     ImageFiles files;
     const Picture picture = patternPicture(64, 48, 3, 8);
     const Bytes baseline = files.readBytes(files.cjpeg("baseline.jpg", picture, {}));
@@ -525,12 +525,12 @@ TEST(ImageFileSource, FilesBeyondTheDecodeLimitsCannotBeRead) {
         const char* file;
         unsigned int spec;
     } cases[] = {
-        {"baseline_65000.jpg", 3},
-        {"progressive_65000.jpg", 3},
-        {"progressive_30000.jpg", 3},
+        {"baseline_65000.jpg", 8},
+        {"progressive_65000.jpg", 8},
+        {"progressive_30000.jpg", 8},
         {"baseline_30000.jpg", 0},
-        {"tile_60000.tif", 3},
-        {"tile_40000.tif", 3},
+        {"tile_60000.tif", 8},
+        {"tile_40000.tif", 8},
         {"tile_past_end.tif", 3},
         {"strip.tif", 0},
         {"tile.tif", 0},
@@ -539,7 +539,7 @@ TEST(ImageFileSource, FilesBeyondTheDecodeLimitsCannotBeRead) {
         const auto spec = readSpec(files.path(c.file));
         EXPECT_EQ(spec.result, c.spec) << c.file;
         if (c.spec != 0) {
-            EXPECT_EQ(readPixels(files.path(c.file), {64, 48}).result, 3u) << c.file;
+            EXPECT_EQ(readPixels(files.path(c.file), {64, 48}).result, c.spec) << c.file;
         }
     }
     for (const char* file : {"strip.tif", "tile.tif"}) {

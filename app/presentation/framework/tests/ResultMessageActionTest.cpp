@@ -51,6 +51,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
         {44, "IDS_MESSAGE_WARNING_CONFIRM_DELETE_MODIFIED_SETTINGS", Button::OKCancel,
          Image::Warning},
         {63, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, Image::None},
+        {64, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, Image::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -69,7 +70,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
 }
 
 TEST_F(ResultMessages, ACodeWithoutAMessageShowsNothing) {
-    for (int32_t value : {0, 1, 3, 64, -1}) {
+    for (int32_t value : {0, 1, 3, 65, -1}) {
         EXPECT_EQ(ResultMessageAction::showErrorMessageIfNecessary(nullptr, code(value)),
                   Result::None);
     }

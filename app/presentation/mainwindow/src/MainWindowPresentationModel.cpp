@@ -1461,6 +1461,34 @@ void MainWindowPresentationModel::onOpenImageFile() {
     }
 }
 
+namespace {
+
+// Shows what an import came to: an import that left files out names them,
+// each with why, in one message, and answers that files were left out.
+MQTResult showImportResult(VisualPresentationModel* parent, MQTResult result,
+                           const model::ImportFileData& files) {
+    if (result != MQTResultSuccess || files.leftOutFiles().empty()) {
+        ResultMessageAction::showErrorMessageIfNecessary(parent, result);
+        return result;
+    }
+    std::string list;
+    for (const auto& file : files.leftOutFiles()) {
+        using Reason = model::ImportFileData::LeftOutReason;
+        const char* why = file.reason == Reason::NotJpegOrTiff
+                              ? "IDS_MESSAGE_IMPORT_NOT_JPEG_OR_TIFF"
+                          : file.reason == Reason::TooLarge ? "IDS_MESSAGE_IMPORT_TOO_LARGE"
+                                                            : "IDS_MESSAGE_IMPORT_CANNOT_BE_READ";
+        list += "\n" + model::ResourceManager::getString(
+                           "IDS_MESSAGE_IMPORT_LEFT_OUT_FILE",
+                           {file.fileName, model::ResourceManager::getString(why)});
+    }
+    ResultMessageAction::showErrorMessageIfNecessary(parent, MQTResultFilesLeftOut, {list},
+                                                     nullptr);
+    return MQTResultFilesLeftOut;
+}
+
+} // namespace
+
 bool MainWindowPresentationModel::importImageFiles(
     const std::shared_ptr<model::ImportFileData>& files) {
     const auto mediator = getMediator();
@@ -1469,9 +1497,7 @@ bool MainWindowPresentationModel::importImageFiles(
     if (!files || !service) {
         return false;
     }
-    const MQTResult result = service->importImageFiles(*files);
-    ResultMessageAction::showErrorMessageIfNecessary(this, result);
-    return result == MQTResultSuccess;
+    return showImportResult(this, service->importImageFiles(*files), *files) == MQTResultSuccess;
 }
 
 void MainWindowPresentationModel::onDraggingOver(
@@ -1591,15 +1617,13 @@ bool MainWindowPresentationModel::assignSlotImageFiles(
             const model::Point centre =
                 paper ? model::Point(paper->getWidth() / 2, paper->getHeight() / 2)
                       : model::Point(0, 0);
-            result = operations->importImageFiles(*files, centre);
-            ResultMessageAction::showErrorMessageIfNecessary(this, result);
+            result = showImportResult(this, operations->importImageFiles(*files, centre), *files);
         }
     } else if (category == model::kCategoryArrange || category == model::kCategoryNesting) {
         if (oneFileOnSlot) {
             result = operations->importImageFileToSlot(*files, point);
         } else {
-            result = operations->importImageFiles(*files, point);
-            ResultMessageAction::showErrorMessageIfNecessary(this, result);
+            result = showImportResult(this, operations->importImageFiles(*files, point), *files);
         }
     }
     return result == MQTResultSuccess;
@@ -1613,9 +1637,9 @@ bool MainWindowPresentationModel::importImageFilesWithApplicationService(
     if (!files || !operations) {
         return false;
     }
-    const MQTResult result = operations->importImageFilesForImageRootImageUpdateService(*files);
-    ResultMessageAction::showErrorMessageIfNecessary(this, result);
-    return result == MQTResultSuccess;
+    return showImportResult(this,
+                            operations->importImageFilesForImageRootImageUpdateService(*files),
+                            *files) == MQTResultSuccess;
 }
 // ---- end of the preview area and dropped images ----
 

@@ -186,12 +186,27 @@ TEST_F(ImageDrop, TheOpenDialogImportsOnlyImageFilesAndRecordsBothScreens) {
 TEST_F(ImageDrop, UnreadableJpegsAmongTheOpenedFilesAreToldOnceAndTheReadableOneIsImported) {
     const std::string photo = jpeg();
     auto bytes = files.readBytes(jpeg());
+    // Its frame header claims 65,000 x 65,000 pixels.
+    auto huge = bytes;
+    for (size_t i = 0; i + 9 < huge.size(); ++i) {
+        if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+            huge[i + 5] = huge[i + 7] = 65000 >> 8;
+            huge[i + 6] = huge[i + 8] = 65000 & 0xFF;
+            break;
+        }
+    }
+    const std::string claims = files.writeFile("claims.jpg", huge);
     bytes.resize(bytes.size() / 3);
     const std::string cut = files.writeFile("cut.jpg", bytes);
     const std::string text = files.writeFile("notes.jpg", {'n', 'o', 't', 'e', 's'});
     const std::string png = files.writeFile("picture.png", files.readBytes(photo));
+    harness.setString("IDS_MESSAGE_ERR_FILES_LEFT_OUT", "Left out:%1$@");
+    harness.setString("IDS_MESSAGE_IMPORT_LEFT_OUT_FILE", "%1$@ (%2$@)");
+    harness.setString("IDS_MESSAGE_IMPORT_CANNOT_BE_READ", "unreadable");
+    harness.setString("IDS_MESSAGE_IMPORT_NOT_JPEG_OR_TIFF", "no picture");
+    harness.setString("IDS_MESSAGE_IMPORT_TOO_LARGE", "huge");
     harness.answerMessageBox(common::MessageBoxResult::OK);
-    harness.answerOpenFileDialog(true, {cut, text, photo, png});
+    harness.answerOpenFileDialog(true, {cut, text, photo, claims, png});
     window->openImageFile();
     platform::MainLoop::instance().runPending();
     ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); },
@@ -201,11 +216,24 @@ TEST_F(ImageDrop, UnreadableJpegsAmongTheOpenedFilesAreToldOnceAndTheReadableOne
     ASSERT_EQ(harness.fileDialogs().size(), 1u);
     EXPECT_EQ(harness.fileDialogs()[0].filter, MainWindowPresentationModel::kImageFileTypes);
     EXPECT_EQ(harness.fileDialogs()[0].filter.find("png"), std::string::npos);
-    // The import tells its one result, not one message a file (the service
-    // skips the unreadable files and imports the rest).
-    EXPECT_LE(harness.messageBoxes().size(), 1u);
+    // The import tells its one result, not one message a file: the files it
+    // left out, each with why, in the order opened (the service skips them
+    // and imports the rest).
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes()[0].text,
+              "Left out:\ncut.jpg (unreadable)\nnotes.jpg (no picture)\nclaims.jpg (huge)");
     ASSERT_EQ(imageCount(), 1u);
     EXPECT_EQ(window->getThumbnailArea()->getThumbnailItems().size(), 1u);
+
+    // Dropped on the preview, the same files are told the same way.
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    dropOnPreview(filesDrag({text, photo}, viewOf(model::Point(3000, 4000))));
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); },
+                                                        std::chrono::seconds(60)));
+    ASSERT_EQ(harness.messageBoxes().size(), 2u);
+    EXPECT_EQ(harness.messageBoxes()[1].text, "Left out:\nnotes.jpg (no picture)");
+    EXPECT_EQ(imageCount(), 2u);
 }
 
 TEST_F(ImageDrop, MoreThanAHundredImagesAreRefusedWithTheirMessage) {

@@ -88,25 +88,34 @@ struct Span {
     uint32_t weights = 0; // index of the first weight
 };
 
-// The spans of every destination position along an axis of `source` source
-// positions scaled by `scale`, with the very values (and so the very
-// weights) the merge step computes for them.
+// The spans of the destination positions from..from + destination along an
+// axis of `source` source positions scaled by `scale`, with the very values
+// (and so the very weights) the merge step computes for them; the source
+// held starts at position `held` of the axis and holds `heldCount`
+// positions, which a span never leaves.
 void spans(uint32_t destination, uint32_t source, double scale, std::vector<Span>* out,
-           std::vector<double>* weights) {
+           std::vector<double>* weights, uint32_t from = 0, uint32_t held = 0,
+           uint32_t heldCount = UINT32_MAX) {
     out->resize(destination);
     weights->clear();
+    const uint64_t heldEnd = std::min<uint64_t>(source, uint64_t{held} + heldCount);
     for (uint32_t d = 0; d < destination; ++d) {
-        const double v0 = double(d) * scale;
+        const double v0 = double(uint64_t{from} + d) * scale;
         const double v1 = v0 + scale;
         const auto first = static_cast<uint32_t>(std::floor(v0));
         const uint32_t end = std::min(source, static_cast<uint32_t>(std::ceil(v1)));
         const double startCoverage = std::floor(v0) - v0 + 1.0;
         const double endCoverage = std::min(v1, double(end)) - (end - 1.0);
-        (*out)[d] =
-            Span{first, end > first ? end - first : 0, static_cast<uint32_t>(weights->size())};
+        const auto weightAt = static_cast<uint32_t>(weights->size());
+        const uint32_t start = std::max(first, held);
+        const auto stop = static_cast<uint32_t>(std::min<uint64_t>(end, heldEnd));
         for (uint32_t current = first; current < end; ++current) {
-            weights->push_back(coverage(current, first, end, startCoverage, endCoverage));
+            if (current >= start && current < stop) {
+                weights->push_back(coverage(current, first, end, startCoverage, endCoverage));
+            }
         }
+        (*out)[d] =
+            Span{stop > start ? start - held : 0, stop > start ? stop - start : 0, weightAt};
     }
 }
 
@@ -191,6 +200,15 @@ void ImageReducer::mergeGray(ImageReducerMergeParam& param, const uint8_t* sourc
 std::shared_ptr<ImageData> ImageReducer::reduce(const ImageDataSpec& spec, uint32_t sourceRowBytes,
                                                 const DataStore& pixels,
                                                 const ImageSize& destination) {
+    return reducePart(spec, sourceRowBytes, pixels, ImageSize{spec.width, spec.height}, 0, 0,
+                      destination, 0, 0, destination);
+}
+
+std::shared_ptr<ImageData>
+ImageReducer::reducePart(const ImageDataSpec& spec, uint32_t sourceRowBytes,
+                         const DataStore& pixels, const ImageSize& whole, uint32_t heldLeft,
+                         uint32_t heldTop, const ImageSize& wholeDestination, uint32_t partLeft,
+                         uint32_t partTop, const ImageSize& destination) {
     const uint32_t samples = samplesPerPixel(spec.colorFormat);
     const uint32_t sampleBytes = spec.bitDepth == BitDepth::Bits16 ? 2 : 1;
     const uint64_t rowBytes = uint64_t{samples} * destination.width * sampleBytes;
@@ -207,14 +225,17 @@ std::shared_ptr<ImageData> ImageReducer::reduce(const ImageDataSpec& spec, uint3
     if (!holdsSource(pixels, spec.width, spec.height, uint64_t{samples} * sampleBytes, sourceRow)) {
         return {};
     }
-    if (samples && destination.width && destination.height && spec.width && spec.height) {
-        const double scaleX = double(spec.width) / destination.width;
-        const double scaleY = double(spec.height) / destination.height;
+    if (samples && destination.width && destination.height && spec.width && spec.height &&
+        wholeDestination.width && wholeDestination.height) {
+        const double scaleX = double(whole.width) / wholeDestination.width;
+        const double scaleY = double(whole.height) / wholeDestination.height;
         std::vector<Span> columns, rows;
         std::vector<double> columnWeights, rowWeights;
         try {
-            spans(destination.width, spec.width, scaleX, &columns, &columnWeights);
-            spans(destination.height, spec.height, scaleY, &rows, &rowWeights);
+            spans(destination.width, whole.width, scaleX, &columns, &columnWeights, partLeft,
+                  heldLeft, spec.width);
+            spans(destination.height, whole.height, scaleY, &rows, &rowWeights, partTop, heldTop,
+                  spec.height);
         } catch (const std::bad_alloc&) {
             return {};
         }

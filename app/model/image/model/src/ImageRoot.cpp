@@ -30,10 +30,10 @@ public:
                              std::shared_ptr<Resolution>* resolution) override {
         return manager_->createImageDataSpec(index, spec, exif, resolution);
     }
-    bool createImageDataSpec(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
-                             std::shared_ptr<ExifData>* exif,
-                             std::shared_ptr<Resolution>* resolution) override {
-        return manager_->createImageDataSpec(path, spec, exif, resolution);
+    unsigned int describeImageFile(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
+                                   std::shared_ptr<ExifData>* exif,
+                                   std::shared_ptr<Resolution>* resolution) override {
+        return manager_->describeImageFile(path, spec, exif, resolution);
     }
     bool getImageProcMode(unsigned int index, unsigned int* mode) const override {
         return manager_->getImageProcMode(index, mode);

@@ -7,6 +7,7 @@
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageLoaderTypes.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/IImageRootDelegate.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
@@ -14,7 +15,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <ios>
 #include <limits>
+#include <string>
 
 namespace qmk::model {
 
@@ -30,6 +34,110 @@ constexpr unsigned int kProcModeHRPOnMask = 0x3E8;
 std::string formatOfName(const std::string& name) {
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+// True for a JPEG file that ends before its end-of-image marker: its header
+// reads, but its image cannot be decoded to the end. Walks the segments by
+// their lengths and the entropy-coded data of each scan to the next marker;
+// false for a whole JPEG and for a file that is no JPEG.
+bool jpegCutShort(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary);
+    std::streambuf* in = file.rdbuf();
+    constexpr auto kEnd = std::char_traits<char>::eof();
+    if (!file || in->sbumpc() != 0xFF || in->sbumpc() != 0xD8) {
+        return false;
+    }
+    int marker = kEnd;
+    auto nextMarker = [&] {
+        int c = in->sbumpc();
+        if (c != 0xFF) {
+            return false;
+        }
+        while (c == 0xFF) {
+            c = in->sbumpc();
+        }
+        marker = c;
+        return c != kEnd;
+    };
+    if (!nextMarker()) {
+        return false;
+    }
+    for (;;) {
+        if (marker == 0xD9) {
+            return false;
+        }
+        if (marker != 0x01 && (marker < 0xD0 || marker > 0xD7)) {
+            const int high = in->sbumpc();
+            const int low = in->sbumpc();
+            if (high == kEnd || low == kEnd) {
+                return true;
+            }
+            const std::streamoff length = (high << 8 | low) - 2;
+            const std::streamoff here = in->pubseekoff(0, std::ios::cur, std::ios::in);
+            const std::streamoff end = in->pubseekoff(0, std::ios::end, std::ios::in);
+            if (length < 0 || here < 0 || end - here < length) {
+                return true;
+            }
+            in->pubseekoff(here + length, std::ios::beg, std::ios::in);
+            if (marker != 0xDA) {
+                if (!nextMarker()) {
+                    return true;
+                }
+                continue;
+            }
+        }
+        // Entropy-coded data up to the next marker that is not a stuffed byte
+        // or a restart.
+        int c = in->sbumpc();
+        for (;;) {
+            if (c == kEnd) {
+                return true;
+            }
+            if (c != 0xFF) {
+                c = in->sbumpc();
+                continue;
+            }
+            while (c == 0xFF) {
+                c = in->sbumpc();
+            }
+            if (c == kEnd) {
+                return true;
+            }
+            if (c == 0x00 || (c >= 0xD0 && c <= 0xD7)) {
+                c = in->sbumpc();
+                continue;
+            }
+            marker = c;
+            break;
+        }
+    }
+}
+
+// Why a file that yields no image was left out: the loader's refusal of a
+// file beyond its size limits, else its first bytes tell a file of another
+// kind from a JPEG or TIFF file that cannot be decoded.
+ImportFileData::LeftOutReason leftOutReason(const std::string& fullPath, unsigned int refusal) {
+    using Reason = ImportFileData::LeftOutReason;
+    if (refusal == ILResult::TooLarge) {
+        return Reason::TooLarge;
+    }
+    if (common::FileSystemUtils::isDirectoryPath(fullPath)) {
+        return Reason::CannotBeRead;
+    }
+    std::ifstream file(fullPath, std::ios::binary);
+    if (!file) {
+        return Reason::CannotBeRead;
+    }
+    unsigned char magic[4] = {};
+    file.read(reinterpret_cast<char*>(magic), sizeof magic);
+    const auto got = file.gcount();
+    const bool jpeg = got >= 2 && magic[0] == 0xFF && magic[1] == 0xD8;
+    const bool tiff =
+        got >= 2 && ((magic[0] == 'I' && magic[1] == 'I') || (magic[0] == 'M' && magic[1] == 'M'));
+    if (got == 0 || jpeg || tiff) {
+        return Reason::CannotBeRead;
+    }
+    return Reason::NotJpegOrTiff;
 }
 
 } // namespace
@@ -64,7 +172,8 @@ int ImageRootImportEditor::getColorSpace(const ImageDataSpec& spec, std::string*
 
 std::shared_ptr<Image> ImageRootImportEditor::createImage(unsigned int sourceIndex,
                                                           const std::string& name,
-                                                          const std::string& fullPath) const {
+                                                          const std::string& fullPath,
+                                                          unsigned int* refusal) const {
     const auto& imageManager = context_.imageManager;
     std::shared_ptr<ImageDataSpec> dataSpec;
     std::shared_ptr<ExifData> exif;
@@ -72,8 +181,17 @@ std::shared_ptr<Image> ImageRootImportEditor::createImage(unsigned int sourceInd
     unsigned int procMode = 0;
     bool valid = false;
     if (!fullPath.empty()) {
-        if (common::FileSystemUtils::isDirectoryPath(fullPath) || !imageManager ||
-            !imageManager->createImageDataSpec(fullPath, &dataSpec, &exif, &resolution)) {
+        unsigned int result = ILResult::ReadFailed;
+        if (!common::FileSystemUtils::isDirectoryPath(fullPath) && imageManager) {
+            result = imageManager->describeImageFile(fullPath, &dataSpec, &exif, &resolution);
+            if (result == ILResult::Success && jpegCutShort(fullPath)) {
+                result = ILResult::ReadFailed;
+            }
+        }
+        if (result != ILResult::Success) {
+            if (refusal != nullptr) {
+                *refusal = result;
+            }
             return nullptr;
         }
         valid = true;
@@ -148,9 +266,11 @@ int ImageRootImportEditor::importFiles(const ImportFileData& files, unsigned ite
     }
     auto images = context_.master();
     for (size_t index = 0; index < list.size(); ++index) {
+        unsigned int refusal = ILResult::ReadFailed;
         auto image = createImage(static_cast<unsigned int>(index), list[index].fileName,
-                                 list[index].fullPath);
+                                 list[index].fullPath, &refusal);
         if (!image) {
+            files.noteLeftOut(list[index].fileName, leftOutReason(list[index].fullPath, refusal));
             continue;
         }
         const auto id = image->getId();

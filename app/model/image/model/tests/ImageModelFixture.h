@@ -71,10 +71,10 @@ public:
         *resolution = std::make_shared<Resolution>(host[index].resolution);
         return true;
     }
-    bool createImageDataSpec(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
-                             std::shared_ptr<ExifData>* exif,
-                             std::shared_ptr<Resolution>* resolution) override {
-        return files_.createImageDataSpec(path, spec, exif, resolution) == 0;
+    unsigned int describeImageFile(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
+                                   std::shared_ptr<ExifData>* exif,
+                                   std::shared_ptr<Resolution>* resolution) override {
+        return files_.createImageDataSpec(path, spec, exif, resolution);
     }
     bool getImageProcMode(unsigned int index, unsigned int* mode) const override {
         if (index >= host.size() || !host[index].procModeOk) {

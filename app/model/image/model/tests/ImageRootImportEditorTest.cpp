@@ -10,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace qmk::model {
 namespace {
 
 using testing::BareImageLists;
+using testing::Bytes;
 
 // Records how long the master list was when the observer was told.
 struct ImportWitness : IImageRootObserver {
@@ -124,6 +128,61 @@ TEST(ImageRootImportEditor, EachLaunchKindGivesItsSourceType) {
         ASSERT_TRUE(image);
         EXPECT_EQ(image->imageSourceInfo().type, c.source);
     }
+}
+
+// Every file the import leaves out is noted on the request with why, in the
+// request's order, while the others are still imported and the import
+// succeeds; a file that opens is not noted.
+TEST(ImageRootImportEditor, TheFilesLeftOutAreNotedWithWhy) {
+    using Reason = ImportFileData::LeftOutReason;
+    BareImageLists lists;
+    testing::ImageFiles files;
+    ImageRootImportEditor editor(lists.context);
+    const Bytes& jpeg = files.plainJpeg();
+    std::filesystem::create_directory(files.path("folder.jpg"));
+    const Bytes text = {'h', 'e', 'l', 'l', 'o', '\n'};
+    const Bytes tiffHeader = {'I', 'I', 42, 0, 0xF8, 0x13, 0x0B, 0x00};
+    // Its header reads; its scan ends halfway.
+    const Bytes sos = {0xFF, 0xDA};
+    const auto scan = std::search(jpeg.begin(), jpeg.end(), sos.begin(), sos.end());
+    const Bytes cutInScan(jpeg.begin(), scan + (jpeg.end() - scan) / 2);
+    // Its frame header claims 65,000 x 65,000 pixels.
+    Bytes huge = jpeg;
+    const Bytes sof = {0xFF, 0xC0};
+    const auto frame = std::search(huge.begin(), huge.end(), sof.begin(), sof.end());
+    ASSERT_NE(frame, huge.end());
+    for (int at : {5, 7}) {
+        frame[at] = 65000 >> 8;
+        frame[at + 1] = 65000 & 0xFF;
+    }
+    // A whole JPEG followed by bytes of something else.
+    Bytes trailing = jpeg;
+    trailing.insert(trailing.end(), {0xFF, 0x00, 0x12, 0x34});
+    const std::vector<std::string> paths = {
+        files.writeFile("notes.jpg", text),
+        files.writeFile("cut_in_scan.jpg", cutInScan),
+        files.writeFile("trailing.jpg", trailing),
+        files.writeFile("cut.jpg", Bytes(jpeg.begin(), jpeg.begin() + 10)),
+        files.writeFile("good.jpg", jpeg),
+        files.path("missing.jpg"),
+        files.path("folder.jpg"),
+        files.writeFile("cut.tif", tiffHeader),
+        files.writeFile("empty.jpg", Bytes()),
+        files.writeFile("huge.jpg", huge),
+    };
+    const ImportFileData request(paths, nullptr);
+    ASSERT_EQ(editor.importFiles(request, 0, nullptr, nullptr), MQTResultSuccess);
+
+    const std::vector<ImportFileData::LeftOutFile> expected = {
+        {"notes.jpg", Reason::NotJpegOrTiff}, {"cut_in_scan.jpg", Reason::CannotBeRead},
+        {"cut.jpg", Reason::CannotBeRead},    {"missing.jpg", Reason::CannotBeRead},
+        {"folder.jpg", Reason::CannotBeRead}, {"cut.tif", Reason::CannotBeRead},
+        {"empty.jpg", Reason::CannotBeRead},  {"huge.jpg", Reason::TooLarge},
+    };
+    EXPECT_EQ(request.leftOutFiles(), expected);
+    ASSERT_EQ(lists.master.size(), 2u);
+    EXPECT_EQ(lists.master[0]->getName(), "trailing.jpg");
+    EXPECT_EQ(lists.master[1]->getName(), "good.jpg");
 }
 
 } // namespace

@@ -62,10 +62,10 @@ public:
         *resolution = std::make_shared<model::Resolution>(model::Resolution{300000, 300000});
         return true;
     }
-    bool createImageDataSpec(const std::string&, std::shared_ptr<model::ImageDataSpec>*,
-                             std::shared_ptr<model::ExifData>*,
-                             std::shared_ptr<model::Resolution>*) override {
-        return false;
+    unsigned int describeImageFile(const std::string&, std::shared_ptr<model::ImageDataSpec>*,
+                                   std::shared_ptr<model::ExifData>*,
+                                   std::shared_ptr<model::Resolution>*) override {
+        return 4; // not supported
     }
     bool getImageProcMode(unsigned int, unsigned int* mode) const override {
         *mode = 1; // HRP available, off

@@ -66,6 +66,9 @@ struct ILResult {
     // Colour model, alpha layout or bits per component not supported.
     static constexpr uint32_t UnsupportedFormat = 6;
     static constexpr uint32_t HostError = 7;
+    // The file declares more pixels, or needs more decoder memory, than the
+    // program takes: refused before anything is allocated for it.
+    static constexpr uint32_t TooLarge = 8;
 };
 
 } // namespace qmk::model

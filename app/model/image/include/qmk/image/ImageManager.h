@@ -64,6 +64,12 @@ public:
     bool createImageDataSpec(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
                              std::shared_ptr<ExifData>* exif,
                              std::shared_ptr<Resolution>* resolution);
+    // As createImageDataSpec by path, answering the loader's result code
+    // (ILResult) so that a caller can tell why a file was refused;
+    // NotSupported without a loader.
+    unsigned int describeImageFile(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
+                                   std::shared_ptr<ExifData>* exif,
+                                   std::shared_ptr<Resolution>* resolution);
     bool getImageProcMode(unsigned int index, unsigned int* mode) const;
     bool getCurrentIndex(unsigned int* index) const;
 

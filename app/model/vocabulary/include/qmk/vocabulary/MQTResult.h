@@ -46,6 +46,9 @@ enum MQTResult : int32_t {
     MQTResultPrintPortions = 46,
     // The gallery wrap's whole preview is larger than the paper can print.
     MQTResultPrintLargerPaper = 59,
+    // The import added what it could but left files out (the request names
+    // them).
+    MQTResultFilesLeftOut = 64,
 };
 
 } // namespace qmk

@@ -49,6 +49,18 @@ public:
     // the output cannot be allocated or the pixels do not hold the source.
     static std::shared_ptr<ImageData> reduce(const ImageDataSpec& spec, uint32_t sourceRowBytes,
                                              const DataStore& pixels, const ImageSize& destination);
+    // The part of the area average of a whole image (whole pixels) to
+    // wholeDestination that starts at (partLeft, partTop) and is
+    // destination large: the source holds spec.width × spec.height pixels of
+    // the whole from (heldLeft, heldTop), and the result is those pixels of
+    // the whole's average, to the bit (a band of a print read by itself is
+    // the band of the whole). Source pixels outside those held add nothing.
+    static std::shared_ptr<ImageData> reducePart(const ImageDataSpec& spec, uint32_t sourceRowBytes,
+                                                 const DataStore& pixels, const ImageSize& whole,
+                                                 uint32_t heldLeft, uint32_t heldTop,
+                                                 const ImageSize& wholeDestination,
+                                                 uint32_t partLeft, uint32_t partTop,
+                                                 const ImageSize& destination);
     // Nearest neighbour of sourceSize pixels to the destination size; same
     // result rules.
     static std::shared_ptr<ImageData>

@@ -1,7 +1,7 @@
 // What the image root asks of the image manager: the host's images (count,
 // current index, names, descriptions, processing modes), the description of
-// a file, and the clearing of an image's caches. Each query answers true on
-// success; outputs are usable only then.
+// a file, and the clearing of an image's caches. Each query answers true (or
+// the loader's 0) on success; outputs are usable only then.
 #pragma once
 
 #include "qmk/image/ExifData.h"
@@ -24,9 +24,13 @@ public:
     virtual bool createImageDataSpec(unsigned int index, std::shared_ptr<ImageDataSpec>* spec,
                                      std::shared_ptr<ExifData>* exif,
                                      std::shared_ptr<Resolution>* resolution) = 0;
-    virtual bool createImageDataSpec(const std::string& path, std::shared_ptr<ImageDataSpec>* spec,
-                                     std::shared_ptr<ExifData>* exif,
-                                     std::shared_ptr<Resolution>* resolution) = 0;
+    // The description of a file, answering the loader's result code
+    // (ILResult, 0 on success) so that the import can say why it left the
+    // file out.
+    virtual unsigned int describeImageFile(const std::string& path,
+                                           std::shared_ptr<ImageDataSpec>* spec,
+                                           std::shared_ptr<ExifData>* exif,
+                                           std::shared_ptr<Resolution>* resolution) = 0;
     // The host's processing-mode bits of the image.
     virtual bool getImageProcMode(unsigned int index, unsigned int* mode) const = 0;
     // Every cached stage of the image in that cache system.

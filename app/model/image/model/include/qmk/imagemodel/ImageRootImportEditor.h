@@ -31,7 +31,9 @@ public:
     bool canAddImageFiles(unsigned int count) const;
     // Appends an image per file that can be described, each with
     // itemsPerImage items, in one change of the master list, then tells the
-    // observer. 0 (also when no file could be described); 2 when the files
+    // observer. Every file left out is noted on the request with why
+    // (ImportFileData::leftOutFiles). 0 (also when no file could be
+    // described); 2 when the files
     // would take the root beyond 100 images; 5 for no files or more than 100
     // items. ids and sets may be null; they get the new images' identifiers
     // and one set per new item.
@@ -40,12 +42,14 @@ public:
 
     // A new image of the host (empty path) or of a file, with a new number;
     // null when a file cannot be described (a folder, no image manager, an
-    // unreadable file). A host image that cannot be described, or whose
+    // unreadable file, a JPEG cut short), with the loader's result code in
+    // *refusal when refusal is not null. A host image that cannot be described, or whose
     // processing mode the RAW host cannot give, is made invalid. A described
     // image reports its format, pixel size, resolution and colour space as
     // "FileLoad"; every image made sends the report.
     std::shared_ptr<Image> createImage(unsigned int sourceIndex, const std::string& name,
-                                       const std::string& fullPath) const;
+                                       const std::string& fullPath,
+                                       unsigned int* refusal = nullptr) const;
     // The source type of the launch kind: RAW host 1, Lightroom 2, Photoshop
     // 0, files 3.
     static ImageSourceType imageSourceTypeForAppType();

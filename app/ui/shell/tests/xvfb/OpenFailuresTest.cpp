@@ -1,0 +1,123 @@
+// Files that cannot be opened, opened by File > Open with the keys in the
+// program on a private Xvfb: a text file named .jpg, a JPEG cut right after
+// its header and a good JPEG. One message comes (its picture kept: it names
+// the two files left out, each with why); once it is answered no other
+// follows and the good photograph is in the strip.
+#include "EmulatorPrinterHome.h"
+#include "XvfbProgramFixture.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class OpenFailuresTest : public qmk::testing::XvfbProgramFixture {
+protected:
+    void SetUp() override {
+        XvfbProgramFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences::getStandard()->setValue(
+            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
+        started.quit();
+    }
+
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("OpenFailures-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    // Pixels of the photograph's flat colour in the strip below the preview.
+    static long stripPixels(const QImage& shot) {
+        long count = 0;
+        for (int y = 640; y < std::min(shot.height(), 900); ++y) {
+            for (int x = 0; x < std::min(shot.width(), 1060); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                count += std::abs(qRed(p) - 30) <= 24 && std::abs(qGreen(p) - 170) <= 24 &&
+                         std::abs(qBlue(p) - 60) <= 24;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(OpenFailuresTest, OneMessageNamesTheFilesLeftOutAndTheGoodOneOpens) {
+    const fs::path good = flatJpeg("good", 30, 170, 60);
+    const fs::path notes = home_ / "photos" / "notes.jpg";
+    std::ofstream(notes) << "a shopping list, not a photograph\n";
+    // The good JPEG up to the end of its scan header: no picture data.
+    std::ifstream in(good, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t scan = bytes.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    const size_t headerEnd =
+        scan + 2 + (size_t(uint8_t(bytes[scan + 2])) << 8 | uint8_t(bytes[scan + 3]));
+    const fs::path cut = home_ / "photos" / "cut.jpg";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, headerEnd);
+
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto shown = windows();
+    const size_t before = shown.size();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    const auto withDialog = windows();
+    ASSERT_TRUE(
+        type("\"" + notes.string() + "\" \"" + cut.string() + "\" \"" + good.string() + "\""));
+    ASSERT_TRUE(keys({"Return"}));
+
+    // The message: a window in front of the main window once the file
+    // dialog has gone.
+    ASSERT_TRUE(
+        waitUntil([&] { return visibleWindows() == before + 1 && windows() != withDialog; }, 60s))
+        << "no message about the files left out";
+    screen("message");
+    // Its OK button, in its bottom right corner, with the pointer.
+    std::optional<qmk::testing::ScreenRect> message;
+    for (const auto& window : windows()) {
+        if (std::find(shown.begin(), shown.end(), window) == shown.end()) {
+            message = geometry(window);
+        }
+    }
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(click(message->x + message->width - 52, message->y + message->height - 16));
+    const bool answered = waitUntil([&] { return visibleWindows() == before; }, 30s);
+    screen("answered");
+    ASSERT_TRUE(answered) << "the message stayed, or another followed";
+    ASSERT_TRUE(waitUntil([&] { return stripPixels(screen("opened")) > 2000; }, 60s))
+        << "the good photograph is not in the strip";
+    // One message only: none follows the first.
+    EXPECT_EQ(visibleWindows(), before);
+}
+
+} // namespace
