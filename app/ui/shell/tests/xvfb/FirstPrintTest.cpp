@@ -9,6 +9,8 @@
 // stays after a restart.
 #include "XvfbProgramFixture.h"
 
+#include "printeremu/PageFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,12 +22,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <filesystem>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -53,8 +58,8 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const std::string program =
             std::string(MQT_BUILD_DIR) + "/standins/printer-emulator/printer-emulator";
-        std::vector<std::string> arguments = {program,  "--profile", "lx-q4",
-                                              "--snmp", "--pages",   pages.string()};
+        std::vector<std::string> arguments = {program, "--profile", "lx-q4", "--snmp", "--pages",
+                                              pages.string()};
         std::vector<char*> argv;
         for (auto& argument : arguments) {
             argv.push_back(argument.data());
@@ -176,8 +181,8 @@ protected:
     }
     void shot(const std::string& name) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        grab(screenshots() /
-                 ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name + ".png"),
+        grab(screenshots() / ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name +
+                              ".png"),
              {});
     }
 
@@ -196,8 +201,8 @@ protected:
         windowsBefore_ = windows();
         ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
         // "No printer is registered. Add a printer now?": OK is its default.
-        ASSERT_TRUE(
-            waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; },
+                              30s))
             << "no question to add a printer";
         shot("add-printer-question");
         std::optional<ScreenRect> question;
@@ -270,6 +275,9 @@ protected:
     static constexpr long kAddY = 297;
     static constexpr long kQuestionOkX = 196;
     static constexpr long kQuestionOkY = 60;
+    // The preview's part of the main window (the thumbnails below it).
+    static constexpr uint32_t kPreviewRight = 1040;
+    static constexpr uint32_t kPreviewBottom = 585;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
     std::vector<std::string> windowsBefore_;
@@ -291,8 +299,7 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address");
         // Each part of the address: its field clicked, its text replaced.
-        const std::pair<long, const char*> parts[] = {
-            {73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
+        const std::pair<long, const char*> parts[] = {{73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
         for (const auto& [x, part] : parts) {
             ASSERT_TRUE(clickIn("^Printer Address$", x, 48));
             ASSERT_TRUE(keys({"ctrl+a"}));
@@ -308,6 +315,111 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
         ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
     });
+}
+
+// Where the red and the blue of two photographs lie in a picture, within
+// the rectangle given: their centres as fractions of the box both fill.
+struct PhotoPlaces {
+    double redX = 0, redY = 0, blueX = 0, blueY = 0;
+    long red = 0, blue = 0;
+};
+PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint32_t bottom) {
+    PhotoPlaces places;
+    double sums[4] = {0, 0, 0, 0};
+    uint32_t left = picture.width, top = picture.height, far = 0, low = 0;
+    for (uint32_t y = 0; y < std::min(bottom, picture.height); ++y) {
+        for (uint32_t x = 0; x < std::min(right, picture.width); ++x) {
+            const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+            const bool red = p[0] > 150 && p[1] < 100 && p[2] < 100;
+            const bool blue = p[2] > 150 && p[0] < 100 && p[1] < 130;
+            if (!red && !blue) {
+                continue;
+            }
+            left = std::min(left, x);
+            top = std::min(top, y);
+            far = std::max(far, x);
+            low = std::max(low, y);
+            (red ? sums[0] : sums[2]) += x;
+            (red ? sums[1] : sums[3]) += y;
+            ++(red ? places.red : places.blue);
+        }
+    }
+    const double width = std::max<double>(1, far - left);
+    const double height = std::max<double>(1, low - top);
+    if (places.red > 0 && places.blue > 0) {
+        places.redX = (sums[0] / places.red - left) / width;
+        places.redY = (sums[1] / places.red - top) / height;
+        places.blueX = (sums[2] / places.blue - left) / width;
+        places.blueY = (sums[3] / places.blue - top) / height;
+    }
+    return places;
+}
+
+TEST_F(FirstPrintTest, TwoPhotographsPrintedArriveAsThePagePictureWhereThePreviewShowedThem) {
+    registerThePrinter([&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const fs::path red = flatJpeg("red", 230, 20, 20);
+    const fs::path blue = flatJpeg("blue", 20, 40, 230);
+    const auto program = start("print");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
+    ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+
+    // File > Open by its shortcut, both names typed into the file dialog.
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type("\"" + red.string() + "\" \"" + blue.string() + "\""));
+    shot("open");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    const fs::path preview = screenshots() / "FirstPrint-preview.png";
+    std::map<std::string, long> counts;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            counts = grab(preview, {"E61414", "1428E6"});
+            return counts["E61414"] > 2000 && counts["1428E6"] > 2000;
+        },
+        60s))
+        << "red " << counts["E61414"] << ", blue " << counts["1428E6"];
+    // The preview only: the strip's thumbnails lie below it.
+    const PhotoPlaces shown = placesOf(printeremu::readRgbPng(preview), kPreviewRight, kPreviewBottom);
+    ASSERT_GT(shown.red, 0);
+    ASSERT_GT(shown.blue, 0);
+
+    // Print by its shortcut; the confirmation's OK is its default button.
+    ASSERT_TRUE(keys({"ctrl+p"}, true));
+    ASSERT_TRUE(waitWindow("^Confirm Printing$")) << "no print confirmation";
+    shot("confirm");
+    ASSERT_TRUE(keys({"Return"}));
+    fs::path page;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(pages_)) {
+                if (entry.path().extension() == ".png") {
+                    page = entry.path();
+                }
+            }
+            return !page.empty() && fs::exists(page.parent_path() /
+                                               (page.stem().string().substr(0, 12) + ".txt"));
+        },
+        240s))
+        << "no page in " << pages_ << "\n" << qmk::testing::readWholeFile(home_ / "emulator.err");
+    fs::copy_file(page, screenshots() / "FirstPrint-page.png", fs::copy_options::overwrite_existing);
+    const PhotoPlaces printed = placesOf(printeremu::readRgbPng(page), UINT32_MAX, UINT32_MAX);
+    ASSERT_GT(printed.red, 0) << "no red photograph on the page";
+    ASSERT_GT(printed.blue, 0) << "no blue photograph on the page";
+    for (const auto& [what, onScreen, onPage] :
+         std::vector<std::tuple<const char*, double, double>>{{"red x", shown.redX, printed.redX},
+                                                              {"red y", shown.redY, printed.redY},
+                                                              {"blue x", shown.blueX, printed.blueX},
+                                                              {"blue y", shown.blueY, printed.blueY}}) {
+        EXPECT_NEAR(onScreen, onPage, 0.1) << what;
+    }
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    program->waitExit(60s);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTColorView.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
 #include "qmk/ui/views/MQTNotificationCenter.h"
@@ -206,6 +207,33 @@ TEST_F(ThumbnailStripTest, AnUnusableImageShowsTheUnknownImageUnscaledWithBothCo
             .convertToFormat(entry->view()->thumbnailImageView()->pixmap().toImage().format()));
     EXPECT_FALSE(entry->view()->countOperationView()->minusButton()->isEnabled());
     EXPECT_FALSE(entry->view()->countOperationView()->plusButton()->isEnabled());
+}
+
+// The print-target check box both ways: the model's flag and visibility
+// shown at once, a click written back to the view model and its model.
+TEST_F(ThumbnailStripTest, ThePrintTargetCheckBoxFollowsTheFlagAndAClickWritesIt) {
+    MQTThumbnailCollectionViewItem* entry = entries_.at(0);
+    MQTCheckButton* box = entry->view()->targetToPrintButton();
+    const auto item = std::static_pointer_cast<view_model::ThumbnailItemPresentationModelBase>(
+        entry->representedObject()->presentationModel());
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(box->isHidden()) << "an ordinary layout shows no print target";
+    item->setIsPrintVisibility(true);
+    EXPECT_FALSE(box->isHidden());
+    for (const bool print : {true, false, true}) {
+        item->setIsPrint(print);
+        EXPECT_EQ(box->value(), print ? 1 : 0) << print;
+    }
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(entry->representedObject()->isPrint());
+    EXPECT_FALSE(item->getIsPrint());
+    EXPECT_EQ(box->value(), 0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(entry->representedObject()->isPrint());
+    EXPECT_TRUE(item->getIsPrint());
+    EXPECT_EQ(box->value(), 1);
+    item->setIsPrintVisibility(false);
+    EXPECT_TRUE(box->isHidden());
 }
 
 TEST_F(ThumbnailStripTest, TheDropBarMarksTheGapAndStaysInsideTheStrip) {
