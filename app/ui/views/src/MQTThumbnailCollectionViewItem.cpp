@@ -19,9 +19,9 @@
 namespace qmk::ui {
 namespace {
 
-const char* const kEntryObservedKeys[] = {"count",         "isInvalid",     "displayThumbnail",
-                                          "maxCount",      "isPrint",       "isPrintHidden",
-                                          "displayLabelContent", "isCountOperationHidden"};
+const char* const kEntryObservedKeys[] = {
+    "count",   "isInvalid",     "displayThumbnail",    "maxCount",
+    "isPrint", "isPrintHidden", "displayLabelContent", "isCountOperationHidden"};
 
 } // namespace
 

@@ -41,6 +41,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace qmk::ui {
 namespace {
@@ -210,8 +211,9 @@ TEST_F(ThumbnailStripTest, AnUnusableImageShowsTheUnknownImageUnscaledWithBothCo
 }
 
 // The print-target check box both ways: the model's flag and visibility
-// shown at once, a click written back to the view model and its model.
-TEST_F(ThumbnailStripTest, ThePrintTargetCheckBoxFollowsTheFlagAndAClickWritesIt) {
+// shown at once; a click or Space on the focused box written back to the
+// view model and its model, unticking with its warning.
+TEST_F(ThumbnailStripTest, ThePrintTargetCheckBoxFollowsTheFlagAndAClickOrSpaceWritesIt) {
     MQTThumbnailCollectionViewItem* entry = entries_.at(0);
     MQTCheckButton* box = entry->view()->targetToPrintButton();
     const auto item = std::static_pointer_cast<view_model::ThumbnailItemPresentationModelBase>(
@@ -220,18 +222,30 @@ TEST_F(ThumbnailStripTest, ThePrintTargetCheckBoxFollowsTheFlagAndAClickWritesIt
     EXPECT_TRUE(box->isHidden()) << "an ordinary layout shows no print target";
     item->setIsPrintVisibility(true);
     EXPECT_FALSE(box->isHidden());
+    harness.answerConfirmWindow({});
     for (const bool print : {true, false, true}) {
         item->setIsPrint(print);
         EXPECT_EQ(box->value(), print ? 1 : 0) << print;
     }
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_FALSE(entry->representedObject()->isPrint());
-    EXPECT_FALSE(item->getIsPrint());
-    EXPECT_EQ(box->value(), 0);
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(entry->representedObject()->isPrint());
-    EXPECT_TRUE(item->getIsPrint());
-    EXPECT_EQ(box->value(), 1);
+    const std::function<void()> presses[] = {[&] { QTest::mouseClick(box, Qt::LeftButton); },
+                                             [&] {
+                                                 box->setFocus();
+                                                 QTest::keyClick(box, Qt::Key_Space);
+                                             }};
+    for (const auto& press : presses) {
+        const size_t warnings = harness.confirmWindows().size();
+        harness.answerConfirmWindow({});
+        press();
+        EXPECT_FALSE(entry->representedObject()->isPrint());
+        EXPECT_FALSE(item->getIsPrint());
+        EXPECT_EQ(box->value(), 0);
+        ASSERT_EQ(harness.confirmWindows().size(), warnings + 1) << "no warning on unticking";
+        press();
+        EXPECT_TRUE(entry->representedObject()->isPrint());
+        EXPECT_TRUE(item->getIsPrint());
+        EXPECT_EQ(box->value(), 1);
+        EXPECT_EQ(harness.confirmWindows().size(), warnings + 1) << "a warning on ticking";
+    }
     item->setIsPrintVisibility(false);
     EXPECT_TRUE(box->isHidden());
 }
