@@ -6,7 +6,10 @@
 // automatic one, or by the address 127.0.0.1), the printer's check box
 // clicked, Add, the registration's status window; the printer is then the
 // program's (its printer file names it, no question at the next start) and
-// stays after a restart.
+// stays after a restart. Then the first print: a photograph opened through
+// File > Open, placed by its thumbnail's plus, printed through File >
+// Print…, the confirmation and the progress window, and the emulator's
+// page picture showing it in its colours where the preview showed it.
 #include "XvfbProgramFixture.h"
 
 #include "printeremu/PageFiles.h"
@@ -22,15 +25,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
-#include <tuple>
-#include <utility>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -58,8 +62,8 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const std::string program =
             std::string(MQT_BUILD_DIR) + "/standins/printer-emulator/printer-emulator";
-        std::vector<std::string> arguments = {program, "--profile", "lx-q4", "--snmp", "--pages",
-                                              pages.string()};
+        std::vector<std::string> arguments = {program,  "--profile", "lx-q4",
+                                              "--snmp", "--pages",   pages.string()};
         std::vector<char*> argv;
         for (auto& argument : arguments) {
             argv.push_back(argument.data());
@@ -169,6 +173,18 @@ protected:
         const auto place = window ? geometry(*window) : std::nullopt;
         return place && click(place->x + x, place->y + y);
     }
+    // A point of the program's smallest visible window (the dialog in
+    // front), from its top left corner.
+    bool clickInFront(long x, long y) {
+        std::optional<ScreenRect> front;
+        for (const std::string& window : windows()) {
+            const auto place = geometry(window);
+            if (place && (!front || place->width * place->height < front->width * front->height)) {
+                front = place;
+            }
+        }
+        return front && click(front->x + x, front->y + y);
+    }
     fs::path printerFile() const { return home_ / "data" / "marquetta"; }
     std::string savedPrinters() {
         std::string all;
@@ -181,8 +197,8 @@ protected:
     }
     void shot(const std::string& name) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        grab(screenshots() / ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name +
-                              ".png"),
+        grab(screenshots() /
+                 ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name + ".png"),
              {});
     }
 
@@ -199,10 +215,10 @@ protected:
             << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
         windowsBefore_ = windows();
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(clickInFront(kGuideNoX, kGuideNoY));
         // "No printer is registered. Add a printer now?": OK is its default.
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; },
-                              30s))
+        ASSERT_TRUE(
+            waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
             << "no question to add a printer";
         shot("add-printer-question");
         std::optional<ScreenRect> question;
@@ -254,7 +270,7 @@ protected:
         // The first steps question again (it is asked until told not to),
         // then nothing more: no question for a printer.
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(clickInFront(kGuideNoX, kGuideNoY));
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
             << "asked again for a printer";
@@ -265,7 +281,7 @@ protected:
     }
 
     // Places in the Add Printer dialog (480 × 320, the style's metrics), and
-    // the first steps question's No (at the screen's top left).
+    // the first steps question's No.
     static constexpr long kSearchX = 244;
     static constexpr long kSearchY = 21;
     static constexpr long kTypesX = 75;
@@ -275,9 +291,17 @@ protected:
     static constexpr long kAddY = 297;
     static constexpr long kQuestionOkX = 196;
     static constexpr long kQuestionOkY = 60;
-    // The preview's part of the main window (the thumbnails below it).
-    static constexpr uint32_t kPreviewRight = 1040;
-    static constexpr uint32_t kPreviewBottom = 585;
+    // In the main window: the menu bar's File, the preview and the strip
+    // left of the settings panel, the preview above the strip, the first
+    // thumbnail's plus.
+    static constexpr long kFileMenuX = 96;
+    static constexpr long kMenuBarY = 9;
+    static constexpr uint32_t kStripRight = 780;
+    static constexpr uint32_t kPreviewBottom = 600;
+    static constexpr long kFirstPlusX = 82;
+    static constexpr long kFirstPlusY = 791;
+    // How far a printed half's mean colour may lie from the photograph's.
+    static constexpr double kColourTolerance = 40;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
     std::vector<std::string> windowsBefore_;
@@ -299,7 +323,8 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address");
         // Each part of the address: its field clicked, its text replaced.
-        const std::pair<long, const char*> parts[] = {{73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
+        const std::pair<long, const char*> parts[] = {
+            {73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
         for (const auto& [x, part] : parts) {
             ASSERT_TRUE(clickIn("^Printer Address$", x, 48));
             ASSERT_TRUE(keys({"ctrl+a"}));
@@ -317,106 +342,197 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
     });
 }
 
-// Where the red and the blue of two photographs lie in a picture, within
-// the rectangle given: their centres as fractions of the box both fill.
+// A photograph of two halves, green on the left and blue on the right, as
+// a real JPEG.
+const unsigned char kGreen[3] = {30, 180, 60};
+const unsigned char kBlue[3] = {20, 40, 230};
+bool isGreen(const uint8_t* p) {
+    return p[1] > 130 && p[0] < 100 && p[2] < 130;
+}
+bool isBlue(const uint8_t* p) {
+    return p[2] > 150 && p[0] < 100 && p[1] < 130;
+}
+
+// Where the photograph's halves lie in a picture (within its top left
+// `right` × `bottom`): each half's centre as fractions of the box both
+// fill, and each half's mean colour over the middle of its own box.
+struct Half {
+    long pixels = 0;
+    double x = 0, y = 0;
+    double mean[3] = {0, 0, 0};
+};
 struct PhotoPlaces {
-    double redX = 0, redY = 0, blueX = 0, blueY = 0;
-    long red = 0, blue = 0;
+    Half green, blue;
 };
 PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint32_t bottom) {
-    PhotoPlaces places;
-    double sums[4] = {0, 0, 0, 0};
-    uint32_t left = picture.width, top = picture.height, far = 0, low = 0;
-    for (uint32_t y = 0; y < std::min(bottom, picture.height); ++y) {
-        for (uint32_t x = 0; x < std::min(right, picture.width); ++x) {
-            const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
-            const bool red = p[0] > 150 && p[1] < 100 && p[2] < 100;
-            const bool blue = p[2] > 150 && p[0] < 100 && p[1] < 130;
-            if (!red && !blue) {
-                continue;
-            }
+    struct Box {
+        uint32_t left = UINT32_MAX, top = UINT32_MAX, right = 0, bottom = 0;
+        double sumX = 0, sumY = 0;
+        long pixels = 0;
+        void add(uint32_t x, uint32_t y) {
             left = std::min(left, x);
             top = std::min(top, y);
-            far = std::max(far, x);
-            low = std::max(low, y);
-            (red ? sums[0] : sums[2]) += x;
-            (red ? sums[1] : sums[3]) += y;
-            ++(red ? places.red : places.blue);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+            sumX += x;
+            sumY += y;
+            ++pixels;
+        }
+    };
+    const uint32_t width = std::min(right, picture.width);
+    const uint32_t height = std::min(bottom, picture.height);
+    const auto at = [&](uint32_t x, uint32_t y) {
+        return &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+    };
+    Box boxes[2];
+    Box both;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint8_t* p = at(x, y);
+            const int half = isGreen(p) ? 0 : isBlue(p) ? 1 : -1;
+            if (half >= 0) {
+                boxes[half].add(x, y);
+                both.add(x, y);
+            }
         }
     }
-    const double width = std::max<double>(1, far - left);
-    const double height = std::max<double>(1, low - top);
-    if (places.red > 0 && places.blue > 0) {
-        places.redX = (sums[0] / places.red - left) / width;
-        places.redY = (sums[1] / places.red - top) / height;
-        places.blueX = (sums[2] / places.blue - left) / width;
-        places.blueY = (sums[3] / places.blue - top) / height;
+    PhotoPlaces places;
+    Half* halves[2] = {&places.green, &places.blue};
+    for (int i = 0; i < 2; ++i) {
+        const Box& box = boxes[i];
+        Half& half = *halves[i];
+        half.pixels = box.pixels;
+        if (box.pixels == 0) {
+            continue;
+        }
+        half.x = (box.sumX / box.pixels - both.left) / std::max(1U, both.right - both.left);
+        half.y = (box.sumY / box.pixels - both.top) / std::max(1U, both.bottom - both.top);
+        // The middle half of the box, every pixel in it.
+        const uint32_t marginX = (box.right - box.left) / 4;
+        const uint32_t marginY = (box.bottom - box.top) / 4;
+        long count = 0;
+        for (uint32_t y = box.top + marginY; y <= box.bottom - marginY; ++y) {
+            for (uint32_t x = box.left + marginX; x <= box.right - marginX; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    half.mean[c] += at(x, y)[c];
+                }
+                ++count;
+            }
+        }
+        for (double& channel : half.mean) {
+            channel /= std::max(1L, count);
+        }
     }
     return places;
 }
 
-TEST_F(FirstPrintTest, TwoPhotographsPrintedArriveAsThePagePictureWhereThePreviewShowedThem) {
+TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureAsPreviewed) {
     registerThePrinter([&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); });
     if (HasFatalFailure()) {
         return;
     }
-    const fs::path red = flatJpeg("red", 230, 20, 20);
-    const fs::path blue = flatJpeg("blue", 20, 40, 230);
+    const fs::path photo = home_ / "photos" / "halves.jpg";
+    {
+        const fs::path ppm = home_ / "photos" / "halves.ppm";
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n600 400\n255\n";
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                out.write(reinterpret_cast<const char*>(x < 300 ? kGreen : kBlue), 3);
+            }
+        }
+        out.close();
+        ASSERT_TRUE(tool(
+            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + photo.string() + "'"}));
+    }
     const auto program = start("print");
     ASSERT_TRUE(waitShown(*program)) << program->errors();
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-    ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+    ASSERT_TRUE(clickInFront(kGuideNoX, kGuideNoY));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
 
-    // File > Open by its shortcut, both names typed into the file dialog.
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    // File > Open…: the menu bar's File, its first item; the name typed
+    // into the file dialog.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
+    shot("file-menu");
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type("\"" + red.string() + "\" \"" + blue.string() + "\""));
+    ASSERT_TRUE(type(photo.string()));
     shot("open");
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
-    const fs::path preview = screenshots() / "FirstPrint-preview.png";
-    std::map<std::string, long> counts;
+    const fs::path screen = screenshots() / "FirstPrint-screen.png";
+    const auto strip = [&] {
+        grab(screen, {});
+        return placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
+    };
+    ASSERT_TRUE(waitUntil([&] { return strip().blue.pixels > 500; }, 60s)) << "no thumbnail";
+    shot("opened");
+
+    // Placed by the plus below its thumbnail: the photograph in the preview.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFirstPlusX, kFirstPlusY));
+    PhotoPlaces shown;
     ASSERT_TRUE(waitUntil(
         [&] {
-            counts = grab(preview, {"E61414", "1428E6"});
-            return counts["E61414"] > 2000 && counts["1428E6"] > 2000;
+            grab(screen, {});
+            shown = placesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
+            return shown.green.pixels > 5000 && shown.blue.pixels > 5000;
         },
         60s))
-        << "red " << counts["E61414"] << ", blue " << counts["1428E6"];
-    // The preview only: the strip's thumbnails lie below it.
-    const PhotoPlaces shown = placesOf(printeremu::readRgbPng(preview), kPreviewRight, kPreviewBottom);
-    ASSERT_GT(shown.red, 0);
-    ASSERT_GT(shown.blue, 0);
+        << "the photograph is not in the preview";
+    shot("placed");
 
-    // Print by its shortcut; the confirmation's OK is its default button.
-    ASSERT_TRUE(keys({"ctrl+p"}, true));
+    // File > Print… (the third item), the confirmation's OK by its
+    // default, the progress window while the job goes out.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitWindow("^Confirm Printing$")) << "no print confirmation";
     shot("confirm");
     ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitWindow("^Printing$", 60s)) << "no progress window";
+    shot("progress");
     fs::path page;
+    fs::path settings;
     ASSERT_TRUE(waitUntil(
         [&] {
             for (const auto& entry : fs::directory_iterator(pages_)) {
-                if (entry.path().extension() == ".png") {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("job-", 0) == 0 && entry.path().extension() == ".png") {
                     page = entry.path();
+                    settings = pages_ / (name.substr(0, name.find("-page-")) + ".txt");
                 }
             }
-            return !page.empty() && fs::exists(page.parent_path() /
-                                               (page.stem().string().substr(0, 12) + ".txt"));
+            return !page.empty() && fs::exists(settings);
         },
         240s))
-        << "no page in " << pages_ << "\n" << qmk::testing::readWholeFile(home_ / "emulator.err");
-    fs::copy_file(page, screenshots() / "FirstPrint-page.png", fs::copy_options::overwrite_existing);
-    const PhotoPlaces printed = placesOf(printeremu::readRgbPng(page), UINT32_MAX, UINT32_MAX);
-    ASSERT_GT(printed.red, 0) << "no red photograph on the page";
-    ASSERT_GT(printed.blue, 0) << "no blue photograph on the page";
-    for (const auto& [what, onScreen, onPage] :
-         std::vector<std::tuple<const char*, double, double>>{{"red x", shown.redX, printed.redX},
-                                                              {"red y", shown.redY, printed.redY},
-                                                              {"blue x", shown.blueX, printed.blueX},
-                                                              {"blue y", shown.blueY, printed.blueY}}) {
-        EXPECT_NEAR(onScreen, onPage, 0.1) << what;
+        << "no page in " << pages_ << "\n"
+        << qmk::testing::readWholeFile(home_ / "emulator.err");
+    ASSERT_TRUE(waitGone("^Printing$", 120s)) << "the progress window stays";
+    shot("printed");
+    fs::copy_file(page, screenshots() / "FirstPrint-page.png",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_NE(qmk::testing::readWholeFile(settings).find("paper=iso_a4_210x297mm"),
+              std::string::npos)
+        << qmk::testing::readWholeFile(settings);
+
+    // The page shows the photograph: each half in its colour, where the
+    // preview showed it. The preview shows the portrait sheet turned a
+    // quarter, its top to the left: a point (x, y) of the page is seen at
+    // (y, 1 - x).
+    const printeremu::RgbPicture sheet = printeremu::readRgbPng(page);
+    EXPECT_GT(sheet.height, sheet.width) << "A4 goes out portrait";
+    const PhotoPlaces printed = placesOf(sheet, UINT32_MAX, UINT32_MAX);
+    const std::tuple<const char*, const Half&, const Half&, const unsigned char*> halves[] = {
+        {"green", shown.green, printed.green, kGreen}, {"blue", shown.blue, printed.blue, kBlue}};
+    for (const auto& [name, onScreen, onPage, source] : halves) {
+        ASSERT_GT(onPage.pixels, 10000) << "no " << name << " half on the page";
+        EXPECT_NEAR(onScreen.x, onPage.y, 0.1) << name;
+        EXPECT_NEAR(onScreen.y, 1 - onPage.x, 0.1) << name;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(onPage.mean[c], source[c], kColourTolerance) << name << " channel " << c;
+        }
     }
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     program->waitExit(60s);
