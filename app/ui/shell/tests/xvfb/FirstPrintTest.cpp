@@ -11,6 +11,14 @@
 // Print…, the confirmation and the progress window, and the emulator's
 // page picture showing it in its colours where the preview showed it.
 #include "XvfbProgramFixture.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+#include "dp/testsupport/EmulatorPrinter.h"
 
 #include "printeremu/PageFiles.h"
 
@@ -295,6 +303,7 @@ protected:
     // left of the settings panel, the preview above the strip, the first
     // thumbnail's plus.
     static constexpr long kFileMenuX = 96;
+    static constexpr long kPrinterMenuX = 378;
     static constexpr long kMenuBarY = 9;
     static constexpr uint32_t kStripRight = 780;
     static constexpr uint32_t kPreviewBottom = 600;
@@ -302,6 +311,13 @@ protected:
     static constexpr long kFirstPlusY = 791;
     // How far a printed half's mean colour may lie from the photograph's.
     static constexpr double kColourTolerance = 40;
+    // Places in the Remove Printers dialog.
+    static constexpr long kRemoveBoxX = 22;
+    static constexpr long kRemoveSecondRowY = 31;
+    static constexpr long kRemoveX = 50;
+    static constexpr long kRemoveY = 218;
+    static constexpr long kRemoveOkX = 227;
+    static constexpr long kRemoveOkY = 246;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
     std::vector<std::string> windowsBefore_;
@@ -536,6 +552,74 @@ TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureA
     }
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     program->waitExit(60s);
+}
+
+// The home with two printers, the emulator's at 127.0.0.1 and a second
+// emulator's at 127.0.0.2 (the last printer cannot be removed): Printer >
+// Remove Printer…, the second one's box clicked, Remove, OK; the store keeps
+// only the first, also after a restart.
+TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
+    std::string error;
+    auto profile = printeremu::Profile::load("lx-q4", &error);
+    ASSERT_TRUE(profile) << error;
+    printeremu::PrinterEmulator second(std::move(*profile), "127.0.0.2",
+                                       static_cast<uint16_t>(printer_.printerPort));
+    ASSERT_TRUE(second.start(&error)) << error;
+    ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_.printerPort).c_str(), 1), 0);
+    {
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences::getStandard()->setValue(
+            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        const dp::discovery::PrinterInfo first = emulatortest::emulatorRollPrinter();
+        const dp::discovery::PrinterInfo other(first.printerName(), first.printerName(),
+                                               "TZQ4000002", "127.0.0.2", "", 0, 0, 1,
+                                               dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+        qmk::model::PrinterInfoManager registry;
+        for (const auto* printer : {&first, &other}) {
+            const auto info = registry.createAdditionalPrinterInfo(
+                *printer, [](bool*) {}, [](unsigned char, unsigned char) {});
+            ASSERT_TRUE(info) << printer->portName();
+            ASSERT_EQ(registry.addPrinter(info), 0U) << printer->portName();
+        }
+        started.quit();
+    }
+    ASSERT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "no second printer";
+
+    const auto program = start("remove");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
+    shot("printer-menu");
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Remove Printers$")) << "no Remove Printers dialog";
+    shot("remove");
+    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveBoxX, kRemoveSecondRowY));
+    shot("remove-marked");
+    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveX, kRemoveY));
+    shot("removed");
+    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveOkX, kRemoveOkY));
+    ASSERT_TRUE(waitGone("^Remove Printers$")) << "the dialog stays";
+    shot("after-removal");
+    ASSERT_TRUE(
+        waitUntil([&] { return savedPrinters().find("TZQ4000002") == std::string::npos; }, 30s))
+        << "the printer is still in the store";
+    EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos) << "the wrong one went";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+
+    const auto next = start("after");
+    ASSERT_TRUE(waitShown(*next)) << next->errors();
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s)) << "a question at start";
+    EXPECT_EQ(savedPrinters().find("TZQ4000002"), std::string::npos);
+    EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos);
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
 }
 
 } // namespace
