@@ -181,17 +181,47 @@ protected:
         const auto place = window ? geometry(*window) : std::nullopt;
         return place && click(place->x + x, place->y + y);
     }
-    // A point of the program's smallest visible window (the dialog in
-    // front), from its top left corner.
-    bool clickInFront(long x, long y) {
-        std::optional<ScreenRect> front;
-        for (const std::string& window : windows()) {
+    // The program's smallest visible window (the dialog in front) while it
+    // shows more than its main window.
+    std::optional<std::string> frontWindow() {
+        std::optional<std::string> front;
+        long area = 0;
+        const auto all = windows();
+        for (const std::string& window : all) {
             const auto place = geometry(window);
-            if (place && (!front || place->width * place->height < front->width * front->height)) {
-                front = place;
+            if (all.size() >= 2 && place && (!front || place->width * place->height < area)) {
+                front = window;
+                area = place->width * place->height;
             }
         }
-        return front && click(front->x + x, front->y + y);
+        return front;
+    }
+    bool shown(const std::string& window) {
+        const auto all = windows();
+        return std::find(all.begin(), all.end(), window) != all.end();
+    }
+    // Waits for a dialog in front and clicks the point of it (from its top
+    // left corner) until it has gone: a window just shown may still move.
+    bool answerFront(long x, long y) {
+        std::optional<std::string> front;
+        if (!waitUntil([&] { return (front = frontWindow()).has_value(); }, 30s)) {
+            return false;
+        }
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto place = geometry(*front);
+            if (place && click(place->x + x, place->y + y) &&
+                waitUntil([&] { return !shown(*front); }, 3s)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A point of a window, from its bottom right corner.
+    bool clickInCorner(const std::string& title, long fromRight, long fromBottom) {
+        const auto window = only(title);
+        const auto place = window ? geometry(*window) : std::nullopt;
+        return place &&
+               click(place->x + place->width - fromRight, place->y + place->height - fromBottom);
     }
     fs::path printerFile() const { return home_ / "data" / "marquetta"; }
     std::string savedPrinters() {
@@ -217,27 +247,15 @@ protected:
         ASSERT_TRUE(waitShown(*program)) << program->errors();
         ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
             << "no privacy policy window";
+        const auto privacy = frontWindow();
+        ASSERT_TRUE(privacy);
         ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(waitUntil([&] { return !shown(*privacy); }, 30s));
         // The first steps guide: No (Yes would open a web browser).
-        ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-            << "no first steps question";
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        windowsBefore_ = windows();
-        ASSERT_TRUE(clickInFront(kGuideNoX, kGuideNoY));
-        // "No printer is registered. Add a printer now?": OK is its default.
-        ASSERT_TRUE(
-            waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
-            << "no question to add a printer";
+        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+        // "No printer is registered. Add a printer now?": OK.
         shot("add-printer-question");
-        std::optional<ScreenRect> question;
-        for (const std::string& window : windows()) {
-            if (std::find(windowsBefore_.begin(), windowsBefore_.end(), window) ==
-                windowsBefore_.end()) {
-                question = geometry(window);
-            }
-        }
-        ASSERT_TRUE(question);
-        ASSERT_TRUE(click(question->x + kQuestionOkX, question->y + kQuestionOkY));
+        ASSERT_TRUE(answerFront(kQuestionOkX, kQuestionOkY)) << "no question to add a printer";
         ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
         search();
         // The first row's check box, then Add, until the search has listed
@@ -277,8 +295,7 @@ protected:
         ASSERT_TRUE(waitShown(*next)) << next->errors();
         // The first steps question again (it is asked until told not to),
         // then nothing more: no question for a printer.
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        ASSERT_TRUE(clickInFront(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
             << "asked again for a printer";
@@ -311,16 +328,16 @@ protected:
     static constexpr long kFirstPlusY = 791;
     // How far a printed half's mean colour may lie from the photograph's.
     static constexpr double kColourTolerance = 40;
+    // A dialog's OK, from its bottom right corner.
+    static constexpr long kOkFromRight = 45;
+    static constexpr long kOkFromBottom = 22;
     // Places in the Remove Printers dialog.
     static constexpr long kRemoveBoxX = 22;
     static constexpr long kRemoveSecondRowY = 31;
     static constexpr long kRemoveX = 50;
     static constexpr long kRemoveY = 218;
-    static constexpr long kRemoveOkX = 227;
-    static constexpr long kRemoveOkY = 246;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
-    std::vector<std::string> windowsBefore_;
     bool sawStatus_ = false;
 
     fs::path pages_;
@@ -347,13 +364,13 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
             ASSERT_TRUE(type(part));
         }
         ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
+        ASSERT_TRUE(clickInCorner("^Printer Address$", kOkFromRight, kOkFromBottom));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
         // Search asks for the address again, the one typed filled in.
         ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY));
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address-again");
-        ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
+        ASSERT_TRUE(clickInCorner("^Printer Address$", kOkFromRight, kOkFromBottom));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
     });
 }
@@ -463,8 +480,7 @@ TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureA
     }
     const auto program = start("print");
     ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-    ASSERT_TRUE(clickInFront(kGuideNoX, kGuideNoY));
+    ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
 
     // File > Open…: the menu bar's File, its first item; the name typed
@@ -603,7 +619,7 @@ TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
     shot("remove-marked");
     ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveX, kRemoveY));
     shot("removed");
-    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveOkX, kRemoveOkY));
+    ASSERT_TRUE(clickInCorner("^Remove Printers$", kOkFromRight, kOkFromBottom));
     ASSERT_TRUE(waitGone("^Remove Printers$")) << "the dialog stays";
     shot("after-removal");
     ASSERT_TRUE(
