@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -419,13 +420,15 @@ QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const
 }
 
 QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                         const char* textKey, const char* currentPath) {
+                                         const char* textKey, const char* currentPath,
+                                         const char* groupKey) {
     return bindViewModelPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey,
-                              currentPath);
+                              currentPath, groupKey);
 }
 
 QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listPath,
-                                             const char* textKey, const char* currentPath) {
+                                             const char* textKey, const char* currentPath,
+                                             const char* groupKey) {
     // The rows shown, shared by the pop-up's bindings.
     const auto items = std::make_shared<ObjectList>();
     const auto showCurrent = [items](QComboBox* box, const std::any& value) {
@@ -440,12 +443,28 @@ QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listP
     };
     WidgetBinding::bindWith(
         popUp, listPath,
-        [items, textKey, currentPath, showCurrent](QWidget* widget, const std::any& value) {
+        [items, textKey, currentPath, groupKey, showCurrent](QWidget* widget,
+                                                             const std::any& value) {
             auto* box = static_cast<QComboBox*>(widget);
-            *items = dialogObjectsOf(value);
             box->clear();
-            for (const auto& item : *items) {
-                box->addItem(dialogItemText(item, textKey));
+            items->clear();
+            for (const auto& entry : dialogObjectsOf(value)) {
+                if (!groupKey) {
+                    items->push_back(entry);
+                    box->addItem(dialogItemText(entry, textKey));
+                    continue;
+                }
+                // The group's header, then its members.
+                items->push_back(entry);
+                box->addItem(dialogItemText(entry, textKey));
+                if (auto* rows = qobject_cast<QStandardItemModel*>(box->model())) {
+                    rows->item(box->count() - 1)->setEnabled(false);
+                }
+                for (const auto& member :
+                     entry ? dialogObjectsOf(entry->valueForKey(groupKey)) : ObjectList{}) {
+                    items->push_back(member);
+                    box->addItem(QStringLiteral("  ") + dialogItemText(member, textKey));
+                }
             }
             box->setProperty(kEntryCountProperty, static_cast<int>(items->size()));
             if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {

@@ -90,12 +90,16 @@ public:
     static QComboBox* textListPopUp(QWidget* parent, const char* name, const char* listPath,
                                     const char* indexPath);
     // A pop-up of a list of view models shown by their text key, the chosen
-    // one bound to the view-model key.
+    // one bound to the view-model key. With a group key, each entry of the
+    // list is a group: its text a header row that cannot be chosen, its
+    // members (the list under the group key) the rows below it.
     static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                     const char* textKey, const char* currentPath);
+                                     const char* textKey, const char* currentPath,
+                                     const char* groupKey = nullptr);
     // The same bindings on a pop-up made elsewhere (a class of the views).
     static QComboBox* bindViewModelPopUp(QComboBox* popUp, const char* listPath,
-                                         const char* textKey, const char* currentPath);
+                                         const char* textKey, const char* currentPath,
+                                         const char* groupKey = nullptr);
     // A list of view models (or texts) shown by their text key, its current
     // row bound to the index key (none for an empty path).
     static QListWidget* viewModelList(QWidget* parent, const char* name, const char* listPath,

@@ -19,7 +19,9 @@
 namespace qmk::ui {
 namespace {
 
-const char* const kEntryObservedKeys[] = {"count", "isInvalid", "displayThumbnail", "maxCount"};
+const char* const kEntryObservedKeys[] = {
+    "count",   "isInvalid",     "displayThumbnail",    "maxCount",
+    "isPrint", "isPrintHidden", "displayLabelContent", "isCountOperationHidden"};
 
 } // namespace
 
@@ -31,6 +33,10 @@ MQTThumbnailCollectionViewItem::MQTThumbnailCollectionViewItem(QWidget* parent)
                      [this] { countUp(); });
     QObject::connect(view_->countOperationView()->minusButton(), &QAbstractButton::clicked, this,
                      [this] { countDown(); });
+    // The print-target check box writes the image's print flag; the view
+    // model's answer (which may refuse) then sets the box again.
+    QObject::connect(view_->targetToPrintButton(), &QAbstractButton::clicked, this,
+                     [this] { togglePrint(); });
 }
 
 MQTThumbnailCollectionViewItem::~MQTThumbnailCollectionViewItem() {
@@ -70,7 +76,8 @@ void MQTThumbnailCollectionViewItem::valueDidChange(QMKObjectViewModel& viewMode
         return;
     }
     // A change of usability also turns the count buttons on or off.
-    if (key == "count" || key == "maxCount" || key == "isInvalid") {
+    if (key == "count" || key == "maxCount" || key == "isInvalid" || key == "isPrint" ||
+        key == "isPrintHidden" || key == "displayLabelContent" || key == "isCountOperationHidden") {
         updateState();
     } else {
         updateThumbnailImageViewImage();
@@ -122,6 +129,18 @@ void MQTThumbnailCollectionViewItem::setDrawDragImage(bool value) {
                                             !object_->isCountOperationHidden());
     view_->nameTextField()->setVisible(!value);
     view_->setIsDragging(value);
+}
+
+void MQTThumbnailCollectionViewItem::togglePrint() {
+    if (!object_) {
+        return;
+    }
+    const QPointer<QObject> self(this);
+    object_->setIsPrint(view_->targetToPrintButton()->value() == 1);
+    // The change may have rebuilt the strip.
+    if (self) {
+        updateState();
+    }
 }
 
 void MQTThumbnailCollectionViewItem::countUp() {

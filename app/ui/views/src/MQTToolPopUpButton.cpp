@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace qmk::ui {
 
 void MQTToolPopUpButton::setImageNamePrefix(const QString& prefix) {
@@ -89,7 +91,11 @@ void MQTToolPopUpButton::drawWithState(QPainter& painter, int state) {
                           iconImage_);
     }
     painter.setPen(textColor());
-    painter.drawText(QRectF(rect()).adjusted(5.0, 8.0, -5.0, -8.0), Qt::AlignCenter, shownText());
+    // Up to 8 pixels above and below the text, never so many that the
+    // line no longer fits (the tool bar's pop-ups are low).
+    const qreal inset = std::clamp((height() - painter.fontMetrics().height()) * 0.5, 0.0, 8.0);
+    painter.drawText(QRectF(rect()).adjusted(5.0, inset, -5.0, -inset), Qt::AlignCenter,
+                     shownText());
 }
 
 } // namespace qmk::ui

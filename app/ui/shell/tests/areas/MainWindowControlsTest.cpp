@@ -18,6 +18,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -41,6 +42,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -309,6 +311,41 @@ TEST_F(MainWindowControls, AWheelTurnOverAPopUpScrollsThePanelNotThePopUp) {
     QCoreApplication::sendEvent(popUp, &wheel);
     EXPECT_EQ(popUp->currentIndex(), chosen);
     EXPECT_GT(scroll->verticalScrollBar()->value(), at);
+}
+
+// The media types under their groups' headers: the current one shown, a
+// header not to be chosen, another member chosen reaching the print settings.
+TEST_F(MainWindowControls, TheMediaTypePopUpShowsTheCurrentTypeUnderItsGroupAndChoosesAnother) {
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::sendPostedEvents();
+    }
+    auto* popUp = control<QComboBox>("mediaTypePopUpButton");
+    auto* rows = popUp ? qobject_cast<QStandardItemModel*>(popUp->model()) : nullptr;
+    ASSERT_TRUE(rows);
+    const auto current = [&] {
+        const auto* settings = model->getPrintSettingAccessor();
+        const auto media = settings ? settings->currentMediaTypeData() : nullptr;
+        return media ? media->getName() : std::string();
+    };
+    ASSERT_FALSE(current().empty());
+    ASSERT_GE(popUp->currentIndex(), 0) << "the current media type is not shown";
+    EXPECT_EQ(popUp->currentText().trimmed().toStdString(), current());
+    EXPECT_FALSE(rows->item(0)->isEnabled()) << "the first row is not a group's header";
+    int other = -1;
+    for (int row = 0; row < popUp->count() && other < 0; ++row) {
+        if (rows->item(row)->isEnabled() && row != popUp->currentIndex()) {
+            other = row;
+        }
+    }
+    ASSERT_GE(other, 0) << "one media type only";
+    const std::string chosen = popUp->itemText(other).trimmed().toStdString();
+    popUp->setCurrentIndex(other);
+    Q_EMIT popUp->activated(other);
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(current(), chosen);
+    EXPECT_EQ(popUp->currentIndex(), other);
 }
 
 } // namespace

@@ -6,8 +6,21 @@
 // automatic one, or by the address 127.0.0.1), the printer's check box
 // clicked, Add, the registration's status window; the printer is then the
 // program's (its printer file names it, no question at the next start) and
-// stays after a restart.
+// stays after a restart. Then the first print: a photograph opened through
+// File > Open, placed by its thumbnail's plus, printed through File >
+// Print…, the confirmation and the progress window, and the emulator's
+// page picture showing it in its colours where the preview showed it.
 #include "XvfbProgramFixture.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+#include "dp/testsupport/EmulatorPrinter.h"
+
+#include "printeremu/PageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +33,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -164,6 +181,48 @@ protected:
         const auto place = window ? geometry(*window) : std::nullopt;
         return place && click(place->x + x, place->y + y);
     }
+    // The program's smallest visible window (the dialog in front) while it
+    // shows more than its main window.
+    std::optional<std::string> frontWindow() {
+        std::optional<std::string> front;
+        long area = 0;
+        const auto all = windows();
+        for (const std::string& window : all) {
+            const auto place = geometry(window);
+            if (all.size() >= 2 && place && (!front || place->width * place->height < area)) {
+                front = window;
+                area = place->width * place->height;
+            }
+        }
+        return front;
+    }
+    bool shown(const std::string& window) {
+        const auto all = windows();
+        return std::find(all.begin(), all.end(), window) != all.end();
+    }
+    // Waits for a dialog in front and clicks the point of it (from its top
+    // left corner) until it has gone: a window just shown may still move.
+    bool answerFront(long x, long y) {
+        std::optional<std::string> front;
+        if (!waitUntil([&] { return (front = frontWindow()).has_value(); }, 30s)) {
+            return false;
+        }
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto place = geometry(*front);
+            if (place && click(place->x + x, place->y + y) &&
+                waitUntil([&] { return !shown(*front); }, 3s)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A point of a window, from its bottom right corner.
+    bool clickInCorner(const std::string& title, long fromRight, long fromBottom) {
+        const auto window = only(title);
+        const auto place = window ? geometry(*window) : std::nullopt;
+        return place &&
+               click(place->x + place->width - fromRight, place->y + place->height - fromBottom);
+    }
     fs::path printerFile() const { return home_ / "data" / "marquetta"; }
     std::string savedPrinters() {
         std::string all;
@@ -188,27 +247,15 @@ protected:
         ASSERT_TRUE(waitShown(*program)) << program->errors();
         ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
             << "no privacy policy window";
+        const auto privacy = frontWindow();
+        ASSERT_TRUE(privacy);
         ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(waitUntil([&] { return !shown(*privacy); }, 30s));
         // The first steps guide: No (Yes would open a web browser).
-        ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-            << "no first steps question";
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        windowsBefore_ = windows();
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
-        // "No printer is registered. Add a printer now?": OK is its default.
-        ASSERT_TRUE(
-            waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
-            << "no question to add a printer";
+        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+        // "No printer is registered. Add a printer now?": OK.
         shot("add-printer-question");
-        std::optional<ScreenRect> question;
-        for (const std::string& window : windows()) {
-            if (std::find(windowsBefore_.begin(), windowsBefore_.end(), window) ==
-                windowsBefore_.end()) {
-                question = geometry(window);
-            }
-        }
-        ASSERT_TRUE(question);
-        ASSERT_TRUE(click(question->x + kQuestionOkX, question->y + kQuestionOkY));
+        ASSERT_TRUE(answerFront(kQuestionOkX, kQuestionOkY)) << "no question to add a printer";
         ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
         search();
         // The first row's check box, then Add, until the search has listed
@@ -248,8 +295,7 @@ protected:
         ASSERT_TRUE(waitShown(*next)) << next->errors();
         // The first steps question again (it is asked until told not to),
         // then nothing more: no question for a printer.
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
             << "asked again for a printer";
@@ -260,7 +306,7 @@ protected:
     }
 
     // Places in the Add Printer dialog (480 × 320, the style's metrics), and
-    // the first steps question's No (at the screen's top left).
+    // the first steps question's No.
     static constexpr long kSearchX = 244;
     static constexpr long kSearchY = 21;
     static constexpr long kTypesX = 75;
@@ -270,9 +316,28 @@ protected:
     static constexpr long kAddY = 297;
     static constexpr long kQuestionOkX = 196;
     static constexpr long kQuestionOkY = 60;
+    // In the main window: the menu bar's File, the preview and the strip
+    // left of the settings panel, the preview above the strip, the first
+    // thumbnail's plus.
+    static constexpr long kFileMenuX = 96;
+    static constexpr long kPrinterMenuX = 378;
+    static constexpr long kMenuBarY = 9;
+    static constexpr uint32_t kStripRight = 780;
+    static constexpr uint32_t kPreviewBottom = 600;
+    static constexpr long kFirstPlusX = 82;
+    static constexpr long kFirstPlusY = 791;
+    // How far a printed half's mean colour may lie from the photograph's.
+    static constexpr double kColourTolerance = 40;
+    // A dialog's OK, from its bottom right corner.
+    static constexpr long kOkFromRight = 45;
+    static constexpr long kOkFromBottom = 22;
+    // Places in the Remove Printers dialog.
+    static constexpr long kRemoveBoxX = 22;
+    static constexpr long kRemoveSecondRowY = 31;
+    static constexpr long kRemoveX = 50;
+    static constexpr long kRemoveY = 218;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
-    std::vector<std::string> windowsBefore_;
     bool sawStatus_ = false;
 
     fs::path pages_;
@@ -299,15 +364,278 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
             ASSERT_TRUE(type(part));
         }
         ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
+        ASSERT_TRUE(clickInCorner("^Printer Address$", kOkFromRight, kOkFromBottom));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
         // Search asks for the address again, the one typed filled in.
         ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY));
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address-again");
-        ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
+        ASSERT_TRUE(clickInCorner("^Printer Address$", kOkFromRight, kOkFromBottom));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
     });
+}
+
+// A photograph of two halves, green on the left and blue on the right, as
+// a real JPEG.
+const unsigned char kGreen[3] = {30, 180, 60};
+const unsigned char kBlue[3] = {20, 40, 230};
+bool isGreen(const uint8_t* p) {
+    return p[1] > 130 && p[0] < 100 && p[2] < 130;
+}
+bool isBlue(const uint8_t* p) {
+    return p[2] > 150 && p[0] < 100 && p[1] < 130;
+}
+
+// Where the photograph's halves lie in a picture (within its top left
+// `right` × `bottom`): each half's centre as fractions of the box both
+// fill, and each half's mean colour over the middle of its own box.
+struct Half {
+    long pixels = 0;
+    double x = 0, y = 0;
+    double mean[3] = {0, 0, 0};
+};
+struct PhotoPlaces {
+    Half green, blue;
+};
+PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint32_t bottom) {
+    struct Box {
+        uint32_t left = UINT32_MAX, top = UINT32_MAX, right = 0, bottom = 0;
+        double sumX = 0, sumY = 0;
+        long pixels = 0;
+        void add(uint32_t x, uint32_t y) {
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+            sumX += x;
+            sumY += y;
+            ++pixels;
+        }
+    };
+    const uint32_t width = std::min(right, picture.width);
+    const uint32_t height = std::min(bottom, picture.height);
+    const auto at = [&](uint32_t x, uint32_t y) {
+        return &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+    };
+    Box boxes[2];
+    Box both;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint8_t* p = at(x, y);
+            const int half = isGreen(p) ? 0 : isBlue(p) ? 1 : -1;
+            if (half >= 0) {
+                boxes[half].add(x, y);
+                both.add(x, y);
+            }
+        }
+    }
+    PhotoPlaces places;
+    Half* halves[2] = {&places.green, &places.blue};
+    for (int i = 0; i < 2; ++i) {
+        const Box& box = boxes[i];
+        Half& half = *halves[i];
+        half.pixels = box.pixels;
+        if (box.pixels == 0) {
+            continue;
+        }
+        half.x = (box.sumX / box.pixels - both.left) / std::max(1U, both.right - both.left);
+        half.y = (box.sumY / box.pixels - both.top) / std::max(1U, both.bottom - both.top);
+        // The middle half of the box, every pixel in it.
+        const uint32_t marginX = (box.right - box.left) / 4;
+        const uint32_t marginY = (box.bottom - box.top) / 4;
+        long count = 0;
+        for (uint32_t y = box.top + marginY; y <= box.bottom - marginY; ++y) {
+            for (uint32_t x = box.left + marginX; x <= box.right - marginX; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    half.mean[c] += at(x, y)[c];
+                }
+                ++count;
+            }
+        }
+        for (double& channel : half.mean) {
+            channel /= std::max(1L, count);
+        }
+    }
+    return places;
+}
+
+TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureAsPreviewed) {
+    registerThePrinter([&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); });
+    if (HasFatalFailure()) {
+        return;
+    }
+    const fs::path photo = home_ / "photos" / "halves.jpg";
+    {
+        const fs::path ppm = home_ / "photos" / "halves.ppm";
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n600 400\n255\n";
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                out.write(reinterpret_cast<const char*>(x < 300 ? kGreen : kBlue), 3);
+            }
+        }
+        out.close();
+        ASSERT_TRUE(tool(
+            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + photo.string() + "'"}));
+    }
+    const auto program = start("print");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+
+    // File > Open…: the menu bar's File, its first item; the name typed
+    // into the file dialog.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
+    shot("file-menu");
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(photo.string()));
+    shot("open");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    const fs::path screen = screenshots() / "FirstPrint-screen.png";
+    const auto strip = [&] {
+        grab(screen, {});
+        return placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
+    };
+    ASSERT_TRUE(waitUntil([&] { return strip().blue.pixels > 500; }, 60s)) << "no thumbnail";
+    shot("opened");
+
+    // Placed by the plus below its thumbnail: the photograph in the preview.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFirstPlusX, kFirstPlusY));
+    PhotoPlaces shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            grab(screen, {});
+            shown = placesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
+            return shown.green.pixels > 5000 && shown.blue.pixels > 5000;
+        },
+        60s))
+        << "the photograph is not in the preview";
+    shot("placed");
+
+    // File > Print… (the third item), the confirmation's OK by its
+    // default, the progress window while the job goes out.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Confirm Printing$")) << "no print confirmation";
+    shot("confirm");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitWindow("^Printing$", 60s)) << "no progress window";
+    shot("progress");
+    fs::path page;
+    fs::path settings;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& entry : fs::directory_iterator(pages_)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("job-", 0) == 0 && entry.path().extension() == ".png") {
+                    page = entry.path();
+                    settings = pages_ / (name.substr(0, name.find("-page-")) + ".txt");
+                }
+            }
+            return !page.empty() && fs::exists(settings);
+        },
+        240s))
+        << "no page in " << pages_ << "\n"
+        << qmk::testing::readWholeFile(home_ / "emulator.err");
+    ASSERT_TRUE(waitGone("^Printing$", 120s)) << "the progress window stays";
+    shot("printed");
+    fs::copy_file(page, screenshots() / "FirstPrint-page.png",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_NE(qmk::testing::readWholeFile(settings).find("paper=iso_a4_210x297mm"),
+              std::string::npos)
+        << qmk::testing::readWholeFile(settings);
+
+    // The page shows the photograph: each half in its colour, where the
+    // preview showed it. The preview shows the portrait sheet turned a
+    // quarter, its top to the left: a point (x, y) of the page is seen at
+    // (y, 1 - x).
+    const printeremu::RgbPicture sheet = printeremu::readRgbPng(page);
+    EXPECT_GT(sheet.height, sheet.width) << "A4 goes out portrait";
+    const PhotoPlaces printed = placesOf(sheet, UINT32_MAX, UINT32_MAX);
+    const std::tuple<const char*, const Half&, const Half&, const unsigned char*> halves[] = {
+        {"green", shown.green, printed.green, kGreen}, {"blue", shown.blue, printed.blue, kBlue}};
+    for (const auto& [name, onScreen, onPage, source] : halves) {
+        ASSERT_GT(onPage.pixels, 10000) << "no " << name << " half on the page";
+        EXPECT_NEAR(onScreen.x, onPage.y, 0.1) << name;
+        EXPECT_NEAR(onScreen.y, 1 - onPage.x, 0.1) << name;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(onPage.mean[c], source[c], kColourTolerance) << name << " channel " << c;
+        }
+    }
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    program->waitExit(60s);
+}
+
+// The home with two printers, the emulator's at 127.0.0.1 and a second
+// emulator's at 127.0.0.2 (the last printer cannot be removed): Printer >
+// Remove Printer…, the second one's box clicked, Remove, OK; the store keeps
+// only the first, also after a restart.
+TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
+    std::string error;
+    auto profile = printeremu::Profile::load("lx-q4", &error);
+    ASSERT_TRUE(profile) << error;
+    printeremu::PrinterEmulator second(std::move(*profile), "127.0.0.2",
+                                       static_cast<uint16_t>(printer_.printerPort));
+    ASSERT_TRUE(second.start(&error)) << error;
+    ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_.printerPort).c_str(), 1), 0);
+    {
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences::getStandard()->setValue(
+            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        const dp::discovery::PrinterInfo first = emulatortest::emulatorRollPrinter();
+        const dp::discovery::PrinterInfo other(first.printerName(), first.printerName(),
+                                               "TZQ4000002", "127.0.0.2", "", 0, 0, 1,
+                                               dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+        qmk::model::PrinterInfoManager registry;
+        for (const auto* printer : {&first, &other}) {
+            const auto info = registry.createAdditionalPrinterInfo(
+                *printer, [](bool*) {}, [](unsigned char, unsigned char) {});
+            ASSERT_TRUE(info) << printer->portName();
+            ASSERT_EQ(registry.addPrinter(info), 0U) << printer->portName();
+        }
+        started.quit();
+    }
+    ASSERT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "no second printer";
+
+    const auto program = start("remove");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
+    shot("printer-menu");
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Remove Printers$")) << "no Remove Printers dialog";
+    shot("remove");
+    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveBoxX, kRemoveSecondRowY));
+    shot("remove-marked");
+    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveX, kRemoveY));
+    shot("removed");
+    ASSERT_TRUE(clickInCorner("^Remove Printers$", kOkFromRight, kOkFromBottom));
+    ASSERT_TRUE(waitGone("^Remove Printers$")) << "the dialog stays";
+    shot("after-removal");
+    ASSERT_TRUE(
+        waitUntil([&] { return savedPrinters().find("TZQ4000002") == std::string::npos; }, 30s))
+        << "the printer is still in the store";
+    EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos) << "the wrong one went";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+
+    const auto next = start("after");
+    ASSERT_TRUE(waitShown(*next)) << next->errors();
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s)) << "a question at start";
+    EXPECT_EQ(savedPrinters().find("TZQ4000002"), std::string::npos);
+    EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos);
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
 }
 
 } // namespace

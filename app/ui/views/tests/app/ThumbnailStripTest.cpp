@@ -22,6 +22,7 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTColorView.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
 #include "qmk/ui/views/MQTNotificationCenter.h"
@@ -40,6 +41,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 
 namespace qmk::ui {
 namespace {
@@ -206,6 +208,46 @@ TEST_F(ThumbnailStripTest, AnUnusableImageShowsTheUnknownImageUnscaledWithBothCo
             .convertToFormat(entry->view()->thumbnailImageView()->pixmap().toImage().format()));
     EXPECT_FALSE(entry->view()->countOperationView()->minusButton()->isEnabled());
     EXPECT_FALSE(entry->view()->countOperationView()->plusButton()->isEnabled());
+}
+
+// The print-target check box both ways: the model's flag and visibility
+// shown at once; a click or Space on the focused box written back to the
+// view model and its model, unticking with its warning.
+TEST_F(ThumbnailStripTest, ThePrintTargetCheckBoxFollowsTheFlagAndAClickOrSpaceWritesIt) {
+    MQTThumbnailCollectionViewItem* entry = entries_.at(0);
+    MQTCheckButton* box = entry->view()->targetToPrintButton();
+    const auto item = std::static_pointer_cast<view_model::ThumbnailItemPresentationModelBase>(
+        entry->representedObject()->presentationModel());
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(box->isHidden()) << "an ordinary layout shows no print target";
+    item->setIsPrintVisibility(true);
+    EXPECT_FALSE(box->isHidden());
+    harness.answerConfirmWindow({});
+    for (const bool print : {true, false, true}) {
+        item->setIsPrint(print);
+        EXPECT_EQ(box->value(), print ? 1 : 0) << print;
+    }
+    const std::function<void()> presses[] = {[&] { QTest::mouseClick(box, Qt::LeftButton); },
+                                             [&] {
+                                                 box->setFocus();
+                                                 QTest::keyClick(box, Qt::Key_Space);
+                                             }};
+    for (const auto& press : presses) {
+        const size_t warnings = harness.confirmWindows().size();
+        harness.answerConfirmWindow({});
+        press();
+        EXPECT_FALSE(entry->representedObject()->isPrint());
+        EXPECT_FALSE(item->getIsPrint());
+        EXPECT_EQ(box->value(), 0);
+        ASSERT_EQ(harness.confirmWindows().size(), warnings + 1) << "no warning on unticking";
+        press();
+        EXPECT_TRUE(entry->representedObject()->isPrint());
+        EXPECT_TRUE(item->getIsPrint());
+        EXPECT_EQ(box->value(), 1);
+        EXPECT_EQ(harness.confirmWindows().size(), warnings + 1) << "a warning on ticking";
+    }
+    item->setIsPrintVisibility(false);
+    EXPECT_TRUE(box->isHidden());
 }
 
 TEST_F(ThumbnailStripTest, TheDropBarMarksTheGapAndStaysInsideTheStrip) {

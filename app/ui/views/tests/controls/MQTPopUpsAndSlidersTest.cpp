@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace qmk::ui {
@@ -130,6 +131,30 @@ TEST_F(PopUpsTest, AToolPopUpWithADisplayStringKeepsShowingIt) {
     popUp.setCurrentIndex(1);
     EXPECT_EQ(popUp.shownText(), "73%");
     EXPECT_EQ(renderOnSentinel(popUp).pixelColor(1, 1), colourOf("p_toolpopup_N"));
+}
+
+// The tool bar's low zoom pop-up: its text drawn whole, not cut to the
+// rows between the insets.
+TEST_F(PopUpsTest, ALowToolPopUpShowsItsTextWhole) {
+    MQTToolPopUpButton popUp;
+    popUp.setImageNamePrefix("p_toolpopup");
+    popUp.setDisplayString("246%");
+    const int line = popUp.fontMetrics().height();
+    for (const int height : {line + 2, line + 20}) {
+        popUp.resize(80, height);
+        const QImage shown = renderOnSentinel(popUp);
+        int top = shown.height();
+        int bottom = -1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) == popUp.textColor()) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        EXPECT_GE(bottom - top + 1, popUp.fontMetrics().capHeight()) << "height " << height;
+    }
 }
 
 TEST_F(PopUpsTest, AToolPopUpsListSwapsItsItemImagesWhileOpenAndRestoresThemOnClosing) {

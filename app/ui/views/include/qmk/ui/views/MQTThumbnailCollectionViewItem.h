@@ -3,7 +3,9 @@
 // an image that cannot be used, otherwise the picture scaled to fit), the
 // name with its tool tip, the count with the minus and plus buttons (enabled
 // only for a usable image, minus above 0, plus below the count limit) and the
-// print-target check box, each hidden as the view model says. Plus and minus
+// print-target check box, each hidden as the view model says. A click on the
+// check box writes the print flag, which the box then shows as the view model
+// holds it. Plus and minus
 // write the new count to the view model (which places or removes the image's
 // slots), tell the first-responder delegate and let the main loop run for
 // 0.1 s; the entry may be gone afterwards, which ends the action quietly.
@@ -51,6 +53,7 @@ public:
 
 private:
     void changeCount(int step);
+    void togglePrint();
     void observe(bool on);
 
     MQTThumbnailItemView* view_;
