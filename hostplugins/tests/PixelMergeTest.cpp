@@ -79,6 +79,72 @@ TEST(PixelMerge, AnEnlargedDirectionKeepsTheSampleValue) {
     EXPECT_EQ(std::vector<std::uint8_t>(out, out + 3), (std::vector<std::uint8_t>(3, 80)));
 }
 
+// Reductions by whole blocks of a power of two a side give each output
+// sample the rounded mean (half up) of the block's merged samples.
+TEST(PixelMerge, WholePowerOfTwoBlocksGiveTheRoundedMeanOfTheMergedSamples) {
+    struct Case {
+        bool cmyk;
+        bool wide;
+        bool alpha;
+        int width, height, blockX, blockY;
+    };
+    const Case cases[] = {
+        {false, true, true, 64, 2, 2, 2},   // a one-row band, halved
+        {false, true, false, 48, 40, 2, 2}, // rows on the pool
+        {true, false, true, 32, 8, 4, 8},   // inverted, 8 bits
+        {false, true, true, 2048, 4, 1, 4}, // columns kept, longer than a run
+        {true, true, false, 4096, 1, 1024, 1},
+    };
+    std::mt19937 random(11);
+    for (const Case& c : cases) {
+        const int colours = c.cmyk ? 4 : 3;
+        const std::size_t pixels = std::size_t(c.width) * c.height;
+        const int bytes = c.wide ? 2 : 1;
+        std::vector<std::vector<std::uint16_t>> wide(colours + 1,
+                                                     std::vector<std::uint16_t>(pixels));
+        std::vector<std::vector<std::uint8_t>> narrow(colours + 1,
+                                                      std::vector<std::uint8_t>(pixels));
+        std::vector<const void*> list;
+        for (int p = 0; p <= colours; ++p) {
+            for (std::size_t i = 0; i < pixels; ++i) {
+                wide[p][i] = static_cast<std::uint16_t>(random() % 32769);
+                narrow[p][i] = static_cast<std::uint8_t>(random());
+            }
+            list.push_back(c.wide ? static_cast<const void*>(wide[p].data()) : narrow[p].data());
+        }
+        const auto merge =
+            c.cmyk ? (c.wide ? mergeCMYK16 : mergeCMYK8) : (c.wide ? mergeRGB16 : mergeRGB8);
+        const auto reduce = c.cmyk ? (c.wide ? mergeCMYK16ByAreaAvarage : mergeCMYK8ByAreaAvarage)
+                                   : (c.wide ? mergeRGB16ByAreaAvarage : mergeRGB8ByAreaAvarage);
+        std::vector<std::uint8_t> merged(pixels * colours * bytes);
+        merge(c.width, c.height, list.data(), c.alpha, merged.data());
+        const int dw = c.width / c.blockX, dh = c.height / c.blockY;
+        std::vector<std::uint8_t> reduced(std::size_t(dw) * dh * colours * bytes);
+        reduce(c.width, c.height, dw, dh, list.data(), c.alpha, reduced.data());
+        const auto sample = [&](const std::vector<std::uint8_t>& v, std::size_t i) -> unsigned {
+            return c.wide ? reinterpret_cast<const std::uint16_t*>(v.data())[i] : v[i];
+        };
+        const unsigned area = unsigned(c.blockX) * c.blockY;
+        for (int y = 0; y < dh; ++y) {
+            for (int x = 0; x < dw; ++x) {
+                for (int k = 0; k < colours; ++k) {
+                    unsigned sum = 0;
+                    for (int j = 0; j < c.blockY; ++j) {
+                        for (int i = 0; i < c.blockX; ++i) {
+                            const std::size_t at =
+                                (std::size_t(y * c.blockY + j) * c.width + x * c.blockX + i);
+                            sum += sample(merged, at * colours + k);
+                        }
+                    }
+                    ASSERT_EQ(sample(reduced, (std::size_t(y) * dw + x) * colours + k),
+                              (sum + area / 2) / area)
+                        << c.width << "x" << c.height << " at " << x << "," << y << "," << k;
+                }
+            }
+        }
+    }
+}
+
 TEST(PixelMerge, GivesTheSameBytesOnAnyNumberOfThreads) {
     const int width = 1500, height = 700;
     std::mt19937 random(7);
@@ -90,21 +156,31 @@ TEST(PixelMerge, GivesTheSameBytesOnAnyNumberOfThreads) {
     }
     const void* list[] = {planes[0].data(), planes[1].data(), planes[2].data(), planes[3].data()};
     auto run = [&](const char* threads) {
-        setenv("MQT_THREADS", threads, 1);
+        if (*threads) {
+            setenv("MQT_THREADS", threads, 1);
+        }
         std::vector<std::uint8_t> merged(std::size_t(width) * height * 6);
         mergeRGB16(width, height, list, true, merged.data());
         std::vector<std::uint8_t> reduced(std::size_t(700) * 300 * 6);
         mergeRGB16ByAreaAvarage(width, height, 700, 300, list, true, reduced.data());
         std::vector<std::uint8_t> row(std::size_t(1100) * 6);
         mergeRGB16ByAreaAvarage(width, 3, 1100, 1, list, true, row.data());
+        // Whole blocks: half size, and a one-row band of two source rows.
+        std::vector<std::uint8_t> half(std::size_t(750) * 350 * 6);
+        mergeRGB16ByAreaAvarage(width, height, 750, 350, list, true, half.data());
+        std::vector<std::uint8_t> band(std::size_t(750) * 6);
+        mergeRGB16ByAreaAvarage(width, 2, 750, 1, list, true, band.data());
         unsetenv("MQT_THREADS");
-        merged.insert(merged.end(), reduced.begin(), reduced.end());
-        merged.insert(merged.end(), row.begin(), row.end());
+        for (const auto* part : {&reduced, &row, &half, &band}) {
+            merged.insert(merged.end(), part->begin(), part->end());
+        }
         return merged;
     };
+    // "" leaves MQT_THREADS unset: every hardware thread.
     const auto one = run("1");
     EXPECT_TRUE(one == run("3"));
     EXPECT_TRUE(one == run("8"));
+    EXPECT_TRUE(one == run(""));
 }
 
 } // namespace

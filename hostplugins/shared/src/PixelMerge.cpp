@@ -1,41 +1,40 @@
 // Interleaving and area-average reduction of planar host channels.
 #include "qmk/hostplugin/PixelMerge.h"
 
-#include "vrl/ThreadCount.h"
+#include "vrl/core/ThreadPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace qmk::hostplugin {
 
 namespace {
 
-// Runs work(begin, end) over [0, count) in contiguous pieces, one a thread,
-// when the work is large enough to pay for the threads.
+// Runs work(begin, end) over [0, count) in contiguous pieces on the thread
+// pool, when the work is large enough to pay for handing it out. The pieces
+// only share out the indices: each index's result is the same at any
+// thread count.
 template <typename Work> void splitWork(int count, std::int64_t samplesEach, Work work) {
-    constexpr std::int64_t kSamplesPerThread = 1 << 18;
+    constexpr std::int64_t kSamplesPerPiece = 1 << 13;
+    constexpr int kPiecesPerThread = 4;
+    const int threads = vrl::ThreadPool::ThreadCount();
     const std::int64_t total = samplesEach * count;
-    int threads = std::min<std::int64_t>(vrl::PixelThreadCount(),
-                                         std::max<std::int64_t>(1, total / kSamplesPerThread));
-    threads = std::max(1, std::min(threads, count));
-    if (threads <= 1) {
+    const std::int64_t pieces =
+        std::min<std::int64_t>({std::int64_t{threads} * kPiecesPerThread, count,
+                                std::max<std::int64_t>(1, total / kSamplesPerPiece)});
+    if (threads <= 1 || pieces <= 1) {
         work(0, count);
         return;
     }
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (int t = 1; t < threads; ++t) {
-        const int begin = static_cast<int>(std::int64_t{count} * t / threads);
-        const int end = static_cast<int>(std::int64_t{count} * (t + 1) / threads);
-        pool.emplace_back([&work, begin, end] { work(begin, end); });
-    }
-    work(0, static_cast<int>(count / threads));
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    vrl::RunTasks(pieces, [&](std::int64_t piece) {
+        const auto begin = static_cast<int>(count * piece / pieces);
+        const auto end = static_cast<int>(count * (piece + 1) / pieces);
+        if (begin < end) {
+            work(begin, end);
+        }
+    });
 }
 
 // One sample converted: composited over white, widened, inverted for CMYK.
@@ -141,10 +140,148 @@ Spans spans(int source, int destination) {
     return result;
 }
 
+// The exponent of a power of two from 1 to 2^limit, else -1.
+int powerOfTwo(int value, int limit) {
+    for (int shift = 0; shift <= limit; ++shift) {
+        if (value == 1 << shift) {
+            return shift;
+        }
+    }
+    return -1;
+}
+
+// sum[d] += the converted samples 2d and 2d + 1 of a 16-bit row (with its
+// transparency row, or none), built for AVX2 and plain x86-64: integer
+// operations, the same results either way.
+__attribute__((target_clones("avx2", "default"))) void addPairs16(const std::uint16_t* __restrict p,
+                                                                  const std::uint16_t* __restrict a,
+                                                                  std::uint32_t* __restrict sum,
+                                                                  int n, bool invert) {
+    using S = Sample<std::uint16_t>;
+    if (a && invert) {
+        for (int d = 0; d < n; ++d) {
+            sum[d] += S::convert(p[2 * d], a + 2 * d, true) +
+                      S::convert(p[2 * d + 1], a + 2 * d + 1, true);
+        }
+    } else if (a) {
+        for (int d = 0; d < n; ++d) {
+            sum[d] += S::convert(p[2 * d], a + 2 * d, false) +
+                      S::convert(p[2 * d + 1], a + 2 * d + 1, false);
+        }
+    } else if (invert) {
+        for (int d = 0; d < n; ++d) {
+            sum[d] += S::convert(p[2 * d], nullptr, true) + S::convert(p[2 * d + 1], nullptr, true);
+        }
+    } else {
+        for (int d = 0; d < n; ++d) {
+            sum[d] +=
+                S::convert(p[2 * d], nullptr, false) + S::convert(p[2 * d + 1], nullptr, false);
+        }
+    }
+}
+
+// The reduction by whole blocks of 2^shiftX × 2^shiftY source pixels. Every
+// weight of the area average is then a power of two, so its sum of
+// products in doubles is exact and equals the integer sum of the block's
+// samples shifted back with rounding to nearest, half up: the same bytes
+// as the weighted sum, with integer loops over contiguous samples.
+template <typename T, int Colors, bool Invert>
+void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int shiftY,
+                    PlaneList planes, bool alpha, std::uint8_t* out) {
+    const int kx = 1 << shiftX;
+    const int ky = 1 << shiftY;
+    // Output pixels handled at a time: their sums and one converted source
+    // run stay in the first-level cache.
+    constexpr int kSourceRun = 1024;
+    const int chunk = kSourceRun >> shiftX;
+    const int shift = shiftX + shiftY;
+    const std::uint32_t half = (1u << shift) >> 1;
+    const T* alphaPlane = alpha ? static_cast<const T*>(planes[Colors]) : nullptr;
+    const T* colour[Colors];
+    for (int k = 0; k < Colors; ++k) {
+        colour[k] = static_cast<const T*>(planes[k]);
+    }
+    // Output pixels [x0, x1) of output row y.
+    const auto span = [&](int y, int x0, int x1) {
+        std::uint32_t sums[Colors][kSourceRun];
+        std::uint32_t converted[kSourceRun];
+        for (int xs = x0; xs < x1; xs += chunk) {
+            const int n = std::min(chunk, x1 - xs);
+            const int samples = n << shiftX;
+            for (int k = 0; k < Colors; ++k) {
+                std::fill(sums[k], sums[k] + n, 0u);
+            }
+            for (int r = 0; r < ky; ++r) {
+                const std::size_t rowStart = (static_cast<std::size_t>(y) * ky + r) * srcWidth +
+                                             (static_cast<std::size_t>(xs) << shiftX);
+                const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
+                for (int k = 0; k < Colors; ++k) {
+                    const T* p = colour[k] + rowStart;
+                    if constexpr (sizeof(T) == 2) {
+                        if (kx == 2) {
+                            addPairs16(p, a, sums[k], n, Invert);
+                            continue;
+                        }
+                    }
+                    if (a) {
+                        for (int i = 0; i < samples; ++i) {
+                            converted[i] = Sample<T>::convert(p[i], a + i, Invert);
+                        }
+                    } else {
+                        for (int i = 0; i < samples; ++i) {
+                            converted[i] = Sample<T>::convert(p[i], nullptr, Invert);
+                        }
+                    }
+                    std::uint32_t* sum = sums[k];
+                    if (kx == 2) {
+                        for (int d = 0; d < n; ++d) {
+                            sum[d] += converted[2 * d] + converted[2 * d + 1];
+                        }
+                    } else {
+                        for (int d = 0; d < n; ++d) {
+                            for (int j = 0; j < kx; ++j) {
+                                sum[d] += converted[d * kx + j];
+                            }
+                        }
+                    }
+                }
+            }
+            T* into =
+                reinterpret_cast<T*>(out) + (static_cast<std::size_t>(y) * dstWidth + xs) * Colors;
+            for (int d = 0; d < n; ++d) {
+                for (int k = 0; k < Colors; ++k) {
+                    into[d * Colors + k] = static_cast<T>((sums[k][d] + half) >> shift);
+                }
+            }
+        }
+    };
+    const std::int64_t perPixel = std::int64_t{Colors} << shift;
+    if (dstHeight == 1) {
+        splitWork(dstWidth, perPixel, [&](int begin, int end) { span(0, begin, end); });
+        return;
+    }
+    splitWork(dstHeight, perPixel * dstWidth, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            span(y, 0, dstWidth);
+        }
+    });
+}
+
 template <typename T, int Colors, bool Invert>
 void reduce(int srcWidth, int srcHeight, int dstWidth, int dstHeight, PlaneList planes, bool alpha,
             std::uint8_t* out) {
     if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) {
+        return;
+    }
+    // Whole blocks of at most 2^16 pixels, 2^10 a side: a block's sum of
+    // 16-bit samples stays below 2^32.
+    constexpr int kMaxBlockShift = 10;
+    const int shiftX = powerOfTwo(srcWidth / dstWidth, kMaxBlockShift);
+    const int shiftY = powerOfTwo(srcHeight / dstHeight, kMaxBlockShift);
+    if (srcWidth % dstWidth == 0 && srcHeight % dstHeight == 0 && shiftX >= 0 && shiftY >= 0 &&
+        shiftX + shiftY <= 16) {
+        reduceByBlocks<T, Colors, Invert>(srcWidth, dstWidth, dstHeight, shiftX, shiftY, planes,
+                                          alpha, out);
         return;
     }
     // The export module reduces band after band of one width to one: the

@@ -9,9 +9,9 @@
 // source of srcWidth × srcHeight to dstWidth × dstHeight with exact area
 // weights (a direction that is enlarged has its weights normalised to 1).
 //
-// Large work is split by rows (a single output row by columns) over
-// vrl::PixelThreadCount() threads; every output byte is the same at any
-// thread count.
+// Large work is split by rows (a single output row by columns) over the
+// image library's thread pool, which runs on vrl::PixelThreadCount()
+// threads; every output byte is the same at any thread count.
 #pragma once
 
 #include <cstdint>
