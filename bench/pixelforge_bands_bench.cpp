@@ -10,7 +10,10 @@
 //         and the bands alone, under a mask made before the timing;
 //   CRP   every band of 256 rows through the contrast engine;
 //   all   the three in a row over the whole image: HRP bands, then DRP bands
-//         over the HRP result, then CRP bands over that.
+//         over the HRP result, then CRP bands over that; also over a
+//         camera's photo of 48 (8000 x 6000) and 61 megapixels (9504 x
+//         6336), whose analyses take a copy of the size the pipeline
+//         chooses (a long side of 1200: 1200 x 900 and 1200 x 800).
 //
 // The program's own work, the 1200 x 800 copy and the bands' rows copied
 // into the assembled image, runs on the pool at the same thread count as
@@ -49,8 +52,10 @@ namespace {
 
 using namespace ipl;
 
-constexpr uint32_t kWidth = 6000;
-constexpr uint32_t kHeight = 4000;
+// The photo of the benchmark running: 24 megapixels (6000 x 4000), or a
+// camera's 48 (8000 x 6000) or 61 (9504 x 6336).
+uint32_t gWidth = 6000;
+uint32_t gHeight = 4000;
 constexpr uint32_t kBandRows = 256;
 // The handle requests' values (filter 0 in the seventh), and the band
 // set-up of the band records (output resolutions 300 dpi).
@@ -95,40 +100,71 @@ std::string PrinterProfilePath() {
     return path;
 }
 
-// Photo-like HDR content: smooth shading, a bright window, texture, noise.
+// Photo-like HDR content: smooth shading, a bright window, texture, noise;
+// made for the photo's size, the last one kept.
 const std::vector<uint16_t>& Scene() {
-    static const std::vector<uint16_t> px = [] {
-        std::vector<uint16_t> v(size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(7);
-        std::uniform_int_distribution<int> noise(-600, 600);
-        for (uint32_t y = 0; y < kHeight; ++y)
-            for (uint32_t x = 0; x < kWidth; ++x) {
-                const double u = double(x) / kWidth, w = double(y) / kHeight;
-                const bool window = u > 0.55 && u < 0.9 && w > 0.1 && w < 0.6;
-                const double s = std::sin(u * 9 + w * 4);
-                const double level = window ? 0.6 + 0.4 * w : 0.05 + 0.2 * s * s;
-                const double tex = ((x / 3 + y / 3) % 2) ? 1.0 : 0.93;
-                for (int k = 0; k < 3; ++k)
-                    v[(size_t(y) * kWidth + x) * 3 + k] = uint16_t(std::clamp(
-                        level * tex * (1.0 - 0.1 * k) * 65535 + noise(rng), 0.0, 65535.0));
-            }
+    static std::vector<uint16_t> v;
+    static uint64_t made = 0;
+    const uint64_t size = uint64_t(gWidth) << 32 | gHeight;
+    if (made == size)
         return v;
-    }();
-    return px;
+    v.assign(size_t(gWidth) * gHeight * 3, 0);
+    made = size;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> noise(-600, 600);
+    for (uint32_t y = 0; y < gHeight; ++y)
+        for (uint32_t x = 0; x < gWidth; ++x) {
+            const double u = double(x) / gWidth, w = double(y) / gHeight;
+            const bool window = u > 0.55 && u < 0.9 && w > 0.1 && w < 0.6;
+            const double s = std::sin(u * 9 + w * 4);
+            const double level = window ? 0.6 + 0.4 * w : 0.05 + 0.2 * s * s;
+            const double tex = ((x / 3 + y / 3) % 2) ? 1.0 : 0.93;
+            for (int k = 0; k < 3; ++k)
+                v[(size_t(y) * gWidth + x) * 3 + k] = uint16_t(
+                    std::clamp(level * tex * (1.0 - 0.1 * k) * 65535 + noise(rng), 0.0, 65535.0));
+        }
+    return v;
 }
 
-// Every fifth pixel of an image: the 1200 x 800 copy for the analyses, its
-// rows on the pool.
+// The size of the copy the analyses are made on, as the pipeline chooses
+// it (ImageManager::reductionImageSize): a long side of exactly 1200
+// pixels, the largest the HDR analysis takes and the only one the depth
+// analysis takes, the other side in proportion, truncated. For 24
+// megapixels that is every fifth pixel; for a camera's 48 or 61 a fifth
+// would be 1600 or 1900 pixels long, which both analyses refuse.
+IplSize AnalysisSize() {
+    const uint64_t longSide = std::max(gWidth, gHeight);
+    return IplSize{uint32_t(uint64_t(gWidth) * 1200 / longSide),
+                   uint32_t(uint64_t(gHeight) * 1200 / longSide)};
+}
+
+// The photo's pixels nearest the analysis copy's, its rows on the pool.
 std::vector<uint16_t> Reduced(const std::vector<uint16_t>& px) {
-    std::vector<uint16_t> out(size_t(kWidth / 5) * (kHeight / 5) * 3);
-    vrl::ParallelRange(0, kHeight / 5, kWidth / 5, [&](int64_t first, int64_t last) {
-        for (uint32_t y = uint32_t(first); y < uint32_t(last); ++y)
-            for (uint32_t x = 0; x < kWidth / 5; ++x)
-                std::memcpy(&out[(size_t(y) * (kWidth / 5) + x) * 3],
-                            &px[(size_t(y) * 5 * kWidth + x * 5) * 3], 6);
+    const IplSize size = AnalysisSize();
+    const uint32_t w = size.width, h = size.height;
+    std::vector<uint16_t> out(size_t(w) * h * 3);
+    vrl::ParallelRange(0, h, w, [&](int64_t first, int64_t last) {
+        for (uint32_t y = uint32_t(first); y < uint32_t(last); ++y) {
+            const size_t sy = size_t(y) * gHeight / h;
+            for (uint32_t x = 0; x < w; ++x)
+                std::memcpy(&out[(size_t(y) * w + x) * 3],
+                            &px[(sy * gWidth + size_t(x) * gWidth / w) * 3], 6);
+        }
     });
     return out;
 }
+
+// The analysis copy as an engine image.
+struct AnalysisCopy {
+    std::vector<uint16_t> pixels;
+    IplImage image() const {
+        const IplSize size = AnalysisSize();
+        return IplImage(pixels.data(), pixels.size() * 2, size, kIplRGB16, 0, nullptr, 0);
+    }
+};
+
+// What failed in the run, for its error.
+const char* gFailure = "a band failed";
 
 IplImage Rgb16(const uint16_t* px, uint32_t width, uint32_t height) {
     return IplImage(px, size_t(width) * height * 6, IplSize{width, height}, kIplRGB16, 0, nullptr,
@@ -150,14 +186,14 @@ struct Band {
 };
 
 Band BandAt(uint32_t y0, uint32_t context) {
-    const uint32_t y1 = std::min(kHeight, y0 + kBandRows);
-    return Band{y0, y1, y0 >= context ? y0 - context : 0, std::min(kHeight, y1 + context)};
+    const uint32_t y1 = std::min(gHeight, y0 + kBandRows);
+    return Band{y0, y1, y0 >= context ? y0 - context : 0, std::min(gHeight, y1 + context)};
 }
 
 // Copies rows of the whole width into the assembled image, in pieces of
 // rows on the pool (MQT_THREADS), as a caller on every core does.
 void CopyRows(uint16_t* to, const uint8_t* from, uint32_t rows) {
-    const size_t rowBytes = size_t(kWidth) * 6;
+    const size_t rowBytes = size_t(gWidth) * 6;
     vrl::ParallelRange(0, rows, int64_t(rowBytes), [&](int64_t first, int64_t last) {
         std::memcpy(reinterpret_cast<uint8_t*>(to) + size_t(first) * rowBytes,
                     from + size_t(first) * rowBytes, size_t(last - first) * rowBytes);
@@ -173,17 +209,17 @@ bool RunBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
     if (iplScenarioInitialize(lib, &scenario) != 0)
         return false;
     bool ok = true;
-    for (uint32_t y0 = 0; y0 < kHeight && ok; y0 += kBandRows) {
+    for (uint32_t y0 = 0; y0 < gHeight && ok; y0 += kBandRows) {
         const Band b = BandAt(y0, context);
-        const IplImage piece = Rgb16(&in[size_t(b.cy0) * kWidth * 3], kWidth, b.cutRows());
+        const IplImage piece = Rgb16(&in[size_t(b.cy0) * gWidth * 3], gWidth, b.cutRows());
         IplImage result;
         ok = iplScenarioInitialize(lib, &scenario) == 0 &&
              iplScenarioAppend(lib, scenario, make(b)) == 0 &&
              iplScenarioExecute(lib, scenario, piece, &result, {}) == 0 &&
              result.imageSize().height == b.cutRows();
         if (ok)
-            CopyRows(&out[size_t(b.y0) * kWidth * 3],
-                     result.data() + size_t(b.y0 - b.cy0) * kWidth * 6, b.rows());
+            CopyRows(&out[size_t(b.y0) * gWidth * 3],
+                     result.data() + size_t(b.y0 - b.cy0) * gWidth * 6, b.rows());
     }
     iplScenarioTerminate(lib, scenario);
     return ok;
@@ -192,7 +228,7 @@ bool RunBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
 // The band cut of a full-width band for the 256 x 256 unit engines.
 FilterImageCreateParam UnitCut(const Band& b) {
     return FilterImageCreateParam{
-        0, b.y0 - b.cy0, (kWidth + 255) / 256, (b.rows() + 255) / 256, 1, 1, 1, 1};
+        0, b.y0 - b.cy0, (gWidth + 255) / 256, (b.rows() + 255) / 256, 1, 1, 1, 1};
 }
 
 // Places a depth or contrast record on a full-width band: the engine's
@@ -202,9 +238,9 @@ template <class Record>
 void PlaceOnBand(Record& p, int32_t id, const IplFilterBandParam& band, const Band& b) {
     p.handleId = id;
     p.bandParam = band;
-    p.sourceSize = p.scaledSize = IplSize{kWidth, kHeight};
-    p.bandScaledSize = IplSize{kWidth, b.cutRows()};
-    p.sourceRect = p.scaledRect = IplRect{0, b.cy0, kWidth, b.cutRows()};
+    p.sourceSize = p.scaledSize = IplSize{gWidth, gHeight};
+    p.bandScaledSize = IplSize{gWidth, b.cutRows()};
+    p.sourceRect = p.scaledRect = IplRect{0, b.cy0, gWidth, b.cutRows()};
     std::copy(kBandValues, kBandValues + 7, p.bandValues);
     p.filterImageCreateParam = UnitCut(b);
 }
@@ -212,9 +248,11 @@ void PlaceOnBand(Record& p, int32_t id, const IplFilterBandParam& band, const Ba
 bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>& out) {
     // The reduced copy is let go once analysed, as the print road does.
     int32_t id = -1;
-    if (iplExecuteHdrPrePrint(lib, HdrRecord(kIplHRPPrePrint),
-                              Rgb16(Reduced(in).data(), kWidth / 5, kHeight / 5), &id) != 0)
+    if (iplExecuteHdrPrePrint(lib, HdrRecord(kIplHRPPrePrint), AnalysisCopy{Reduced(in)}.image(),
+                              &id) != 0) {
+        gFailure = "the HDR analysis failed";
         return false;
+    }
     IplFilterBandParam band;
     void* handle = iplGetHrpHandle(lib, id);
     bool ok = iplGetBandParameterHRP(lib, id, &band) == 0;
@@ -222,10 +260,10 @@ bool HrpBands(void* lib, const std::vector<uint16_t>& in, std::vector<uint16_t>&
              IplHRPParam p = HdrRecord(kIplHRPBand);
              p.setAnalizedHrpHandle(handle);
              p.setBandParam(band);
-             p.setFullImageSize_px_(IplSize{kWidth, kHeight});
-             p.setBandRect_px(IplRect{0, b.cy0, kWidth, b.cutRows()});
+             p.setFullImageSize_px_(IplSize{gWidth, gHeight});
+             p.setBandRect_px(IplRect{0, b.cy0, gWidth, b.cutRows()});
              p.setFilterImageCreateParam(
-                 FilterImageCreateParam{0, b.y0 - b.cy0, kWidth, b.rows(), 0, 1, 0, 1});
+                 FilterImageCreateParam{0, b.y0 - b.cy0, gWidth, b.rows(), 0, 1, 0, 1});
              return IplOperation(std::move(p));
          });
     iplReleaseHandleId(lib, id);
@@ -241,9 +279,10 @@ bool DrpMask(void* lib, const std::vector<uint16_t>& in, IplImage& mask) {
     const bool ok =
         iplScenarioInitialize(lib, &scenario) == 0 &&
         iplScenarioAppend(lib, scenario, IplOperation(create)) == 0 &&
-        iplScenarioExecute(lib, scenario, Rgb16(Reduced(in).data(), kWidth / 5, kHeight / 5), &mask,
-                           {}) == 0;
+        iplScenarioExecute(lib, scenario, AnalysisCopy{Reduced(in)}.image(), &mask, {}) == 0;
     iplScenarioTerminate(lib, scenario);
+    if (!ok)
+        gFailure = "the depth analysis failed";
     return ok;
 }
 
@@ -298,12 +337,21 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-// Runs on state.range(0) threads (0: all of the machine's); images is the
+// The photo of `megapixels` (24, 48 or 61).
+void SetPhoto(int64_t megapixels) {
+    gWidth = megapixels == 61 ? 9504 : megapixels == 48 ? 8000 : 6000;
+    gHeight = megapixels == 61 ? 6336 : megapixels == 48 ? 6000 : 4000;
+}
+
+// Runs on state.range(0) threads (0: all of the machine's), on the photo of
+// `megapixels`; images is the
 // number of whole 16-bit images the run itself holds besides the scene.
 // Those images are made and written once before the timing starts, as the
 // anchor's output buffer is: the first touch of fresh memory is the
 // system's cost, not the framework's, and it is large on some machines.
-template <class Run> void Measure(benchmark::State& state, int images, Run run) {
+template <class Run>
+void Measure(benchmark::State& state, int images, Run run, int64_t megapixels = 24) {
+    SetPhoto(megapixels);
     void* lib = Library();
     if (lib == nullptr) {
         state.SkipWithError("colour-matching module not found");
@@ -320,15 +368,16 @@ template <class Run> void Measure(benchmark::State& state, int images, Run run) 
         held.emplace_back(scene.size());
     ResetPeak();
     for (auto _ : state) {
+        gFailure = "a band failed";
         if (!run(lib, scene, held)) {
-            state.SkipWithError("a band failed");
+            state.SkipWithError(gFailure);
             break;
         }
         benchmark::DoNotOptimize(held.back().data());
     }
     unsetenv("MQT_THREADS");
     const double imageMB = double(scene.size()) * 2 / (1024.0 * 1024.0);
-    state.counters["MP/s"] = benchmark::Counter(double(kWidth) * kHeight / 1e6,
+    state.counters["MP/s"] = benchmark::Counter(double(gWidth) * gHeight / 1e6,
                                                 benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peakMB"] = PeakMegabytes();
     // Beyond the scene and the output images the run holds, in source images.
@@ -349,15 +398,15 @@ const std::vector<unsigned char>& Jpeg() {
         unsigned char* out = nullptr;
         unsigned long length = 0;
         jpeg_mem_dest(&c, &out, &length);
-        c.image_width = kWidth;
-        c.image_height = kHeight;
+        c.image_width = gWidth;
+        c.image_height = gHeight;
         c.input_components = 3;
         c.in_color_space = JCS_RGB;
         jpeg_set_defaults(&c);
         jpeg_set_quality(&c, 90, TRUE);
         jpeg_start_compress(&c, TRUE);
         while (c.next_scanline < c.image_height) {
-            JSAMPROW row = &rgb[size_t(c.next_scanline) * kWidth * 3];
+            JSAMPROW row = &rgb[size_t(c.next_scanline) * gWidth * 3];
             jpeg_write_scanlines(&c, &row, 1);
         }
         jpeg_finish_compress(&c);
@@ -371,8 +420,9 @@ const std::vector<unsigned char>& Jpeg() {
 
 // The anchor: one libjpeg-turbo decode of the photo as an 8-bit JPEG.
 void BM_JpegDecode24MP(benchmark::State& state) {
+    SetPhoto(24);
     const std::vector<unsigned char>& jpeg = Jpeg();
-    std::vector<unsigned char> rgb(size_t(kWidth) * kHeight * 3);
+    std::vector<unsigned char> rgb(size_t(gWidth) * gHeight * 3);
     for (auto _ : state) {
         jpeg_decompress_struct d{};
         jpeg_error_mgr err{};
@@ -383,14 +433,14 @@ void BM_JpegDecode24MP(benchmark::State& state) {
         d.out_color_space = JCS_RGB;
         jpeg_start_decompress(&d);
         while (d.output_scanline < d.output_height) {
-            JSAMPROW row = &rgb[size_t(d.output_scanline) * kWidth * 3];
+            JSAMPROW row = &rgb[size_t(d.output_scanline) * gWidth * 3];
             jpeg_read_scanlines(&d, &row, 1);
         }
         jpeg_finish_decompress(&d);
         jpeg_destroy_decompress(&d);
         benchmark::DoNotOptimize(rgb.data());
     }
-    state.counters["MP/s"] = benchmark::Counter(double(kWidth) * kHeight / 1e6,
+    state.counters["MP/s"] = benchmark::Counter(double(gWidth) * gHeight / 1e6,
                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 
@@ -408,6 +458,7 @@ void BM_PixelforgeDrpBands24MP(benchmark::State& state) {
 }
 // The depth bands alone: the mask is made once, before the timing.
 void BM_PixelforgeDrpBandsAlone24MP(benchmark::State& state) {
+    SetPhoto(24);
     static IplImage mask = [] {
         IplImage m;
         if (void* lib = Library())
@@ -431,6 +482,18 @@ void BM_PixelforgeHrpDrpCrpBands24MP(benchmark::State& state) {
     });
 }
 
+// The three in a row over a camera's photo of 48 or 61 megapixels, the
+// analyses on the copy of the pipeline's size.
+void BM_PixelforgeHrpDrpCrpBandsCamera(benchmark::State& state) {
+    Measure(
+        state, 3,
+        [](void* lib, const std::vector<uint16_t>& in, Images& out) {
+            return HrpBands(lib, in, out[0]) && DrpBands(lib, out[0], out[1]) &&
+                   CrpBands(lib, out[1], out[2]);
+        },
+        state.range(1));
+}
+
 // Argument: threads (1, 8, and 0 for all of the machine's).
 BENCHMARK(BM_JpegDecode24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 // One run each of the whole image, in seconds of real time; the CPU time is
@@ -449,6 +512,8 @@ BENCHMARK(BM_PixelforgeDrpBands24MP)->Apply(AtOneEightAndAll);
 BENCHMARK(BM_PixelforgeDrpBandsAlone24MP)->Apply(AtOneEightAndAll);
 BENCHMARK(BM_PixelforgeCrpBands24MP)->Apply(AtOneEightAndAll);
 BENCHMARK(BM_PixelforgeHrpDrpCrpBands24MP)->Arg(1)->Arg(0)->Apply(OnceEach);
+// Arguments: threads (all of the machine's), megapixels.
+BENCHMARK(BM_PixelforgeHrpDrpCrpBandsCamera)->Args({0, 48})->Args({0, 61})->Apply(OnceEach);
 
 } // namespace
 

@@ -141,7 +141,11 @@ TEST_F(PrintPath, ReductionImagesHaveALongSideOf1200) {
     const Case cases[] = {{{6000, 4000}, {1200, 800}},
                           {{4000, 6000}, {800, 1200}},
                           {{600, 400}, {1200, 800}},
-                          {{1200, 1200}, {1200, 1200}}};
+                          {{1200, 1200}, {1200, 1200}},
+                          // Cameras' 48 and 61 megapixels: a fifth of
+                          // either would be longer than the analyses take.
+                          {{8000, 6000}, {1200, 900}},
+                          {{9504, 6336}, {1200, 800}}};
     for (const Case& c : cases) {
         EXPECT_EQ(ImageManager::reductionImageSize(c.full), c.reduced) << c.full.width;
     }
