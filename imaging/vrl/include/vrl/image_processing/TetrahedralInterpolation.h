@@ -75,7 +75,8 @@ public:
 private:
     // The weighted sum of the four corners of the tetrahedron the fractions
     // select, cell corners lo and hi per channel.
-    void Blend(const uint64_t* lo, const uint64_t* hi, const double* f, double* out) const {
+    [[gnu::always_inline]] void Blend(const uint64_t* lo, const uint64_t* hi, const double* f,
+                                      double* out) const {
         const T* grid = grid_.data();
         const uint64_t sr = numGrid2_ * 3;
         const uint64_t sg = numGrid_ * 3;
