@@ -318,6 +318,44 @@ TEST_F(PrintHistoryFiles, NoSequenceAfterADamagedIndexDeletesTheEntriesItNamed) 
     }
 }
 
+// What the loads of a run kept aside, from the window's reading or a
+// print's, is handed over once: the entry's name, or where the index went.
+TEST_F(PrintHistoryFiles, WhatTheLoadsKeptAsideIsHandedOverOnce) {
+    for (const Damage& damage : damages()) {
+        for (const bool index : {false, true}) {
+            SCOPED_TRACE(damage.what + std::string(index ? " index" : " entry"));
+            std::filesystem::remove_all(folder());
+            const auto files = writeHistory(3);
+            damage.apply(index ? indexPath() : folder() + "/" + files[2]);
+            auto history = PrintHistory::create();
+            EXPECT_EQ(history->clonePrintHistories().size(), index ? 0u : 2u);
+            auto manager = history->createPrintHistoryInfoManager();
+            manager->loadPrintHistoriesFile();
+            ASSERT_TRUE(print(*manager));
+            const UnreadablePrintHistory told = history->takeUnreadablePrintHistory();
+            if (index) {
+                EXPECT_TRUE(told.entryNames.empty());
+                ASSERT_EQ(told.keptIndexPaths.size(), 1u);
+                EXPECT_EQ(told.keptIndexPaths[0].rfind(indexPath() + ".unreadable-", 0), 0u);
+                EXPECT_TRUE(std::filesystem::exists(
+                    std::filesystem::symlink_status(told.keptIndexPaths[0])));
+            } else {
+                EXPECT_EQ(told.entryNames, std::vector<std::string>{"20240101-001"});
+                EXPECT_TRUE(told.keptIndexPaths.empty());
+            }
+            EXPECT_TRUE(history->takeUnreadablePrintHistory().empty());
+            // The next run finds nothing new.
+            auto next = PrintHistory::create();
+            next->clonePrintHistories();
+            EXPECT_TRUE(next->takeUnreadablePrintHistory().empty());
+            for (const auto& file : files) {
+                const bool keptAside = !index && file == files[2];
+                EXPECT_EQ(std::filesystem::exists(folder() + "/" + file), !keptAside) << file;
+            }
+        }
+    }
+}
+
 // An entry whose file does not read leaves the list, is named as unreadable
 // and is kept aside; the saves that follow keep it.
 TEST_F(PrintHistoryFiles, AnEntryWhoseFileDoesNotReadIsKeptAside) {

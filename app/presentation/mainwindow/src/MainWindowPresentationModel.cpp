@@ -17,6 +17,7 @@
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/FileDialog.h"
+#include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/printjob/JobOutputSetting.h"
@@ -78,6 +79,9 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qmk::view_model {
 
@@ -871,6 +875,47 @@ void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
 // ---- the favourites ----
 namespace {
 
+// The names joined as a list of the user's language ("a; b; c").
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) {
+        joined += i + 1 < names.size()
+                      ? model::ResourceManager::getString("IDS_ANY_DELIMITER", {names[i]}) + " "
+                      : names[i];
+    }
+    return joined;
+}
+
+// One message naming the print history's entries and index that could not
+// be read and were kept aside; nothing when there are none.
+void showUnreadablePrintHistory(VisualPresentationModel* parent,
+                                const model::UnreadablePrintHistory& unreadable) {
+    std::string text;
+    const auto addLine = [&text](const std::string& line) {
+        text += (text.empty() ? "" : "\n") + line;
+    };
+    if (!unreadable.entryNames.empty()) {
+        addLine(model::ResourceManager::getString("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE",
+                                                  {joinedNames(unreadable.entryNames)}));
+    }
+    if (!unreadable.keptIndexPaths.empty()) {
+        std::vector<std::string> names;
+        for (const auto& path : unreadable.keptIndexPaths) {
+            names.push_back(std::filesystem::path(path).filename().string());
+        }
+        addLine(model::ResourceManager::getString(
+            "IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE", {joinedNames(names)}));
+    }
+    if (!text.empty()) {
+        MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
+                         MessageBox::Image::Warning, MessageBox::Result::None);
+    }
+}
+
+} // namespace
+
+namespace {
+
 constexpr auto kFavoriteNotApplicable = static_cast<MQTResult>(10);
 constexpr auto kFavoriteNeedsImages = static_cast<MQTResult>(12);
 constexpr auto kFavoriteSeparatorType = static_cast<model::FavoriteTypeID>(4);
@@ -1051,8 +1096,12 @@ void MainWindowPresentationModel::onOpenPrintHistoryWindow() {
     if (!mediator || !favorites || !histories) {
         return;
     }
+    model::PrintHistoryInfoList entries = histories->clonePrintHistories();
+    // What this reading (or a print before it) could not read and kept
+    // aside is said once, before the window shows what could be read.
+    showUnreadablePrintHistory(this, histories->takeUnreadablePrintHistory());
     if (auto window = PrintHistoryWindowPresentationModel::create(
-            this, *favorites, mediator->cloneFavorites(true), histories->clonePrintHistories())) {
+            this, *favorites, mediator->cloneFavorites(true), std::move(entries))) {
         setPrintHistoryWindow(window);
     }
 }

@@ -6,8 +6,8 @@
 // emulator, and the history window lists the print; a cancelled confirmation
 // prints nothing and keeps the preference; a window with nothing to print
 // opens no dialog; copying a slot tells whether a slot can be pasted, changed
-// or not; a damaged history index reads as an empty history, and the next
-// print keeps it aside with every entry file.
+// or not; a damaged history index reads as an empty history, is kept aside
+// and named once, and the next print keeps every entry file.
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "QtTestApplication.h"
@@ -256,6 +256,7 @@ TEST_F(MainWindowPrintViewModels, ADamagedHistoryIndexListsNothingAndTheNextPrin
     }
     ASSERT_FALSE(whole.empty());
     std::ofstream(index, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
     EXPECT_EQ(listedHistories(), std::optional<std::size_t>(0));
 
     printOnce();
@@ -269,7 +270,12 @@ TEST_F(MainWindowPrintViewModels, ADamagedHistoryIndexListsNothingAndTheNextPrin
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& name) {
         return name.rfind("PrintHistories.xml.unreadable-", 0) == 0;
     }));
-    EXPECT_TRUE(harness.messageBoxes().empty());
+    // The only message is the one naming the kept-aside index, said once
+    // when the window read it.
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_NE(harness.messageBoxes()[0].text.find("PrintHistories.xml.unreadable-"),
+              std::string::npos)
+        << harness.messageBoxes()[0].text;
 }
 
 } // namespace
