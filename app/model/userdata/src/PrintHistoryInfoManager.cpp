@@ -73,6 +73,13 @@ void PrintHistoryInfoManager::rememberNamedFile(const std::string& fileName) {
     }
 }
 
+void PrintHistoryInfoManager::forgetNamedFiles() {
+    // The kept-aside index may have listed any entry this run named so far,
+    // among them entries of earlier prints of the run: none of those is this
+    // run's to delete any more. Only the lists that follow name files again.
+    namedFiles_->clear();
+}
+
 bool PrintHistoryInfoManager::wasNamed(const std::string& fileName) const {
     return namedFiles_->count(FileSystemUtils::appendPathComponent(
                UserDataPath::getPrintHistoryDirPath(), fileName)) != 0;
@@ -98,10 +105,10 @@ void PrintHistoryInfoManager::loadPrintHistoriesFile() {
     } else {
         historiesData_ = print_history::PrintHistoriesData();
         // An index that is there but does not read is kept aside now, so
-        // that it is told once; the entry files it named were never named
-        // in this run, so no save deletes them.
+        // that it is told once.
         if (const std::string kept = platform::AtomicFile::keepAside(indexPath); !kept.empty()) {
             unreadableRecord_->keptIndexPaths.push_back(kept);
+            forgetNamedFiles();
         }
     }
     createPrintHistoryInfos();
@@ -152,7 +159,11 @@ bool PrintHistoryInfoManager::savePrintHistoriesFile() {
         print_history::PrintHistoriesData onDisk;
         if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(indexPath, onDisk) !=
             MQTResultSuccess) {
-            platform::AtomicFile::keepAside(indexPath);
+            if (const std::string kept = platform::AtomicFile::keepAside(indexPath);
+                !kept.empty()) {
+                unreadableRecord_->keptIndexPaths.push_back(kept);
+                forgetNamedFiles();
+            }
             keepEntryFiles = true;
         }
     }

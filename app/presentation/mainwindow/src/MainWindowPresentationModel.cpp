@@ -886,29 +886,43 @@ std::string joinedNames(const std::vector<std::string>& names) {
     return joined;
 }
 
-// One message naming the print history's entries and index that could not
-// be read and were kept aside; nothing when there are none.
-void showUnreadablePrintHistory(VisualPresentationModel* parent,
-                                const model::UnreadablePrintHistory& unreadable) {
+// The file names of kept-aside copies, for the user to look for.
+std::vector<std::string> fileNamesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const auto& path : paths) {
+        names.push_back(std::filesystem::path(path).filename().string());
+    }
+    return names;
+}
+
+// One message naming the print history's entries, and its list, that could
+// not be read and were kept aside; nothing when there are none.
+void showUnreadableUserData(VisualPresentationModel* parent,
+                            const model::UnreadablePrintHistory& history) {
     std::string text;
-    const auto addLine = [&text](const std::string& line) {
-        text += (text.empty() ? "" : "\n") + line;
-    };
-    if (!unreadable.entryNames.empty()) {
-        addLine(model::ResourceManager::getString("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE",
-                                                  {joinedNames(unreadable.entryNames)}));
-    }
-    if (!unreadable.keptIndexPaths.empty()) {
-        std::vector<std::string> names;
-        for (const auto& path : unreadable.keptIndexPaths) {
-            names.push_back(std::filesystem::path(path).filename().string());
+    const auto addLine = [&text](const char* key, const std::vector<std::string>& names) {
+        if (!names.empty()) {
+            text += (text.empty() ? "" : "\n") +
+                    model::ResourceManager::getString(key, {joinedNames(names)});
         }
-        addLine(model::ResourceManager::getString(
-            "IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE", {joinedNames(names)}));
-    }
+    };
+    addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", history.entryNames);
+    addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE",
+            fileNamesOf(history.keptIndexPaths));
     if (!text.empty()) {
         MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
                          MessageBox::Image::Warning, MessageBox::Result::None);
+    }
+}
+
+// Tells what the main model's user data kept aside since it was last told.
+void tellUnreadableUserData(VisualPresentationModel* parent,
+                            const std::shared_ptr<model::MainModel>& mainModel) {
+    if (!mainModel) {
+        return;
+    }
+    if (const model::IPrintHistoryAccessor* history = mainModel->getPrintHistoryAccessor()) {
+        showUnreadableUserData(parent, history->takeUnreadablePrintHistory());
     }
 }
 
@@ -1097,11 +1111,12 @@ void MainWindowPresentationModel::onOpenPrintHistoryWindow() {
         return;
     }
     model::PrintHistoryInfoList entries = histories->clonePrintHistories();
-    // What this reading (or a print before it) could not read and kept
+    model::FavoriteInfoList favoriteCopies = mediator->cloneFavorites(true);
+    // What these readings (or a print before them) could not read and kept
     // aside is said once, before the window shows what could be read.
-    showUnreadablePrintHistory(this, histories->takeUnreadablePrintHistory());
+    tellUnreadableUserData(this, getModel());
     if (auto window = PrintHistoryWindowPresentationModel::create(
-            this, *favorites, mediator->cloneFavorites(true), std::move(entries))) {
+            this, *favorites, std::move(favoriteCopies), std::move(entries))) {
         setPrintHistoryWindow(window);
     }
 }
@@ -1331,6 +1346,9 @@ void MainWindowPresentationModel::onOpenPrintProgressWindow() {
     // Modal: the print has ended and the window closed when this returns.
     setPrintProgressWindow(window);
     ResultMessageAction::showErrorMessageIfNecessary(this, window->getResult());
+    // The print's history entry is written beside the entries it read: one
+    // that did not read was kept aside, and is said now.
+    tellUnreadableUserData(this, mainModel);
 }
 
 void MainWindowPresentationModel::onClosePrintProgressWindow() {

@@ -46,12 +46,13 @@ protected:
         return texts;
     }
     // A start, the history window opened and cancelled, and the exit: the
-    // number of entries the window listed and the messages shown meanwhile.
+    // number of entries the window listed and the messages shown meanwhile
+    // (a message nobody expects fails the test).
     struct Run {
         size_t listed = 0;
         std::vector<std::string> messages;
     };
-    Run startAndOpenHistory() {
+    Run startAndOpenHistory(bool messageExpected) {
         Run run;
         EXPECT_TRUE(startApplication());
         const auto window = openMainWindow();
@@ -68,7 +69,9 @@ protected:
             opened = true;
             history->cancel();
         });
-        harness.answerMessageBox(common::MessageBoxResult::OK);
+        if (messageExpected) {
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+        }
         window->openPrintHistoryWindow();
         EXPECT_TRUE(opened);
         run.messages = newMessages();
@@ -104,7 +107,8 @@ protected:
     }
     static std::vector<std::string> filesInHistory() {
         std::vector<std::string> names;
-        for (const auto& item : fs::directory_iterator(model::UserDataPath::getPrintHistoryDirPath())) {
+        for (const auto& item :
+             fs::directory_iterator(model::UserDataPath::getPrintHistoryDirPath())) {
             names.push_back(item.path().filename().string());
         }
         std::sort(names.begin(), names.end());
@@ -117,7 +121,8 @@ protected:
             whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
         ASSERT_FALSE(whole.empty()) << path;
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << whole.substr(0, whole.size() / 2);
     }
     static bool startsWith(const std::string& text, const std::string& prefix) {
         return text.rfind(prefix, 0) == 0;
@@ -137,13 +142,13 @@ TEST_F(UnreadableUserData, AnUnreadableHistoryEntryOrIndexIsNamedOnceAndNothingI
     const std::vector<std::string> saved = filesInHistory();
 
     // Nothing damaged: nothing said.
-    Run run = startAndOpenHistory();
+    Run run = startAndOpenHistory(false);
     EXPECT_EQ(run.listed, 3u);
     EXPECT_TRUE(run.messages.empty());
 
     // An entry cut in half: one message naming it, the others listed.
     cutInHalf(entryFile);
-    run = startAndOpenHistory();
+    run = startAndOpenHistory(true);
     EXPECT_EQ(run.listed, 2u);
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_NE(run.messages[0].find(names[1]), std::string::npos) << run.messages[0];
@@ -153,35 +158,32 @@ TEST_F(UnreadableUserData, AnUnreadableHistoryEntryOrIndexIsNamedOnceAndNothingI
     const std::vector<std::string> afterEntry = filesInHistory();
     EXPECT_EQ(std::count_if(afterEntry.begin(), afterEntry.end(),
                             [&](const std::string& name) {
-                                return startsWith(name,
-                                                  fs::path(entryFile).filename().string() +
-                                                      ".unreadable-");
+                                return startsWith(name, fs::path(entryFile).filename().string() +
+                                                            ".unreadable-");
                             }),
               1);
 
     // A second start with nothing newly damaged says nothing.
-    run = startAndOpenHistory();
+    run = startAndOpenHistory(false);
     EXPECT_EQ(run.listed, 2u);
     EXPECT_TRUE(run.messages.empty());
 
     // The index cut in half: one message naming where it is kept.
     cutInHalf(index);
-    run = startAndOpenHistory();
+    run = startAndOpenHistory(true);
     EXPECT_EQ(run.listed, 0u);
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_NE(run.messages[0].find("PrintHistories.xml.unreadable-"), std::string::npos)
         << run.messages[0];
-    run = startAndOpenHistory();
+    run = startAndOpenHistory(false);
     EXPECT_TRUE(run.messages.empty());
 
     // Every file saved is still there, in place or kept aside.
     const std::vector<std::string> now = filesInHistory();
     for (const auto& name : saved) {
-        EXPECT_TRUE(std::any_of(now.begin(), now.end(),
-                                [&](const std::string& present) {
-                                    return startsWith(present, name);
-                                }))
-            << name;
+        EXPECT_TRUE(std::any_of(now.begin(), now.end(), [&](const std::string& present) {
+            return startsWith(present, name);
+        })) << name;
     }
 }
 

@@ -5,11 +5,13 @@
 //
 // An index that exists but cannot be read is kept aside when it is loaded
 // (or, damaged since, when the index is next saved, a save that then
-// deletes no entry file): the entries it listed stay on disk. Later saves delete only entry files some
-// list of this run named (an index read, a list set), so the entries only a
-// kept-aside index named stay too. An entry whose file does not read is
-// kept aside and leaves the list. What a load kept aside is written down
-// for the user to be told (UnreadablePrintHistory).
+// deletes no entry file): the entries it listed stay on disk. Later saves
+// delete only entry files some list named after the last index kept aside
+// (an index read, a list set), so the entries only a kept-aside index
+// named stay too, those of this run's earlier prints included. An
+// entry whose file does not read is kept aside and leaves the list. What
+// was kept aside is written down for the user to be told
+// (UnreadablePrintHistory).
 #pragma once
 
 #include "qmk/userdata/PrintHistoriesData.h"
@@ -94,6 +96,9 @@ protected:
 
 private:
     void rememberNamedFile(const std::string& fileName);
+    // An index of this run was kept aside: no file named so far is the
+    // tidy's any more.
+    void forgetNamedFiles();
     bool wasNamed(const std::string& fileName) const;
 
     print_history::PrintHistoriesData historiesData_;
