@@ -895,9 +895,11 @@ std::vector<std::string> fileNamesOf(const std::vector<std::string>& paths) {
     return names;
 }
 
-// One message naming the print history's entries, and its list, that could
-// not be read and were kept aside; nothing when there are none.
+// One message naming the favourites and the print history's entries, and
+// their lists, that could not be read and were kept aside; nothing when
+// there are none.
 void showUnreadableUserData(VisualPresentationModel* parent,
+                            const model::UnreadableFavorites& favorites,
                             const model::UnreadablePrintHistory& history) {
     std::string text;
     const auto addLine = [&text](const char* key, const std::vector<std::string>& names) {
@@ -906,6 +908,8 @@ void showUnreadableUserData(VisualPresentationModel* parent,
                     model::ResourceManager::getString(key, {joinedNames(names)});
         }
     };
+    addLine("IDS_MESSAGE_WARNING_FAVORITE_UNREADABLE", favorites.names);
+    addLine("IDS_MESSAGE_WARNING_FAVORITE_LIST_UNREADABLE", fileNamesOf(favorites.keptListPaths));
     addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", history.entryNames);
     addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE",
             fileNamesOf(history.keptIndexPaths));
@@ -921,9 +925,11 @@ void tellUnreadableUserData(VisualPresentationModel* parent,
     if (!mainModel) {
         return;
     }
-    if (const model::IPrintHistoryAccessor* history = mainModel->getPrintHistoryAccessor()) {
-        showUnreadableUserData(parent, history->takeUnreadablePrintHistory());
-    }
+    const auto favorite = mainModel->getFavorite();
+    const model::IPrintHistoryAccessor* history = mainModel->getPrintHistoryAccessor();
+    showUnreadableUserData(
+        parent, favorite ? favorite->takeUnreadableFavorites() : model::UnreadableFavorites(),
+        history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory());
 }
 
 } // namespace
@@ -1414,6 +1420,8 @@ void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {
         openPrivacyPolicyWindow();
     }
+    // The favourites the start-up could not read were kept aside: said once.
+    tellUnreadableUserData(this, getModel());
     const std::vector<std::string> guide{
         model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
     if (ResultMessageAction::showErrorMessageIfNecessary(this, kGuideQuestion, guide, nullptr) ==

@@ -1,8 +1,9 @@
 // What the started application tells the user of the saved data it could not
 // read: print history entries and a history index that do not read are kept
 // aside and named in one message when the history window opens, once; a
-// later start with nothing newly damaged says nothing, and no file the user
-// saved is deleted.
+// favourite or a favourites list that does not read is kept aside and named
+// once when the main window first shows; a later start with nothing newly
+// damaged says nothing, and no file the user saved is deleted.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "UserDataTree.h"
@@ -34,6 +35,8 @@ protected:
         harness.setString("IDS_ANY_DELIMITER", "%@;");
         harness.setString("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", "Entries: %1$@.");
         harness.setString("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE", "List: %1$@.");
+        harness.setString("IDS_MESSAGE_WARNING_FAVORITE_UNREADABLE", "Favorites: %1$@.");
+        harness.setString("IDS_MESSAGE_WARNING_FAVORITE_LIST_UNREADABLE", "Favorite list: %1$@.");
     }
     // The message texts shown since the last call.
     std::vector<std::string> newMessages() {
@@ -184,6 +187,69 @@ TEST_F(UnreadableUserData, AnUnreadableHistoryEntryOrIndexIsNamedOnceAndNothingI
         EXPECT_TRUE(std::any_of(now.begin(), now.end(), [&](const std::string& present) {
             return startsWith(present, name);
         })) << name;
+    }
+}
+
+TEST_F(UnreadableUserData, ADamagedFavoriteOrListIsNamedOnceAtStartUpAndKeptAside) {
+    struct Case {
+        const char* what;
+        bool list;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the favourite's file", false, "Favorites: Mine."},
+        {"the list", true, "Favorite list: Favorites.xml.unreadable-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearHome();
+        // A favourite registered and current when the program ends.
+        std::string fileName;
+        {
+            ASSERT_TRUE(startApplication());
+            const auto window = openMainWindow();
+            ASSERT_NE(window, nullptr);
+            const auto favorite = window->getFavorite();
+            ASSERT_NE(favorite, nullptr);
+            ASSERT_EQ(favorite->registerCurrentSetting("Mine"), MQTResultSuccess);
+            fileName = favorite->getCurrentFavorite()->getFileName();
+            exitApplication();
+        }
+        const std::string folder = model::UserDataPath::getFavoriteDirPath();
+        const std::string damaged =
+            c.list ? model::UserDataPath::getFavoritesFilePath() : folder + "/" + fileName;
+        cutInHalf(damaged);
+
+        // Said once, as the main window first shows.
+        newMessages();
+        harness.answerMessageBox(common::MessageBoxResult::OK);
+        ASSERT_TRUE(startApplication());
+        ASSERT_NE(openMainWindow(), nullptr);
+        const std::vector<std::string> told = newMessages();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.named), std::string::npos) << told[0];
+        exitApplication();
+        // Nothing newly damaged: nothing said (an unexpected message fails).
+        ASSERT_TRUE(startApplication());
+        ASSERT_NE(openMainWindow(), nullptr);
+        EXPECT_TRUE(newMessages().empty());
+        exitApplication();
+
+        // The damaged file is kept aside, and the favourite's file in its
+        // place or aside.
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(folder)) {
+            names.push_back(item.path().filename().string());
+        }
+        const std::string keptName = fs::path(damaged).filename().string() + ".unreadable-";
+        EXPECT_EQ(
+            std::count_if(names.begin(), names.end(),
+                          [&](const std::string& name) { return startsWith(name, keptName); }),
+            1);
+        EXPECT_EQ(
+            std::count_if(names.begin(), names.end(),
+                          [&](const std::string& name) { return startsWith(name, fileName); }),
+            1);
     }
 }
 
