@@ -932,10 +932,6 @@ void tellUnreadableUserData(VisualPresentationModel* parent,
         history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory());
 }
 
-} // namespace
-
-namespace {
-
 constexpr auto kFavoriteNotApplicable = static_cast<MQTResult>(10);
 constexpr auto kFavoriteNeedsImages = static_cast<MQTResult>(12);
 constexpr auto kFavoriteSeparatorType = static_cast<model::FavoriteTypeID>(4);
