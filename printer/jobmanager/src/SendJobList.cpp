@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -659,10 +662,13 @@ bool SendJobList::getSendJobInfoFromFile(SendJobInfo& info, const std::string& j
     if (isUsb) {
         port = job.portName().empty() ? job.locationId() : job.portName();
     }
+    // The row's copies are those the job prints, whether the sends or the
+    // printer make them.
+    const auto copies = static_cast<std::uint16_t>(
+        std::min<std::uint64_t>(job.printedCopies(), std::numeric_limits<std::uint16_t>::max()));
     info = SendJobInfo(job.jobName(), convertFromSendStatus(job.sendStatus()), job.printerId(),
-                       static_cast<std::uint16_t>(job.copies()), 0, job.printerName(), port, port,
-                       job.timeStamp(), isUsb, static_cast<std::uint16_t>(job.pageCount()),
-                       job.orderInfo());
+                       copies, 0, job.printerName(), port, port, job.timeStamp(), isUsb,
+                       static_cast<std::uint16_t>(job.pageCount()), job.orderInfo());
     return true;
 }
 

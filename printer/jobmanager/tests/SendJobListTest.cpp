@@ -411,6 +411,34 @@ TEST_F(SendJobListTest, ListsTheJobsOfOnePrintInTheirOrderWhateverOrderTheyAppea
     ASSERT_TRUE(waitForList([](const auto& jobs) { return jobs.size() == 5; }));
 }
 
+// A row's copies are those its job prints: the manager's sends times the
+// copies the printer makes of each.
+TEST_F(SendJobListTest, ARowShowsTheCopiesItsJobPrints) {
+    struct Case {
+        const char* name;
+        std::uint32_t sends;
+        std::uint32_t printerCopies;
+        std::uint16_t shown;
+    };
+    const Case cases[] = {
+        {"printer-makes-3", 1, 3, 3},
+        {"manager-sends-3", 3, 1, 3},
+        {"one", 1, 1, 1},
+    };
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    for (const Case& c : cases) {
+        PrintJobInfo info(SendStatus::WAIT, discovery::PrinterPortType::IPv4, "SN1", "LX-Q4", "",
+                          "", "127.0.0.1", "", c.name, c.sends, c.name, "20240102030405",
+                          OrderInfo(c.name, 1, 1), 1);
+        info.setPrinterCopies(c.printerCopies);
+        writeJob(c.name, info);
+    }
+    ASSERT_TRUE(waitForList([&](const auto& jobs) { return jobs.size() == std::size(cases); }));
+    for (const Case& c : cases) {
+        EXPECT_EQ(current().at(jobFolder(c.name)).copies(), c.shown) << c.name;
+    }
+}
+
 TEST_F(SendJobListTest,
        ListsAJobCanceledOnArrivalAsCanceledDropsItAtItsNextChangeAndNeverListsItAgain) {
     ASSERT_TRUE(list_->setJobDirectoryPath(spool_));

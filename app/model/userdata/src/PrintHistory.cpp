@@ -2,6 +2,8 @@
 
 #include "qmk/userdata/UserDataPath.h"
 
+#include <utility>
+
 namespace qmk::model {
 
 PrintHistory::PrintHistory()
@@ -16,12 +18,14 @@ std::shared_ptr<PrintHistory> PrintHistory::create() {
 std::shared_ptr<PrintHistoryInfoManager> PrintHistory::createPrintHistoryInfoManager() {
     auto manager = PrintHistoryInfoManager::create(nameGenerator_);
     manager->shareNamedFiles(namedFiles_);
+    manager->shareUnreadableRecord(unreadable_);
     return manager;
 }
 
 std::shared_ptr<PrintHistoryInfoManager> PrintHistory::createBasicPrintHistoryInfoManager() const {
     auto manager = PrintHistoryInfoManager::create();
     manager->shareNamedFiles(namedFiles_);
+    manager->shareUnreadableRecord(unreadable_);
     manager->loadPrintHistoriesFile();
     return manager;
 }
@@ -32,6 +36,12 @@ PrintHistoryInfoList PrintHistory::clonePrintHistories() const {
         copies.push_back(PrintHistoryInfo::create(entry->printHistoryInfoData()));
     }
     return copies;
+}
+
+UnreadablePrintHistory PrintHistory::takeUnreadablePrintHistory() const {
+    UnreadablePrintHistory taken;
+    std::swap(taken, *unreadable_);
+    return taken;
 }
 
 bool PrintHistory::updatePrintHistories(const PrintHistoryInfoList& list) {

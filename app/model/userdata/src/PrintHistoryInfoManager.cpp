@@ -54,11 +54,30 @@ void PrintHistoryInfoManager::shareNamedFiles(std::shared_ptr<std::set<std::stri
     }
 }
 
+void PrintHistoryInfoManager::shareUnreadableRecord(
+    std::shared_ptr<UnreadablePrintHistory> record) {
+    if (record && record != unreadableRecord_) {
+        record->entryNames.insert(record->entryNames.end(), unreadableRecord_->entryNames.begin(),
+                                  unreadableRecord_->entryNames.end());
+        record->keptIndexPaths.insert(record->keptIndexPaths.end(),
+                                      unreadableRecord_->keptIndexPaths.begin(),
+                                      unreadableRecord_->keptIndexPaths.end());
+        unreadableRecord_ = std::move(record);
+    }
+}
+
 void PrintHistoryInfoManager::rememberNamedFile(const std::string& fileName) {
     if (!fileName.empty()) {
         namedFiles_->insert(
             FileSystemUtils::appendPathComponent(UserDataPath::getPrintHistoryDirPath(), fileName));
     }
+}
+
+void PrintHistoryInfoManager::forgetNamedFiles() {
+    // The kept-aside index may have listed any entry this run named so far,
+    // among them entries of earlier prints of the run: none of those is this
+    // run's to delete any more. Only the lists that follow name files again.
+    namedFiles_->clear();
 }
 
 bool PrintHistoryInfoManager::wasNamed(const std::string& fileName) const {
@@ -76,14 +95,21 @@ void PrintHistoryInfoManager::onPrintHistoriesChanged() {
 
 void PrintHistoryInfoManager::loadPrintHistoriesFile() {
     print_history::PrintHistoriesData read;
-    if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(
-            UserDataPath::getPrintHistoriesFilePath(), read) == MQTResultSuccess) {
+    const std::string indexPath = UserDataPath::getPrintHistoriesFilePath();
+    if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(indexPath, read) ==
+        MQTResultSuccess) {
         historiesData_ = std::move(read);
         for (const auto& pair : historiesData_.fileInfos) {
             rememberNamedFile(pair.fileName);
         }
     } else {
         historiesData_ = print_history::PrintHistoriesData();
+        // An index that is there but does not read is kept aside now, so
+        // that it is told once.
+        if (const std::string kept = platform::AtomicFile::keepAside(indexPath); !kept.empty()) {
+            unreadableRecord_->keptIndexPaths.push_back(kept);
+            forgetNamedFiles();
+        }
     }
     createPrintHistoryInfos();
 }
@@ -105,6 +131,7 @@ void PrintHistoryInfoManager::createPrintHistoryInfos() {
         const std::string path = entry->getDataFilePath();
         if (!path.empty() && !platform::AtomicFile::keepAside(path).empty()) {
             unreadableEntries_.push_back(pair.name);
+            unreadableRecord_->entryNames.push_back(pair.name);
         }
     }
     setPrintHistories(loaded);
@@ -132,7 +159,11 @@ bool PrintHistoryInfoManager::savePrintHistoriesFile() {
         print_history::PrintHistoriesData onDisk;
         if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(indexPath, onDisk) !=
             MQTResultSuccess) {
-            platform::AtomicFile::keepAside(indexPath);
+            if (const std::string kept = platform::AtomicFile::keepAside(indexPath);
+                !kept.empty()) {
+                unreadableRecord_->keptIndexPaths.push_back(kept);
+                forgetNamedFiles();
+            }
             keepEntryFiles = true;
         }
     }

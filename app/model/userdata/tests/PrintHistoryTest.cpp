@@ -294,27 +294,85 @@ TEST_F(PrintHistoryFiles, AFrameLengthOfNoLengthMakesAnEntryUnreadable) {
 
 // After a damaged index, prints, confirmations of the window and restarts
 // never delete an entry file the kept-aside index named.
+// The index damaged before a run, or within one after the run read the
+// entries it named (then they are this run's entries too).
 TEST_F(PrintHistoryFiles, NoSequenceAfterADamagedIndexDeletesTheEntriesItNamed) {
     for (const Damage& damage : damages()) {
-        SCOPED_TRACE(damage.what);
-        std::filesystem::remove_all(folder());
-        const auto files = writeHistory(3);
-        damage.apply(indexPath());
-        for (int run = 0; run < 2; ++run) {
-            SCOPED_TRACE(run);
-            auto history = PrintHistory::create();
-            for (int printNumber = 0; printNumber < 2; ++printNumber) {
-                auto manager = history->createPrintHistoryInfoManager();
-                manager->loadPrintHistoriesFile();
-                ASSERT_TRUE(print(*manager));
+        for (const bool withinTheRun : {false, true}) {
+            SCOPED_TRACE(damage.what + std::string(withinTheRun ? " within the run" : ""));
+            std::filesystem::remove_all(folder());
+            const auto files = writeHistory(3);
+            if (!withinTheRun) {
+                damage.apply(indexPath());
             }
-            // The window confirmed with what it showed.
-            ASSERT_TRUE(history->updatePrintHistories(history->clonePrintHistories()));
+            for (int run = 0; run < 2; ++run) {
+                SCOPED_TRACE(run);
+                auto history = PrintHistory::create();
+                if (withinTheRun && run == 0) {
+                    EXPECT_EQ(history->clonePrintHistories().size(), 3u);
+                    damage.apply(indexPath());
+                }
+                for (int printNumber = 0; printNumber < 2; ++printNumber) {
+                    auto manager = history->createPrintHistoryInfoManager();
+                    manager->loadPrintHistoriesFile();
+                    ASSERT_TRUE(print(*manager));
+                }
+                // The window confirmed with what it showed.
+                ASSERT_TRUE(history->updatePrintHistories(history->clonePrintHistories()));
+                for (const auto& file : files) {
+                    EXPECT_TRUE(std::filesystem::exists(folder() + "/" + file)) << file;
+                }
+            }
+            EXPECT_EQ(listedFileNames().size(), 4u);
+        }
+    }
+}
+
+// What the loads and saves of a run kept aside, from the window's reading or
+// a print's, is handed over once: the entry's name, or where the index went,
+// also when the index was damaged between the print's reading and its save.
+TEST_F(PrintHistoryFiles, WhatTheLoadsKeptAsideIsHandedOverOnce) {
+    enum class Where { Entry, Index, IndexAfterTheRead };
+    for (const Damage& damage : damages()) {
+        for (const Where where : {Where::Entry, Where::Index, Where::IndexAfterTheRead}) {
+            const bool index = where != Where::Entry;
+            SCOPED_TRACE(damage.what + std::string(" ") + std::to_string(static_cast<int>(where)));
+            std::filesystem::remove_all(folder());
+            const auto files = writeHistory(3);
+            if (where != Where::IndexAfterTheRead) {
+                damage.apply(index ? indexPath() : folder() + "/" + files[2]);
+            }
+            auto history = PrintHistory::create();
+            EXPECT_EQ(history->clonePrintHistories().size(), where == Where::Index   ? 0u
+                                                             : where == Where::Entry ? 2u
+                                                                                     : 3u);
+            auto manager = history->createPrintHistoryInfoManager();
+            manager->loadPrintHistoriesFile();
+            if (where == Where::IndexAfterTheRead) {
+                damage.apply(indexPath());
+            }
+            ASSERT_TRUE(print(*manager));
+            const UnreadablePrintHistory told = history->takeUnreadablePrintHistory();
+            if (index) {
+                EXPECT_TRUE(told.entryNames.empty());
+                ASSERT_EQ(told.keptIndexPaths.size(), 1u);
+                EXPECT_EQ(told.keptIndexPaths[0].rfind(indexPath() + ".unreadable-", 0), 0u);
+                EXPECT_TRUE(std::filesystem::exists(
+                    std::filesystem::symlink_status(told.keptIndexPaths[0])));
+            } else {
+                EXPECT_EQ(told.entryNames, std::vector<std::string>{"20240101-001"});
+                EXPECT_TRUE(told.keptIndexPaths.empty());
+            }
+            EXPECT_TRUE(history->takeUnreadablePrintHistory().empty());
+            // The next run finds nothing new.
+            auto next = PrintHistory::create();
+            next->clonePrintHistories();
+            EXPECT_TRUE(next->takeUnreadablePrintHistory().empty());
             for (const auto& file : files) {
-                EXPECT_TRUE(std::filesystem::exists(folder() + "/" + file)) << file;
+                const bool keptAside = where == Where::Entry && file == files[2];
+                EXPECT_EQ(std::filesystem::exists(folder() + "/" + file), !keptAside) << file;
             }
         }
-        EXPECT_EQ(listedFileNames().size(), 4u);
     }
 }
 

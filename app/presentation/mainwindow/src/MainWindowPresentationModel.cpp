@@ -32,6 +32,7 @@
 #include "qmk/layout/IPrintable.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/FileDialog.h"
+#include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/printjob/JobOutputSetting.h"
@@ -78,6 +79,9 @@
 #include <array>
 #include <chrono>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qmk::view_model {
 
@@ -871,6 +875,63 @@ void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
 // ---- the favourites ----
 namespace {
 
+// The names joined as a list of the user's language ("a; b; c").
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) {
+        joined += i + 1 < names.size()
+                      ? model::ResourceManager::getString("IDS_ANY_DELIMITER", {names[i]}) + " "
+                      : names[i];
+    }
+    return joined;
+}
+
+// The file names of kept-aside copies, for the user to look for.
+std::vector<std::string> fileNamesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const auto& path : paths) {
+        names.push_back(std::filesystem::path(path).filename().string());
+    }
+    return names;
+}
+
+// One message naming the favourites and the print history's entries, and
+// their lists, that could not be read and were kept aside; nothing when
+// there are none.
+void showUnreadableUserData(VisualPresentationModel* parent,
+                            const model::UnreadableFavorites& favorites,
+                            const model::UnreadablePrintHistory& history) {
+    std::string text;
+    const auto addLine = [&text](const char* key, const std::vector<std::string>& names) {
+        if (!names.empty()) {
+            text += (text.empty() ? "" : "\n") +
+                    model::ResourceManager::getString(key, {joinedNames(names)});
+        }
+    };
+    addLine("IDS_MESSAGE_WARNING_FAVORITE_UNREADABLE", favorites.names);
+    addLine("IDS_MESSAGE_WARNING_FAVORITE_LIST_UNREADABLE", fileNamesOf(favorites.keptListPaths));
+    addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", history.entryNames);
+    addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE",
+            fileNamesOf(history.keptIndexPaths));
+    if (!text.empty()) {
+        MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
+                         MessageBox::Image::Warning, MessageBox::Result::None);
+    }
+}
+
+// Tells what the main model's user data kept aside since it was last told.
+void tellUnreadableUserData(VisualPresentationModel* parent,
+                            const std::shared_ptr<model::MainModel>& mainModel) {
+    if (!mainModel) {
+        return;
+    }
+    const auto favorite = mainModel->getFavorite();
+    const model::IPrintHistoryAccessor* history = mainModel->getPrintHistoryAccessor();
+    showUnreadableUserData(
+        parent, favorite ? favorite->takeUnreadableFavorites() : model::UnreadableFavorites(),
+        history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory());
+}
+
 constexpr auto kFavoriteNotApplicable = static_cast<MQTResult>(10);
 constexpr auto kFavoriteNeedsImages = static_cast<MQTResult>(12);
 constexpr auto kFavoriteSeparatorType = static_cast<model::FavoriteTypeID>(4);
@@ -1051,8 +1112,13 @@ void MainWindowPresentationModel::onOpenPrintHistoryWindow() {
     if (!mediator || !favorites || !histories) {
         return;
     }
+    model::PrintHistoryInfoList entries = histories->clonePrintHistories();
+    model::FavoriteInfoList favoriteCopies = mediator->cloneFavorites(true);
+    // What these readings (or a print before them) could not read and kept
+    // aside is said once, before the window shows what could be read.
+    tellUnreadableUserData(this, getModel());
     if (auto window = PrintHistoryWindowPresentationModel::create(
-            this, *favorites, mediator->cloneFavorites(true), histories->clonePrintHistories())) {
+            this, *favorites, std::move(favoriteCopies), std::move(entries))) {
         setPrintHistoryWindow(window);
     }
 }
@@ -1282,6 +1348,9 @@ void MainWindowPresentationModel::onOpenPrintProgressWindow() {
     // Modal: the print has ended and the window closed when this returns.
     setPrintProgressWindow(window);
     ResultMessageAction::showErrorMessageIfNecessary(this, window->getResult());
+    // The print's history entry is written beside the entries it read: one
+    // that did not read was kept aside, and is said now.
+    tellUnreadableUserData(this, mainModel);
 }
 
 void MainWindowPresentationModel::onClosePrintProgressWindow() {
@@ -1347,6 +1416,8 @@ void MainWindowPresentationModel::onContentRendered() {
     if (getIsVisiblePrivacyPolicy()) {
         openPrivacyPolicyWindow();
     }
+    // The favourites the start-up could not read were kept aside: said once.
+    tellUnreadableUserData(this, getModel());
     const std::vector<std::string> guide{
         model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
     if (ResultMessageAction::showErrorMessageIfNecessary(this, kGuideQuestion, guide, nullptr) ==

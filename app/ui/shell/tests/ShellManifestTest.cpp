@@ -141,6 +141,10 @@ struct FilledText {
 };
 constexpr FilledText kFilledTexts[] = {
     {"IDS_ANY_DELIMITER", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_FAVORITE_UNREADABLE", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_FAVORITE_LIST_UNREADABLE", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", Filler::ResourceManager, 1},
+    {"IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE", Filler::ResourceManager, 1},
     {"IDS_CUSTOMPAPERSETTINGS_RANGE", Filler::ResourceManager, 2},
     {"IDS_MAIN_LAYOUT_LENGTH", Filler::ResourceManager, 3},
     {"IDS_MAIN_LAYOUT_MARGIN_TOP", Filler::ResourceManager, 1},

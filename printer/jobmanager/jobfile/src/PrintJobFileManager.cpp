@@ -38,6 +38,9 @@ constexpr const char* kCopies = "Copies";
 constexpr const char* kDescription = "Description";
 constexpr const char* kTimeStamp = "TimeStamp";
 constexpr const char* kPageCount = "PageCount";
+// Only in the description of a job whose printer makes its copies: how many
+// it makes of each send. A reader without it takes the sends alone.
+constexpr const char* kPrinterCopies = "PrinterCopies";
 constexpr const char* kOrderInfo = "OrderInfo";
 constexpr const char* kCategoryId = "CategoryID";
 constexpr const char* kPrintNo = "PrintNo";
@@ -140,6 +143,9 @@ bool buildTree(const PrintJobInfo& info, SettingDataItem* root) {
     job.addItem(kDescription, info.description());
     job.addItem(kTimeStamp, info.timeStamp());
     job.addItem(kPageCount, std::to_string(info.pageCount()));
+    if (info.printerCopies() > 1) {
+        job.addItem(kPrinterCopies, std::to_string(info.printerCopies()));
+    }
     const OrderInfo order = info.orderInfo();
     SettingDataItem orderItem(kOrderInfo);
     orderItem.addItem(kCategoryId, order.getCategoryId());
@@ -200,6 +206,12 @@ bool parseTree(const SettingDataItem& root, PrintJobInfo* info) {
                          root.valueForKey(kPrinterName), locationId, portName, ipAddress, scopeId,
                          root.valueForKey(kJobName), copies, description, timeStamp,
                          OrderInfo(root.valueForKey(kCategoryId), no, range), pageCount);
+    // It only tells the copies the printer makes: missing, or no number,
+    // it is one and the job still reads.
+    std::uint32_t printerCopies = 1;
+    if (parseNumber(root.valueForKey(kPrinterCopies), &printerCopies)) {
+        info->setPrinterCopies(printerCopies);
+    }
     return true;
 }
 

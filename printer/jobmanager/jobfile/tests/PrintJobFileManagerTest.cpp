@@ -87,8 +87,12 @@ TEST_F(PrintJobFiles, WritesTheSharedFormAndReadsItBack) {
         const char* golden;
         PrintJobInfo info;
     };
-    for (const Case& c : {Case{"print_ipv4.job", ipv4Job()}, Case{"print_ipv6.job", ipv6Job()},
-                          Case{"print_usb.job", usbJob()}}) {
+    // A job whose printer makes its copies tells how many it makes of each send.
+    PrintJobInfo printerCopies = ipv4Job();
+    printerCopies.setPrinterCopies(3);
+    for (const Case& c :
+         {Case{"print_ipv4.job", ipv4Job()}, Case{"print_ipv6.job", ipv6Job()},
+          Case{"print_usb.job", usbJob()}, Case{"print_ipv4_printer_copies.job", printerCopies}}) {
         PrintJobFileManager writer(job());
         ASSERT_TRUE(writer.writePrintJobInfo(c.info)) << c.golden;
         EXPECT_EQ(fileText(printJob()), fileText(std::string(DP_JOBFILE_TEST_DATA "/") + c.golden))
@@ -115,6 +119,7 @@ TEST_F(PrintJobFiles, ReadsEachFieldByItsOnlyElementAndRefusesWhatItCannotUse) {
         bool reads;
         const char* address;
         std::uint32_t copies;
+        std::uint32_t printerCopies = 1;
     };
     const Case cases[] = {
         {"<IPAddress>192.168.1.20</IPAddress>",
@@ -126,6 +131,14 @@ TEST_F(PrintJobFiles, ReadsEachFieldByItsOnlyElementAndRefusesWhatItCannotUse) {
         {"<Copies>2</Copies>", "<Copies>-3</Copies>", false, "", 0},
         {"<Copies>2</Copies>", "<Copies/>", false, "", 0},
         {"<PageCount>4</PageCount>", "<PageCount>four</PageCount>", false, "", 0},
+        // The copies the printer makes: a value that is no number, or 0,
+        // leaves the sends alone to make them.
+        {"<PageCount>4</PageCount>", "<PageCount>4</PageCount><PrinterCopies>3</PrinterCopies>",
+         true, "192.168.1.20", 2, 3},
+        {"<PageCount>4</PageCount>", "<PageCount>4</PageCount><PrinterCopies>x</PrinterCopies>",
+         true, "192.168.1.20", 2, 1},
+        {"<PageCount>4</PageCount>", "<PageCount>4</PageCount><PrinterCopies>0</PrinterCopies>",
+         true, "192.168.1.20", 2, 1},
         {"<PrintNo>1</PrintNo>", "<PrintNo></PrintNo>", false, "", 0},
         {"sendStatus=\"WAIT\"", "sendStatus=\"wait\"", false, "", 0},
         {"sendStatus=\"WAIT\"", "", false, "", 0},
@@ -144,6 +157,7 @@ TEST_F(PrintJobFiles, ReadsEachFieldByItsOnlyElementAndRefusesWhatItCannotUse) {
         if (c.reads) {
             EXPECT_EQ(read.ipAddress(), c.address) << c.to;
             EXPECT_EQ(read.copies(), c.copies) << c.to;
+            EXPECT_EQ(read.printerCopies(), c.printerCopies) << c.to;
         }
     }
 

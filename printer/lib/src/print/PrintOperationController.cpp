@@ -569,11 +569,15 @@ PrintOperationController::createPrintJobInfo(const ComdmpInfoJob& job, std::uint
     // configuration) gets the job once.
     const bool printerMakesCopies = (job.jobConfigMask & (1u << 1)) != 0;
     const std::uint32_t copies = job.unitHdd != 0 || printerMakesCopies ? 1 : job.copies;
-    return std::make_unique<PrintJobInfo>(PrintJobInfo::SendStatus::WAIT, printer.portType(),
-                                          printer.serialNo(), printer.printerName(), locationId,
-                                          portName, ipAddress, scopeId, jobName, copies,
-                                          std::string(job.jobDescription), stamp,
-                                          OrderInfo(categoryId, jobIndex, jobCount), pageCount);
+    auto record = std::make_unique<PrintJobInfo>(
+        PrintJobInfo::SendStatus::WAIT, printer.portType(), printer.serialNo(),
+        printer.printerName(), locationId, portName, ipAddress, scopeId, jobName, copies,
+        std::string(job.jobDescription), stamp, OrderInfo(categoryId, jobIndex, jobCount),
+        pageCount);
+    // The copies the command data asks the printer for, so that the job
+    // list shows the copies the job prints.
+    record->setPrinterCopies(printerMakesCopies ? job.copies : 1);
+    return record;
 }
 
 bool PrintOperationController::canSetUserSpecifiedJobName(const JobExecutionModeSettingData& mode,

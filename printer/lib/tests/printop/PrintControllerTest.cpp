@@ -317,4 +317,89 @@ TEST_F(PrintController, AJobCallbackCancelEndsThePrintAfterTheFirstJob) {
     EXPECT_EQ(jobs[0].params()["sendStatus"], "CANCEL");
 }
 
+// Each job tells the copies of each page it prints, whether the printer
+// makes them (one send, the copies in its description's printer copies) or
+// the manager's sends do; the job list shows them.
+struct JobCopiesCase {
+    const char* what;
+    unsigned short copies;
+    bool collated;
+    // Per job: the sends, and the copies the printer makes of each.
+    std::uint32_t sends;
+    std::uint32_t printerCopies;
+};
+
+class PrintControllerCopies : public PrintController {
+protected:
+    void printAndCheck(const JobCopiesCase& c) {
+        removeJobs();
+        ASSERT_TRUE(printers->setJobCreatePerPage(c.collated));
+        ASSERT_TRUE(printers->setJobCollatePrintMode(c.collated));
+        ASSERT_TRUE(printers->setJobCopies(c.copies));
+        PrintOperationController controller(*printers);
+        constexpr std::uint32_t kPages = 2;
+        ASSERT_EQ(controller.initialize(recordingParams(kPages)), 0u);
+        ASSERT_EQ(controller.startPrint(), 0u);
+        std::uint64_t sheets = 0;
+        std::size_t jobs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(spool)) {
+            if (!entry.is_directory()) {
+                continue;
+            }
+            ++jobs;
+            PrintJobFileManager reader(entry.path().string());
+            PrintJobInfo job;
+            ASSERT_TRUE(reader.readPrintJobInfo());
+            ASSERT_TRUE(reader.getPrintJobInfo(job));
+            EXPECT_EQ(job.copies(), c.sends);
+            EXPECT_EQ(job.printerCopies(), c.printerCopies);
+            EXPECT_EQ(job.printedCopies(), std::uint64_t{c.sends} * c.printerCopies);
+            sheets += job.printedCopies() * job.pageCount();
+        }
+        EXPECT_GT(jobs, 0u);
+        EXPECT_EQ(sheets, std::uint64_t{c.copies} * kPages);
+    }
+};
+
+TEST_F(PrintControllerCopies, EachJobTellsTheCopiesItPrintsWhenThePrinterMakesThem) {
+    ASSERT_TRUE(printers->currentPrinter()->jobCopies().isSupportJobCopyAtPrinter());
+    const JobCopiesCase cases[] = {
+        {"one copy", 1, false, 1, 1},
+        {"three copies", 3, false, 1, 3},
+        {"two collated copies", 2, true, 1, 1},
+    };
+    for (const JobCopiesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        printAndCheck(c);
+    }
+}
+
+// The same printer described without job copies: the manager's sends make them.
+class PrintControllerCopiesWithoutJobCopies : public PrintControllerCopies {
+protected:
+    std::string capabilityText() const override {
+        std::string text = PrintControllerCopies::capabilityText();
+        const std::string element = "<ravo:jobcopies>1:999</ravo:jobcopies>";
+        const std::size_t at = text.find(element);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) {
+            text.erase(at, element.size());
+        }
+        return text;
+    }
+};
+
+TEST_F(PrintControllerCopiesWithoutJobCopies, EachJobTellsTheCopiesItPrintsWhenTheManagerSends) {
+    ASSERT_FALSE(printers->currentPrinter()->jobCopies().isSupportJobCopyAtPrinter());
+    const JobCopiesCase cases[] = {
+        {"one copy", 1, false, 1, 1},
+        {"three copies", 3, false, 3, 1},
+        {"two collated copies", 2, true, 1, 1},
+    };
+    for (const JobCopiesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        printAndCheck(c);
+    }
+}
+
 } // namespace

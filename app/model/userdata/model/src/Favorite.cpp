@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace qmk::model {
 
@@ -163,7 +164,9 @@ void Favorite::initFavorites() {
         FavoriteSerializer::loadFromFavoritesFile(listPath, data) == MQTResultSuccess;
     if (!listRead && FileSystemUtils::isFileExist(listPath)) {
         // The list may name favourites this run cannot see; its files stay.
-        platform::AtomicFile::keepAside(listPath);
+        if (std::string kept = platform::AtomicFile::keepAside(listPath); !kept.empty()) {
+            unreadable_.keptListPaths.push_back(std::move(kept));
+        }
         listUnreadable_ = true;
     }
     if (!listRead) {
@@ -212,12 +215,29 @@ bool Favorite::loadOrDrop(const std::shared_ptr<FavoriteInfo>& favorite) {
     }
     removeFavoriteByTypeAndFileName(favorite->getTypeId(), favorite->getFileName());
     if (favorite->needsToSaveFile()) {
-        const std::string path = favorite->getDataFilePath();
-        if (!path.empty() && FileSystemUtils::isFileExist(path)) {
-            platform::AtomicFile::keepAside(path);
-        }
+        keepAside(*favorite);
     }
     return false;
+}
+
+void Favorite::keepAside(const FavoriteInfo& favorite) const {
+    const std::string path = favorite.getDataFilePath();
+    if (path.empty() || platform::AtomicFile::keepAside(path).empty()) {
+        return;
+    }
+    // The name the user knows it by; the custom entry's is the list's
+    // "Custom", and the collaborating application's hand-off has only its file.
+    std::string name = favorite.getName();
+    if (name.empty()) {
+        name = favorite.getFileName();
+    }
+    unreadable_.names.push_back(std::move(name));
+}
+
+UnreadableFavorites Favorite::takeUnreadableFavorites() {
+    UnreadableFavorites taken;
+    std::swap(taken, unreadable_);
+    return taken;
 }
 
 std::shared_ptr<FavoriteInfo> Favorite::decideCurrentFavorite(const favorite::FavoritesData& data) {
@@ -587,10 +607,7 @@ FavoriteInfoList Favorite::cloneFavorites(bool loadData) const {
             // unusable, by its name only, so that confirming the dialog
             // keeps it; its file, when there is one, is kept aside as the
             // start-up does.
-            const std::string path = clone->getDataFilePath();
-            if (!path.empty()) {
-                platform::AtomicFile::keepAside(path);
-            }
+            keepAside(*clone);
         }
         clones.push_back(std::move(clone));
     }

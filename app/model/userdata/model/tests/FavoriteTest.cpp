@@ -6,6 +6,7 @@
 #include "qmk/userdata/Favorite.h"
 
 #include "qmk/base/XmlRead.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/userdata/FavoriteSerializer.h"
 
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,36 @@ protected:
             FavoriteSerializer::loadFromFavoritesFile(UserDataPath::getFavoritesFilePath(), data),
             MQTResultSuccess);
         return data;
+    }
+
+    // The damages of the handing-over test; each answers the damaged file.
+    std::string damageTheList() {
+        registerInARun("F", 2);
+        const std::string listPath = UserDataPath::getFavoritesFilePath();
+        const std::string text = readText(listPath);
+        writeText(listPath, text.substr(0, text.size() / 2));
+        return listPath;
+    }
+    std::string damageTheCurrentFavorite() {
+        const std::string f = registerInARun("F", 2);
+        writeText(favoritePath(f), "<FavoriteInfo><Na");
+        return favoritePath(f);
+    }
+    std::string damageTheCustomState() {
+        {
+            const auto model = startRun();
+            edit(*model, 4);
+            model->endProcessing();
+        }
+        const std::string custom = favoritePath(UserDataPath::getFavoriteCustomFileName());
+        writeText(custom, "<FavoriteInfo><Na");
+        return custom;
+    }
+    std::string damageAnotherFavorite() {
+        const std::string f = registerInARun("F", 2);
+        registerInARun("G", 3);
+        writeText(favoritePath(f), "<FavoriteInfo><Na");
+        return favoritePath(f);
     }
 
     StandInModel printer{true};
@@ -396,6 +429,63 @@ TEST_F(FavoriteTest, ConfirmingTheDialogKeepsAFavoriteWhoseFileDoesNotRead) {
         EXPECT_EQ(names[0].rfind(f + ".unreadable-", 0), 0u) << names[0];
         EXPECT_EQ(names[1], g);
         EXPECT_EQ(names[2], "Favorites.xml");
+    }
+}
+
+// What the start-up and the dialog's copies kept aside is handed over once,
+// by the name the user knows (the list by where it went), and a later run
+// with nothing newly damaged hands over nothing.
+TEST_F(FavoriteTest, WhatWasKeptAsideIsHandedOverOnce) {
+    struct Case {
+        const char* what;
+        // Makes the favourites, damages one and answers the damaged file.
+        std::function<std::string()> prepare;
+        std::vector<std::string> toldAtStartUp;
+        bool listToldAtStartUp;
+        std::vector<std::string> toldByTheCopies;
+    };
+    // The custom entry goes by the list's name for it.
+    const std::string custom = ResourceManager::getString("IDS_MAIN_MYSETTINGS_CUSTOM");
+    const Case cases[] = {
+        {"the list", [this] { return damageTheList(); }, {}, true, {}},
+        {"the current favourite", [this] { return damageTheCurrentFavorite(); }, {"F"}, false, {}},
+        {"the custom state", [this] { return damageTheCustomState(); }, {custom}, false, {}},
+        {"a favourite only the dialog reads",
+         [this] { return damageAnotherFavorite(); },
+         {},
+         false,
+         {"F"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(UserDataPath::getFavoriteDirPath());
+        const std::string damaged = c.prepare();
+        {
+            const auto model = startRun();
+            const UnreadableFavorites told = model->takeUnreadableFavorites();
+            EXPECT_EQ(told.names, c.toldAtStartUp);
+            ASSERT_EQ(told.keptListPaths.size(), c.listToldAtStartUp ? 1u : 0u);
+            if (c.listToldAtStartUp) {
+                EXPECT_EQ(told.keptListPaths[0].rfind(damaged + ".unreadable-", 0), 0u)
+                    << told.keptListPaths[0];
+            }
+            EXPECT_TRUE(model->takeUnreadableFavorites().empty());
+            model->cloneFavorites(true);
+            EXPECT_EQ(model->takeUnreadableFavorites().names, c.toldByTheCopies);
+            model->cloneFavorites(true);
+            EXPECT_TRUE(model->takeUnreadableFavorites().empty());
+            model->endProcessing();
+        }
+        const auto model = startRun();
+        model->cloneFavorites(true);
+        EXPECT_TRUE(model->takeUnreadableFavorites().empty());
+        model->endProcessing();
+        const auto names = namesIn(UserDataPath::getFavoriteDirPath());
+        const std::string keptName = fs::path(damaged).filename().string() + ".unreadable-";
+        EXPECT_EQ(
+            std::count_if(names.begin(), names.end(),
+                          [&](const std::string& name) { return name.rfind(keptName, 0) == 0; }),
+            1);
     }
 }
 

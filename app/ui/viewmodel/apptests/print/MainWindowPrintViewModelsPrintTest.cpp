@@ -6,8 +6,9 @@
 // emulator, and the history window lists the print; a cancelled confirmation
 // prints nothing and keeps the preference; a window with nothing to print
 // opens no dialog; copying a slot tells whether a slot can be pasted, changed
-// or not; a damaged history index reads as an empty history, and the next
-// print keeps it aside with every entry file.
+// or not; a damaged history index reads as an empty history, is kept aside
+// and named once, and the next print keeps every entry file; a damaged entry
+// a print finds is named once after it.
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "QtTestApplication.h"
@@ -98,6 +99,10 @@ protected:
         view->setDelegate(controllers);
         store = common::Preferences::getStandard();
         ASSERT_NE(store, nullptr);
+        // The texts that name what the history could not read.
+        harness.setString("IDS_ANY_DELIMITER", "%@;");
+        harness.setString("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", "Entries: %1$@.");
+        harness.setString("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE", "List: %1$@.");
     }
     void beforeApplicationStarts() override { apptest::installProgramViewModelClasses(); }
     void TearDown() override {
@@ -256,6 +261,7 @@ TEST_F(MainWindowPrintViewModels, ADamagedHistoryIndexListsNothingAndTheNextPrin
     }
     ASSERT_FALSE(whole.empty());
     std::ofstream(index, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
     EXPECT_EQ(listedHistories(), std::optional<std::size_t>(0));
 
     printOnce();
@@ -269,7 +275,44 @@ TEST_F(MainWindowPrintViewModels, ADamagedHistoryIndexListsNothingAndTheNextPrin
     EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const std::string& name) {
         return name.rfind("PrintHistories.xml.unreadable-", 0) == 0;
     }));
-    EXPECT_TRUE(harness.messageBoxes().empty());
+    // The only message is the one naming the kept-aside index, said once
+    // when the window read it.
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_NE(harness.messageBoxes()[0].text.find("PrintHistories.xml.unreadable-"),
+              std::string::npos)
+        << harness.messageBoxes()[0].text;
+}
+
+// An earlier print's entry that no longer reads is found by the next print,
+// which keeps it aside and names it once, when the print has ended.
+TEST_F(MainWindowPrintViewModels, ADamagedEntryTheNextPrintFindsIsNamedOnceAfterIt) {
+    importPhotoToFirstSlot(files.writeFile("portrait.jpg", files.plainJpeg()));
+    printOnce();
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    const std::filesystem::path folder = model::UserDataPath::getPrintHistoryDirPath();
+    std::vector<std::string> entries;
+    for (const auto& name : filesIn(folder)) {
+        if (name.rfind("PrintHistory_", 0) == 0) {
+            entries.push_back(name);
+        }
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    // "PrintHistory_<name>.xml"
+    const std::string name = entries[0].substr(13, entries[0].size() - 13 - 4);
+    std::ofstream(folder / entries[0], std::ios::binary | std::ios::trunc) << "<PrintHistory";
+
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    printOnce();
+    ASSERT_TRUE(waitForCompletedJobs(2));
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_NE(harness.messageBoxes()[0].text.find(name), std::string::npos)
+        << harness.messageBoxes()[0].text;
+    EXPECT_EQ(listedHistories(), std::optional<std::size_t>(1));
+    EXPECT_EQ(harness.messageBoxes().size(), 1u);
+    const std::vector<std::string> after = filesIn(folder);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const std::string& file) {
+        return file.rfind(entries[0] + ".unreadable-", 0) == 0;
+    }));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // history folder are its only state. Its name generator lives as long as the
 // model, so entry names carry the date the model was made on and their
 // numbers continue across the prints of one run. Its managers share the
-// record of the entry files named in the run, which bounds the tidy.
+// record of the entry files named in the run, which bounds the tidy, and
+// the record of what their loads kept aside.
 #pragma once
 
 #include "qmk/userdata/IPrintHistoryAccessor.h"
@@ -29,6 +30,7 @@ public:
     std::shared_ptr<PrintHistoryInfoManager> createBasicPrintHistoryInfoManager() const;
 
     PrintHistoryInfoList clonePrintHistories() const override;
+    UnreadablePrintHistory takeUnreadablePrintHistory() const override;
     bool updatePrintHistories(const PrintHistoryInfoList& list) override;
 
     PrintHistory();
@@ -37,6 +39,9 @@ private:
     print_history::PrintHistoryNameGenerator nameGenerator_;
     // The entry files the managers of this run saw named, shared by them.
     std::shared_ptr<std::set<std::string>> namedFiles_ = std::make_shared<std::set<std::string>>();
+    // What the managers' loads kept aside and the user was not told yet.
+    std::shared_ptr<UnreadablePrintHistory> unreadable_ =
+        std::make_shared<UnreadablePrintHistory>();
 };
 
 } // namespace qmk::model

@@ -3,12 +3,15 @@
 // files no entry names. Made for one use (a print, the history window's
 // opening or confirmation) and dropped.
 //
-// An index that exists but cannot be read is kept aside beside the new one
-// when the index is next saved, and that save deletes no entry file: the
-// entries it listed stay on disk. Later saves delete only entry files some
-// list of this run named (an index read, a list set), so the entries only a
-// kept-aside index named stay too. An entry whose file does not read is
-// kept aside and leaves the list.
+// An index that exists but cannot be read is kept aside when it is loaded
+// (or, damaged since, when the index is next saved, a save that then
+// deletes no entry file): the entries it listed stay on disk. Later saves
+// delete only entry files some list named after the last index kept aside
+// (an index read, a list set), so the entries only a kept-aside index
+// named stay too, those of this run's earlier prints included. An
+// entry whose file does not read is kept aside and leaves the list. What
+// was kept aside is written down for the user to be told
+// (UnreadablePrintHistory).
 #pragma once
 
 #include "qmk/userdata/PrintHistoriesData.h"
@@ -23,6 +26,14 @@
 
 namespace qmk::model {
 
+// What the loads of the history could not read and kept aside, until the
+// user is told: the names of the entries and where an unreadable index went.
+struct UnreadablePrintHistory {
+    std::vector<std::string> entryNames;
+    std::vector<std::string> keptIndexPaths;
+    bool empty() const { return entryNames.empty() && keptIndexPaths.empty(); }
+};
+
 class PrintHistoryInfoManager : public PrintHistoryInfoManagerBase {
 public:
     // The most entries the history keeps.
@@ -36,8 +47,9 @@ public:
     static std::shared_ptr<PrintHistoryInfoManager> createAndLoadPrintHistories();
 
     // Reads the index (an unreadable or missing one gives an empty history)
-    // and the entries it lists; an entry whose file is there but does not
-    // read is kept aside ("<file>.unreadable-<time>") and left out.
+    // and the entries it lists; an index or an entry file that is there but
+    // does not read is kept aside ("<file>.unreadable-<time>"), an entry then
+    // left out, and both are written down in the unreadable record.
     void loadPrintHistoriesFile();
     // Writes the index of the current list (version "1.3.6"), then deletes
     // the files of the folder that are neither the index nor a listed
@@ -50,6 +62,9 @@ public:
     // managers of the run (the print history model's); the names this
     // manager saw so far join it.
     void shareNamedFiles(std::shared_ptr<std::set<std::string>> named);
+    // Shares the record of what the loads kept aside with the other managers
+    // of the run; what this manager found so far joins it.
+    void shareUnreadableRecord(std::shared_ptr<UnreadablePrintHistory> record);
     // Names, writes and puts first a new entry with the seven setting blocks
     // of the favourite data; the index is not written. False (nothing
     // changed) without a name generator or when the folder or the entry
@@ -81,6 +96,9 @@ protected:
 
 private:
     void rememberNamedFile(const std::string& fileName);
+    // An index of this run was kept aside: no file named so far is the
+    // tidy's any more.
+    void forgetNamedFiles();
     bool wasNamed(const std::string& fileName) const;
 
     print_history::PrintHistoriesData historiesData_;
@@ -88,6 +106,8 @@ private:
     // run: the tidy deletes only these.
     std::shared_ptr<std::set<std::string>> namedFiles_ = std::make_shared<std::set<std::string>>();
     std::vector<std::string> unreadableEntries_;
+    std::shared_ptr<UnreadablePrintHistory> unreadableRecord_ =
+        std::make_shared<UnreadablePrintHistory>();
     print_history::PrintHistoryNameGenerator* nameGenerator_ = nullptr;
 };
 

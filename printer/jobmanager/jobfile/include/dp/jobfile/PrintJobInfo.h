@@ -59,6 +59,13 @@ public:
     const std::string& timeStamp() const { return timeStamp_; }
     std::uint32_t pageCount() const { return pageCount_; }
     OrderInfo orderInfo() const { return orderInfo_; }
+    // The copies the printer makes of each send, as the job's command data
+    // asks it for them; 1 when the sends alone make the copies.
+    std::uint32_t printerCopies() const { return printerCopies_; }
+    void setPrinterCopies(std::uint32_t copies) { printerCopies_ = copies == 0 ? 1 : copies; }
+    // The copies of each page the job prints: the sends times the copies
+    // the printer makes of each.
+    std::uint64_t printedCopies() const { return std::uint64_t{copies_} * printerCopies_; }
 
     bool operator==(const PrintJobInfo&) const = default;
 
@@ -77,6 +84,7 @@ private:
     std::string timeStamp_;
     std::uint32_t pageCount_ = 0;
     OrderInfo orderInfo_;
+    std::uint32_t printerCopies_ = 1;
 };
 
 } // namespace dp

@@ -9,7 +9,8 @@
 // tidied away. An unreadable list is kept aside and, in that run, no
 // favourite file is deleted; a favourite file that cannot be read at
 // start-up leaves the list for the run and is kept aside, not deleted.
-// Main thread only.
+// What was kept aside is written down until the user is told
+// (UnreadableFavorites). Main thread only.
 #pragma once
 
 #include "qmk/color/IFavoriteRelationUpdater.h"
@@ -28,6 +29,14 @@
 #include <vector>
 
 namespace qmk::model {
+
+// What the favourite model could not read and kept aside, until the user is
+// told: the names of the favourites and where an unreadable list went.
+struct UnreadableFavorites {
+    std::vector<std::string> names;
+    std::vector<std::string> keptListPaths;
+    bool empty() const { return names.empty() && keptListPaths.empty(); }
+};
 
 class Favorite : public FavoriteBase,
                  public IFavoriteAccessor,
@@ -95,6 +104,9 @@ public:
     // favourite whose file does not read: its copy comes without settings
     // (unusable, its name only) and the file is kept aside.
     FavoriteInfoList cloneFavorites(bool loadData) const;
+    // What the start-up and the copies kept aside since the last call: each
+    // is told to the user once.
+    UnreadableFavorites takeUnreadableFavorites();
     // The printer "Favorites.xml" named with the printer default current;
     // only during start-up.
     std::shared_ptr<favorite::PrinterInfoData> getDefaultCurrentPrinterInfoData() const {
@@ -120,6 +132,8 @@ private:
     void initFavorites();
     std::shared_ptr<FavoriteInfo> decideCurrentFavorite(const favorite::FavoritesData& data);
     bool loadOrDrop(const std::shared_ptr<FavoriteInfo>& favorite);
+    // Keeps a favourite's file aside and writes its name down when it was there.
+    void keepAside(const FavoriteInfo& favorite) const;
 
     MQTResult setCurrentAfterApplyFavorite(const std::shared_ptr<FavoriteInfo>& favorite);
     MQTResult setCurrentAfterDeserializeAllSerializables(FavoriteInfo& favorite);
@@ -156,6 +170,8 @@ private:
     // the tidy deletes only these (a file only a kept-aside list named is
     // never this run's to delete).
     std::set<std::string> listedFileNames_;
+    // Kept aside and not told yet; the dialog's copies add to it.
+    mutable UnreadableFavorites unreadable_;
 };
 
 } // namespace qmk::model
