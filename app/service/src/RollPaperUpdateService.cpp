@@ -1,5 +1,6 @@
 #include "qmk/service/RollPaperUpdateService.h"
 
+#include "qmk/common/Range.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -9,6 +10,9 @@
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/printsettings/IPrinterModifier.h"
 #include "qmk/service/LayoutSlotModifyService.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace qmk::service {
 
@@ -65,7 +69,18 @@ MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
                                                   bool synchronize) {
     const int32_t width = printSettingAccessor_.getRollPaperWidth();
     const auto rect = layout_.calcPaperRect(preview, width > 0 ? static_cast<unsigned>(width) : 0u);
-    const model::Size100mm size(rect ? rect->getWidth() : 0, rect ? rect->getHeight() : 0);
+    if (!rect || rect->getWidth() <= 0 || rect->getHeight() <= 0) {
+        return MQTResultNothing;
+    }
+    // The sheet's length held within the lengths the printer takes for the
+    // roll: the preview's long strip on a printer whose rolls end shorter,
+    // a short print on one whose rolls start longer.
+    int32_t length = rect->getHeight();
+    const model::Range heights = printSettingAccessor_.customPaperSizeRanges_100mm().second;
+    if (heights.getMax() > 0 && heights.getMin() <= heights.getMax()) {
+        length = std::clamp(length, heights.getMin(), heights.getMax());
+    }
+    const model::Size100mm size(rect->getWidth(), length);
     if (printSettingModifier_.applyNestingRollPaperSize(size) != MQTResultSuccess) {
         return MQTResultNothing;
     }

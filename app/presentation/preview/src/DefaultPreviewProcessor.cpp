@@ -204,6 +204,16 @@ void DefaultPreviewProcessor::updateAuxiliaryDraws() {
 }
 
 void DefaultPreviewProcessor::createAuxiliaryDraws() {
+    // Setting the draws lets the views rebuild, and what they do under the
+    // pointer may come back here: the list being made is not made again.
+    if (m_isCreatingAuxiliaryDraws) {
+        return;
+    }
+    m_isCreatingAuxiliaryDraws = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_isCreatingAuxiliaryDraws};
     const auto* printSetting = m_accessor.getPrintSettingAccessor();
     const auto roll = printSetting ? printSetting->cloneCurrentRollPaperInfo() : nullptr;
     const auto* layout = m_accessor.getLayoutAccessor();
@@ -438,6 +448,10 @@ void DefaultPreviewProcessor::mouseDragAfterProcess() {
 }
 
 void DefaultPreviewProcessor::onMouseEnter(const MouseEvent&) {
+    // A second enter without a leave changes nothing drawn.
+    if (m_accessor.getIsAuxiliaryDrawing()) {
+        return;
+    }
     m_modifier.setIsAuxiliaryDrawing(true);
     createAuxiliaryDraws();
 }
@@ -445,6 +459,9 @@ void DefaultPreviewProcessor::onMouseEnter(const MouseEvent&) {
 void DefaultPreviewProcessor::onMouseLeave(const MouseEvent&) {
     if (const auto cursor = m_accessor.getMouseCursor()) {
         cursor->setMouseCursorType(MouseCursorTypeID::None);
+    }
+    if (!m_accessor.getIsAuxiliaryDrawing()) {
+        return;
     }
     m_modifier.setIsAuxiliaryDrawing(false);
     createAuxiliaryDraws();

@@ -182,6 +182,40 @@ TEST_F(WholePreviewTest, AReleaseWithoutAnAcceptedPressDoesNothing) {
     EXPECT_EQ(area.dragTargetHandler, nullptr);
 }
 
+// An enter makes the editing aids of a pointer over the page once; another
+// enter before a leave, or one the views send while the aids are being set,
+// makes nothing again.
+TEST_F(PreviewProcessorTest, EnterAndLeaveMakeTheEditingAidsOnceEachAndNeverWithinEachOther) {
+    const auto processor = std::make_shared<DefaultPreviewProcessor>(
+        area, area, std::make_shared<CommonPreviewProcessor>(area, kMain), *owner,
+        RgbaColorPresentationModel::create(255, 140, 140, 140));
+    const auto event = model::MouseEventData::create();
+    int nested = 0;
+    area.onAuxiliaryDraws = [&] {
+        if (++nested < 100) {
+            processor->onMouseEnter(event);
+            processor->createAuxiliaryDraws();
+        }
+    };
+    processor->onMouseEnter(event);
+    EXPECT_TRUE(area.auxiliaryDrawing);
+    EXPECT_EQ(area.auxiliaryDrawSets, 1) << "the views' answers made the aids again";
+    processor->onMouseEnter(event);
+    EXPECT_EQ(area.auxiliaryDrawSets, 1);
+
+    area.onAuxiliaryDraws = [&] {
+        if (++nested < 100) {
+            processor->onMouseLeave(event);
+            processor->createAuxiliaryDraws();
+        }
+    };
+    processor->onMouseLeave(event);
+    EXPECT_FALSE(area.auxiliaryDrawing);
+    EXPECT_EQ(area.auxiliaryDrawSets, 2);
+    processor->onMouseLeave(event);
+    EXPECT_EQ(area.auxiliaryDrawSets, 2);
+}
+
 TEST_F(PreviewProcessorTest, APaperOfWidthZeroEmptiesTheTransformsAndTheAuxiliaryDraws) {
     const auto processor = std::make_shared<DefaultPreviewProcessor>(
         area, area, std::make_shared<CommonPreviewProcessor>(area, kMain), *owner,

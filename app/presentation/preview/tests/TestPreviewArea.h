@@ -11,6 +11,7 @@
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,6 +62,10 @@ public:
     std::shared_ptr<AffineTransformPresentationModel> affineTransform;
     std::shared_ptr<AffineTransformPresentationModel> affine_MtoV;
     List<RectDrawDoublePresentationModel> auxiliaryDraws;
+    // How often the auxiliary draws were set, and what setting them does
+    // next (a view answering with the pointer's events).
+    int auxiliaryDrawSets = 0;
+    std::function<void()> onAuxiliaryDraws;
     List<IconDrawPresentationModel> iconDraws;
     std::shared_ptr<RectDoublePresentationModel> drawArea;
     Rotate upsideAngle = 0;
@@ -185,6 +190,10 @@ public:
     }
     void setAuxiliaryDraws_gunit(List<RectDrawDoublePresentationModel> draws) override {
         auxiliaryDraws = std::move(draws);
+        ++auxiliaryDrawSets;
+        if (onAuxiliaryDraws) {
+            onAuxiliaryDraws();
+        }
     }
     void setIconDraws_gunit(List<IconDrawPresentationModel> draws) override {
         iconDraws = std::move(draws);

@@ -30,6 +30,7 @@
 #include "qmk/ui/views/QMKMakeMouseEventData.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -142,6 +143,7 @@ void MQTPreviewDrawAreaView::resizeEvent(QResizeEvent* event) {
 // ---- content ------------------------------------------------------------------
 
 void MQTPreviewDrawAreaView::updateAllContents() {
+    const ContentUpdate running(*this);
     if (dragging_) {
         if (QGuiApplication::mouseButtons() != Qt::NoButton) {
             return;
@@ -171,6 +173,10 @@ void MQTPreviewDrawAreaView::addItemView(MQTPreviewContentView* view) {
         view->registerScrollNotification();
         registered_.push_back(view);
     }
+    // The item views only draw: the pointer's events belong to the event view
+    // and the canvas, so a view shown, hidden or restacked under the pointer
+    // moves no enter or leave.
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
     view->show();
 }
 
@@ -190,6 +196,7 @@ QRectF MQTPreviewDrawAreaView::convertRectFromMm(const QRectF& rect, bool needRo
 }
 
 void MQTPreviewDrawAreaView::updatePreviewImages() {
+    const ContentUpdate running(*this);
     const auto vm = viewModel();
     if (!vm) {
         return;
@@ -264,12 +271,19 @@ void MQTPreviewDrawAreaView::updatePreviewImages() {
 }
 
 void MQTPreviewDrawAreaView::updateAuxiliaries() {
+    const ContentUpdate running(*this);
     const auto vm = viewModel();
     if (!vm) {
         return;
     }
     const auto& current = vm->auxiliaryDraws_gunit();
-    const auto items = current.value_or(std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>{});
+    std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>> items;
+    for (const auto& item :
+         current.value_or(std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>{})) {
+        if (item) {
+            items.push_back(item);
+        }
+    }
     const auto frameOf = [](const QMKRectDrawDoubleViewModel& item) {
         const auto& rect = item.dstRect_gunit();
         const QRectF rounded =
@@ -277,58 +291,38 @@ void MQTPreviewDrawAreaView::updateAuxiliaries() {
                  : QRectF();
         return canvasWidgetRect(rounded.adjusted(-1, -1, 1, 1));
     };
-    const auto findByZ = [this](int64_t z) -> MQTPreviewAuxiliariesView* {
-        for (MQTPreviewAuxiliariesView* view : auxiliaries_) {
-            if (view->zIndex == z) {
-                return view;
-            }
-        }
-        return nullptr;
-    };
-    std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>> create;
-    std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>> keep;
-    if (lastAuxiliariesContents_ && lastAuxiliariesContents_->size() == items.size()) {
-        for (size_t i = 0; i < items.size(); ++i) {
-            const auto& old = (*lastAuxiliariesContents_)[i];
-            const auto& item = items[i];
-            if (item && old && old->zIndex() == item->zIndex()) {
-                keep.push_back(item);
-                continue;
-            }
-            create.push_back(item);
-            if (old) {
-                if (MQTPreviewAuxiliariesView* view = findByZ(old->zIndex())) {
-                    std::erase(auxiliaries_, view);
-                    std::erase(registered_, view);
-                    delete view;
-                }
-            }
-        }
-    } else {
-        create = items;
-        removeAll(auxiliaries_);
+    // The views there are take the new items in turn (moved and restyled);
+    // only the count's difference is made or removed.
+    while (auxiliaries_.size() > items.size()) {
+        MQTPreviewAuxiliariesView* view = auxiliaries_.back();
+        auxiliaries_.pop_back();
+        std::erase(registered_, view);
+        delete view;
     }
-    for (const auto& item : create) {
-        if (!item) {
-            continue;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        MQTPreviewAuxiliariesView* view = nullptr;
+        if (i < auxiliaries_.size()) {
+            view = auxiliaries_[i];
+        } else {
+            view = new MQTPreviewAuxiliariesView(this);
+            auxiliaries_.push_back(view);
         }
-        auto* view = new MQTPreviewAuxiliariesView(this);
-        view->setGeometry(frameOf(*item));
+        const QRect frame = frameOf(*item);
+        if (view->geometry() != frame) {
+            view->setGeometry(frame);
+        }
         view->setViewModel(item);
         view->zIndex = item->zIndex();
-        addItemView(view);
-        auxiliaries_.push_back(view);
-    }
-    for (const auto& item : keep) {
-        if (MQTPreviewAuxiliariesView* view = findByZ(item->zIndex())) {
-            view->setViewModel(item);
-            view->setGeometry(frameOf(*item));
+        if (view->isHidden()) {
+            addItemView(view);
         }
     }
     lastAuxiliariesContents_ = current;
 }
 
 void MQTPreviewDrawAreaView::updateTexts() {
+    const ContentUpdate running(*this);
     removeAll(texts_);
     const auto vm = viewModel();
     if (!vm) {
@@ -351,6 +345,7 @@ void MQTPreviewDrawAreaView::updateTexts() {
 }
 
 void MQTPreviewDrawAreaView::updateRects() {
+    const ContentUpdate running(*this);
     removeAll(rects_);
     const auto vm = viewModel();
     if (!vm) {
@@ -392,6 +387,7 @@ QRectF MQTPreviewDrawAreaView::auxiliaryLineViewRectFor(const QMKLineDrawDoubleV
 }
 
 void MQTPreviewDrawAreaView::updateLines() {
+    const ContentUpdate running(*this);
     removeAll(lines_);
     const auto vm = viewModel();
     const auto affine = vm ? vm->affine_MtoV() : nullptr;
@@ -426,6 +422,7 @@ void MQTPreviewDrawAreaView::updateLines() {
 }
 
 void MQTPreviewDrawAreaView::updateAuxiliaryLines() {
+    const ContentUpdate running(*this);
     removeAll(auxiliaryLines_);
     const auto vm = viewModel();
     if (!vm) {
@@ -446,6 +443,7 @@ void MQTPreviewDrawAreaView::updateAuxiliaryLines() {
 }
 
 void MQTPreviewDrawAreaView::updateIcons() {
+    const ContentUpdate running(*this);
     removeAll(icons_);
     const auto vm = viewModel();
     if (!vm) {
@@ -469,6 +467,7 @@ void MQTPreviewDrawAreaView::updateIcons() {
 }
 
 void MQTPreviewDrawAreaView::updateProgresses() {
+    const ContentUpdate running(*this);
     progressObservers_.clear();
     for (MQTPreviewProgressView* view : progresses_) {
         delete view;
@@ -507,6 +506,7 @@ void MQTPreviewDrawAreaView::updateProgresses() {
 }
 
 void MQTPreviewDrawAreaView::updateOrder() {
+    const ContentUpdate running(*this);
     std::vector<std::pair<int64_t, QWidget*>> views;
     for (auto* view : previewImages_) {
         views.emplace_back(view->zIndex, view);
@@ -589,13 +589,21 @@ void MQTPreviewDrawAreaView::mouseDoubleClickEvent(QMouseEvent* event) {
 void MQTPreviewDrawAreaView::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     const QMKMouseEventData record = QMKMakeMouseEventData(*event, *this);
+    const auto vm = viewModel();
+    if (!pointerInside_ && event->buttons() == Qt::NoButton) {
+        // The pointer came back while a popup held it: the enter it missed.
+        pointerInside_ = true;
+        if (vm) {
+            vm->mouseEnter(record);
+        }
+    }
     if (event->buttons() != Qt::NoButton) {
         dragging_ = true;
         setNeedClip(true);
     } else {
         updateCurrentToolTipWithPoint(QPointF(record.x, record.y));
     }
-    if (const auto vm = viewModel()) {
+    if (vm) {
         vm->mouseDrag(record);
     }
     updateCursor();
@@ -607,7 +615,30 @@ void MQTPreviewDrawAreaView::mouseReleaseEvent(QMouseEvent* event) {
     event->ignore();
 }
 
+bool MQTPreviewDrawAreaView::pointerIsOver() const {
+    const QPoint global = QCursor::pos();
+    if (!rect().contains(mapFromGlobal(global))) {
+        return false;
+    }
+    // The canvas's own item views are transparent to the pointer; a window
+    // or a popup over the canvas holds the pointer itself.
+    for (const QWidget* under = QApplication::widgetAt(global); under != nullptr;
+         under = under->parentWidget()) {
+        if (under == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void MQTPreviewDrawAreaView::enterEvent(QEnterEvent* event) {
+    // Only the pointer's coming in counts: Qt also sends an enter when a
+    // child of the canvas appears or goes away under a pointer that never
+    // left, and while the canvas rebuilds its views.
+    if (pointerInside_ || contentUpdates_ > 0) {
+        return;
+    }
+    pointerInside_ = true;
     contentUnderMouse_.reset();
     const QMKMouseEventData record =
         QMKMakeMouseEventData(QEvent::Enter, event->globalPosition(), Qt::NoButton, Qt::NoButton,
@@ -620,6 +651,12 @@ void MQTPreviewDrawAreaView::enterEvent(QEnterEvent* event) {
 
 void MQTPreviewDrawAreaView::leaveEvent(QEvent* event) {
     static_cast<void>(event);
+    // A leave while the pointer is still over the canvas comes from the
+    // canvas's own views restacking under it, not from the pointer.
+    if (!pointerInside_ || contentUpdates_ > 0 || pointerIsOver()) {
+        return;
+    }
+    pointerInside_ = false;
     removeCurrentToolTip();
     contentUnderMouse_.reset();
     const QMKMouseEventData record =

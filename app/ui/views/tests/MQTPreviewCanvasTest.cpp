@@ -14,14 +14,18 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelObserver.h"
+#include "qmk/ui/views/MQTPreviewAuxiliariesView.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
 #include "qmk/ui/views/MQTPreviewImageView.h"
 #include "qmk/ui/views/MQTPreviewRectView.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -29,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,7 +63,34 @@ protected:
         keep("mouseClick", e);
     }
     void onMouseUp(const std::shared_ptr<model::MouseEventData>& e) override { keep("mouseUp", e); }
+    void onMouseEnter(const std::shared_ptr<model::MouseEventData>& e) override {
+        keep("mouseEnter", e);
+    }
+    void onMouseLeave(const std::shared_ptr<model::MouseEventData>& e) override {
+        keep("mouseLeave", e);
+    }
 };
+
+size_t countReceived(const char* member) {
+    return static_cast<size_t>(
+        std::count_if(RecordingPreviewArea::received.begin(), RecordingPreviewArea::received.end(),
+                      [member](const ReceivedMouse& m) { return m.member == member; }));
+}
+
+using AuxiliaryList = std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>;
+
+// Editing aids at x = 10, 60, 110 ... from the first z index on.
+AuxiliaryList auxiliaryItems(size_t count, int32_t firstZ, double top = 10) {
+    AuxiliaryList items;
+    for (size_t i = 0; i < count; ++i) {
+        auto item = std::make_shared<QMKRectDrawDoubleViewModel>();
+        item->dstRect_gunitChanged(
+            test::rectDouble(10 + 50.0 * static_cast<double>(i), top, 40, 30));
+        item->zIndexChanged(firstZ + static_cast<int32_t>(i));
+        items.push_back(item);
+    }
+    return items;
+}
 
 // Counts the presses that reach it.
 class HostWidget : public QWidget {
@@ -205,6 +237,86 @@ TEST_F(PreviewCanvas, NothingIsRebuiltWhileTheButtonIsHeld) {
     EXPECT_FALSE(before->needClip);
     canvas->updateAllContents();
     EXPECT_NE(canvas->previewImages().front(), before);
+}
+
+// The editing aids follow every pointer move: their views are moved and
+// restyled, never made again under a resting pointer, and take no pointer
+// events themselves. Qt's enters and leaves for views appearing under the
+// pointer reach the view model only when the pointer itself crossed the edge.
+TEST_F(PreviewCanvas, EditingAidsChangeInPlaceAndOnlyThePointersOwnCrossingEntersOrLeaves) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const auto pm =
+        createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
+    const auto area = QMKViewModelUtils::viewModelFrom<QMKPreviewAreaViewModel>(pm);
+    ASSERT_NE(area, nullptr);
+    canvas->setViewModel(area);
+
+    area->auxiliaryDraws_gunitChanged(auxiliaryItems(3, 4000));
+    canvas->updateAuxiliaries();
+    const std::vector<MQTPreviewAuxiliariesView*> first = canvas->auxiliaries();
+    ASSERT_EQ(first.size(), 3u);
+    for (const auto* view : first) {
+        EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(view->isVisible());
+    }
+    const struct {
+        const char* change;
+        size_t count;
+        int32_t firstZ;
+    } changes[] = {{"other z indexes", 3, 4100}, {"two more", 5, 4000}, {"three fewer", 2, 4000}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        area->auxiliaryDraws_gunitChanged(auxiliaryItems(c.count, c.firstZ, 70));
+        canvas->updateAuxiliaries();
+        const auto& now = canvas->auxiliaries();
+        ASSERT_EQ(now.size(), c.count);
+        for (size_t i = 0; i < std::min(c.count, first.size()); ++i) {
+            EXPECT_EQ(now[i], first[i]) << i;
+        }
+        EXPECT_EQ(now.front()->geometry(), QRect(9, 69, 42, 32)) << "moved to the new item";
+        EXPECT_EQ(now.back()->zIndex, c.firstZ + static_cast<int32_t>(c.count) - 1);
+    }
+
+    // The pointer over the canvas: the first enter counts; the enters Qt
+    // sends while views come and go under it, and a leave with the pointer
+    // still there, do not.
+    const QPoint inside = canvas->mapToGlobal(QPoint(30, 20));
+    const QPoint outside = host.mapToGlobal(QPoint(480, 480));
+    const auto enter = [&] {
+        QEnterEvent event(canvas->mapFromGlobal(QPointF(QCursor::pos())),
+                          canvas->window()->mapFromGlobal(QPointF(QCursor::pos())),
+                          QPointF(QCursor::pos()));
+        QApplication::sendEvent(canvas, &event);
+    };
+    const auto leave = [&] {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(canvas, &event);
+    };
+    // The window may have been shown under the pointer: it starts outside.
+    QCursor::setPos(outside);
+    leave();
+    RecordingPreviewArea::received.clear();
+    QCursor::setPos(inside);
+    ASSERT_EQ(QCursor::pos(), inside);
+    enter();
+    for (int round = 0; round < 50; ++round) {
+        area->auxiliaryDraws_gunitChanged(auxiliaryItems(round % 2 == 0 ? 6 : 3, 4000));
+        canvas->updateAuxiliaries();
+        canvas->updateOrder();
+        enter();
+        leave();
+    }
+    EXPECT_EQ(countReceived("mouseEnter"), 1u);
+    EXPECT_EQ(countReceived("mouseLeave"), 0u);
+
+    // Out and back in again: one leave, one enter.
+    QCursor::setPos(outside);
+    leave();
+    leave();
+    QCursor::setPos(inside);
+    enter();
+    EXPECT_EQ(countReceived("mouseLeave"), 1u);
+    EXPECT_EQ(countReceived("mouseEnter"), 2u);
 }
 
 TEST_F(PreviewCanvas, AMetaClickShowsTheContextMenuAsARightClickDoesWithNoPressForTheHost) {

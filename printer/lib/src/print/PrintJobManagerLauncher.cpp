@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -39,6 +40,28 @@ std::string inRuntimeFolder(const char* name) {
     return runtime.empty() ? std::string() : utility::Path::AppendPathComponent(runtime, name);
 }
 
+// The log opened for appending, its folders made private first; a log past
+// the bound is moved aside. -1 when it cannot be had.
+int openLog() {
+    const std::string root = qmk::base::cacheRoot();
+    if (root.empty() || !qmk::base::makeFolders(root, 0700)) {
+        return -1;
+    }
+    const std::string app = root + "/marquetta";
+    const std::string logs = app + "/Logs";
+    if (!qmk::base::makePrivateFolder(app) || !qmk::base::makePrivateFolder(logs)) {
+        return -1;
+    }
+    const std::string path = logs + "/" + PrintJobManagerLauncher::kLogName;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<unsigned long long>(info.st_size) > PrintJobManagerLauncher::kLogSizeBound) {
+        ::rename(path.c_str(), (path + ".1").c_str());
+    }
+    // Never through a link; only the user reads it.
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 } // namespace
 
 std::shared_ptr<LaunchClock> LaunchClock::steady() {
@@ -60,6 +83,11 @@ std::string PrintJobManagerLauncher::programPath() {
 
 std::string PrintJobManagerLauncher::instanceLockPath() {
     return inRuntimeFolder(kInstanceLockName);
+}
+
+std::string PrintJobManagerLauncher::logFilePath() {
+    const std::string root = qmk::base::cacheRoot();
+    return root.empty() ? root : root + "/marquetta/Logs/" + kLogName;
 }
 
 std::string PrintJobManagerLauncher::launchLockPath() {
@@ -85,7 +113,8 @@ bool PrintJobManagerLauncher::launch(const std::string& program, const std::stri
         return false;
     }
     // Its own session (no terminal of ours, no signal to our process group),
-    // a plain signal mask, and nothing of ours open but /dev/null.
+    // a plain signal mask, and nothing of ours open but /dev/null and its
+    // log.
     sigset_t none;
     sigemptyset(&none);
     sigset_t all;
@@ -95,9 +124,12 @@ bool PrintJobManagerLauncher::launch(const std::string& program, const std::stri
                                                     POSIX_SPAWN_SETSIGDEF) == 0 &&
         ::posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
         ::posix_spawnattr_setsigdefault(&attributes, &all) == 0;
+    const int log = openLog();
     for (int fd = 0; ready && fd <= 2; ++fd) {
-        ready = ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null",
-                                                   fd == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
+        ready = fd > 0 && log >= 0
+                    ? ::posix_spawn_file_actions_adddup2(&actions, log, fd) == 0
+                    : ::posix_spawn_file_actions_addopen(&actions, fd, "/dev/null",
+                                                         fd == 0 ? O_RDONLY : O_WRONLY, 0) == 0;
     }
     ready = ready && ::posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
 
@@ -108,6 +140,9 @@ bool PrintJobManagerLauncher::launch(const std::string& program, const std::stri
                                                 arguments.data(), environ) == 0;
     ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
+    if (log >= 0) {
+        ::close(log);
+    }
     if (!started) {
         return false;
     }

@@ -10,12 +10,16 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 
 namespace {
 
 using namespace dp;
 using namespace dp::print;
+namespace fs = std::filesystem;
 
 class ManagerLaunch : public printop::PrintFolders {
 protected:
@@ -124,6 +128,48 @@ TEST_F(ManagerLaunch, JobIndexCountsTheFoldersOfTheSameSecond) {
     }
     // 999 of the same stamp: the count wraps.
     EXPECT_EQ(controller.printJobIndex(stamp), 1);
+}
+
+// What the started program writes goes to its log in the private log folder
+// under the cache folder; a log past the bound is kept aside once and a new
+// one begun.
+TEST_F(ManagerLaunch, TheProgramsOutputGoesToItsBoundedLogInThePrivateLogFolder) {
+    const std::string log = PrintJobManagerLauncher::logFilePath();
+    ASSERT_EQ(log, path("cache") + "/marquetta/Logs/QZMQTPJM.log");
+    const auto wroteLine = [&](const std::string& line) {
+        return dptest::waitForChange(
+            [&] {
+                std::ifstream in(log);
+                const std::string text((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
+                return text.find(line + "\n") != std::string::npos;
+            },
+            {fs::path(log).parent_path()}, std::chrono::seconds(20));
+    };
+    ASSERT_TRUE(PrintJobManagerLauncher::launch("/bin/echo", "first run"));
+    ASSERT_TRUE(wroteLine("first run"));
+    for (const std::string& folder :
+         {path("cache") + "/marquetta", path("cache") + "/marquetta/Logs"}) {
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+    EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Below the bound the next run appends.
+    ASSERT_TRUE(PrintJobManagerLauncher::launch("/bin/echo", "second run"));
+    ASSERT_TRUE(wroteLine("second run"));
+    EXPECT_TRUE(wroteLine("first run"));
+    EXPECT_FALSE(fs::exists(log + ".1"));
+
+    // Past it the old log is kept aside and the new run starts afresh.
+    {
+        std::ofstream grow(log, std::ios::app);
+        grow << std::string(PrintJobManagerLauncher::kLogSizeBound, 'x');
+    }
+    const auto grown = fs::file_size(log);
+    ASSERT_TRUE(PrintJobManagerLauncher::launch("/bin/echo", "third run"));
+    ASSERT_TRUE(wroteLine("third run"));
+    EXPECT_LT(fs::file_size(log), 100u);
+    EXPECT_EQ(fs::file_size(log + ".1"), grown);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Environment.h"
+#include "qmk/gallerywrap/GWEffectImageCreator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/MainImageFilter.h"
@@ -149,7 +150,9 @@ void MediatorStartup::run() {
     }
     c.layout->setLayoutInfoCreatorFactory(&defaultLayoutInfoCreatorFactory());
     c.layout->initializeAtStartup(layoutContext);
-    // 20.
+    // 20. The frame's sides are made by the gallery-wrap makers from here
+    // on: blurred, mirrored, white or black instead of the plain image.
+    GWEffectImageCreator::installSideImageMakers();
     if (printSetting) {
         c.galleryWrap->initializeAtStartup(*c.layoutCategory, *printSetting, c.printerMarks,
                                            c.layout->getSetting());

@@ -307,5 +307,84 @@ TEST_F(MainWindowNestingPrintApp, PrintsAtTheRollsPrintLengthAndGetsThePreviewLe
     EXPECT_NEAR(page.height, (bottom - printable->getTop()) * (page.resolution / 2540.0), 1.5);
 }
 
+// The emulator's roll printer as it comes: its rolls take custom lengths up
+// to 18 m, but recommend at most 11 m, which is all the printer library lets
+// a custom length be. The nesting preview's 18 m strip is held at 11 m, a
+// print's length is the slots', and the paper is never 0 x 0, also after a
+// start-up that comes back to the nesting layout.
+class MainWindowShortRollNestingApp : public MainWindowNestingPrintApp {
+protected:
+    void beforeApplicationStarts() override {}
+
+    void chooseNesting() {
+        for (const auto& type : window->getTypes()) {
+            if (type->getTypeID() == model::kCategoryNesting) {
+                harness.answerConfirmWindow({});
+                harness.answerMessageBox(common::MessageBoxResult::OK);
+                window->setFromViewModelCurrentType(type);
+            }
+        }
+        ASSERT_TRUE(window->getCurrentType());
+        ASSERT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryNesting);
+    }
+    int32_t longestRoll() const {
+        return model->getPrintSettingAccessor()->customPaperSizeRanges_100mm().second.getMax();
+    }
+    int32_t paperWidth() const {
+        return model->getPrintSettingAccessor()->paperRectSize_100mm().getWidth();
+    }
+};
+
+TEST_F(MainWindowShortRollNestingApp, ThePreviewLengthIsHeldWithinTheRollsLengths) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    ASSERT_TRUE(model->getPrintSettingAccessor()->isCurrentInputBinRollPaper());
+    chooseNesting();
+    ASSERT_EQ(longestRoll(), 1100000);
+    EXPECT_EQ(paperLength(), 1100000);
+    EXPECT_GT(paperWidth(), 0);
+
+    harness.answerOpenFileDialog(true, {writePhoto("red.jpg", QColor(220, 40, 40))});
+    window->openImageFile();
+    ASSERT_TRUE(waitIdle());
+    for (const auto& image : model->getImageRoot()->getMasterImages()) {
+        window->getThumbnailArea()->changeImageCount(*image->getId(), 1);
+    }
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(model->getLayout()->getCurrentImageSlots().size(), 1u);
+    EXPECT_EQ(paperLength(), 1100000);
+
+    int32_t whilePrinting = 0;
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        whilePrinting = paperLength();
+        const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+        EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+    });
+    window->startPrint();
+    EXPECT_GT(whilePrinting, 0);
+    EXPECT_LT(whilePrinting, 1100000);
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    // Back at the held preview length, not left at the print length.
+    EXPECT_EQ(paperLength(), 1100000);
+    EXPECT_TRUE(harness.messageBoxes().empty());
+
+    // The next start comes back to the nesting layout on a whole paper.
+    model.reset();
+    window.reset();
+    exitApplication();
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    model = window->getModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(window->getCurrentType());
+    EXPECT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryNesting);
+    EXPECT_GT(paperWidth(), 0);
+    EXPECT_GT(paperLength(), 0);
+    EXPECT_LE(paperLength(), 1100000);
+}
+
 } // namespace
 } // namespace qmk::presentationtest

@@ -46,10 +46,20 @@ public:
     static std::string launchLockPath();
     // Whether some process holds the instance lock (tested, never taken).
     static bool isRunning();
+    // The manager's log in the program's log folder under the cache folder
+    // ($XDG_CACHE_HOME/marquetta/Logs, private); empty without a cache
+    // folder.
+    static constexpr const char* kLogName = "QZMQTPJM.log";
+    // A log that has grown past this at a start is kept as QZMQTPJM.log.1
+    // (the one kept before is dropped) and the manager starts a new one.
+    static constexpr unsigned long long kLogSizeBound = 1024ull * 1024ull;
+    static std::string logFilePath();
+
     // Starts the program with the one argument, in a session of its own,
     // with no descriptor of this process but /dev/null as its standard
-    // ones; a thread of this process reaps it when it ends. False when it
-    // cannot be started.
+    // input and its log (appended to, /dev/null when the log cannot be
+    // opened) as its standard output and error; a thread of this process
+    // reaps it when it ends. False when it cannot be started.
     static bool launch(const std::string& program, const std::string& argument);
 };
 

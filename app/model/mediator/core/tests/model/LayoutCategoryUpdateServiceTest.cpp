@@ -3,6 +3,7 @@
 // layout following paper changes outside gallery wrap only.
 #include "PreviewServicesFixture.h"
 
+#include "qmk/common/NestingDefines.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/service/GWImageRootImageUpdateService.h"
 #include "qmk/service/GalleryWrapStartStopService.h"
@@ -60,12 +61,17 @@ TEST_F(LayoutCategoryUpdateServiceTest, OnlyLeavingNestingResetsThePaperSize) {
         SCOPED_TRACE(c.name);
         start(c.from);
         ASSERT_EQ(category(), c.from);
+        // A start in nesting lays the page on the nesting strip.
         const std::string initial = paperId();
+        EXPECT_EQ(initial == common::NESTING_PAPERID, c.from == kCategoryNesting);
         choseAnotherPaper();
         const std::string chosen = paperId();
         EXPECT_TRUE(changeCategory(c.to));
         EXPECT_EQ(category(), c.to);
-        EXPECT_EQ(paperId(), c.reset ? initial : chosen);
+        // Leaving nesting gives the printer's first paper again, never the
+        // nesting strip nor the paper chosen in it.
+        EXPECT_EQ(paperId(), c.reset ? std::string("iso_a4_210x297mm") : chosen);
+        EXPECT_NE(paperId(), common::NESTING_PAPERID);
         model_->cancelImageTaskAll();
     }
 }

@@ -134,17 +134,18 @@ protected:
     void prepareEmulator() override { plainLengths_ = false; }
 };
 
-TEST_F(RollPaperFollowUpsOnARecommendedLength, ARollShorterThanThePreviewKeepsThePaper) {
+TEST_F(RollPaperFollowUpsOnARecommendedLength, ARollShorterThanThePreviewHoldsThePreviewAtItsEnd) {
     // The profile's printer recommends at most 11 m on its rolls, and the
     // printer library takes no custom length beyond it: the nesting page's
-    // 18 m paper is refused, the paper and the layout stay as they were.
+    // 18 m strip is held at the roll's 11 m, on the paper and the layout.
     start();
-    const Extent before = paper();
+    const int32_t width = printSetting().getRollPaperWidth();
+    ASSERT_GT(width, 0);
     EXPECT_TRUE(changeCategory(kCategoryNesting));
     EXPECT_EQ(model_->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), kCategoryNesting);
-    EXPECT_NE(printSetting().currentPaperSizeId(), common::NESTING_PAPERID);
-    EXPECT_EQ(paper(), before);
-    EXPECT_EQ(layoutPaper(), before);
+    EXPECT_EQ(printSetting().currentPaperSizeId(), common::NESTING_PAPERID);
+    EXPECT_EQ(paper(), Extent(width, 1100000));
+    EXPECT_EQ(layoutPaper(), paper());
 }
 
 TEST_F(RollPaperFollowUps, AnImagePlacedWithFitToRollGivesThePaperItsAspect) {

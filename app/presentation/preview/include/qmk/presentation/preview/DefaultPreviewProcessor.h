@@ -114,6 +114,7 @@ private:
     std::shared_ptr<RgbaColorPresentationModel> m_background;
     bool m_isMovedAfterMouseDown = false;
     bool m_isDeselectAtMouseUp = false;
+    bool m_isCreatingAuxiliaryDraws = false;
     double m_mouseDownPositionX = 0;
     double m_mouseDownPositionY = 0;
 };

@@ -4,12 +4,14 @@
 // from the items' units through the model-to-canvas transform or from canvas
 // points, stacked by z index (highest in front) under a transparent event
 // view that is always the topmost child; image and editing-aid views are
-// reused while their items stay unchanged, the others rebuilt with their
-// list. While a drag runs with a button held the whole-canvas update is held
+// reused while their items stay unchanged, editing-aid rectangles moved and
+// restyled in place, the others rebuilt with their list. The item views are
+// transparent to the pointer. While a drag runs with a button held the whole-canvas update is held
 // back and the item views clip to their visible part.
 //
 // Input: every mouse event over the canvas becomes a record for the view
-// model (moves and drags as mouseDrag, entering and leaving); a plain press
+// model (moves and drags as mouseDrag, entering and leaving, each enter and
+// leave only when the pointer itself crossed the canvas's edge); a plain press
 // and every release go on to the host (the display area), which sends
 // mouseClick and mouseUp; a right press, or a left press with Control (Qt's
 // Meta), asks the view model through mouseClick and mouseUp whether to show
@@ -163,6 +165,25 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Marks the canvas as rebuilding its views for as long as it lives: the
+    // enters and leaves Qt sends meanwhile are the canvas's own.
+    class ContentUpdate {
+    public:
+        explicit ContentUpdate(MQTPreviewDrawAreaView& canvas)
+            : canvas_(canvas) {
+            ++canvas_.contentUpdates_;
+        }
+        ~ContentUpdate() { --canvas_.contentUpdates_; }
+        ContentUpdate(const ContentUpdate&) = delete;
+        ContentUpdate& operator=(const ContentUpdate&) = delete;
+
+    private:
+        MQTPreviewDrawAreaView& canvas_;
+    };
+
+    // The pointer is over the canvas (or one of its children) and no other
+    // window or popup holds it.
+    bool pointerIsOver() const;
     template <class View> void removeAll(std::vector<View*>& views);
     void addItemView(MQTPreviewContentView* view);
     void showContextMenu(const QMKMouseEventData& record, const QPointF& globalPosition);
@@ -184,6 +205,9 @@ private:
     std::optional<std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>>
         lastAuxiliariesContents_;
     bool dragging_ = false;
+    // The pointer's last enter has had no leave yet.
+    bool pointerInside_ = false;
+    int contentUpdates_ = 0;
     QWidget* eventView_ = nullptr;
     std::vector<const MQTPreviewContentView*> registered_;
     std::vector<std::unique_ptr<MQTKeyObserver>> progressObservers_;

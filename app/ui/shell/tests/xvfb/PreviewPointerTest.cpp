@@ -1,0 +1,302 @@
+// The preview under a real pointer: the program in a private Xvfb with the
+// emulator's printer registered, four real JPEGs opened into the strip, the
+// page layout category's page of two slots chosen from its pop-up, then
+// only the pointer (xdotool): one photograph placed with its plus button,
+// another dragged from the strip onto the empty slot, the pointer moved over
+// every slot and out of the preview 200 times, a press on each slot, a slot
+// dragged 10 mm, the same slot resized by its corner, and the floating
+// menu's Rotate. The places come from the screen itself (the photographs'
+// flat colours, the white page, the selection's red frame); the program's
+// own objects are never called. The program ends with no sanitizer report.
+#include "EmulatorPrinterHome.h"
+#include "XvfbProgramFixture.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Photo {
+    const char* name;
+    unsigned char r, g, b;
+};
+// Flat colours far from the page's white, the selection's red and the
+// window's greys.
+constexpr Photo kPhotos[] = {{"green", 30, 170, 60},
+                             {"blue", 20, 40, 230},
+                             {"yellow", 235, 200, 20},
+                             {"violet", 150, 40, 200}};
+
+bool near(QRgb pixel, const Photo& photo, int tolerance = 24) {
+    return std::abs(qRed(pixel) - photo.r) <= tolerance &&
+           std::abs(qGreen(pixel) - photo.g) <= tolerance &&
+           std::abs(qBlue(pixel) - photo.b) <= tolerance;
+}
+
+// The bounds of the rows and columns within `area` that hold at least so
+// many pixels of the colour: a photograph on the page, not its thumbnail.
+template <class Match>
+std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRow,
+                          int leastInColumn, Match match) {
+    std::vector<int> rows(static_cast<size_t>(screen.height()), 0);
+    std::vector<int> columns(static_cast<size_t>(screen.width()), 0);
+    const QRect within = area.intersected(screen.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (match(line[x])) {
+                ++rows[static_cast<size_t>(y)];
+                ++columns[static_cast<size_t>(x)];
+            }
+        }
+    }
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        if (rows[static_cast<size_t>(y)] >= leastInRow) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    for (int x = within.left(); x <= within.right(); ++x) {
+        if (columns[static_cast<size_t>(x)] >= leastInColumn) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    if (top < 0 || left < 0) {
+        return std::nullopt;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+class PreviewPointerTest : public qmk::testing::XvfbProgramFixture {
+protected:
+    void SetUp() override {
+        XvfbProgramFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences::getStandard()->setValue(
+            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
+        started.quit();
+    }
+
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("PreviewPointer-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    // The photograph's place on the page (above the strip), if shown.
+    std::optional<QRect> photoOnPage(const QImage& shot, const Photo& photo) {
+        return blob(shot, pageArea_, 60, 60, [&](QRgb p) { return near(p, photo); });
+    }
+    bool waitPhotoOnPage(const Photo& photo, std::optional<QRect>* place, const std::string& name,
+                         std::chrono::seconds timeout = 30s) {
+        return waitUntil(
+            [&] {
+                *place = photoOnPage(screen(name), photo);
+                return place->has_value();
+            },
+            timeout);
+    }
+
+    // The preview's part of the screen: left of the settings panel, above
+    // the strip; set once the page is seen.
+    QRect pageArea_;
+};
+
+} // namespace
+
+namespace {
+
+bool nearRgb(QRgb pixel, int r, int g, int b, int tolerance) {
+    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
+           std::abs(qBlue(pixel) - b) <= tolerance;
+}
+
+TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
+    std::string names;
+    for (const auto& photo : kPhotos) {
+        names += (names.empty() ? "\"" : " \"") +
+                 flatJpeg(photo.name, photo.r, photo.g, photo.b).string() + "\"";
+    }
+    const Photo& green = kPhotos[0];
+    const Photo& blue = kPhotos[1];
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(names));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+
+    // The four thumbnails in the strip below the preview.
+    const QRect strip(0, 640, 1060, 260);
+    std::vector<QRect> thumbnails(4);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("opened");
+            for (size_t i = 0; i < 4; ++i) {
+                const auto place =
+                    blob(shot, strip, 30, 30, [&](QRgb p) { return near(p, kPhotos[i]); });
+                if (!place) {
+                    return false;
+                }
+                thumbnails[i] = *place;
+            }
+            return true;
+        },
+        60s))
+        << "the strip does not show the four photographs";
+
+    // The page layout category from its pop-up: a page of two slots.
+    pageArea_ = QRect(0, 20, 1060, 580);
+    ASSERT_TRUE(click(1135, 86));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(click(1114, 108));
+    std::optional<QRect> page;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            page = blob(screen("category"), pageArea_, 200, 200,
+                        [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+            return page && page->height() > page->width();
+        },
+        30s))
+        << "no portrait page of the page layout category";
+    // A4: 210 mm across the page.
+    const double pixelsPerMm = page->width() / 210.0;
+
+    // The first photograph placed with its plus button (the top slot), the
+    // second dragged from the strip onto the empty bottom slot.
+    ASSERT_TRUE(click(thumbnails[0].center().x() + 32, thumbnails[0].bottom() + 47));
+    std::optional<QRect> top;
+    ASSERT_TRUE(waitPhotoOnPage(green, &top, "placed")) << "the plus button placed nothing";
+    const QPoint emptySlot(page->center().x(), page->top() + page->height() * 3 / 4);
+    ASSERT_TRUE(drag(thumbnails[1].center().x(), thumbnails[1].center().y(), emptySlot.x(),
+                     emptySlot.y(), 20));
+    std::optional<QRect> bottom;
+    ASSERT_TRUE(waitPhotoOnPage(blue, &bottom, "dropped"))
+        << "the thumbnail dragged onto the empty slot did not fill it";
+    EXPECT_GT(bottom->top(), top->bottom());
+
+    // Over every slot and out of the preview, 200 times: no loop, no crash.
+    const auto hoverStart = Clock::now();
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_TRUE(moveTo(top->center().x(), top->center().y()));
+        ASSERT_TRUE(moveTo(bottom->center().x(), bottom->center().y()));
+        ASSERT_TRUE(moveTo(5, 700));
+    }
+    const auto hoverTime = Clock::now() - hoverStart;
+    std::cout << "600 pointer moves over the preview took "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(hoverTime).count()
+              << " ms\n";
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+
+    // The selection's frame: the bounds of the red outline and handles
+    // around the slot pressed (its foot may lie under the floating menu).
+    const auto frameOf = [&](const std::string& name) {
+        return blob(screen(name), pageArea_, 1, 1,
+                    [](QRgb p) { return nearRgb(p, 255, 0, 0, 40); });
+    };
+    std::optional<QRect> frame;
+    for (const QRect& slot : {*bottom, *top}) {
+        ASSERT_TRUE(click(slot.center().x(), slot.center().y()));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                frame = frameOf("selected");
+                return frame && frame->contains(slot.center()) &&
+                       std::abs(frame->top() - slot.top()) < 8;
+            },
+            30s))
+            << "the press selected no slot";
+    }
+
+    // The top slot dragged 10 mm up.
+    const int tenMm = static_cast<int>(std::lround(10 * pixelsPerMm));
+    const QRect before10 = *frame;
+    ASSERT_TRUE(drag(top->center().x(), top->center().y(), top->center().x(),
+                     top->center().y() - tenMm, 10));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            frame = frameOf("moved");
+            return frame && std::abs(frame->top() - (before10.top() - tenMm)) <= 2 &&
+                   std::abs(frame->height() - before10.height()) <= 2;
+        },
+        30s))
+        << "frame " << (frame ? frame->top() : -1) << " wanted " << before10.top() - tenMm;
+
+    // Its top-left corner dragged 10 mm in and down: the slot 10 mm
+    // narrower, its right edge kept, its top lower (the corner keeps the
+    // slot's proportions).
+    const QRect beforeResize = *frame;
+    ASSERT_TRUE(drag(beforeResize.left() + 1, beforeResize.top() + 1,
+                     beforeResize.left() + 1 + tenMm, beforeResize.top() + 1 + tenMm, 10));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            frame = frameOf("resized");
+            return frame && std::abs(frame->left() - (beforeResize.left() + tenMm)) <= 2 &&
+                   frame->top() > beforeResize.top() &&
+                   frame->top() <= beforeResize.top() + tenMm + 2 &&
+                   std::abs(frame->right() - beforeResize.right()) <= 2;
+        },
+        30s))
+        << "frame " << (frame ? frame->left() : -1) << ", " << (frame ? frame->top() : -1) << " to "
+        << (frame ? frame->right() : -1) << " from " << beforeResize.left() << ", "
+        << beforeResize.top() << " to " << beforeResize.right();
+
+    // The floating menu's Rotate: the menu is the light bar at the slot's
+    // foot, Rotate its fifth button.
+    std::optional<QRect> photo;
+    ASSERT_TRUE(waitPhotoOnPage(green, &photo, "before-rotate"));
+    const double wideBefore = static_cast<double>(photo->width()) / photo->height();
+    const auto menu = blob(screen("menu"), pageArea_, 300, 10,
+                           [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
+    ASSERT_TRUE(menu) << "no floating menu";
+    ASSERT_TRUE(click(menu->left() + menu->width() * 684 / 1000, menu->center().y()));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            photo = photoOnPage(screen("rotated"), green);
+            return photo &&
+                   (static_cast<double>(photo->width()) / photo->height() < 1) != (wideBefore < 1);
+        },
+        30s))
+        << "Rotate did not turn the slot's photograph";
+
+    ASSERT_FALSE(program->waitExit(1s).has_value());
+    EXPECT_EQ(program->errors().find("Sanitizer"), std::string::npos) << program->errors();
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    program->waitExit(60s);
+}
+
+} // namespace
