@@ -331,6 +331,12 @@ QLabel* DialogWidgets::fixedLabel(QWidget* parent, const char* titleKey) {
     return new QLabel(text(titleKey), parent);
 }
 
+QLabel* DialogWidgets::titleOf(QWidget* control, const char* titleKey) {
+    auto* title = fixedLabel(control->parentWidget(), titleKey);
+    title->setBuddy(control);
+    return title;
+}
+
 QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const char* keyPath) {
     auto* field = namedDialogWidget<QLineEdit>(parent, name);
     WidgetBinding::bind(field, DialogBound::Text, keyPath);

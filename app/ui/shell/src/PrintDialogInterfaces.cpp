@@ -158,7 +158,7 @@ QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
 
 // A title over a table, in a column of the grid from the row on.
 void titledTable(QGridLayout* grid, int row, int column, const char* titleKey, QTableView* table) {
-    grid->addWidget(PW::fixedLabel(table->parentWidget(), titleKey), row, column);
+    grid->addWidget(PW::titleOf(table, titleKey), row, column);
     grid->addWidget(table, row + 1, column);
 }
 
@@ -330,10 +330,12 @@ QLabel* imageLabel(QWidget* window, const char* name, const char* keyPath) {
 PrintTree buildCorrectionSettingWindow() {
     auto window = PW::dialog("IDS_DLG_CORRECTION_TITLE");
     auto* column = new QVBoxLayout(window.get());
-    column->addWidget(PW::label(window.get(), "correctionLabel", "correctionLabel"));
+    QLabel* title = PW::label(window.get(), "correctionLabel", "correctionLabel");
+    column->addWidget(title);
     // The controller fills the rows.
     auto* table = new QTableView(window.get());
     table->setObjectName(QStringLiteral("correctionSettingTableView"));
+    title->setBuddy(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
