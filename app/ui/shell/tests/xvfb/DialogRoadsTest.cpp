@@ -109,6 +109,18 @@ protected:
         return clickIn(title, x, y) && keys({"ctrl+a", "BackSpace"}) &&
                (text.empty() || type(text));
     }
+    // Every file of the home's user folders, one after the other.
+    std::string storedTexts() const {
+        std::string all;
+        for (const char* folder : {"config", "data"}) {
+            for (const auto& entry : fs::recursive_directory_iterator(home_ / folder)) {
+                if (entry.is_regular_file()) {
+                    all += qmk::testing::readWholeFile(entry.path());
+                }
+            }
+        }
+        return all;
+    }
     // The value the preference store's file holds for the key.
     std::string preference(const std::string& key) const {
         const std::string text = qmk::testing::readWholeFile(preferencesFile());
@@ -121,6 +133,16 @@ protected:
     static constexpr long kFileMenuX = 96;
     static constexpr long kMenuBarY = 9;
     static constexpr int kPrinterMenu = 6;
+    // The print settings' Custom Paper Sizes button on the screen; the size
+    // list's buttons and first row.
+    static constexpr long kCustomPaperSizesX = 1105;
+    static constexpr long kCustomPaperSizesY = 182;
+    static constexpr long kSizeButtonsX = 416;
+    static constexpr long kAddY = 41;
+    static constexpr long kEditY = 69;
+    static constexpr long kRemoveY = 97;
+    static constexpr long kFirstSizeX = 100;
+    static constexpr long kFirstSizeY = 60;
     // The preferences' tabs and the choices' boxes.
     static constexpr long kTabY = 24;
     static constexpr long kChoiceX = 29;
@@ -214,6 +236,40 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
     ASSERT_TRUE(waitGone("^Add Printer$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// Custom paper sizes from the print settings' button: two added, the first
+// renamed through Edit, the second removed, OK: the stores hold the renamed
+// one only.
+TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(click(kCustomPaperSizesX, kCustomPaperSizesY));
+    ASSERT_TRUE(waitWindow("^Custom Paper Sizes$")) << "no Custom Paper Sizes window";
+    const auto edit = [&](long buttonY, const std::string& name) {
+        ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kSizeButtonsX, buttonY));
+        ASSERT_TRUE(waitWindow("^Custom Paper Size$")) << "no Custom Paper Size window";
+        ASSERT_TRUE(keys({"ctrl+a", "BackSpace"}));
+        ASSERT_TRUE(type(name));
+        shot("paper-size-" + name);
+        ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(waitGone("^Custom Paper Size$")) << name << " refused";
+    };
+    edit(kAddY, "Alpha");
+    edit(kAddY, "Beta");
+    ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kFirstSizeX, kFirstSizeY));
+    edit(kEditY, "Gamma");
+    ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kFirstSizeX, kFirstSizeY));
+    ASSERT_TRUE(keys({"Down"}));
+    ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kSizeButtonsX, kRemoveY));
+    shot("paper-sizes");
+    ASSERT_TRUE(clickFromCorner("^Custom Paper Sizes$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Custom Paper Sizes$"));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    const std::string stored = storedTexts();
+    EXPECT_NE(stored.find("Gamma"), std::string::npos) << "the renamed size was not kept";
+    EXPECT_EQ(stored.find("Alpha"), std::string::npos) << "the old name was kept";
+    EXPECT_EQ(stored.find("Beta"), std::string::npos) << "the removed size was kept";
 }
 
 } // namespace
