@@ -629,6 +629,9 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, c
                 }
             }
             shown->resizeRowsToContents();
+            // The cells' own widgets tell the header nothing: the columns
+            // are measured again now that they hold their texts.
+            shown->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
             *showing = false;
             // The index may have come before the list.
             if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {
