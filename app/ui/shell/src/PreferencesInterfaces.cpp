@@ -313,6 +313,8 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
     margin->addWidget(marginField);
     auto* stepper = preferencesWidget<QDoubleSpinBox>(root, "slotMarginStepper");
     stepper->setAccessibleName(marginTitle->text());
+    // Only the arrows show: the field beside it holds the text.
+    stepper->setFixedWidth(22);
     margin->addWidget(stepper);
     auto* unit = new QLabel(root);
     WidgetBinding::bind(unit, PreferencesBound::Text, "unit");
