@@ -143,6 +143,12 @@ protected:
     static constexpr long kRemoveY = 97;
     static constexpr long kFirstSizeX = 100;
     static constexpr long kFirstSizeY = 60;
+    // The layout area's Register Layout button on the screen; the window's
+    // Register button.
+    static constexpr long kRegisterLayoutX = 902;
+    static constexpr long kRegisterLayoutY = 743;
+    static constexpr long kRegisterX = 230;
+    static constexpr long kRegisterY = 21;
     // The preferences' tabs and the choices' boxes.
     static constexpr long kTabY = 24;
     static constexpr long kChoiceX = 29;
@@ -270,6 +276,22 @@ TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
     EXPECT_NE(stored.find("Gamma"), std::string::npos) << "the renamed size was not kept";
     EXPECT_EQ(stored.find("Alpha"), std::string::npos) << "the old name was kept";
     EXPECT_EQ(stored.find("Beta"), std::string::npos) << "the removed size was kept";
+}
+
+// The layout registered under a name from the layout area's Register Layout
+// button: the window lists it and the stores keep it.
+TEST_F(DialogRoadsTest, ALayoutIsRegisteredUnderItsName) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(click(kRegisterLayoutX, kRegisterLayoutY));
+    ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
+    ASSERT_TRUE(type("Four up"));
+    ASSERT_TRUE(clickIn("^Register Layout$", kRegisterX, kRegisterY));
+    shot("layout-registered");
+    ASSERT_TRUE(clickFromCorner("^Register Layout$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Register Layout$"));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Four up"), std::string::npos) << "the layout was not kept";
 }
 
 } // namespace
