@@ -294,4 +294,20 @@ TEST_F(DialogRoadsTest, ALayoutIsRegisteredUnderItsName) {
     EXPECT_NE(storedTexts().find("Four up"), std::string::npos) << "the layout was not kept";
 }
 
+// The settings saved as a favourite from the Printer menu, Return on its
+// default OK: the stores keep it under its name.
+TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Save Favorite$")) << "no Save Favorite window";
+    ASSERT_TRUE(type("Gallery matte"));
+    shot("favorite");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Save Favorite$")) << "the favourite was refused";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Gallery matte"), std::string::npos)
+        << "the favourite was not kept";
+}
+
 } // namespace
