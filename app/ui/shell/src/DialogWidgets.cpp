@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -217,7 +218,15 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
     switch (column.kind) {
     case Kind::Text: {
         auto* label = namedDialogWidget<QLabel>(cell, column.key);
-        WidgetBinding::bind(label, DialogBound::Text, column.key);
+        // A text changed in its row (a size renamed) measures the columns
+        // again: the cells' own widgets tell the header nothing.
+        const QPointer<QTableView> table = qobject_cast<QTableView*>(parent);
+        WidgetBinding::bindWith(label, column.key, [table](QWidget* widget, const std::any& value) {
+            static_cast<QLabel*>(widget)->setText(DialogWidgets::textOf(value));
+            if (table) {
+                table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            }
+        });
         layout->addWidget(label);
         break;
     }
@@ -629,8 +638,7 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, c
                 }
             }
             shown->resizeRowsToContents();
-            // The cells' own widgets tell the header nothing: the columns
-            // are measured again now that they hold their texts.
+            // The columns measured again now that they hold their rows.
             shown->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
             *showing = false;
             // The index may have come before the list.

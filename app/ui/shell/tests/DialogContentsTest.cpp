@@ -173,7 +173,8 @@ TEST_F(DialogContentsTest, ASizeListOffersEditAndRemoveOnlyForASelectedRow) {
     EXPECT_FALSE(remove->isEnabled());
 }
 
-// The names' column is as wide as the longest name the rows bring.
+// The names' column is as wide as the longest name, also after a row was
+// renamed while the list shows.
 TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
     QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
     QMKGWFrameSizeInfoViewModel::installCallbacks();
@@ -193,6 +194,9 @@ TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
     QWidget* longest = table->cellWidget(1, 0);
     ASSERT_TRUE(longest);
     EXPECT_GE(table->columnWidth(0), longest->sizeHint().width());
+    sizes[0]->setName("A frame renamed to a name longer than any before");
+    QWidget* renamed = table->cellWidget(0, 0);
+    EXPECT_GE(table->columnWidth(0), renamed->sizeHint().width());
 }
 
 TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRule) {
