@@ -164,6 +164,13 @@ protected:
         const auto place = window ? geometry(*window) : std::nullopt;
         return place && click(place->x + x, place->y + y);
     }
+    // A point of a window, from its lower right corner (a button of the
+    // row at the bottom).
+    bool clickFromCorner(const std::string& title, long left, long up) {
+        const auto window = only(title);
+        const auto place = window ? geometry(*window) : std::nullopt;
+        return place && click(place->x + place->width - left, place->y + place->height - up);
+    }
     fs::path printerFile() const { return home_ / "data" / "marquetta"; }
     std::string savedPrinters() {
         std::string all;
@@ -194,7 +201,7 @@ protected:
             << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
         windowsBefore_ = windows();
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(clickGuideNo());
         // "No printer is registered. Add a printer now?": OK is its default.
         ASSERT_TRUE(
             waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
@@ -249,7 +256,7 @@ protected:
         // The first steps question again (it is asked until told not to),
         // then nothing more: no question for a printer.
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(clickGuideNo());
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
             << "asked again for a printer";
@@ -259,8 +266,21 @@ protected:
         EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
     }
 
+    // The first steps question's No: the question is the program's smallest
+    // window, centred over the main window.
+    bool clickGuideNo() {
+        std::optional<ScreenRect> guide;
+        for (const std::string& window : windows()) {
+            const auto place = geometry(window);
+            if (place && (!guide || place->width * place->height < guide->width * guide->height)) {
+                guide = place;
+            }
+        }
+        return guide && click(guide->x + kGuideNoX, guide->y + kGuideNoY);
+    }
+
     // Places in the Add Printer dialog (480 × 320, the style's metrics), and
-    // the first steps question's No (at the screen's top left).
+    // in the first steps question.
     static constexpr long kSearchX = 244;
     static constexpr long kSearchY = 21;
     static constexpr long kTypesX = 75;
@@ -270,6 +290,9 @@ protected:
     static constexpr long kAddY = 297;
     static constexpr long kQuestionOkX = 196;
     static constexpr long kQuestionOkY = 60;
+    // A dialog's OK, the last button of its bottom row.
+    static constexpr long kOkLeft = 50;
+    static constexpr long kOkUp = 22;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
     std::vector<std::string> windowsBefore_;
@@ -299,13 +322,13 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
             ASSERT_TRUE(type(part));
         }
         ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
+        ASSERT_TRUE(clickFromCorner("^Printer Address$", kOkLeft, kOkUp));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
         // Search asks for the address again, the one typed filled in.
         ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY));
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address-again");
-        ASSERT_TRUE(clickIn("^Printer Address$", 488, 130));
+        ASSERT_TRUE(clickFromCorner("^Printer Address$", kOkLeft, kOkUp));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
     });
 }
