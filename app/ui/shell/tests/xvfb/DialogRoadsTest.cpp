@@ -310,4 +310,30 @@ TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
         << "the favourite was not kept";
 }
 
+// The settings areas' dialogs, each from its button: shown, photographed and
+// closed again by Escape (their Cancel); the program quits cleanly after.
+TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
+    const struct {
+        long x;
+        long y;
+        const char* title;
+    } dialogs[] = {
+        {902, 210, "^Roll Paper Options$"},
+        {1082, 210, "^Print Quality$"},
+        {1110, 266, "^Color Rendering$"},
+        {902, 771, "^Registration Marks$"},
+    };
+    const auto program = startAnswered("first");
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.title);
+        ASSERT_TRUE(click(dialog.x, dialog.y));
+        ASSERT_TRUE(waitWindow(dialog.title)) << "the button opened no window";
+        shot(std::string("button-") + std::to_string(dialog.x) + "-" + std::to_string(dialog.y));
+        ASSERT_TRUE(keys({"Escape"}));
+        ASSERT_TRUE(waitGone(dialog.title)) << "Escape left the window open";
+    }
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 } // namespace
