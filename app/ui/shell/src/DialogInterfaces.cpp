@@ -48,6 +48,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qmk::ui {
@@ -76,7 +77,8 @@ void lengthRow(QWidget* window, QFormLayout* form, const char* titleKey, const c
     row->addWidget(arrows);
     row->addWidget(W::label(window, "unitLabel", "unit"));
     row->addWidget(W::label(window, rangeLabel, rangeKey));
-    form->addRow(W::text(titleKey), row);
+    arrows->setAccessibleName(W::text(titleKey));
+    form->addRow(W::titleOf(edit, titleKey), row);
 }
 
 // The decimal number a text starts with, read without the locale.
@@ -169,6 +171,7 @@ DialogTree buildPrinterSearchWindow() {
     QComboBox* types = W::viewModelPopUp(window.get(), "searchTypePopUp", "searchTypes", "name",
                                          "currentSearchType");
     types->setProperty(W::kActionProperty, QStringLiteral("checkSearchType"));
+    types->setAccessibleName(W::text("IDS_DLG_PRINTERSEARCH_TYPE"));
     top->addWidget(types);
     QPushButton* search = W::actionButton(window.get(), "searchButton",
                                           "IDS_DLG_PRINTERSEARCH_SEARCH", "searchPrinter");
@@ -205,6 +208,7 @@ DialogTree buildPrinterSearchWindow() {
                             !now && *searched ? W::text("IDS_DLG_PRINTERSEARCH_NONE") : QString());
             *searched = *searched || now;
         });
+    printers->setAccessibleName(W::text("IDS_DLG_PRINTERSEARCH_LIST"));
     column->addWidget(printers);
     QBoxLayout* row = W::buttonRow(column);
     row->addWidget(
@@ -230,6 +234,7 @@ DialogTree buildPrinterIPInputWindow() {
         part->setMaxLength(3);
         part->setMinimumWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         W::bindEnabled(part, "isIpV4Address");
+        part->setAccessibleName(W::text("IDS_DLG_PRINTERIPINPUT_IPV4"));
         if (!parts.empty()) {
             v4->addWidget(new QLabel(QStringLiteral("."), window.get()));
         }
@@ -244,6 +249,7 @@ DialogTree buildPrinterIPInputWindow() {
                             QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")) +
                         12);
     W::bindEnabled(v6, "isIpV6Address");
+    v6->setAccessibleName(W::text("IDS_DLG_PRINTERIPINPUT_IPV6"));
     column->addWidget(v6);
     followAddressRule(window.get(), column, parts);
     QBoxLayout* row = W::buttonRow(column);
@@ -260,6 +266,7 @@ DialogTree buildPrinterRemoveWindow() {
                                          "displayName", "isTarget", nullptr);
     // Each mark recounts whether Remove is offered.
     printers->setProperty(W::kActionProperty, QStringLiteral("updateCanDelete"));
+    column->addWidget(W::titleOf(printers, "IDS_DLG_PRINTERREMOVE_LIST"));
     column->addWidget(printers);
     QPushButton* remove = W::actionButton(window.get(), "removeButton",
                                           "IDS_DLG_PRINTERREMOVE_REMOVE", "removeItems");
@@ -293,12 +300,12 @@ DialogTree buildSizeListWindow(const char* titleKey, const char* listTitleKey, c
                                const char* listKey) {
     auto window = W::dialog(titleKey);
     QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(W::fixedLabel(window.get(), listTitleKey));
     auto* middle = new QHBoxLayout;
     QTableWidget* sizes = W::viewModelTable(
         window.get(), table, listKey,
         {{"IDS_DLG_SIZEEDIT_NAME", "name"}, {"IDS_DLG_SIZELIST_SIZE", "displayName"}},
         "selectedIndex");
+    column->addWidget(W::titleOf(sizes, listTitleKey));
     sizes->setMinimumSize(360, 220);
     middle->addWidget(sizes);
     auto* side = new QVBoxLayout;
@@ -408,7 +415,6 @@ DialogTree buildRollPaperOptionWindow() {
 DialogTree buildCustomPrintQualityWindow() {
     auto window = W::dialog("IDS_DLG_CUSTOMQUALITY_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(W::fixedLabel(window.get(), "IDS_DLG_CUSTOMQUALITY_LABEL"));
     using Kind = W::TableColumn::Kind;
     // A row per level, greyed where the printer does not offer it; the
     // printer names the levels it has names for.
@@ -418,6 +424,7 @@ DialogTree buildCustomPrintQualityWindow() {
          {"IDS_DLG_CUSTOMQUALITY_QUALITY", "name", Kind::Text, nullptr, nullptr, "isEnabled"}},
         "currentCustomPrintQualityIndex");
     qualities->setMinimumSize(320, 200);
+    column->addWidget(W::titleOf(qualities, "IDS_DLG_CUSTOMQUALITY_LABEL"));
     column->addWidget(qualities);
     W::okCancelRow(window.get(), column, "oK", "cancel");
     return window;
@@ -427,9 +434,6 @@ DialogTree buildCRPSettingWindow() {
     using Kind = W::TableColumn::Kind;
     auto window = W::dialog("IDS_DLG_CRPSETTING_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    QLabel* explained = W::fixedLabel(window.get(), "IDS_DLG_CRPSETTING_LABEL");
-    explained->setWordWrap(true);
-    column->addWidget(explained);
     // A row per image: its thumbnail, the CRP switch and the DRP switch
     // titled by the row (hidden where the image allows no DRP).
     QTableWidget* images = W::viewModelTable(
@@ -439,6 +443,9 @@ DialogTree buildCRPSettingWindow() {
          {"IDS_DLG_CRPSETTING_DRP", "isDRP", Kind::Check, "drpTitle", "isDRPHidden"}},
         nullptr);
     images->setMinimumSize(480, 260);
+    QLabel* explained = W::titleOf(images, "IDS_DLG_CRPSETTING_LABEL");
+    explained->setWordWrap(true);
+    column->addWidget(explained);
     column->addWidget(images);
     W::okCancelRow(window.get(), column, "setDRPSetting", "cancelDRPSetting");
     return window;
@@ -512,14 +519,17 @@ DialogTree buildLayoutRegisterWindow() {
         const auto length = W::numberOf(value);
         formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
     });
+    top->addWidget(W::titleOf(name, "IDS_DLG_SIZEEDIT_NAME"));
     top->addWidget(name);
     QPushButton* add = W::actionButton(window.get(), "registerButton",
                                        "IDS_DLG_LAYOUTREGISTER_REGISTER", "registerLayout");
     W::bindEnabled(add, "isRegisterEnabled");
     top->addWidget(add);
     column->addLayout(top);
-    column->addWidget(W::textList(window.get(), "registerLayoutTable", "editingRegisterLayoutItems",
-                                  "deleteLayoutIndex"));
+    QListWidget* layouts = W::textList(window.get(), "registerLayoutTable",
+                                       "editingRegisterLayoutItems", "deleteLayoutIndex");
+    column->addWidget(W::titleOf(layouts, "IDS_DLG_LAYOUTREGISTER_LIST"));
+    column->addWidget(layouts);
     QPushButton* remove = W::actionButton(window.get(), "deleteButton",
                                           "IDS_DLG_LAYOUTREGISTER_DELETE", "deleteLayout");
     W::bindEnabled(remove, "isDeleteEnable");
@@ -532,10 +542,14 @@ DialogTree buildIndexLayoutSettingsWindow() {
     auto window = W::dialog("IDS_DLG_INDEXLAYOUT_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
     auto* form = new QFormLayout;
-    form->addRow(W::label(window.get(), "rowsTitleLabel", "rowsTitle"),
-                 W::numberField(window.get(), "rowsTextField", "rows"));
-    form->addRow(W::label(window.get(), "columnsTitleLabel", "columnsTitle"),
-                 W::numberField(window.get(), "columnsTextField", "columns"));
+    for (const auto& [title, titleKey, field, key] :
+         {std::tuple{"rowsTitleLabel", "rowsTitle", "rowsTextField", "rows"},
+          std::tuple{"columnsTitleLabel", "columnsTitle", "columnsTextField", "columns"}}) {
+        QLabel* label = W::label(window.get(), title, titleKey);
+        QLineEdit* number = W::numberField(window.get(), field, key);
+        label->setBuddy(number);
+        form->addRow(label, number);
+    }
     column->addLayout(form);
     W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
@@ -550,6 +564,8 @@ DialogTree buildRegistrationMarksWindow() {
     QComboBox* types = W::textListPopUp(window.get(), "cornerMarksPopUp", "cornerMarksItems",
                                         "currentCornerMarksTypeIndex");
     W::bindEnabled(types, "isUsingCornerMarks");
+    types->setAccessibleName(W::text("IDS_DLG_REGISTRATIONMARKS_CORNER"));
+    types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     corner->addWidget(types);
     column->addLayout(corner);
     QCheckBox* inner = W::checkBox(window.get(), "innerCornerMarksCheckBox",
@@ -559,9 +575,9 @@ DialogTree buildRegistrationMarksWindow() {
     column->addWidget(W::checkBox(window.get(), "centerMarksCheckBox",
                                   "IDS_DLG_REGISTRATIONMARKS_CENTER", "isUsingCenterMarks"));
     auto* offset = new QHBoxLayout;
-    offset->addWidget(W::fixedLabel(window.get(), "IDS_DLG_REGISTRATIONMARKS_OFFSET"));
     auto* field = new QLineEdit(window.get());
     field->setObjectName(QStringLiteral("offsetTextField"));
+    offset->addWidget(W::titleOf(field, "IDS_DLG_REGISTRATIONMARKS_OFFSET"));
     auto* formatter = new MQTNumFormatter(field);
     field->setValidator(formatter);
     // Later changes (a unit switched) show with the formatter's decimals;

@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -218,7 +219,15 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
     switch (column.kind) {
     case Kind::Text: {
         auto* label = namedDialogWidget<QLabel>(cell, column.key);
-        WidgetBinding::bind(label, DialogBound::Text, column.key);
+        // A text changed in its row (a size renamed) measures the columns
+        // again: the cells' own widgets tell the header nothing.
+        const QPointer<QTableView> table = qobject_cast<QTableView*>(parent);
+        WidgetBinding::bindWith(label, column.key, [table](QWidget* widget, const std::any& value) {
+            static_cast<QLabel*>(widget)->setText(DialogWidgets::textOf(value));
+            if (table) {
+                table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            }
+        });
         layout->addWidget(label);
         break;
     }
@@ -330,6 +339,12 @@ QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyP
 
 QLabel* DialogWidgets::fixedLabel(QWidget* parent, const char* titleKey) {
     return new QLabel(text(titleKey), parent);
+}
+
+QLabel* DialogWidgets::titleOf(QWidget* control, const char* titleKey) {
+    auto* title = fixedLabel(control->parentWidget(), titleKey);
+    title->setBuddy(control);
+    return title;
 }
 
 QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const char* keyPath) {
@@ -642,6 +657,8 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, c
                 }
             }
             shown->resizeRowsToContents();
+            // The columns measured again now that they hold their rows.
+            shown->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
             *showing = false;
             // The index may have come before the list.
             if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {

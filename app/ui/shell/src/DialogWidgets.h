@@ -71,6 +71,9 @@ public:
 
     static QLabel* label(QWidget* parent, const char* name, const char* keyPath);
     static QLabel* fixedLabel(QWidget* parent, const char* titleKey);
+    // The label naming a control (its buddy, which a click on it or its
+    // mnemonic focuses), beside the control's parent.
+    static QLabel* titleOf(QWidget* control, const char* titleKey);
     // A field whose text key is written as it is typed.
     static QLineEdit* textField(QWidget* parent, const char* name, const char* keyPath);
     // A field showing a number key, written when the edit ends (a text that

@@ -29,6 +29,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qmk::ui {
@@ -409,6 +410,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintSettingsPanel() {
     auto* papers = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizes",
                                                  "displayName", "currentPaperSize");
     papers->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
+    column->addWidget(DialogWidgets::titleOf(papers, "IDS_MAIN_PRINTSETTINGS_PAPERSIZE"));
     column->addWidget(papers);
     auto* balance = DialogWidgets::radioButton(
         root, "colorBalanceRadioButton", "IDS_PATTERNPRINT_COLOR_RADIOBUTTON", "isColorBalance");
@@ -420,14 +422,23 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintSettingsPanel() {
         DialogWidgets::viewModelPopUp(root, "colorBalanceTypePopUpButton", "colorBalanceTypes",
                                       "name", "currentColorBalanceType");
     WidgetBinding::bind(types, PanelBound::Enabled, "isColorBalanceTypeEnable");
+    // Named as the choice above it is (colour balance or monochrome tone).
+    WidgetBinding::bindWith(types, "colorBalanceName", [](QWidget* widget, const std::any& value) {
+        widget->setAccessibleName(DialogWidgets::textOf(value));
+    });
     column->addWidget(types);
     column->addWidget(DialogWidgets::radioButton(root, "contrastRadioButton",
                                                  "IDS_PRINTSETTINGINFO_BRIGHTNESS_CONTRAST_TITLE",
                                                  "isContrast"));
-    column->addWidget(DialogWidgets::viewModelPopUp(root, "patternSizePopUpButton", "patternSizes",
-                                                    "name", "currentPatternSize"));
-    column->addWidget(DialogWidgets::viewModelPopUp(
-        root, "parameterSizePopUpButton", "parameterSizes", "name", "currentParameterSize"));
+    for (const auto& [name, titleKey, list, current] :
+         {std::tuple{"patternSizePopUpButton", "IDS_PATTERNPRINT_PATTERNSIZE_TITLE", "patternSizes",
+                     "currentPatternSize"},
+          std::tuple{"parameterSizePopUpButton", "IDS_PATTERNPRINT_VARIATION_TITLE",
+                     "parameterSizes", "currentParameterSize"}}) {
+        QComboBox* sizes = DialogWidgets::viewModelPopUp(root, name, list, "name", current);
+        column->addWidget(DialogWidgets::titleOf(sizes, titleKey));
+        column->addWidget(sizes);
+    }
     column->addWidget(
         DialogWidgets::actionButton(root, "resetButton", "IDS_DLG_PATTERNPRINT_RESET", "reset"));
     column->addStretch();

@@ -216,8 +216,10 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildConfigurationInfo() {
     preferencesChoice<QRadioButton>(output, outputColumn, "IDS_PREFERENCES_OUTPUT_SAVEBOX",
                                     "useSaveBox");
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(preferencesText("IDS_PREFERENCES_SAVED_DATA_NAME"), output));
     auto* name = preferencesWidget<QLineEdit>(output, "dataNameField");
+    auto* nameTitle = new QLabel(preferencesText("IDS_PREFERENCES_SAVED_DATA_NAME"), output);
+    nameTitle->setBuddy(name);
+    nameRow->addWidget(nameTitle);
     WidgetBinding::bind(name, PreferencesBound::Text, "savedDataName");
     nameRow->addWidget(name);
     outputColumn->addLayout(nameRow);
@@ -304,9 +306,15 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_USE_LAST_SLOT_SIZE",
                                  "useLastSlotSize");
     auto* margin = new QHBoxLayout;
-    margin->addWidget(new QLabel(preferencesText("IDS_PREFERENCES_SLOT_MARGIN"), root));
-    margin->addWidget(preferencesWidget<QLineEdit>(root, "slotMarginTextField"));
+    auto* marginTitle = new QLabel(preferencesText("IDS_PREFERENCES_SLOT_MARGIN"), root);
+    margin->addWidget(marginTitle);
+    auto* marginField = preferencesWidget<QLineEdit>(root, "slotMarginTextField");
+    marginTitle->setBuddy(marginField);
+    margin->addWidget(marginField);
     auto* stepper = preferencesWidget<QDoubleSpinBox>(root, "slotMarginStepper");
+    stepper->setAccessibleName(marginTitle->text());
+    // Only the arrows show: the field beside it holds the text.
+    stepper->setFixedWidth(22);
     margin->addWidget(stepper);
     auto* unit = new QLabel(root);
     WidgetBinding::bind(unit, PreferencesBound::Text, "unit");

@@ -144,6 +144,31 @@ QTableView* boundTable(QTableView* table, const char* name, const char* listPath
     return table;
 }
 
+// A table of settings by their names and values: a row without a value
+// heads the rows under it (the tone curve's channels), its name across
+// both columns in bold.
+QTableView* settingsTable(QWidget* window, const char* name, const char* listPath) {
+    QTableView* table = boundTable(new QTableView(window), name, listPath, nullptr,
+                                   {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
+                                    textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")});
+    // The names whole, the values in the rest.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    auto* rows = static_cast<ViewModelRowsTableModel*>(table->model());
+    rows->setHeadingRule([](const QMKObjectViewModel& row) {
+        return PW::textOf(row.valueForKey("content")).isEmpty() &&
+               !PW::textOf(row.valueForKey("item")).isEmpty();
+    });
+    QObject::connect(rows, &QAbstractItemModel::modelReset, table, [table, rows] {
+        table->clearSpans();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->isHeading(row)) {
+                table->setSpan(row, 0, 1, rows->columnCount());
+            }
+        }
+    });
+    return table;
+}
+
 // A text field with its length limit bound to a number key.
 QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
                         const char* limitKey) {
@@ -158,7 +183,7 @@ QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
 
 // A title over a table, in a column of the grid from the row on.
 void titledTable(QGridLayout* grid, int row, int column, const char* titleKey, QTableView* table) {
-    grid->addWidget(PW::fixedLabel(table->parentWidget(), titleKey), row, column);
+    grid->addWidget(PW::titleOf(table, titleKey), row, column);
     grid->addWidget(table, row + 1, column);
 }
 
@@ -260,15 +285,9 @@ PrintTree buildPrintHistoryWindow() {
 
     // The settings of the entry selected last.
     titledTable(grid, 3, 0, "IDS_DLG_PRINTHISTORY_BASIC",
-                boundTable(new QTableView(window.get()), "basicSettingsTable",
-                           "currentBasicSettingsItems", nullptr,
-                           {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
-                            textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")}));
+                settingsTable(window.get(), "basicSettingsTable", "currentBasicSettingsItems"));
     titledTable(grid, 3, 1, "IDS_DLG_PRINTHISTORY_COLOR",
-                boundTable(new QTableView(window.get()), "colorSettingsTable",
-                           "currentColorSettingsItems", nullptr,
-                           {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
-                            textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")}));
+                settingsTable(window.get(), "colorSettingsTable", "currentColorSettingsItems"));
     column->addLayout(grid, 1);
     QBoxLayout* row = PW::okCancelRow(window.get(), column, "oK", "cancel");
     QPushButton* apply =
@@ -330,10 +349,12 @@ QLabel* imageLabel(QWidget* window, const char* name, const char* keyPath) {
 PrintTree buildCorrectionSettingWindow() {
     auto window = PW::dialog("IDS_DLG_CORRECTION_TITLE");
     auto* column = new QVBoxLayout(window.get());
-    column->addWidget(PW::label(window.get(), "correctionLabel", "correctionLabel"));
+    QLabel* title = PW::label(window.get(), "correctionLabel", "correctionLabel");
+    column->addWidget(title);
     // The controller fills the rows.
     auto* table = new QTableView(window.get());
     table->setObjectName(QStringLiteral("correctionSettingTableView"));
+    title->setBuddy(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,6 +2,8 @@
 
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 
+#include <QFont>
+
 namespace qmk::ui {
 
 ViewModelRowsTableModel::ViewModelRowsTableModel(std::vector<Column> columns, QObject* parent)
@@ -14,6 +16,21 @@ void ViewModelRowsTableModel::setRows(Rows rows) {
     endResetModel();
 }
 
+void ViewModelRowsTableModel::setHeadingRule(
+    std::function<bool(const QMKObjectViewModel& row)> rule) {
+    beginResetModel();
+    heading_ = std::move(rule);
+    endResetModel();
+}
+
+bool ViewModelRowsTableModel::isHeading(int row) const {
+    if (!heading_ || row < 0 || row >= rowCount()) {
+        return false;
+    }
+    const auto& held = rows_[static_cast<size_t>(row)];
+    return held && heading_(*held);
+}
+
 int ViewModelRowsTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -23,6 +40,11 @@ int ViewModelRowsTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ViewModelRowsTableModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::FontRole && index.isValid() && isHeading(index.row())) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount() ||
         index.column() >= columnCount()) {
         return {};

@@ -1,6 +1,7 @@
 // A read-only table over a list of view models: one row per view model,
-// each column a text read from its row by the column's reader. Whether a row
-// may be selected is asked of the table's owner (RowSelectionGuard).
+// each column a text read from its row by the column's reader; a heading
+// row (one the heading rule names) is shown in bold. Whether a row may be
+// selected is asked of the table's owner (RowSelectionGuard).
 // Main thread only.
 #pragma once
 
@@ -28,6 +29,9 @@ public:
 
     void setRows(Rows rows);
     const Rows& rows() const { return rows_; }
+    // Which rows are headings (none without a rule).
+    void setHeadingRule(std::function<bool(const QMKObjectViewModel& row)> rule);
+    bool isHeading(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +42,7 @@ public:
 private:
     std::vector<Column> columns_;
     Rows rows_;
+    std::function<bool(const QMKObjectViewModel& row)> heading_;
 };
 
 } // namespace qmk::ui

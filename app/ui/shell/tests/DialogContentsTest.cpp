@@ -173,6 +173,32 @@ TEST_F(DialogContentsTest, ASizeListOffersEditAndRemoveOnlyForASelectedRow) {
     EXPECT_FALSE(remove->isEnabled());
 }
 
+// The names' column is as wide as the longest name, also after a row was
+// renamed while the list shows.
+TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
+    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+    QMKGWFrameSizeInfoViewModel::installCallbacks();
+    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
+    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+    for (const char* name : {"A", "A gallery frame with a long name"}) {
+        sizes.push_back(GWFrameSizeInfoPresentationModel::create());
+        sizes.back()->setName(name);
+    }
+    window->setFrameSizes(sizes);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("GWFrameSizeSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rowCount(), 2);
+    QWidget* longest = table->cellWidget(1, 0);
+    ASSERT_TRUE(longest);
+    EXPECT_GE(table->columnWidth(0), longest->sizeHint().width());
+    sizes[0]->setName("A frame renamed to a name longer than any before");
+    QWidget* renamed = table->cellWidget(0, 0);
+    EXPECT_GE(table->columnWidth(0), renamed->sizeHint().width());
+}
+
 TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRule) {
     QMKPrinterIPInputWindowViewModelBase::installCallbacks();
     const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);

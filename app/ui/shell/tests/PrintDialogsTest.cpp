@@ -4,10 +4,12 @@
 // close box that stops instead of closing; the print history window's focus
 // flags, its disabled favourite that neither a click nor a key selects, and
 // its favourites that refuse a row dragged to the top, never drag the first
-// row and clear the current favourite before a new order arrives; the add-favourite
-// window's length limits; the print confirmation's summary and answer; the
+// row and clear the current favourite before a new order arrives, and its
+// settings tables whose row without a value heads the rows under it; the
+// add-favourite window's length limits; the print confirmation's summary and answer; the
 // correction setting window's rows.
 #include "DialogTestFixture.h"
+#include "DialogWidgets.h"
 #include "HistorySnapshots.h"
 #include "ShellTestModels.h"
 
@@ -39,6 +41,7 @@
 
 #include <QCheckBox>
 #include <QDrag>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -381,6 +384,35 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
     const std::vector<std::string> names = favoriteNames();
     EXPECT_EQ(names.size(), 4u);
     EXPECT_TRUE(std::find(names.begin(), names.end(), std::string(50, 'n')) != names.end());
+}
+
+// The tone curve's row has no value of its own: it heads its channels'
+// rows, across both columns and in bold; a row with a value stays two cells.
+TEST_F(PrintHistoryDialogTest, TheToneCurveRowHeadsItsChannelsAcrossBothColumns) {
+    clickRow(history, 0);
+    auto* colours = outletOf<QTableView>(*controller, "colorSettingsTable");
+    ASSERT_TRUE(colours);
+    QAbstractItemModel* rows = colours->model();
+    const auto rowNamed = [rows](const char* key) {
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, 0).data().toString() == DialogWidgets::text(key)) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const struct {
+        const char* key;
+        bool heading;
+    } cases[] = {{"IDS_MYSETTINGS_TONECURVE", true}, {"IDS_MYSETTINGS_BRIGHTNESS", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const int row = rowNamed(c.key);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(colours->columnSpan(row, 0), c.heading ? 2 : 1);
+        EXPECT_EQ(rows->index(row, 0).data(Qt::FontRole).value<QFont>().bold(), c.heading);
+        EXPECT_EQ(rows->index(row, 1).data().toString().isEmpty(), c.heading);
+    }
 }
 
 TEST_F(PrintDialogsTest, TheConfirmationShowsItsSummaryLinesAndSendsItsAnswer) {

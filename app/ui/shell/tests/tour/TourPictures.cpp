@@ -15,8 +15,8 @@ namespace qmk::tour {
 
 namespace {
 
-// The widget check: a violation in an enforced window ends the tour, naming
-// every one; the others' are printed.
+// The widget check: a violation in any window ends the tour, naming every
+// one.
 void checkWidgets(QWidget* window, const std::string& windowName) {
     for (const std::string& note : widgetNotes(window, windowName)) {
         std::fprintf(stderr, "widget check note: %s\n", note.c_str());
@@ -29,11 +29,7 @@ void checkWidgets(QWidget* window, const std::string& windowName) {
     for (const std::string& violation : violations) {
         report += "\n  " + violation;
     }
-    if (isWidgetCheckEnforced(windowName)) {
-        fail("the widget check found in " + windowName + ":" + report);
-    }
-    std::fprintf(stderr, "widget check (not enforced yet) in %s:%s\n", windowName.c_str(),
-                 report.c_str());
+    fail("the widget check found in " + windowName + ":" + report);
 }
 
 bool hasOneColour(const QImage& picture) {

@@ -19,19 +19,11 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <string_view>
 
 namespace qmk::tour {
 
 namespace {
-
-// The windows whose widgets pass the check; the list grows as windows are
-// mended.
-constexpr std::array<std::string_view, 1> kEnforcedWindows = {
-    "MainWindow",
-};
 
 // How the check names a control: its object name, else its class and text.
 std::string controlName(const QWidget* widget) {
@@ -224,11 +216,6 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
         }
     }
     return out;
-}
-
-bool isWidgetCheckEnforced(const std::string& windowName) {
-    return std::find(kEnforcedWindows.begin(), kEnforcedWindows.end(), windowName) !=
-           kEnforcedWindows.end();
 }
 
 } // namespace qmk::tour

@@ -21,7 +21,4 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
 // chosen (a view model whose current entry is not among its list).
 std::vector<std::string> widgetNotes(QWidget* window, const std::string& windowName);
 
-// The windows whose violations fail the tour; the others' are printed.
-bool isWidgetCheckEnforced(const std::string& windowName);
-
 } // namespace qmk::tour

@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -358,7 +359,7 @@ private:
         open({{.name = "OtherSettingsWidndow",
                .slot = mainSlot("otherSettingsWindow"),
                .inside =
-                   [this](QMKWindowController* controller, QWidget&) {
+                   [this](QMKWindowController* controller, QWidget& window) {
                        auto* preferences =
                            dynamic_cast<ui::QMKOtherSettingsWindowController*>(controller);
                        const auto page =
@@ -371,6 +372,7 @@ private:
                               .closesItself = true}},
                             button(page, "updatePaperInfoButton"),
                             "the paper information is read with the progress window");
+                       otherPreferencesPages(window);
                    }}},
              menuItem("openOtherSettingsWindow"), "the preferences window opened and closed");
         open({{.name = "PrinterSearchWindow",
@@ -439,6 +441,21 @@ private:
                 menu->actions().front()->trigger();
             },
             "the about window opened and closed");
+    }
+
+    // The preferences' other pages, each photographed as its tab shows it.
+    void otherPreferencesPages(QWidget& window) {
+        auto* tabs = window.findChild<QTabWidget*>();
+        if (tabs == nullptr || tabs->count() < 3) {
+            fail("the preferences window has no three pages");
+        }
+        const char* pictures[] = {"OtherSettingsWidndow-OtherSettings.png",
+                                  "OtherSettingsWidndow-LayoutSettings.png"};
+        for (int page = 1; page <= 2; ++page) {
+            tabs->setCurrentIndex(page);
+            pictures_.take(&window, pictures[page - 1], "OtherSettingsWidndow");
+        }
+        tabs->setCurrentIndex(0);
     }
 
     void printSettingsDialogs() {
