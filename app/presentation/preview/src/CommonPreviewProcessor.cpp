@@ -223,7 +223,12 @@ CommonPreviewProcessor::createAffine(const common::RectValue<int32_t>& paper,
     const auto display = m_preview.getDisplayArea_gunit()->getValue();
     const auto make = modelToView ? &PreviewAffineTransformFactory::createModelToGunit
                                   : &PreviewAffineTransformFactory::create100mmToGunit;
-    return make(orientation, rotate90, m_preview.getCurrentPageDirection(),
+    // A landscape paper already lies as the landscape page: the factory
+    // gets it as the portrait layout of the paper as it lies, not turned.
+    const bool lies = isLandscapePaperAsItLies(paper, orientation, rotate90);
+    const model::LayoutOrientation handed = lies ? model::LayoutOrientationPortrait : orientation;
+    const model::PreviewOrientID direction = lies ? 0 : m_preview.getCurrentPageDirection();
+    return make(handed, rotate90, direction,
                 m_preview.getCurrentZoomPreset(), m_preview.getCurrentPreviewType(), paper, page,
                 display, roll.get(), m_preview.getAreaMarginX_gunit(),
                 m_preview.getAreaMarginY_gunit());
@@ -329,8 +334,7 @@ void CommonPreviewProcessor::updateImages() const {
 }
 
 Rotate CommonPreviewProcessor::getPreviewUpsideAngle(model::LayoutOrientation orientation) const {
-    const auto rotate = PreviewAffineTransformFactory::createPreviewRotate(
-        orientation, m_rotate90->isRotate90Angle(), 0, m_preview.getCurrentPreviewType());
+    const auto rotate = previewRotate(currentPaperRect(), orientation, 0);
     const auto value = static_cast<Rotate>(rotate);
     return value >= 1 && value <= 3 ? value : 0;
 }
@@ -346,9 +350,8 @@ double CommonPreviewProcessor::getDisplayPreviewScale(const model::Rect& page,
     const common::RectValue<double> area{mx, my, displayArea->getWidth() - 2 * mx,
                                          displayArea->getHeight() - 2 * my};
     const PreviewTypeID previewType = m_preview.getCurrentPreviewType();
-    const auto rotate = PreviewAffineTransformFactory::createPreviewRotate(
-        orientation, m_rotate90->isRotate90Angle(), m_preview.getCurrentPageDirection(),
-        previewType);
+    const auto rotate =
+        previewRotate(currentPaperRect(), orientation, m_preview.getCurrentPageDirection());
     const auto roll = currentRollPaper();
     return PreviewScaleCalculator::calcDisplayScaling(
         {page.getLeft(), page.getTop(), page.getWidth(), page.getHeight()}, area,
@@ -378,6 +381,30 @@ std::string
 CommonPreviewProcessor::makePaperSizeText(const PaperSizeDataPresentationModel& paperSize) {
     return common::PrinterInfoUtility::makePaperSizeText(paperSize.getName(),
                                                          paperSize.fixedFormPaperSizeValue_100mm());
+}
+
+common::AffineTransformRotateType
+CommonPreviewProcessor::previewRotate(const common::RectValue<int32_t>& paper,
+                                      model::LayoutOrientation orientation,
+                                      model::PreviewOrientID pageDirection) const {
+    const bool rotate90 = m_rotate90->isRotate90Angle();
+    if (isLandscapePaperAsItLies(paper, orientation, rotate90)) {
+        return common::AffineTransformRotateType::Rotate0;
+    }
+    return PreviewAffineTransformFactory::createPreviewRotate(
+        orientation, rotate90, pageDirection, m_preview.getCurrentPreviewType());
+}
+
+bool CommonPreviewProcessor::isLandscapePaperAsItLies(const common::RectValue<int32_t>& paper,
+                                                      model::LayoutOrientation orientation,
+                                                      bool rotate90) {
+    return orientation == model::LayoutOrientationLandscape && !rotate90 &&
+           paper.width > paper.height;
+}
+
+common::RectValue<int32_t> CommonPreviewProcessor::currentPaperRect() const {
+    const auto paper = m_preview.getPaperSize();
+    return paper ? paper->toRectIntType() : common::RectValue<int32_t>{};
 }
 
 std::shared_ptr<model::RollPaperInfo> CommonPreviewProcessor::currentRollPaper() const {
