@@ -22,6 +22,7 @@
 // Qt takes the events straight from the bench (no window system), so the
 // canvas sees no button held and updates at every step, as the work of a
 // frame that shows the moved slot.
+#include "qmk/common/InputEventData.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
@@ -31,9 +32,18 @@
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectViewModel.h"
+#include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"

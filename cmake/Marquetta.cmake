@@ -19,6 +19,8 @@
 # anonymous namespace takes a name no other source of its target uses; a
 # file that really cannot share a compile (it defines a macro the next would
 # see) sets SKIP_UNITY_BUILD_INCLUSION with the reason beside it.
+include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)
+
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 # Inside a unity file, gcc takes each source for a header and warns of
@@ -61,6 +63,32 @@ set(MQT_TEST_SANITIZE_FLAGS)
 if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(MQT_TEST_SANITIZE_FLAGS --param=asan-instrumentation-with-call-threshold=0)
 endif()
+
+# In the sanitizer build the imaging libraries (the image library, the
+# engines, Pixelforge, the colour conversion) compile at -O1, as
+# AddressSanitizer's authors advise: every check and report stays, and the
+# pixel loops the tests of real photographs spend their time in run in about
+# half the time. Everything else stays at -O0, where the compile is cheapest.
+# Those libraries keep their flags to themselves (MQT_OWN_FLAGS): a shared
+# precompiled header built at -O0 does not serve them.
+option(MQT_SANITIZE_OPTIMIZE_IMAGING "Compile the imaging libraries at -O1 in a sanitizer build" ON)
+function(mqt_optimize_imaging)
+  if(NOT MQT_SANITIZE OR NOT MQT_SANITIZE_OPTIMIZE_IMAGING)
+    return()
+  endif()
+  set(imaging_dir ${CMAKE_SOURCE_DIR}/imaging)
+  mqt_tree_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    cmake_path(IS_PREFIX imaging_dir "${dir}" NORMALIZE in_imaging)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+       AND in_imaging AND NOT dir MATCHES "/tests(/|$)")
+      target_compile_options(${target} PRIVATE -O1)
+      set_target_properties(${target} PROPERTIES MQT_OWN_FLAGS ON)
+    endif()
+  endforeach()
+endfunction()
 
 # The sanitizer build's debug information is line tables and functions
 # (-g1): sanitizer reports, stack traces and gdb's backtraces still name

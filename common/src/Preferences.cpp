@@ -1,12 +1,21 @@
 // Preferences: the registry of stores and each store's values and file.
 #include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesSaving.h"
 
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/common/XmlDocument.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 namespace qmk::common {
 
@@ -16,6 +25,12 @@ struct Registry {
     std::string folderPath;
     std::string standardName;
     std::unordered_map<std::string, std::unique_ptr<Preferences>> stores;
+    // Why a store's last save failed.
+    std::unordered_map<const Preferences*, std::string> saveErrors;
+    // The stores whose file could not be read, until it is kept aside.
+    std::unordered_map<const Preferences*, std::string> unreadable;
+    // Those the user has not been told about.
+    std::vector<UnreadablePreferences> notTold;
 };
 
 Registry& registry() {
@@ -27,6 +42,30 @@ template <typename T> T toNumber(const std::string& text) {
     T value{};
     qmk::model::StringUtil::tryStringToNumber(text, value);
     return value;
+}
+
+// Moves the item at the path out of the way of the save, as the other stores
+// keep a file they cannot read: renamed to "<file>.unreadable-<UTC time>"
+// ("YYYYMMDDTHHMMSSZ", then "-1", "-2"... when taken), never replacing
+// anything; a link is moved, not its target. The new path; empty when the
+// rename failed.
+std::string keepAside(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    const std::string base = path + ".unreadable-" + stamp;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const std::string target = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            return target;
+        }
+        if (errno != EEXIST) {
+            return {};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -68,13 +107,33 @@ Preferences* Preferences::getStandard() {
 }
 
 void Preferences::saveAll() {
+    saveAllPreferences();
+}
+
+std::vector<UnreadablePreferences> takeUnreadablePreferences() {
+    std::vector<UnreadablePreferences> told;
+    told.swap(registry().notTold);
+    return told;
+}
+
+std::vector<PreferencesSaveFailure> saveAllPreferences() {
+    std::vector<PreferencesSaveFailure> failures;
     for (auto& entry : registry().stores) {
-        entry.second->save();
+        if (!entry.second->save()) {
+            const auto reason = registry().saveErrors.find(entry.second.get());
+            failures.push_back(
+                {entry.second->getName(), entry.second->getFilePath(),
+                 reason != registry().saveErrors.end() ? reason->second : std::string()});
+        }
     }
+    return failures;
 }
 
 void Preferences::resetRegistryForTesting() {
     registry().stores.clear();
+    registry().saveErrors.clear();
+    registry().unreadable.clear();
+    registry().notTold.clear();
     registry().folderPath.clear();
     registry().standardName.clear();
 }
@@ -211,12 +270,18 @@ std::string Preferences::getFilePath() const {
 }
 
 void Preferences::load() {
-    auto document = XmlDocument::create(getFilePath());
-    if (!document) {
-        return;
-    }
-    auto root = document->getRootElement();
+    const std::string path = getFilePath();
+    auto document = XmlDocument::create(path);
+    auto root = document ? document->getRootElement() : nullptr;
     if (!root) {
+        // Something that cannot be read (cut off, empty, a folder): the
+        // values stay the defaults, the user is told once, and the first
+        // save keeps it aside rather than replace it.
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, ignored))) {
+            registry().unreadable[this] = path;
+            registry().notTold.push_back({name_, path});
+        }
         return;
     }
     for (const auto& child : root->getChildren()) {
@@ -240,12 +305,33 @@ bool Preferences::save() {
         root->addChildElement(key, value);
     }
     auto document = XmlNode::createDocument(root, 0);
+    // The system's reason, as the failed call left it.
+    const auto reason = [] {
+        return errno != 0 ? std::string(std::strerror(errno)) : std::string("unknown error");
+    };
+    if (const auto unreadable = registry().unreadable.find(this);
+        unreadable != registry().unreadable.end()) {
+        errno = 0;
+        if (keepAside(unreadable->second).empty()) {
+            registry().saveErrors[this] = "the unreadable file " + unreadable->second +
+                                          " could not be kept aside (" + reason() + ")";
+            return false;
+        }
+        registry().unreadable.erase(unreadable);
+    }
+    errno = 0;
     if (!FileSystemUtils::makeDirectory(registry().folderPath)) {
+        registry().saveErrors[this] =
+            "the folder " + registry().folderPath + " could not be made (" + reason() + ")";
         return false;
     }
+    errno = 0;
     if (!document->saveToFile(getFilePath())) {
+        registry().saveErrors[this] =
+            "the file " + getFilePath() + " could not be written (" + reason() + ")";
         return false;
     }
+    registry().saveErrors.erase(this);
     modified_ = false;
     return true;
 }

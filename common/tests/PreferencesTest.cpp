@@ -1,6 +1,7 @@
 // Preference stores: typed values, the modified flag, the file on disk and a
 // damaged file's fallback to the defaults.
 #include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesSaving.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using qmk::common::Preferences;
 
@@ -113,6 +116,67 @@ TEST_F(PreferencesTest, DamagedFileFallsBackToDefaultsAndIsKeptUntilTheNextRealS
     Preferences::resetRegistryForTesting();
     Preferences::initialize(folder_ + "/config", "Standard");
     EXPECT_EQ(Preferences::registerAndLoadStandard(defaults())->getIntValue("Count"), 5);
+}
+
+// A file that cannot be read (cut in half, emptied, a folder in its place)
+// gives the defaults and is told once; the first real save keeps it aside
+// under "<file>.unreadable-<UTC time>" and then writes the store.
+TEST_F(PreferencesTest, AnUnreadableFileIsToldOnceAndKeptAsideByTheFirstSave) {
+    const std::string whole = "<Preferences><Count>9</Count><Name>kept</Name></Preferences>";
+    const struct {
+        const char* name;
+        std::string content; // none: a folder
+        bool folder;
+    } cases[] = {
+        {"cut in half", whole.substr(0, whole.size() / 2), false},
+        {"emptied", "", false},
+        {"a folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::resetRegistryForTesting();
+        std::filesystem::remove_all(folder_);
+        Preferences::initialize(folder_ + "/config", "Standard");
+        if (c.folder) {
+            std::filesystem::create_directories(filePath() + "/inside");
+        } else {
+            writeFile(c.content);
+        }
+        Preferences* store = Preferences::registerAndLoadStandard(defaults());
+        EXPECT_EQ(store->getIntValue("Count"), 3);
+        const auto told = qmk::common::takeUnreadablePreferences();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].name, "Standard");
+        EXPECT_EQ(told[0].path, filePath());
+        EXPECT_TRUE(qmk::common::takeUnreadablePreferences().empty());
+
+        store->setValue("Count", 5);
+        ASSERT_TRUE(store->save());
+        EXPECT_NE(readFile().find("<Count>5</Count>"), std::string::npos);
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ + "/config")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("Standard.xml.unreadable-", 0) == 0) {
+                kept.push_back(entry.path().string());
+            }
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].size(),
+                  filePath().size() + std::string(".unreadable-20240102T030405Z").size());
+        if (c.folder) {
+            EXPECT_TRUE(std::filesystem::exists(kept[0] + "/inside"));
+        } else {
+            std::ifstream in(kept[0]);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), c.content);
+        }
+        // A readable file is no news.
+        Preferences::resetRegistryForTesting();
+        Preferences::initialize(folder_ + "/config", "Standard");
+        EXPECT_EQ(Preferences::registerAndLoadStandard(defaults())->getIntValue("Count"), 5);
+        EXPECT_TRUE(qmk::common::takeUnreadablePreferences().empty());
+    }
 }
 
 TEST_F(PreferencesTest, SaveWithoutChangesWritesNothing) {

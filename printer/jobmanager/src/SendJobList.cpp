@@ -15,10 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace dp {
 
@@ -69,13 +72,13 @@ bool isPrivateFolder(const std::string& path) {
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-// Removes, without following links, what earlier resets left beside the
-// spool folder: its ".trash" and the ".trash.<n>" a reset moved aside when
-// ".trash" could not be deleted. What cannot be deleted (an item another
-// account owns) stays.
-void removeOldTrash(const std::string& spool) {
+// What earlier resets left beside the spool folder: its ".trash" and the
+// ".trash.<n>" a reset moved aside when ".trash" could not be deleted. A
+// reset killed before it deleted them leaves its accepted jobs there.
+std::vector<std::filesystem::path> oldTrash(const std::string& spool) {
     const std::filesystem::path folder = std::filesystem::path(spool).parent_path();
     const std::string trash = std::filesystem::path(spool).filename().string() + ".trash";
+    std::vector<std::filesystem::path> found;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
@@ -83,9 +86,24 @@ void removeOldTrash(const std::string& spool) {
             name.size() > trash.size() + 1 && name.compare(0, trash.size() + 1, trash + ".") == 0 &&
             name.find_first_not_of("0123456789", trash.size() + 1) == std::string::npos;
         if (name == trash || numbered) {
-            std::error_code ignored;
-            std::filesystem::remove_all(entry.path(), ignored);
+            found.push_back(entry.path());
         }
+    }
+    return found;
+}
+
+// A real folder, not a link to one.
+bool isRealFolder(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Removes the trash without following links. What cannot be deleted (an
+// item another account owns) stays.
+void removeTrash(const std::vector<std::filesystem::path>& trash) {
+    for (const auto& path : trash) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
     }
 }
 
@@ -118,6 +136,226 @@ bool writeEmptyFile(const std::string& path) {
         return false;
     }
     return ::close(fd) == 0;
+}
+
+// The not-printed list's file: a first line naming the layout, then a line
+// a job of tab-separated fields, each with '%', tab and line ends escaped.
+constexpr char kNotPrintedHeader[] = "not-printed 1";
+constexpr std::size_t kNotPrintedFields = 14;
+
+std::string escapeField(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '%':
+            escaped += "%25";
+            break;
+        case '\t':
+            escaped += "%09";
+            break;
+        case '\n':
+            escaped += "%0A";
+            break;
+        case '\r':
+            escaped += "%0D";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::optional<std::string> unescapeField(const std::string& text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '%') {
+            plain += text[at];
+            continue;
+        }
+        const std::string code = text.substr(at + 1, 2);
+        if (code == "25") {
+            plain += '%';
+        } else if (code == "09") {
+            plain += '\t';
+        } else if (code == "0A") {
+            plain += '\n';
+        } else if (code == "0D") {
+            plain += '\r';
+        } else {
+            return std::nullopt;
+        }
+        at += 2;
+    }
+    return plain;
+}
+
+std::optional<unsigned long> numberField(const std::string& text, unsigned long maximum) {
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const unsigned long value = std::stoul(text);
+    if (value > maximum) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string notPrintedText(const std::map<std::string, SendJobInfo>& jobs) {
+    std::string text = std::string(kNotPrintedHeader) + "\n";
+    for (const auto& [folder, info] : jobs) {
+        const OrderInfo order = info.orderInfo();
+        const std::string fields[kNotPrintedFields] = {
+            folder,
+            info.jobName(),
+            std::to_string(static_cast<int>(info.status())),
+            info.printerId(),
+            std::to_string(info.copies()),
+            info.printerName(),
+            info.portName(),
+            info.displayPortName(),
+            info.timeStamp(),
+            info.isUsb() ? "1" : "0",
+            std::to_string(info.pageCount()),
+            order.getCategoryId(),
+            std::to_string(order.getNo()),
+            std::to_string(order.getRange())};
+        for (std::size_t field = 0; field < kNotPrintedFields; ++field) {
+            text += escapeField(fields[field]);
+            text += field + 1 < kNotPrintedFields ? '\t' : '\n';
+        }
+    }
+    return text;
+}
+
+// One line of the file; nothing for a line that is not one job of the spool folder.
+std::optional<std::pair<std::string, SendJobInfo>> notPrintedEntry(const std::string& line,
+                                                                   const std::string& spool) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        const std::optional<std::string> field =
+            unescapeField(line.substr(start, tab == std::string::npos ? tab : tab - start));
+        if (!field) {
+            return std::nullopt;
+        }
+        fields.push_back(*field);
+        if (tab == std::string::npos) {
+            break;
+        }
+        start = tab + 1;
+    }
+    if (fields.size() != kNotPrintedFields) {
+        return std::nullopt;
+    }
+    const std::string& folder = fields[0];
+    const std::string name =
+        folder.size() > spool.size() + 1 ? folder.substr(spool.size() + 1) : "";
+    if (folder.compare(0, spool.size() + 1, spool + "/") != 0 || name.empty() ||
+        name.find('/') != std::string::npos || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    const auto status =
+        numberField(fields[2], static_cast<unsigned long>(SendJobTaskStatus::CANCELED));
+    const auto copies = numberField(fields[4], 0xFFFF);
+    const auto usb = numberField(fields[9], 1);
+    const auto pages = numberField(fields[10], 0xFFFF);
+    const auto no = numberField(fields[12], 0xFFFFFFFFul);
+    const auto range = numberField(fields[13], 0xFFFFFFFFul);
+    if (!status || !copies || !usb || !pages || !no || !range) {
+        return std::nullopt;
+    }
+    return std::pair{folder, SendJobInfo(fields[1], static_cast<SendJobTaskStatus>(*status),
+                                         fields[3], static_cast<std::uint16_t>(*copies), 0,
+                                         fields[5], fields[6], fields[7], fields[8], *usb == 1,
+                                         static_cast<std::uint16_t>(*pages),
+                                         OrderInfo(fields[11], static_cast<std::uint32_t>(*no),
+                                                   static_cast<std::uint32_t>(*range)))};
+}
+
+// The jobs the file lists; none when there is no file or it cannot be read.
+// A line that is not a job is passed over.
+std::map<std::string, SendJobInfo> readNotPrinted(const std::string& path,
+                                                  const std::string& spool) {
+    std::map<std::string, SendJobInfo> jobs;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return jobs;
+    }
+    struct stat info {};
+    std::string text;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        char buffer[8192];
+        ssize_t got = 0;
+        while ((got = ::read(fd, buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    std::size_t start = 0;
+    bool first = true;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            break; // a line without its end was never written whole
+        }
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (first) {
+            first = false;
+            if (line != kNotPrintedHeader) {
+                return jobs;
+            }
+            continue;
+        }
+        if (auto entry = notPrintedEntry(line, spool)) {
+            jobs.insert(std::move(*entry));
+        }
+    }
+    return jobs;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Replaces the file whole, flushed to disk with its rename: a kill or a
+// power cut leaves the old file or the new one, never a part.
+bool writeNotPrinted(const std::string& path, const std::map<std::string, SendJobInfo>& jobs) {
+    const std::filesystem::path target(path);
+    const std::string folder = target.parent_path().string();
+    const std::string temporary = folder + "/." + target.filename().string() + ".new";
+    ::unlink(temporary.c_str()); // a killed write's
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = writeAll(fd, notPrintedText(jobs)) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) {
+        return false;
+    }
+    const bool flushed = ::fsync(directory) == 0;
+    ::close(directory);
+    return flushed;
 }
 
 } // namespace
@@ -201,22 +439,37 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         monitor->stopMonitoring();
     }
 
-    // Moved aside under a free trash name, its accepted jobs noted, then
-    // deleted; links inside are removed, never followed. A spool folder that
-    // cannot be moved aside is not reset: nothing runs on it.
-    removeOldTrash(spool);
-    const std::optional<std::string> trash = moveAside(spool);
-    if (!trash) {
+    // A trash an earlier reset left is a spool folder whose jobs that reset
+    // may not have noted (it was killed before it could): its jobs are read
+    // first, like those of the spool folder, which is then moved aside under
+    // a free trash name; only then is any trash deleted, links inside
+    // removed, never followed. A spool folder that cannot be moved aside is
+    // not reset: nothing runs on it.
+    std::vector<std::filesystem::path> trash = oldTrash(spool);
+    const std::string listFile = spool + kNotPrintedFileSuffix;
+    JobMap leftovers = readNotPrinted(listFile, spool);
+    for (const auto& old : trash) {
+        if (isRealFolder(old.string())) {
+            leftovers.merge(jobsNotPrinted(old.string(), spool));
+        }
+    }
+    const std::optional<std::string> moved = moveAside(spool);
+    if (!moved) {
         return false;
     }
-    if (!trash->empty()) {
-        JobMap leftovers = jobsNotPrinted(*trash, spool);
-        {
-            std::lock_guard guard(mutex_);
-            notPrinted_ = std::move(leftovers);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(*trash, ignored);
+    if (!moved->empty()) {
+        leftovers.merge(jobsNotPrinted(*moved, spool));
+        trash.emplace_back(*moved);
+    }
+    // The list reaches the disk before any trash goes; a trash is kept
+    // while it cannot, so the next start reads its jobs again.
+    const bool written = writeNotPrinted(listFile, leftovers);
+    {
+        std::lock_guard guard(mutex_);
+        notPrinted_ = std::move(leftovers);
+    }
+    if (written) {
+        removeTrash(trash);
     }
     // A folder made meanwhile is taken only while it is empty.
     std::error_code listed;
@@ -262,6 +515,15 @@ SendJobList::JobMap SendJobList::jobsNotPrinted(const std::string& trash,
         }
     }
     return jobs;
+}
+
+bool SendJobList::forgetNotPrinted(const std::string& jobDirectory) {
+    std::lock_guard guard(mutex_);
+    if (notPrinted_.erase(jobDirectory) == 0) {
+        return true;
+    }
+    return !jobDirectory_.empty() &&
+           writeNotPrinted(jobDirectory_ + kNotPrintedFileSuffix, notPrinted_);
 }
 
 SendJobList::JobMap SendJobList::notPrintedJobs() const {

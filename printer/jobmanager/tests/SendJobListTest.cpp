@@ -8,12 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
 
 namespace {
 
@@ -171,6 +179,187 @@ TEST_F(SendJobListTest, ATrashThatCannotBeDeletedIsMovedAsideAndTheSpoolIsStillE
     }
     serveFor(200ms);
     EXPECT_TRUE(changes_.empty());
+}
+
+// A reset killed after it moved the spool folder aside leaves the accepted
+// jobs in the trash: the next reset reads every trash (never through a
+// link) as a leftover spool folder before it deletes anything.
+TEST_F(SendJobListTest, TheJobsInATrashAKilledResetLeftAreNotedBeforeTheTrashIsDeleted) {
+    const fs::path outside = home_ / "outside";
+    const auto leave = [](const fs::path& folder, const std::string& name, SendStatus status) {
+        fs::create_directories(folder / name);
+        ASSERT_TRUE(PrintJobFileManager((folder / name).string())
+                        .writePrintJobInfo(jobFile(name, OrderInfo(name, 1, 1), status)));
+    };
+    leave(spool_ + ".trash", "moved", SendStatus::START);
+    leave(spool_ + ".trash", "given-up", SendStatus::CANCEL);
+    leave(spool_ + ".trash.2", "waiting", SendStatus::WAIT);
+    leave(outside, "linked", SendStatus::START);
+    fs::create_directory_symlink(outside, spool_ + ".trash.3");
+    writeJob("left", jobFile("left", OrderInfo("L", 1, 1), SendStatus::START));
+
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    std::vector<std::string> noted;
+    for (const auto& [folder, info] : list_->notPrintedJobs()) {
+        noted.push_back(folder + " " + info.jobName());
+    }
+    EXPECT_EQ(noted, (std::vector<std::string>{jobFolder("left") + " job left",
+                                               jobFolder("moved") + " job moved",
+                                               jobFolder("waiting") + " job waiting"}));
+    for (const char* trash : {".trash", ".trash.1", ".trash.2", ".trash.3"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(spool_ + trash))) << trash;
+    }
+    EXPECT_TRUE(fs::exists(outside / "linked" / "print.job"));
+}
+
+// The jobs not printed stay listed across any number of starts, each from
+// the file beside the spool folder, until the user deletes their row; a
+// line of the file that is not a job of this spool folder is passed over.
+TEST_F(SendJobListTest, TheJobsNotPrintedStayListedAtEveryStartUntilTheUserDeletesTheirRow) {
+    writeJob("first", jobFile("first\tof\ntwo %09", OrderInfo("F", 2, 3), SendStatus::START));
+    writeJob("second", jobFile("second", OrderInfo("S", 1, 1), SendStatus::WAIT));
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    const SendJobList::JobMap found = list_->notPrintedJobs();
+    ASSERT_EQ(found.size(), 2u);
+    const auto restart = [this] {
+        list_.reset();
+        SendJobList::deleteInstance();
+        list_ = SendJobList::getInstance();
+        return list_->setJobDirectoryPath(spool_);
+    };
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(restart());
+        EXPECT_EQ(list_->notPrintedJobs(), found) << start;
+    }
+    EXPECT_EQ(found.at(jobFolder("first")).jobName(), "job first\tof\ntwo %09");
+    EXPECT_EQ(found.at(jobFolder("first")).orderInfo(), OrderInfo("F", 2, 3));
+
+    EXPECT_TRUE(list_->forgetNotPrinted(jobFolder("first")));
+    EXPECT_EQ(list_->notPrintedJobs().count(jobFolder("first")), 0u);
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(list_->notPrintedJobs(),
+              (SendJobList::JobMap{{jobFolder("second"), found.at(jobFolder("second"))}}));
+
+    const std::string file = spool_ + SendJobList::kNotPrintedFileSuffix;
+    std::ofstream(file, std::ios::app)
+        << "half a line\n"
+        << "/elsewhere/job\tjob\t0\tSN1\t1\tLX-Q4\tp\tp\t20240102030405\t0\t1\tC\t1\t1\n"
+        << spool_ << "/../up\tjob\t0\tSN1\t1\tLX-Q4\tp\tp\t20240102030405\t0\t1\tC\t1\t1\n"
+        << spool_ << "/bad\tjob\t0\tSN1\t70000\tLX-Q4\tp\tp\t20240102030405\t0\t1\tC\t1\t1\n"
+        << spool_ << "/cut\tjob\t0\tSN1\t1\tLX-Q4\tp\tp\t2024";
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(list_->notPrintedJobs().size(), 1u);
+    EXPECT_EQ(list_->notPrintedJobs().count(jobFolder("second")), 1u);
+}
+
+// The manager killed again and again at any step of its reset or while the
+// user deletes a row, each kill followed by a new start: at the end every
+// accepted job the printer did not take is listed as not printed (but for
+// rows the user deleted), none the printer took or the user cancelled is
+// listed, and none is ever put back to be sent again.
+TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNoneAgain) {
+    std::set<std::string> accepted; // not printed, not cancelled
+    std::set<std::string> neverListed;
+    std::set<std::string> deleting; // the user's deletion started
+    std::set<std::string> deleted;  // and ended
+    std::set<std::string> killedAt;
+    std::mt19937 random(148);
+    std::chrono::microseconds longest{1};
+    int kills = 0;
+    for (int round = 0; kills < 200; ++round) {
+        // The application spools while the manager says it is ready.
+        if (fs::exists(spool_ + "/" + SendJobList::kReadyMarkerName)) {
+            for (int k = 0; k < 2; ++k) {
+                const std::string name = "r" + std::to_string(round) + "-" + std::to_string(k);
+                const unsigned kind = random() % 4;
+                writeJob(name, jobFile(name, OrderInfo(name, 1, 1),
+                                       kind == 1 ? SendStatus::CANCEL : SendStatus::START));
+                if (kind == 0) { // the printer holds it whole
+                    std::ofstream(jobFolder(name) + "/" + SendJobList::kOnPrinterMarkerName);
+                }
+                (kind < 2 ? neverListed : accepted).insert(jobFolder(name));
+            }
+        }
+        int channel[2];
+        ASSERT_EQ(::pipe2(channel, O_CLOEXEC), 0);
+        const bool deleteRow = round % 3 == 1;
+        const bool runToTheEnd = round % 8 == 0;
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            const auto say = [&](const std::string& line) {
+                return ::write(channel[1], line.data(), line.size()) ==
+                       static_cast<ssize_t>(line.size());
+            };
+            const std::shared_ptr<SendJobList> list = SendJobList::getInstance();
+            const bool reset = list->setJobDirectoryPath(spool_);
+            const SendJobList::JobMap rows = list->notPrintedJobs();
+            if (reset && deleteRow && !rows.empty()) {
+                const std::string row = rows.begin()->first;
+                say("deleting " + row + "\n");
+                if (list->forgetNotPrinted(row)) {
+                    say("deleted " + row + "\n");
+                }
+            }
+            ::_exit(reset ? 0 : 1);
+        }
+        ::close(channel[1]);
+        if (!runToTheEnd) {
+            std::uniform_int_distribution<long> at(0, longest.count() * 3 / 2);
+            std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
+            ::kill(child, SIGKILL);
+            ++kills;
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (runToTheEnd) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now() - started));
+        }
+        std::string said;
+        char buffer[4096];
+        for (ssize_t got = 0; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+            said.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(channel[0]);
+        std::istringstream lines(said);
+        for (std::string word, row; lines >> word >> row;) {
+            (word == "deleting" ? deleting : deleted).insert(row);
+        }
+        if (!runToTheEnd && WIFSIGNALED(status)) {
+            const bool trash = fs::exists(fs::symlink_status(spool_ + ".trash")) ||
+                               fs::exists(fs::symlink_status(spool_ + ".trash.1"));
+            killedAt.insert(trash                 ? "with the spool folder in the trash"
+                            : !fs::exists(spool_) ? "before the spool folder was made anew"
+                            : fs::exists(spool_ + "/" + SendJobList::kReadyMarkerName)
+                                ? "after the reset"
+                                : "before the spool folder was moved aside");
+        }
+    }
+
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(spool_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"empty"}));
+    const SendJobList::JobMap rows = list_->notPrintedJobs();
+    for (const auto& [folder, info] : rows) {
+        EXPECT_EQ(accepted.count(folder), 1u) << folder;
+        EXPECT_EQ(deleted.count(folder), 0u) << folder;
+    }
+    for (const std::string& folder : accepted) {
+        if (deleting.count(folder) == 0) {
+            EXPECT_EQ(rows.count(folder), 1u) << folder << " lost";
+        }
+    }
+    EXPECT_FALSE(deleted.empty());
+    // The kills met the reset at each of its steps.
+    EXPECT_GE(killedAt.size(), 3u) << ::testing::PrintToString(killedAt);
+    EXPECT_EQ(killedAt.count("with the spool folder in the trash"), 1u);
 }
 
 // A spool folder that cannot be moved aside is not reset: the reset says so,

@@ -974,4 +974,38 @@ bool PrinterEmulator::waitFor(const std::function<bool(const Record&)>& predicat
     return impl_->changed.wait_for(lock, timeout, [&] { return predicate(impl_->record); });
 }
 
+namespace {
+
+// Grows with everything the printer hears: its events, the keep-alives, each
+// job's bytes, its state and its stream's check.
+uint64_t heardSoFar(const Record& record) {
+    uint64_t heard =
+        record.events.size() + record.keepAlives + record.refusedConnections + record.softResets;
+    for (const JobRecord& job : record.jobs) {
+        heard += job.bytes.size() + static_cast<uint64_t>(job.state) + (job.stream.checked ? 1 : 0);
+    }
+    return heard;
+}
+
+} // namespace
+
+bool PrinterEmulator::waitWhileHeard(const std::function<bool(const Record&)>& predicate,
+                                     std::chrono::milliseconds quiet) const {
+    using Clock = std::chrono::steady_clock;
+    std::unique_lock lock(impl_->mutex);
+    uint64_t heard = heardSoFar(impl_->record);
+    Clock::time_point deadline = Clock::now() + quiet;
+    while (!predicate(impl_->record)) {
+        const bool timedOut = impl_->changed.wait_until(lock, deadline) == std::cv_status::timeout;
+        const uint64_t now = heardSoFar(impl_->record);
+        if (now != heard) {
+            heard = now;
+            deadline = Clock::now() + quiet;
+        } else if (timedOut && !predicate(impl_->record)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace printeremu

@@ -4,6 +4,9 @@
 
 #include "printeremu/LinkProtocol.h"
 
+#include <chrono>
+#include <thread>
+
 namespace printeremu::test {
 namespace {
 
@@ -139,6 +142,37 @@ TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled) {
     EXPECT_NE(answer.find("<ravo:response_detail>IllegalJobID</ravo:response_detail>"),
               std::string::npos);
     EXPECT_EQ(emulator->record().jobs[1].state, JobState::Cancelled);
+}
+
+TEST(JobChannel, AWaitWhileHeardLastsAsLongAsThePrinterHearsAndEndsWhenItIsQuiet) {
+    using namespace std::chrono_literals;
+    auto emulator = startEmulator("lx-q4");
+    ASSERT_TRUE(emulator);
+    const auto oneJob = [](const Record& r) { return r.jobs.size() == 1; };
+    EXPECT_TRUE(emulator->waitWhileHeard([](const Record&) { return true; }, 0ms));
+    EXPECT_FALSE(emulator->waitWhileHeard(oneJob, 100ms)) << "nothing heard";
+
+    // A peer that asks for the status for twice the quiet span before it
+    // starts its job: the wait outlasts the span and sees the job.
+    const auto quiet = 500ms;
+    const auto started = std::chrono::steady_clock::now();
+    std::thread peer([&] {
+        TestChannel commands("127.0.0.1", link::kCommandChannel);
+        while (std::chrono::steady_clock::now() - started < 2 * quiet) {
+            status(commands);
+            std::this_thread::sleep_for(quiet / 10);
+        }
+        TestChannel data("127.0.0.1", link::kJobChannel, 2);
+        uint64_t sent = 0;
+        EXPECT_EQ(data.send(startJob("00000044", "job-D"), &sent), 0);
+    });
+    EXPECT_TRUE(emulator->waitWhileHeard(oneJob, quiet));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 2 * quiet);
+    peer.join();
+
+    // Once the printer hears nothing more, the wait ends after one span.
+    EXPECT_FALSE(
+        emulator->waitWhileHeard([](const Record& r) { return r.jobs.size() == 2; }, quiet));
 }
 
 TEST(CommandChannel, AnswersTheItemsAskedForAndNgWhenSwitched) {

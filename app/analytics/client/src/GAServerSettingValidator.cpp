@@ -27,8 +27,14 @@ constexpr std::string_view kAreaCodes[] = {
 constexpr char kOtherRegion[] = "other";
 constexpr char kWorldWide[] = "WW";
 
+// A body longer than a rule file can be ends the exchange (a short count
+// makes curl fail it).
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* body = static_cast<std::string*>(user);
+    if (body->size() + size * count > GAServerSettingValidator::kMaxBodySize) {
+        return 0;
+    }
+    body->append(data, size * count);
     return size * count;
 }
 
@@ -199,32 +205,67 @@ bool GAServerSettingValidator::getDisableUsageSurveyInfo(const std::string& addr
 }
 
 bool GAServerSettingValidator::parseDisableUsageSurveyInfo() {
-    disableUsageSurveyInfoForMac_.reset();
-    if (receivedData_.empty()) {
-        return false;
+    disableUsageSurveyInfoForMac_ = readRuleFile(receivedData_);
+    return disableUsageSurveyInfoForMac_ != nullptr;
+}
+
+std::unique_ptr<nlohmann::json> GAServerSettingValidator::readRuleFile(std::string_view body) {
+    if (body.empty() || body.size() > kMaxBodySize) {
+        return nullptr;
     }
-    const json root = json::parse(receivedData_, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        return false;
+    // A container deeper than the layout is dropped as it opens, so the tree
+    // never holds one; the file is then refused.
+    bool tooDeep = false;
+    const json::parser_callback_t bounded = [&tooDeep](int depth, json::parse_event_t event,
+                                                       json&) {
+        if ((event == json::parse_event_t::object_start ||
+             event == json::parse_event_t::array_start) &&
+            depth >= kMaxRuleFileDepth) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    json root = json::parse(body, bounded, false);
+    if (tooDeep || root.is_discarded() || !root.is_object()) {
+        return nullptr;
     }
-    const json* type = member(root, "type");
+    json* type = nullptr;
+    if (const auto it = root.find("type"); it != root.end()) {
+        type = &*it;
+    }
     if (type == nullptr || !type->is_array() || type->empty()) {
-        return false;
+        return nullptr;
     }
-    const json& first = type->front();
+    json& first = type->front();
     if (!first.is_object()) {
-        return false;
+        return nullptr;
     }
-    const json* rules = member(first, "disableUsageSurvey");
-    if (rules == nullptr || !rules->is_object()) {
-        return false;
+    const auto rules = first.find("disableUsageSurvey");
+    if (rules == first.end() || !rules->is_object()) {
+        return nullptr;
     }
-    const json* mac = member(*rules, "macos");
-    if (mac == nullptr || !mac->is_array()) {
-        return false;
+    const auto mac = rules->find("macos");
+    if (mac == rules->end() || !mac->is_array()) {
+        return nullptr;
     }
-    disableUsageSurveyInfoForMac_ = std::make_unique<json>(*mac);
-    return true;
+    return std::make_unique<json>(std::move(*mac));
+}
+
+std::optional<bool> GAServerSettingValidator::checkRuleFile(std::string_view body,
+                                                            const std::string& region,
+                                                            float osMajorVersion,
+                                                            const std::string& appVersion) {
+    GAServerSettingValidator validator;
+    validator.disableUsageSurveyInfoForMac_ = readRuleFile(body);
+    if (!validator.disableUsageSurveyInfoForMac_) {
+        return std::nullopt;
+    }
+    try {
+        return validator.containsDisableConditions(region, osMajorVersion, appVersion);
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool GAServerSettingValidator::containsDisableConditions(const std::string& region,

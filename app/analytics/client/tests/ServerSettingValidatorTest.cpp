@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace qmk::common {
@@ -93,6 +97,55 @@ TEST_F(ServerSettingValidatorTest, BadAnswersAndBadFilesAnswerNoAsAFailedAccess)
         GAServerSettingValidator validator;
         EXPECT_FALSE(validator.needDisableUsageSurvey(address(), "JP", 13.0f, "1.6.0")) << c.body;
         EXPECT_FALSE(validator.isSuccessfulLastServerAccess()) << c.status << " " << c.body;
+    }
+}
+
+// A rule file is a few hundred bytes seven containers deep: a body past
+// 64 KiB, or nesting past the layout (the server's file can be anything), is
+// refused as a failed access, and the check never runs out of stack.
+TEST_F(ServerSettingValidatorTest, ABodyTooLongOrNestedTooDeepIsAFailedAccess) {
+    const auto nested = [](std::size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    const std::string japan =
+        ruleFile(R"({"region":["JP"],"osMajorVersion":[],"maxVersionName":""})");
+    const auto padded = [&](std::size_t size) {
+        std::string body = japan;
+        body.insert(body.size() - 1, size - body.size(), ' ');
+        return body;
+    };
+    std::ifstream seed(std::string(std::getenv("MQT_SOURCE_DIR")) +
+                       "/app/analytics/client/fuzz/corpus/fuzz_analytics_rule_file/"
+                       "nested-arrays-20000.json");
+    const std::string seeded((std::istreambuf_iterator<char>(seed)), {});
+    ASSERT_GT(seeded.size(), 40000u);
+    struct Case {
+        std::string name;
+        std::string body;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the layout's depth", japan, true},
+        {"64 KiB", padded(GAServerSettingValidator::kMaxBodySize), true},
+        {"64 KiB + 1", padded(GAServerSettingValidator::kMaxBodySize + 1), false},
+        {"a rule's list one deeper", ruleFile(R"({"region":[["JP"]]})"), false},
+        {"10 deep", ruleFile(R"({"region":)" + nested(10) + "}"), false},
+        {"a sibling 100 deep",
+         R"({"other":)" + nested(100) + R"(,"type":[{"disableUsageSurvey":{"macos":[]}}]})", false},
+        {"20,000 deep", seeded, false},
+        {"30,000 deep", ruleFile(nested(30000)), false},
+        {"100,000 deep", ruleFile(nested(100000)), false},
+        {"cut in half", japan.substr(0, japan.size() / 2), false},
+    };
+    for (const Case& c : cases) {
+        collector.serve(kRulePath, 200, c.body);
+        GAServerSettingValidator validator;
+        EXPECT_EQ(validator.needDisableUsageSurvey(address(), "JP", 13.0f, "1.6.0"), c.read)
+            << c.name;
+        EXPECT_EQ(validator.isSuccessfulLastServerAccess(), c.read) << c.name;
+        EXPECT_EQ(GAServerSettingValidator::checkRuleFile(c.body, "JP", 13.0f, "1.6.0"),
+                  c.read ? std::optional<bool>(true) : std::nullopt)
+            << c.name;
     }
 }
 

@@ -1,7 +1,7 @@
 // ApplicationStartup: the lock, the stores and the crash marker in order.
 #include "qmk/mediator/ApplicationStartup.h"
 
-#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesSaving.h"
 #include "qmk/mediator/PreferencesSetup.h"
 
 #include <stdexcept>
@@ -27,14 +27,18 @@ void ApplicationStartup::start(LanguageType defaultLanguage) {
     started_ = true;
 }
 
-void ApplicationStartup::quit() {
+std::vector<common::PreferencesSaveFailure> ApplicationStartup::quit() {
     if (!started_) {
-        return;
+        return {};
     }
     started_ = false;
-    common::Preferences::saveAll();
+    std::vector<common::PreferencesSaveFailure> failed = common::saveAllPreferences();
+    while (!failed.empty() && saveFailureHandler_ && saveFailureHandler_(failed)) {
+        failed = common::saveAllPreferences();
+    }
     crushReporter_.reset();
     lock_.release();
+    return failed;
 }
 
 } // namespace qmk::model

@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 namespace {
@@ -90,6 +91,48 @@ TEST_F(ApplicationStartupTest, HoldsTheLockForTheRunAndSavesTheStoresBeforeLetti
     const std::string saved = qmk::testing::readFile(storeFile().string());
     EXPECT_NE(saved.find("<PreferencesVersion>1.6.0</PreferencesVersion>"), std::string::npos);
     EXPECT_NO_THROW(startup.quit());
+}
+
+// A store that cannot be saved at quit (here a folder stands where its file
+// goes, as a full disk also refuses it) is told with its reason, stays in
+// memory while the user is asked, and is saved by the retry once the way is
+// clear; a quit whose handler gives up says which stores were not saved.
+TEST_F(ApplicationStartupTest, AStoreThatCannotBeSavedAtQuitIsToldAndSavedByARetry) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry);
+        resetStores();
+        fs::remove_all(folder_ / "config");
+        ApplicationStartup startup;
+        startup.start(LanguageType::English);
+        common::Preferences::getStandard()->setValue(
+            common::preferences_keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION, "9.9.9");
+        fs::create_directories(storeFile() / "in-the-way");
+        std::vector<std::vector<common::PreferencesSaveFailure>> told;
+        startup.setSaveFailureHandler([&](const auto& failures) {
+            told.push_back(failures);
+            fs::remove_all(storeFile());
+            return retry;
+        });
+        const auto left = startup.quit();
+        ASSERT_EQ(told.size(), 1u);
+        ASSERT_EQ(told[0].size(), 1u);
+        EXPECT_EQ(told[0][0].name, "Preferences");
+        EXPECT_EQ(told[0][0].path, storeFile().string());
+        EXPECT_NE(told[0][0].reason.find(storeFile().string()), std::string::npos)
+            << told[0][0].reason;
+        EXPECT_NE(told[0][0].reason.find("("), std::string::npos) << told[0][0].reason;
+        EXPECT_FALSE(base::InstanceLock::isHeld(lockFile().string()));
+        if (retry) {
+            EXPECT_TRUE(left.empty());
+            EXPECT_NE(qmk::testing::readFile(storeFile().string()).find("9.9.9"),
+                      std::string::npos);
+        } else {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_EQ(left[0].name, "Preferences");
+            EXPECT_FALSE(fs::exists(storeFile()));
+            EXPECT_TRUE(common::Preferences::getStandard()->isModified());
+        }
+    }
 }
 
 TEST_F(ApplicationStartupTest, AStartWhileAnotherRunHoldsTheLockIsRefusedBeforeAnyStore) {

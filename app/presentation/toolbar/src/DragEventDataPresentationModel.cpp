@@ -3,8 +3,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(DragEventDataPresentationModelBase)
-
 std::shared_ptr<DragEventDataPresentationModel> DragEventDataPresentationModel::create() {
     return qmk::createInstance<DragEventDataPresentationModel,
                                DragEventDataPresentationModelBase>();

@@ -4,6 +4,7 @@
 #include "qmk/ui/shell/ApplicationEntry.h"
 #include "qmk/analyticsclient/GAClientManager.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
@@ -62,6 +63,19 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
         std::fprintf(stderr, "QZMQTAPP: the resource folder share/marquetta is missing (%s)\n",
                      resources.empty() ? "unknown" : resources.c_str());
         return 1;
+    }
+    // Every image is opened through the built-in profiles: without them no
+    // image could be opened at all.
+    for (const std::string& profile : {qmk::model::ColorProfileUtils::sRGBProfilePath(),
+                                       qmk::model::ColorProfileUtils::adobeRGBProfilePath()}) {
+        if (!std::filesystem::is_regular_file(profile, error) ||
+            std::filesystem::file_size(profile, error) == 0 || error) {
+            std::fprintf(stderr,
+                         "QZMQTAPP: the built-in colour profile %s is missing or empty; "
+                         "no image can be opened\n",
+                         profile.c_str());
+            return 1;
+        }
     }
     if (!hasDisplay()) {
         std::fprintf(stderr, "QZMQTAPP: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");

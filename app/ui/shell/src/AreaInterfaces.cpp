@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,74 @@ QWidget* areaView() {
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("view"));
     return view;
+}
+
+// A settings area's root: a group titled by its key.
+QGroupBox* areaGroup(const char* titleKey) {
+    auto* group = new QGroupBox(DialogWidgets::text(titleKey));
+    group->setObjectName(QStringLiteral("view"));
+    return group;
+}
+
+// A grid of labelled rows: the label in column 0, the control across the
+// columns 1 to 3 (a length row puts its steppers in 2 and 3).
+QGridLayout* areaGrid() {
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(6);
+    return grid;
+}
+
+// A label of a control, from the table; the control its buddy. It hides
+// with the control when the control's hidden key is given.
+QLabel* areaLabel(QWidget* root, const char* titleKey, QWidget* buddy,
+                  const char* hiddenKey = nullptr) {
+    auto* label = DialogWidgets::fixedLabel(root, titleKey);
+    label->setBuddy(buddy);
+    if (hiddenKey) {
+        WidgetBinding::bind(label, AreaBound::Hidden, hiddenKey);
+    }
+    return label;
+}
+
+// A labelled row of the grid: the label, then the control (or a row of
+// controls) across the rest.
+void areaRow(QGridLayout* grid, QLabel* label, QWidget* control, QLayout* controls = nullptr) {
+    const int row = grid->rowCount();
+    // A pop-up as wide as its longest entry, so that every choice shows whole.
+    if (auto* popUp = qobject_cast<QComboBox*>(label->buddy())) {
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    grid->addWidget(label, row, 0);
+    if (controls) {
+        grid->addLayout(controls, row, 1, 1, 3);
+    } else {
+        grid->addWidget(control, row, 1, 1, 3);
+    }
+}
+
+// The title of a length row from a key whose text names the range in
+// parentheses ("Left (%1$@)"): the text before them.
+QString areaLengthTitle(const char* titleKey) {
+    QString title = DialogWidgets::text(titleKey);
+    const qsizetype open = title.indexOf(QLatin1String(" ("));
+    return open > 0 ? title.left(open) : title;
+}
+
+// A length row's label: the view model's text naming the range and unit
+// ("Left (0.00 to 297.00 mm)") when it has one, the plain title otherwise.
+QLabel* areaLimitLabel(QWidget* root, const char* name, const char* titleKey,
+                       const char* limitKey) {
+    auto* label = areaWidget<QLabel>(root, name);
+    const QString title = areaLengthTitle(titleKey);
+    // A long range wraps rather than being cut when the panel is narrow.
+    label->setWordWrap(true);
+    label->setText(title);
+    WidgetBinding::bindWith(label, limitKey, [title](QWidget* widget, const std::any& value) {
+        const QString limit = DialogWidgets::textOf(value);
+        static_cast<QLabel*>(widget)->setText(limit.isEmpty() ? title : limit);
+    });
+    return label;
 }
 
 // A length field with its formatter, its action when the edit ends and a
@@ -78,6 +147,8 @@ QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLe
     auto* formatter = new MQTNumberFormatter(field);
     formatter->setObjectName(QLatin1String(length.formatter));
     field->setValidator(formatter);
+    // Room for a length with its decimals.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
     grid->addWidget(field, row, 1);
     auto* down = areaWidget<MQTCountButton>(root, (std::string(length.stepper) + "Down").c_str());
     down->setText(QStringLiteral("-"));
@@ -248,14 +319,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
-    std::unique_ptr<QWidget> view(areaView());
+    std::unique_ptr<QWidget> view(areaGroup("IDS_PREFERENCES_TAB_LAYOUTSETTINGS"));
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
+    auto* grid = areaGrid();
     auto* layouts = DialogWidgets::viewModelPopUp(
         root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo");
     layouts->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectLayout"));
-    column->addWidget(layouts);
-    auto* grid = new QGridLayout;
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_LAYOUT_TEMPLATE", layouts), layouts);
     static constexpr AreaLength kLengths[] = {
         {"imageRectLeftTextField", "currentImageRectLeft_100mm",
          "correctCurrentImageRectLeft_100mm", "imageRectLeftFormatter", "spinImageLeftStepper",
@@ -285,62 +356,93 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
          "spinImageMarginBottomStepper", "spinImageMarginBottomFormatter",
          "ImageSlotMarginBottomStepper"},
     };
-    int row = 0;
-    for (const AreaLength& length : kLengths) {
-        if (row == 0) {
-            auto* title = new QLabel(root);
-            WidgetBinding::bind(title, AreaBound::Text, "imageSizeSettingText");
-            grid->addWidget(title, row, 0, 1, 4);
-            ++row;
-        } else if (row == 5) {
-            grid->addWidget(
-                DialogWidgets::fixedLabel(root, "IDS_MAIN_LAYOUT_SET_IMAGE_SIZE_WITHIN_SLOT"), row,
-                0, 1, 4);
-            ++row;
+    // Each field's label: the title its range text starts with, the view
+    // model's key of that text (with the unit) and the label's name.
+    struct LengthLabel {
+        const char* titleKey;
+        const char* limitKey;
+        const char* name;
+    };
+    static constexpr LengthLabel kLabels[] = {
+        {"IDS_MAIN_LAYOUT_POSITION_LEFT", "rectLimitLeftText", "imageRectLeftLabel"},
+        {"IDS_MAIN_LAYOUT_POSITION_TOP", "rectLimitTopText", "imageRectTopLabel"},
+        {"IDS_MAIN_LAYOUT_IMAGESIZE_WIDTH", "rectLimitWidthText", "imageRectWidthLabel"},
+        {"IDS_MAIN_LAYOUT_IMAGESIZE_HEIGHT", "rectLimitHeightText", "imageRectHeightLabel"},
+        {"IDS_MAIN_LAYOUT_MARGIN_LEFT", "marginLimitLeftText", "imageMarginLeftLabel"},
+        {"IDS_MAIN_LAYOUT_MARGIN_TOP", "marginLimitTopText", "imageMarginTopLabel"},
+        {"IDS_MAIN_LAYOUT_MARGIN_RIGHT", "marginLimitRightText", "imageMarginRightLabel"},
+        {"IDS_MAIN_LAYOUT_MARGIN_BOTTOM", "marginLimitBottomText", "imageMarginBottomLabel"},
+    };
+    const auto heading = [&](QLabel* title) { grid->addWidget(title, grid->rowCount(), 0, 1, 4); };
+    auto* slotTitle = areaWidget<QLabel>(root, "imageSizeSettingLabel");
+    slotTitle->setText(DialogWidgets::text("IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_SIZE"));
+    WidgetBinding::bindWith(slotTitle, "imageSizeSettingText",
+                            [](QWidget* widget, const std::any& value) {
+                                const QString text = DialogWidgets::textOf(value);
+                                if (!text.isEmpty()) {
+                                    static_cast<QLabel*>(widget)->setText(text);
+                                }
+                            });
+    heading(slotTitle);
+    for (size_t index = 0; index < std::size(kLengths); ++index) {
+        if (index == 4) {
+            heading(DialogWidgets::fixedLabel(root, "IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_MARGIN"));
         }
-        areaLengthRow(root, grid, row, length);
-        ++row;
+        const LengthLabel& title = kLabels[index];
+        QLabel* label = areaLimitLabel(root, title.name, title.titleKey, title.limitKey);
+        QLineEdit* field = areaLengthRow(root, grid, grid->rowCount(), kLengths[index], label);
+        label->setBuddy(field);
+        // The count buttons say which field they step.
+        const QString name = areaLengthTitle(title.titleKey);
+        for (auto* button : {root->findChild<MQTCountButton*>(
+                                 QLatin1String(kLengths[index].stepper) + QLatin1String("Down")),
+                             root->findChild<MQTCountButton*>(
+                                 QLatin1String(kLengths[index].stepper) + QLatin1String("Up"))}) {
+            if (button) {
+                button->setAccessibleName(name + QLatin1Char(' ') + button->text());
+            }
+        }
     }
-    grid->addWidget(areaLengthSlider(root, "imageRectLeftSlider", "currentImageRectLeft_100mm",
-                                     "ImageSlotSizeLeftSlider",
-                                     "correctCurrentImageRectLeft_100mm"),
-                    row++, 1, 1, 3);
-    grid->addWidget(areaLengthSlider(root, "imageRectTopSlider", "currentImageRectTop_100mm",
-                                     "ImageSlotSizeTopSlider", "correctCurrentImageRectTop_100mm"),
-                    row++, 1, 1, 3);
+    // The slot's position moved by sliders, each labelled by its direction.
+    const auto slider = [&](const char* name, const char* key, const char* identifier,
+                            const char* action, const char* titleKey) {
+        MQTSlider* shown = areaLengthSlider(root, name, key, identifier, action);
+        areaRow(grid, areaLabel(root, titleKey, shown), shown);
+    };
+    slider("imageRectLeftSlider", "currentImageRectLeft_100mm", "ImageSlotSizeLeftSlider",
+           "correctCurrentImageRectLeft_100mm", "IDS_MAIN_LAYOUT_MOVE_HORIZONTALLY");
+    slider("imageRectTopSlider", "currentImageRectTop_100mm", "ImageSlotSizeTopSlider",
+           "correctCurrentImageRectTop_100mm", "IDS_MAIN_LAYOUT_MOVE_VERTICALLY");
     column->addLayout(grid);
-    column->addLayout(DialogWidgets::addButtons(
-        root, new QHBoxLayout,
-        {{"openLayoutRegisterWindowButton", "IDS_DLG_LAYOUTREGISTER_TITLE",
-          "openLayoutRegisterWindow"},
-         {"openIndexLayoutSettingsWindowButton", "IDS_DLG_INDEXLAYOUT_TITLE",
-          "openIndexLayoutSettingsWindow"},
-         {"openRegistrationMarksWindowButton", "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
-          "openRegistrationMarksWindow"}}));
-    column->addStretch();
+    // The layout dialogs' buttons, two a row so that the panel stays narrow.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(DialogWidgets::actionButton(root, "openLayoutRegisterWindowButton",
+                                                   "IDS_DLG_LAYOUTREGISTER_TITLE",
+                                                   "openLayoutRegisterWindow"),
+                       0, 0);
+    buttons->addWidget(DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
+                                                   "IDS_DLG_INDEXLAYOUT_TITLE",
+                                                   "openIndexLayoutSettingsWindow"),
+                       0, 1);
+    buttons->addWidget(DialogWidgets::actionButton(root, "openRegistrationMarksWindowButton",
+                                                   "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
+                                                   "openRegistrationMarksWindow"),
+                       1, 0);
+    column->addLayout(buttons);
     return view;
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
-    std::unique_ptr<QWidget> view(areaView());
+    std::unique_ptr<QWidget> view(areaGroup("IDS_MAIN_TEXTSETTING_PRINT_SETTINGS"));
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
     auto* objectController = new MQTPrintSettingsAreaObjectController(root);
     objectController->setObjectName(QStringLiteral("printSettingsAreaObjectController"));
-    const auto popUp = [&](QComboBox* shown, const char* action, const char* hiddenKey,
-                           const char* enabledKey) {
-        shown->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
-        if (hiddenKey) {
-            WidgetBinding::bind(shown, AreaBound::Hidden, hiddenKey);
-        }
-        if (enabledKey) {
-            WidgetBinding::bind(shown, AreaBound::Enabled, enabledKey);
-        }
-        column->addWidget(shown);
-    };
-    popUp(DialogWidgets::viewModelPopUp(root, "mediaTypePopUpButton", "mediaTypeItems", "name",
-                                        "currentMediaType"),
-          "selectedMediaType", nullptr, nullptr);
+    auto* grid = areaGrid();
+    auto* mediaTypes = DialogWidgets::viewModelPopUp(root, "mediaTypePopUpButton", "mediaTypeItems",
+                                                     "name", "currentMediaType");
+    mediaTypes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedMediaType"));
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_MEDIATYPE", mediaTypes), mediaTypes);
     auto* paperRow = new QHBoxLayout;
     auto* paperSizes = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizeItems",
                                                      "displayName", "currentPaperSize");
@@ -352,30 +454,40 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
     paperRow->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
                                                     "IDS_DLG_PAPERSIZESETTING_TITLE",
                                                     "showPaperSizeSettingWindow"));
-    column->addLayout(paperRow);
-    column->addLayout(DialogWidgets::addButtons(
-        root, new QHBoxLayout,
-        {{"openRollPaperOptionWindowButton", "IDS_DLG_ROLLPAPEROPTION_TITLE",
-          "showRollPaperOption"},
-         {"openCustomPrintQualityWindowButton", "IDS_DLG_CUSTOMQUALITY_TITLE",
-          "openCustomPrintQualityWindow"},
-         {"openSelectMediaTypeWindowButton", "IDS_DLG_SELECTMEDIATYPE_TITLE",
-          "openSelectMediaTypeWindow"}}));
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PAPERSIZE", paperSizes), nullptr, paperRow);
+    column->addLayout(grid);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(DialogWidgets::actionButton(root, "openRollPaperOptionWindowButton",
+                                                   "IDS_DLG_ROLLPAPEROPTION_TITLE",
+                                                   "showRollPaperOption"),
+                       0, 0);
+    buttons->addWidget(DialogWidgets::actionButton(root, "openCustomPrintQualityWindowButton",
+                                                   "IDS_DLG_CUSTOMQUALITY_TITLE",
+                                                   "openCustomPrintQualityWindow"),
+                       0, 1);
+    buttons->addWidget(DialogWidgets::actionButton(root, "openSelectMediaTypeWindowButton",
+                                                   "IDS_DLG_SELECTMEDIATYPE_TITLE",
+                                                   "openSelectMediaTypeWindow"),
+                       1, 0, 1, 2);
+    column->addLayout(buttons);
     auto* crpRow = new QHBoxLayout;
     auto* crp = areaStateCheckBox(root, "crpCheckBox", "IDS_DLG_CRPSETTING_TITLE", "usingCRPState");
     WidgetBinding::bind(crp, AreaBound::Enabled, "isCRPEnabled");
     WidgetBinding::bind(crp, AreaBound::Hidden, "isCrpHidden");
     crpRow->addWidget(crp, 1);
-    auto* crpSetting = DialogWidgets::actionButton(
-        root, "openCrpSettingWindowButton", "IDS_DLG_CRPSETTING_TITLE", "openCrpSettingWindow");
+    // The colour rendering's own settings beside its check box.
+    auto* crpSetting =
+        DialogWidgets::actionButton(root, "openCrpSettingWindowButton",
+                                    "IDS_MAIN_PRINTSETTINGS_SETTING", "openCrpSettingWindow");
+    crpSetting->setAccessibleName(DialogWidgets::text("IDS_DLG_CRPSETTING_TITLE"));
     WidgetBinding::bind(crpSetting, AreaBound::Hidden, "isCrpSettingHidden");
     crpRow->addWidget(crpSetting);
     column->addLayout(crpRow);
-    auto* drp = areaStateCheckBox(root, "drpCheckBox", nullptr, "usingDRPState");
+    auto* drp =
+        areaStateCheckBox(root, "drpCheckBox", "IDS_MAIN_CRP_DEPTH_INFORMATION", "usingDRPState");
     WidgetBinding::bind(drp, AreaBound::Enabled, "isDRPEnabled");
     WidgetBinding::bind(drp, AreaBound::Hidden, "isDrpHidden");
     column->addWidget(drp);
-    column->addStretch();
     return view;
 }
 
@@ -440,43 +552,39 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
 // frame and text settings areas ----
 
 std::unique_ptr<QWidget> AreaInterfaces::buildBasicSettingsPanelUserControl() {
+    // The five areas one under the other; the main window's settings panel
+    // scrolls them with the rest of its content.
     std::unique_ptr<QWidget> view(areaView());
-    auto* outer = new QVBoxLayout(view.get());
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
+    auto* column = new QVBoxLayout(view.get());
+    column->setContentsMargins(0, 0, 0, 0);
     for (const char* container :
          {"printSettingsAreaViewModelView", "layoutSettingsAreaViewModelView",
           "colorManagementSettingsAreaViewModelView", "gwFrameSettingsAreaViewModelView",
           "textSettingsAreaView"}) {
-        column->addWidget(areaWidget<QWidget>(content, container));
+        column->addWidget(areaWidget<QWidget>(view.get(), container));
     }
-    column->addStretch();
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
     return view;
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
-    std::unique_ptr<QWidget> view(areaView());
+    std::unique_ptr<QWidget> view(areaGroup("IDS_MAIN_COLORMANAGEMENT_TITLE"));
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
     auto* objectController = new MQTColorManagementSettingsAreaObjectController(root);
     objectController->setObjectName(QStringLiteral("colorManagementSettingsAreaObjectController"));
+    auto* grid = areaGrid();
     auto* modes = DialogWidgets::viewModelPopUp(root, "colorModePopUpButton", "colorModes", "name",
                                                 "currentColorMode");
     modes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("colorModeSelectionChanged"));
-    column->addWidget(modes);
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_COLORMODE", modes), modes);
     auto* profile = DialogWidgets::label(root, "currentProfileNameLabel", "currentProfileName");
     WidgetBinding::bind(profile, AreaBound::Enabled, "isProfileEnable");
-    column->addWidget(profile);
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PRINTER_PROFILE", profile), profile);
     auto* matching = DialogWidgets::textListPopUp(
         root, "matchingMethodPopUpButton", "matchingMethodItems", "currentMatchingMethodIndex");
     WidgetBinding::bind(matching, AreaBound::Enabled, "isMatchingMethodEnable");
-    column->addWidget(matching);
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_COLOR_MATCHING", matching), matching);
+    column->addLayout(grid);
     auto* bpc = DialogWidgets::checkBox(root, "bpcCheckBox", "IDS_MAIN_COLORMANAGEMENT_BPC",
                                         "isUsingBlackPointCompensation");
     WidgetBinding::bind(bpc, AreaBound::Enabled, "isUsingBlackPointCompensationEnable");
@@ -499,18 +607,18 @@ std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
     column->addWidget(DialogWidgets::actionButton(root, "openCorrectionSettingWindowButton",
                                                   "IDS_DLG_CORRECTION_TITLE",
                                                   "openCorrectionSettingWindow"));
-    column->addStretch();
     return view;
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildGWFrameSettingsArea() {
-    std::unique_ptr<QWidget> view(areaView());
+    std::unique_ptr<QWidget> view(areaGroup("IDS_MAIN_MYSETTINGS_GALLERYWRAP"));
     QWidget* root = view.get();
     WidgetBinding::bind(root, AreaBound::Hidden, "isGwFrameSettingsAreaHidden");
     auto* column = new QVBoxLayout(root);
+    auto* grid = areaGrid();
     auto* splits = areaWidget<MQTItemChangedActionPopUpButton>(root, "imageSplitListPopupButton");
     DialogWidgets::bindViewModelPopUp(splits, "imageSplits", "name", "currentImageSplit");
-    column->addWidget(splits);
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_GW_FRAME_IMAGE_SPLIT_SETTING", splits), splits);
     auto* sizeRow = new QHBoxLayout;
     auto* sizes = DialogWidgets::viewModelPopUp(root, "frameSizePopUpButton", "displayFrameSizes",
                                                 "displayName", "currentFrameSize");
@@ -519,42 +627,55 @@ std::unique_ptr<QWidget> AreaInterfaces::buildGWFrameSettingsArea() {
     sizeRow->addWidget(DialogWidgets::actionButton(root, "openFrameSizeSettingWindowButton",
                                                    "IDS_DLG_FRAMESIZESETTING_TITLE",
                                                    "openFrameSizeSettingWindow"));
-    column->addLayout(sizeRow);
-    column->addWidget(DialogWidgets::checkBox(root, "imageRotate90CheckBox",
-                                              "IDS_MAIN_GWFRAME_ROTATE_IMAGE", "isImageRotate90"));
-    column->addWidget(DialogWidgets::viewModelPopUp(root, "frameThicknessPopUpButton",
-                                                    "frameThicknesses", "displayName",
-                                                    "currentFrameThickness"));
-    auto* grid = new QGridLayout;
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_GW_FRAME_FRAME_SIZE_SETTING", sizes), nullptr,
+            sizeRow);
+    grid->addWidget(DialogWidgets::checkBox(root, "imageRotate90CheckBox",
+                                            "IDS_MAIN_GWFRAME_ROTATE_IMAGE", "isImageRotate90"),
+                    grid->rowCount(), 0, 1, 4);
+    auto* thicknesses =
+        DialogWidgets::viewModelPopUp(root, "frameThicknessPopUpButton", "frameThicknesses",
+                                      "displayName", "currentFrameThickness");
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_GW_FRAME_FRAME_THICKNESS_SETTING", thicknesses),
+            thicknesses);
     auto* custom =
         DialogWidgets::label(root, "customFrameThicknessLabel", "customFrameThicknessLabel");
     WidgetBinding::bind(custom, AreaBound::Hidden, "isCustomFrameThicknessLabelHidden");
-    areaLengthRow(root, grid, 0,
-                  {"frameThicknessTextField", "frameThickness_100mm", nullptr,
-                   "frameThicknessFormatter", "frameThicknessPickerMediator",
-                   "spinFrameThicknessFormatter", "FrameThicknessStepper"},
-                  custom);
+    QLineEdit* thickness = areaLengthRow(
+        root, grid, grid->rowCount(),
+        {"frameThicknessTextField", "frameThickness_100mm", nullptr, "frameThicknessFormatter",
+         "frameThicknessPickerMediator", "spinFrameThicknessFormatter", "FrameThicknessStepper"},
+        custom);
+    custom->setBuddy(thickness);
+    // Named by the thickness's title while its own label is hidden.
+    thickness->setAccessibleName(
+        DialogWidgets::text("IDS_MYSETTINGS_GW_FRAME_FRAME_THICKNESS_SETTING"));
     grid->addWidget(DialogWidgets::checkBox(root, "usingFoldingAmountCheckBox",
                                             "IDS_MAIN_GWFRAME_FOLDING_AMOUNT",
                                             "isUsingFoldingAmount"),
-                    1, 0, 1, 4);
-    areaLengthRow(root, grid, 2,
-                  {"foldingTextField", "foldingAmount_100mm", nullptr, "foldingFormatter",
-                   "foldingPickerMediator", "spinFoldingFormatter", "FoldingStepper"},
-                  DialogWidgets::label(root, "foldingAmountLabel", "foldingAmountLabel"));
+                    grid->rowCount(), 0, 1, 4);
+    auto* foldingLabel = DialogWidgets::label(root, "foldingAmountLabel", "foldingAmountLabel");
+    QLineEdit* folding =
+        areaLengthRow(root, grid, grid->rowCount(),
+                      {"foldingTextField", "foldingAmount_100mm", nullptr, "foldingFormatter",
+                       "foldingPickerMediator", "spinFoldingFormatter", "FoldingStepper"},
+                      foldingLabel);
+    foldingLabel->setBuddy(folding);
+    folding->setAccessibleName(
+        DialogWidgets::text("IDS_MYSETTINGS_GW_FRAME_FOLDING_AMOUNT_SETTING"));
+    auto* sides = DialogWidgets::viewModelPopUp(
+        root, "frameSideEffectPopUpButton", "frameSideEffects", "name", "currentFrameSideEffect");
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_GW_FRAME_FRAME_SIDE_EFFECT_SETTING", sides),
+            sides);
     column->addLayout(grid);
-    column->addWidget(DialogWidgets::viewModelPopUp(
-        root, "frameSideEffectPopUpButton", "frameSideEffects", "name", "currentFrameSideEffect"));
     column->addWidget(DialogWidgets::checkBox(root, "foldLineCheckBox",
                                               "IDS_MAIN_GWFRAME_FOLD_LINE", "hasFoldLine"));
     column->addWidget(DialogWidgets::actionButton(root, "setDefaultSettingsButton",
                                                   "IDS_DLG_ANY_DEFAULT", "setDefaultSettings"));
-    column->addStretch();
     return view;
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildTextSettingsArea() {
-    std::unique_ptr<QWidget> view(areaView());
+    std::unique_ptr<QWidget> view(areaGroup("IDS_MAIN_TEXTSETTING_TITLE"));
     QWidget* root = view.get();
     WidgetBinding::bind(root, AreaBound::Hidden, "isTextSettingsAreaHidden");
     auto* column = new QVBoxLayout(root);
@@ -579,6 +700,7 @@ std::unique_ptr<QWidget> AreaInterfaces::buildTextSettingsArea() {
         WidgetBinding::bind(box, AreaBound::Hidden, hiddenKey);
         auto* field = DialogWidgets::textField(root, fieldName, textKey);
         WidgetBinding::bind(field, AreaBound::Hidden, hiddenKey);
+        field->setAccessibleName(box->text());
         auto* formatter = new MQTTextFormatter(field);
         formatter->setObjectName(QLatin1String(formatterName));
         column->addWidget(field);
@@ -593,12 +715,16 @@ std::unique_ptr<QWidget> AreaInterfaces::buildTextSettingsArea() {
                                                   "headerFooterPositionItems",
                                                   "currentHeaderFooterPositionIndex");
     WidgetBinding::bind(position, AreaBound::Enabled, "isEnabledHeaderFooterPositionSettings");
+    position->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     WidgetBinding::bind(position, AreaBound::Hidden, "isHeaderFooterPositionSettingsHidden");
-    column->addWidget(position);
+    auto* positionRow = new QHBoxLayout;
+    positionRow->addWidget(areaLabel(root, "IDS_MYSETTINGS_LAYOUT_FONT_HEADER_FOOTER_POSITION",
+                                     position, "isHeaderFooterPositionSettingsHidden"));
+    positionRow->addWidget(position, 1);
+    column->addLayout(positionRow);
     auto* align = check("alignPhotoInfoCheckBox", "IDS_MAIN_TEXTSETTING_ALIGN_PHOTO_INFO",
                         "isAlignPhotoInfoWithHFPosition", "isEnabledAlignPhotoInfoWithHFPosition");
     WidgetBinding::bind(align, AreaBound::Hidden, "isAlignPhotoInfoWithHFPositionSettingsHidden");
-    column->addStretch();
     return view;
 }
 

@@ -43,6 +43,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -337,21 +338,34 @@ QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const cha
 }
 
 QLineEdit* DialogWidgets::numberField(QWidget* parent, const char* name, const char* keyPath) {
+    return numberField(parent, name, keyPath, std::nullopt);
+}
+
+QLineEdit* DialogWidgets::numberField(QWidget* parent, const char* name, const char* keyPath,
+                                      std::optional<std::pair<double, double>> range) {
     auto* field = namedDialogWidget<QLineEdit>(parent, name);
+    const auto show = [](QLineEdit* shown, const std::any& value) {
+        const auto number = numberOf(value);
+        shown->setText(number ? MQTNumberExtension::stringWithDecimals(*number, 0, 3) : QString());
+    };
     WidgetBinding* binding =
-        WidgetBinding::bindWith(field, keyPath, [](QWidget* widget, const std::any& value) {
-            const auto number = numberOf(value);
-            static_cast<QLineEdit*>(widget)->setText(
-                number ? MQTNumberExtension::stringWithDecimals(*number, 0, 3) : QString());
+        WidgetBinding::bindWith(field, keyPath, [show](QWidget* widget, const std::any& value) {
+            show(static_cast<QLineEdit*>(widget), value);
         });
-    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding] {
+    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, range, show] {
         KeyPathBinding& path = binding->keyPathBinding();
-        const auto number = MQTNumberExtension::numberWithCurrentLocaleString(field->text());
-        if (!number || !writeNumber(path, *number)) {
-            const QSignalBlocker blocker(field);
-            const auto held = numberOf(path.value());
-            field->setText(held ? MQTNumberExtension::stringWithDecimals(*held, 0, 3) : QString());
+        auto number = MQTNumberExtension::numberWithCurrentLocaleString(field->text());
+        if (number && range) {
+            // A number beyond the field's range is held at the limit.
+            number = std::clamp(*number, range->first, range->second);
         }
+        if (number) {
+            writeNumber(path, *number);
+        }
+        // The field shows what the model holds: the number taken, or the
+        // value it kept for a text that is no number or a number it refused.
+        const QSignalBlocker blocker(field);
+        show(field, path.value());
     });
     return field;
 }
@@ -387,6 +401,7 @@ QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const
                 box->addItem(QString::fromStdString(entry.value_or(std::string())));
             }
         }
+        box->setProperty(kEntryCountProperty, box->count());
         // The index may have come before the list.
         if (WidgetBinding* index = bindingOfWidget(box, indexPath)) {
             const auto row = numberOf(index->keyPathBinding().value());
@@ -432,6 +447,7 @@ QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listP
             for (const auto& item : *items) {
                 box->addItem(dialogItemText(item, textKey));
             }
+            box->setProperty(kEntryCountProperty, static_cast<int>(items->size()));
             if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {
                 showCurrent(box, current->keyPathBinding().value());
             }
@@ -470,6 +486,7 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
                     shown->addItem(dialogItemText(item, textKey));
                 }
             }
+            shown->setProperty(kEntryCountProperty, shown->count());
             if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {
                 const auto row = numberOf(index->keyPathBinding().value());
                 shown->setCurrentRow(row ? static_cast<int>(*row) : -1);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 class QBoxLayout;
 class QCheckBox;
@@ -34,6 +35,9 @@ class DialogWidgets {
 public:
     // The name of the dynamic property that tells a button's action.
     static constexpr const char* kActionProperty = "mqtAction";
+    // The name of the dynamic property holding how many entries a pop-up's or
+    // list's view model held when it was last filled.
+    static constexpr const char* kEntryCountProperty = "mqtEntryCount";
 
     // A dialog named "window" with its title.
     static std::unique_ptr<QDialog> dialog(const char* titleKey);
@@ -72,6 +76,10 @@ public:
     // A field showing a number key, written when the edit ends (a text that
     // is no number leaves the key alone and shows it again).
     static QLineEdit* numberField(QWidget* parent, const char* name, const char* keyPath);
+    // The same, a number beyond the range (lowest, highest) held at the limit;
+    // either way the field shows the key's value once the edit ends.
+    static QLineEdit* numberField(QWidget* parent, const char* name, const char* keyPath,
+                                  std::optional<std::pair<double, double>> range);
     static QCheckBox* checkBox(QWidget* parent, const char* name, const char* titleKey,
                                const char* keyPath);
     // A radio button that sets the flag key when clicked.

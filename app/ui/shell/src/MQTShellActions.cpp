@@ -59,9 +59,15 @@ void MQTShellActions::setMainWindow(QWidget* window) {
 }
 
 void MQTShellActions::update() {
-    const bool mainIsKey = mainWindow_ && QApplication::activeWindow() == mainWindow_.data();
+    // Enabled while no dialog runs in front of the main window: whichever of
+    // the program's windows (or none, while another program's is in front)
+    // is active, the photographer can quit, open the about box or start the
+    // job manager; a modal dialog must be answered first.
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool enabled = mainWindow_ && (!modal || modal == mainWindow_.data() ||
+                                         modal->window() == mainWindow_->window());
     for (QAction* action : {about_, jobManager_, quit_}) {
-        action->setEnabled(mainIsKey);
+        action->setEnabled(enabled);
     }
 }
 

@@ -15,13 +15,18 @@
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -166,6 +171,43 @@ MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, i
     return button;
 }
 
+// The settings panel's scroll area: its preferred width shows its widest
+// area whole (every label and field), with room for the scroll bar;
+// a pop-up inside takes no wheel turns (they scroll the panel), so that a
+// pop-up changes only when the photographer chooses in it.
+class SettingsPanelScrollView : public MQTSettingAreaScrollView {
+public:
+    explicit SettingsPanelScrollView(QWidget* parent)
+        : MQTSettingAreaScrollView(parent) {
+        qApp->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override {
+        QSize size = MQTSettingAreaScrollView::sizeHint();
+        if (const QWidget* content = widget()) {
+            size.setWidth(content->minimumSizeHint().width() +
+                          verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+        }
+        return size;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel && widget()) {
+            auto* popUp = qobject_cast<QComboBox*>(watched);
+            if (popUp && widget()->isAncestorOf(popUp)) {
+                QCoreApplication::sendEvent(verticalScrollBar(), event);
+                return true;
+            }
+        }
+        // A new area or a longer text inside changes the width needed.
+        if (event->type() == QEvent::LayoutRequest && watched == widget()) {
+            updateGeometry();
+        }
+        return MQTSettingAreaScrollView::eventFilter(watched, event);
+    }
+};
+
 template <class W> W* mainWindowPart(QWidget* parent, const char* name) {
     auto* widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
@@ -259,31 +301,46 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     closer->setFixedWidth(kRightAreaBarWidth);
     closer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     right->layout()->addWidget(closer);
-    auto* scroll = mainWindowPart<MQTSettingAreaScrollView>(right, "rightAreaScrollView");
+    auto* scroll = new SettingsPanelScrollView(right);
+    scroll->setObjectName(QStringLiteral("rightAreaScrollView"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
+    panels->layout()->setContentsMargins(4, 4, 4, 4);
+    panels->layout()->setSpacing(6);
     // The printer and the favourite (each layout category's own settings
-    // among them) chosen from the window's lists.
-    QWidget* favorites = mainWindowStack(panels, "favoriteAreaView", Qt::Vertical);
-    favorites->layout()->setContentsMargins(4, 4, 4, 4);
-    favorites->layout()->setSpacing(4);
+    // among them) chosen from the window's lists, and the layout category
+    // (standard, arrange, nesting, gallery wrap): the choice goes to the
+    // window, which switches the layout settings to it. Each with its label.
+    auto* favorites = mainWindowPart<QWidget>(panels, "favoriteAreaView");
+    auto* grid = new QGridLayout(favorites);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setColumnStretch(1, 1);
+    const auto labelled = [&](QComboBox* popUp, const char* titleKey) {
+        auto* label = new QLabel(DialogWidgets::text(titleKey), favorites);
+        label->setBuddy(popUp);
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(popUp, row, 1);
+    };
     auto* printers = DialogWidgets::viewModelPopUp(
         favorites, "printerPopUpButton", "registeredPrinterItems", "displayName", "currentPrinter");
     printers->setProperty(DialogWidgets::kActionProperty,
                           QStringLiteral("printerSelectionChanged"));
-    favorites->layout()->addWidget(printers);
+    labelled(printers, "IDS_MYSETTINGS_PRINTER");
     auto* favoriteSettings = DialogWidgets::viewModelPopUp(
         favorites, "favoritePopUpButton", "favoriteItems", "name", "currentFavorite");
     favoriteSettings->setProperty(DialogWidgets::kActionProperty,
                                   QStringLiteral("favoriteSelectChanged"));
-    favorites->layout()->addWidget(favoriteSettings);
-    // The layout category (standard, arrange, nesting, gallery wrap): the
-    // choice goes to the window, which switches the layout settings to it.
-    favorites->layout()->addWidget(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton",
-                                                                 "types", "name", "currentType"));
+    labelled(favoriteSettings, "IDS_DLG_PRINTHISTORY_FAVORITES");
+    labelled(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton", "types", "name",
+                                           "currentType"),
+             "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE");
     panels->layout()->addWidget(favorites);
-    for (const char* container :
-         {"layoutSettingsAreaView", "basicSettingsPanelUserControlViewModelView",
-          "colorSettingsPanelUserControlViewModelView"}) {
+    // The basic settings panel's areas, then the colour panel, in one
+    // scrolled column.
+    for (const char* container : {"basicSettingsPanelUserControlViewModelView",
+                                  "colorSettingsPanelUserControlViewModelView"}) {
         panels->layout()->addWidget(mainWindowPart<QWidget>(panels, container));
     }
     static_cast<QVBoxLayout*>(panels->layout())->addStretch();
@@ -377,8 +434,8 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "splitView", "rightAreaViewCloser", "bottomThumbnailAreaContainer",
                   "sideThumbnailAreaContainer", "bottomButton", "leftButton", "rightButton",
                   "previewInfoAreaView", "basicSettingsPanelUserControlViewModelView",
-                  "colorSettingsPanelUserControlViewModelView", "layoutSettingsAreaView",
-                  "toolBarAreaView", "thumbnailAreaView", "previewAreaView"},
+                  "colorSettingsPanelUserControlViewModelView", "toolBarAreaView",
+                  "thumbnailAreaView", "previewAreaView"},
                  {"f_grp_default_N", "f_grp_default_R", "f_grp_default_C", "f_grp_default_H",
                   "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
                   "f_grp_r_C", "f_grp_r_H"},

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,8 +59,10 @@ struct PanelParameter {
 
 MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
                              const PanelParameter& parameter) {
-    grid->addWidget(DialogWidgets::fixedLabel(root, parameter.titleKey), row, 0);
+    QLabel* label = DialogWidgets::fixedLabel(root, parameter.titleKey);
+    grid->addWidget(label, row, 0);
     auto* slider = new MQTSlider(Qt::Horizontal, root);
+    label->setBuddy(slider);
     slider->setObjectName(QLatin1String(parameter.slider));
     slider->setRange(parameter.minimum, parameter.maximum);
     slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(parameter.identifier));
@@ -72,7 +75,11 @@ MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
         DialogWidgets::writeNumber(binding->keyPathBinding(), value);
     });
     grid->addWidget(slider, row, 1);
-    auto* field = DialogWidgets::numberField(root, parameter.field, parameter.key);
+    // The field holds a number beyond the slider's range at its limit.
+    auto* field =
+        DialogWidgets::numberField(root, parameter.field, parameter.key,
+                                   std::pair<double, double>(parameter.minimum, parameter.maximum));
+    field->setAccessibleName(label->text());
     field->setMaximumWidth(56);
     grid->addWidget(field, row, 2);
     return slider;
@@ -120,6 +127,8 @@ MQTToolButton* toolButton(QWidget* root, QBoxLayout* row, const char* name, cons
     // A glyph's width, not a push button's.
     button->setFixedWidth(kToolButtonWidth);
     button->setToolTip(DialogWidgets::text(toolTipKey));
+    // A glyph says little: the button is named by its command.
+    button->setAccessibleName(button->toolTip());
     button->setFocusPolicy(Qt::NoFocus);
     button->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
     if (enabledKey) {
@@ -174,7 +183,11 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
-    std::unique_ptr<QWidget> view(panelView());
+    // Titled as a group of the settings panel, in the main window as in the
+    // pattern print window.
+    auto* group = new QGroupBox(DialogWidgets::text("IDS_DLG_PRINTHISTORY_COLOR"));
+    group->setObjectName(QStringLiteral("view"));
+    std::unique_ptr<QWidget> view(group);
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
 
@@ -229,10 +242,21 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     tones->setProperty(DialogWidgets::kActionProperty,
                        QStringLiteral("reactionCurrentMonochromeToneChanged"));
     WidgetBinding::bind(tones, PanelBound::Enabled, "canMonochromeTone");
-    monochromeColumn->addWidget(tones);
-    monochromeColumn->addWidget(DialogWidgets::viewModelPopUp(
+    auto* contrasties = DialogWidgets::viewModelPopUp(
         monochromeBox, "monochromeContrastyPopUpButton", "monochromeContrasties", "name",
-        "currentMonochromeContrasty"));
+        "currentMonochromeContrasty");
+    auto* monochromeGrid = new QGridLayout;
+    monochromeGrid->setColumnStretch(1, 1);
+    const auto monochromeRow = [&](QComboBox* popUp, const char* titleKey) {
+        auto* label = DialogWidgets::fixedLabel(monochromeBox, titleKey);
+        label->setBuddy(popUp);
+        const int at = monochromeGrid->rowCount();
+        monochromeGrid->addWidget(label, at, 0);
+        monochromeGrid->addWidget(popUp, at, 1);
+    };
+    monochromeRow(tones, "IDS_MYSETTINGS_MONOCHROME_TONE");
+    monochromeRow(contrasties, "IDS_MYSETTINGS_HALFTONE");
+    monochromeColumn->addLayout(monochromeGrid);
     column->addWidget(monochromeBox);
 
     // The darker tone.
@@ -252,9 +276,15 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     // The tone curves: the channel, the editor over the channel's anchors
     // (the controller binds the list and sets the editor up) and their
     // buttons.
-    column->addWidget(DialogWidgets::viewModelPopUp(root, "toneCurveChannelPopUpButton",
-                                                    "toneCurveChannels", "name",
-                                                    "currentToneCurveChannel"));
+    auto* channels =
+        DialogWidgets::viewModelPopUp(root, "toneCurveChannelPopUpButton", "toneCurveChannels",
+                                      "name", "currentToneCurveChannel");
+    auto* channelRow = new QHBoxLayout;
+    auto* channelLabel = DialogWidgets::fixedLabel(root, "IDS_MYSETTINGS_TONECURVE");
+    channelLabel->setBuddy(channels);
+    channelRow->addWidget(channelLabel);
+    channelRow->addWidget(channels, 1);
+    column->addLayout(channelRow);
     auto* curve = new MQTToneCurveView(root);
     curve->setObjectName(QStringLiteral("toneCurveView"));
     curve->setFixedSize(258, 258);
@@ -297,6 +327,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     direction->addItem(QString());
     direction->addItem(QString());
     WidgetBinding::bind(direction, PanelBound::Enabled, "isPageDirectionEnable");
+    direction->setAccessibleName(DialogWidgets::text("IDS_MAIN_TOOLBAR_PAGE_DIRECTION"));
     row->addWidget(direction);
     toolButton(root, row, "autoArrangeSlotsButton", "\u229e", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS",
                "autoArrangeSlots", "isAutoArrangeSlotEnable", "isAutoArrangeSlotHidden");
@@ -316,6 +347,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
                "isZoomOutEnable", nullptr);
     auto* scale =
         toolTextPopUp(root, "scaleSelectButton", "zoomPresetItems", "currentZoomPresetID");
+    scale->setAccessibleName(DialogWidgets::text("IDS_MAIN_TOOLBAR_SCALE"));
     row->addWidget(scale);
     toolButton(root, row, "zoomInButton", "+", "IDS_MAINMENU_ZOOM_IN", "zoomIn", "isZoomInEnable",
                nullptr);

@@ -5,6 +5,7 @@
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/common/PreferencesSaving.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/mediator/TextMeasurementServices.h"
@@ -33,6 +34,7 @@
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrintOperationController.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -43,6 +45,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -50,6 +53,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace qmk::ui {
 
@@ -128,6 +132,48 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
+    // Settings whose file could not be read were reset: said once.
+    const std::vector<common::UnreadablePreferences> unreadable =
+        common::takeUnreadablePreferences();
+    if (!unreadable.empty()) {
+        QString text = QStringLiteral("The settings could not be read and were reset:");
+        for (const auto& store : unreadable) {
+            text += QStringLiteral("\n") + QString::fromStdString(store.path);
+        }
+        const QString kept = QStringLiteral(
+            "The unreadable file is kept beside it, its name followed by \".unreadable-\" and "
+            "the time, when the settings are next saved.");
+        std::fprintf(stderr, "QZMQTAPP: %s\n%s\n", text.toStdString().c_str(),
+                     kept.toStdString().c_str());
+        if (delegateHasScreen()) {
+            QMessageBox alert(QMessageBox::Warning, delegateText("IDS_MAIN_APPNAME"), text);
+            alert.setInformativeText(kept);
+            alert.addButton(delegateText("IDS_ANY_OK"), QMessageBox::AcceptRole);
+            alert.exec();
+        }
+    }
+    // A store the quit cannot save is told, with its reason, before the
+    // program ends; the user may make room and have it saved again.
+    startup_.setSaveFailureHandler([](const std::vector<common::PreferencesSaveFailure>& failed) {
+        QString text = QStringLiteral("These settings could not be saved:");
+        for (const auto& failure : failed) {
+            text += QStringLiteral("\n") + QString::fromStdString(failure.name) +
+                    QStringLiteral(": ") + QString::fromStdString(failure.reason);
+        }
+        std::fprintf(stderr, "QZMQTAPP: %s\n", text.toStdString().c_str());
+        if (!delegateHasScreen()) {
+            return false;
+        }
+        QMessageBox alert(QMessageBox::Warning, delegateText("IDS_MAIN_APPNAME"), text);
+        alert.setInformativeText(QStringLiteral(
+            "Make room on the disk, then try again. Quitting without saving loses these changes."));
+        QAbstractButton* retry =
+            alert.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
+        alert.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
+        alert.setDefaultButton(qobject_cast<QPushButton*>(retry));
+        alert.exec();
+        return alert.clickedButton() == retry;
+    });
     if (makeAnalytics_) {
         analytics_ = makeAnalytics_();
         common::GAManager::setInstance(analytics_.get());

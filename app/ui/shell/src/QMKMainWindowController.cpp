@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTimer>
@@ -198,8 +199,12 @@ void QMKMainWindowController::windowDidLoad() {
             if (menuItemState(name.toStdString())) {
                 action->setCheckable(true);
             }
-            connect(action, &QAction::triggered, this,
-                    [this, name = name.toStdString()] { performAction(name); });
+            connect(action, &QAction::triggered, this, [this, name = name.toStdString()] {
+                performAction(name);
+                if (name == "showPrintSettings") {
+                    revealPrintSettings();
+                }
+            });
         }
     }
     if (auto* mqtWindow = dynamic_cast<MQTWindow*>(root)) {
@@ -587,8 +592,14 @@ void QMKMainWindowController::setUpSplitViewIfNeeds() {
     const int position =
         total - static_cast<int>(rightViewDeployedWidth_) - splitView_->handleWidth();
     requestedDivider_ = position;
+    // At a first start (no width stored) the area opens at the width that
+    // shows its widest settings whole.
+    const int first =
+        rightViewDeployedWidth_ > 0
+            ? position
+            : total - splitView_->widget(1)->sizeHint().width() - splitView_->handleWidth();
     // The preview keeps its minimum width whatever width was stored.
-    const int left = std::max(position, splitView_->widget(0)->minimumSizeHint().width());
+    const int left = std::max(first, splitView_->widget(0)->minimumSizeHint().width());
     splitView_->setSizes({left, std::max(0, total - left - splitView_->handleWidth())});
     isRightViewDeployedOnce_ = true;
 }
@@ -633,6 +644,22 @@ void QMKMainWindowController::saveWindowState() {
         QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH),
         rightViewDeployedWidth_);
     MQTPreferencesSave();
+}
+
+void QMKMainWindowController::revealPrintSettings() {
+    if (!isWindowLoaded()) {
+        return;
+    }
+    if (!isRightAreaDeployed()) {
+        setRightAreaDeployed(true);
+    }
+    QWidget* root = window();
+    auto* scroll = root->findChild<QScrollArea*>(QStringLiteral("rightAreaScrollView"));
+    auto* first = root->findChild<QWidget*>(QStringLiteral("mediaTypePopUpButton"));
+    if (scroll && first) {
+        scroll->ensureWidgetVisible(first);
+        first->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 } // namespace qmk::ui

@@ -106,6 +106,7 @@ bool PrintJobModel::cancelPrintJobAtIndex(long index) {
         const auto byId = [&jobId](const PrintJob& row) {
             return row.status == PrintJob::NotPrinted && row.jobId == jobId;
         };
+        dp::SendJobList::getInstance()->forgetNotPrinted(jobId);
         std::erase_if(notPrinted_, byId);
         std::erase_if(printJobs_, byId);
         performPrintJobModelDidUpdate();

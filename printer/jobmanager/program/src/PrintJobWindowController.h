@@ -18,6 +18,9 @@ public:
     PrintJobViewController* viewController() const { return viewController_; }
     // Shows the window in front (a later start, or the reopen).
     void showInFront();
+    // Shows the window at its first start without taking the keys from the
+    // program that started it, clear of that program's menu bar.
+    void showAtLaunch();
 
 private:
     PrintJobViewController* viewController_ = nullptr;

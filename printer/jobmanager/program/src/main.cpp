@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
                      localizedString("IDS_PJM_SPOOL_RESET_ERROR").c_str(), spool->c_str());
         return 1;
     }
-    window.show();
+    window.showAtLaunch();
     QTimer observerTimer;
     observerTimer.setInterval(static_cast<int>(ProcessObserver::MQTObserveTimeInterval * 1000));
     QObject::connect(&observerTimer, &QTimer::timeout, [&observerTimer, &delegate] {

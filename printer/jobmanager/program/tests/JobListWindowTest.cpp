@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -256,6 +257,11 @@ TEST_F(JobListWindowTest, JobsFoundNotPrintedAreRowsUntilTheUserDeletesThem) {
     EXPECT_EQ(cell(0, 0), "new");
     model_.updatePrintJobInfos(jobs_);
     EXPECT_EQ(view_->printJobTableView()->model()->rowCount(), 1);
+    // The deleted row is gone from the list the next start reads too.
+    EXPECT_TRUE(dp::SendJobList::getInstance()->notPrintedJobs().empty());
+    std::ifstream file(spool.string() + dp::SendJobList::kNotPrintedFileSuffix);
+    const std::string kept((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(kept, "not-printed 1\n");
 }
 
 } // namespace

@@ -10,8 +10,9 @@
 // Loops built twice, for AVX2 and for the base instruction set, the form
 // the processor runs chosen when the program loads. Under ThreadSanitizer
 // the one form is kept: the loader makes the choice before the sanitizer's
-// runtime is up.
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+// runtime is up. Clang (the fuzz build's) cannot clone a function template
+// yet, and keeps the one form too: the bytes are the same either way.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
 #define DP_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define DP_VECTOR_CLONES

@@ -165,6 +165,27 @@ struct PrintSettingManager::Table {
         Dependants dependants{};
         SavedStep saved{};
         Compared compared = Compared::Never;
+
+        // The row with one more step of its own. Rows are written as the
+        // plain fields in braces followed by these: an aggregate's template
+        // arguments deduced from designated initializers need a newer
+        // compiler than the fuzz build's clang.
+        template <typename M> constexpr auto withMember(M value) const {
+            return Row<M, Inputs, InitializeStep, SavedStep>{
+                id, value, inputs, initialize, update, status, dependants, saved, compared};
+        }
+        template <typename I> constexpr auto withInputs(I value) const {
+            return Row<Member, I, InitializeStep, SavedStep>{
+                id, member, value, initialize, update, status, dependants, saved, compared};
+        }
+        template <typename S> constexpr auto withInitialize(S value) const {
+            return Row<Member, Inputs, S, SavedStep>{id,     member,     inputs, value,   update,
+                                                     status, dependants, saved,  compared};
+        }
+        template <typename S> constexpr auto withSaved(S value) const {
+            return Row<Member, Inputs, InitializeStep, S>{
+                id, member, inputs, initialize, update, status, dependants, value, compared};
+        }
     };
 
     static constexpr auto rows();
@@ -221,336 +242,307 @@ constexpr auto PrintSettingManager::Table::rows() {
     };
 
     return std::tuple{
-        Row{.id = ID::JobExecutionMode,
-            .member = &Impl::jobExecutionMode,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::JobExecutionTiming,
-            .member = &Impl::jobExecutionTiming,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::JobBoxNumber,
-            .member = &Impl::jobBoxNumber,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::JobName, .member = &Impl::jobName, .initialize = Initialize::WithPrevious},
-        Row{.id = ID::JobCopies,
-            .member = &Impl::jobCopies,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::PaperSizeDetection,
-            .member = &Impl::paperSizeDetection,
-            .initialize = Initialize::InputsOnly},
-        Row{.id = ID::GrayscaleThroughMode,
-            .member = &Impl::grayscaleThroughMode,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::DryingtimeBetweenPages,
-            .member = &Impl::dryingtimeBetweenPages,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::DryingtimeBetweenScans,
-            .member = &Impl::dryingtimeBetweenScans,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::Calibration,
-            .member = &Impl::calibration,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::JobCreatePerPage,
-            .member = &Impl::jobCreatePerPage,
-            .initialize = Initialize::WithPrevious},
-        Row{.id = ID::PrintHeadWay,
-            .member = &Impl::printHeadWay,
-            .initialize = Initialize::WithPrevious,
-            .status = Status::Reported},
+        Row<>{.id = ID::JobExecutionMode}
+            .withMember(&Impl::jobExecutionMode)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::JobExecutionTiming}
+            .withMember(&Impl::jobExecutionTiming)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::JobBoxNumber}
+            .withMember(&Impl::jobBoxNumber)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::JobName}
+            .withMember(&Impl::jobName)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::JobCopies}
+            .withMember(&Impl::jobCopies)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::PaperSizeDetection}
+            .withMember(&Impl::paperSizeDetection)
+            .withInitialize(Initialize::InputsOnly),
+        Row<>{.id = ID::GrayscaleThroughMode}
+            .withMember(&Impl::grayscaleThroughMode)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::DryingtimeBetweenPages}
+            .withMember(&Impl::dryingtimeBetweenPages)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::DryingtimeBetweenScans}
+            .withMember(&Impl::dryingtimeBetweenScans)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::Calibration}
+            .withMember(&Impl::calibration)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::JobCreatePerPage}
+            .withMember(&Impl::jobCreatePerPage)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::PrintHeadWay, .status = Status::Reported}
+            .withMember(&Impl::printHeadWay)
+            .withInitialize(Initialize::WithPrevious),
         // No setting.
-        Row{.id = ID::Reserved},
-        Row{.id = ID::Media,
-            .member = &Impl::media,
-            .initialize = Initialize::WithPrevious,
-            .status = Status::Reported,
-            .dependants = {ID::PaperSize, ID::ColorMode, ID::InputBin, ID::PrintSettingBitDepth},
-            .saved = [](PrintSettingManager& m,
-                        const AllPrintSetting& all) { return counted(m.setMedia(all.mediaID())); },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::PaperSize,
-            .member = &Impl::paperSize,
-            .inputs = [](const Impl& s, auto&& step) { step(s.media.currentValue()); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::InputBin, ID::BorderlessPrint, ID::PaperSizeCustomSize,
-                           ID::PaperSizeSize, ID::PrintArea},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setPaperSize(all.paperSizeID()));
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::ColorMode,
-            .member = &Impl::colorMode,
-            .inputs = [](const Impl& s, auto&& step) { step(s.media.currentValue()); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .dependants = {ID::BorderlessPrint, ID::PrintColorModeIntent},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setColorMode(all.printColorMode()));
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::InputBin,
-            .member = &Impl::inputBin,
-            .inputs = [](const Impl& s,
-                         auto&& step) { step(s.media.currentValue(), s.paperSize.currentValue()); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::BorderlessPrint, ID::FitRoll, ID::RollMediaWidth,
-                           ID::RollPaperTopMargin, ID::CuttingType, ID::CutSpeed, ID::PaperSave,
-                           ID::PaperSizeCustomSize, ID::Rotate90Angle, ID::PaperSizeSize,
-                           ID::PrintArea},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setInputBin(all.inputBinID()));
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::BorderlessPrint,
-            .member = &Impl::borderlessPrint,
-            .inputs =
-                [](const Impl& s, auto&& step) {
-                    step(s.media.currentValue(), s.colorMode.currentValue(),
-                         s.inputBin.currentValue(), s.paperSize.currentValue());
-                },
+        Row<>{.id = ID::Reserved},
+        Row<>{.id = ID::Media,
+              .status = Status::Reported,
+              .dependants = {ID::PaperSize, ID::ColorMode, ID::InputBin, ID::PrintSettingBitDepth},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::media)
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setMedia(all.mediaID()));
+            }),
+        Row<>{.id = ID::PaperSize,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::InputBin, ID::BorderlessPrint, ID::PaperSizeCustomSize,
+                             ID::PaperSizeSize, ID::PrintArea},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::paperSize)
+            .withInputs([](const Impl& s, auto&& step) { step(s.media.currentValue()); })
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setPaperSize(all.paperSizeID()));
+            }),
+        Row<>{.id = ID::ColorMode,
+              .update = Update::FromInputs,
+              .dependants = {ID::BorderlessPrint, ID::PrintColorModeIntent},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::colorMode)
+            .withInputs([](const Impl& s, auto&& step) { step(s.media.currentValue()); })
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setColorMode(all.printColorMode()));
+            }),
+        Row<>{.id = ID::InputBin,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::BorderlessPrint, ID::FitRoll, ID::RollMediaWidth,
+                             ID::RollPaperTopMargin, ID::CuttingType, ID::CutSpeed, ID::PaperSave,
+                             ID::PaperSizeCustomSize, ID::Rotate90Angle, ID::PaperSizeSize,
+                             ID::PrintArea},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::inputBin)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.media.currentValue(), s.paperSize.currentValue());
+            })
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setInputBin(all.inputBinID()));
+            }),
+        Row<>{.id = ID::BorderlessPrint,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::FitRoll, ID::PrintPurpose, ID::MarginBorderlessLevel,
+                             ID::RollPaperTopMargin, ID::CuttingType, ID::MediaCenter,
+                             ID::Rotate90Angle, ID::PaperSizeSize, ID::PrintArea},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::borderlessPrint)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.media.currentValue(), s.colorMode.currentValue(), s.inputBin.currentValue(),
+                     s.paperSize.currentValue());
+            })
             // The previous printer's spec comes too (none without a previous
+
             // manager).
-            .initialize =
-                [](auto& self, const auto* previous, const Impl* previousManager,
-                   const auto&... inputs) {
-                    self.initialize(inputs..., previous,
-                                    previousManager != nullptr ? previousManager->printerSpec
-                                                               : nullptr);
-                },
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::FitRoll, ID::PrintPurpose, ID::MarginBorderlessLevel,
-                           ID::RollPaperTopMargin, ID::CuttingType, ID::MediaCenter,
-                           ID::Rotate90Angle, ID::PaperSizeSize, ID::PrintArea},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setBorderlessPrint(all.borderlessPrint()));
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::FitRoll,
-            .member = &Impl::fitRoll,
-            .inputs = [](const Impl& s,
-                         auto&& step) { step(s.paperSize, s.inputBin, s.borderlessPrint); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::MarginBorderlessLevel, ID::Rotate90Angle, ID::PaperSizeSize,
-                           ID::PrintArea},
+            .withInitialize([](auto& self, const auto* previous, const Impl* previousManager,
+                               const auto&... inputs) {
+                self.initialize(inputs..., previous,
+                                previousManager != nullptr ? previousManager->printerSpec
+                                                           : nullptr);
+            })
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setBorderlessPrint(all.borderlessPrint()));
+            }),
+        Row<>{.id = ID::FitRoll,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::MarginBorderlessLevel, ID::Rotate90Angle, ID::PaperSizeSize,
+                             ID::PrintArea},
+              .compared = Compared::Values}
+            .withMember(&Impl::fitRoll)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.paperSize, s.inputBin, s.borderlessPrint);
+            })
+            .withInitialize(Initialize::WithPrevious)
             // The saved mode is set, unchecked, before the flag is offered.
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    m.impl->fitRoll.setMode(all.fitRollMode());
-                    return counted(m.setFitRoll(all.isFitRoll()));
-                },
-            .compared = Compared::Values},
-        Row{.id = ID::RollMediaWidth,
-            .member = &Impl::rollMediaWidth,
-            .inputs = [](const Impl& s, auto&& step) { step(s.inputBin, s.rollMediaWidthSize); },
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                m.impl->fitRoll.setMode(all.fitRollMode());
+                return counted(m.setFitRoll(all.isFitRoll()));
+            }),
+        Row<>{.id = ID::RollMediaWidth,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::RollMediaWidthSize},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::rollMediaWidth)
+            .withInputs([](const Impl& s, auto&& step) { step(s.inputBin, s.rollMediaWidthSize); })
             // This manager's width size is initialised after the width, so
+
             // the width is handed a copy of the previous manager's.
-            .initialize =
-                [](auto& self, const auto* previous, const Impl* previousManager,
-                   const InputBinSettingData& inputBin, const RollMediaWidthSizeSettingData&) {
-                    const auto previousSize =
-                        previousManager != nullptr
-                            ? std::make_unique<RollMediaWidthSizeSettingData>(
-                                  previousManager->rollMediaWidthSize)
-                            : std::unique_ptr<RollMediaWidthSizeSettingData>();
-                    self.initialize(inputBin, previous, previousSize.get());
-                },
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::RollMediaWidthSize},
+            .withInitialize([](auto& self, const auto* previous, const Impl* previousManager,
+                               const InputBinSettingData& inputBin,
+                               const RollMediaWidthSizeSettingData&) {
+                const auto previousSize = previousManager != nullptr
+                                              ? std::make_unique<RollMediaWidthSizeSettingData>(
+                                                    previousManager->rollMediaWidthSize)
+                                              : std::unique_ptr<RollMediaWidthSizeSettingData>();
+                self.initialize(inputBin, previous, previousSize.get());
+            })
             // Only on a roll bin, with the saved width size.
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return m.impl->inputBin.currentIsRollType()
-                               ? counted(m.setRollMediaWidth(all.rollMediaWidthID(),
-                                                             all.rollMediaWidthSize()))
-                               : Saved::NotCounted;
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::RollMediaWidthSize,
-            .member = &Impl::rollMediaWidthSize,
-            .inputs = [](const Impl& s, auto&& step) { step(s.rollMediaWidth); },
-            .initialize = Initialize::InputsOnly,
-            .update = Update::FromInputs,
-            .dependants = {ID::PaperSizeSize}},
-        Row{.id = ID::PrintPurpose,
-            .member = &Impl::printPurpose,
-            .inputs =
-                [](const Impl& s, auto&& step) {
-                    step(s.media.currentValue(), s.colorMode.currentValue(),
-                         s.borderlessPrint.currentValue());
-                },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .dependants = {ID::PrintQuality},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setPrintPurpose(all.printPurpose()));
-                }},
-        Row{.id = ID::PrintQuality,
-            .member = &Impl::printQuality,
-            .inputs =
-                [](const Impl& s, auto&& step) {
-                    step(s.media.currentValue(), s.colorMode.currentValue(),
-                         s.borderlessPrint.currentValue(), s.printPurpose.currentValue());
-                },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::ClearCoat, ID::AppFilterID, ID::IccProfile,
-                           ID::PrintSettingBitDepth},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setQuality(all.qualityID()));
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::PaperSizeCustomSize,
-            .member = &Impl::paperSizeCustomSize,
-            .inputs =
-                [](const Impl& s, auto&& step) {
-                    step(s.paperSize.currentValue(), s.inputBin.currentValue());
-                },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::PaperSizeSize, ID::PrintArea},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setCustomSize(all.customPaperSize()));
-                },
-            .compared = Compared::Values},
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return m.impl->inputBin.currentIsRollType()
+                           ? counted(m.setRollMediaWidth(all.rollMediaWidthID(),
+                                                         all.rollMediaWidthSize()))
+                           : Saved::NotCounted;
+            }),
+        Row<>{.id = ID::RollMediaWidthSize,
+              .update = Update::FromInputs,
+              .dependants = {ID::PaperSizeSize}}
+            .withMember(&Impl::rollMediaWidthSize)
+            .withInputs([](const Impl& s, auto&& step) { step(s.rollMediaWidth); })
+            .withInitialize(Initialize::InputsOnly),
+        Row<>{
+            .id = ID::PrintPurpose, .update = Update::FromInputs, .dependants = {ID::PrintQuality}}
+            .withMember(&Impl::printPurpose)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.media.currentValue(), s.colorMode.currentValue(),
+                     s.borderlessPrint.currentValue());
+            })
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setPrintPurpose(all.printPurpose()));
+            }),
+        Row<>{.id = ID::PrintQuality,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::ClearCoat, ID::AppFilterID, ID::IccProfile,
+                             ID::PrintSettingBitDepth},
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::printQuality)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.media.currentValue(), s.colorMode.currentValue(),
+                     s.borderlessPrint.currentValue(), s.printPurpose.currentValue());
+            })
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setQuality(all.qualityID()));
+            }),
+        Row<>{.id = ID::PaperSizeCustomSize,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::PaperSizeSize, ID::PrintArea},
+              .compared = Compared::Values}
+            .withMember(&Impl::paperSizeCustomSize)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.paperSize.currentValue(), s.inputBin.currentValue());
+            })
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setCustomSize(all.customPaperSize()));
+            }),
         // A plain level, stored without a check; it counts neither way.
-        Row{.id = ID::MarginBorderlessLevel,
-            .member = &Impl::marginBorderlessLevel,
-            .dependants = {ID::PaperSizeSize, ID::PrintArea},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    m.setMarginBorderlessLevel(all.marginBorderlessLevel());
-                    return Saved::NotCounted;
-                }},
-        Row{.id = ID::Rotate90Angle,
-            .member = &Impl::rotate90Angle,
-            .inputs = theInputBin,
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .dependants = {ID::PaperSizeSize, ID::PrintArea},
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setRotate90Angle(all.isRotate90Angle()));
-                },
-            .compared = Compared::Values},
-        Row{.id = ID::PaperSizeSize,
-            .member = &Impl::paperSizeSize,
-            .inputs =
-                [](const Impl& s, auto&& step) {
-                    step(s.paperSize, s.inputBin, s.borderlessPrint, s.fitRoll,
-                         s.rollMediaWidthSize, s.paperSizeCustomSize, s.rotate90Angle,
-                         s.marginBorderlessLevel);
-                },
-            .initialize = Initialize::InputsOnly,
-            .update = Update::FromInputs,
-            .dependants = {ID::PrintArea}},
-        Row{.id = ID::PrintArea,
-            .member = &Impl::printArea,
-            .inputs =
-                [](const Impl& s, auto&& step) {
-                    step(s.paperSize.currentValue(), s.inputBin.currentValue(),
-                         s.borderlessApplies(), s.marginBorderlessLevel, s.paperSizeSize);
-                },
-            .initialize = Initialize::InputsOnly,
-            .update = Update::FromInputs},
-        Row{.id = ID::PrintColorModeIntent,
-            .member = &Impl::printColorModeIntent,
-            .inputs = [](const Impl& s,
-                         auto&& step) { step(s.colorMode.status(), s.colorMode.currentValue()); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs},
-        Row{.id = ID::RollPaperTopMargin,
-            .member = &Impl::rollPaperTopMargin,
-            .inputs = theInputBin,
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs},
-        Row{.id = ID::CuttingType,
-            .member = &Impl::cuttingType,
-            .inputs = [](const Impl& s, auto&& step) { step(s.borderlessApplies(), s.inputBin); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
+        Row<>{.id = ID::MarginBorderlessLevel, .dependants = {ID::PaperSizeSize, ID::PrintArea}}
+            .withMember(&Impl::marginBorderlessLevel)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                m.setMarginBorderlessLevel(all.marginBorderlessLevel());
+                return Saved::NotCounted;
+            }),
+        Row<>{.id = ID::Rotate90Angle,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .dependants = {ID::PaperSizeSize, ID::PrintArea},
+              .compared = Compared::Values}
+            .withMember(&Impl::rotate90Angle)
+            .withInputs(theInputBin)
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setRotate90Angle(all.isRotate90Angle()));
+            }),
+        Row<>{.id = ID::PaperSizeSize, .update = Update::FromInputs, .dependants = {ID::PrintArea}}
+            .withMember(&Impl::paperSizeSize)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.paperSize, s.inputBin, s.borderlessPrint, s.fitRoll, s.rollMediaWidthSize,
+                     s.paperSizeCustomSize, s.rotate90Angle, s.marginBorderlessLevel);
+            })
+            .withInitialize(Initialize::InputsOnly),
+        Row<>{.id = ID::PrintArea, .update = Update::FromInputs}
+            .withMember(&Impl::printArea)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.paperSize.currentValue(), s.inputBin.currentValue(), s.borderlessApplies(),
+                     s.marginBorderlessLevel, s.paperSizeSize);
+            })
+            .withInitialize(Initialize::InputsOnly),
+        Row<>{.id = ID::PrintColorModeIntent, .update = Update::FromInputs}
+            .withMember(&Impl::printColorModeIntent)
+            .withInputs([](const Impl& s, auto&& step) {
+                step(s.colorMode.status(), s.colorMode.currentValue());
+            })
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::RollPaperTopMargin, .update = Update::FromInputs}
+            .withMember(&Impl::rollPaperTopMargin)
+            .withInputs(theInputBin)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::CuttingType,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::cuttingType)
+            .withInputs([](const Impl& s, auto&& step) { step(s.borderlessApplies(), s.inputBin); })
+            .withInitialize(Initialize::WithPrevious)
             // Only on a roll bin.
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return m.impl->inputBin.currentIsRollType()
-                               ? counted(m.setCuttingType(all.cuttingTypeID()))
-                               : Saved::NotCounted;
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::CutSpeed,
-            .member = &Impl::cutSpeed,
-            .inputs = theInputBin,
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs},
-        Row{.id = ID::PaperSave,
-            .member = &Impl::paperSave,
-            .inputs = theInputBin,
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return m.impl->inputBin.currentIsRollType()
+                           ? counted(m.setCuttingType(all.cuttingTypeID()))
+                           : Saved::NotCounted;
+            }),
+        Row<>{.id = ID::CutSpeed, .update = Update::FromInputs}
+            .withMember(&Impl::cutSpeed)
+            .withInputs(theInputBin)
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::PaperSave,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::paperSave)
+            .withInputs(theInputBin)
+            .withInitialize(Initialize::WithPrevious)
             // Only on a roll bin.
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return m.impl->inputBin.currentIsRollType()
-                               ? counted(m.setPaperSave(all.paperSaveID()))
-                               : Saved::NotCounted;
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::MediaCenter,
-            .member = &Impl::mediaCenter,
-            .inputs = [](const Impl& s, auto&& step) { step(s.borderlessApplies()); },
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs},
-        Row{.id = ID::ClearCoat,
-            .member = &Impl::clearCoat,
-            .inputs = theQualityEntry,
-            .initialize = Initialize::WithPrevious,
-            .update = Update::FromInputs,
-            .status = Status::Reported,
-            .saved =
-                [](PrintSettingManager& m, const AllPrintSetting& all) {
-                    return counted(m.setClearCoat(all.clearCoatID()));
-                },
-            .compared = Compared::ValuesAndDefault},
-        Row{.id = ID::AppFilterID,
-            .member = &Impl::appFilterID,
-            .inputs = theQualityEntry,
-            .initialize = Initialize::InputsOnly,
-            .update = Update::FromInputs},
-        Row{.id = ID::IccProfile,
-            .member = &Impl::iccProfile,
-            .inputs = theQualityEntry,
-            .initialize = Initialize::InputsOnly,
-            .update = Update::FromInputs},
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return m.impl->inputBin.currentIsRollType()
+                           ? counted(m.setPaperSave(all.paperSaveID()))
+                           : Saved::NotCounted;
+            }),
+        Row<>{.id = ID::MediaCenter, .update = Update::FromInputs}
+            .withMember(&Impl::mediaCenter)
+            .withInputs([](const Impl& s, auto&& step) { step(s.borderlessApplies()); })
+            .withInitialize(Initialize::WithPrevious),
+        Row<>{.id = ID::ClearCoat,
+              .update = Update::FromInputs,
+              .status = Status::Reported,
+              .compared = Compared::ValuesAndDefault}
+            .withMember(&Impl::clearCoat)
+            .withInputs(theQualityEntry)
+            .withInitialize(Initialize::WithPrevious)
+            .withSaved([](PrintSettingManager& m, const AllPrintSetting& all) {
+                return counted(m.setClearCoat(all.clearCoatID()));
+            }),
+        Row<>{.id = ID::AppFilterID, .update = Update::FromInputs}
+            .withMember(&Impl::appFilterID)
+            .withInputs(theQualityEntry)
+            .withInitialize(Initialize::InputsOnly),
+        Row<>{.id = ID::IccProfile, .update = Update::FromInputs}
+            .withMember(&Impl::iccProfile)
+            .withInputs(theQualityEntry)
+            .withInitialize(Initialize::InputsOnly),
         // The previous setting's value comes too (false without a previous
         // manager).
-        Row{.id = ID::JobCollatePrint,
-            .member = &Impl::jobCollatePrint,
-            .initialize =
-                [](auto& self, const auto* previous, const Impl*) {
-                    self.initialize(previous, previous != nullptr && previous->currentValue());
-                }},
-        Row{.id = ID::PrintSettingBitDepth,
-            .member = &Impl::printSettingBitDepth,
-            .inputs = theQualityEntry,
-            .initialize = Initialize::InputsOnly,
-            .update = Update::FromInputs},
+        Row<>{.id = ID::JobCollatePrint}
+            .withMember(&Impl::jobCollatePrint)
+            .withInitialize([](auto& self, const auto* previous, const Impl*) {
+                self.initialize(previous, previous != nullptr && previous->currentValue());
+            }),
+        Row<>{.id = ID::PrintSettingBitDepth, .update = Update::FromInputs}
+            .withMember(&Impl::printSettingBitDepth)
+            .withInputs(theQualityEntry)
+            .withInitialize(Initialize::InputsOnly),
     };
 }
 

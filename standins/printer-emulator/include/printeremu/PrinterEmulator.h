@@ -129,6 +129,13 @@ public:
     // whether it held.
     bool waitFor(const std::function<bool(const Record&)>& predicate,
                  std::chrono::milliseconds timeout) const;
+    // Waits until the predicate holds for the record, as long as the printer
+    // hears something new (a connection, a command, job bytes, a job's end)
+    // at least once in every quiet span; whether it held. A print that a
+    // loaded machine slows down is waited for while it moves, and a print
+    // that stopped fails after one quiet span.
+    bool waitWhileHeard(const std::function<bool(const Record&)>& predicate,
+                        std::chrono::milliseconds quiet) const;
 
 private:
     struct Impl;

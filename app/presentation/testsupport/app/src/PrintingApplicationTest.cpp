@@ -76,7 +76,7 @@ void PrintingApplicationTest::importPhotoToFirstSlot(const std::string& path) {
 }
 
 bool PrintingApplicationTest::waitForCompletedJobs(std::size_t count) {
-    return emulator()->waitFor(
+    return emulator()->waitWhileHeard(
         [&](const printeremu::Record& record) {
             return record.jobs.size() == count && record.jobs.back().stream.checked &&
                    record.jobs.back().state == printeremu::JobState::Completed;

@@ -7,12 +7,14 @@
 // file that is no curve file shows the curves message and changes nothing.
 #include "AreaTestSupport.h"
 #include "ColorPanelAppFixture.h"
+#include "WidgetCheck.h"
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutDefinitions.h"
 #include "qmk/mediator/MainModel.h"
+#include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
@@ -23,20 +25,29 @@
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
+#include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/views/MQTTabButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -210,6 +221,94 @@ TEST_F(MainWindowControls, TheToneCurveSavedIsLoadedBackAndAForeignFileChangesNo
     EXPECT_EQ(harness.messageBoxes().size(), 1u);
     EXPECT_EQ(rgbAnchors(), three);
     EXPECT_EQ(panelPoints(), three);
+}
+
+// The settings panel as the window first shows it: each area once, in one
+// scroll area, each group titled, every control labelled and shown whole.
+TEST_F(MainWindowControls, TheSettingsPanelShowsEachAreaOnceTitledLabelledAndWhole) {
+    QWidget* shown = controller_->window();
+    shown->resize(1200, 800);
+    // The divider placed as at a first start (no width stored), the layouts
+    // settled; no turn of the event loop, which would start the first run's
+    // questions.
+    const auto settle = [] {
+        for (int turn = 0; turn < 5; ++turn) {
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    settle();
+    controller_->setUpSplitViewIfNeeds();
+    settle();
+    auto* content = control<QWidget>("rightAreaContent");
+    ASSERT_NE(content, nullptr);
+    for (const char* name : {"layoutPopUpButton", "mediaTypePopUpButton", "colorModePopUpButton",
+                             "brightnessSlider"}) {
+        EXPECT_EQ(content->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
+    }
+    EXPECT_TRUE(content->findChildren<QAbstractScrollArea*>().isEmpty() ||
+                std::all_of(content->findChildren<QAbstractScrollArea*>().begin(),
+                            content->findChildren<QAbstractScrollArea*>().end(),
+                            [](QAbstractScrollArea* area) {
+                                return qobject_cast<QAbstractItemView*>(area) != nullptr;
+                            }))
+        << "a scroll area inside the panel's own";
+    QStringList titles;
+    for (const QGroupBox* group : content->findChildren<QGroupBox*>()) {
+        if (group->isVisibleTo(shown)) {
+            titles << group->title();
+        }
+    }
+    for (const char* key :
+         {"IDS_MAIN_TEXTSETTING_PRINT_SETTINGS", "IDS_PREFERENCES_TAB_LAYOUTSETTINGS",
+          "IDS_MAIN_COLORMANAGEMENT_TITLE", "IDS_DLG_PRINTHISTORY_COLOR"}) {
+        EXPECT_EQ(titles.count(QString::fromStdString(platform::resourceString(key))), 1) << key;
+    }
+    const std::vector<std::string> violations = tour::widgetViolations(shown, "MainWindow");
+    for (const std::string& violation : violations) {
+        ADD_FAILURE() << violation;
+    }
+}
+
+// A colour field holds a number beyond its range at the limit, and shows the
+// model's value again for letters or an empty text.
+TEST_F(MainWindowControls, AColourFieldHoldsItsLimitAndShowsTheModelsValueForNoNumber) {
+    auto* field = control<QLineEdit>("brightnessTextField");
+    const auto panel = mainWindow_->colorSettingsPanelUserControlViewModel();
+    ASSERT_TRUE(field && panel);
+    const struct {
+        const char* typed;
+        int held; // the model's value after the edit
+    } kEdits[] = {{"20", 20}, {"500", 50}, {"-500", -50}, {"abc", -50}, {"", -50}, {"7", 7}};
+    for (const auto& edit : kEdits) {
+        SCOPED_TRACE(edit.typed);
+        field->setText(QString::fromLatin1(edit.typed));
+        Q_EMIT field->editingFinished();
+        EXPECT_EQ(static_cast<int>(panel->brightness()), edit.held);
+        EXPECT_EQ(field->text(), QString::number(edit.held));
+    }
+}
+
+// A wheel turn over a pop-up of the panel scrolls the panel and leaves the
+// pop-up's choice as it was.
+TEST_F(MainWindowControls, AWheelTurnOverAPopUpScrollsThePanelNotThePopUp) {
+    QWidget* shown = controller_->window();
+    shown->resize(1200, 600);
+    for (int turn = 0; turn < 5; ++turn) {
+        QCoreApplication::sendPostedEvents();
+    }
+    auto* scroll = control<QAbstractScrollArea>("rightAreaScrollView");
+    auto* popUp = control<QComboBox>("paperSizePopUpButton");
+    ASSERT_TRUE(scroll && popUp);
+    ASSERT_GT(popUp->count(), 1);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    const int chosen = popUp->currentIndex();
+    const int at = scroll->verticalScrollBar()->value();
+    const QPointF inside(popUp->width() / 2.0, popUp->height() / 2.0);
+    QWheelEvent wheel(inside, popUp->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(popUp, &wheel);
+    EXPECT_EQ(popUp->currentIndex(), chosen);
+    EXPECT_GT(scroll->verticalScrollBar()->value(), at);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/QMKPreviewAreaViewController.h"
@@ -247,9 +248,13 @@ TEST_F(PreviewAreaController, TheMainWindowShowsEveryRegisteredAreaInItsContaine
         controller->areaController(Area::PreviewArea)));
     EXPECT_TRUE(std::dynamic_pointer_cast<QMKThumbnailAreaViewController>(
         controller->areaController(Area::ThumbnailArea)));
-    const auto layout = std::dynamic_pointer_cast<QMKLayoutSettingsAreaViewController>(
-        controller->areaController(Area::LayoutSettingsArea));
+    // The layout settings the window shows are the basic settings panel's.
+    const auto basic = std::dynamic_pointer_cast<QMKBasicSettingsPanelUserControlViewController>(
+        controller->areaController(Area::BasicSettingsPanel));
+    ASSERT_TRUE(basic);
+    const auto layout = basic->layoutSettingsAreaViewModelViewController();
     ASSERT_TRUE(layout);
+    ASSERT_TRUE(layout->representedObject());
     for (const char* name : {"previewDisplayAreaView", "informationAreaView", "collectionView",
                              "layoutPopUpButton", "imageRectLeftTextField"}) {
         SCOPED_TRACE(name);

@@ -202,12 +202,20 @@ TEST_F(ApplicationProgramTest, AFirstStartAsksInADialogAndAStopSignalWaitsWhileI
 TEST_F(ApplicationProgramTest, EndsBeforeTheLockWithoutResourcesOrDisplay) {
     const fs::path noResources = home_ / "empty-share";
     fs::create_directories(noResources);
+    // The program's own texts, but not the built-in colour profiles.
+    const fs::path noProfiles = home_ / "share-without-profiles";
+    fs::create_directories(noProfiles);
+    fs::copy(fs::path(std::getenv("MQT_BUILD_DIR")) / "share" / "marquetta" / "QZMQTAPP",
+             noProfiles / "QZMQTAPP", fs::copy_options::recursive);
     const struct {
         const char* name;
         std::map<std::string, std::string> changes;
         const char* message;
     } cases[] = {
         {"no-resources", {{"MQT_RESOURCE_DIR", noResources.string()}}, "share/marquetta"},
+        {"no-profiles",
+         {{"MQT_RESOURCE_DIR", noProfiles.string()}},
+         "ICC/QZMQTSRGB.ICC is missing"},
         {"no-display",
          {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
          "no display"},

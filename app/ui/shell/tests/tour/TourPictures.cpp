@@ -1,17 +1,40 @@
 #include "TourPictures.h"
 
 #include "TourStep.h"
+#include "WidgetCheck.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
 
+#include <cstdio>
 #include <fstream>
 #include <utility>
 
 namespace qmk::tour {
 
 namespace {
+
+// The widget check: a violation in an enforced window ends the tour, naming
+// every one; the others' are printed.
+void checkWidgets(QWidget* window, const std::string& windowName) {
+    for (const std::string& note : widgetNotes(window, windowName)) {
+        std::fprintf(stderr, "widget check note: %s\n", note.c_str());
+    }
+    const std::vector<std::string> violations = widgetViolations(window, windowName);
+    if (violations.empty()) {
+        return;
+    }
+    std::string report;
+    for (const std::string& violation : violations) {
+        report += "\n  " + violation;
+    }
+    if (isWidgetCheckEnforced(windowName)) {
+        fail("the widget check found in " + windowName + ":" + report);
+    }
+    std::fprintf(stderr, "widget check (not enforced yet) in %s:%s\n", windowName.c_str(),
+                 report.c_str());
+}
 
 bool hasOneColour(const QImage& picture) {
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
@@ -63,6 +86,7 @@ void TourPictures::take(QWidget* window, const std::string& file, const std::str
     for (int turn = 0; turn < 10; ++turn) {
         QApplication::processEvents();
     }
+    checkWidgets(window, windowName);
     const QImage picture = window->grab().toImage();
     if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
         fail("the window " + windowName + " gave no picture");

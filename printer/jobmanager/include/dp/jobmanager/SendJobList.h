@@ -31,6 +31,9 @@ public:
     // In a job folder: the whole job (its last copy) reached the printer,
     // which prints it with or without the manager.
     static constexpr const char* kOnPrinterMarkerName = ".on-printer";
+    // Beside the spool folder, its name followed by this: the jobs accepted
+    // but not printed that the user has not deleted (notPrintedJobs).
+    static constexpr const char* kNotPrintedFileSuffix = ".not-printed";
 
     // The process-wide list, made on first use (on the main thread).
     static std::shared_ptr<SendJobList> getInstance();
@@ -46,20 +49,27 @@ public:
     // Resets the spool folder and watches it. Only the spool folder of the
     // private temporary folder (a real folder of the user's, mode 0700) is
     // taken; any other path, or a link in the spool folder's place, is
-    // refused untouched (false). What earlier resets left in the trash is
-    // deleted as far as it can be; the old folder is moved to its ".trash"
-    // sibling (or, while an undeletable ".trash" is in the way, to a free
-    // ".trash.<n>"), the jobs it holds that were accepted but not printed are
-    // noted (notPrintedJobs), and it is deleted without following links; then
+    // refused untouched (false). The old folder is moved to its ".trash"
+    // sibling (or, while an earlier ".trash" is in the way, to a free
+    // ".trash.<n>"); the jobs it and every earlier trash hold that were
+    // accepted but not printed are added to those of the not-printed file,
+    // which is then written anew (whole or not at all), and only once it is
+    // written is the trash deleted, as far as it can be, without following
+    // links; then
     // the folder is made anew, watched and given the readiness marker
     // "empty". False when the old folder cannot be moved aside, or the new
     // one cannot be made or watched or the marker cannot be written.
     bool setJobDirectoryPath(const std::string& path);
-    // The jobs the last reset found in the old spool folder whose
-    // "print.job" it could read, that were not cancelled and had not reached
-    // the printer whole: accepted, never printed, and never sent again.
-    // Keyed by their old job folder path.
+    // The jobs this and every earlier reset found in the old spool folder
+    // (or its trash) whose "print.job" it could read, that were not
+    // cancelled and had not reached the printer whole: accepted, never
+    // printed, and never sent again; kept in the not-printed file until the
+    // user deletes them. Keyed by their old job folder path.
     JobMap notPrintedJobs() const;
+    // The user deleted the job's row: it leaves the list and the file. False
+    // when the file could not be written (the job is listed again at the
+    // next start).
+    bool forgetNotPrinted(const std::string& jobDirectory);
 
     // The listed job; false when it is not listed (or there is no list).
     static bool getJobInfo(const std::string& jobDirectory, SendJobInfo& info);

@@ -6,8 +6,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace qmk::common {
 
@@ -17,6 +20,12 @@ public:
     static constexpr std::chrono::milliseconds kRequestTimeout{2000};
     // The check answers within this time after the validator is made.
     static constexpr std::chrono::nanoseconds kDeadline{2'100'000'000};
+    // A rule file is a few hundred bytes: a longer body is refused.
+    static constexpr std::size_t kMaxBodySize = 64 * 1024;
+    // The rule file's layout nests its containers seven deep (root, "type",
+    // its entry, "disableUsageSurvey", "macos", a rule, a rule's list): a
+    // deeper one is refused.
+    static constexpr int kMaxRuleFileDepth = 7;
 
     GAServerSettingValidator();
     ~GAServerSettingValidator();
@@ -35,6 +44,12 @@ public:
     // Whether the last check fetched, read and evaluated the file.
     bool isSuccessfulLastServerAccess() const { return isSuccessfulLastServerAccess_; }
 
+    // What a check answers for a body the server sent: whether a rule
+    // covers the user; nothing when the body is not a rule file (too long,
+    // too deep, no JSON, not laid out as one, a value of the wrong kind).
+    static std::optional<bool> checkRuleFile(std::string_view body, const std::string& region,
+                                             float osMajorVersion, const std::string& appVersion);
+
     // The region a country code stands for in the rules: the code itself
     // when the region table has it, else "other" (the empty code included).
     static std::string getRegionName(const std::string& code);
@@ -42,6 +57,9 @@ public:
 private:
     bool getDisableUsageSurveyInfo(const std::string& address);
     bool parseDisableUsageSurveyInfo();
+    // The "macos" rule list of a rule file's body; null when the body is
+    // not a rule file.
+    static std::unique_ptr<nlohmann::json> readRuleFile(std::string_view body);
     bool containsDisableConditions(const std::string& region, float osMajorVersion,
                                    const std::string& appVersion) const;
 

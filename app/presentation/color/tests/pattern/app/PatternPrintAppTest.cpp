@@ -434,7 +434,7 @@ TEST_F(PatternPrintApp, PrintsThePatternPageToTheEmulatorWithOrWithoutTheConfirm
         w->startPrint();
         EXPECT_TRUE(progressShown);
         EXPECT_FALSE(store->getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW));
-        ASSERT_TRUE(emulator()->waitFor(
+        ASSERT_TRUE(emulator()->waitWhileHeard(
             [](const printeremu::Record& record) {
                 return record.jobs.size() == 1 &&
                        record.jobs.back().state == printeremu::JobState::Completed;
@@ -450,7 +450,7 @@ TEST_F(PatternPrintApp, PrintsThePatternPageToTheEmulatorWithOrWithoutTheConfirm
         w->cancel();
     });
     panel->openPatternPrintWindow();
-    ASSERT_TRUE(emulator()->waitFor(
+    ASSERT_TRUE(emulator()->waitWhileHeard(
         [](const printeremu::Record& record) {
             return record.jobs.size() == 2 && record.jobs.back().stream.checked &&
                    record.jobs.back().state == printeremu::JobState::Completed;

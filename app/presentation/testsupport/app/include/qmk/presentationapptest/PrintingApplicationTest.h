@@ -39,7 +39,7 @@ protected:
     // images made (they are what the print reads).
     void importPhotoToFirstSlot(const std::string& path);
     // Waits until the emulator holds count jobs, the last one checked and
-    // completed; false after 90 seconds.
+    // completed; false once the printer heard nothing for 90 seconds.
     bool waitForCompletedJobs(std::size_t count);
 
     std::shared_ptr<view_model::MainWindowPresentationModel> window;

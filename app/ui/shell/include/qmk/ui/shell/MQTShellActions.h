@@ -1,7 +1,9 @@
 // The shell's three menu items: the about box, starting the print job
-// manager and quitting. They are enabled only while the application's active
-// window is the main window, so none of them acts while a dialog is in
-// front. Each item runs the handler it was given. Main thread only.
+// manager and quitting. They are enabled while no dialog runs modally in
+// front of the main window, whichever window is active (another of the
+// program's, or another program's, the job manager's among them), so none of
+// them acts while a dialog waits for an answer. Each item runs the handler it
+// was given. Main thread only.
 #pragma once
 
 #include <QObject>

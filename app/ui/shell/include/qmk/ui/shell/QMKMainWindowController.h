@@ -85,6 +85,9 @@ public:
     void setRightAreaDeployed(bool deployed);
     // Divider 0 hides and cannot be dragged while the right area is collapsed.
     bool shouldHideDivider() const { return !isRightAreaDeployed(); }
+    // File > Print Settings: the settings area expanded, its print settings
+    // scrolled into sight and the media type pop-up given the keys.
+    void revealPrintSettings();
 
     // Posts "MQTMainWindowWillClose", saves the frame and the width, then
     // closes the window.

@@ -1,0 +1,234 @@
+#include "WidgetCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace qmk::tour {
+
+namespace {
+
+// The windows whose widgets pass the check; the list grows as windows are
+// mended.
+constexpr std::array<std::string_view, 1> kEnforcedWindows = {
+    "MainWindow",
+};
+
+// How the check names a control: its object name, else its class and text.
+std::string controlName(const QWidget* widget) {
+    QString name = widget->objectName();
+    if (name.isEmpty()) {
+        name = QString::fromLatin1(widget->metaObject()->className());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            name += QStringLiteral(" \"") + label->text() + QLatin1Char('"');
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            name += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
+        }
+    }
+    return name.toStdString();
+}
+
+bool isShown(const QWidget* widget, const QWidget* window) {
+    return widget->isVisibleTo(window) && widget->width() > 0 && widget->height() > 0;
+}
+
+// A part of another control (a pop-up's or spin box's own field, a list's
+// editor or scroll bar) is checked as that control.
+bool isPartOfAnother(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+            qobject_cast<const QAbstractItemView*>(up)) {
+            return true;
+        }
+    }
+    return qobject_cast<const QScrollBar*>(widget) != nullptr;
+}
+
+bool isInputControl(const QWidget* widget) {
+    // A read-only field shows a value; it takes none.
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget); field && field->isReadOnly()) {
+        return false;
+    }
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+           qobject_cast<const QRadioButton*>(widget) ||
+           qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+bool hasLabel(const QWidget* control, const QList<QLabel*>& labels) {
+    if (!control->accessibleName().trimmed().isEmpty()) {
+        return true;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (!button->text().trimmed().isEmpty()) {
+            return true;
+        }
+    }
+    return std::any_of(labels.begin(), labels.end(), [control](const QLabel* label) {
+        return label->buddy() == control && !label->text().trimmed().isEmpty();
+    });
+}
+
+// The width a pop-up needs to show its current text whole.
+int popUpNeed(const QComboBox* popUp) {
+    QStyleOptionComboBox option;
+    option.initFrom(popUp);
+    option.editable = popUp->isEditable();
+    option.currentText = popUp->currentText();
+    const QFontMetrics metrics(popUp->font());
+    const QSize text(metrics.horizontalAdvance(popUp->currentText()), metrics.height());
+    return popUp->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, popUp).width();
+}
+
+// The width a field needs to show its text whole.
+int fieldNeed(const QLineEdit* field) {
+    const QFontMetrics metrics(field->font());
+    const QMargins margins = field->textMargins();
+    // The frame and the text's inner margins of the style.
+    constexpr int kFrame = 8;
+    return metrics.horizontalAdvance(field->text()) + margins.left() + margins.right() + kFrame;
+}
+
+// The width a button needs to show its text (and its icon) whole.
+int buttonNeed(const QAbstractButton* button) {
+    const QFontMetrics metrics(button->font());
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    // The frame and the text's inner margins of the style.
+    constexpr int kFrame = 6;
+    return metrics.horizontalAdvance(text) + icon + kFrame;
+}
+
+std::string clipped(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull() &&
+            label->width() < label->sizeHint().width()) {
+            return "text cut: " + std::to_string(label->width()) + " px of " +
+                   std::to_string(label->sizeHint().width());
+        }
+    } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
+        if (!box->text().isEmpty() && box->width() < box->sizeHint().width()) {
+            return "text cut: " + std::to_string(box->width()) + " px of " +
+                   std::to_string(box->sizeHint().width());
+        }
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+        if (!radio->text().isEmpty() && radio->width() < radio->sizeHint().width()) {
+            return "text cut: " + std::to_string(radio->width()) + " px of " +
+                   std::to_string(radio->sizeHint().width());
+        }
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        // A push button's size hint holds a least width of the style's: its
+        // text is what must fit.
+        const int need = buttonNeed(button);
+        if (!button->text().isEmpty() && button->width() < need) {
+            return "text cut: " + std::to_string(button->width()) + " px of " +
+                   std::to_string(need);
+        }
+    } else if (const auto* popUp = qobject_cast<const QComboBox*>(widget)) {
+        // A pop-up sized to its entries knows the width its widest one needs.
+        const int need = popUp->sizeAdjustPolicy() == QComboBox::AdjustToContents
+                             ? popUp->minimumSizeHint().width()
+                             : popUpNeed(popUp);
+        if (!popUp->currentText().isEmpty() && popUp->width() < need) {
+            return "choice cut: " + std::to_string(popUp->width()) + " px of " +
+                   std::to_string(need);
+        }
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+        const int need = fieldNeed(field);
+        if (!field->text().isEmpty() && field->width() < need) {
+            return "value cut: " + std::to_string(field->width()) + " px of " +
+                   std::to_string(need);
+        }
+    }
+    return {};
+}
+
+// The entries the view model holds for a pop-up or list the builders bound
+// ("mqtEntryCount"); none for another.
+std::optional<int> modelEntries(const QWidget* widget) {
+    const QVariant count = widget->property("mqtEntryCount");
+    return count.isValid() ? std::optional<int>(count.toInt()) : std::nullopt;
+}
+
+std::string emptiness(const QWidget* widget) {
+    const auto entries = modelEntries(widget);
+    if (!entries || *entries == 0) {
+        return {};
+    }
+    if (const auto* popUp = qobject_cast<const QComboBox*>(widget)) {
+        if (popUp->count() == 0) {
+            return "empty while its view model holds " + std::to_string(*entries) + " entries";
+        }
+    } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+        if (list->count() == 0) {
+            return "empty while its view model holds " + std::to_string(*entries) + " entries";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<std::string> widgetNotes(QWidget* window, const std::string& windowName) {
+    std::vector<std::string> out;
+    for (const QComboBox* popUp : window->findChildren<QComboBox*>()) {
+        const auto entries = modelEntries(popUp);
+        if (isShown(popUp, window) && entries && *entries > 0 && popUp->count() > 0 &&
+            popUp->currentIndex() < 0) {
+            out.push_back(windowName + ": " + controlName(popUp) + ": shows no choice of its " +
+                          std::to_string(popUp->count()) + " entries");
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> widgetViolations(QWidget* window, const std::string& windowName) {
+    std::vector<std::string> out;
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    const auto add = [&](const QWidget* widget, const std::string& what) {
+        out.push_back(windowName + ": " + controlName(widget) + ": " + what);
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!isShown(widget, window) || isPartOfAnother(widget)) {
+            continue;
+        }
+        if (isInputControl(widget) && !hasLabel(widget, labels)) {
+            add(widget, "no label");
+        }
+        if (const std::string cut = clipped(widget); !cut.empty()) {
+            add(widget, cut);
+        }
+        if (const std::string empty = emptiness(widget); !empty.empty()) {
+            add(widget, empty);
+        }
+    }
+    return out;
+}
+
+bool isWidgetCheckEnforced(const std::string& windowName) {
+    return std::find(kEnforcedWindows.begin(), kEnforcedWindows.end(), windowName) !=
+           kEnforcedWindows.end();
+}
+
+} // namespace qmk::tour

@@ -1,0 +1,27 @@
+// The tour's check of a window's widgets, run on every picture it takes:
+// every visible input control (field, pop-up, slider, check box, radio
+// button, list) has a label (its own text, a label whose buddy it is, or an
+// accessible name); no visible text is cut (a label, button or check box
+// narrower than its size hint, a field or pop-up narrower than its text);
+// no pop-up or list is empty while its view model holds entries. Each violation names the window
+// and the control.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qmk::tour {
+
+// The violations in the window's visible widgets, each "<window>: <control>: <what>".
+std::vector<std::string> widgetViolations(QWidget* window, const std::string& windowName);
+
+// What the check reports without failing: a pop-up with entries showing none
+// chosen (a view model whose current entry is not among its list).
+std::vector<std::string> widgetNotes(QWidget* window, const std::string& windowName);
+
+// The windows whose violations fail the tour; the others' are printed.
+bool isWidgetCheckEnforced(const std::string& windowName);
+
+} // namespace qmk::tour
