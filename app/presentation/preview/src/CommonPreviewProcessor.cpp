@@ -223,15 +223,10 @@ CommonPreviewProcessor::createAffine(const common::RectValue<int32_t>& paper,
     const auto display = m_preview.getDisplayArea_gunit()->getValue();
     const auto make = modelToView ? &PreviewAffineTransformFactory::createModelToGunit
                                   : &PreviewAffineTransformFactory::create100mmToGunit;
-    // A landscape paper already lies as the landscape page: the factory
-    // gets it as the portrait layout of the paper as it lies, not turned.
-    const bool lies = isLandscapePaperAsItLies(paper, orientation, rotate90);
-    const model::LayoutOrientation handed = lies ? model::LayoutOrientationPortrait : orientation;
-    const model::PreviewOrientID direction = lies ? 0 : m_preview.getCurrentPageDirection();
-    return make(handed, rotate90, direction,
-                m_preview.getCurrentZoomPreset(), m_preview.getCurrentPreviewType(), paper, page,
-                display, roll.get(), m_preview.getAreaMarginX_gunit(),
-                m_preview.getAreaMarginY_gunit());
+    return make(turnedOrientation(paper, orientation, rotate90), rotate90,
+                m_preview.getCurrentPageDirection(), m_preview.getCurrentZoomPreset(),
+                m_preview.getCurrentPreviewType(), paper, page, display, roll.get(),
+                m_preview.getAreaMarginX_gunit(), m_preview.getAreaMarginY_gunit());
 }
 
 std::vector<std::shared_ptr<IconDrawPresentationModel>>
@@ -388,18 +383,24 @@ CommonPreviewProcessor::previewRotate(const common::RectValue<int32_t>& paper,
                                       model::LayoutOrientation orientation,
                                       model::PreviewOrientID pageDirection) const {
     const bool rotate90 = m_rotate90->isRotate90Angle();
-    if (isLandscapePaperAsItLies(paper, orientation, rotate90)) {
-        return common::AffineTransformRotateType::Rotate0;
-    }
     return PreviewAffineTransformFactory::createPreviewRotate(
-        orientation, rotate90, pageDirection, m_preview.getCurrentPreviewType());
+        turnedOrientation(paper, orientation, rotate90), rotate90, pageDirection,
+        m_preview.getCurrentPreviewType());
 }
 
-bool CommonPreviewProcessor::isLandscapePaperAsItLies(const common::RectValue<int32_t>& paper,
-                                                      model::LayoutOrientation orientation,
-                                                      bool rotate90) {
-    return orientation == model::LayoutOrientationLandscape && !rotate90 &&
-           paper.width > paper.height;
+model::LayoutOrientation
+CommonPreviewProcessor::turnedOrientation(const common::RectValue<int32_t>& paper,
+                                          model::LayoutOrientation orientation, bool rotate90) {
+    // The quarter turn of a landscape page is that of an upright sheet. A
+    // sheet that already lies across (the printer's landscape variant, its
+    // slots laid out on it as it lies) is the landscape page itself: it is
+    // turned as a portrait page of the sheet as it lies, that is not at all
+    // in the page's own direction.
+    const bool lyingAcross = paper.width > paper.height;
+    if (orientation == model::LayoutOrientationLandscape && !rotate90 && lyingAcross) {
+        return model::LayoutOrientationPortrait;
+    }
+    return orientation;
 }
 
 common::RectValue<int32_t> CommonPreviewProcessor::currentPaperRect() const {

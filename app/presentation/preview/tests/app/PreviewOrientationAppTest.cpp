@@ -3,12 +3,17 @@
 // in the standard and the arrange category. The preview turns an upright
 // sheet by the layout's orientation; a sheet that already lies across is
 // drawn as it lies. Either way every photograph comes out upright: its own
-// quarter turns and the preview's add up to none.
+// quarter turns and the preview's add up to none. The strip's plus button
+// fills a four-slot page in the page's slot order.
 #include "ImageFileFixture.h"
 
 #include "qmk/image/ImportFileData.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutDefinitions.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
@@ -18,12 +23,13 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/service/ApplicationServiceContainer.h"
 #include "qmk/service/Container.h"
+#include "qmk/service/ImageSlotAddService.h"
+#include "qmk/service/LayoutSettingOperationService.h"
 #include "qmk/service/PreviewOperationService.h"
 #include "qmk/service/PrintSettingUpdateService.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +94,42 @@ protected:
             index);
         ASSERT_EQ(printSetting()->getCurrentPaperSize()->getId(), id);
     }
+    // The preset page of the current category with that many slots.
+    void choosePreset(model::PresetLayoutType preset) const {
+        std::shared_ptr<model::LayoutTypeInfo> wanted;
+        for (const auto& type : layout().getSetting()->getRegisteredPresetLayoutTypes()) {
+            if (type && type->getPresetLayoutType() == preset) {
+                wanted = type;
+            }
+        }
+        ASSERT_NE(wanted, nullptr);
+        const auto operations =
+            mediator->applicationServiceContainer()->layoutSettingOperationService();
+        EXPECT_EQ(operations->changeCurrentLayoutType(wanted, true, false), MQTResultSuccess);
+    }
+    // A photograph into the strip only, then placed once by its plus button.
+    model::ImageID addWithPlus(uint32_t width, uint32_t height) {
+        const std::string path =
+            files.cjpeg("plus" + std::to_string(next++) + ".jpg",
+                        model::testing::patternPicture(width, height, 3, 8), {});
+        std::vector<model::ImageID> ids;
+        EXPECT_EQ(mediator->operateModel([&] {
+            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
+                model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+        }),
+                  MQTResultSuccess);
+        if (ids.size() != 1u) {
+            ADD_FAILURE() << "not imported";
+            return model::ImageID();
+        }
+        EXPECT_EQ(mediator->serviceContainer()->imageSlotAddService()->changeThumbnailImageCount(
+                      ids.front(), 1),
+                  MQTResultSuccess);
+        return ids.front();
+    }
+    std::vector<std::shared_ptr<model::ImageSlotInfo>> slots() const {
+        return model->getLayoutAccessor()->getImageSlotsAtPageIndex(0);
+    }
     void importPhoto(uint32_t width, uint32_t height) {
         const std::string path =
             files.cjpeg("photo" + std::to_string(next++) + ".jpg",
@@ -98,6 +140,8 @@ protected:
                       model::Point(2000, 2000)),
                   MQTResultSuccess);
     }
+
+    void plusFillsTheFourSlotPage(bool lying);
 
     model::testing::ImageFiles files;
     int next = 0;
@@ -125,8 +169,9 @@ TEST_F(PreviewOrientationApp, EachPaperIsDrawnInItsOrientationWithUprightPhotos)
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(choosePaper(c.lyingPaper ? across : a4));
         ASSERT_NO_FATAL_FAILURE(changeCategory(c.category));
-        importPhoto(1600, 1200);
-        importPhoto(1200, 1600);
+        // A landscape photograph: every slot of these pages is drawn
+        // landscape, so it fills one without a turn of its own as seen.
+        addWithPlus(1600, 1200);
 
         const auto paper = area->getPaperSize();
         ASSERT_NE(paper, nullptr);
@@ -140,8 +185,7 @@ TEST_F(PreviewOrientationApp, EachPaperIsDrawnInItsOrientationWithUprightPhotos)
 
         // An upright sheet turns with the layout's orientation; a sheet
         // lying across is drawn as it lies.
-        const bool landscapeLayout =
-            area->getPaperOrient() == model::LayoutOrientationLandscape;
+        const bool landscapeLayout = area->getPaperOrient() == model::LayoutOrientationLandscape;
         const bool drawnLandscape = drawn.getWidth() > drawn.getHeight();
         EXPECT_EQ(drawnLandscape, c.lyingPaper || landscapeLayout)
             << drawn.getWidth() << " x " << drawn.getHeight();
@@ -156,14 +200,65 @@ TEST_F(PreviewOrientationApp, EachPaperIsDrawnInItsOrientationWithUprightPhotos)
             }
             ++photos;
             const int own = static_cast<int>(draw->getRotate());
-            const auto d = draw->getDstRect()->toRectIntType();
-            std::fprintf(stderr, "DBG %s o=%d turn=%d own=%d dst=%d,%d %dx%d sheet %dx%d\n", c.name,
-                         (int)area->getPaperOrient(), turn, own, d.left, d.top, d.width, d.height,
-                         sheet.width, sheet.height);
             EXPECT_EQ((own + turn) % 4, 0) << "photo turned " << own << ", preview " << turn;
         }
         EXPECT_GE(photos, 1u);
     }
+}
+
+// The plus button takes the first empty slot of the page: the slots in the
+// page's order, row by row across the sheet as it is laid out. The sheet
+// lying across is drawn unturned, so there that is the reading order of the
+// page as seen; on the upright sheet the landscape page is drawn turned a
+// quarter and the same rows run up the page's columns.
+void PreviewOrientationApp::plusFillsTheFourSlotPage(bool lying) {
+    const std::string a4 = printSetting()->getCurrentPaperSize()->getId();
+    ASSERT_NO_FATAL_FAILURE(choosePaper(lying ? a4 + "_R" : a4));
+    ASSERT_NO_FATAL_FAILURE(changeCategory(model::kCategoryArrange));
+    ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutFour));
+    ASSERT_EQ(slots().size(), 4u);
+    ASSERT_EQ(area->getPaperOrient(), model::LayoutOrientationLandscape);
+
+    std::vector<model::ImageID> placed;
+    for (int n = 0; n < 4; ++n) {
+        placed.push_back(addWithPlus(1600, 1200));
+    }
+    const auto transform = area->PreviewAreaPresentationModelBase::getAffineTransform();
+    ASSERT_NE(transform, nullptr);
+    // Where each photograph went, on the sheet and as drawn.
+    std::vector<model::Rect> onSheet(4);
+    std::vector<model::RectDouble> drawn(4);
+    for (const auto& slot : slots()) {
+        const auto id = slot->getImageID();
+        ASSERT_NE(id, nullptr) << "an empty slot after four plus presses";
+        for (size_t n = 0; n < placed.size(); ++n) {
+            if (*id == placed[n]) {
+                onSheet[n] = *slot->getRect_100mm();
+                drawn[n] = transform->convertRect(onSheet[n]);
+            }
+        }
+    }
+    // Row by row across the sheet: 0 and 1 side by side above 2 and 3.
+    EXPECT_EQ(onSheet[0].getTop(), onSheet[1].getTop());
+    EXPECT_LT(onSheet[0].getLeft(), onSheet[1].getLeft());
+    EXPECT_EQ(onSheet[2].getTop(), onSheet[3].getTop());
+    EXPECT_LT(onSheet[2].getLeft(), onSheet[3].getLeft());
+    EXPECT_LT(onSheet[0].getTop(), onSheet[2].getTop());
+    if (lying) {
+        // Drawn as laid out: the top row first, each row from the left.
+        EXPECT_LT(drawn[0].getLeft(), drawn[1].getLeft());
+        EXPECT_NEAR(drawn[0].getTop(), drawn[1].getTop(), 0.5);
+        EXPECT_LT(drawn[1].getTop(), drawn[2].getTop());
+        EXPECT_LT(drawn[2].getLeft(), drawn[3].getLeft());
+    }
+}
+
+TEST_F(PreviewOrientationApp, ThePlusButtonFillsTheFourSlotPageOnTheLyingSheetInReadingOrder) {
+    plusFillsTheFourSlotPage(true);
+}
+
+TEST_F(PreviewOrientationApp, ThePlusButtonFillsTheFourSlotPageOnTheUprightSheetRowByRow) {
+    plusFillsTheFourSlotPage(false);
 }
 
 } // namespace

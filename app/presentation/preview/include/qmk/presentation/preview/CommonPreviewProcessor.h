@@ -136,20 +136,21 @@ public:
         return m_rotate90;
     }
 
-    // The preview's quarter turn for the paper and the layout orientation.
-    // The turn assumes a paper given upright (taller than wide) unless the
-    // print is turned a quarter; a landscape paper (one the printer lists
-    // wider than high) already lies as the landscape page and is not turned
-    // back upright.
-    common::AffineTransformRotateType
-    previewRotate(const common::RectValue<int32_t>& paper, model::LayoutOrientation orientation,
-                  model::PreviewOrientID pageDirection) const;
+    // The preview's quarter turn for the paper and the layout orientation:
+    // a landscape page on an upright sheet is turned across; a sheet the
+    // printer lists wider than high already lies as the landscape page and
+    // is not turned back upright.
+    common::AffineTransformRotateType previewRotate(const common::RectValue<int32_t>& paper,
+                                                    model::LayoutOrientation orientation,
+                                                    model::PreviewOrientID pageDirection) const;
 
 private:
     std::shared_ptr<model::RollPaperInfo> currentRollPaper() const;
     common::RectValue<int32_t> currentPaperRect() const;
-    static bool isLandscapePaperAsItLies(const common::RectValue<int32_t>& paper,
-                                         model::LayoutOrientation orientation, bool rotate90);
+    // The orientation the turn is computed for.
+    static model::LayoutOrientation turnedOrientation(const common::RectValue<int32_t>& paper,
+                                                      model::LayoutOrientation orientation,
+                                                      bool rotate90);
     std::shared_ptr<AffineTransformPresentationModel>
     createAffine(const common::RectValue<int32_t>& paper, const common::RectValue<int32_t>& page,
                  model::LayoutOrientation orientation, bool modelToView) const;
