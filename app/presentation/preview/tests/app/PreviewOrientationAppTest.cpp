@@ -4,9 +4,11 @@
 // sheet by the layout's orientation; a sheet that already lies across is
 // drawn as it lies. Either way every photograph comes out upright: its own
 // quarter turns and the preview's add up to none. The strip's plus button
-// fills a four-slot page in the page's slot order.
+// fills a four-slot page in the page's slot order, and the layout settings
+// area shows the current slot as the turned preview does.
 #include "ImageFileFixture.h"
 
+#include "qmk/common/Length100mm.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
@@ -15,6 +17,8 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
@@ -259,6 +263,54 @@ TEST_F(PreviewOrientationApp, ThePlusButtonFillsTheFourSlotPageOnTheLyingSheetIn
 
 TEST_F(PreviewOrientationApp, ThePlusButtonFillsTheFourSlotPageOnTheUprightSheetRowByRow) {
     plusFillsTheFourSlotPage(false);
+}
+
+// The layout settings area reads the preview's angle through the main
+// window: on the upright sheet the landscape page is turned three quarters
+// and the slot fields give the slot's edges as seen (left the sheet's top
+// edge, width the slot's height); on the sheet lying across nothing turns.
+TEST_F(PreviewOrientationApp, TheSlotFieldsGiveTheSlotAsTheTurnedPreviewShowsIt) {
+    const auto panel = window->getBasicSettingsPanelUserControlViewModel();
+    ASSERT_NE(panel, nullptr);
+    const auto settings = panel->getLayoutSettingsAreaViewModel();
+    ASSERT_NE(settings, nullptr);
+    const std::string a4 = printSetting()->getCurrentPaperSize()->getId();
+    const auto text = [](int32_t value) {
+        return model::Length100mm::create(value, true)->getText();
+    };
+    for (const bool lying : {false, true}) {
+        SCOPED_TRACE(lying ? "A4 across" : "A4");
+        ASSERT_NO_FATAL_FAILURE(choosePaper(lying ? a4 + "_R" : a4));
+        ASSERT_NO_FATAL_FAILURE(changeCategory(model::kCategoryArrange));
+        ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutFour));
+        mediator->operateModel([&] {
+            layout().setCurrentImageSlotInfoAtIndex(1);
+            return MQTResultSuccess;
+        });
+        const auto slot = layout().getCurrentImageSlot();
+        ASSERT_NE(slot, nullptr);
+        const model::Rect r = *slot->getRect_100mm();
+        const model::Rect paper = model->getLayoutAccessor()->paperRect_100mm();
+
+        const int32_t angle = lying ? 0 : 3;
+        EXPECT_EQ(area->getPreviewUpsideAngle(), angle);
+        EXPECT_EQ(settings->getPreviewUpsideAngle(), angle);
+        const std::string seen[] = {settings->getCurrentImageRectLeft_100mm(),
+                                    settings->getCurrentImageRectTop_100mm(),
+                                    settings->getCurrentImageRectWidth_100mm(),
+                                    settings->getCurrentImageRectHeight_100mm()};
+        if (lying) {
+            EXPECT_EQ(seen[0], text(r.getLeft()));
+            EXPECT_EQ(seen[1], text(r.getTop()));
+            EXPECT_EQ(seen[2], text(r.getWidth()));
+            EXPECT_EQ(seen[3], text(r.getHeight()));
+        } else {
+            EXPECT_EQ(seen[0], text(r.getTop()));
+            EXPECT_EQ(seen[1], text(paper.getWidth() - r.getLeft() - r.getWidth()));
+            EXPECT_EQ(seen[2], text(r.getHeight()));
+            EXPECT_EQ(seen[3], text(r.getWidth()));
+        }
+    }
 }
 
 } // namespace
