@@ -349,7 +349,10 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     std::optional<QRect> photo;
     ASSERT_TRUE(waitPhotoOnPage(green, &photo, "before-rotate"));
     const double wideBefore = static_cast<double>(photo->width()) / photo->height();
-    const auto menu = blob(screen("menu"), pageArea_, 300, 10,
+    // Only the preview's part: the settings panel's light buttons lie within
+    // the page area's right-hand end.
+    const QRect previewOnly(pageArea_.left(), pageArea_.top(), 780, pageArea_.height());
+    const auto menu = blob(screen("menu"), previewOnly, 300, 10,
                            [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
     ASSERT_TRUE(menu) << "no floating menu";
     ASSERT_TRUE(click(menu->left() + menu->width() * 684 / 1000, menu->center().y()));
