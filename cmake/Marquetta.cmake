@@ -36,6 +36,7 @@ find_program(MQT_MOLD mold)
 if(MQT_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
    AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
   add_link_options(-fuse-ld=mold)
+  set(MQT_LINKS_WITH_MOLD ON)
 endif()
 
 if(MQT_SANITIZE)
@@ -53,6 +54,14 @@ endif()
 if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>
                    -Wl,--compress-debug-sections=zlib)
+  # mold 1.10 can start a fixed-address program's read-only-after-relocation
+  # range a few bytes before its writable segment, on a page nothing maps:
+  # the loader's mprotect then fails ("cannot apply additional memory
+  # protection after relocation") and the program never starts. Segments
+  # that begin on their own pages keep the range inside the writable one.
+  if(MQT_LINKS_WITH_MOLD)
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,-z,separate-loadable-segments>)
+  endif()
 endif()
 # In the test programs AddressSanitizer checks each memory access through a
 # call into its run time instead of inline shadow-memory code (call

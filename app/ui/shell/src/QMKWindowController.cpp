@@ -118,6 +118,11 @@ void QMKWindowController::windowWillClose() {
 
 bool QMKWindowController::eventFilter(QObject* watched, QEvent* event) {
     const auto keep = weak_from_this().lock();
+    if (watched == window_ && event->type() == QEvent::Show && centreOnShow_) {
+        // Shown at the size its layout settled on, before the window maps.
+        centreOver(*window_, *centreOnShow_, window_->size());
+        centreOnShow_ = nullptr;
+    }
     if (watched == window_ && event->type() == QEvent::Close) {
         if (isCloseDone_) {
             return false;
@@ -160,19 +165,26 @@ void QMKWindowController::setUpWindowController(QMKWindowController& controller)
         return;
     }
     // The size it will show at: its own when the interface gave one, else
-    // the one its contents ask for.
-    const QSize size = window->testAttribute(Qt::WA_Resized)
-                           ? window->size()
-                           : window->sizeHint().expandedTo(window->minimumSizeHint());
+    // the one its contents ask for. A layout whose height follows its width
+    // (wrapped texts) can still show at another size: the window is centred
+    // again as it shows.
+    centreOver(*window, *parent,
+               window->testAttribute(Qt::WA_Resized)
+                   ? window->size()
+                   : window->sizeHint().expandedTo(window->minimumSizeHint()));
+    controller.centreOnShow_ = parent;
+}
+
+void QMKWindowController::centreOver(QWidget& window, QWidget& parent, QSize size) {
     QRect placed(QPoint(), size);
-    placed.moveCenter(parent->frameGeometry().center());
-    if (const QScreen* screen = parent->screen()) {
+    placed.moveCenter(parent.frameGeometry().center());
+    if (const QScreen* screen = parent.screen()) {
         const QRect room = screen->availableGeometry();
         placed.moveLeft(
             std::max(room.left(), std::min(placed.left(), room.right() - size.width())));
         placed.moveTop(std::max(room.top(), std::min(placed.top(), room.bottom() - size.height())));
     }
-    window->move(placed.topLeft());
+    window.move(placed.topLeft());
 }
 
 void QMKWindowController::cleanUpWindowController(QMKWindowController& controller) {

@@ -143,7 +143,12 @@ protected:
         });
         window->startPrint();
         EXPECT_TRUE(waitForCompletedJobs(jobs));
-        const auto job = emulator()->record().jobs.back();
+        const auto record = emulator()->record();
+        if (record.jobs.size() < jobs) {
+            ADD_FAILURE() << "the printer has " << record.jobs.size() << " jobs, not " << jobs;
+            return {};
+        }
+        const auto& job = record.jobs.back();
         EXPECT_TRUE(job.stream.ok) << job.stream.failure;
         EXPECT_EQ(job.stream.pages.size(), 1u);
         return job.stream.pages.empty() ? printeremu::PageImage{} : job.stream.pages.front();

@@ -18,7 +18,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace qmk::presentationtest {
@@ -76,12 +79,42 @@ void PrintingApplicationTest::importPhotoToFirstSlot(const std::string& path) {
 }
 
 bool PrintingApplicationTest::waitForCompletedJobs(std::size_t count) {
-    return emulator()->waitWhileHeard(
+    const bool done = emulator()->waitWhileHeard(
         [&](const printeremu::Record& record) {
             return record.jobs.size() == count && record.jobs.back().stream.checked &&
                    record.jobs.back().state == printeremu::JobState::Completed;
         },
         90s);
+    if (!done) {
+        // What the printer heard and what the job manager did, for a wait
+        // that ran out.
+        const printeremu::Record record = emulator()->record();
+        std::string jobs;
+        for (const auto& job : record.jobs) {
+            jobs += " [" + job.service + " state " + std::to_string(static_cast<int>(job.state)) +
+                    (job.stream.checked ? " checked" : "") + "]";
+        }
+        std::string log;
+        if (const char* cache = std::getenv("XDG_CACHE_HOME")) {
+            std::ifstream in(std::filesystem::path(cache) / "marquetta" / "Logs" /
+                             dp::print::PrintJobManagerLauncher::kLogName);
+            std::deque<std::string> tail;
+            for (std::string line; std::getline(in, line);) {
+                tail.push_back(line);
+                if (tail.size() > 60) {
+                    tail.pop_front();
+                }
+            }
+            for (const auto& line : tail) {
+                log += line + "\n";
+            }
+        }
+        ADD_FAILURE() << "waiting for " << count << " completed jobs: the printer holds "
+                      << record.jobs.size() << " jobs" << jobs << ", " << record.commands.size()
+                      << " commands; the job manager's log ends:\n"
+                      << log;
+    }
+    return done;
 }
 
 } // namespace qmk::presentationtest

@@ -19,6 +19,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -65,7 +66,8 @@ public:
     // The window becomes a child of the window that shows the parent of the
     // controller's view model (transient for it) and, before it is first
     // shown, is placed centred over that window (kept on its screen) unless
-    // it came back at a remembered frame; nothing without one.
+    // it came back at a remembered frame; nothing without one. The place is
+    // taken again as the window shows, at the size its layout then gives it.
     static void setUpWindowController(QMKWindowController& controller);
     // The dynamic property (true) of a window put back at a remembered
     // frame, which placing leaves where it is.
@@ -99,10 +101,15 @@ protected:
 private:
     void windowWillClose();
     void rootBindings();
+    // Centres a window of the size over the parent, kept inside the
+    // parent's screen.
+    static void centreOver(QWidget& window, QWidget& parent, QSize size);
 
     std::string interfaceName_;
     QPointer<QWidget> window_;
     QPointer<QWindow> handle_;
+    // The window to centre over at the window's first show; null once done.
+    QPointer<QWidget> centreOnShow_;
     std::weak_ptr<QMKWindowViewModel> modelObject_;
     std::vector<std::unique_ptr<ChildWindowSlot>> children_;
     bool loaded_ = false;
