@@ -1504,6 +1504,16 @@ void MainWindowPresentationModel::createPreviewArea() {
     setPreviewArea(area);
 }
 
+std::shared_ptr<ILayoutSettingsAreaPreviewArea>
+MainWindowPresentationModel::getAreaPreviewArea() const {
+    return getPreviewArea();
+}
+
+uint32_t MainWindowPresentationModel::getAreaCurrentPreviewType() const {
+    const auto area = getPreviewArea();
+    return area ? static_cast<uint32_t>(area->getCurrentPreviewType()) : 0;
+}
+
 void MainWindowPresentationModel::bindPreviewArea() {
     if (const auto area = getPreviewArea()) {
         area->setModel(getModel());

@@ -223,10 +223,10 @@ CommonPreviewProcessor::createAffine(const common::RectValue<int32_t>& paper,
     const auto display = m_preview.getDisplayArea_gunit()->getValue();
     const auto make = modelToView ? &PreviewAffineTransformFactory::createModelToGunit
                                   : &PreviewAffineTransformFactory::create100mmToGunit;
-    return make(orientation, rotate90, m_preview.getCurrentPageDirection(),
-                m_preview.getCurrentZoomPreset(), m_preview.getCurrentPreviewType(), paper, page,
-                display, roll.get(), m_preview.getAreaMarginX_gunit(),
-                m_preview.getAreaMarginY_gunit());
+    return make(turnedOrientation(paper, orientation, rotate90), rotate90,
+                m_preview.getCurrentPageDirection(), m_preview.getCurrentZoomPreset(),
+                m_preview.getCurrentPreviewType(), paper, page, display, roll.get(),
+                m_preview.getAreaMarginX_gunit(), m_preview.getAreaMarginY_gunit());
 }
 
 std::vector<std::shared_ptr<IconDrawPresentationModel>>
@@ -329,8 +329,7 @@ void CommonPreviewProcessor::updateImages() const {
 }
 
 Rotate CommonPreviewProcessor::getPreviewUpsideAngle(model::LayoutOrientation orientation) const {
-    const auto rotate = PreviewAffineTransformFactory::createPreviewRotate(
-        orientation, m_rotate90->isRotate90Angle(), 0, m_preview.getCurrentPreviewType());
+    const auto rotate = previewRotate(currentPaperRect(), orientation, 0);
     const auto value = static_cast<Rotate>(rotate);
     return value >= 1 && value <= 3 ? value : 0;
 }
@@ -346,9 +345,8 @@ double CommonPreviewProcessor::getDisplayPreviewScale(const model::Rect& page,
     const common::RectValue<double> area{mx, my, displayArea->getWidth() - 2 * mx,
                                          displayArea->getHeight() - 2 * my};
     const PreviewTypeID previewType = m_preview.getCurrentPreviewType();
-    const auto rotate = PreviewAffineTransformFactory::createPreviewRotate(
-        orientation, m_rotate90->isRotate90Angle(), m_preview.getCurrentPageDirection(),
-        previewType);
+    const auto rotate =
+        previewRotate(currentPaperRect(), orientation, m_preview.getCurrentPageDirection());
     const auto roll = currentRollPaper();
     return PreviewScaleCalculator::calcDisplayScaling(
         {page.getLeft(), page.getTop(), page.getWidth(), page.getHeight()}, area,
@@ -378,6 +376,36 @@ std::string
 CommonPreviewProcessor::makePaperSizeText(const PaperSizeDataPresentationModel& paperSize) {
     return common::PrinterInfoUtility::makePaperSizeText(paperSize.getName(),
                                                          paperSize.fixedFormPaperSizeValue_100mm());
+}
+
+common::AffineTransformRotateType
+CommonPreviewProcessor::previewRotate(const common::RectValue<int32_t>& paper,
+                                      model::LayoutOrientation orientation,
+                                      model::PreviewOrientID pageDirection) const {
+    const bool rotate90 = m_rotate90->isRotate90Angle();
+    return PreviewAffineTransformFactory::createPreviewRotate(
+        turnedOrientation(paper, orientation, rotate90), rotate90, pageDirection,
+        m_preview.getCurrentPreviewType());
+}
+
+model::LayoutOrientation
+CommonPreviewProcessor::turnedOrientation(const common::RectValue<int32_t>& paper,
+                                          model::LayoutOrientation orientation, bool rotate90) {
+    // The quarter turn of a landscape page is that of an upright sheet. A
+    // sheet that already lies across (the printer's landscape variant, its
+    // slots laid out on it as it lies) is the landscape page itself: it is
+    // turned as a portrait page of the sheet as it lies, that is not at all
+    // in the page's own direction.
+    const bool lyingAcross = paper.width > paper.height;
+    if (orientation == model::LayoutOrientationLandscape && !rotate90 && lyingAcross) {
+        return model::LayoutOrientationPortrait;
+    }
+    return orientation;
+}
+
+common::RectValue<int32_t> CommonPreviewProcessor::currentPaperRect() const {
+    const auto paper = m_preview.getPaperSize();
+    return paper ? paper->toRectIntType() : common::RectValue<int32_t>{};
 }
 
 std::shared_ptr<model::RollPaperInfo> CommonPreviewProcessor::currentRollPaper() const {

@@ -163,6 +163,8 @@ void DefaultPreviewProcessor::updateAffineTransform() {
     m_modifier.setAffineTransform(
         m_common->create100mmToGunitAndScalingPaperSizeAffine(paper, page, orientation));
     m_modifier.setAffine_MtoV(m_common->createScalingPaperSizeAffine(paper, page, orientation));
+    // The upside angle follows the paper too: a landscape paper lies unturned.
+    updatePreviewUpsideAngle();
 }
 
 void DefaultPreviewProcessor::updateDrawAreaSize() {

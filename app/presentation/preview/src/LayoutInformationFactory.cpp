@@ -6,6 +6,7 @@
 #include "qmk/common/StringUtil.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaRectInfoCalculator.h"
 
 namespace qmk::view_model {
 
@@ -76,16 +77,10 @@ std::shared_ptr<model::Rect>
 LayoutInformationFactory::calcSlotRect(const std::shared_ptr<model::ImageSlotInfo>& slot) const {
     const auto kept = slot->getRect_100mm();
     const model::Rect own = kept ? *kept : model::Rect(0, 0, 0, 0);
-    if (m_previewAngle != 1 && m_previewAngle != 3) {
-        return model::Rect::create(own);
-    }
-    const model::Margin margin = m_layout.currentImageMargin_100mm();
-    if (m_previewAngle == 1) {
-        const model::Rect paper = m_layout.paperRect_100mm();
-        return model::Rect::create(paper.getHeight() - (own.getTop() + own.getHeight()),
-                                   margin.getLeft(), own.getHeight(), own.getWidth());
-    }
-    return model::Rect::create(own.getTop(), margin.getRight(), own.getHeight(), own.getWidth());
+    // The slot's edges as the turned preview shows them, by the same rule as
+    // the layout settings area's fields.
+    return LayoutSettingsAreaRectInfoCalculator::getCurrentImageRect_100mm(
+        m_previewAngle, own, m_layout.currentImageMargin_100mm(), m_layout.paperRect_100mm());
 }
 
 } // namespace qmk::view_model

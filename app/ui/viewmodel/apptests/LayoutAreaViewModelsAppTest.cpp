@@ -82,7 +82,13 @@ protected:
     std::shared_ptr<model::MainModel> mainModel() const { return app->getMainModel(); }
     model::Layout& layout() const { return *mainModel()->getLayout(); }
     size_t undoSteps() const { return mainModel()->getOperationHistory()->size(); }
-    int32_t slotWidth() const { return layout().currentImageSlotRect_100mm().getWidth(); }
+    // The slot's extent across the screen, as the width field shows it: its
+    // height in a preview turned by a quarter or three.
+    int32_t slotWidth() const {
+        const model::Rect slot = layout().currentImageSlotRect_100mm();
+        const int32_t angle = area->getPreviewUpsideAngle();
+        return angle == 1 || angle == 3 ? slot.getHeight() : slot.getWidth();
+    }
 
     // The first slot chosen and a JPEG put into it as the floating menu's
     // import does.

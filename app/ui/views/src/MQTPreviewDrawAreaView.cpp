@@ -276,10 +276,9 @@ void MQTPreviewDrawAreaView::updateAuxiliaries() {
     if (!vm) {
         return;
     }
-    const auto& current = vm->auxiliaryDraws_gunit();
     std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>> items;
-    for (const auto& item :
-         current.value_or(std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>{})) {
+    for (const auto& item : vm->auxiliaryDraws_gunit().value_or(
+             std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>{})) {
         if (item) {
             items.push_back(item);
         }
@@ -318,7 +317,6 @@ void MQTPreviewDrawAreaView::updateAuxiliaries() {
             addItemView(view);
         }
     }
-    lastAuxiliariesContents_ = current;
 }
 
 void MQTPreviewDrawAreaView::updateTexts() {

@@ -66,6 +66,12 @@ protected:
         const auto slot = info ? info->getCurrentImageSlotInfo() : nullptr;
         return slot ? slot->getRect_100mm() : nullptr;
     }
+    // The slot's extent across the screen as the area's preview shows it:
+    // its height in a preview turned by a quarter or three.
+    int32_t shownWidth(const model::Rect& rect) const {
+        const int32_t angle = area->getPreviewUpsideAngle();
+        return angle == 1 || angle == 3 ? rect.getHeight() : rect.getWidth();
+    }
 
     std::unique_ptr<model::testing::JpegFixture> files;
     std::shared_ptr<view_model::MainWindowPresentationModel> window;

@@ -5,6 +5,8 @@
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -162,9 +164,14 @@ TEST_F(LayoutAreaAppTest, TheSettingsPanelsAreaFollowsTheRealLayoutSubtree) {
     EXPECT_EQ(area->getStateHandler()->getOwner(), area);
     EXPECT_EQ(area->getStateHandler()->getModel(), mainModel());
     EXPECT_EQ(area->getStateHandler()->getVisibilities(), area->getVisibilities());
-    // The main window offers no preview to the area yet: the angle is 0.
-    EXPECT_EQ(area->getPreviewArea(), nullptr);
-    EXPECT_EQ(area->getPreviewUpsideAngle(), 0);
+    // The main window's preview, and its angle: the started page of four
+    // is a landscape page on upright A4, turned three quarters.
+    const std::shared_ptr<view_model::ILayoutSettingsAreaPreviewArea> preview =
+        window->getPreviewArea();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(area->getPreviewArea(), preview);
+    EXPECT_EQ(area->getPreviewUpsideAngle(), window->getPreviewArea()->getPreviewUpsideAngle());
+    EXPECT_EQ(area->getPreviewUpsideAngle(), 3);
 }
 
 TEST_F(LayoutAreaAppTest, APaperOrientationIsHeardAsBothFalseThenTheNewPair) {

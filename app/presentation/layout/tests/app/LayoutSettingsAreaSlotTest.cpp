@@ -18,14 +18,14 @@ constexpr int32_t kFiveInches = 12700;
 TEST_F(LayoutAreaAppTest, ATypedWidthResizesTheRealSlotInOneUndoStep) {
     const auto before = slotRect();
     ASSERT_NE(before, nullptr);
-    ASSERT_NE(before->getWidth(), kFiveInches);
+    ASSERT_NE(shownWidth(*before), kFiveInches);
     const size_t undo = history().size();
 
     area->setFromViewModelCurrentImageRectWidth_100mm("5.000");
     area->correctCurrentImageRectWidth_100mm();
 
     const auto after = slotRect();
-    EXPECT_EQ(after->getWidth(), kFiveInches);
+    EXPECT_EQ(shownWidth(*after), kFiveInches);
     EXPECT_EQ(history().size(), undo + 1);
     EXPECT_EQ(area->getCurrentImageRectWidth_100mm(), "5.000");
 }
@@ -88,7 +88,7 @@ TEST_F(LayoutAreaAppTest, AHeldStepperIsOneUndoStep) {
         area->correctCurrentImageRectWidth_100mm();
     }
     area->endChangeCurrentImageSlotSizeContinuous();
-    EXPECT_EQ(slotRect()->getWidth(), 10668);
+    EXPECT_EQ(shownWidth(*slotRect()), 10668);
     EXPECT_EQ(history().size(), undo + 1);
 }
 

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -91,6 +92,8 @@ std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRo
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+using qmk::testing::HomeProcess;
+
 class PreviewPointerTest : public qmk::testing::XvfbProgramFixture {
 protected:
     void SetUp() override {
@@ -126,10 +129,76 @@ protected:
             timeout);
     }
 
+    // A landscape photograph of one flat colour under a black band across
+    // its top quarter: which way up it is drawn shows on the screen.
+    fs::path bandedJpeg(const Photo& photo, int width = 600, int height = 400) {
+        const auto ppm = home_ / "photos" / (std::string(photo.name) + ".ppm");
+        const auto jpeg = home_ / "photos" / (std::string(photo.name) + ".jpg");
+        fs::create_directories(ppm.parent_path());
+        {
+            std::ofstream out(ppm, std::ios::binary);
+            out << "P6\n" << width << " " << height << "\n255\n";
+            for (int y = 0; y < height; ++y) {
+                const bool band = y < height / 4;
+                for (int x = 0; x < width; ++x) {
+                    out.put(static_cast<char>(band ? 0 : photo.r))
+                        .put(static_cast<char>(band ? 0 : photo.g))
+                        .put(static_cast<char>(band ? 0 : photo.b));
+                }
+            }
+        }
+        EXPECT_TRUE(tool(
+            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"}));
+        fs::remove(ppm);
+        return jpeg;
+    }
+    // Starts the program past the privacy policy and opens the photographs
+    // into the strip; their thumbnails' places, in order.
+    std::vector<QRect> openIntoStrip(HomeProcess& program, const std::vector<fs::path>& files);
+
     // The preview's part of the screen: left of the settings panel, above
     // the strip; set once the page is seen.
     QRect pageArea_;
 };
+
+std::vector<QRect> PreviewPointerTest::openIntoStrip(HomeProcess& program,
+                                                     const std::vector<fs::path>& files) {
+    std::string names;
+    for (const auto& file : files) {
+        names += (names.empty() ? "\"" : " \"") + file.string() + "\"";
+    }
+    EXPECT_TRUE(waitShown(program)) << program.errors();
+    EXPECT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    EXPECT_TRUE(keys({"Return"}));
+    EXPECT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const size_t before = visibleWindows();
+    EXPECT_TRUE(keys({"ctrl+o"}, true));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    EXPECT_TRUE(type(names));
+    EXPECT_TRUE(keys({"Return"}));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+
+    // The thumbnails in the strip below the preview.
+    const QRect strip(0, 640, 1060, 260);
+    std::vector<QRect> thumbnails(files.size());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("opened");
+            for (size_t i = 0; i < files.size(); ++i) {
+                const auto place =
+                    blob(shot, strip, 30, 30, [&](QRgb p) { return near(p, kPhotos[i]); });
+                if (!place) {
+                    return false;
+                }
+                thumbnails[i] = *place;
+            }
+            return true;
+        },
+        60s))
+        << "the strip does not show the photographs";
+    return thumbnails;
+}
 
 } // namespace
 
@@ -280,7 +349,10 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     std::optional<QRect> photo;
     ASSERT_TRUE(waitPhotoOnPage(green, &photo, "before-rotate"));
     const double wideBefore = static_cast<double>(photo->width()) / photo->height();
-    const auto menu = blob(screen("menu"), pageArea_, 300, 10,
+    // Only the preview's part: the settings panel's light buttons lie within
+    // the page area's right-hand end.
+    const QRect previewOnly(pageArea_.left(), pageArea_.top(), 780, pageArea_.height());
+    const auto menu = blob(screen("menu"), previewOnly, 300, 10,
                            [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
     ASSERT_TRUE(menu) << "no floating menu";
     ASSERT_TRUE(click(menu->left() + menu->width() * 684 / 1000, menu->center().y()));
@@ -292,6 +364,86 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         },
         30s))
         << "Rotate did not turn the slot's photograph";
+
+    ASSERT_FALSE(program->waitExit(1s).has_value());
+    EXPECT_EQ(program->errors().find("Sanitizer"), std::string::npos) << program->errors();
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    program->waitExit(60s);
+}
+
+// The landscape variant of A4 chosen from the paper pop-up and the page of
+// four from the layout pop-up, then the strip's plus buttons pressed in the
+// strip's order: the page is drawn lying across as the status line names
+// it, the photographs fill it row by row from the top left, each drawn the
+// right way up (its black band along its top edge).
+TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUprightPhotos) {
+    std::vector<fs::path> files;
+    for (const auto& photo : kPhotos) {
+        files.push_back(bandedJpeg(photo));
+    }
+    const auto program = startProgram("program");
+    const std::vector<QRect> thumbnails = openIntoStrip(*program, files);
+    ASSERT_FALSE(HasFailure());
+
+    // The page layout category, the paper after A4 (its landscape variant)
+    // and the entry after the page of two in the layout pop-up (the page of
+    // four), each chosen with the pointer and the arrow keys.
+    pageArea_ = QRect(0, 20, 1060, 580);
+    ASSERT_TRUE(click(1135, 86));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(click(1114, 108));
+    const auto whitePage = [&](const std::string& name) {
+        return blob(screen(name), pageArea_, 200, 200,
+                    [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return whitePage("category").has_value(); }, 30s));
+    ASSERT_TRUE(click(962, 182));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(keys({"Down", "Return"}));
+    std::optional<QRect> page;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            page = whitePage("landscape-paper");
+            return page && page->width() > page->height();
+        },
+        30s))
+        << "the landscape paper is not drawn lying across";
+    ASSERT_TRUE(click(1048, 361));
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(keys({"Down", "Return"}));
+    // The question whether the layout applies to every page: its OK.
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s)) << "no question";
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(click(719, 449));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+
+    std::vector<QRect> placed(4);
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(click(thumbnails[i].center().x() + 32, thumbnails[i].bottom() + 47));
+        std::optional<QRect> place;
+        ASSERT_TRUE(waitPhotoOnPage(kPhotos[i], &place, "plus-" + std::to_string(i)))
+            << kPhotos[i].name << " not placed";
+        placed[i] = *place;
+    }
+    const QImage shot = screen("four-placed");
+    page = blob(shot, pageArea_, 200, 200, [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->width(), page->height()) << "the page is not drawn lying across";
+    // Two by two from the top left, row by row.
+    EXPECT_LT(placed[0].right(), placed[1].left());
+    EXPECT_LT(std::abs(placed[0].top() - placed[1].top()), 8);
+    EXPECT_LT(placed[0].bottom(), placed[2].top());
+    EXPECT_LT(placed[2].right(), placed[3].left());
+    EXPECT_LT(std::abs(placed[2].top() - placed[3].top()), 8);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kPhotos[i].name);
+        const QRect& r = placed[i];
+        EXPECT_GT(r.width(), r.height()) << "drawn standing";
+        const auto black = [&](int x, int y) { return nearRgb(shot.pixel(x, y), 0, 0, 0, 40); };
+        EXPECT_TRUE(black(r.center().x(), r.top() - 6)) << "no band along its top";
+        EXPECT_FALSE(black(r.left() - 6, r.center().y())) << "the band along its left";
+        EXPECT_FALSE(black(r.right() + 6, r.center().y())) << "the band along its right";
+    }
 
     ASSERT_FALSE(program->waitExit(1s).has_value());
     EXPECT_EQ(program->errors().find("Sanitizer"), std::string::npos) << program->errors();

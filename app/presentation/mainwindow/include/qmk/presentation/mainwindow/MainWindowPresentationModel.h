@@ -8,6 +8,7 @@
 #pragma once
 
 #include "dp/discovery/PrinterInfo.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
@@ -29,7 +30,8 @@ namespace qmk::view_model {
 
 class MainWindowPresentationModel : public MainWindowPresentationModelBase,
                                     public IToolBarAreaOwner,
-                                    public IPreviewDragDropOwner {
+                                    public IPreviewDragDropOwner,
+                                    public ILayoutSettingsAreaMainWindow {
 public:
     // The version the privacy policy is confirmed for when its window closes.
     static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
@@ -95,6 +97,15 @@ public:
     std::shared_ptr<PreviewAreaPresentationModel> ownerPreviewArea() const override {
         return getPreviewArea();
     }
+    // What the layout settings area reads of the window: the preview (its
+    // angle turns the slot fields) and the kind of preview in force (1 the
+    // index preview, 0 without a preview).
+    model::Observable& getAreaMainWindowObservable() override { return *this; }
+    model::PropertyId getAreaMainWindowPreviewAreaChangedId() const override {
+        return model::pid::MainWindowPresentationModel_PreviewArea;
+    }
+    std::shared_ptr<ILayoutSettingsAreaPreviewArea> getAreaPreviewArea() const override;
+    uint32_t getAreaCurrentPreviewType() const override;
     // The file types the open dialog offers.
     static constexpr const char* kImageFileTypes = "jpg,jpeg,jpe,tif,tiff";
     // IPreviewDragDropOwner: the preview hands its drags to the window.

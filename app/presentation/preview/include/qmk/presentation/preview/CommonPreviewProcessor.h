@@ -13,9 +13,11 @@
 // paper transform requests no image.
 #pragma once
 
+#include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/image/ImageCacheSystemID.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
@@ -134,8 +136,21 @@ public:
         return m_rotate90;
     }
 
+    // The preview's quarter turn for the paper and the layout orientation:
+    // a landscape page on an upright sheet is turned across; a sheet the
+    // printer lists wider than high already lies as the landscape page and
+    // is not turned back upright.
+    common::AffineTransformRotateType previewRotate(const common::RectValue<int32_t>& paper,
+                                                    model::LayoutOrientation orientation,
+                                                    model::PreviewOrientID pageDirection) const;
+
 private:
     std::shared_ptr<model::RollPaperInfo> currentRollPaper() const;
+    common::RectValue<int32_t> currentPaperRect() const;
+    // The orientation the turn is computed for.
+    static model::LayoutOrientation turnedOrientation(const common::RectValue<int32_t>& paper,
+                                                      model::LayoutOrientation orientation,
+                                                      bool rotate90);
     std::shared_ptr<AffineTransformPresentationModel>
     createAffine(const common::RectValue<int32_t>& paper, const common::RectValue<int32_t>& page,
                  model::LayoutOrientation orientation, bool modelToView) const;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "qmk/common/IAffineTransform.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
 #include "qmk/presentation/preview/IPreviewProcessor.h"
@@ -21,7 +22,8 @@ class IPreviewDragDropOwner;
 
 class PreviewAreaPresentationModel : public PreviewAreaPresentationModelBase,
                                      public IPreviewAccessor,
-                                     public IPreviewModifier {
+                                     public IPreviewModifier,
+                                     public ILayoutSettingsAreaPreviewArea {
 public:
     template <class T> using List = std::vector<std::shared_ptr<T>>;
     using ImageDrawList = IPreviewAccessor::ImageDrawList;
@@ -65,6 +67,16 @@ public:
 
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
+
+    // ---- what the layout settings area reads: the upside angle ----
+    model::Observable& getAreaPreviewObservable() override { return *this; }
+    model::PropertyId getAreaPreviewUpsideAngleChangedId() const override {
+        return model::pid::PreviewAreaPresentationModel_PreviewUpsideAngle;
+    }
+    int32_t getAreaPreviewUpsideAngle() const override {
+        return PreviewAreaPresentationModelBase::getPreviewUpsideAngle();
+    }
+    void closeAreaPreviewLeftClickMenu() override { closeLeftClickMenu(); }
 
     // ---- IPreviewAccessor ----
     IPreviewDragDropOwner* getDragDropOwner() const override;

@@ -202,8 +202,6 @@ private:
     std::vector<MQTPreviewProgressView*> progresses_;
     std::optional<std::vector<std::shared_ptr<QMKPreviewImageDrawViewModel>>>
         lastPreviewImageContents_;
-    std::optional<std::vector<std::shared_ptr<QMKRectDrawDoubleViewModel>>>
-        lastAuxiliariesContents_;
     bool dragging_ = false;
     // The pointer's last enter has had no leave yet.
     bool pointerInside_ = false;
