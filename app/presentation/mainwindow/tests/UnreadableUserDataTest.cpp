@@ -8,7 +8,7 @@
 
 #include "UserDataTree.h"
 
-#include "qmk/mediator/MainModel.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/userdata/UserDataPath.h"
