@@ -380,48 +380,6 @@ TEST_F(PaperSettingsTest, RollWidthsAddTheCustomWidthOfTheBin) {
     EXPECT_EQ(settings.rollWidthSize.currentValue(), 0u);
 }
 
-TEST_F(PaperSettingsTest, TheRollWidthStartsAtTheRollTheStatusReportsLoadedInTheBin) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<std::string, std::string>> statusEdits;
-        RollMediaWidth onRoll1;
-        RollMediaWidth onRoll2;
-    };
-    // The emulator's roll printer has a 24 in roll on ROLL_01 and a 17 in
-    // roll on ROLL_02; its capability lists 10 in first.
-    const std::vector<Case> cases{
-        {"as reported", {}, RollMediaWidth::Roll24in, RollMediaWidth::Roll17in},
-        {"a width not listed",
-         {{">60960<", ">12345<"}},
-         RollMediaWidth::Roll10in,
-         RollMediaWidth::Roll17in},
-        {"a width that is no number",
-         {{">60960<", ">24in<"}},
-         RollMediaWidth::Roll10in,
-         RollMediaWidth::Roll17in},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        useCapability(ROLL_PRINTER);
-        useStatus(ROLL_PRINTER, c.statusEdits);
-        addMedia("A", mediaTable({"ROLL_01", "ROLL_02", "CUT_SHEET"}, "ROLL_01"));
-        PaperSettings settings(makeSpec());
-        settings.initialize();
-        EXPECT_EQ(settings.rollWidth.defaultValue(), c.onRoll1);
-        EXPECT_EQ(settings.rollWidth.currentValue(), c.onRoll1);
-        EXPECT_EQ(settings.rollWidthSize.currentValue(),
-                  settings.rollWidthSize.capabilities().at(c.onRoll1));
-        ASSERT_TRUE(settings.inputBin.setCurrentValue("ROLL_02"));
-        settings.reevaluate();
-        // The width held before is kept where the other bin allows it.
-        EXPECT_EQ(settings.rollWidth.currentValue(), c.onRoll1);
-        EXPECT_EQ(settings.rollWidth.defaultValue(), c.onRoll2);
-        RollMediaWidthSettingData fresh(makeSpec());
-        fresh.initialize(settings.inputBin, nullptr, nullptr);
-        EXPECT_EQ(fresh.currentValue(), c.onRoll2);
-    }
-}
-
 TEST_F(PaperSettingsTest, FitToRollIsForcedOnlyForBorderlessOnARollBin) {
     useCapability(ROLL_PRINTER);
     addMedia("A", mediaTable({"ROLL_01", "CUT_SHEET"}, "ROLL_01"));

@@ -251,17 +251,6 @@ TEST_F(Registration, TheRollPrinterIsReceivedAndStored) {
     EXPECT_FALSE(spec->hmnInfo(kGlossPaper).mediaName.empty());
     EXPECT_FALSE(spec->hmiInfo(kGlossPaper)->inputBinSet.inputBinIds.empty());
     EXPECT_EQ(spec->mediaCategories().size(), 2u);
-    // The roll width starts at the roll the printer reports on the current
-    // bin, not at the first width its capability lists.
-    const std::string bin = configuration->inputBin().currentValue();
-    const auto loaded = configuration->getRollPaperSizeWidth();
-    const auto onBin = std::find_if(loaded.begin(), loaded.end(),
-                                    [&](const auto& roll) { return roll.second == bin; });
-    ASSERT_NE(onBin, loaded.end()) << bin;
-    EXPECT_NE(onBin->first, static_cast<RollMediaWidth>(-1));
-    EXPECT_NE(onBin->first,
-              spec->printCapabilityInfo().mediaCapability.rollMediaWidths.values.front());
-    EXPECT_EQ(configuration->rollMediaWidth().currentValue(), onBin->first);
 
     // The work folder goes with its last holder; the stored files stay.
     Registered again = registerPrinter(manager);

@@ -10,10 +10,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
-#include <algorithm>
-#include <charconv>
 #include <cstdlib>
-#include <optional>
 #include <unordered_map>
 
 namespace dp::print {
@@ -39,50 +36,6 @@ icu::Locale numericLocale() {
         return icu::Locale("en_US_POSIX");
     }
     return icu::Locale(name.c_str());
-}
-
-// The width in 1/100 mm of the roll the printer reports loaded in the bin;
-// none when the status names no width for it or the text is no number.
-std::optional<unsigned int> loadedRollWidth(const PrinterSpec& spec,
-                                            const std::string& inputBinId) {
-    std::string inputBinName;
-    if (!spec.printCapabilityInfo().inputBinCapability.findInputBin(inputBinId, &inputBinName)) {
-        return std::nullopt;
-    }
-    for (const auto& entry : spec.printStatusInfo().currentPaperSizeWidths) {
-        if (entry.attribute != inputBinName) {
-            continue;
-        }
-        unsigned int width = 0;
-        const char* end = entry.element.data() + entry.element.size();
-        const auto [ptr, error] = std::from_chars(entry.element.data(), end, width);
-        if (error != std::errc() || ptr != end) {
-            return std::nullopt;
-        }
-        return width;
-    }
-    return std::nullopt;
-}
-
-// The allowed width that is the roll loaded in the bin, the first allowed
-// width when the printer reports no loaded roll among them.
-RollMediaWidth loadedOrFirstWidth(const PrinterSpec& spec, const std::string& inputBinId,
-                                  const std::vector<RollMediaWidth>& values) {
-    const std::optional<unsigned int> loaded = loadedRollWidth(spec, inputBinId);
-    if (loaded) {
-        const auto widths = spec.allRollWidthMap();
-        for (const RollMediaWidth value : values) {
-            const auto size = widths.find(value);
-            if (size != widths.end() && size->second == *loaded) {
-                return value;
-            }
-        }
-        if (std::find(values.begin(), values.end(), RollMediaWidth::Custom) != values.end() &&
-            spec.customRollPaperWidthSizeAtInputBin(inputBinId) == *loaded) {
-            return RollMediaWidth::Custom;
-        }
-    }
-    return values.front();
 }
 
 } // namespace
@@ -184,6 +137,7 @@ void RollMediaWidthSettingData::initialize(const InputBinSettingData& inputBin,
         clear(PrintSettingStatus::Unavailable);
         return;
     }
+    const RollMediaWidth defaultValue = values.front();
     Names names;
     for (const RollMediaWidth width : values) {
         names[width] = getRollPaperWidthString(width);
@@ -194,8 +148,6 @@ void RollMediaWidthSettingData::initialize(const InputBinSettingData& inputBin,
         names[RollMediaWidth::Custom] = getCustomRollPaperWidthString(
             printerSpec_->customRollPaperWidthSizeAtInputBin(inputBinId));
     }
-    // The default is the roll the printer has loaded in the bin.
-    const RollMediaWidth defaultValue = loadedOrFirstWidth(*printerSpec_, inputBinId, values);
     RollMediaWidth current = defaultValue;
     if (previous != nullptr && isEnableInherit(previous->status(), PrintSettingStatus::Available,
                                                previous->currentValue(), values)) {
