@@ -14,9 +14,10 @@
 //   marquetta_scenario HOME SCREENSHOTS [--bad-input] [--xvfb]
 //
 // --bad-input opens a JPEG cut after its header and a text file named .jpg
-// with the two photographs (no message, the two in the strip) and stops the
-// first print in the progress window as its first page starts (no job, no
-// message, the layout as it was) before the print that is read back.
+// with the two photographs (one message naming the two left out, then the
+// two photographs in the strip) and stops the first print in the progress
+// window as its first page starts (no job, no message, the layout as it was)
+// before the print that is read back.
 // --xvfb runs on a private Xvfb display with the xcb platform; without Xvfb
 // it ends with status 77 (skipped). Every wait has its limit; a step that
 // does not end in it ends the run with status 1, naming the step.
@@ -205,6 +206,8 @@ private:
         // A modal window may be open while it is waited for.
         bool modalAllowed = false;
         std::chrono::seconds limit = 60s;
+        // A message box may show while it is waited for.
+        bool messageAllowed = false;
     };
 
     // ---- the program's parts ----
@@ -390,6 +393,30 @@ private:
                  QTest::keyClick(name, Qt::Key_Return);
              },
              true});
+        if (options_.badInput) {
+            // The files left out named in one message, with why.
+            add({"the left-out files named in one message",
+                 [this] {
+                     const auto* box = qobject_cast<QMessageBox*>(modalWindow());
+                     return box && box->isVisible();
+                 },
+                 [this] {
+                     auto* box = qobject_cast<QMessageBox*>(modalWindow());
+                     const std::string text = box->text().toStdString();
+                     for (const char* name : {"cut.jpg", "notes.jpg"}) {
+                         if (text.find(name) == std::string::npos) {
+                             failRun("the message does not name " + std::string(name) + ": " +
+                                     text);
+                         }
+                     }
+                     if (text.find("red.jpg") != std::string::npos) {
+                         failRun("the message names a file that opened: " + text);
+                     }
+                     shot(shotPrefix_ + "2-left-out.png");
+                     QTest::keyClick(box, Qt::Key_Return);
+                 },
+                 true, 60s, true});
+        }
         add({"the strip shows the photographs",
              [this] {
                  const auto main = model();
@@ -656,7 +683,8 @@ private:
         }
         // Any message box, or a window no step waits for, fails the run.
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top);
+                box && box->isVisible() && !steps_[current_].messageAllowed) {
                 failRun("a message showed at \"" + steps_[current_].name +
                         "\": " + box->text().toStdString());
             }
