@@ -388,8 +388,9 @@ bool dropFiles(QWidget* target, const QList<QUrl>& urls, const QPoint& at) {
     return enter.isAccepted() && over.isAccepted() && drop.isAccepted();
 }
 
-TEST_F(PreviewAreaController,
-       PhotosDroppedOnTheCanvasShowAndOneWithoutItsPictureShowsTheCheckerboard) {
+// A photo dropped with a JPEG whose picture is cut off: the photo is placed
+// and shown, the cut one left out and named in one message; nothing hangs.
+TEST_F(PreviewAreaController, APhotoDroppedWithACutOneShowsAndTheCutOneIsNamedAsLeftOut) {
     const ImageConversion conversion(pictures_);
     arrangeCategory(window_);
     ASSERT_EQ(window_->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
@@ -409,52 +410,38 @@ TEST_F(PreviewAreaController,
     for (MQTPreviewImageView* view : canvas()->previewImages()) {
         presetSlots.append(view->geometry());
     }
+    const size_t messagesBefore = harness.messageBoxes().size();
+    harness.answerMessageBox(common::MessageBoxResult::OK);
     EXPECT_TRUE(dropFiles(
         canvas(),
         {QUrl::fromLocalFile(soundPath), QUrl::fromLocalFile(QString::fromStdString(broken))},
         canvasMiddle()));
 
-    // Both are placed: the photo once its request has ended, the broken one
-    // (an unusable image, which is never asked for) with no request running
-    // and no picture; nothing hangs.
     MQTPreviewImageView* shown = nullptr;
-    MQTPreviewImageView* empty = nullptr;
     const auto settled = [&] {
         shown = nullptr;
-        empty = nullptr;
         for (MQTPreviewImageView* view : canvas()->previewImages()) {
             const auto& item = view->viewModel();
-            if (!item || presetSlots.contains(view->geometry())) {
-                continue;
-            }
-            if (item->imageData() && item->requestStatus() == 2) {
+            if (item && !presetSlots.contains(view->geometry()) && item->imageData() &&
+                item->requestStatus() == 2) {
                 shown = view;
-            } else if (!item->imageData() && item->requestStatus() != 1) {
-                empty = view;
             }
         }
-        return shown && empty &&
-               canvas()->previewImages().size() == static_cast<size_t>(presetSlots.size()) + 2;
+        return shown && !window_->getModel()->isBusy() &&
+               canvas()->previewImages().size() == static_cast<size_t>(presetSlots.size()) + 1;
     };
     ASSERT_TRUE(platform::MainLoop::instance().runUntil(settled, 60s));
+    ASSERT_EQ(harness.messageBoxes().size(), messagesBefore + 1);
+    EXPECT_NE(harness.messageBoxes().back().text.find("cut.jpg"), std::string::npos)
+        << harness.messageBoxes().back().text;
+    EXPECT_EQ(harness.messageBoxes().back().text.find("halves.jpg"), std::string::npos);
 
-    // The photo's halves where the view shows them; the broken one's
-    // checkerboard, neither red nor blue.
+    // The photo's halves where the view shows them.
     const QImage photo = shown->grab().toImage();
     const QColor left = photo.pixelColor(photo.width() / 4, photo.height() / 2);
     const QColor right = photo.pixelColor(photo.width() * 3 / 4, photo.height() / 2);
     EXPECT_GT(left.red(), left.blue() + 80) << left.name().toStdString();
     EXPECT_GT(right.blue(), right.red() + 80) << right.name().toStdString();
-    const QImage board = empty->grab().toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < board.height(); y += 2) {
-        for (int x = 0; x < board.width(); x += 2) {
-            const QColor colour = board.pixelColor(x, y);
-            colours.insert(colour.rgb());
-            EXPECT_LT(std::abs(colour.red() - colour.blue()), 40) << x << "," << y;
-        }
-    }
-    EXPECT_GT(colours.size(), 1) << "the checkerboard's two greys";
 
     const QImage shot = canvas()->grab().toImage();
     const char* buildDir = std::getenv("MQT_BUILD_DIR");

@@ -294,10 +294,9 @@ model::testing::Bytes cutAfterSegment(const model::testing::Bytes& jpeg, uint8_t
     return {};
 }
 
-// The import takes what it can describe: a file with no frame header is
-// left out, one whose headers are whole but whose picture is missing comes
-// in as an unusable image; neither is a failure of the import, so neither
-// shows a message, and the sound photo beside it always comes in.
+// A JPEG cut short, after its file header or after every header up to the
+// scan's, is left out and named in the one message of the drop; the sound
+// photo beside it always comes in.
 TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
     pm_->setThumbnailAddingMode(1);
     selectOnly(1);
@@ -318,10 +317,9 @@ TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
     const struct {
         const char* what;
         uint8_t marker;
-        bool kept;
     } cuts[] = {
-        {"the file header alone", 0xE0, false},
-        {"every header up to the scan's", 0xDA, true},
+        {"the file header alone", 0xE0},
+        {"every header up to the scan's", 0xDA},
     };
     for (const auto& cut : cuts) {
         SCOPED_TRACE(cut.what);
@@ -332,6 +330,7 @@ TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
         const std::string sound = files_->writeFile("sound" + tag + ".jpg", files_->plainJpeg());
         const std::vector<Entry> before = entries();
         const size_t messagesBefore = harness.messageBoxes().size();
+        harness.answerMessageBox(common::MessageBoxResult::OK);
 
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(QString::fromStdString(broken)),
@@ -345,15 +344,18 @@ TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
         ASSERT_TRUE(over.isAccepted());
         QDropEvent drop(QPointF(after), Qt::CopyAction, &files, Qt::LeftButton, {});
         QApplication::sendEvent(strip(), &drop);
-        const size_t added = cut.kept ? 2 : 1;
         ASSERT_TRUE(platform::MainLoop::instance().runUntil(
-            [&] { return items().size() == before.size() + added; }, 60s));
+            [&] { return items().size() == before.size() + 1; }, 60s));
         // Whatever else the import still had to do ends meanwhile.
         platform::MainLoop::instance().runUntil([] { return false; }, 500ms);
 
-        EXPECT_EQ(harness.messageBoxes().size(), messagesBefore);
+        ASSERT_EQ(harness.messageBoxes().size(), messagesBefore + 1);
+        EXPECT_NE(harness.messageBoxes().back().text.find("cut" + tag + ".jpg"), std::string::npos)
+            << harness.messageBoxes().back().text;
+        EXPECT_EQ(harness.messageBoxes().back().text.find("sound" + tag + ".jpg"),
+                  std::string::npos);
         const std::vector<Entry> now = entries();
-        ASSERT_EQ(now.size(), before.size() + added);
+        ASSERT_EQ(now.size(), before.size() + 1);
         for (size_t index = 0; index < before.size(); ++index) {
             EXPECT_EQ(now[index].name, before[index].name) << index;
             EXPECT_EQ(now[index].count, before[index].count) << index;
@@ -363,19 +365,6 @@ TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
         EXPECT_FALSE(now.back().invalid);
         EXPECT_EQ(strip()->numberOfItems(), static_cast<int>(now.size()));
         EXPECT_EQ(strip()->selectionIndexes(), selectedInModel());
-        if (cut.kept) {
-            const size_t at = now.size() - 2;
-            EXPECT_EQ(now[at].name, "cut" + tag + ".jpg");
-            EXPECT_TRUE(now[at].invalid);
-            auto* view =
-                static_cast<MQTThumbnailItemView*>(strip()->itemView(static_cast<int>(at)));
-            ASSERT_NE(view, nullptr);
-            const QImage shown = view->thumbnailImageView()->pixmap().toImage();
-            ASSERT_FALSE(MQTNamedImage("unknown_N").isNull());
-            EXPECT_EQ(shown, MQTNamedImage("unknown_N").convertToFormat(shown.format()));
-            EXPECT_FALSE(view->countOperationView()->minusButton()->isEnabled());
-            EXPECT_FALSE(view->countOperationView()->plusButton()->isEnabled());
-        }
     }
 }
 

@@ -355,14 +355,16 @@ TEST_F(EditPreviewsApp, TheTrimPreviewShowsThePhotoAndAKnobDraggedWithTheMouseTr
 }
 
 TEST_F(EditPreviewsApp, APhotoThatCannotBeDecodedStopsTheIndicatorAndDrawsWhatThereIs) {
-    // A real JPEG cut after its headers.
+    // A real JPEG placed, then cut after its headers on disk (an import
+    // leaves a file cut short out).
     const std::string good = quadrantJpeg("whole.jpg");
     std::ifstream in(good, std::ios::binary);
     model::testing::Bytes bytes((std::istreambuf_iterator<char>(in)),
                                 std::istreambuf_iterator<char>());
+    in.close();
+    placeImage(good);
     bytes.resize(std::min<size_t>(bytes.size(), 700));
-    const std::string cut = files->writeFile("cut.jpg", bytes);
-    placeImage(cut);
+    files->writeFile("whole.jpg", bytes);
     const auto window = createTrimWindow();
     if (!window) {
         GTEST_SKIP() << "the cut file is not placed";
