@@ -96,6 +96,12 @@ public:
     // The same bindings on a pop-up made elsewhere (a class of the views).
     static QComboBox* bindViewModelPopUp(QComboBox* popUp, const char* listPath,
                                          const char* textKey, const char* currentPath);
+    // A pop-up of groups of view models: each group's text a row of its own
+    // that cannot be chosen, then its entries (the view models under the
+    // children key); a group without entries is an entry itself.
+    static QComboBox* groupedViewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+                                            const char* textKey, const char* childrenKey,
+                                            const char* currentPath);
     // A list of view models (or texts) shown by their text key, its current
     // row bound to the index key (none for an empty path).
     static QListWidget* viewModelList(QWidget* parent, const char* name, const char* listPath,
