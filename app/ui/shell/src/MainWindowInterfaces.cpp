@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <any>
+#include <string_view>
 
 namespace qmk::ui {
 namespace {
@@ -270,6 +271,10 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
             if (item.shortcut != QKeySequence::UnknownKey) {
                 action->setShortcuts(item.shortcut);
             }
+            // The two "Show" items carry a check mark: whether the area shows.
+            const std::string_view name = item.action;
+            action->setCheckable(name == "switchThumbnailAreaDeployed" ||
+                                 name == "switchSettingsAreaDeployed");
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -9,6 +10,7 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTPatternPrintPreviewView.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
@@ -285,9 +287,12 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     channelRow->addWidget(channelLabel);
     channelRow->addWidget(channels, 1);
     column->addLayout(channelRow);
-    auto* curve = new MQTToneCurveView(root);
+    // The editor with its artwork: the framed grid it draws the curve on,
+    // the anchors and the cursors.
+    auto* curve = new MQTMyToneCurveView(root);
     curve->setObjectName(QStringLiteral("toneCurveView"));
     curve->setFixedSize(258, 258);
+    curve->image = platform::ApplicationImages::image("tone_curve_background_N");
     curve->setItemsController(std::make_shared<MQTToneCurveAnchorItemModel>());
     column->addWidget(curve, 0, Qt::AlignHCenter);
     column->addLayout(DialogWidgets::addButtons(
@@ -316,6 +321,17 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     QWidget* root = view.get();
     auto* row = new QHBoxLayout(root);
     row->setContentsMargins(4, 2, 4, 2);
+    // Each group of glyph buttons after its title, so that the page's + and
+    // - read apart from the zoom's.
+    const auto groupTitle = [&](const char* titleKey, const char* hiddenKey) {
+        QLabel* title = DialogWidgets::fixedLabel(root, titleKey);
+        if (hiddenKey) {
+            WidgetBinding::bind(title, PanelBound::Hidden, hiddenKey);
+        }
+        row->addWidget(title);
+        return title;
+    };
+    groupTitle("IDS_MAINMENU_PAGE", "isPageAddDeleteHidden");
     toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
                "isPageAddEnable", "isPageAddDeleteHidden");
     toolButton(root, row, "pageDeleteButton", "-", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
@@ -343,6 +359,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
                "gotoNextPage", "isGotoNextPageEnable", nullptr);
     row->addStretch();
+    groupTitle("IDS_MAIN_TOOLBAR_SCALE", nullptr);
     toolButton(root, row, "zoomOutButton", "-", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
                "isZoomOutEnable", nullptr);
     auto* scale =

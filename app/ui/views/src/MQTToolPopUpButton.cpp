@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace qmk::ui {
 
 void MQTToolPopUpButton::setImageNamePrefix(const QString& prefix) {
@@ -89,7 +91,11 @@ void MQTToolPopUpButton::drawWithState(QPainter& painter, int state) {
                           iconImage_);
     }
     painter.setPen(textColor());
-    painter.drawText(QRectF(rect()).adjusted(5.0, 8.0, -5.0, -8.0), Qt::AlignCenter, shownText());
+    // Inset by 5 across and 8 down, the inset down no deeper than leaves the
+    // button's height a line of text: a low button shows its text whole.
+    const double lineHeight = painter.fontMetrics().height();
+    const double down = std::clamp((height() - lineHeight) * 0.5, 0.0, 8.0);
+    painter.drawText(QRectF(rect()).adjusted(5.0, down, -5.0, -down), Qt::AlignCenter, shownText());
 }
 
 } // namespace qmk::ui
