@@ -35,6 +35,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -335,6 +336,27 @@ TEST_F(MainWindowControls, AWheelTurnOverAPopUpOrSliderScrollsThePanelNotTheCont
         EXPECT_EQ(turned.value(widget), before);
         EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
     }
+}
+
+// The View menu's Show items carry a check mark that follows their areas:
+// both areas show at first, and Show Thumbnails hides the strip and loses
+// its mark.
+TEST_F(MainWindowControls, TheShowItemsAreCheckedWhileTheirAreasShow) {
+    const auto item = [&](const char* name) {
+        return controller_->window()->findChild<QAction*>(QLatin1String(name));
+    };
+    QAction* thumbnails = item("switchThumbnailAreaDeployed");
+    QAction* settings = item("switchSettingsAreaDeployed");
+    ASSERT_TRUE(thumbnails && settings);
+    for (QAction* shown : {thumbnails, settings}) {
+        SCOPED_TRACE(shown->objectName().toStdString());
+        EXPECT_TRUE(shown->isCheckable());
+        EXPECT_TRUE(shown->isChecked());
+    }
+    thumbnails->trigger();
+    EXPECT_FALSE(mainWindow_->isThumbnailAreaDeployed());
+    EXPECT_FALSE(thumbnails->isChecked());
+    EXPECT_TRUE(settings->isChecked());
 }
 
 } // namespace
