@@ -164,6 +164,19 @@ protected:
         const auto place = window ? geometry(*window) : std::nullopt;
         return place && click(place->x + x, place->y + y);
     }
+    // The first steps question's No: the question is the program's
+    // smallest window, placed over the main window.
+    bool clickGuideNo() {
+        std::optional<ScreenRect> question;
+        for (const std::string& window : windows()) {
+            const auto place = geometry(window);
+            if (place &&
+                (!question || place->width * place->height < question->width * question->height)) {
+                question = place;
+            }
+        }
+        return question && click(question->x + kGuideNoX, question->y + kGuideNoY);
+    }
     fs::path printerFile() const { return home_ / "data" / "marquetta"; }
     std::string savedPrinters() {
         std::string all;
@@ -194,7 +207,7 @@ protected:
             << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
         windowsBefore_ = windows();
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(clickGuideNo());
         // "No printer is registered. Add a printer now?": OK is its default.
         ASSERT_TRUE(
             waitUntil([&] { return visibleWindows() == 2 && windows() != windowsBefore_; }, 30s))
@@ -249,7 +262,7 @@ protected:
         // The first steps question again (it is asked until told not to),
         // then nothing more: no question for a printer.
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s));
-        ASSERT_TRUE(click(kGuideNoX, kGuideNoY));
+        ASSERT_TRUE(clickGuideNo());
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
             << "asked again for a printer";
@@ -260,7 +273,7 @@ protected:
     }
 
     // Places in the Add Printer dialog (480 × 320, the style's metrics), and
-    // the first steps question's No (at the screen's top left).
+    // the first steps question's No (from the question's top left).
     static constexpr long kSearchX = 244;
     static constexpr long kSearchY = 21;
     static constexpr long kTypesX = 75;
