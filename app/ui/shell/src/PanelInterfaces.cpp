@@ -321,17 +321,6 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     QWidget* root = view.get();
     auto* row = new QHBoxLayout(root);
     row->setContentsMargins(4, 2, 4, 2);
-    // Each group of glyph buttons after its title, so that the page's + and
-    // - read apart from the zoom's.
-    const auto groupTitle = [&](const char* titleKey, const char* hiddenKey) {
-        QLabel* title = DialogWidgets::fixedLabel(root, titleKey);
-        if (hiddenKey) {
-            WidgetBinding::bind(title, PanelBound::Hidden, hiddenKey);
-        }
-        row->addWidget(title);
-        return title;
-    };
-    groupTitle("IDS_MAINMENU_PAGE", "isPageAddDeleteHidden");
     toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
                "isPageAddEnable", "isPageAddDeleteHidden");
     toolButton(root, row, "pageDeleteButton", "-", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
@@ -359,7 +348,6 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
                "gotoNextPage", "isGotoNextPageEnable", nullptr);
     row->addStretch();
-    groupTitle("IDS_MAIN_TOOLBAR_SCALE", nullptr);
     toolButton(root, row, "zoomOutButton", "-", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
                "isZoomOutEnable", nullptr);
     auto* scale =
