@@ -1,6 +1,7 @@
 // Draws the application's icon images at build time: the roll-paper strip's
 // left end, centre piece and right end, the preview's six cursors, the
-// application's icon, the busy animation ("Animation.gif"), the skinned
+// application's icon, the tone-curve editor's background, anchors and
+// cursors, the busy animation ("Animation.gif"), the skinned
 // controls' artwork (SkinArtwork.h) and one gallery-wrap split icon per
 // position of each split given as ROWSxCOLUMNS.
 //
@@ -160,6 +161,44 @@ QImage applicationIcon() {
     return image;
 }
 
+// The tone-curve editor's artwork. The background: a dark square with a
+// frame round the editing area (inset by half an anchor and one point, as
+// the editor maps its 0..255 square) and a grid of quarters, the diagonal
+// of the unchanged curve faint under it.
+constexpr int kToneCurveSide = 258;
+constexpr int kToneCurveAnchor = 9;
+
+QImage toneCurveBackground() {
+    QImage image(kToneCurveSide, kToneCurveSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(34, 34, 34));
+    QPainter painter(&image);
+    const double inset = kToneCurveAnchor / 2 + 1;
+    const QRectF area(inset, inset, kToneCurveSide - 2 * inset, kToneCurveSide - 2 * inset);
+    painter.setPen(QPen(QColor(72, 72, 72), 1));
+    for (int quarter = 1; quarter < 4; ++quarter) {
+        const double x = area.left() + area.width() * quarter / 4;
+        const double y = area.top() + area.height() * quarter / 4;
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    painter.setPen(QPen(QColor(58, 58, 58), 1, Qt::DashLine));
+    painter.drawLine(area.bottomLeft(), area.topRight());
+    painter.setPen(QPen(QColor(130, 130, 130), 1));
+    painter.drawRect(area);
+    return image;
+}
+
+// An anchor: a light square, outlined or (the selected one) filled.
+QImage toneCurvePoint(bool selected) {
+    QImage image(kToneCurveAnchor, kToneCurveAnchor, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(230, 230, 230), 1));
+    painter.setBrush(selected ? QBrush(QColor(255, 255, 255)) : QBrush(QColor(34, 34, 34)));
+    painter.drawRect(QRectF(0.5, 0.5, kToneCurveAnchor - 1, kToneCurveAnchor - 1));
+    return image;
+}
+
 // The busy animation: twelve dots on a ring, the leading one dark and those
 // behind it fading, one step round per frame.
 std::vector<QImage> busyFrames() {
@@ -207,7 +246,16 @@ int main(int argc, char** argv) {
               save(arrowCursor(45, false), folder, "p_cursor_sizeNWSE_N") &&
               save(arrowCursor(0, false), folder, "p_cursor_sizeWE_N") &&
               save(handCursor(), folder, "p_cursor_hand_N") &&
-              save(applicationIcon(), folder, "AppIcon");
+              save(applicationIcon(), folder, "AppIcon") &&
+              save(toneCurveBackground(), folder, "tone_curve_background_N") &&
+              save(toneCurvePoint(false), folder, "tone_curve_point_normal_N") &&
+              save(toneCurvePoint(true), folder, "tone_curve_point_highlight_N") &&
+              save(cursorImage([](QPainter& painter) {
+                       painter.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+                       painter.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+                   }),
+                   folder, "tone_curve_cursor_cross_N") &&
+              save(arrowCursor(0, true), folder, "tone_curve_cursor_move_N");
     if (ok && !qmk::iconmaker::writeAnimatedGif(folder + "/Animation.gif", busyFrames(), 8)) {
         std::fprintf(stderr, "mqt_icon_maker: cannot write the busy animation\n");
         ok = false;

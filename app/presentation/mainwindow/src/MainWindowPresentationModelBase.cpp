@@ -73,6 +73,15 @@ void MainWindowPresentationModelBase::readThumbnailArea() {
     setForSelfCanSortByReversing(strip && strip->getCanSortByReversing());
     setForSelfIsThumbnailAreaDeployed(strip && strip->getIsDeployed());
     setForSelfCanDeleteThumbnail(strip && strip->getCanDeleteThumbnail());
+    // The user interface shows the new strip's state at once (the View
+    // menu's check mark, the Images menu's items).
+    notifyForViewModelCanSortByDefaultsChanged(true);
+    notifyForViewModelCanSortByDateChanged(true);
+    notifyForViewModelCanSortByNameChanged(true);
+    notifyForViewModelCanSortByOrientationChanged(true);
+    notifyForViewModelCanSortByReversingChanged(true);
+    notifyForViewModelIsThumbnailAreaDeployedChanged(true);
+    notifyForViewModelCanDeleteThumbnailChanged(true);
 }
 
 // ---- the commands handed to the thumbnail strip and the tool bar ----

@@ -439,9 +439,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
     auto* objectController = new MQTPrintSettingsAreaObjectController(root);
     objectController->setObjectName(QStringLiteral("printSettingsAreaObjectController"));
     auto* grid = areaGrid();
-    // The media types under their groups' headers.
-    auto* mediaTypes = DialogWidgets::viewModelPopUp(root, "mediaTypePopUpButton", "mediaTypeItems",
-                                                     "name", "currentMediaType", "items");
+    // The media types under their categories' titles.
+    auto* mediaTypes = DialogWidgets::groupedViewModelPopUp(
+        root, "mediaTypePopUpButton", "mediaTypeItems", "name", "items", "currentMediaType");
     mediaTypes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedMediaType"));
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_MEDIATYPE", mediaTypes), mediaTypes);
     auto* paperRow = new QHBoxLayout;

@@ -435,15 +435,37 @@ QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const
 }
 
 QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                         const char* textKey, const char* currentPath,
-                                         const char* groupKey) {
+                                         const char* textKey, const char* currentPath) {
     return bindViewModelPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey,
-                              currentPath, groupKey);
+                              currentPath);
 }
 
+namespace {
+
+// The pop-up's bindings, its groups' entries under the children key (none
+// for a flat list).
+QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* textKey,
+                            const char* childrenKey, const char* currentPath);
+
+} // namespace
+
 QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listPath,
-                                             const char* textKey, const char* currentPath,
-                                             const char* groupKey) {
+                                             const char* textKey, const char* currentPath) {
+    return bindGroupedPopUp(popUp, listPath, textKey, nullptr, currentPath);
+}
+
+QComboBox* DialogWidgets::groupedViewModelPopUp(QWidget* parent, const char* name,
+                                                const char* listPath, const char* textKey,
+                                                const char* childrenKey, const char* currentPath) {
+    return bindGroupedPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey,
+                            childrenKey, currentPath);
+}
+
+namespace {
+
+QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* textKey,
+                            const char* childrenKey, const char* currentPath) {
+    using DW = DialogWidgets;
     // The rows shown, shared by the pop-up's bindings.
     const auto items = std::make_shared<ObjectList>();
     const auto showCurrent = [items](QComboBox* box, const std::any& value) {
@@ -458,30 +480,39 @@ QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listP
     };
     WidgetBinding::bindWith(
         popUp, listPath,
-        [items, textKey, currentPath, groupKey, showCurrent](QWidget* widget,
-                                                             const std::any& value) {
+        [items, textKey, childrenKey, currentPath, showCurrent](QWidget* widget,
+                                                                const std::any& value) {
             auto* box = static_cast<QComboBox*>(widget);
             box->clear();
             items->clear();
-            for (const auto& entry : dialogObjectsOf(value)) {
-                if (!groupKey) {
-                    items->push_back(entry);
-                    box->addItem(dialogItemText(entry, textKey));
+            int entries = 0;
+            for (const auto& item : dialogObjectsOf(value)) {
+                const ObjectList children = childrenKey && item
+                                                ? dialogObjectsOf(item->valueForKey(childrenKey))
+                                                : ObjectList();
+                if (children.empty()) {
+                    items->push_back(item);
+                    box->addItem(dialogItemText(item, textKey));
+                    ++entries;
                     continue;
                 }
-                // The group's header, then its members.
-                items->push_back(entry);
-                box->addItem(dialogItemText(entry, textKey));
+                // The group's title: shown, never chosen.
+                items->push_back(nullptr);
+                box->addItem(dialogItemText(item, textKey));
                 if (auto* rows = qobject_cast<QStandardItemModel*>(box->model())) {
-                    rows->item(box->count() - 1)->setEnabled(false);
+                    QStandardItem* title = rows->item(box->count() - 1);
+                    title->setFlags(title->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+                    QFont bold = title->font();
+                    bold.setBold(true);
+                    title->setFont(bold);
                 }
-                for (const auto& member :
-                     entry ? dialogObjectsOf(entry->valueForKey(groupKey)) : ObjectList{}) {
-                    items->push_back(member);
-                    box->addItem(QStringLiteral("  ") + dialogItemText(member, textKey));
+                for (const auto& child : children) {
+                    items->push_back(child);
+                    box->addItem(dialogItemText(child, textKey));
+                    ++entries;
                 }
             }
-            box->setProperty(kEntryCountProperty, static_cast<int>(items->size()));
+            box->setProperty(DW::kEntryCountProperty, entries);
             if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {
                 showCurrent(box, current->keyPathBinding().value());
             }
@@ -491,7 +522,8 @@ QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listP
             showCurrent(static_cast<QComboBox*>(widget), value);
         });
     QObject::connect(popUp, &QComboBox::activated, current, [items, current](int row) {
-        if (row < 0 || static_cast<size_t>(row) >= items->size()) {
+        if (row < 0 || static_cast<size_t>(row) >= items->size() ||
+            !(*items)[static_cast<size_t>(row)]) {
             return;
         }
         KeyPathBinding& path = current->keyPathBinding();
@@ -501,6 +533,8 @@ QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listP
     });
     return popUp;
 }
+
+} // namespace
 
 QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, const char* listPath,
                                           const char* textKey, const char* indexPath) {

@@ -93,16 +93,18 @@ public:
     static QComboBox* textListPopUp(QWidget* parent, const char* name, const char* listPath,
                                     const char* indexPath);
     // A pop-up of a list of view models shown by their text key, the chosen
-    // one bound to the view-model key. With a group key, each entry of the
-    // list is a group: its text a header row that cannot be chosen, its
-    // members (the list under the group key) the rows below it.
+    // one bound to the view-model key.
     static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                     const char* textKey, const char* currentPath,
-                                     const char* groupKey = nullptr);
+                                     const char* textKey, const char* currentPath);
     // The same bindings on a pop-up made elsewhere (a class of the views).
     static QComboBox* bindViewModelPopUp(QComboBox* popUp, const char* listPath,
-                                         const char* textKey, const char* currentPath,
-                                         const char* groupKey = nullptr);
+                                         const char* textKey, const char* currentPath);
+    // A pop-up of groups of view models: each group's text a row of its own
+    // that cannot be chosen, then its entries (the view models under the
+    // children key); a group without entries is an entry itself.
+    static QComboBox* groupedViewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+                                            const char* textKey, const char* childrenKey,
+                                            const char* currentPath);
     // A list of view models (or texts) shown by their text key, its current
     // row bound to the index key (none for an empty path).
     static QListWidget* viewModelList(QWidget* parent, const char* name, const char* listPath,

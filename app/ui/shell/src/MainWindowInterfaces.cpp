@@ -14,6 +14,8 @@
 #include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTWindow.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +33,7 @@
 #include <QWidget>
 
 #include <any>
+#include <string_view>
 
 namespace qmk::ui {
 namespace {
@@ -173,8 +176,8 @@ MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, i
 
 // The settings panel's scroll area: its preferred width shows its widest
 // area whole (every label and field), with room for the scroll bar;
-// a pop-up inside takes no wheel turns (they scroll the panel), so that a
-// pop-up changes only when the photographer chooses in it.
+// a pop-up, slider or spin box inside takes no wheel turns (they scroll the
+// panel), so that a value changes only when the photographer sets it.
 class SettingsPanelScrollView : public MQTSettingAreaScrollView {
 public:
     explicit SettingsPanelScrollView(QWidget* parent)
@@ -185,8 +188,11 @@ public:
     QSize sizeHint() const override {
         QSize size = MQTSettingAreaScrollView::sizeHint();
         if (const QWidget* content = widget()) {
-            size.setWidth(content->minimumSizeHint().width() +
-                          verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+            // The content's preferred width: a pop-up's minimum size hint
+            // stays at its first, empty, list's, its size hint follows its
+            // entries.
+            size.setWidth(content->sizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                          2 * frameWidth());
         }
         return size;
     }
@@ -194,8 +200,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Wheel && widget()) {
-            auto* popUp = qobject_cast<QComboBox*>(watched);
-            if (popUp && widget()->isAncestorOf(popUp)) {
+            auto* control = qobject_cast<QWidget*>(watched);
+            // A pop-up, a slider or a spin box: a value the wheel would
+            // change on its way down the panel.
+            const bool takesTurns =
+                qobject_cast<QComboBox*>(watched) || qobject_cast<QAbstractSpinBox*>(watched) ||
+                (qobject_cast<QAbstractSlider*>(watched) && !qobject_cast<QScrollBar*>(watched));
+            if (takesTurns && widget()->isAncestorOf(control)) {
                 QCoreApplication::sendEvent(verticalScrollBar(), event);
                 return true;
             }
@@ -260,6 +271,10 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
             if (item.shortcut != QKeySequence::UnknownKey) {
                 action->setShortcuts(item.shortcut);
             }
+            // The two "Show" items carry a check mark: whether the area shows.
+            const std::string_view name = item.action;
+            action->setCheckable(name == "switchThumbnailAreaDeployed" ||
+                                 name == "switchSettingsAreaDeployed");
         }
     }
 

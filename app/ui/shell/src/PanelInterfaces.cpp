@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -9,6 +10,7 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTPatternPrintPreviewView.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
@@ -286,9 +288,12 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     channelRow->addWidget(channelLabel);
     channelRow->addWidget(channels, 1);
     column->addLayout(channelRow);
-    auto* curve = new MQTToneCurveView(root);
+    // The editor with its artwork: the framed grid it draws the curve on,
+    // the anchors and the cursors.
+    auto* curve = new MQTMyToneCurveView(root);
     curve->setObjectName(QStringLiteral("toneCurveView"));
     curve->setFixedSize(258, 258);
+    curve->image = platform::ApplicationImages::image("tone_curve_background_N");
     curve->setItemsController(std::make_shared<MQTToneCurveAnchorItemModel>());
     column->addWidget(curve, 0, Qt::AlignHCenter);
     column->addLayout(DialogWidgets::addButtons(

@@ -12,6 +12,8 @@
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
 
 #include <QEventLoop>
+#include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -99,8 +101,13 @@ void MQTThumbnailCollectionViewItem::updateState() {
     counter->setVisible(!object_->isCountOperationHidden());
     const QString name =
         QString::fromStdString(object_->displayLabelContent().value_or(std::string()));
-    view_->nameTextField()->setText(name);
-    view_->nameTextField()->setToolTip(name);
+    // A name longer than the entry is shortened in its middle, so that its
+    // start and its extension show; the tool tip holds it whole.
+    QLabel* nameField = view_->nameTextField();
+    const QMargins margins = view_->layout() ? view_->layout()->contentsMargins() : QMargins();
+    const int room = view_->width() - margins.left() - margins.right();
+    nameField->setText(nameField->fontMetrics().elidedText(name, Qt::ElideMiddle, room));
+    nameField->setToolTip(name);
     view_->targetToPrintButton()->setVisible(!object_->isPrintHidden());
     view_->targetToPrintButton()->setValue(object_->isPrint() ? 1 : 0);
 }

@@ -81,15 +81,21 @@ bool hasLabel(const QWidget* control, const QList<QLabel*>& labels) {
     });
 }
 
-// The width a pop-up needs to show its current text whole.
-int popUpNeed(const QComboBox* popUp) {
+// The room a pop-up's current text lacks in the pop-up's text field at its
+// present size (the style's field beside the arrow); 0 when it fits.
+int popUpShortfall(const QComboBox* popUp) {
     QStyleOptionComboBox option;
     option.initFrom(popUp);
     option.editable = popUp->isEditable();
+    option.frame = popUp->hasFrame();
     option.currentText = popUp->currentText();
-    const QFontMetrics metrics(popUp->font());
-    const QSize text(metrics.horizontalAdvance(popUp->currentText()), metrics.height());
-    return popUp->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, popUp).width();
+    option.subControls = QStyle::SC_All;
+    const QRect field = popUp->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, popUp);
+    const int icon =
+        popUp->itemIcon(popUp->currentIndex()).isNull() ? 0 : popUp->iconSize().width() + 4;
+    const int text = QFontMetrics(popUp->font()).horizontalAdvance(popUp->currentText()) + icon;
+    return std::max(0, text - field.width());
 }
 
 // The width a field needs to show its text whole.
@@ -138,10 +144,9 @@ std::string clipped(const QWidget* widget) {
                    std::to_string(need);
         }
     } else if (const auto* popUp = qobject_cast<const QComboBox*>(widget)) {
-        // A pop-up sized to its entries knows the width its widest one needs.
-        const int need = popUp->sizeAdjustPolicy() == QComboBox::AdjustToContents
-                             ? popUp->minimumSizeHint().width()
-                             : popUpNeed(popUp);
+        // Whatever its size policy: a pop-up's minimum size hint stays at
+        // its first, often empty, list's.
+        const int need = popUp->width() + popUpShortfall(popUp);
         if (!popUp->currentText().isEmpty() && popUp->width() < need) {
             return "choice cut: " + std::to_string(popUp->width()) + " px of " +
                    std::to_string(need);

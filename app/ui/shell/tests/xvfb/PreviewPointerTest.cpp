@@ -250,7 +250,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "the strip does not show the four photographs";
 
     // The page layout category from its pop-up: a page of two slots.
-    pageArea_ = QRect(0, 20, 1060, 580);
+    pageArea_ = QRect(0, 20, 670, 570);
     ASSERT_TRUE(click(1135, 86));
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(click(1114, 108));

@@ -1,0 +1,452 @@
+// The main window's settings panel as a photographer uses it, on a private
+// Xvfb with the emulator's printer registered and four real JPEGs of flat
+// colours opened. Every choice is made with the real pointer (xdotool): the
+// page layout category, "4 Images", A4 landscape and another media type
+// from their pop-ups, the photographs placed with their plus buttons, a
+// photograph selected on the page, the brightness field clicked; the keys
+// only type numbers, start the prints and quit. The panel opens wide enough
+// that nothing in it is cut at its right edge; each choice shows on its
+// pop-up and the page is printed landscape; brightness 20 brightens the photographs in the preview
+// and on the emulator's page, as the document's one correction does; 500 typed is held at 50 in the
+// field and in the preview; Ctrl+Q quits with the job manager's window in front. Places on the
+// screen come from the picture itself (the photographs' colours, the white page) or from the
+// panel's layout at the window's first size.
+#include "EmulatorPrinterHome.h"
+#include "XvfbProgramFixture.h"
+#include "qmk/apptest/StartedApplication.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include "dp/LanguageSetting.h"
+#include "dp/print/PrintJobManagerLauncher.h"
+#include "printeremu/PageFiles.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A namespace of its own: the Xvfb tests build as one unit.
+namespace main_window_panel {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Photo {
+    const char* name;
+    int r, g, b;
+};
+// Flat colours of middle lightness, so that a brighter print shows.
+constexpr std::array<Photo, 4> kPhotos = {{{"green", 40, 140, 60},
+                                           {"blue", 40, 60, 170},
+                                           {"red", 170, 50, 40},
+                                           {"violet", 120, 50, 150}}};
+
+bool near(QRgb pixel, const Photo& photo, int tolerance = 24) {
+    return std::abs(qRed(pixel) - photo.r) <= tolerance &&
+           std::abs(qGreen(pixel) - photo.g) <= tolerance &&
+           std::abs(qBlue(pixel) - photo.b) <= tolerance;
+}
+
+double lightness(int r, int g, int b) {
+    return 0.299 * r + 0.587 * g + 0.114 * b;
+}
+
+// The bounds of the pixels of `area` that match, when at least `least`.
+template <class Match>
+std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, Match match) {
+    QRect found;
+    int count = 0;
+    const QRect within = area.intersected(screen.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (match(screen.pixel(x, y))) {
+                found = found.united(QRect(x, y, 1, 1));
+                ++count;
+            }
+        }
+    }
+    return count >= least ? std::optional(found) : std::nullopt;
+}
+
+// The mean lightness of the middle half of a rectangle of the picture.
+double meanLightness(const QImage& screen, const QRect& rect) {
+    const QRect middle =
+        rect.adjusted(rect.width() / 4, rect.height() / 4, -rect.width() / 4, -rect.height() / 4);
+    double sum = 0;
+    long count = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QRgb p = screen.pixel(x, y);
+            sum += lightness(qRed(p), qGreen(p), qBlue(p));
+            ++count;
+        }
+    }
+    return count ? sum / count : 0;
+}
+
+class MainWindowPanelTest : public qmk::testing::XvfbProgramFixture {
+protected:
+    void SetUp() override {
+        XvfbProgramFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences::getStandard()->setValue(
+            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
+        started.quit();
+    }
+
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("MainWindowPanel-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    // A pop-up opened by a click and its entry so many rows below the
+    // current one clicked (the open list lies over the pop-up, its current
+    // entry on it); with `asks`, the question the choice raises answered by
+    // its OK (the lower right button).
+    bool choose(long x, long y, int rowsDown, const std::string& name, bool asks = false) {
+        const std::vector<std::string> before = windows();
+        // The pop-up's closed face: the choice shows there once it took.
+        const QRect face(static_cast<int>(x) - 100, static_cast<int>(y) - 6, 200, 12);
+        const QImage shownBefore = screen(name + "-before").copy(face);
+        // A press just after another list closed may open nothing: pressed
+        // again, as a person would.
+        bool open = false;
+        for (int attempt = 0; attempt < 5 && !open; ++attempt) {
+            open = click(x, y) && waitUntil([&] { return visibleWindows() > before.size(); }, 5s);
+        }
+        if (!open) {
+            screen(name + "-not-open");
+            return false;
+        }
+        screen(name + "-open");
+        if (!click(x, y + rowsDown * kEntryHeight)) {
+            return false;
+        }
+        if (asks) {
+            std::optional<qmk::testing::ScreenRect> question;
+            waitUntil(
+                [&] {
+                    for (const std::string& window : windows()) {
+                        if (std::find(before.begin(), before.end(), window) == before.end()) {
+                            question = geometry(window);
+                        }
+                    }
+                    return question.has_value();
+                },
+                30s);
+            screen(name + "-question");
+            if (!question ||
+                !click(question->x + question->width - 50, question->y + question->height - 22)) {
+                return false;
+            }
+        }
+        if (!waitUntil([&] { return windows() == before; }, 30s)) {
+            screen(name + "-not-closed");
+            return false;
+        }
+        const bool took =
+            waitUntil([&] { return screen(name + "-chosen").copy(face) != shownBefore; }, 30s);
+        if (!took) {
+            ADD_FAILURE() << "the choice in the " << name << " pop-up did not take";
+        }
+        return took;
+    }
+    // The panel's scroll area turned to its end by the wheel.
+    bool scrollPanelDown() {
+        if (!moveTo(kPanelX, 500)) {
+            return false;
+        }
+        for (int turn = 0; turn < 60; ++turn) {
+            if (!tool({"xdotool", "click", "5"})) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool scrollPanelUp() {
+        if (!moveTo(kPanelX, 500)) {
+            return false;
+        }
+        for (int turn = 0; turn < 60; ++turn) {
+            if (!tool({"xdotool", "click", "4"})) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The brightness field (the panel turned to its end) given a number.
+    bool typeBrightness(const std::string& number) {
+        return click(kBrightnessX, kBrightnessY) && keys({"ctrl+a"}, true) &&
+               tool({"xdotool", "type", "--delay", "40", number}).has_value() &&
+               tool({"xdotool", "key", "Tab"}).has_value();
+    }
+    // The photographs' places on the page, found by their colours.
+    std::optional<std::array<QRect, 4>> photosOnPage(const QImage& shot) {
+        std::array<QRect, 4> places;
+        for (size_t i = 0; i < kPhotos.size(); ++i) {
+            const auto place =
+                bounds(shot, kPreview, 400, [&](QRgb p) { return near(p, kPhotos[i]); });
+            if (!place) {
+                return std::nullopt;
+            }
+            places[i] = *place;
+        }
+        return places;
+    }
+    std::array<double, 4> lightnessOf(const QImage& shot, const std::array<QRect, 4>& places) {
+        std::array<double, 4> out{};
+        for (size_t i = 0; i < places.size(); ++i) {
+            out[i] = meanLightness(shot, places[i]);
+        }
+        return out;
+    }
+    // The next print job the emulator completes after `seen` jobs, its first
+    // page also written as a picture.
+    std::optional<printeremu::JobRecord> nextPrintedJob(size_t seen, const std::string& name) {
+        std::optional<printeremu::JobRecord> job;
+        waitUntil(
+            [&] {
+                const auto record = emulator_->record();
+                size_t printed = 0;
+                for (const auto& each : record.jobs) {
+                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                        each.stream.checked) {
+                        if (++printed > seen) {
+                            job = each;
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            300s);
+        if (job && !job->stream.pages.empty()) {
+            std::string error;
+            printeremu::writePagePng(job->stream.pages.front(),
+                                     screenshots() / ("MainWindowPanel-" + name + ".png"), &error);
+        }
+        return job;
+    }
+    // Lightness at the middle of each quarter of a printed page: the 2 × 2
+    // photographs of "4 Images".
+    static std::array<double, 4> quarters(const printeremu::PageImage& page) {
+        std::array<double, 4> out{};
+        const double scale = 255.0 / page.white();
+        for (int i = 0; i < 4; ++i) {
+            const uint32_t x = page.width * (1 + 2 * (i % 2)) / 4;
+            const uint32_t y = page.height * (1 + 2 * (i / 2)) / 4;
+            out[static_cast<size_t>(i)] = lightness(static_cast<int>(page.sample(x, y, 0) * scale),
+                                                    static_cast<int>(page.sample(x, y, 1) * scale),
+                                                    static_cast<int>(page.sample(x, y, 2) * scale));
+        }
+        return out;
+    }
+    // The print confirmed with its default button.
+    bool print() {
+        const size_t before = visibleWindows();
+        return keys({"ctrl+p"}, true) &&
+               waitUntil([&] { return visibleWindows() > before; }, 60s) && keys({"Return"});
+    }
+
+    // The window's places at its first size (1200 × 800 at the screen's
+    // top left): the preview and the strip, the settings panel's pop-ups
+    // with an entry of each list, the brightness field with the panel at
+    // its end.
+    const QRect kPreview{0, 20, 670, 570};
+    const QRect kStrip{0, 660, 670, 100};
+    static constexpr long kPanelX = 950;
+    static constexpr long kEntryHeight = 22;
+    static constexpr long kCategoryY = 93;
+    static constexpr long kLayoutX = 1000;
+    static constexpr long kLayoutY = 361;
+    static constexpr long kMediaX = 940;
+    static constexpr long kMediaY = 154;
+    static constexpr long kPaperX = 915;
+    static constexpr long kPaperY = 182;
+    static constexpr long kBrightnessX = 1141;
+    static constexpr long kBrightnessY = 182;
+};
+
+TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocuments) {
+    std::string names;
+    for (const auto& photo : kPhotos) {
+        names += (names.empty() ? "\"" : " \"") +
+                 flatJpeg(photo.name, static_cast<unsigned char>(photo.r),
+                          static_cast<unsigned char>(photo.g), static_cast<unsigned char>(photo.b))
+                     .string() +
+                 "\"";
+    }
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(names));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    std::array<QRect, 4> thumbnails;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("opened");
+            for (size_t i = 0; i < kPhotos.size(); ++i) {
+                const auto place =
+                    bounds(shot, kStrip, 400, [&](QRgb p) { return near(p, kPhotos[i]); });
+                if (!place) {
+                    return false;
+                }
+                thumbnails[i] = *place;
+            }
+            return true;
+        },
+        60s))
+        << "the strip does not show the four photographs";
+
+    // The panel at its first width: its last columns, between its groups'
+    // frames and its scroll bar, are the panel's ground from top to bottom:
+    // no field, pop-up or label runs on under the edge.
+    {
+        const QImage shot = screen("first-width");
+        const auto main = geometry(windowsNamed("^Marquetta$").front());
+        ASSERT_TRUE(main);
+        // The scroll bar's handle, lighter than the ground, at the panel's
+        // top: its left side is the panel's right edge.
+        const int y = static_cast<int>(main->y) + 100;
+        int edge = static_cast<int>(main->x + main->width) - 1;
+        const auto light = [&](int x) {
+            const QRgb p = shot.pixel(x, y);
+            return lightness(qRed(p), qGreen(p), qBlue(p));
+        };
+        // The ground and the track are dark (about 50), the handle grey.
+        while (edge > 900 && light(edge) < 90) {
+            --edge;
+        }
+        while (edge > 900 && light(edge - 1) >= 90) {
+            --edge;
+        }
+        const QRgb groundPixel = shot.pixel(edge - 3, y);
+        int cut = 0;
+        for (int down = 30; down < 780; ++down) {
+            for (int x = edge - 4; x <= edge - 2; ++x) {
+                cut += shot.pixel(x, down) != groundPixel ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(cut, 0) << "something runs on under the panel's right edge at x " << edge;
+    }
+
+    // The page layout category, then "4 Images" from the layout pop-up.
+    ASSERT_TRUE(choose(kPanelX, kCategoryY, 1, "category"));
+    ASSERT_TRUE(choose(kLayoutX, kLayoutY, 1, "layout", true));
+    // A4 landscape and the second media type (under its category's title),
+    // each from its pop-up.
+    ASSERT_TRUE(choose(kPaperX, kPaperY, 1, "paper"));
+    ASSERT_TRUE(choose(kMediaX, kMediaY, 2, "media"));
+    // Each photograph placed by its plus button.
+    for (const QRect& thumbnail : thumbnails) {
+        ASSERT_TRUE(click(thumbnail.center().x() + 32, thumbnail.bottom() + 47));
+    }
+    std::array<QRect, 4> places;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto found = photosOnPage(screen("placed"));
+            if (found) {
+                places = *found;
+            }
+            return found.has_value();
+        },
+        60s))
+        << "the four photographs are not on the page";
+    const std::array<double, 4> plain = lightnessOf(screen("plain"), places);
+
+    // The first print: the choices made by the pointer are the job's.
+    ASSERT_TRUE(print());
+    const auto first = nextPrintedJob(0, "printed-plain");
+    ASSERT_TRUE(first) << "the first print did not reach the printer";
+    ASSERT_FALSE(first->stream.pages.empty());
+    const printeremu::PageImage& plainPage = first->stream.pages.front();
+    EXPECT_GT(plainPage.width, plainPage.height) << "the page was not printed landscape";
+
+    // A photograph selected on the page, brightness 20 typed: the document's
+    // correction, so every photograph is brighter, in the preview and on
+    // the printed page.
+    ASSERT_TRUE(click(places[0].center().x(), places[0].center().y()));
+    ASSERT_TRUE(scrollPanelDown());
+    ASSERT_TRUE(typeBrightness("20"));
+    std::array<double, 4> brighter{};
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            brighter = lightnessOf(screen("brighter"), places);
+            for (size_t i = 0; i < 4; ++i) {
+                if (brighter[i] < plain[i] + 8) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        60s))
+        << "lightness " << plain[0] << " " << plain[1] << " " << plain[2] << " " << plain[3]
+        << " became " << brighter[0] << " " << brighter[1] << " " << brighter[2] << " "
+        << brighter[3];
+    ASSERT_TRUE(print());
+    const auto second = nextPrintedJob(1, "printed-brighter");
+    ASSERT_TRUE(second) << "the second print did not reach the printer";
+    ASSERT_FALSE(second->stream.pages.empty());
+    const auto plainQuarters = quarters(plainPage);
+    const auto brighterQuarters = quarters(second->stream.pages.front());
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_GT(brighterQuarters[i], plainQuarters[i] + 8) << "photograph " << i;
+    }
+
+    // 500 typed is held at 50: the field and the preview as for 50 typed.
+    const QRect field(kBrightnessX - 25, kBrightnessY - 10, 50, 20);
+    ASSERT_TRUE(typeBrightness("50"));
+    QImage fifty;
+    std::array<double, 4> atFifty{};
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("fifty");
+            atFifty = lightnessOf(shot, places);
+            fifty = shot.copy(field);
+            return atFifty[0] > brighter[0] + 8;
+        },
+        60s));
+    ASSERT_TRUE(typeBrightness("500"));
+    waitUntil([] { return false; }, 3s);
+    const QImage shot = screen("five-hundred");
+    EXPECT_EQ(shot.copy(field), fifty) << "the field does not show 50 for 500";
+    const auto atFiveHundred = lightnessOf(shot, places);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(atFiveHundred[i], atFifty[i], 1.0) << "photograph " << i;
+    }
+
+    // The job manager's window is in front since the print; Ctrl+Q as it is.
+    EXPECT_TRUE(dp::print::PrintJobManagerLauncher::isRunning());
+    EXPECT_FALSE(windowsNamed("^Print Job Manager$").empty());
+    ASSERT_TRUE(tool({"xdotool", "key", "ctrl+q"}));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_TRUE(waitUntil([] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, 60s))
+        << "the job manager stayed after the program";
+}
+
+} // namespace main_window_panel
