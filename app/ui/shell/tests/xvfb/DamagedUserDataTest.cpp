@@ -6,7 +6,7 @@
 // files are kept aside, the history entry stays, and a second start with
 // nothing newly damaged shows no message.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
@@ -33,24 +33,15 @@ using namespace std::chrono_literals;
 constexpr const char* kFavoriteFile = "Favorite_1.xml";
 constexpr const char* kEntryFile = "PrintHistory_20240131-001.xml";
 
-class DamagedUserDataTest : public qmk::testing::XvfbProgramFixture {
+class DamagedUserDataTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
     // The home with the emulator's printer registered and the first steps
     // not to be asked; a favourites list whose current favourite's file is
     // cut short, and a history list cut short beside the entry it named.
     void SetUp() override {
-        XvfbProgramFixture::SetUp();
+        XvfbRegisteredProgramFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        {
-            qmk::apptest::StartedApplication started;
-            qmk::common::Preferences::getStandard()->setValue(
-                qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-            ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-            started.quit();
         }
         favorites_ = qmk::model::UserDataPath::getFavoriteDirPath();
         history_ = qmk::model::UserDataPath::getPrintHistoryDirPath();

@@ -4,7 +4,7 @@
 // the two files left out, each with why); once it is answered no other
 // follows and the good photograph is in the strip.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
@@ -32,22 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class OpenFailuresTest : public qmk::testing::XvfbProgramFixture {
+class OpenFailuresTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    void SetUp() override {
-        XvfbProgramFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-        started.quit();
-    }
-
     QImage screen(const std::string& name) {
         const fs::path file = screenshots() / ("OpenFailures-" + name + ".png");
         grab(file, {});

@@ -4,7 +4,7 @@
 // the keys with the main window, so that the quit shortcut typed next ends
 // the program (status 0, the lock free), the job manager following.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
@@ -28,24 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class SettingsPanelTest : public qmk::testing::XvfbProgramFixture {
+class SettingsPanelTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    // The home with the emulator's printer registered and the first steps
-    // not to be asked; the privacy policy is still to be answered.
-    void SetUp() override {
-        XvfbProgramFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-        started.quit();
-    }
-
     fs::path lockFile() const {
         return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
     }

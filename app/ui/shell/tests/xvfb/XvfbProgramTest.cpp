@@ -9,7 +9,7 @@
 // follows. An X server that goes away under the program ends it within 5 s
 // with a line on standard error, the lock free; the next start runs.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
@@ -56,25 +56,8 @@ using qmk::testing::runTool;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-class XvfbProgramTest : public qmk::testing::XvfbProgramFixture {
+class XvfbProgramTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    // The home as a run has left it with the emulator's printer registered
-    // and the first steps not to be asked; the privacy policy is still to be
-    // answered.
-    void SetUp() override {
-        XvfbProgramFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-        started.quit();
-    }
-
     fs::path lockFile() const {
         return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
     }
