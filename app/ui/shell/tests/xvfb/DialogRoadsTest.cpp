@@ -3,7 +3,7 @@
 // results read from the stores the program writes and from what it shows
 // after a restart.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
@@ -25,24 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class DialogRoadsTest : public qmk::testing::XvfbProgramFixture {
+class DialogRoadsTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    // The home with the emulator's printer registered and the first steps
-    // not to be asked; the privacy policy is still to be answered.
-    void SetUp() override {
-        XvfbProgramFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-        started.quit();
-    }
-
     std::optional<std::string> only(const std::string& title) {
         const auto found = windowsNamed(title);
         return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
@@ -145,7 +129,7 @@ protected:
     static constexpr long kFirstSizeY = 60;
     // The layout area's Register Layout button on the screen; the window's
     // Register button.
-    static constexpr long kRegisterLayoutX = 902;
+    static constexpr long kRegisterLayoutX = 772;
     static constexpr long kRegisterLayoutY = 743;
     static constexpr long kRegisterX = 230;
     static constexpr long kRegisterY = 21;
@@ -318,10 +302,10 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
         long y;
         const char* title;
     } dialogs[] = {
-        {902, 210, "^Roll Paper Options$"},
+        {772, 210, "^Roll Paper Options$"},
         {1082, 210, "^Print Quality$"},
         {1110, 266, "^Color Rendering$"},
-        {902, 771, "^Registration Marks$"},
+        {772, 771, "^Registration Marks$"},
     };
     const auto program = startAnswered("first");
     for (const auto& dialog : dialogs) {

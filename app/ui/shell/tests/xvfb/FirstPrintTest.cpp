@@ -333,9 +333,9 @@ protected:
     static constexpr long kOkFromBottom = 22;
     // Places in the Remove Printers dialog.
     static constexpr long kRemoveBoxX = 22;
-    static constexpr long kRemoveSecondRowY = 31;
+    static constexpr long kRemoveSecondRowY = 52;
     static constexpr long kRemoveX = 50;
-    static constexpr long kRemoveY = 218;
+    static constexpr long kRemoveY = 239;
     static constexpr long kGuideNoX = 204;
     static constexpr long kGuideNoY = 81;
     bool sawStatus_ = false;

@@ -12,7 +12,7 @@
 // screen come from the picture itself (the photographs' colours, the white page) or from the
 // panel's layout at the window's first size.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
@@ -96,22 +96,8 @@ double meanLightness(const QImage& screen, const QRect& rect) {
     return count ? sum / count : 0;
 }
 
-class MainWindowPanelTest : public qmk::testing::XvfbProgramFixture {
+class MainWindowPanelTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    void SetUp() override {
-        XvfbProgramFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-        started.quit();
-    }
-
     QImage screen(const std::string& name) {
         const fs::path file = screenshots() / ("MainWindowPanel-" + name + ".png");
         grab(file, {});
@@ -423,12 +409,21 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     ASSERT_TRUE(typeBrightness("50"));
     QImage fifty;
     std::array<double, 4> atFifty{};
+    // Every photograph brightened and the preview settled (two pictures
+    // alike): the preview redraws its photographs one after the other.
+    std::optional<std::array<double, 4>> previous;
     ASSERT_TRUE(waitUntil(
         [&] {
             const QImage shot = screen("fifty");
             atFifty = lightnessOf(shot, places);
             fifty = shot.copy(field);
-            return atFifty[0] > brighter[0] + 8;
+            bool settled = previous.has_value();
+            for (size_t i = 0; i < 4; ++i) {
+                settled = settled && atFifty[i] > brighter[i] + 8 &&
+                          std::abs(atFifty[i] - (*previous)[i]) < 0.5;
+            }
+            previous = atFifty;
+            return settled;
         },
         60s));
     ASSERT_TRUE(typeBrightness("500"));

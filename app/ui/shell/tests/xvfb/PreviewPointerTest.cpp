@@ -9,7 +9,7 @@
 // flat colours, the white page, the selection's red frame); the program's
 // own objects are never called. The program ends with no sanitizer report.
 #include "EmulatorPrinterHome.h"
-#include "XvfbProgramFixture.h"
+#include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
@@ -94,22 +94,8 @@ std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRo
 
 using qmk::testing::HomeProcess;
 
-class PreviewPointerTest : public qmk::testing::XvfbProgramFixture {
+class PreviewPointerTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    void SetUp() override {
-        XvfbProgramFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
-        started.quit();
-    }
-
     QImage screen(const std::string& name) {
         const fs::path file = screenshots() / ("PreviewPointer-" + name + ".png");
         grab(file, {});
@@ -250,7 +236,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "the strip does not show the four photographs";
 
     // The page layout category from its pop-up: a page of two slots.
-    pageArea_ = QRect(0, 20, 670, 570);
+    pageArea_ = QRect(0, 20, 605, 570);
     ASSERT_TRUE(click(1135, 86));
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(click(1114, 108));
@@ -345,17 +331,16 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << beforeResize.top() << " to " << beforeResize.right();
 
     // The floating menu's Rotate: the menu is the light bar at the slot's
-    // foot, Rotate its fifth button.
+    // foot, Rotate its sixth button of seven.
     std::optional<QRect> photo;
     ASSERT_TRUE(waitPhotoOnPage(green, &photo, "before-rotate"));
     const double wideBefore = static_cast<double>(photo->width()) / photo->height();
-    // Only the preview's part: the settings panel's light buttons lie within
-    // the page area's right-hand end.
-    const QRect previewOnly(pageArea_.left(), pageArea_.top(), 780, pageArea_.height());
+    // Only the preview's part: the settings panel's buttons are as light.
+    const QRect previewOnly = pageArea_;
     const auto menu = blob(screen("menu"), previewOnly, 300, 10,
                            [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
     ASSERT_TRUE(menu) << "no floating menu";
-    ASSERT_TRUE(click(menu->left() + menu->width() * 684 / 1000, menu->center().y()));
+    ASSERT_TRUE(click(menu->left() + menu->width() * 785 / 1000, menu->center().y()));
     EXPECT_TRUE(waitUntil(
         [&] {
             photo = photoOnPage(screen("rotated"), green);
@@ -388,7 +373,7 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
     // The page layout category, the paper after A4 (its landscape variant)
     // and the entry after the page of two in the layout pop-up (the page of
     // four), each chosen with the pointer and the arrow keys.
-    pageArea_ = QRect(0, 20, 1060, 580);
+    pageArea_ = QRect(0, 20, 605, 570);
     ASSERT_TRUE(click(1135, 86));
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(click(1114, 108));
