@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -264,9 +266,19 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
     std::set<std::string> deleted;  // and ended
     std::set<std::string> killedAt;
     std::mt19937 random(148);
-    std::chrono::microseconds longest{1};
+    // The kills spread over the length of a whole reset, the median of the
+    // runs to the end: one run slowed by a loaded machine does not move
+    // every later kill past the reset.
+    std::vector<std::chrono::microseconds> wholeRuns{std::chrono::microseconds{1}};
+    const auto typical = [&] {
+        std::vector<std::chrono::microseconds> sorted = wholeRuns;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        return sorted[sorted.size() / 2];
+    };
     int kills = 0;
-    for (int round = 0; kills < 200; ++round) {
+    // At least 200 kills, more while they have met fewer than three steps
+    // of the reset (a loaded machine stretches some steps and shrinks others).
+    for (int round = 0; kills < 200 || (killedAt.size() < 3 && kills < 1000); ++round) {
         // The application spools while the manager says it is ready.
         if (fs::exists(spool_ + "/" + SendJobList::kReadyMarkerName)) {
             for (int k = 0; k < 2; ++k) {
@@ -307,7 +319,7 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
         }
         ::close(channel[1]);
         if (!runToTheEnd) {
-            std::uniform_int_distribution<long> at(0, longest.count() * 3 / 2);
+            std::uniform_int_distribution<long> at(0, typical().count() * 3 / 2);
             std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
             ::kill(child, SIGKILL);
             ++kills;
@@ -316,8 +328,8 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         if (runToTheEnd) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::steady_clock::now() - started));
+            wholeRuns.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - started));
         }
         std::string said;
         char buffer[4096];
