@@ -329,6 +329,8 @@ TEST_F(ThumbnailAreaController, AJpegCutAfterItsHeaderDroppedBesideASoundOne) {
         const std::string broken = files_->writeFile("cut" + tag + ".jpg", bytes);
         const std::string sound = files_->writeFile("sound" + tag + ".jpg", files_->plainJpeg());
         const std::vector<Entry> before = entries();
+        harness.setString("IDS_MESSAGE_ERR_FILES_LEFT_OUT", "Left out:%1$@");
+        harness.setString("IDS_MESSAGE_IMPORT_LEFT_OUT_FILE", "%1$@ (%2$@)");
         const size_t messagesBefore = harness.messageBoxes().size();
         harness.answerMessageBox(common::MessageBoxResult::OK);
 
