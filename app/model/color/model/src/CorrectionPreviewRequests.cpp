@@ -45,6 +45,9 @@ void CorrectionPreviewRequests::cancelPending() {
 }
 
 void CorrectionPreviewRequests::stop() {
+    // An answer made already and waiting for its turn on the main loop is
+    // cancelled too: a stopped preview is never called back.
+    cancelPending();
     if (creator_) {
         creator_->stop();
     }
