@@ -131,6 +131,13 @@ protected:
         return found;
     }
     size_t visibleWindows() { return windows().size(); }
+    // A click that opens a window of the program (a pop-up's list, a menu):
+    // true once one more of its windows shows.
+    bool clickOpening(long x, long y) {
+        const size_t before = visibleWindows();
+        return click(x, y) &&
+               waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(30));
+    }
     // The visible top-level windows whose title matches the expression.
     std::vector<std::string> windowsNamed(const std::string& pattern) {
         std::stringstream ids(

@@ -237,8 +237,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
 
     // The page layout category from its pop-up: a page of two slots.
     pageArea_ = QRect(0, 20, 605, 570);
-    ASSERT_TRUE(click(1135, 86));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(clickOpening(1135, 86));
     ASSERT_TRUE(click(1114, 108));
     std::optional<QRect> page;
     ASSERT_TRUE(waitUntil(
@@ -374,16 +373,14 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
     // and the entry after the page of two in the layout pop-up (the page of
     // four), each chosen with the pointer and the arrow keys.
     pageArea_ = QRect(0, 20, 605, 570);
-    ASSERT_TRUE(click(1135, 86));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(clickOpening(1135, 86));
     ASSERT_TRUE(click(1114, 108));
     const auto whitePage = [&](const std::string& name) {
         return blob(screen(name), pageArea_, 200, 200,
                     [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
     };
     ASSERT_TRUE(waitUntil([&] { return whitePage("category").has_value(); }, 30s));
-    ASSERT_TRUE(click(962, 182));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(clickOpening(962, 182));
     ASSERT_TRUE(keys({"Down", "Return"}));
     std::optional<QRect> page;
     EXPECT_TRUE(waitUntil(
@@ -393,12 +390,11 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
         },
         30s))
         << "the landscape paper is not drawn lying across";
-    ASSERT_TRUE(click(1048, 361));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(clickOpening(1048, 361));
     ASSERT_TRUE(keys({"Down", "Return"}));
     // The question whether the layout applies to every page: its OK.
+    // It is placed over the main window before it maps, so it stays put.
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s)) << "no question";
-    std::this_thread::sleep_for(1s);
     ASSERT_TRUE(click(719, 449));
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
 
