@@ -12,6 +12,7 @@
 #include "discovery/SnmpAgent.h"
 #include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/PrivateFolders.h"
 
 #include <atomic>
 #include <chrono>
@@ -99,9 +100,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "snmpd is not installed (apt-get install snmpd)\n");
         return 1;
     }
-    std::error_code made;
-    if (!pages.empty() && !std::filesystem::is_directory(pages, made)) {
-        std::fprintf(stderr, "the page folder %s is not there\n", pages.c_str());
+    // The page folder is the user's own: made private where it is missing.
+    if (!pages.empty() && !qmk::base::makeFolders(pages, 0700)) {
+        std::fprintf(stderr, "the page folder %s cannot be made\n", pages.c_str());
         return 1;
     }
     auto profile = printeremu::Profile::load(profileName, &error);
