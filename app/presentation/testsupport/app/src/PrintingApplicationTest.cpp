@@ -3,6 +3,7 @@
 #include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/testsupport/FileSystemWait.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/ImageSlotAddService.h"
@@ -34,13 +35,20 @@ void PrintingApplicationTest::SetUp() {
         return;
     }
     setEnvironment(dp::print::PrintJobManagerLauncher::kProgramVariable, DP_JOB_MANAGER_PROGRAM);
-    const auto runtime = std::filesystem::path(harness.folder()) / "print-runtime";
+    // The job manager keeps running while the application's instance lock is
+    // held in its runtime folder: both look in the harness's runtime folder,
+    // or the manager takes the application for gone and quits whenever its
+    // list is empty, also before a job being spooled reaches it.
+    const auto runtime = std::filesystem::path(harness.folder()) / "run";
     ASSERT_TRUE(base::makeFolders(runtime.string(), 0700));
     setEnvironment("XDG_RUNTIME_DIR", runtime.string());
     model::ImageProcessorBase::initialize();
     ASSERT_NE(model::ImageProcessorBase::iplHandle(), nullptr) << "colour module not found";
     beforeApplicationStarts();
     ASSERT_TRUE(startApplication());
+    ASSERT_TRUE(
+        base::InstanceLock::isHeld(base::privateRuntimeFolder() + "/" + base::kApplicationLockName))
+        << "the job manager would not see the application's lock";
     window = openMainWindow();
     ASSERT_NE(window, nullptr);
     model = window->getModel();
@@ -109,9 +117,29 @@ bool PrintingApplicationTest::waitForCompletedJobs(std::size_t count) {
                 log += line + "\n";
             }
         }
+        std::string heard;
+        for (const auto& entry : record.commands) {
+            heard += " " + std::to_string(entry.connection) + ":" + entry.command.operation;
+        }
+        for (const auto& answer : record.responses) {
+            if (answer.ng || !answer.delivered) {
+                heard += " [" + answer.operation + (answer.ng ? " NG " + answer.detail : "") +
+                         (answer.delivered ? "" : " held back") + "]";
+            }
+        }
+        std::string spool;
+        if (const char* cache = std::getenv("XDG_CACHE_HOME")) {
+            std::error_code ec;
+            const auto folder = std::filesystem::path(cache) / "marquetta" / "tmp";
+            for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+                 !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+                spool += " " + std::filesystem::relative(it->path(), folder).string();
+            }
+        }
         ADD_FAILURE() << "waiting for " << count << " completed jobs: the printer holds "
                       << record.jobs.size() << " jobs" << jobs << ", " << record.commands.size()
-                      << " commands; the job manager's log ends:\n"
+                      << " commands (" << heard << " ); the spool holds" << spool
+                      << "; the job manager's log ends:\n"
                       << log;
     }
     return done;
