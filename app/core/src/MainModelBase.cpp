@@ -4,6 +4,7 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Environment.h"
 #include "qmk/core/DragOperationInfo.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"

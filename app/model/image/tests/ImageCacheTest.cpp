@@ -12,6 +12,8 @@
 namespace qmk::model {
 namespace {
 
+using test::patternImage;
+
 struct CacheEntries : ::testing::Test, RecipeModels {
     std::shared_ptr<ImageProcessSetting> preview = makeSetting(RenderingMode::MainPreview);
     std::shared_ptr<ImageProcessSetting> thumbnail = makeSetting(RenderingMode::Thumbnail);

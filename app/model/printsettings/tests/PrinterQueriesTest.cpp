@@ -24,6 +24,7 @@
 #include "dp/testsupport/TestFolder.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/modeltest/FakeCategory.h"
+#include "qmk/printsettings/IPrintSettingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -71,6 +71,7 @@
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"

@@ -2,9 +2,15 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
 namespace qmk::view_model {
 

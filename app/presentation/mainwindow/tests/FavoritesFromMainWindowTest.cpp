@@ -6,6 +6,7 @@
 
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/FavoriteAreaOperationService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"

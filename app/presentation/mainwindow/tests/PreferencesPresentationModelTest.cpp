@@ -7,6 +7,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
 #include <gtest/gtest.h>
 

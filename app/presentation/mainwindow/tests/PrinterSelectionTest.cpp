@@ -23,6 +23,7 @@
 
 #include "dp/print/PrinterManager.h"
 #include "dp/testsupport/EmulatorPrinter.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"

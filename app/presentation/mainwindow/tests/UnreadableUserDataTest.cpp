@@ -10,6 +10,7 @@
 
 #include "qmk/core/MainModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/userdata/UserDataPath.h"
 

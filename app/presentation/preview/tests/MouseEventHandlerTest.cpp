@@ -6,6 +6,7 @@
 
 #include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/common/InputEventData.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/DelegateExecuteMouseEventHandler.h"

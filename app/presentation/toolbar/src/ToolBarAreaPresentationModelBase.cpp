@@ -1,6 +1,10 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModelBase.h"
 
 #include "qmk/color/ColorManagement.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 
 namespace qmk::view_model {
 

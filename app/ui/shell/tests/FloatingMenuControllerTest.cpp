@@ -7,11 +7,13 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
+#include "qmk/ui/shell/QMKWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
+#include <QAbstractButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>

@@ -9,6 +9,8 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKBasicSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"

@@ -8,6 +8,7 @@
 #include "ProgramViewModelClasses.h"
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/FavoriteAreaOperationService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"

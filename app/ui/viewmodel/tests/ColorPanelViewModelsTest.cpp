@@ -9,10 +9,12 @@
 
 #include "qmk/color/MonochromeData.h"
 #include "qmk/color/ToneCurve.h"
+#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/MonochromeContrastyDataPresentationModel.h"
 #include "qmk/presentation/color/ToneCurveChannelPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"

@@ -9,6 +9,7 @@
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/color/PatternTextDrawPresentationModel.h"

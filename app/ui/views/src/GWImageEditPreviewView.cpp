@@ -2,6 +2,7 @@
 
 #include "MQTPreviewItemDrawing.h"
 #include "qmk/ui/binding/KeyPathBinding.h"
+#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKImageDrawViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"

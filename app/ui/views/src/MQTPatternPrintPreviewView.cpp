@@ -3,6 +3,7 @@
 #include "MQTKeyObserver.h"
 #include "MQTPreviewItemDrawing.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"

@@ -16,6 +16,7 @@
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/core/PrintSettingUpdateService.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCategoryType.h"

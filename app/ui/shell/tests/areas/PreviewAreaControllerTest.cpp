@@ -21,6 +21,7 @@
 #include "qmk/presentation/framework/CallbackTable.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"

@@ -11,6 +11,7 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "qmk/core/MainModel.h"
+#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/layout/TypeInfo.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
