@@ -14,10 +14,12 @@ PrintOperationAsync::PrintOperationAsync()
     : PrintOperationAsync(dp::print::PrinterManager::instance()) {}
 
 PrintOperationAsync::PrintOperationAsync(dp::print::PrinterManager& printers)
-    : PrintOperationAsync(PrintOperationTask::libraryRunner(printers)) {}
+    : PrintOperationAsync(PrintOperationTask::libraryRunner(printers),
+                          PrintOperationTask::libraryPrinterCheck(printers)) {}
 
-PrintOperationAsync::PrintOperationAsync(PrintJobRunner runner)
+PrintOperationAsync::PrintOperationAsync(PrintJobRunner runner, PrinterCheck check)
     : runner_(std::move(runner))
+    , check_(std::move(check))
     , controller_(std::make_shared<common::QueuingTaskController>()) {}
 
 PrintOperationAsync::~PrintOperationAsync() {
@@ -35,7 +37,7 @@ void PrintOperationAsync::startPrintAsync(const dp::print::PrintOperationParams&
                                           std::function<void(int)> pageCallback,
                                           std::function<void(MQTResult)> finishedCallback) {
     finishedCallback_ = std::move(finishedCallback);
-    task_ = std::make_shared<PrintOperationTask>(runner_);
+    task_ = std::make_shared<PrintOperationTask>(runner_, check_);
     pageCallback_ = std::move(pageCallback);
     progressCallback_ = params.progressCallback;
     task_->setParam(params);

@@ -1,8 +1,13 @@
 // PrintOperationTask: the job on the worker, its relays and its result.
 #include "qmk/printsettings/PrintOperationTask.h"
 
+#include "dp/PrintSettingEnums.h"
+#include "dp/discovery/CommunicationOption.h"
+#include "dp/discovery/PrintServiceAccessor.h"
+#include "dp/discovery/PrintStatusInfo.h"
 #include "dp/print/PrintOperation.h"
 #include "dp/print/PrinterManager.h"
+#include "dp/setting/PrintSettingManager.h"
 
 #include <utility>
 
@@ -11,10 +16,40 @@ namespace qmk::model {
 namespace {
 constexpr dp::Result kPrintTaskLibraryCancel = 100006;
 constexpr dp::Result kPrintTaskLibraryDiskFull = 35;
+
+// The printer library's cancel callback: the print's own cancel request.
+int printCheckCanceled(void* param) {
+    const auto* canceling = static_cast<const std::function<bool()>*>(param);
+    return canceling != nullptr && *canceling && (*canceling)() ? 1 : 0;
+}
 } // namespace
 
-PrintOperationTask::PrintOperationTask(PrintJobRunner runner)
-    : runner_(std::move(runner)) {}
+PrintOperationTask::PrintOperationTask(PrintJobRunner runner, PrinterCheck check)
+    : runner_(std::move(runner))
+    , check_(std::move(check)) {}
+
+PrinterCheck PrintOperationTask::libraryPrinterCheck(dp::print::PrinterManager& printers) {
+    return [&printers](const std::function<bool()>& canceling) -> MQTResult {
+        const auto settings = printers.currentPrinter();
+        if (!settings) {
+            return MQTResultSuccess;
+        }
+        dp::discovery::CommunicationOption option;
+        // One retry after a time-out: the user waits behind the progress
+        // window, and a printer that did not answer twice is told at once.
+        option.setConnectRetry(dp::discovery::RetrySetting(1, 1));
+        option.setCancelCallbackFunc(&printCheckCanceled);
+        option.setCancelCallbackParam(const_cast<std::function<bool()>*>(&canceling));
+        dp::discovery::PrintStatusInfo status;
+        dp::discovery::PrintServiceAccessor service(settings->printerInfo());
+        const dp::Result fetched = service.fetchStatus(option, &status, {});
+        if (fetched != 0) {
+            return canceling && canceling() ? MQTResultCancel : MQTResultPrinterCommunication;
+        }
+        return status.status == dp::discovery::PrintServiceStatus::Stopped ? MQTResultPrinterStopped
+                                                                           : MQTResultSuccess;
+    };
+}
 
 PrintJobRunner PrintOperationTask::libraryRunner(dp::print::PrinterManager& printers) {
     return [&printers](const dp::print::PrintOperationParams& params) -> dp::Result {
@@ -67,6 +102,13 @@ void PrintOperationTask::onExecute() {
     if (!runner_ || !params_) {
         result_.store(kResultPrintFailed);
         return;
+    }
+    if (check_) {
+        const MQTResult ready = check_([this] { return isCanceling(); });
+        if (ready != MQTResultSuccess) {
+            result_.store(ready);
+            return;
+        }
     }
     result_.store(toTaskResult(runner_(*params_)));
 }

@@ -1,6 +1,7 @@
 // One print on its worker thread with a stand-in for the library's job: the
-// result mapping, the page and progress reports on the main thread, and
-// cancellation before, during and after the job, also by destroying it.
+// result mapping, the printer check before the job, the page and progress
+// reports on the main thread, and cancellation before, during and after the
+// job, also by destroying it.
 #include "qmk/printsettings/PrintOperationAsync.h"
 #include "qmk/common/TaskController.h"
 #include "qmk/common/ThreadUtil.h"
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -55,6 +57,33 @@ struct PrintReports {
                                                        30s);
     }
 };
+
+// The printer check runs first, on the worker; a printer that cannot take
+// the print ends the task with the check's result and the job never runs.
+TEST(PrintOperationAsync, RunsTheJobOnlyWhenThePrinterCheckLetsItGo) {
+    const MQTResult answers[] = {MQTResultSuccess, MQTResultPrinterStopped,
+                                 MQTResultPrinterCommunication, MQTResultCancel};
+    for (const MQTResult answer : answers) {
+        SCOPED_TRACE(answer);
+        PrintReports reports;
+        std::atomic<bool> checkedOffMain{false};
+        std::atomic<int> jobs{0};
+        PrintOperationAsync print(
+            [&](const PrintOperationParams&) {
+                ++jobs;
+                return dp::Result{0};
+            },
+            [&](const std::function<bool()>& canceling) {
+                checkedOffMain = !common::ThreadUtil::isMainThread() && !canceling();
+                return answer;
+            });
+        print.startPrintAsync({}, reports.pageCallback(), reports.finishedCallback());
+        ASSERT_TRUE(reports.waitForFinish());
+        EXPECT_EQ(*reports.finished, answer);
+        EXPECT_EQ(jobs.load(), answer == MQTResultSuccess ? 1 : 0);
+        EXPECT_TRUE(checkedOffMain.load());
+    }
+}
 
 TEST(PrintOperationAsync, MapsTheLibraryResultOfTheJob) {
     const struct {

@@ -52,6 +52,7 @@ TEST_F(ResultMessages, CodesAreShownAsTheirOwnOrTheSubstitutedMessage) {
          Image::Warning},
         {63, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, Image::None},
         {64, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, Image::None},
+        {65, "IDS_MESSAGE_WARNING_PRINTER_STOPPED", Button::OK, Image::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -3,7 +3,8 @@
 // the window's own hooks, the print through the real print job manager to
 // the emulator's roll printer, and "ShowConfirmPrintingWindow" kept from the
 // confirmation's do-not-show box; a print stopped as its first page starts;
-// a nesting layout printed at its roll's print length.
+// a print to a printer that has stopped or cannot be reached; a nesting
+// layout printed at its roll's print length.
 #include "JpegFixture.h"
 
 #include "QtTestApplication.h"
@@ -24,6 +25,8 @@
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QColor>
@@ -41,6 +44,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <string>
 
 namespace qmk::presentationtest {
@@ -164,6 +168,76 @@ TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMess
     EXPECT_EQ(after->getImageIDSet()->getImageID(), image);
     EXPECT_EQ(*after->getRect_100mm(), rect);
 }
+
+// A printer that cannot take the print: the print ends with the message that
+// names why, no job reaches the printer, and the print history keeps the
+// print as failed, never as printed.
+enum class PrinterFault { Stopped, NothingListening };
+
+struct UnprintableCase {
+    const char* name;
+    PrinterFault fault;
+    MQTResult result;
+    const char* message;
+};
+
+void PrintTo(const UnprintableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MainWindowUnprintableApp : public MainWindowPrintApp,
+                                 public ::testing::WithParamInterface<UnprintableCase> {
+protected:
+    void breakPrinter(PrinterFault fault) {
+        switch (fault) {
+        case PrinterFault::Stopped:
+            emulator()->setState("stopped");
+            break;
+        case PrinterFault::NothingListening:
+            stopEmulator();
+            break;
+        }
+    }
+};
+
+TEST_P(MainWindowUnprintableApp, ThePrintEndsWithTheMessageAndIsNotRecordedAsPrinted) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const auto* histories = model->getPrintHistoryAccessor();
+    const size_t before = histories->clonePrintHistories().size();
+    breakPrinter(GetParam().fault);
+    int shown = 0;
+    MQTResult result = MQTResultSuccess;
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        ++shown;
+        const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+        result = progress->getResult();
+    });
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    window->startPrint();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(result, GetParam().result);
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().front().text, GetParam().message);
+    EXPECT_EQ(window->getPrintProgressWindow(), nullptr);
+    if (emulator() != nullptr) {
+        EXPECT_TRUE(emulator()->record().jobs.empty());
+    }
+    // Kept in the history as a print that failed.
+    const auto after = histories->clonePrintHistories();
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_EQ(after.front()->printHistoryInfoData().printHistory.result, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printers, MainWindowUnprintableApp,
+    ::testing::Values(UnprintableCase{"Stopped", PrinterFault::Stopped, static_cast<MQTResult>(65),
+                                      "IDS_MESSAGE_WARNING_PRINTER_STOPPED"},
+                      UnprintableCase{"NothingListening", PrinterFault::NothingListening,
+                                      MQTResultPrinterCommunication,
+                                      "IDS_MESSAGE_WARNING_PRINTER_COMN"}),
+    [](const ::testing::TestParamInfo<UnprintableCase>& info) { return info.param.name; });
 
 // The paper height the job's configuration asked for (1/100 mm); -1
 // without one.

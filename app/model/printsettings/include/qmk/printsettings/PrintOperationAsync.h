@@ -22,11 +22,13 @@ namespace qmk::model {
 
 class PrintOperationAsync : public common::ITaskCallback {
 public:
-    // On the process-wide printer manager.
+    // On the process-wide printer manager; the printer is asked whether it
+    // can take the print before each job.
     PrintOperationAsync();
     explicit PrintOperationAsync(dp::print::PrinterManager& printers);
-    // Jobs run by the given runner instead of the printer library.
-    explicit PrintOperationAsync(PrintJobRunner runner);
+    // Jobs run by the given runner instead of the printer library, after the
+    // given check when there is one.
+    explicit PrintOperationAsync(PrintJobRunner runner, PrinterCheck check = {});
     ~PrintOperationAsync() override;
     PrintOperationAsync(const PrintOperationAsync&) = delete;
     PrintOperationAsync& operator=(const PrintOperationAsync&) = delete;
@@ -46,6 +48,7 @@ public:
 
 private:
     PrintJobRunner runner_;
+    PrinterCheck check_;
     std::shared_ptr<common::QueuingTaskController> controller_;
     std::shared_ptr<PrintOperationTask> task_;
     std::function<void(MQTResult)> finishedCallback_;

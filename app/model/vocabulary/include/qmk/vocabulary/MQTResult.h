@@ -49,6 +49,8 @@ enum MQTResult : int32_t {
     // The import added what it could but left files out (the request names
     // them).
     MQTResultFilesLeftOut = 64,
+    // The printer reports that it has stopped and cannot take a print.
+    MQTResultPrinterStopped = 65,
 };
 
 } // namespace qmk

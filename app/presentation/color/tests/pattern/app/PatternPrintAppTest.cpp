@@ -4,7 +4,8 @@
 // its images, the settings panel edits the pattern, the print goes through
 // the real job manager to the emulator, and OK hands the window's
 // corrections to the main model while Cancel gives the printer library the
-// main model's settings back.
+// main model's settings back; a print to a printer that has stopped or cannot
+// be reached ends with its message.
 #include "JpegFixture.h"
 #include "QtTestApplication.h"
 
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -464,6 +466,78 @@ TEST_F(PatternPrintApp, PrintsThePatternPageToTheEmulatorWithOrWithoutTheConfirm
     EXPECT_EQ(count("Printing"), 2u);
     EXPECT_TRUE(harness.messageBoxes().empty());
 }
+
+// A pattern print to a printer that cannot take it: the message that names
+// why, once, no job on the printer, the pattern window still open, and no
+// history entry (a pattern print is never recorded).
+enum class PrinterFault { Stopped, NothingListening };
+
+struct UnprintableCase {
+    const char* name;
+    PrinterFault fault;
+    MQTResult result;
+    const char* message;
+};
+
+void PrintTo(const UnprintableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PatternPrintUnprintableApp : public PatternPrintApp,
+                                   public ::testing::WithParamInterface<UnprintableCase> {
+protected:
+    void breakPrinter(PrinterFault fault) {
+        switch (fault) {
+        case PrinterFault::Stopped:
+            emulator()->setState("stopped");
+            break;
+        case PrinterFault::NothingListening:
+            stopEmulator();
+            break;
+        }
+    }
+};
+
+TEST_P(PatternPrintUnprintableApp, ThePrintEndsWithTheMessageAndTheWindowStaysOpen) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const size_t histories = model->getPrintHistoryAccessor()->clonePrintHistories().size();
+    int shown = 0;
+    MQTResult result = MQTResultSuccess;
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        ++shown;
+        const auto progress = run.as<PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+        result = progress->getResult();
+    });
+    harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
+        const auto w = run.as<PatternPrintWindowPresentationModel>();
+        breakPrinter(GetParam().fault);
+        harness.answerMessageBox(common::MessageBoxResult::OK);
+        w->startPrint();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(result, GetParam().result);
+        ASSERT_EQ(harness.messageBoxes().size(), 1u);
+        EXPECT_EQ(harness.messageBoxes().front().text, GetParam().message);
+        EXPECT_TRUE(w->isWindowOpen());
+        w->cancel();
+    });
+    panel->openPatternPrintWindow();
+    EXPECT_EQ(shown, 1);
+    if (emulator() != nullptr) {
+        EXPECT_TRUE(emulator()->record().jobs.empty());
+    }
+    EXPECT_EQ(model->getPrintHistoryAccessor()->clonePrintHistories().size(), histories);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printers, PatternPrintUnprintableApp,
+    ::testing::Values(UnprintableCase{"Stopped", PrinterFault::Stopped, static_cast<MQTResult>(65),
+                                      "IDS_MESSAGE_WARNING_PRINTER_STOPPED"},
+                      UnprintableCase{"NothingListening", PrinterFault::NothingListening,
+                                      MQTResultPrinterCommunication,
+                                      "IDS_MESSAGE_WARNING_PRINTER_COMN"}),
+    [](const ::testing::TestParamInfo<UnprintableCase>& info) { return info.param.name; });
 
 TEST_F(PatternPrintApp, WithoutPaperForPatternPrintingOnlyTheMessageIsShownOnce) {
     model->getPrinter()->getPrintSetting()->setAllPrinterPaperSizes({});
