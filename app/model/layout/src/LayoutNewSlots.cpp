@@ -79,7 +79,8 @@ MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageI
     if (isTypeLayout()) {
         // Free layouts start a slot at the paper's top-left corner, as the
         // unturned paper sees it.
-        Rect rect(0, 0, slotSize.getWidth(), slotSize.getHeight());
+        const Size onSheet = slotSizeOnSheet(slotSize, imageSize.get());
+        Rect rect(0, 0, onSheet.getWidth(), onSheet.getHeight());
         if (context_.rotate90 && context_.rotate90->isActualRotate90Angle()) {
             rect = context_.rotate90->rotateRectOnCurrentPaper(true, rect);
         }
@@ -130,7 +131,8 @@ LayoutNewSlotEditor::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
     const Size size = context_.rotate90
                           ? context_.rotate90->rotateSizeIfNeeds(slotSize, imageSize.get())
                           : Size(slotSize.getWidth(), slotSize.getHeight());
-    const Rect rect = Rect(Point(0, 0), size).moveCenterToPoint(center);
+    const Rect rect =
+        Rect(Point(0, 0), slotSizeOnSheet(size, imageSize.get())).moveCenterToPoint(center);
     return addImageSlot(imageIDSet, rect, imageSize, inscribed, true);
 }
 
@@ -151,6 +153,27 @@ LayoutNewSlotEditor::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
     }
     const Size image = imageSize ? Size(imageSize->width, imageSize->height) : Size(0, 0);
     return info->addImageSlot(limited, image, imageIDSet, inscribed);
+}
+
+Size LayoutNewSlotEditor::slotSizeOnSheet(const Size& slotSize, const ImageSize* imageSize) const {
+    const Size same(slotSize.getWidth(), slotSize.getHeight());
+    auto info = context_.pages();
+    if (!info || info->getPaperOrient() != LayoutOrientationLandscape || !imageSize ||
+        imageSize->width == 0 || imageSize->height == 0 || imageSize->width == imageSize->height ||
+        (context_.rotate90 && context_.rotate90->isActualRotate90Angle())) {
+        return same;
+    }
+    const Rect paper = paperRect_100mm(context_);
+    if (paper.getWidth() >= paper.getHeight()) {
+        // A sheet lying across carries the landscape page as it lies.
+        return same;
+    }
+    const bool imageWide = imageSize->width > imageSize->height;
+    const bool slotWide = slotSize.getWidth() > slotSize.getHeight();
+    if (slotSize.getWidth() == slotSize.getHeight() || imageWide != slotWide) {
+        return same;
+    }
+    return Size(slotSize.getHeight(), slotSize.getWidth());
 }
 
 Size LayoutNewSlotEditor::newSlotMaxSize_100mm() const {

@@ -17,6 +17,7 @@
 #include "qmk/core/PrintSettingUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/ThumbnailData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -208,6 +209,88 @@ TEST_F(PreviewOrientationApp, EachPaperIsDrawnInItsOrientationWithUprightPhotos)
             EXPECT_EQ((own + turn) % 4, 0) << "photo turned " << own << ", preview " << turn;
         }
         EXPECT_GE(photos, 1u);
+    }
+}
+
+// The one-image page (a landscape page) on the upright A4 sheet: a
+// landscape photograph placed with the plus button, dropped from the strip
+// or as a file onto the slot or beside it (a new slot of the photo's own
+// size) comes out upright each way, its own quarter turns and the
+// preview's making a whole turn, its slot drawn lying across as it does.
+TEST_F(PreviewOrientationApp, APhotoDroppedOnTheOneImagePageIsUprightAsThePlusButtonPlacesIt) {
+    enum class Road { Plus, ThumbnailDrop, FileDrop };
+    const struct {
+        const char* name;
+        Road road;
+        bool beside;
+    } cases[] = {{"plus button", Road::Plus, false},
+                 {"thumbnail dropped on the slot", Road::ThumbnailDrop, false},
+                 {"file dropped on the slot", Road::FileDrop, false},
+                 {"thumbnail dropped beside the slot", Road::ThumbnailDrop, true},
+                 {"file dropped beside the slot", Road::FileDrop, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(changeCategory(model::kCategoryStandard));
+        ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutOne));
+        ASSERT_EQ(slots().size(), 1u);
+        ASSERT_EQ(area->getPaperOrient(), model::LayoutOrientationLandscape);
+        const auto paper = area->getPaperSize();
+        ASSERT_NE(paper, nullptr);
+        ASSERT_LT(paper->toRectIntType().width, paper->toRectIntType().height);
+        const auto transform = area->PreviewAreaPresentationModelBase::getAffineTransform();
+        ASSERT_NE(transform, nullptr);
+        // The slot's middle as the preview shows it.
+        const model::Rect slotRect = *slots().front()->getRect_100mm();
+        const auto drawnSlot = transform->convertRect(slotRect);
+        const auto middle =
+            c.beside ? model::PointDouble::create(drawnSlot.getLeft() + drawnSlot.getWidth() / 2,
+                                                  drawnSlot.getTop() - 5)
+                     : model::PointDouble::create(drawnSlot.getLeft() + drawnSlot.getWidth() / 2,
+                                                  drawnSlot.getTop() + drawnSlot.getHeight() / 2);
+        const std::string path = files.cjpeg("one" + std::to_string(next++) + ".jpg",
+                                             model::testing::patternPicture(1600, 1200, 3, 8), {});
+        if (c.road == Road::FileDrop) {
+            EXPECT_TRUE(window->assignSlotImageFiles(
+                std::make_shared<model::ImportFileData>(path, middle)));
+        } else {
+            std::vector<model::ImageID> ids;
+            ASSERT_EQ(mediator->operateModel([&] {
+                return static_cast<MQTResult>(model->getImageRoot()->importFiles(
+                    model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+            }),
+                      MQTResultSuccess);
+            ASSERT_EQ(ids.size(), 1u);
+            if (c.road == Road::Plus) {
+                EXPECT_EQ(
+                    mediator->serviceContainer()->imageSlotAddService()->changeThumbnailImageCount(
+                        ids.front(), 1),
+                    MQTResultSuccess);
+            } else {
+                EXPECT_TRUE(window->assignSlotImage(
+                    model::ThumbnailDataDouble::create(ids.front(), middle)));
+            }
+        }
+        // The slot that took it is the current one (on a page of its own
+        // when dropped beside the full page's slot).
+        const auto slot = layout().getCurrentImageSlot();
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NE(slot->getImageID(), nullptr) << "nothing placed in the slot";
+        const auto turned = area->PreviewAreaPresentationModelBase::getAffineTransform();
+        const int turn = static_cast<int>(turned->getRotate());
+        size_t photos = 0;
+        for (const auto& item : area->getPreviewImageDraws_mm()) {
+            const auto draw = item->getImageDraw();
+            if (!draw || !draw->getModel() || !draw->getModel()->getImageID()) {
+                continue;
+            }
+            ++photos;
+            const int own = static_cast<int>(draw->getRotate());
+            EXPECT_EQ((own + turn) % 4, 0) << "photo turned " << own << ", preview " << turn;
+        }
+        EXPECT_EQ(photos, 1u);
+        const auto drawn = turned->convertRect(*slot->getRect_100mm());
+        EXPECT_GT(drawn.getWidth(), drawn.getHeight())
+            << "the landscape photo's slot is drawn standing";
     }
 }
 

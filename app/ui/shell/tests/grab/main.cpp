@@ -1,7 +1,11 @@
 // ui_screen_grab: writes the whole screen of the X display it runs on to a
 // PNG file, for the tests that run the program in a private X server. With
 // colours after the file (RRGGBB, hexadecimal) it also prints, a line each,
-// how many pixels lie within 40 of that colour in every channel.
+// how many pixels lie within 40 of that colour in every channel. With
+// --clipboard instead of a file it prints the clipboard's text (what a
+// program on the display copied), so that a test reads a field's value
+// without reading its pixels.
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -14,10 +18,14 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ui_screen_grab FILE.png [RRGGBB...]\n");
+        std::fprintf(stderr, "usage: ui_screen_grab FILE.png [RRGGBB...] | --clipboard\n");
         return 2;
     }
     QGuiApplication application(argc, argv);
+    if (std::string(argv[1]) == "--clipboard") {
+        std::printf("%s\n", QGuiApplication::clipboard()->text().toUtf8().constData());
+        return 0;
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         std::fprintf(stderr, "ui_screen_grab: no screen\n");

@@ -228,6 +228,24 @@ protected:
         }
         return counts;
     }
+    // The clipboard's text as the program holds it (read through the screen
+    // grab, a program of its own on the display).
+    std::string clipboard() {
+        std::string text = tool({MQT_SCREEN_GRAB, "--clipboard"}).value_or("");
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+            text.pop_back();
+        }
+        return text;
+    }
+    // A text field's value read as a user copies it: a click in the field
+    // at that point of the main window, its whole text selected and copied.
+    std::string copyField(long x, long y) {
+        if (!click(x, y) || !keys({"ctrl+a", "ctrl+c"}, true)) {
+            return {};
+        }
+        return clipboard();
+    }
+
     // The folder the Xvfb tests keep their screen pictures in.
     static std::filesystem::path screenshots() {
         const auto shots = std::filesystem::path(MQT_BUILD_DIR) / "screenshots" / "xvfb";

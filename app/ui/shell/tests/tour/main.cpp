@@ -6,8 +6,9 @@
 // preset in their pop-ups, opens three photographs into the strip and places
 // each on the page with its plus button, and writes the main window into the
 // folder it is given:
-// MainWindow.png as it opened, then MainWindow-left.png, -bottom.png and
-// -right.png with the strip at each place. With --windows it then opens
+// MainWindow.png as it opened (the landscape page of four), then
+// MainWindow-left.png, -bottom.png and -right.png with the strip at each
+// place; last MainWindow-portrait.png, the portrait page of two. With --windows it then opens
 // every dialog window through its opener and writes each as
 // <interface file>.png (WindowTour.h). It writes index.html listing the
 // pictures and quits from the application's menu. Each step has five
@@ -129,8 +130,10 @@ void choose(QComboBox* popUp, int row) {
     Q_EMIT popUp->activated(row);
 }
 
-// The four-image preset of the arrange category.
+// The four-image preset of the arrange category (a landscape page) and its
+// two-image preset (a portrait page).
 constexpr int kFourImagePreset = 2;
+constexpr int kTwoImagePreset = 1;
 
 // The strip's count controls shown, in the strip's order.
 std::vector<qmk::ui::MQTThumbnailCountOperationView*> countControls(QMainWindow* window) {
@@ -383,6 +386,34 @@ int main(int argc, char** argv) {
         // The quit's own questions are answered as at the start.
         answering.start(100);
     }
+    // The portrait page of two with its photographs: the two-image preset
+    // chosen in the layout pop-up, its question answered with OK.
+    int two = -1;
+    for (size_t at = 0; rows && at < rows->size(); ++at) {
+        const auto row = (*rows)[at] ? (*rows)[at]->presentationModel() : nullptr;
+        const auto info = row ? row->getModel() : nullptr;
+        if (info && info->getPresetLayoutType() == kTwoImagePreset) {
+            two = static_cast<int>(at);
+        }
+    }
+    if (two < 0 || two >= layouts->count()) {
+        std::fprintf(stderr, "marquetta_ui_tour: the layout pop-up offers no two-image preset\n");
+        return 1;
+    }
+    answering.stop();
+    applying.start(100);
+    choose(layouts, two);
+    step("the two-image preset is chosen", [&] {
+        return pageSlots().size() == 2 && placed() > 0 &&
+               QApplication::activeModalWidget() == nullptr && !mainModel->isBusy();
+    });
+    applying.stop();
+    answering.start(100);
+    step(
+        "the portrait page's previews are loaded", [&] { return !mainModel->isBusy(); },
+        std::chrono::seconds(60));
+    shot("MainWindow-portrait.png");
+
     // The application's menu acts on its active main window.
     window->activateWindow();
     step("the main window is active again", [&] { return QApplication::activeWindow() == window; });

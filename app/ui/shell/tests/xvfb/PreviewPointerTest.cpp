@@ -4,8 +4,9 @@
 // only the pointer (xdotool): one photograph placed with its plus button,
 // another dragged from the strip onto the empty slot, the pointer moved over
 // every slot and out of the preview 200 times, a press on each slot, a slot
-// dragged 10 mm, the same slot resized by its corner, and the floating
-// menu's Rotate. The places come from the screen itself (the photographs'
+// dragged 10 mm, the same slot resized by its corner (the settings panel's
+// Top and Width fields read back after each, copied as a user copies them),
+// and the floating menu's Rotate. The places come from the screen itself (the photographs'
 // flat colours, the white page, the selection's red frame); the program's
 // own objects are never called. The program ends with no sanitizer report.
 #include "EmulatorPrinterHome.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -93,6 +95,11 @@ std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRo
 }
 
 using qmk::testing::HomeProcess;
+
+// The layout area's Top and Width fields at the window's first size.
+constexpr long kFieldX = 877;
+constexpr long kTopFieldY = 446;
+constexpr long kWidthFieldY = 480;
 
 class PreviewPointerTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
@@ -296,6 +303,28 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
             << "the press selected no slot";
     }
 
+    // The panel's fields of the selected slot, read as a user copies them:
+    // Top and Width, in inches.
+    const auto field = [&](long y) {
+        try {
+            return std::stod(copyField(kFieldX, y));
+        } catch (const std::exception&) {
+            return -1000.0;
+        }
+    };
+    const auto fieldNear = [&](long y, double wanted, double* seen) {
+        return waitUntil(
+            [&] {
+                *seen = field(y);
+                return std::abs(*seen - wanted) <= 0.04;
+            },
+            30s);
+    };
+    const double topBefore = field(kTopFieldY);
+    const double widthBefore = field(kWidthFieldY);
+    ASSERT_GT(topBefore, 0) << "the Top field holds no length";
+    ASSERT_GT(widthBefore, 0) << "the Width field holds no length";
+
     // The top slot dragged 10 mm up.
     const int tenMm = static_cast<int>(std::lround(10 * pixelsPerMm));
     const QRect before10 = *frame;
@@ -309,6 +338,9 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         },
         30s))
         << "frame " << (frame ? frame->top() : -1) << " wanted " << before10.top() - tenMm;
+    double seen = 0;
+    EXPECT_TRUE(fieldNear(kTopFieldY, topBefore - 10 / 25.4, &seen))
+        << "Top shows " << seen << " after the move from " << topBefore;
 
     // Its top-left corner dragged 10 mm in and down: the slot 10 mm
     // narrower, its right edge kept, its top lower (the corner keeps the
@@ -328,6 +360,8 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "frame " << (frame ? frame->left() : -1) << ", " << (frame ? frame->top() : -1) << " to "
         << (frame ? frame->right() : -1) << " from " << beforeResize.left() << ", "
         << beforeResize.top() << " to " << beforeResize.right();
+    EXPECT_TRUE(fieldNear(kWidthFieldY, widthBefore - 10 / 25.4, &seen))
+        << "Width shows " << seen << " after the resize from " << widthBefore;
 
     // The floating menu's Rotate: the menu is the light bar at the slot's
     // foot, Rotate its sixth button of seven.
@@ -359,7 +393,9 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
 // four from the layout pop-up, then the strip's plus buttons pressed in the
 // strip's order: the page is drawn lying across as the status line names
 // it, the photographs fill it row by row from the top left, each drawn the
-// right way up (its black band along its top edge).
+// right way up (its black band along its top edge). The pointer then runs
+// over the four slots and out 100 times and presses each slot: the page
+// stays as drawn and the selection's frame follows the press.
 TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUprightPhotos) {
     std::vector<fs::path> files;
     for (const auto& photo : kPhotos) {
@@ -424,6 +460,100 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
         EXPECT_TRUE(black(r.center().x(), r.top() - 6)) << "no band along its top";
         EXPECT_FALSE(black(r.left() - 6, r.center().y())) << "the band along its left";
         EXPECT_FALSE(black(r.right() + 6, r.center().y())) << "the band along its right";
+    }
+
+    // Over each of the four slots and out of the preview, 100 times: no
+    // loop, no crash, and the page stays as it was drawn.
+    const auto hoverStart = Clock::now();
+    for (int round = 0; round < 100; ++round) {
+        for (const QRect& r : placed) {
+            ASSERT_TRUE(moveTo(r.center().x(), r.center().y()));
+        }
+        ASSERT_TRUE(moveTo(5, 700));
+    }
+    std::cout
+        << "500 pointer moves over the page of four took "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - hoverStart).count()
+        << " ms\n";
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+    const QImage afterHover = screen("four-hovered");
+    for (size_t i = 0; i < 4; ++i) {
+        const auto place = photoOnPage(afterHover, kPhotos[i]);
+        ASSERT_TRUE(place) << kPhotos[i].name << " gone after the hover rounds";
+        EXPECT_LE((place->topLeft() - placed[i].topLeft()).manhattanLength(), 2)
+            << kPhotos[i].name << " moved by the hover rounds";
+    }
+    // A press on each slot in turn: the selection's red frame follows.
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kPhotos[i].name);
+        const QRect& r = placed[i];
+        ASSERT_TRUE(click(r.center().x(), r.center().y()));
+        std::optional<QRect> frame;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                frame = blob(screen("four-selected"), pageArea_, 1, 1,
+                             [](QRgb p) { return nearRgb(p, 255, 0, 0, 40); });
+                return frame && frame->contains(r.center()) && frame->width() < r.width() * 3 / 2;
+            },
+            30s))
+            << "the selection's frame is not around the slot pressed";
+    }
+
+    ASSERT_FALSE(program->waitExit(1s).has_value());
+    EXPECT_EQ(program->errors().find("Sanitizer"), std::string::npos) << program->errors();
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    program->waitExit(60s);
+}
+
+// The one-image page (a landscape page) on the upright A4 sheet, as the
+// program starts: landscape photographs dragged from the strip and dropped
+// on the page's slot, dropped beside it (on the white margin: a page of its
+// own with a slot of the photo's size) and placed with the plus button each
+// come out upright, drawn lying across with the black band along the top.
+TEST_F(PreviewPointerTest, APhotoDroppedOnTheOneImagePageComesOutUprightAsThePlusButtonPlacesIt) {
+    const std::vector<fs::path> files = {bandedJpeg(kPhotos[0]), bandedJpeg(kPhotos[1]),
+                                         bandedJpeg(kPhotos[2])};
+    const auto program = startProgram("program");
+    const std::vector<QRect> thumbnails = openIntoStrip(*program, files);
+    ASSERT_FALSE(HasFailure());
+
+    pageArea_ = QRect(0, 20, 605, 570);
+    std::optional<QRect> page;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            page = blob(screen("one-image"), pageArea_, 200, 200,
+                        [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+            return page && page->width() > page->height();
+        },
+        30s))
+        << "the page of one is not drawn lying across";
+
+    const auto upright = [&](const QImage& shot, const QRect& r) {
+        const auto black = [&](int x, int y) { return nearRgb(shot.pixel(x, y), 0, 0, 0, 40); };
+        EXPECT_GT(r.width(), r.height()) << "drawn standing";
+        EXPECT_TRUE(black(r.center().x(), r.top() - 6)) << "no band along its top";
+        EXPECT_FALSE(black(r.left() - 6, r.center().y())) << "the band along its left";
+        EXPECT_FALSE(black(r.right() + 6, r.center().y())) << "the band along its right";
+    };
+    const struct {
+        const char* name;
+        QPoint drop; // none: the plus button
+    } roads[] = {{"dropped-on-the-slot", page->center()},
+                 {"dropped-beside-the-slot", QPoint(page->center().x(), page->top() + 8)},
+                 {"plus", QPoint()}};
+    for (size_t i = 0; i < std::size(roads); ++i) {
+        SCOPED_TRACE(roads[i].name);
+        const QRect& thumbnail = thumbnails[i];
+        if (roads[i].drop.isNull()) {
+            ASSERT_TRUE(click(thumbnail.center().x() + 32, thumbnail.bottom() + 47));
+        } else {
+            ASSERT_TRUE(drag(thumbnail.center().x(), thumbnail.center().y(), roads[i].drop.x(),
+                             roads[i].drop.y(), 20));
+        }
+        const std::string name = std::string("one-") + roads[i].name;
+        std::optional<QRect> placed;
+        ASSERT_TRUE(waitPhotoOnPage(kPhotos[i], &placed, name)) << "not on the page";
+        upright(screen(name), *placed);
     }
 
     ASSERT_FALSE(program->waitExit(1s).has_value());

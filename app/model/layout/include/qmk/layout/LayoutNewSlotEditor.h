@@ -83,6 +83,11 @@ public:
     bool addEmptyImageSlot(const Point& center, const Size& size, bool inscribed);
     // The largest slot the settings allow, turned with the current paper.
     Size newSlotMaxSize_100mm() const;
+    // A new slot's size as the sheet carries it: a slot sized after its
+    // image (lying the way the image lies) is turned a quarter on an upright
+    // sheet that carries a landscape page, the page the preview shows turned,
+    // so that the slot is seen lying as its image does.
+    Size slotSizeOnSheet(const Size& slotSize, const ImageSize* imageSize) const;
 
     // ---- stacking order
     bool canFrontBackCurrentImageSlot() const;
