@@ -85,6 +85,7 @@ constexpr MessageRow messageTable[] = {
     {62, "IDS_MESSAGE_QUESTION_LAYOUT_APPLY_TYPE", Button::OKCancel, false, kAppName},
     {63, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, false, kAppName},
     {64, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, false, kAppName},
+    {65, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 
 // The questions shown in the confirm window with a check box that turns

@@ -49,6 +49,9 @@ enum MQTResult : int32_t {
     // The import added what it could but left files out (the request names
     // them).
     MQTResultFilesLeftOut = 64,
+    // Nothing on the computer opened the on-line manual's address (the
+    // request names the address).
+    MQTResultManualNotOpened = 65,
 };
 
 } // namespace qmk
