@@ -257,7 +257,7 @@ protected:
     // with an entry of each list, the brightness field with the panel at
     // its end.
     const QRect kPreview{0, 20, 670, 570};
-    const QRect kStrip{0, 660, 670, 100};
+    const QRect kStrip{0, 610, 670, 190};
     static constexpr long kPanelX = 950;
     static constexpr long kEntryHeight = 22;
     static constexpr long kCategoryY = 93;
