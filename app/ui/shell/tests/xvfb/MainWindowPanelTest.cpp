@@ -272,6 +272,8 @@ protected:
     static constexpr int kGalleryWrapRows = 3;
     static constexpr long kPrintPreviewX = 128;
     static constexpr long kPreviewTypeY = 66;
+    // The bar below the preview.
+    static constexpr long kBarY = 590;
     static constexpr long kBrightnessX = 1141;
     static constexpr long kBrightnessY = 182;
 };
@@ -527,6 +529,51 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
     EXPECT_TRUE(waitUntil([&] { return ticked("gw-ticked-again"); }, 30s))
         << "the box does not show ticked again";
     EXPECT_EQ(windows(), before) << "a window came on ticking";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The bar below the preview, its + and − buttons under the pointer: each
+// shows its tool tip (Add Page, Delete Page, Zoom Out, Zoom In from the
+// string tables) beside it while the pointer rests on it, and the tip goes
+// when the pointer leaves.
+TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderThePointer) {
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    // The tips show in the active window.
+    ASSERT_TRUE(focus(true));
+    const auto before = windows();
+    const struct {
+        const char* name;
+        long x;
+    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 284}, {"zoom-in", 427}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        ASSERT_TRUE(moveTo(button.x, kBarY - 4));
+        ASSERT_TRUE(moveTo(button.x, kBarY));
+        std::optional<qmk::testing::ScreenRect> tip;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (const std::string& window : windows()) {
+                    if (std::find(before.begin(), before.end(), window) == before.end()) {
+                        tip = geometry(window);
+                    }
+                }
+                return tip.has_value();
+            },
+            30s))
+            << "no tool tip";
+        screen(std::string("tip-") + button.name);
+        EXPECT_LT(std::abs(tip->x - button.x), 80) << "the tip is not beside its button";
+        EXPECT_LT(std::abs(tip->y - kBarY), 60) << "the tip is not beside its button";
+        EXPECT_GT(tip->width, 30) << "an empty tip";
+        ASSERT_TRUE(moveTo(300, 300));
+        ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the tip stays";
+    }
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
