@@ -2,10 +2,13 @@
 #include "qmk/common/WebManuals.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/common/ThreadUtil.h"
 #include "qmk/common/WebUtil.h"
 
 #include <cctype>
 #include <cstdio>
+#include <stdexcept>
+#include <utility>
 
 #ifndef MQT_APP_VERSION
 #error "MQT_APP_VERSION names the application's version"
@@ -63,6 +66,23 @@ std::string WebManuals::address(Page page) {
 
 void WebManuals::showInstructions() {
     WebUtil::open(address(Page::Instructions));
+}
+
+void WebManuals::showInstructions(std::function<void()> notOpened) {
+    // A report that finds the program ending (no main loop any more) is
+    // dropped.
+    auto report = [notOpened = std::move(notOpened)](bool opened) {
+        if (opened || !notOpened) {
+            return;
+        }
+        try {
+            ThreadUtil::runAsyncOnMainThread(notOpened);
+        } catch (const std::logic_error&) {
+        }
+    };
+    if (!WebUtil::open(address(Page::Instructions), report)) {
+        report(false);
+    }
 }
 
 void WebManuals::showFirstStep() {

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -79,6 +81,10 @@ bool isAddress(const std::string& text) {
 } // namespace
 
 bool WebUtil::open(const std::string& address) {
+    return open(address, nullptr);
+}
+
+bool WebUtil::open(const std::string& address, std::function<void(bool opened)> ended) {
     if (!isAddress(address)) {
         return false;
     }
@@ -89,8 +95,18 @@ bool WebUtil::open(const std::string& address) {
     if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
         return false;
     }
-    // The opener hands the address to the browser and ends.
-    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    // The opener hands the address to the browser and ends; its status
+    // says whether anything took the address.
+    std::thread([pid, ended = std::move(ended)] {
+        int status = 0;
+        pid_t reaped = -1;
+        do {
+            reaped = ::waitpid(pid, &status, 0);
+        } while (reaped < 0 && errno == EINTR);
+        if (ended) {
+            ended(reaped == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }).detach();
     return true;
 }
 

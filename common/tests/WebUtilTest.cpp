@@ -12,11 +12,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace qmk::common {
 namespace {
@@ -72,6 +75,27 @@ TEST_F(WebUtilOpen, NothingStartsForATextThatIsNoAddressOrWithoutAnOpener) {
     }
     const ScopedVariable path("PATH", (folder_ / "empty").string());
     EXPECT_FALSE(WebUtil::open("https://manual.example/"));
+}
+
+// The opener's exit status, reported once it has ended: 0 where it found a
+// program for the address, another (xdg-open's 3 or 4) where it did not.
+TEST_F(WebUtilOpen, TheOpenersEndSaysWhetherTheAddressWasOpened) {
+    for (const auto& [status, opened] : {std::pair{0, true}, {3, false}, {4, false}}) {
+        SCOPED_TRACE(status);
+        fs::create_directories(folder_ / "exits");
+        {
+            std::ofstream script(folder_ / "exits" / "xdg-open");
+            script << "#!/bin/sh\nexit " << status << "\n";
+        }
+        fs::permissions(folder_ / "exits" / "xdg-open", fs::perms::owner_all);
+        const ScopedVariable path("PATH", (folder_ / "exits").string() + ":" + path_);
+        std::promise<bool> ended;
+        ASSERT_TRUE(WebUtil::open("https://manual.example/",
+                                  [&ended](bool value) { ended.set_value(value); }));
+        auto answer = ended.get_future();
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_EQ(answer.get(), opened);
+    }
 }
 
 TEST_F(WebUtilOpen, AManualPageOpensItsAddress) {

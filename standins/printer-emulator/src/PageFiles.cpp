@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace printeremu {
 namespace {
@@ -21,6 +23,42 @@ const Element* findPageSetting(const std::vector<Element>& elements, const std::
         }
     }
     return nullptr;
+}
+
+// A whole number of at most nine digits; nullopt for any other text.
+std::optional<uint32_t> wholeNumber(const std::string& text) {
+    if (text.empty() || text.size() > 9) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return value;
+}
+
+// A length of the size's name ("210", "8.5") in hundredths of its unit.
+std::optional<uint32_t> hundredths(const std::string& text) {
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+    if (fraction.size() > 2 || (point != std::string::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    fraction.resize(2, '0');
+    const auto units = wholeNumber(whole);
+    const auto parts = wholeNumber(fraction);
+    if (!units || !parts || *units > 100000) {
+        return std::nullopt;
+    }
+    return *units * 100 + *parts;
+}
+
+uint32_t pixelsOf(uint32_t hundredthsOfMm, uint32_t resolution) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(hundredthsOfMm) * resolution / 2540.0 + 0.5);
 }
 
 struct PngFileCloser {
@@ -43,6 +81,15 @@ JobSettings settingsOf(const Record& record, const JobRecord& job) {
     };
     // The job's own link carries its configuration; a later document
     // overrides an earlier one.
+    const struct {
+        const char* name;
+        uint32_t JobSettings::*field;
+    } numbers[] = {
+        {"ravo:papersize_custom_width", &JobSettings::paperWidth},
+        {"ravo:papersize_custom_height", &JobSettings::paperHeight},
+        {"ravo:printarea_width", &JobSettings::printAreaWidth},
+        {"ravo:printarea_height", &JobSettings::printAreaHeight},
+    };
     for (const CommandRecord& sent : record.commands) {
         if (sent.connection != job.connection || !sent.command.parsed) {
             continue;
@@ -52,20 +99,85 @@ JobSettings settingsOf(const Record& record, const JobRecord& job) {
                 settings.*one.field = found->text;
             }
         }
+        for (const auto& one : numbers) {
+            if (const Element* found = findPageSetting(sent.command.params, one.name)) {
+                settings.*one.field = wholeNumber(found->text).value_or(0);
+            }
+        }
+    }
+    // A named size gives its own sides; the custom ones belong to a size of
+    // the user's.
+    if (const auto sides = paperSidesOf(settings.paper)) {
+        settings.paperWidth = sides->width;
+        settings.paperHeight = sides->height;
+    } else if (settings.paperWidth == 0 || settings.paperHeight == 0) {
+        settings.paperWidth = 0;
+        settings.paperHeight = 0;
     }
     return settings;
 }
 
-bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error) {
+std::optional<PaperSides> paperSidesOf(const std::string& name) {
+    const size_t last = name.rfind('_');
+    if (last == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string sides = name.substr(last + 1);
+    // Millimetres per unit of the name.
+    double scale = 0;
+    if (sides.size() > 2 && sides.compare(sides.size() - 2, 2, "mm") == 0) {
+        scale = 1;
+    } else if (sides.size() > 2 && sides.compare(sides.size() - 2, 2, "in") == 0) {
+        scale = 25.4;
+    }
+    const size_t by = sides.find('x');
+    if (scale == 0 || by == std::string::npos) {
+        return std::nullopt;
+    }
+    sides.resize(sides.size() - 2);
+    const auto width = hundredths(sides.substr(0, by));
+    const auto height = hundredths(sides.substr(by + 1));
+    if (!width || !height || *width == 0 || *height == 0) {
+        return std::nullopt;
+    }
+    return PaperSides{static_cast<uint32_t>(*width * scale + 0.5),
+                      static_cast<uint32_t>(*height * scale + 0.5)};
+}
+
+PaperSides sheetOf(const PageImage& page, const JobSettings& settings) {
+    PaperSides sheet{page.width, page.height};
+    if (page.resolution == 0 || settings.paperWidth == 0 || settings.paperHeight == 0) {
+        return sheet;
+    }
+    uint32_t width = pixelsOf(settings.paperWidth, page.resolution);
+    uint32_t height = pixelsOf(settings.paperHeight, page.resolution);
+    const bool areaAcross = settings.printAreaWidth > settings.printAreaHeight;
+    const bool areaGiven = settings.printAreaWidth > 0 && settings.printAreaHeight > 0;
+    const bool fitsOnlyTurned = (page.width > width || page.height > height) &&
+                                page.width <= height && page.height <= width;
+    if ((areaGiven && areaAcross != (width > height) && width != height) ||
+        (!areaGiven && fitsOnlyTurned)) {
+        std::swap(width, height);
+    }
+    sheet.width = std::max(width, page.width);
+    sheet.height = std::max(height, page.height);
+    return sheet;
+}
+
+bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error,
+                  PaperSides sheet) {
     if (page.width == 0 || page.height == 0 || page.bits < 8 || page.bits > 16 ||
         page.samples.size() < static_cast<size_t>(page.width) * page.height * 3) {
         *error = "the page has no pixels to write";
         return false;
     }
-    const uint32_t longer = std::max(page.width, page.height);
+    // The sheet's pixels beyond the printed area read white.
+    const uint32_t sheetWidth = std::max(sheet.width, page.width);
+    const uint32_t sheetHeight = std::max(sheet.height, page.height);
+    const uint32_t longer = std::max(sheetWidth, sheetHeight);
     const uint32_t factor = (longer + kPageFileSide - 1) / kPageFileSide;
-    const uint32_t width = (page.width + factor - 1) / factor;
-    const uint32_t height = (page.height + factor - 1) / factor;
+    const uint32_t width = (sheetWidth + factor - 1) / factor;
+    const uint32_t height = (sheetHeight + factor - 1) / factor;
     const std::unique_ptr<std::FILE, PngFileCloser> out(std::fopen(file.c_str(), "wb"));
     if (!out) {
         *error = "cannot write " + file.string();
@@ -100,8 +212,8 @@ bool writePagePng(const PageImage& page, const std::filesystem::path& file, std:
             // The mean of the factor × factor pixels the output pixel covers.
             uint64_t sums[3] = {0, 0, 0};
             uint64_t count = 0;
-            for (uint32_t dy = 0; dy < factor && y * factor + dy < page.height; ++dy) {
-                for (uint32_t dx = 0; dx < factor && x * factor + dx < page.width; ++dx) {
+            for (uint32_t dy = 0; dy < factor && y * factor + dy < sheetHeight; ++dy) {
+                for (uint32_t dx = 0; dx < factor && x * factor + dx < sheetWidth; ++dx) {
                     for (unsigned c = 0; c < 3; ++c) {
                         sums[c] += page.sample(x * factor + dx, y * factor + dy, c) >> shift;
                     }
@@ -143,14 +255,15 @@ std::vector<std::filesystem::path> writeJobFiles(const Record& record, const Job
                                                  std::string* error) {
     std::vector<std::filesystem::path> written;
     const std::string stem = "job-" + job.jobId;
+    const JobSettings settings = settingsOf(record, job);
     for (size_t at = 0; at < job.stream.pages.size(); ++at) {
+        const PageImage& page = job.stream.pages[at];
         const auto file = folder / (stem + "-page-" + std::to_string(at + 1) + ".png");
-        if (!writePagePng(job.stream.pages[at], file, error)) {
+        if (!writePagePng(page, file, error, sheetOf(page, settings))) {
             return written;
         }
         written.push_back(file);
     }
-    const JobSettings settings = settingsOf(record, job);
     const auto text = folder / (stem + ".txt");
     std::ofstream out(text);
     out << "job=" << job.jobId << "\n"

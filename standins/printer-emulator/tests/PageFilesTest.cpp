@@ -2,7 +2,9 @@
 // at 8 bits (16-bit samples keep their high byte), a page larger than the
 // file's side is reduced by a whole factor to the mean of the pixels it
 // covers, an empty page is refused; the job's text file names the settings
-// its own link sent, nested or not, and not those of another link.
+// its own link sent, nested or not, and not those of another link. The
+// picture is the whole sheet: the paper the job names at the page's
+// resolution, turned as its print area lies, white beyond what was printed.
 #include "printeremu/PageFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace printeremu {
@@ -155,6 +159,137 @@ TEST_F(PageFilesTest, TheJobsFilesNameTheSettingsOfItsOwnLink) {
     for (const char* line : {"paper=iso_a4\n", "media=photogloss\n", "quality=high\n",
                              "inputbin=inputbin_p1\n", "copies=2\n", "pages=1\n"}) {
         EXPECT_NE(text.str().find(line), std::string::npos) << line << " in\n" << text.str();
+    }
+}
+
+TEST_F(PageFilesTest, ThePapersSidesComeFromItsNameAndTheSheetFromThePaperAtThePagesResolution) {
+    const struct {
+        const char* name;
+        std::optional<PaperSides> sides;
+    } names[] = {
+        {"iso_a4_210x297mm", PaperSides{21000, 29700}},
+        {"na_letter_8.5x11in", PaperSides{21590, 27940}},
+        {"custom_tenzo_17x25in", PaperSides{43180, 63500}},
+        {"na_super-b_13x19in", PaperSides{33020, 48260}},
+        {"iso_a4", std::nullopt},
+        {"UserDefinitionSize", std::nullopt},
+        {"odd_10x297cm", std::nullopt},
+        {"odd_x297mm", std::nullopt},
+        {"odd_8.x11in", std::nullopt},
+        {"odd_8.125x11in", std::nullopt},
+        {"odd_0x11in", std::nullopt},
+    };
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.name);
+        const auto sides = paperSidesOf(c.name);
+        ASSERT_EQ(sides.has_value(), c.sides.has_value());
+        if (sides) {
+            EXPECT_EQ(sides->width, c.sides->width);
+            EXPECT_EQ(sides->height, c.sides->height);
+        }
+    }
+
+    // At 254 dpi a pixel is a tenth of a millimetre: A4 is 2100 × 2970.
+    const auto settings = [](const char* paper, uint32_t areaWidth, uint32_t areaHeight) {
+        JobSettings s;
+        s.paper = paper;
+        if (const auto sides = paperSidesOf(paper)) {
+            s.paperWidth = sides->width;
+            s.paperHeight = sides->height;
+        }
+        s.printAreaWidth = areaWidth;
+        s.printAreaHeight = areaHeight;
+        return s;
+    };
+    const auto page = [](uint32_t width, uint32_t height, uint32_t resolution) {
+        PageImage p;
+        p.width = width;
+        p.height = height;
+        p.resolution = resolution;
+        return p;
+    };
+    const struct {
+        const char* what;
+        PageImage page;
+        JobSettings settings;
+        uint32_t width, height;
+    } sheets[] = {
+        {"upright", page(1000, 500, 254), settings("iso_a4_210x297mm", 20400, 28500), 2100, 2970},
+        {"across by its print area", page(1000, 500, 254),
+         settings("iso_a4_210x297mm", 28500, 20400), 2970, 2100},
+        {"across as only so the print fits", page(2500, 1000, 254),
+         settings("iso_a4_210x297mm", 0, 0), 2970, 2100},
+        {"a print larger than the paper", page(3000, 3100, 254), settings("iso_a4_210x297mm", 0, 0),
+         3000, 3100},
+        {"a size of the user's", page(100, 100, 254), settings("UserDefinitionSize", 0, 0), 100,
+         100},
+        {"no resolution", page(1000, 500, 0), settings("iso_a4_210x297mm", 0, 0), 1000, 500},
+        {"no paper named", page(1000, 500, 254), settings("", 0, 0), 1000, 500},
+    };
+    for (const auto& c : sheets) {
+        SCOPED_TRACE(c.what);
+        const PaperSides sheet = sheetOf(c.page, c.settings);
+        EXPECT_EQ(sheet.width, c.width);
+        EXPECT_EQ(sheet.height, c.height);
+    }
+}
+
+TEST_F(PageFilesTest, TheJobsPictureIsTheWholeSheetWhiteBeyondWhatWasPrinted) {
+    const auto element = [](std::string name, std::string text) {
+        return Element{std::move(name), std::move(text), {}, {}};
+    };
+    const struct {
+        const char* what;
+        std::vector<Element> params;
+        uint32_t width, height;
+    } cases[] = {
+        // 2 × 3 mm at 254 dpi: 20 × 30 pixels.
+        {"a named size", {element("ravo:papersize", "odd_2x3mm")}, 20, 30},
+        {"a size of the user's",
+         {element("ravo:papersize", "UserDefinitionSize"),
+          element("ravo:papersize_custom_width", "250"),
+          element("ravo:papersize_custom_height", "150"), element("ravo:printarea_width", "250"),
+          element("ravo:printarea_height", "150")},
+         25,
+         15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record record;
+        CommandRecord sent;
+        sent.connection = 3;
+        sent.command.parsed = true;
+        sent.command.operation = "SetJobConfiguration";
+        sent.command.params = c.params;
+        record.commands = {sent};
+        JobRecord job;
+        job.connection = 3;
+        job.jobId = "00000009";
+        job.stream.checked = true;
+        job.stream.ok = true;
+        // What was printed: 10 × 8 pixels, black at its top left, one
+        // pixel in from the sheet's edges.
+        PageImage printed = pageOf(10, 8, 8, {200, 200, 200}, {0, 0, 0}, 3);
+        printed.resolution = 254;
+        job.stream.pages = {printed};
+        std::string error;
+        const auto files = writeJobFiles(record, job, folder_, &error);
+        ASSERT_EQ(files.size(), 2U) << error;
+        const RgbPicture read = readPng(files[0]);
+        ASSERT_EQ(read.width, c.width);
+        ASSERT_EQ(read.height, c.height);
+        const auto at = [&](uint32_t x, uint32_t y) {
+            const uint8_t* p = &read.rgb[(static_cast<size_t>(y) * read.width + x) * 3];
+            return std::vector<uint8_t>(p, p + 3);
+        };
+        EXPECT_EQ(at(0, 0), (std::vector<uint8_t>{0, 0, 0}));
+        EXPECT_EQ(at(9, 7), (std::vector<uint8_t>{200, 200, 200}));
+        for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{10, 0},
+                                   {0, 8},
+                                   {c.width - 1, c.height - 1},
+                                   {c.width - 1, 0}}) {
+            EXPECT_EQ(at(x, y), (std::vector<uint8_t>{255, 255, 255})) << x << ", " << y;
+        }
     }
 }
 

@@ -86,6 +86,7 @@ constexpr MessageRow messageTable[] = {
     {63, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, false, kAppName},
     {64, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, false, kAppName},
     {65, "IDS_MESSAGE_WARNING_PRINTER_STOPPED", Button::OK, false, kAppName},
+    {66, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 
 // The questions shown in the confirm window with a check box that turns

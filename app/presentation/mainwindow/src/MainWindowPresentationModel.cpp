@@ -1443,7 +1443,15 @@ void MainWindowPresentationModel::onSwitchSettingsAreaDeployed() {
 }
 
 void MainWindowPresentationModel::onShowInstructions() {
-    common::WebManuals::showInstructions();
+    // Where nothing opens the manual the user is told, with its address.
+    const std::weak_ptr<MainWindowPresentationModelBase> self = getSelfPointer();
+    common::WebManuals::showInstructions([self] {
+        if (const auto window = self.lock()) {
+            ResultMessageAction::showErrorMessageIfNecessary(
+                window.get(), MQTResultManualNotOpened,
+                {common::WebManuals::address(common::WebManuals::Page::Instructions)}, nullptr);
+        }
+    });
 }
 
 void MainWindowPresentationModel::onShowPrivacyPolicy() {

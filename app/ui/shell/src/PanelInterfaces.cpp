@@ -324,7 +324,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     row->setContentsMargins(4, 2, 4, 2);
     toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
                "isPageAddEnable", "isPageAddDeleteHidden");
-    toolButton(root, row, "pageDeleteButton", "-", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
+    toolButton(root, row, "pageDeleteButton", "\u2212", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
                "isPageDeleteEnable", "isPageAddDeleteHidden");
     auto* direction =
         toolTextPopUp(root, "pageDirectionPopUpButton", nullptr, "currentPageDirectionID");
@@ -349,7 +349,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
                "gotoNextPage", "isGotoNextPageEnable", nullptr);
     row->addStretch();
-    toolButton(root, row, "zoomOutButton", "-", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
+    toolButton(root, row, "zoomOutButton", "\u2212", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
                "isZoomOutEnable", nullptr);
     auto* scale =
         toolTextPopUp(root, "scaleSelectButton", "zoomPresetItems", "currentZoomPresetID");

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,20 @@ void QMKThumbnailAreaViewController::viewDidLoad() {
     }
     widthBase_ = root->property("widthConstraint").toDouble();
     heightBase_ = root->property("heightConstraint").toDouble();
+    // At the bottom the strip holds an entry whole with every control it
+    // may show (its name, its count row, its print box), the bar above it
+    // and the scroll bar below it, whatever the style's metrics.
+    {
+        MQTThumbnailItemView sample;
+        int needed = sample.sizeHint().height();
+        if (closeBarButton_) {
+            needed += closeBarButton_->sizeHint().height();
+        }
+        if (scrollView_) {
+            needed += scrollView_->horizontalScrollBar()->sizeHint().height();
+        }
+        heightBase_ = std::max(heightBase_, static_cast<double>(needed));
+    }
     updateThumbnailAreaView();
     registerForCollectionViewDragAndDrop();
     reloadCollectionView();

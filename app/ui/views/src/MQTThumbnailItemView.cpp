@@ -36,6 +36,8 @@ MQTThumbnailItemView::MQTThumbnailItemView(QWidget* parent)
     column->addWidget(countOperationView_, 0, Qt::AlignHCenter);
     targetToPrintButton_->setFixedSize(20, 18);
     column->addWidget(targetToPrintButton_, 0, Qt::AlignHCenter);
+    // A strip taller than the entry leaves the room below it.
+    column->addStretch();
     setFixedWidth(104);
 }
 

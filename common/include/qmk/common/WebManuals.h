@@ -4,6 +4,7 @@
 // The host is a setting of the program.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qmk::common {
@@ -19,6 +20,10 @@ public:
 
     // Open the page (WebUtil::open); nothing is reported.
     static void showInstructions();
+    // The instructions; `notOpened` runs later on the main thread when no
+    // opener could be started or the opener found nothing to show the page
+    // with (no browser).
+    static void showInstructions(std::function<void()> notOpened);
     static void showFirstStep();
     static void showLayoutPlugInHelpMain();
     static void showLayoutPlugInHelpFrameSize();

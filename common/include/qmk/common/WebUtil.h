@@ -2,6 +2,7 @@
 // address in the user's browser.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qmk::common {
@@ -18,6 +19,11 @@ public:
     // when the text is no address (no scheme such as "https:", nothing after
     // it, or a control character in it) or the opener cannot be started.
     static bool open(const std::string& address);
+    // The same; once the opener has ended, `ended` is called on the thread
+    // that reaped it, with true when the opener reported success (it found
+    // a program for the address) and false when it failed. Not called when
+    // open answers false.
+    static bool open(const std::string& address, std::function<void(bool opened)> ended);
 };
 
 } // namespace qmk::common

@@ -1,13 +1,15 @@
 // The pages a printer rebuilt from its print jobs as files a person can
-// look at: each page a PNG (8 bits per sample, reduced by a whole factor to
-// at most kPageFileSide pixels on its longer side) and, per job, a small text
-// file with the job's settings (paper, media, quality, copies).
+// look at: each page a PNG of the whole sheet (8 bits per sample, white where
+// nothing was printed, reduced by a whole factor to at most kPageFileSide
+// pixels on its longer side) and, per job, a small text file with the job's
+// settings (paper, media, quality, copies).
 #pragma once
 
 #include "printeremu/Record.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,38 @@ struct JobSettings {
     std::string quality;
     std::string inputBin;
     uint32_t copies = 0;
+    // The paper's sides in hundredths of a millimetre, from the size's name
+    // ("iso_a4_210x297mm", "na_letter_8.5x11in") or, for a size of the
+    // user's, its custom width and height; 0 when the job does not say.
+    uint32_t paperWidth = 0;
+    uint32_t paperHeight = 0;
+    // The print area's sides as the job sent them (0 when it did not): a
+    // print area wider than high puts the paper's longer side across.
+    uint32_t printAreaWidth = 0;
+    uint32_t printAreaHeight = 0;
 };
 JobSettings settingsOf(const Record& record, const JobRecord& job);
 
-// The page as an 8-bit RGB PNG; false with a message when it cannot be
-// written (an empty page, a folder that is not there).
-bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error);
+// The sides, in hundredths of a millimetre, that a paper size's name ends
+// with ("_210x297mm", "_8.5x11in"); nullopt for a name without them.
+struct PaperSides {
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+std::optional<PaperSides> paperSidesOf(const std::string& name);
+
+// The whole sheet of a page in its own pixels: the paper at the page's
+// resolution, its longer side across when the print area is wider than high
+// or when only so the printed area fits, and never smaller than the printed
+// area; the printed area alone when the paper or the resolution is unknown.
+PaperSides sheetOf(const PageImage& page, const JobSettings& settings);
+
+// The page as an 8-bit RGB PNG of `sheet` pixels (the page's own extent
+// when smaller or not given), white beyond the printed area; false with a
+// message when it cannot be written (an empty page, a folder that is not
+// there).
+bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error,
+                  PaperSides sheet = {});
 
 // An 8-bit RGB picture read back from a PNG file.
 struct RgbPicture {
@@ -39,8 +67,8 @@ struct RgbPicture {
 // The PNG as 8-bit RGB; empty (width 0) for a file that is no PNG.
 RgbPicture readRgbPng(const std::filesystem::path& file);
 
-// The job's pages as "job-<id>-page-<n>.png" (n from 1) and its settings as
-// "job-<id>.txt" in the folder; the files written, in that order. A job
+// The job's pages as "job-<id>-page-<n>.png" (n from 1), each its whole
+// sheet, and its settings as "job-<id>.txt" in the folder; the files written, in that order. A job
 // without rebuilt pages gives only its text file.
 std::vector<std::filesystem::path> writeJobFiles(const Record& record, const JobRecord& job,
                                                  const std::filesystem::path& folder,

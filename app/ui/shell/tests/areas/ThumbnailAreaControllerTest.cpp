@@ -25,6 +25,7 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTCheckButton.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
 #include "qmk/ui/views/MQTSkinImages.h"
@@ -206,6 +207,34 @@ TEST_F(ThumbnailAreaController, TheLayoutTypeSetsTheDirectionTheFixedSideAndTheC
     EXPECT_FALSE(controller_->isDeployed());
     controller_->setIsDeployed(true);
     EXPECT_TRUE(controller_->isDeployed());
+}
+
+// At the bottom, whatever the style's metrics, an entry shows whole: its
+// count row and its print box lie inside the strip's visible part.
+TEST_F(ThumbnailAreaController, AtTheBottomAnEntryShowsWholeWithItsCountRowAndPrintBox) {
+    controller_->setThumbnailAreaViewLayoutType(1);
+    const auto item = std::static_pointer_cast<view_model::ThumbnailItemPresentationModelBase>(
+        items().front()->presentationModel());
+    ASSERT_TRUE(item);
+    item->setIsPrintVisibility(true);
+    QWidget* view = controller_->view();
+    view->setGeometry(0, 0, 640, view->height());
+    view->layout()->activate();
+    QApplication::processEvents();
+    auto* scroll = view->findChild<QScrollArea*>(QStringLiteral("scrollView"));
+    ASSERT_NE(scroll, nullptr);
+    scroll->widget()->layout()->activate();
+    QApplication::processEvents();
+    auto* entry = dynamic_cast<MQTThumbnailItemView*>(strip()->itemView(0));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->targetToPrintButton()->isHidden());
+    for (QWidget* part : {static_cast<QWidget*>(entry->countOperationView()),
+                          static_cast<QWidget*>(entry->targetToPrintButton())}) {
+        const QRect shown(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+            << part->metaObject()->className() << " at " << shown.y() << "+" << shown.height()
+            << " in a strip " << scroll->viewport()->height() << " high";
+    }
 }
 
 TEST_F(ThumbnailAreaController, TheDropIndexFollowsTheThumbnailsMiddleAndTheAddingMode) {

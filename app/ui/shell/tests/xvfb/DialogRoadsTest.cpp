@@ -13,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -74,7 +77,9 @@ protected:
         return program;
     }
     // A menu of the menu bar opened from File by `rights` presses of Right
-    // (Edit 1 ... Printer 6), then the keys that pick its item.
+    // (Edit 1 ... Printer 6; -1, one press of Left, is the application's
+    // menu, -2 Help, the last of the window's), then
+    // the keys that pick its item.
     bool menuItem(int rights, const std::vector<std::string>& pick) {
         if (!focus(true) || !click(kFileMenuX, kMenuBarY)) {
             return false;
@@ -82,6 +87,9 @@ protected:
         std::vector<std::string> arguments = {"xdotool", "key", "--delay", "150"};
         for (int i = 0; i < rights; ++i) {
             arguments.push_back("Right");
+        }
+        for (int i = 0; i > rights; --i) {
+            arguments.push_back("Left");
         }
         arguments.insert(arguments.end(), pick.begin(), pick.end());
         return tool(arguments).has_value();
@@ -117,6 +125,7 @@ protected:
     static constexpr long kFileMenuX = 96;
     static constexpr long kMenuBarY = 9;
     static constexpr int kPrinterMenu = 6;
+    static constexpr int kHelpMenu = -2;
     // The print settings' Custom Paper Sizes button on the screen; the size
     // list's buttons and first row.
     static constexpr long kCustomPaperSizesX = 1105;
@@ -316,6 +325,58 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
         ASSERT_TRUE(keys({"Escape"}));
         ASSERT_TRUE(waitGone(dialog.title)) << "Escape left the window open";
     }
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// Help > Instructions where nothing opens web pages (the desktop's opener
+// fails, as xdg-open does without a browser): a message says so, with the
+// manual's address; its OK closes it and the program goes on.
+TEST_F(DialogRoadsTest, InstructionsThatNothingOpensAreToldInAMessage) {
+    const fs::path bin = home_ / "no-browser";
+    const fs::path handed = home_ / "handed-to-the-opener";
+    fs::create_directories(bin);
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" << handed.string() << "'\n"
+               << "echo 'xdg-open: no method available for opening' >&2\nexit 3\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const auto program =
+        startProgram("first", {{"PATH", bin.string() + ":" + (path ? path : "/usr/bin:/bin")}});
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto before = windows();
+
+    ASSERT_TRUE(menuItem(kHelpMenu, {}));
+    shot("help-menu");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil(
+        [&] { return qmk::testing::readWholeFile(handed).find('\n') != std::string::npos; }, 30s))
+        << "the opener was not started\n"
+        << program->errors();
+    EXPECT_EQ(qmk::testing::readWholeFile(handed).rfind("https://", 0), 0U)
+        << qmk::testing::readWholeFile(handed);
+    std::optional<qmk::testing::ScreenRect> message;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& window : windows()) {
+                if (std::find(before.begin(), before.end(), window) == before.end()) {
+                    message = geometry(window);
+                }
+            }
+            return message.has_value();
+        },
+        30s))
+        << "no message";
+    shot("instructions-not-opened");
+    // Its OK, the last button of its bottom row.
+    ASSERT_TRUE(click(message->x + message->width - 52, message->y + message->height - 16));
+    ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the message stays";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

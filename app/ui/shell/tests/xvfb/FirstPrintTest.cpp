@@ -6,10 +6,12 @@
 // automatic one, or by the address 127.0.0.1), the printer's check box
 // clicked, Add, the registration's status window; the printer is then the
 // program's (its printer file names it, no question at the next start) and
-// stays after a restart. Then the first print: a photograph opened through
-// File > Open, placed by its thumbnail's plus, printed through File >
-// Print…, the confirmation and the progress window, and the emulator's
-// page picture showing it in its colours where the preview showed it.
+// stays after a restart. Then the first print: two photographs opened
+// through File > Open (both chosen in the file dialog's list), placed by
+// their thumbnails' plus buttons on the page's two slots, printed through
+// File > Print…, the confirmation and the progress window, and the
+// emulator's page picture (the whole sheet) showing each in its colours
+// where the preview showed it.
 #include "XvfbProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
@@ -324,8 +326,18 @@ protected:
     static constexpr long kMenuBarY = 9;
     static constexpr uint32_t kStripRight = 780;
     static constexpr uint32_t kPreviewBottom = 600;
-    static constexpr long kFirstPlusX = 82;
-    static constexpr long kFirstPlusY = 791;
+    // The settings panel's layout category pop-up.
+    static constexpr long kCategoryX = 1135;
+    static constexpr long kCategoryY = 86;
+    // In the file dialog: its list's first file and its file name field.
+    static constexpr long kFirstFileX = 155;
+    static constexpr long kFirstFileY = 69;
+    static constexpr long kNameFieldLeft = 100;
+    static constexpr long kNameFieldRight = 500;
+    static constexpr long kNameFieldFromBottom = 53;
+    // A thumbnail's plus, from its picture's middle and its bottom.
+    static constexpr long kPlusFromCentre = 32;
+    static constexpr long kPlusBelowPicture = 47;
     // How far a printed half's mean colour may lie from the photograph's.
     static constexpr double kColourTolerance = 40;
     // A dialog's OK, from its bottom right corner.
@@ -375,8 +387,7 @@ TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
     });
 }
 
-// A photograph of two halves, green on the left and blue on the right, as
-// a real JPEG.
+// Two photographs of flat colours, a green and a blue one, as real JPEGs.
 const unsigned char kGreen[3] = {30, 180, 60};
 const unsigned char kBlue[3] = {20, 40, 230};
 bool isGreen(const uint8_t* p) {
@@ -386,16 +397,19 @@ bool isBlue(const uint8_t* p) {
     return p[2] > 150 && p[0] < 100 && p[1] < 130;
 }
 
-// Where the photograph's halves lie in a picture (within its top left
-// `right` × `bottom`): each half's centre as fractions of the box both
-// fill, and each half's mean colour over the middle of its own box.
-struct Half {
+// Where the photographs lie in a picture (within its top left `right` ×
+// `bottom`): each one's pixels, its box, its centre as fractions of the box
+// both fill, and its mean colour over the middle of its own box.
+struct PlacedPhoto {
     long pixels = 0;
+    uint32_t left = UINT32_MAX, top = UINT32_MAX, right = 0, bottom = 0;
     double x = 0, y = 0;
     double mean[3] = {0, 0, 0};
 };
 struct PhotoPlaces {
-    Half green, blue;
+    PlacedPhoto green, blue;
+    // The box both fill.
+    uint32_t left = UINT32_MAX, top = UINT32_MAX, right = 0, bottom = 0;
 };
 PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint32_t bottom) {
     struct Box {
@@ -422,24 +436,32 @@ PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint
     for (uint32_t y = 0; y < height; ++y) {
         for (uint32_t x = 0; x < width; ++x) {
             const uint8_t* p = at(x, y);
-            const int half = isGreen(p) ? 0 : isBlue(p) ? 1 : -1;
-            if (half >= 0) {
-                boxes[half].add(x, y);
+            const int photo = isGreen(p) ? 0 : isBlue(p) ? 1 : -1;
+            if (photo >= 0) {
+                boxes[photo].add(x, y);
                 both.add(x, y);
             }
         }
     }
     PhotoPlaces places;
-    Half* halves[2] = {&places.green, &places.blue};
+    places.left = both.left;
+    places.top = both.top;
+    places.right = both.right;
+    places.bottom = both.bottom;
+    PlacedPhoto* photos[2] = {&places.green, &places.blue};
     for (int i = 0; i < 2; ++i) {
         const Box& box = boxes[i];
-        Half& half = *halves[i];
-        half.pixels = box.pixels;
+        PlacedPhoto& photo = *photos[i];
+        photo.pixels = box.pixels;
         if (box.pixels == 0) {
             continue;
         }
-        half.x = (box.sumX / box.pixels - both.left) / std::max(1U, both.right - both.left);
-        half.y = (box.sumY / box.pixels - both.top) / std::max(1U, both.bottom - both.top);
+        photo.left = box.left;
+        photo.top = box.top;
+        photo.right = box.right;
+        photo.bottom = box.bottom;
+        photo.x = (box.sumX / box.pixels - both.left) / std::max(1U, both.right - both.left);
+        photo.y = (box.sumY / box.pixels - both.top) / std::max(1U, both.bottom - both.top);
         // The middle half of the box, every pixel in it.
         const uint32_t marginX = (box.right - box.left) / 4;
         const uint32_t marginY = (box.bottom - box.top) / 4;
@@ -447,63 +469,129 @@ PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint
         for (uint32_t y = box.top + marginY; y <= box.bottom - marginY; ++y) {
             for (uint32_t x = box.left + marginX; x <= box.right - marginX; ++x) {
                 for (int c = 0; c < 3; ++c) {
-                    half.mean[c] += at(x, y)[c];
+                    photo.mean[c] += at(x, y)[c];
                 }
                 ++count;
             }
         }
-        for (double& channel : half.mean) {
+        for (double& channel : photo.mean) {
             channel /= std::max(1L, count);
         }
     }
     return places;
 }
 
-TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureAsPreviewed) {
+// The white page's box in the preview (within its top left `right` ×
+// `bottom`): the rows and columns mostly white.
+std::optional<std::pair<uint32_t, uint32_t>> pageSidesOf(const printeremu::RgbPicture& picture,
+                                                         uint32_t right, uint32_t bottom) {
+    const uint32_t width = std::min(right, picture.width);
+    const uint32_t height = std::min(bottom, picture.height);
+    const auto white = [&](uint32_t x, uint32_t y) {
+        const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+        return p[0] > 245 && p[1] > 245 && p[2] > 245;
+    };
+    uint32_t columns = 0;
+    for (uint32_t x = 0; x < width; ++x) {
+        uint32_t count = 0;
+        for (uint32_t y = 0; y < height; ++y) {
+            count += white(x, y) ? 1 : 0;
+        }
+        columns += count > 20 ? 1 : 0;
+    }
+    uint32_t rows = 0;
+    for (uint32_t y = 0; y < height; ++y) {
+        uint32_t count = 0;
+        for (uint32_t x = 0; x < width; ++x) {
+            count += white(x, y) ? 1 : 0;
+        }
+        rows += count > 20 ? 1 : 0;
+    }
+    if (columns == 0 || rows == 0) {
+        return std::nullopt;
+    }
+    return std::pair(columns, rows);
+}
+
+TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictureAsPreviewed) {
     registerThePrinter([&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); });
     if (HasFatalFailure()) {
         return;
     }
-    const fs::path photo = home_ / "photos" / "halves.jpg";
-    {
-        const fs::path ppm = home_ / "photos" / "halves.ppm";
-        std::ofstream out(ppm, std::ios::binary);
-        out << "P6\n600 400\n255\n";
-        for (int y = 0; y < 400; ++y) {
-            for (int x = 0; x < 600; ++x) {
-                out.write(reinterpret_cast<const char*>(x < 300 ? kGreen : kBlue), 3);
-            }
-        }
-        out.close();
-        ASSERT_TRUE(tool(
-            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + photo.string() + "'"}));
-    }
+    flatJpeg("green", kGreen[0], kGreen[1], kGreen[2]);
+    flatJpeg("blue", kBlue[0], kBlue[1], kBlue[2]);
     const auto program = start("print");
     ASSERT_TRUE(waitShown(*program)) << program->errors();
     ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    // The page layout category from its pop-up, the entry below the
+    // current one: its page of two slots.
+    ASSERT_TRUE(clickOpening(kCategoryX, kCategoryY)) << "the category pop-up did not open";
+    ASSERT_TRUE(click(kCategoryX - 21, kCategoryY + 22));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    shot("category");
 
-    // File > Open…: the menu bar's File, its first item; the name typed
-    // into the file dialog.
+    // File > Open…: the menu bar's File, its first item. In the file
+    // dialog the photographs' folder typed and entered, a press in its list
+    // of files and Ctrl+A: both photographs chosen, Return opens them.
     ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
     shot("file-menu");
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type(photo.string()));
-    shot("open");
+    std::optional<std::string> dialog;
+    ASSERT_TRUE(waitUntil(
+        [&] { return visibleWindows() == 2 && (dialog = frontWindow()).has_value(); }, 30s))
+        << "no file dialog";
+    ASSERT_TRUE(type((home_ / "photos").string()));
     ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
-    const fs::path screen = screenshots() / "FirstPrint-screen.png";
-    const auto strip = [&] {
-        grab(screen, {});
-        return placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
+    const auto box = geometry(*dialog);
+    ASSERT_TRUE(box);
+    // The dialog fills its list once it is in the folder and may give the
+    // file name field the keys again: the first file pressed and Ctrl+A
+    // until the field names the files chosen.
+    const fs::path dialogShot = screenshots() / "FirstPrint-dialog.png";
+    const auto nameFieldHoldsText = [&] {
+        grab(dialogShot, {});
+        const printeremu::RgbPicture picture = printeremu::readRgbPng(dialogShot);
+        long dark = 0;
+        const long y0 = box->y + box->height - kNameFieldFromBottom - 6;
+        for (long y = y0; y < y0 + 12 && y < static_cast<long>(picture.height); ++y) {
+            for (long x = box->x + kNameFieldLeft;
+                 x < box->x + kNameFieldRight && x < static_cast<long>(picture.width); ++x) {
+                const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+                dark += p[0] < 100 && p[1] < 100 && p[2] < 100 ? 1 : 0;
+            }
+        }
+        return dark > 40;
     };
-    ASSERT_TRUE(waitUntil([&] { return strip().blue.pixels > 500; }, 60s)) << "no thumbnail";
+    bool chosen = false;
+    for (int attempt = 0; attempt < 10 && !chosen; ++attempt) {
+        ASSERT_TRUE(click(box->x + kFirstFileX, box->y + kFirstFileY));
+        ASSERT_TRUE(keys({"ctrl+a"}));
+        chosen = waitUntil(nameFieldHoldsText, 3s);
+    }
+    shot("open");
+    ASSERT_TRUE(chosen) << "the dialog's list did not choose the files";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s)) << "the dialog stays";
+    const fs::path screen = screenshots() / "FirstPrint-screen.png";
+    PhotoPlaces strip;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            grab(screen, {});
+            strip = placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
+            return strip.green.pixels > 500 && strip.blue.pixels > 500;
+        },
+        60s))
+        << "the strip does not show both photographs";
     shot("opened");
 
-    // Placed by the plus below its thumbnail: the photograph in the preview.
-    ASSERT_TRUE(clickIn("^Marquetta$", kFirstPlusX, kFirstPlusY));
+    // Each placed by the plus below its thumbnail: the page's two slots
+    // show them.
+    for (const PlacedPhoto* thumbnail : {&strip.green, &strip.blue}) {
+        const long centre = static_cast<long>(thumbnail->left + thumbnail->right) / 2;
+        ASSERT_TRUE(click(centre + kPlusFromCentre, thumbnail->bottom + kPlusBelowPicture));
+    }
     PhotoPlaces shown;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -512,8 +600,11 @@ TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureA
             return shown.green.pixels > 5000 && shown.blue.pixels > 5000;
         },
         60s))
-        << "the photograph is not in the preview";
+        << "the photographs are not in the preview";
     shot("placed");
+    const auto previewPage =
+        pageSidesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
+    ASSERT_TRUE(previewPage) << "no page in the preview";
 
     // File > Print… (the third item), the confirmation's OK by its
     // default, the progress window while the job goes out.
@@ -545,25 +636,68 @@ TEST_F(FirstPrintTest, APhotographOpenedPlacedAndPrintedArrivesAsThePagePictureA
     shot("printed");
     fs::copy_file(page, screenshots() / "FirstPrint-page.png",
                   fs::copy_options::overwrite_existing);
-    EXPECT_NE(qmk::testing::readWholeFile(settings).find("paper=iso_a4_210x297mm"),
-              std::string::npos)
-        << qmk::testing::readWholeFile(settings);
+    const std::string jobText = qmk::testing::readWholeFile(settings);
+    EXPECT_NE(jobText.find("paper=iso_a4_210x297mm"), std::string::npos) << jobText;
+    EXPECT_NE(jobText.find("pages=1\n"), std::string::npos) << "both on one page\n" << jobText;
 
-    // The page shows the photograph: each half in its colour, where the
-    // preview showed it. The preview shows the portrait sheet turned a
-    // quarter, its top to the left: a point (x, y) of the page is seen at
-    // (y, 1 - x).
+    // The picture is the whole A4 sheet, white at its edges.
     const printeremu::RgbPicture sheet = printeremu::readRgbPng(page);
+    ASSERT_GT(sheet.width, 0U);
     EXPECT_GT(sheet.height, sheet.width) << "A4 goes out portrait";
+    EXPECT_NEAR(static_cast<double>(sheet.height) / sheet.width, 297.0 / 210.0, 0.01)
+        << sheet.width << " × " << sheet.height << " is not the A4 sheet";
+    const auto whiteAt = [&](uint32_t x, uint32_t y) {
+        const uint8_t* p = &sheet.rgb[(static_cast<size_t>(y) * sheet.width + x) * 3];
+        return p[0] > 245 && p[1] > 245 && p[2] > 245;
+    };
+    for (uint32_t y = 0; y < sheet.height; y += 7) {
+        EXPECT_TRUE(whiteAt(sheet.width - 1, y) && whiteAt(0, y)) << "row " << y;
+    }
+    for (uint32_t x = 0; x < sheet.width; x += 7) {
+        EXPECT_TRUE(whiteAt(x, sheet.height - 1) && whiteAt(x, 0)) << "column " << x;
+    }
+
+    // The page shows both photographs in their colours, where the preview
+    // showed them. The preview shows the sheet as it lies there: upright,
+    // or turned a quarter, its top to the left (a point (x, y) of the page
+    // seen at (y, 1 - x)).
+    const bool turned = previewPage->first > previewPage->second;
     const PhotoPlaces printed = placesOf(sheet, UINT32_MAX, UINT32_MAX);
-    const std::tuple<const char*, const Half&, const Half&, const unsigned char*> halves[] = {
-        {"green", shown.green, printed.green, kGreen}, {"blue", shown.blue, printed.blue, kBlue}};
-    for (const auto& [name, onScreen, onPage, source] : halves) {
-        ASSERT_GT(onPage.pixels, 10000) << "no " << name << " half on the page";
-        EXPECT_NEAR(onScreen.x, onPage.y, 0.1) << name;
-        EXPECT_NEAR(onScreen.y, 1 - onPage.x, 0.1) << name;
+    const auto seenAt = [&](double x, double y) {
+        return turned ? std::pair(y, 1 - x) : std::pair(x, y);
+    };
+    const std::tuple<const char*, const PlacedPhoto&, const PlacedPhoto&, const unsigned char*,
+                     bool (*)(const uint8_t*)>
+        photos[] = {{"green", shown.green, printed.green, kGreen, isGreen},
+                    {"blue", shown.blue, printed.blue, kBlue, isBlue}};
+    for (const auto& [name, onScreen, onPage, source, is] : photos) {
+        ASSERT_GT(onPage.pixels, 10000) << "no " << name << " photograph on the page";
+        const auto [x, y] = seenAt(onPage.x, onPage.y);
+        EXPECT_NEAR(onScreen.x, x, 0.1) << name;
+        EXPECT_NEAR(onScreen.y, y, 0.1) << name;
         for (int c = 0; c < 3; ++c) {
             EXPECT_NEAR(onPage.mean[c], source[c], kColourTolerance) << name << " channel " << c;
+        }
+        // The page's colour at the place the preview showed the photograph's
+        // middle, and a quarter of its box to each side.
+        for (const auto& [dx, dy] :
+             {std::pair(0.0, 0.0), {-0.25, 0.0}, {0.25, 0.0}, {0.0, -0.25}, {0.0, 0.25}}) {
+            const double sx =
+                (onScreen.left + (0.5 + dx) * (onScreen.right - onScreen.left) - shown.left) /
+                std::max(1U, shown.right - shown.left);
+            const double sy =
+                (onScreen.top + (0.5 + dy) * (onScreen.bottom - onScreen.top) - shown.top) /
+                std::max(1U, shown.bottom - shown.top);
+            // Back from the preview's view to the page's.
+            const auto [px, py] = turned ? std::pair(1 - sy, sx) : std::pair(sx, sy);
+            const auto pageX =
+                static_cast<uint32_t>(printed.left + px * (printed.right - printed.left) + 0.5);
+            const auto pageY =
+                static_cast<uint32_t>(printed.top + py * (printed.bottom - printed.top) + 0.5);
+            ASSERT_LT(pageX, sheet.width);
+            ASSERT_LT(pageY, sheet.height);
+            EXPECT_TRUE(is(&sheet.rgb[(static_cast<size_t>(pageY) * sheet.width + pageX) * 3]))
+                << name << " not at (" << pageX << ", " << pageY << ") of the page";
         }
     }
     ASSERT_TRUE(keys({"ctrl+q"}, true));

@@ -257,7 +257,7 @@ protected:
     // with an entry of each list, the brightness field with the panel at
     // its end.
     const QRect kPreview{0, 20, 670, 570};
-    const QRect kStrip{0, 660, 670, 100};
+    const QRect kStrip{0, 610, 670, 190};
     static constexpr long kPanelX = 950;
     static constexpr long kEntryHeight = 22;
     static constexpr long kCategoryY = 93;
@@ -267,6 +267,13 @@ protected:
     static constexpr long kMediaY = 154;
     static constexpr long kPaperX = 915;
     static constexpr long kPaperY = 182;
+    // The gallery wrap, rows below the first layout mode; its preview types'
+    // Print Preview.
+    static constexpr int kGalleryWrapRows = 3;
+    static constexpr long kPrintPreviewX = 128;
+    static constexpr long kPreviewTypeY = 66;
+    // The bar below the preview.
+    static constexpr long kBarY = 590;
     static constexpr long kBrightnessX = 1141;
     static constexpr long kBrightnessY = 182;
 };
@@ -442,6 +449,133 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_TRUE(waitUntil([] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, 60s))
         << "the job manager stayed after the program";
+}
+
+// The strip's print check box in the gallery wrap's print preview, by the
+// pointer: the gallery wrap chosen from the layout mode pop-up (its
+// question's OK), Print Preview pressed, the piece's box ticked in the
+// strip; a click unticks it after its warning's OK, the next ticks it again
+// without one.
+TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesTheClick) {
+    const std::string green = flatJpeg("green", 40, 140, 60).string();
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto before = windows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return windows().size() > before.size(); }, 30s))
+        << "no file dialog";
+    ASSERT_TRUE(type(green));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return bounds(screen("gw-opened"), kStrip, 400,
+                          [&](QRgb p) { return near(p, kPhotos[0]); })
+                .has_value();
+        },
+        60s))
+        << "the photograph is not in the strip";
+    ASSERT_TRUE(choose(kPanelX, kCategoryY, kGalleryWrapRows, "gallery-wrap", true));
+
+    // Print Preview: the strip holds the print's pieces, each ticked.
+    // The tick's orange, which the selected piece's frame above it shares:
+    // the lowest orange in the strip.
+    const auto orange = [](QRgb p) {
+        return qRed(p) > 200 && qGreen(p) > 120 && qGreen(p) < 175 && qBlue(p) < 80;
+    };
+    const auto tick = [&](const QImage& shot) -> std::optional<QRect> {
+        const auto all = bounds(shot, kStrip, 4, orange);
+        return all ? bounds(shot, QRect(all->left(), all->bottom() - 12, all->width(), 13), 4,
+                            orange)
+                   : std::nullopt;
+    };
+    ASSERT_TRUE(click(kPrintPreviewX, kPreviewTypeY));
+    std::optional<QRect> box;
+    ASSERT_TRUE(
+        waitUntil([&] { return (box = tick(screen("gw-print-preview"))).has_value(); }, 30s))
+        << "no ticked print box in the strip";
+    const QPoint middle = box->center();
+    const QRect around(middle.x() - 12, middle.y() - 12, 24, 24);
+    const auto ticked = [&](const std::string& name) {
+        return bounds(screen(name), around, 4, orange).has_value();
+    };
+
+    // Unticked: the warning first, its OK (the lower right button).
+    ASSERT_TRUE(click(middle.x(), middle.y()));
+    std::optional<qmk::testing::ScreenRect> warning;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const std::string& window : windows()) {
+                if (std::find(before.begin(), before.end(), window) == before.end()) {
+                    warning = geometry(window);
+                }
+            }
+            return warning.has_value();
+        },
+        30s))
+        << "no warning on unticking";
+    screen("gw-untick-warning");
+    ASSERT_TRUE(click(warning->x + warning->width - 50, warning->y + warning->height - 22));
+    ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the warning stays";
+    EXPECT_TRUE(waitUntil([&] { return !ticked("gw-unticked"); }, 30s))
+        << "the box still shows ticked";
+
+    // Ticked again: no warning.
+    ASSERT_TRUE(click(middle.x(), middle.y()));
+    EXPECT_TRUE(waitUntil([&] { return ticked("gw-ticked-again"); }, 30s))
+        << "the box does not show ticked again";
+    EXPECT_EQ(windows(), before) << "a window came on ticking";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The bar below the preview, its + and − buttons under the pointer: each
+// shows its tool tip (Add Page, Delete Page, Zoom Out, Zoom In from the
+// string tables) beside it while the pointer rests on it, and the tip goes
+// when the pointer leaves.
+TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderThePointer) {
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    // The tips show in the active window.
+    ASSERT_TRUE(focus(true));
+    const auto before = windows();
+    const struct {
+        const char* name;
+        long x;
+    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 284}, {"zoom-in", 427}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        ASSERT_TRUE(moveTo(button.x, kBarY - 4));
+        ASSERT_TRUE(moveTo(button.x, kBarY));
+        std::optional<qmk::testing::ScreenRect> tip;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (const std::string& window : windows()) {
+                    if (std::find(before.begin(), before.end(), window) == before.end()) {
+                        tip = geometry(window);
+                    }
+                }
+                return tip.has_value();
+            },
+            30s))
+            << "no tool tip";
+        screen(std::string("tip-") + button.name);
+        EXPECT_LT(std::abs(tip->x - button.x), 80) << "the tip is not beside its button";
+        EXPECT_LT(std::abs(tip->y - kBarY), 60) << "the tip is not beside its button";
+        EXPECT_GT(tip->width, 30) << "an empty tip";
+        ASSERT_TRUE(moveTo(300, 300));
+        ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the tip stays";
+    }
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
 } // namespace main_window_panel

@@ -42,7 +42,7 @@ protected:
     // Pixels of the photograph's flat colour in the strip below the preview.
     static long stripPixels(const QImage& shot) {
         long count = 0;
-        for (int y = 640; y < std::min(shot.height(), 900); ++y) {
+        for (int y = 610; y < std::min(shot.height(), 900); ++y) {
             for (int x = 0; x < std::min(shot.width(), 1060); ++x) {
                 const QRgb p = shot.pixel(x, y);
                 count += std::abs(qRed(p) - 30) <= 24 && std::abs(qGreen(p) - 170) <= 24 &&

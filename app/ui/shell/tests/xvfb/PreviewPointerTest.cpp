@@ -173,7 +173,7 @@ std::vector<QRect> PreviewPointerTest::openIntoStrip(HomeProcess& program,
     EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
 
     // The thumbnails in the strip below the preview.
-    const QRect strip(0, 640, 1060, 260);
+    const QRect strip(0, 610, 1060, 290);
     std::vector<QRect> thumbnails(files.size());
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -224,7 +224,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
 
     // The four thumbnails in the strip below the preview.
-    const QRect strip(0, 640, 1060, 260);
+    const QRect strip(0, 610, 1060, 290);
     std::vector<QRect> thumbnails(4);
     ASSERT_TRUE(waitUntil(
         [&] {

@@ -51,6 +51,9 @@ enum MQTResult : int32_t {
     MQTResultFilesLeftOut = 64,
     // The printer reports that it has stopped and cannot take a print.
     MQTResultPrinterStopped = 65,
+    // Nothing on the computer opened the on-line manual's address (the
+    // request names the address).
+    MQTResultManualNotOpened = 66,
 };
 
 } // namespace qmk
