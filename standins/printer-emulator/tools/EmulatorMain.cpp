@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     std::string locationText;
     bool snmp = false;
     std::string pages;
+    long answerDelay = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--snmp") {
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
             locationText = argv[++i];
         else if (arg == "--pages")
             pages = argv[++i];
+        else if (arg == "--answer-delay")
+            answerDelay = std::strtol(argv[++i], nullptr, 10);
         else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return 2;
@@ -76,10 +79,12 @@ int main(int argc, char** argv) {
         locationValid = errno == 0 && end != locationText.c_str() && *end == '\0' &&
                         locationText[0] != '-' && locationId <= 0xFFFFFFFFul;
     }
-    if (profileName.empty() || port < 0 || port > 65535 || !locationValid) {
+    if (profileName.empty() || port < 0 || port > 65535 || !locationValid || answerDelay < 0 ||
+        answerDelay > 10000) {
         std::fprintf(stderr,
                      "usage: %s --profile <name> [--address <ip>] [--port <n>] "
-                     "[--usb-bus <folder> --location-id <id>] [--snmp] [--pages <folder>]\n",
+                     "[--usb-bus <folder> --location-id <id>] [--snmp] [--pages <folder>] "
+                     "[--answer-delay <ms>]\n",
                      argv[0]);
         return 2;
     }
@@ -112,6 +117,8 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, std::string> identity = profile->identity.all;
     printeremu::PrinterEmulator emulator(std::move(*profile), address, static_cast<uint16_t>(port));
+    // A printer that takes its time over each answer, as a busy one does.
+    emulator.setAnswerDelay(std::chrono::milliseconds(answerDelay));
     if (!emulator.start(&error) ||
         (!usbBus.empty() &&
          !emulator.attachUsb(usbBus, static_cast<uint32_t>(locationId), &error))) {

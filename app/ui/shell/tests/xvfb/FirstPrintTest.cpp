@@ -72,8 +72,10 @@ public:
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const std::string program =
             std::string(MQT_BUILD_DIR) + "/standins/printer-emulator/printer-emulator";
-        std::vector<std::string> arguments = {program,  "--profile", "lx-q4",
-                                              "--snmp", "--pages",   pages.string()};
+        // Each answer a little late, as from a real printer on a network:
+        // the registration's status window then stays long enough to be seen.
+        std::vector<std::string> arguments = {program,   "--profile",    "lx-q4",          "--snmp",
+                                              "--pages", pages.string(), "--answer-delay", "150"};
         std::vector<char*> argv;
         for (auto& argument : arguments) {
             argv.push_back(argument.data());
