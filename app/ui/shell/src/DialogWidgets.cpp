@@ -222,12 +222,16 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
         // A text changed in its row (a size renamed) measures the columns
         // again: the cells' own widgets tell the header nothing.
         const QPointer<QTableView> table = qobject_cast<QTableView*>(parent);
-        WidgetBinding::bindWith(label, column.key, [table](QWidget* widget, const std::any& value) {
-            static_cast<QLabel*>(widget)->setText(DialogWidgets::textOf(value));
-            if (table) {
-                table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-            }
-        });
+        const auto unnamed = column.unnamed;
+        WidgetBinding::bindWith(
+            label, column.key, [table, unnamed, position](QWidget* widget, const std::any& value) {
+                const QString text = DialogWidgets::textOf(value);
+                static_cast<QLabel*>(widget)->setText(text.isEmpty() && unnamed ? unnamed(position)
+                                                                                : text);
+                if (table) {
+                    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+                }
+            });
         layout->addWidget(label);
         break;
     }

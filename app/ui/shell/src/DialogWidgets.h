@@ -136,6 +136,9 @@ public:
         const char* checkTitleKey = nullptr;
         const char* hiddenKey = nullptr;
         const char* enabledKey = nullptr;
+        // The text of a text cell whose row holds none, from the row's
+        // position (counted from 1); none leaves such a cell empty.
+        QString (*unnamed)(int position) = nullptr;
     };
     // A table with a row per view model of the list key, each cell bound to
     // its row (a row's own changes show at once), its selected row bound to
