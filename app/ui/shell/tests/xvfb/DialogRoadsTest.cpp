@@ -410,8 +410,9 @@ protected:
     static constexpr long kCategoryX = 1135;
     static constexpr long kCategoryY = 86;
     static constexpr long kCategoryRowX = 1114;
-    static constexpr long kStandardCategoryY = 86;
     static constexpr long kPageLayoutCategoryY = 108;
+    static constexpr long kFavoritesX = 944;
+    static constexpr long kFavoritesY = 65;
     static constexpr long kLayoutPopUpX = 959;
     static constexpr long kLayoutPopUpY = 361;
     static constexpr long kIndexLayoutX = 1038;
@@ -761,6 +762,41 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
         << "the loaded curve does not lighten the preview";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// A favourite saved from the page layout category's page of two slots
+// (Printer > Save as Favourite…), the standard category chosen, then the
+// favourite chosen from the Favorites pop-up: the preview shows the page of
+// two slots again; the Print History and Favorites window lists it; the
+// store keeps it.
+TEST_F(DialogRoadsTest, AFavoriteAddedAndAppliedBringsItsPageBack) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(waitSlots(2, 1, "favorite-page")) << "no page of two slots";
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Save Favorite$")) << "no Save Favorite window";
+    ASSERT_TRUE(type("Two slots"));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Save Favorite$")) << "the favourite was refused";
+
+    ASSERT_TRUE(clickOpening(kCategoryX, kCategoryY));
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Home", "Return"}));
+    ASSERT_TRUE(waitSlots(1, 1, "favorite-other-page")) << "the standard category shows no slot";
+
+    ASSERT_TRUE(clickOpening(kFavoritesX, kFavoritesY));
+    shot("favorites-pop-up");
+    ASSERT_TRUE(tool({"xdotool", "type", "--delay", "60", "Two"}));
+    ASSERT_TRUE(tool({"xdotool", "key", "Return"}));
+    EXPECT_TRUE(waitSlots(2, 1, "favorite-applied")) << "the favourite's page did not come back";
+
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Print History and Favorites$")) << "no Print History window";
+    shot("favorite-listed");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Print History and Favorites$"));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Two slots"), std::string::npos) << "the favourite was not kept";
 }
 
 } // namespace
