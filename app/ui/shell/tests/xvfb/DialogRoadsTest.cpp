@@ -449,8 +449,10 @@ protected:
     static constexpr const char* kRuleColour = "b00020";
 };
 
-// One choice changed on each page of the preferences, OK: the store holds
-// the three, and after a restart the window shows them and the store still
+// One choice changed on each page of the preferences (two on the printing
+// page: the output to the printer's box, whose name is then typed) and a
+// text typed into the printing and the layout page's fields, OK: the store
+// holds them, and after a restart the window shows them and the store still
 // holds them.
 TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
     const struct {
@@ -459,19 +461,39 @@ TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
         const char* key;
     } pages[] = {
         {47, 133, "UnitType"},                        // Millimetres for inches
+        {47, 211, "SaveInJobBox"},                    // Save in the printer's box
         {150, 55, "ShowPrintableArea"},               // Show the printable area
         {252, 133, "SlotSizeSettingUseLastSlotSize"}, // Use the last slot size
+    };
+    const struct {
+        long tabX;
+        long x;
+        long y;
+        const char* text;
+        const char* key;
+    } fields[] = {
+        {47, 281, 238, "Portraits", "SavedDataName"},    // Saved data name, for the box
+        {252, 224, 161, "1.5", "SlotArrangementMargin"}, // Slot margin
     };
     const auto program = startAnswered("first");
     std::vector<std::string> before;
     for (const auto& page : pages) {
         before.push_back(preference(page.key));
     }
+    for (const auto& field : fields) {
+        before.push_back(preference(field.key));
+    }
     ASSERT_TRUE(openPreferences()) << "no Preferences window";
     for (const auto& page : pages) {
         ASSERT_TRUE(clickIn("^Preferences$", page.tabX, kTabY));
         ASSERT_TRUE(clickIn("^Preferences$", kChoiceX, page.choiceY));
         shot(std::string("preferences-") + page.key);
+    }
+    for (const auto& field : fields) {
+        ASSERT_TRUE(clickIn("^Preferences$", field.tabX, kTabY));
+        ASSERT_TRUE(retype("^Preferences$", field.x, field.y, field.text));
+        ASSERT_TRUE(keys({"Tab"}));
+        shot(std::string("preferences-") + field.key);
     }
     ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
     ASSERT_TRUE(waitGone("^Preferences$"));
@@ -482,6 +504,12 @@ TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
         changed.push_back(preference(pages[at].key));
         EXPECT_NE(changed[at], before[at]) << pages[at].key << " not changed";
     }
+    for (size_t at = 0; at < std::size(fields); ++at) {
+        changed.push_back(preference(fields[at].key));
+        EXPECT_NE(changed.back(), before[std::size(pages) + at])
+            << fields[at].key << " not changed";
+    }
+    EXPECT_EQ(preference("SavedDataName"), "Portraits");
 
     const auto next = startProgram("next");
     ASSERT_TRUE(waitShown(*next)) << next->errors();
@@ -497,6 +525,10 @@ TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
     EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
     for (size_t at = 0; at < std::size(pages); ++at) {
         EXPECT_EQ(preference(pages[at].key), changed[at]) << pages[at].key << " not kept";
+    }
+    for (size_t at = 0; at < std::size(fields); ++at) {
+        EXPECT_EQ(preference(fields[at].key), changed[std::size(pages) + at])
+            << fields[at].key << " not kept";
     }
 }
 
