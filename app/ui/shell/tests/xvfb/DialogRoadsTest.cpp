@@ -216,23 +216,22 @@ protected:
         }
         return front;
     }
-    // The question in front answered by its last button (OK), clicked until
-    // it has gone: a window just shown may still move.
+    // The question in front answered by its last button (OK; the layout
+    // question names no default button for Return), clicked until it has
+    // gone: a window just shown may still move.
     bool answerQuestion(long left = kOkLeft, long up = kQuestionOkUp) {
         std::optional<std::string> front;
         if (!waitUntil([&] { return (front = frontWindow()).has_value(); }, 30s)) {
             return false;
         }
+        const auto gone = [&] {
+            const auto now = windows();
+            return std::find(now.begin(), now.end(), *front) == now.end();
+        };
         for (int attempt = 0; attempt < 5; ++attempt) {
             const auto at = geometry(*front);
-            const auto all = [&] { return windows(); };
             if (at && click(at->x + at->width - left, at->y + at->height - up) &&
-                waitUntil(
-                    [&] {
-                        const auto now = all();
-                        return std::find(now.begin(), now.end(), *front) == now.end();
-                    },
-                    3s)) {
+                waitUntil(gone, 3s)) {
                 return true;
             }
         }
@@ -653,10 +652,6 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
-
-} // namespace
-
-namespace {
 
 // The layout roads in one run, the page layout category chosen from its
 // pop-up: the page registered as a layout under a name; the index layout
