@@ -318,13 +318,30 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     return view;
 }
 
+namespace {
+
+// The layout list's rows that open the index layout and the layout
+// register dialogs (their layout types).
+constexpr double kIndexLayoutRow = 3;
+constexpr double kRegisterLayoutRow = 4;
+
+} // namespace
+
 std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     std::unique_ptr<QWidget> view(areaGroup("IDS_PREFERENCES_TAB_LAYOUTSETTINGS"));
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
     auto* grid = areaGrid();
+    // Its two entries that open a dialog are named as the dialogs are.
     auto* layouts = DialogWidgets::viewModelPopUp(
-        root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo");
+        root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo",
+        [](const std::shared_ptr<QMKObjectViewModel>& row) {
+            const auto type = DialogWidgets::numberOf(row->valueForKey("type"));
+            return type == kIndexLayoutRow ? DialogWidgets::text("IDS_DLG_INDEXLAYOUT_TITLE")
+                   : type == kRegisterLayoutRow
+                       ? DialogWidgets::text("IDS_DLG_LAYOUTREGISTER_TITLE")
+                       : QString();
+        });
     layouts->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectLayout"));
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_LAYOUT_TEMPLATE", layouts), layouts);
     static constexpr AreaLength kLengths[] = {

@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/presentation/framework/EnumLocalize.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
@@ -417,11 +418,16 @@ DialogTree buildCustomPrintQualityWindow() {
     QVBoxLayout* column = dialogColumn(window.get());
     using Kind = W::TableColumn::Kind;
     // A row per level, greyed where the printer does not offer it; the
-    // printer names the levels it has names for.
+    // printer names the levels it has names for, the program's own texts
+    // ("Quality Level 2") the others, as the main window's summary does.
     QTableWidget* qualities = W::viewModelTable(
         window.get(), "qualityTable", "customPrintQualities",
         {{"IDS_DLG_CUSTOMQUALITY_LEVEL", "", Kind::Position, nullptr, nullptr, "isEnabled"},
-         {"IDS_DLG_CUSTOMQUALITY_QUALITY", "name", Kind::Text, nullptr, nullptr, "isEnabled"}},
+         {"IDS_DLG_CUSTOMQUALITY_QUALITY", "name", Kind::Text, nullptr, nullptr, "isEnabled",
+          [](int level) {
+              return QString::fromStdString(view_model::enum_localize::convertPrintQualityToString(
+                  static_cast<dp::PrintQuality>(level)));
+          }}},
         "currentCustomPrintQualityIndex");
     qualities->setMinimumSize(320, 200);
     column->addWidget(W::titleOf(qualities, "IDS_DLG_CUSTOMQUALITY_LABEL"));

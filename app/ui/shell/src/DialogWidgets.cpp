@@ -222,12 +222,16 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
         // A text changed in its row (a size renamed) measures the columns
         // again: the cells' own widgets tell the header nothing.
         const QPointer<QTableView> table = qobject_cast<QTableView*>(parent);
-        WidgetBinding::bindWith(label, column.key, [table](QWidget* widget, const std::any& value) {
-            static_cast<QLabel*>(widget)->setText(DialogWidgets::textOf(value));
-            if (table) {
-                table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-            }
-        });
+        const auto unnamed = column.unnamed;
+        WidgetBinding::bindWith(
+            label, column.key, [table, unnamed, position](QWidget* widget, const std::any& value) {
+                const QString text = DialogWidgets::textOf(value);
+                static_cast<QLabel*>(widget)->setText(text.isEmpty() && unnamed ? unnamed(position)
+                                                                                : text);
+                if (table) {
+                    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+                }
+            });
         layout->addWidget(label);
         break;
     }
@@ -434,20 +438,22 @@ QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const
     return popUp;
 }
 
-QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                         const char* textKey, const char* currentPath) {
-    return bindViewModelPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey,
-                              currentPath);
-}
-
 namespace {
 
 // The pop-up's bindings, its groups' entries under the children key (none
 // for a flat list).
 QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* textKey,
-                            const char* childrenKey, const char* currentPath);
+                            const char* childrenKey, const char* currentPath,
+                            DialogWidgets::UntitledRowText untitled = nullptr);
 
 } // namespace
+
+QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+                                         const char* textKey, const char* currentPath,
+                                         UntitledRowText untitled) {
+    return bindGroupedPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey, nullptr,
+                            currentPath, untitled);
+}
 
 QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listPath,
                                              const char* textKey, const char* currentPath) {
@@ -464,7 +470,8 @@ QComboBox* DialogWidgets::groupedViewModelPopUp(QWidget* parent, const char* nam
 namespace {
 
 QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* textKey,
-                            const char* childrenKey, const char* currentPath) {
+                            const char* childrenKey, const char* currentPath,
+                            DialogWidgets::UntitledRowText untitled) {
     using DW = DialogWidgets;
     // The rows shown, shared by the pop-up's bindings.
     const auto items = std::make_shared<ObjectList>();
@@ -480,8 +487,8 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
     };
     WidgetBinding::bindWith(
         popUp, listPath,
-        [items, textKey, childrenKey, currentPath, showCurrent](QWidget* widget,
-                                                                const std::any& value) {
+        [items, textKey, childrenKey, currentPath, showCurrent, untitled](QWidget* widget,
+                                                                          const std::any& value) {
             auto* box = static_cast<QComboBox*>(widget);
             box->clear();
             items->clear();
@@ -491,8 +498,18 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
                                                 ? dialogObjectsOf(item->valueForKey(childrenKey))
                                                 : ObjectList();
                 if (children.empty()) {
+                    // A separator: a line, never chosen.
+                    if (item && dialogFlagOf(item->valueForKey("isSeparator"))) {
+                        items->push_back(nullptr);
+                        box->insertSeparator(box->count());
+                        continue;
+                    }
+                    QString text = dialogItemText(item, textKey);
+                    if (text.isEmpty() && item && untitled) {
+                        text = untitled(item);
+                    }
                     items->push_back(item);
-                    box->addItem(dialogItemText(item, textKey));
+                    box->addItem(text);
                     ++entries;
                     continue;
                 }

@@ -92,10 +92,16 @@ public:
     // index key.
     static QComboBox* textListPopUp(QWidget* parent, const char* name, const char* listPath,
                                     const char* indexPath);
+    // The text of a pop-up's row whose view model holds none (an entry
+    // that opens a dialog), from its view model.
+    using UntitledRowText = QString (*)(const std::shared_ptr<QMKObjectViewModel>& row);
     // A pop-up of a list of view models shown by their text key, the chosen
-    // one bound to the view-model key.
+    // one bound to the view-model key; a row whose "isSeparator" flag is set
+    // is a line that cannot be chosen, a row without text is named by
+    // `untitled` where one is given.
     static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                     const char* textKey, const char* currentPath);
+                                     const char* textKey, const char* currentPath,
+                                     UntitledRowText untitled = nullptr);
     // The same bindings on a pop-up made elsewhere (a class of the views).
     static QComboBox* bindViewModelPopUp(QComboBox* popUp, const char* listPath,
                                          const char* textKey, const char* currentPath);
@@ -136,6 +142,9 @@ public:
         const char* checkTitleKey = nullptr;
         const char* hiddenKey = nullptr;
         const char* enabledKey = nullptr;
+        // The text of a text cell whose row holds none, from the row's
+        // position (counted from 1); none leaves such a cell empty.
+        QString (*unnamed)(int position) = nullptr;
     };
     // A table with a row per view model of the list key, each cell bound to
     // its row (a row's own changes show at once), its selected row bound to

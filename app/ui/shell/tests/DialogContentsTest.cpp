@@ -98,6 +98,37 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
     EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 2);
 }
 
+// A printer that names none of its levels: each row is named by the
+// program's own text for its level, and a name the printer gives later
+// replaces it.
+TEST_F(DialogContentsTest, ThePrintQualityTableNamesTheLevelsThePrinterLeavesUnnamed) {
+    QMKPrintQualityInfoViewModel::installCallbacks();
+    QMKCustomPrintQualityWindowViewModelBase::installCallbacks();
+    std::vector<std::shared_ptr<PrintQualityInfoPresentationModel>> qualities;
+    for (int level = 1; level <= 5; ++level) {
+        qualities.push_back(PrintQualityInfoPresentationModel::create());
+        qualities.back()->setId(static_cast<dp::PrintQuality>(level));
+        qualities.back()->setIsEnabled(level <= 3);
+    }
+    const auto window = CustomPrintQualityWindowPresentationModel::create(nullptr);
+    window->setCustomPrintQualities(qualities);
+    window->setCurrentCustomPrintQualityIndex(1);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKCustomPrintQualityWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("CustomPrintQualityWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "qualityTable");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 5);
+    for (int row = 0; row < 5; ++row) {
+        auto* name = cellControl<QLabel>(*table, row, 1);
+        ASSERT_TRUE(name);
+        const std::string key = "IDS_PRINT_STRING_QUALITY" + std::to_string(row + 1);
+        EXPECT_EQ(name->text(), DialogWidgets::text(key.c_str()));
+    }
+    qualities[0]->setName("Finest");
+    EXPECT_EQ(cellControl<QLabel>(*table, 0, 1)->text(), "Finest");
+}
+
 TEST_F(DialogContentsTest, TheColorRenderingTableHasARowPerImageWhoseSwitchesFollowTheImage) {
     QMKCRPSettingDataViewModel::installCallbacks();
     QMKCRPSettingWindowViewModel::installCallbacks();

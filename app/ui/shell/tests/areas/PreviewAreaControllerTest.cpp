@@ -17,6 +17,7 @@
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
 #include "qmk/platform/qt/QMKImageDataConverter.h"
+#include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/CallbackTable.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
@@ -664,6 +665,16 @@ TEST_F(PreviewAreaController, TheCategoryPopUpSwitchesTheWindowAndTheLayoutPopUp
     EXPECT_EQ(window_->getModel()->getLayout()->getSetting()->getLayoutCategoryType(),
               model::kCategoryArrange);
     EXPECT_EQ(categories->currentIndex(), arrange);
+    // Its last rows: a line, then the two entries that open the index layout
+    // and the layout register dialogs, named as they are.
+    const int rows = layouts->count();
+    ASSERT_GE(rows, 3);
+    EXPECT_EQ(layouts->itemData(rows - 3, Qt::AccessibleDescriptionRole).toString(),
+              QStringLiteral("separator"));
+    EXPECT_EQ(layouts->itemText(rows - 2),
+              QString::fromStdString(platform::resourceString("IDS_DLG_INDEXLAYOUT_TITLE")));
+    EXPECT_EQ(layouts->itemText(rows - 1),
+              QString::fromStdString(platform::resourceString("IDS_DLG_LAYOUTREGISTER_TITLE")));
     const auto& layout = *window_->getModel()->getLayout();
     bool twoSlots = false;
     for (int row = 0; row < layouts->count() && !twoSlots; ++row) {

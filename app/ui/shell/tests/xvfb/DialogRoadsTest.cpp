@@ -11,6 +11,9 @@
 
 #include "dp/LanguageSetting.h"
 
+#include <QImage>
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +125,261 @@ protected:
         return to == std::string::npos ? std::string("(none)")
                                        : text.substr(from + open.size(), to - from - open.size());
     }
+    // The screen as a picture kept under the name.
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("DialogRoads-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    // The white page in the preview, if shown.
+    static std::optional<QRect> pageIn(const QImage& shot) {
+        const QRect area = QRect(0, 20, 600, 560).intersected(shot.rect());
+        int top = -1, bottom = -1, left = area.right(), right = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int first = -1, last = -1, count = 0;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (isWhite(shot.pixel(x, y))) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    ++count;
+                }
+            }
+            if (count > 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                left = std::min(left, first);
+                right = std::max(right, last);
+            }
+        }
+        if (top < 0) {
+            return std::nullopt;
+        }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    static bool isWhite(QRgb p) { return qRed(p) > 250 && qGreen(p) > 250 && qBlue(p) > 250; }
+    // The runs of the page's rows and of its columns that hold slots (what
+    // is not the page's white): a grid of slots gives its rows and columns.
+    static std::pair<int, int> slotGrid(const QImage& shot) {
+        const auto page = pageIn(shot);
+        if (!page) {
+            return {0, 0};
+        }
+        const QRect inner = page->adjusted(2, 2, -2, -2);
+        std::vector<int> rows(static_cast<size_t>(inner.height()), 0);
+        std::vector<int> columns(static_cast<size_t>(inner.width()), 0);
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                if (!isWhite(shot.pixel(x, y))) {
+                    ++rows[static_cast<size_t>(y - inner.top())];
+                    ++columns[static_cast<size_t>(x - inner.left())];
+                }
+            }
+        }
+        const auto runs = [](const std::vector<int>& line, int least) {
+            int count = 0;
+            bool in = false;
+            for (int value : line) {
+                const bool now = value >= least;
+                count += now && !in ? 1 : 0;
+                in = now;
+            }
+            return count;
+        };
+        return {runs(rows, inner.width() / 8), runs(columns, inner.height() / 8)};
+    }
+    // Waits for the preview to show a grid of so many rows and columns of
+    // slots; the last screen kept under the name.
+    bool waitSlots(int rows, int columns, const std::string& name) {
+        std::pair<int, int> grid;
+        const bool shown = waitUntil(
+            [&] {
+                grid = slotGrid(screen(name));
+                return grid == std::pair(rows, columns);
+            },
+            30s);
+        if (!shown) {
+            ADD_FAILURE() << "the preview shows " << grid.first << " x " << grid.second;
+        }
+        return shown;
+    }
+    // The layout category from the Layout Mode pop-up, by its row.
+    bool chooseCategory(long rowY) {
+        return clickOpening(kCategoryX, kCategoryY) && click(kCategoryRowX, rowY);
+    }
+    // The program's smallest visible window while it shows more than its
+    // main window: the question or dialog in front.
+    std::optional<std::string> frontWindow() {
+        std::optional<std::string> front;
+        long area = 0;
+        const auto all = windows();
+        for (const std::string& window : all) {
+            const auto at = geometry(window);
+            if (all.size() >= 2 && at && (!front || at->width * at->height < area)) {
+                front = window;
+                area = at->width * at->height;
+            }
+        }
+        return front;
+    }
+    // The question in front answered by its last button (OK; the layout
+    // question names no default button for Return), clicked until it has
+    // gone: a window just shown may still move.
+    bool answerQuestion(long left = kOkLeft, long up = kQuestionOkUp) {
+        std::optional<std::string> front;
+        if (!waitUntil([&] { return (front = frontWindow()).has_value(); }, 30s)) {
+            return false;
+        }
+        const auto gone = [&] {
+            const auto now = windows();
+            return std::find(now.begin(), now.end(), *front) == now.end();
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto at = geometry(*front);
+            if (at && click(at->x + at->width - left, at->y + at->height - up) &&
+                waitUntil(gone, 3s)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A photograph of a green left half and a blue right half, as a JPEG.
+    fs::path halvesJpeg() {
+        const fs::path ppm = home_ / "photos" / "halves.ppm";
+        const fs::path jpeg = home_ / "photos" / "halves.jpg";
+        {
+            std::ofstream out(ppm, std::ios::binary);
+            out << "P6\n600 400\n255\n";
+            for (int y = 0; y < 400; ++y) {
+                for (int x = 0; x < 600; ++x) {
+                    const unsigned char* colour = x < 300 ? kHalfGreen : kHalfBlue;
+                    out.write(reinterpret_cast<const char*>(colour), 3);
+                }
+            }
+        }
+        EXPECT_TRUE(tool(
+            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"}));
+        fs::remove(ppm);
+        return jpeg;
+    }
+    // Opens the photographs through File > Open (ctrl+o), their names
+    // typed into the file dialog.
+    bool openPhotos(const std::vector<fs::path>& files) {
+        std::string names;
+        for (const auto& file : files) {
+            names += (names.empty() ? "\"" : " \"") + file.string() + "\"";
+        }
+        const size_t before = visibleWindows();
+        return keys({"ctrl+o"}, true) &&
+               waitUntil([&] { return visibleWindows() > before; }, 30s) && type(names) &&
+               keys({"Return"}) && waitUntil([&] { return visibleWindows() == before; }, 30s);
+    }
+    // Waits for the preview to show, or not, each half of the photograph.
+    bool waitHalves(bool green, bool blue, const std::string& name) {
+        long greens = 0;
+        long blues = 0;
+        const bool shown = waitUntil(
+            [&] {
+                const QImage shot = screen(name);
+                greens = 0;
+                blues = 0;
+                const QRect area = QRect(0, 20, 600, 560).intersected(shot.rect());
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const QRgb p = shot.pixel(x, y);
+                        greens += qGreen(p) > 130 && qRed(p) < 100 && qBlue(p) < 130 ? 1 : 0;
+                        blues += qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 130 ? 1 : 0;
+                    }
+                }
+                return (greens > 5000) == green && (blues > 5000) == blue;
+            },
+            30s);
+        if (!shown) {
+            ADD_FAILURE() << "the preview shows " << greens << " green and " << blues
+                          << " blue pixels";
+        }
+        return shown;
+    }
+    // A point of a window, from its lower left corner.
+    bool clickFromLowerLeft(const std::string& title, long right, long up) {
+        const auto at = place(title);
+        return at && click(at->x + right, at->y + at->height - up);
+    }
+    // The tone curve's graph on the screen: the box of its dark grey square
+    // in the settings panel, if in sight.
+    static std::optional<QRect> curveArea(const QImage& shot) {
+        const QRect panel = QRect(620, 300, 560, 480).intersected(shot.rect());
+        std::vector<int> rows(static_cast<size_t>(shot.height()), 0);
+        std::vector<int> columns(static_cast<size_t>(shot.width()), 0);
+        for (int y = panel.top(); y <= panel.bottom(); ++y) {
+            for (int x = panel.left(); x <= panel.right(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (std::abs(qRed(p) - 34) < 6 && std::abs(qGreen(p) - 34) < 6 &&
+                    std::abs(qBlue(p) - 34) < 6) {
+                    ++rows[static_cast<size_t>(y)];
+                    ++columns[static_cast<size_t>(x)];
+                }
+            }
+        }
+        // The longest run of lines that are mostly the graph's grey, across
+        // its grid lines (gaps of a few lines); a control's frame line of
+        // that grey is no part of it.
+        const auto span = [](const std::vector<int>& line) {
+            std::pair<int, int> best(-1, -2);
+            int first = -1;
+            int last = -1;
+            for (int at = 0; at <= static_cast<int>(line.size()); ++at) {
+                const bool in =
+                    at < static_cast<int>(line.size()) && line[static_cast<size_t>(at)] > 150;
+                if (in) {
+                    first = first < 0 || at - last > 4 ? at : first;
+                    last = at;
+                    if (last - first > best.second - best.first) {
+                        best = {first, last};
+                    }
+                }
+            }
+            return best;
+        };
+        const auto [top, bottom] = span(rows);
+        const auto [left, right] = span(columns);
+        if (top < 0 || left < 0 || bottom - top < 150) {
+            return std::nullopt;
+        }
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    // The row of the curve's line three sixteenths across the graph, off
+    // its grid lines (its brightest pixel there), from the graph's top.
+    static int curveRowNearTheFoot(const QImage& shot, const QRect& graph) {
+        const int x = graph.left() + graph.width() * 3 / 16;
+        int row = -1;
+        int brightest = 0;
+        for (int y = graph.top() + 2; y < graph.bottom() - 2; ++y) {
+            const QRgb p = shot.pixel(x, y);
+            const int light = qRed(p) + qGreen(p) + qBlue(p);
+            if (light > brightest) {
+                brightest = light;
+                row = y - graph.top();
+            }
+        }
+        return row;
+    }
+    // A button that opens a file dialog pressed, the path typed into it.
+    bool throughFileDialog(long x, long y, const std::string& path) {
+        const size_t before = visibleWindows();
+        return click(x, y) && waitUntil([&] { return visibleWindows() > before; }, 30s) &&
+               type(path) && keys({"Return"}) &&
+               waitUntil([&] { return visibleWindows() == before; }, 30s);
+    }
+    // The first file whose name starts with the path's file name, in its
+    // folder; none when there is none.
+    static fs::path fileStartingWith(const fs::path& path) {
+        for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+            if (entry.path().filename().string().rfind(path.filename().string(), 0) == 0) {
+                return entry.path();
+            }
+        }
+        return {};
+    }
     static constexpr long kFileMenuX = 96;
     static constexpr long kMenuBarY = 9;
     static constexpr int kPrinterMenu = 6;
@@ -152,12 +410,54 @@ protected:
     // A dialog's OK, the last button of its bottom row.
     static constexpr long kOkLeft = 50;
     static constexpr long kOkUp = 22;
+    // The Layout Mode pop-up and its rows; the layout pop-up; the Index
+    // Layout button.
+    static constexpr long kCategoryX = 1135;
+    static constexpr long kCategoryY = 86;
+    static constexpr long kCategoryRowX = 1114;
+    static constexpr long kPageLayoutCategoryY = 108;
+    static constexpr long kFavoritesX = 944;
+    static constexpr long kFavoritesY = 65;
+    static constexpr long kLayoutPopUpX = 959;
+    static constexpr long kLayoutPopUpY = 361;
+    static constexpr long kIndexLayoutX = 1038;
+    static constexpr long kIndexLayoutY = 743;
+    // A question's OK from its lower right corner.
+    static constexpr long kQuestionOkUp = 16;
+    // The first thumbnail's plus; the slot of the first layout and its
+    // floating menu's Trimming…; places in the Trim window.
+    static constexpr long kFirstPlusX = 82;
+    static constexpr long kFirstPlusY = 791;
+    static constexpr long kSlotX = 300;
+    static constexpr long kSlotY = 300;
+    static constexpr long kTrimmingX = 372;
+    static constexpr long kTrimmingY = 498;
+    static constexpr long kTrimClearX = 50;
+    static constexpr long kTrimClearUp = 24;
+    static constexpr long kTrimFromX = 30;
+    static constexpr long kTrimFromY = 60;
+    static constexpr long kTrimToX = 250;
+    static constexpr long kTrimToY = 200;
+    // A point of the photograph's green half in the preview.
+    static constexpr int kGreenHalfX = 150;
+    static constexpr int kGreenHalfY = 300;
+    // A point of the settings panel; the tone curve's buttons.
+    static constexpr long kPanelX = 900;
+    static constexpr long kPanelY = 500;
+    static constexpr long kResetCurvesX = 728;
+    static constexpr long kLoadCurvesX = 904;
+    static constexpr long kSaveCurvesX = 1082;
+    static constexpr long kCurveButtonsY = 744;
+    static constexpr unsigned char kHalfGreen[3] = {30, 180, 60};
+    static constexpr unsigned char kHalfBlue[3] = {20, 40, 230};
     // The colour of the address rule's text.
     static constexpr const char* kRuleColour = "b00020";
 };
 
-// One choice changed on each page of the preferences, OK: the store holds
-// the three, and after a restart the window shows them and the store still
+// One choice changed on each page of the preferences (two on the printing
+// page: the output to the printer's box, whose name is then typed) and a
+// text typed into the printing and the layout page's fields, OK: the store
+// holds them, and after a restart the window shows them and the store still
 // holds them.
 TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
     const struct {
@@ -166,19 +466,39 @@ TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
         const char* key;
     } pages[] = {
         {47, 133, "UnitType"},                        // Millimetres for inches
+        {47, 211, "SaveInJobBox"},                    // Save in the printer's box
         {150, 55, "ShowPrintableArea"},               // Show the printable area
         {252, 133, "SlotSizeSettingUseLastSlotSize"}, // Use the last slot size
+    };
+    const struct {
+        long tabX;
+        long x;
+        long y;
+        const char* text;
+        const char* key;
+    } fields[] = {
+        {47, 281, 238, "Portraits", "SavedDataName"},    // Saved data name, for the box
+        {252, 224, 161, "1.5", "SlotArrangementMargin"}, // Slot margin
     };
     const auto program = startAnswered("first");
     std::vector<std::string> before;
     for (const auto& page : pages) {
         before.push_back(preference(page.key));
     }
+    for (const auto& field : fields) {
+        before.push_back(preference(field.key));
+    }
     ASSERT_TRUE(openPreferences()) << "no Preferences window";
     for (const auto& page : pages) {
         ASSERT_TRUE(clickIn("^Preferences$", page.tabX, kTabY));
         ASSERT_TRUE(clickIn("^Preferences$", kChoiceX, page.choiceY));
         shot(std::string("preferences-") + page.key);
+    }
+    for (const auto& field : fields) {
+        ASSERT_TRUE(clickIn("^Preferences$", field.tabX, kTabY));
+        ASSERT_TRUE(retype("^Preferences$", field.x, field.y, field.text));
+        ASSERT_TRUE(keys({"Tab"}));
+        shot(std::string("preferences-") + field.key);
     }
     ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
     ASSERT_TRUE(waitGone("^Preferences$"));
@@ -189,6 +509,12 @@ TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
         changed.push_back(preference(pages[at].key));
         EXPECT_NE(changed[at], before[at]) << pages[at].key << " not changed";
     }
+    for (size_t at = 0; at < std::size(fields); ++at) {
+        changed.push_back(preference(fields[at].key));
+        EXPECT_NE(changed.back(), before[std::size(pages) + at])
+            << fields[at].key << " not changed";
+    }
+    EXPECT_EQ(preference("SavedDataName"), "Portraits");
 
     const auto next = startProgram("next");
     ASSERT_TRUE(waitShown(*next)) << next->errors();
@@ -204,6 +530,10 @@ TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
     EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
     for (size_t at = 0; at < std::size(pages); ++at) {
         EXPECT_EQ(preference(pages[at].key), changed[at]) << pages[at].key << " not kept";
+    }
+    for (size_t at = 0; at < std::size(fields); ++at) {
+        EXPECT_EQ(preference(fields[at].key), changed[std::size(pages) + at])
+            << fields[at].key << " not kept";
     }
 }
 
@@ -379,6 +709,179 @@ TEST_F(DialogRoadsTest, InstructionsThatNothingOpensAreToldInAMessage) {
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the message stays";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The layout roads in one run, the page layout category chosen from its
+// pop-up: the page registered as a layout under a name; the index layout
+// set to 3 rows and 4 columns through its dialog, the preview showing 12
+// slots; the registered layout chosen again from the layout pop-up, the
+// preview showing its two slots again; the store holding it after the
+// program has quit.
+TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(waitSlots(2, 1, "two-slots")) << "no page of two slots";
+
+    ASSERT_TRUE(click(kRegisterLayoutX, kRegisterLayoutY));
+    ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
+    ASSERT_TRUE(type("Two up"));
+    ASSERT_TRUE(clickIn("^Register Layout$", kRegisterX, kRegisterY));
+    ASSERT_TRUE(clickFromCorner("^Register Layout$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Register Layout$"));
+
+    // The index layout: the question how to apply it, OK; the dialog's two
+    // fields typed, OK.
+    ASSERT_TRUE(click(kIndexLayoutX, kIndexLayoutY));
+    ASSERT_TRUE(answerQuestion()) << "no question how to apply the layout";
+    ASSERT_TRUE(waitWindow("^Index Layout$")) << "no Index Layout window";
+    ASSERT_TRUE(keys({"ctrl+a"}));
+    ASSERT_TRUE(type("3"));
+    ASSERT_TRUE(keys({"Tab", "ctrl+a"}));
+    ASSERT_TRUE(type("4"));
+    ASSERT_TRUE(keys({"Tab"}));
+    shot("index-layout");
+    ASSERT_TRUE(clickFromCorner("^Index Layout$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Index Layout$"));
+    EXPECT_TRUE(waitSlots(3, 4, "index-3x4")) << "the preview does not show 3 x 4 slots";
+
+    // The registered layout from the layout pop-up, its name typed into the
+    // list.
+    ASSERT_TRUE(clickOpening(kLayoutPopUpX, kLayoutPopUpY));
+    shot("layout-pop-up");
+    ASSERT_TRUE(tool({"xdotool", "type", "--delay", "60", "Two"}));
+    ASSERT_TRUE(tool({"xdotool", "key", "Return"}));
+    ASSERT_TRUE(answerQuestion()) << "no question how to apply the registered layout";
+    EXPECT_TRUE(waitSlots(2, 1, "registered-again")) << "the registered layout was not applied";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Two up"), std::string::npos) << "the layout was not kept";
+}
+
+// The photograph's edit roads in one run, a photograph of a green and a
+// blue half placed: a trim drawn by dragging over its green half in the
+// trimming window, kept by OK, the preview showing the green half alone;
+// then the tone curve raised by dragging its middle, saved through Save…,
+// reset, and loaded back through Load…: the curve and the preview as they
+// were when it was saved, the file on the disk.
+TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
+    const fs::path photo = halvesJpeg();
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(openPhotos({photo}));
+    ASSERT_TRUE(click(kFirstPlusX, kFirstPlusY));
+    ASSERT_TRUE(waitHalves(true, true, "placed")) << "the photograph is not in the preview";
+
+    // The slot pressed: its floating menu's Trimming…; in the window Clear,
+    // a drag over the left part of the photograph, OK.
+    ASSERT_TRUE(click(kSlotX, kSlotY));
+    ASSERT_TRUE(waitUntil(
+        [&] { return clickIn("^Marquetta$", kTrimmingX, kTrimmingY) && waitWindow("^Trim$", 2s); },
+        30s))
+        << "no Trim window";
+    shot("trim-opened");
+    ASSERT_TRUE(clickFromLowerLeft("^Trim$", kTrimClearX, kTrimClearUp));
+    const auto trim = place("^Trim$");
+    ASSERT_TRUE(trim);
+    ASSERT_TRUE(drag(trim->x + kTrimFromX, trim->y + kTrimFromY, trim->x + kTrimToX,
+                     trim->y + kTrimToY, 20));
+    shot("trim-drawn");
+    ASSERT_TRUE(clickFromCorner("^Trim$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Trim$"));
+    EXPECT_TRUE(waitHalves(true, false, "trimmed")) << "the trim was not kept";
+
+    // The tone curve at the foot of the settings panel.
+    ASSERT_TRUE(moveTo(kPanelX, kPanelY));
+    ASSERT_TRUE(tool({"xdotool", "click", "--repeat", "40", "--delay", "20", "5"}));
+    // Found twice in the same place: the panel has stopped scrolling.
+    std::optional<QRect> seen;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto now = curveArea(screen("curve"));
+            const bool settled = now && seen && *now == *seen;
+            seen = now;
+            return settled;
+        },
+        30s))
+        << "no tone curve in sight";
+    const QRect curve = *seen;
+    const int straight = curveRowNearTheFoot(screen("curve-straight"), curve);
+    const int straightGreen = qGreen(screen("curve-straight").pixel(kGreenHalfX, kGreenHalfY));
+    ASSERT_TRUE(drag(curve.center().x(), curve.center().y(), curve.center().x(),
+                     curve.center().y() - curve.height() / 4, 10));
+    int raised = straight;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (raised = curveRowNearTheFoot(screen("curve-raised"), curve)) < straight - 20;
+        },
+        30s))
+        << "the drag did not raise the curve: row " << raised << ", " << straight << " before, in "
+        << curve.x() << "," << curve.y() << " " << curve.width() << "x" << curve.height();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return qGreen(screen("curve-raised").pixel(kGreenHalfX, kGreenHalfY)) >
+                   straightGreen + 20;
+        },
+        30s))
+        << "the raised curve does not lighten the preview";
+    const fs::path saved = home_ / "photos" / "raised";
+    ASSERT_TRUE(throughFileDialog(kSaveCurvesX, kCurveButtonsY, saved.string()));
+    fs::path file;
+    ASSERT_TRUE(waitUntil([&] { return !(file = fileStartingWith(saved)).empty(); }, 30s))
+        << "the curve was not saved";
+    EXPECT_GT(fs::file_size(file), 0U);
+    ASSERT_TRUE(click(kResetCurvesX, kCurveButtonsY));
+    ASSERT_TRUE(waitUntil(
+        [&] { return std::abs(curveRowNearTheFoot(screen("curve-reset"), curve) - straight) <= 3; },
+        30s))
+        << "Reset Curves left the curve";
+    ASSERT_TRUE(throughFileDialog(kLoadCurvesX, kCurveButtonsY, file.string()));
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::abs(curveRowNearTheFoot(screen("curve-loaded"), curve) - raised) <= 3; },
+        30s))
+        << "the loaded curve is not the one saved";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return qGreen(screen("curve-loaded").pixel(kGreenHalfX, kGreenHalfY)) >
+                   straightGreen + 20;
+        },
+        30s))
+        << "the loaded curve does not lighten the preview";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// A favourite saved from the page layout category's page of two slots
+// (Printer > Save as Favourite…), the standard category chosen, then the
+// favourite chosen from the Favorites pop-up: the preview shows the page of
+// two slots again; the Print History and Favorites window lists it; the
+// store keeps it.
+TEST_F(DialogRoadsTest, AFavoriteAddedAndAppliedBringsItsPageBack) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(waitSlots(2, 1, "favorite-page")) << "no page of two slots";
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Save Favorite$")) << "no Save Favorite window";
+    ASSERT_TRUE(type("Two slots"));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Save Favorite$")) << "the favourite was refused";
+
+    ASSERT_TRUE(clickOpening(kCategoryX, kCategoryY));
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Home", "Return"}));
+    ASSERT_TRUE(waitSlots(1, 1, "favorite-other-page")) << "the standard category shows no slot";
+
+    ASSERT_TRUE(clickOpening(kFavoritesX, kFavoritesY));
+    shot("favorites-pop-up");
+    ASSERT_TRUE(tool({"xdotool", "type", "--delay", "60", "Two"}));
+    ASSERT_TRUE(tool({"xdotool", "key", "Return"}));
+    EXPECT_TRUE(waitSlots(2, 1, "favorite-applied")) << "the favourite's page did not come back";
+
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Print History and Favorites$")) << "no Print History window";
+    shot("favorite-listed");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Print History and Favorites$"));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Two slots"), std::string::npos) << "the favourite was not kept";
 }
 
 } // namespace

@@ -244,30 +244,64 @@ protected:
              {});
     }
 
-    // From the fresh home to the printer registered, the search started by
-    // `search`.
-    void registerThePrinter(const std::function<void()>& search) {
-        const auto program = start("first");
-        ASSERT_TRUE(waitShown(*program)) << program->errors();
-        ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-            << "no privacy policy window";
-        const auto privacy = frontWindow();
-        ASSERT_TRUE(privacy);
-        ASSERT_TRUE(keys({"Return"}));
-        ASSERT_TRUE(waitUntil([&] { return !shown(*privacy); }, 30s));
-        // The first steps guide: No (Yes would open a web browser).
-        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
-        // "No printer is registered. Add a printer now?": OK.
-        shot("add-printer-question");
-        ASSERT_TRUE(answerFront(kQuestionOkX, kQuestionOkY)) << "no question to add a printer";
-        ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
-        search();
-        // The first row's check box, then Add, until the search has listed
-        // the printer and ended (Add is offered only then): the printer's
-        // registration status window shows.
+    // A second emulator's printer at 127.0.0.2 beside the emulator's at
+    // 127.0.0.1, both registered in the store, the second one first where
+    // asked (the remove dialog lists them in that order).
+    void registerTwoPrinters(bool secondFirst) {
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        ASSERT_TRUE(profile) << error;
+        second_ = std::make_unique<printeremu::PrinterEmulator>(
+            std::move(*profile), "127.0.0.2", static_cast<uint16_t>(printer_.printerPort));
+        ASSERT_TRUE(second_->start(&error)) << error;
+        ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_.printerPort).c_str(), 1), 0);
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences::getStandard()->setValue(
+            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
+        const dp::discovery::PrinterInfo first = emulatortest::emulatorRollPrinter();
+        const dp::discovery::PrinterInfo other(first.printerName(), first.printerName(),
+                                               "TZQ4000002", "127.0.0.2", "", 0, 0, 1,
+                                               dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+        qmk::model::PrinterInfoManager registry;
+        const std::vector<const dp::discovery::PrinterInfo*> order =
+            secondFirst ? std::vector{&other, &first} : std::vector{&first, &other};
+        for (const auto* printer : order) {
+            const auto info = registry.createAdditionalPrinterInfo(
+                *printer, [](bool*) {}, [](unsigned char, unsigned char) {});
+            ASSERT_TRUE(info) << printer->portName();
+            ASSERT_EQ(registry.addPrinter(info), 0U) << printer->portName();
+        }
+        started.quit();
+        ASSERT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "no second printer";
+    }
+    // Printer > Remove Printer…, the second row's box, Remove, OK.
+    void removeTheSecondRow() {
+        ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
+        shot("printer-menu");
+        ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+        ASSERT_TRUE(waitWindow("^Remove Printers$")) << "no Remove Printers dialog";
+        shot("remove");
+        ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveBoxX, kRemoveSecondRowY));
+        shot("remove-marked");
+        ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveX, kRemoveY));
+        shot("removed");
+        ASSERT_TRUE(clickInCorner("^Remove Printers$", kOkFromRight, kOkFromBottom));
+        ASSERT_TRUE(waitGone("^Remove Printers$")) << "the dialog stays";
+        shot("after-removal");
+    }
+
+    // In the Add Printer dialog after a search: the row's check box (the
+    // first row's unless told), then Add, until the search has listed the
+    // printer and ended (Add is offered only then): the printer's
+    // registration starts (its status window may show, and close once it
+    // has ended).
+    void markAndAdd(long rowY = kFirstRowY) {
         bool added = false;
         for (int attempt = 0; attempt < 30 && !added; ++attempt) {
-            ASSERT_TRUE(clickIn("^Add Printer$", kBoxX, kFirstRowY));
+            ASSERT_TRUE(clickIn("^Add Printer$", kBoxX, rowY));
             if (attempt == 0) {
                 shot("marked");
             }
@@ -286,6 +320,27 @@ protected:
                 return windowsNamed("^Add Printer$").empty();
             },
             60s));
+    }
+
+    // From the fresh home to the printer registered, the search started by
+    // `search`.
+    void registerThePrinter(const std::function<void()>& search) {
+        const auto program = start("first");
+        ASSERT_TRUE(waitShown(*program)) << program->errors();
+        ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+            << "no privacy policy window";
+        const auto privacy = frontWindow();
+        ASSERT_TRUE(privacy);
+        ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(waitUntil([&] { return !shown(*privacy); }, 30s));
+        // The first steps guide: No (Yes would open a web browser).
+        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+        // "No printer is registered. Add a printer now?": OK.
+        shot("add-printer-question");
+        ASSERT_TRUE(answerFront(kQuestionOkX, kQuestionOkY)) << "no question to add a printer";
+        ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
+        search();
+        ASSERT_NO_FATAL_FAILURE(markAndAdd());
         EXPECT_TRUE(sawStatus_) << "no registration status window";
         ASSERT_TRUE(waitGone("^Printer Status$", 120s));
         shot("registered");
@@ -316,6 +371,7 @@ protected:
     static constexpr long kTypesX = 75;
     static constexpr long kBoxX = 22;
     static constexpr long kFirstRowY = 46;
+    static constexpr long kSecondRowY = 61;
     static constexpr long kAddX = 429;
     static constexpr long kAddY = 297;
     static constexpr long kQuestionOkX = 196;
@@ -356,6 +412,7 @@ protected:
 
     fs::path pages_;
     EmulatorProgram printer_;
+    std::unique_ptr<printeremu::PrinterEmulator> second_;
 };
 
 TEST_F(FirstPrintTest, AutomaticSearchFindsTheEmulatorsPrinterWhichIsMarkedAndAdded) {
@@ -711,53 +768,14 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
 // Remove Printer…, the second one's box clicked, Remove, OK; the store keeps
 // only the first, also after a restart.
 TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
-    std::string error;
-    auto profile = printeremu::Profile::load("lx-q4", &error);
-    ASSERT_TRUE(profile) << error;
-    printeremu::PrinterEmulator second(std::move(*profile), "127.0.0.2",
-                                       static_cast<uint16_t>(printer_.printerPort));
-    ASSERT_TRUE(second.start(&error)) << error;
-    ASSERT_EQ(::setenv("MQT_PRINTER_PORT", std::to_string(printer_.printerPort).c_str(), 1), 0);
-    {
-        qmk::model::UserDataPath::resetForTesting();
-        ASSERT_TRUE(dp::LanguageSetting::initialize());
-        qmk::apptest::StartedApplication started;
-        qmk::common::Preferences::getStandard()->setValue(
-            qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW, false);
-        const dp::discovery::PrinterInfo first = emulatortest::emulatorRollPrinter();
-        const dp::discovery::PrinterInfo other(first.printerName(), first.printerName(),
-                                               "TZQ4000002", "127.0.0.2", "", 0, 0, 1,
-                                               dp::discovery::PrinterPortType::IPv4, 0, 0, {});
-        qmk::model::PrinterInfoManager registry;
-        for (const auto* printer : {&first, &other}) {
-            const auto info = registry.createAdditionalPrinterInfo(
-                *printer, [](bool*) {}, [](unsigned char, unsigned char) {});
-            ASSERT_TRUE(info) << printer->portName();
-            ASSERT_EQ(registry.addPrinter(info), 0U) << printer->portName();
-        }
-        started.quit();
-    }
-    ASSERT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "no second printer";
-
+    ASSERT_NO_FATAL_FAILURE(registerTwoPrinters(false));
     const auto program = start("remove");
     ASSERT_TRUE(waitShown(*program)) << program->errors();
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
         << "no privacy policy window";
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
-    ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
-    shot("printer-menu");
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Remove Printers$")) << "no Remove Printers dialog";
-    shot("remove");
-    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveBoxX, kRemoveSecondRowY));
-    shot("remove-marked");
-    ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveX, kRemoveY));
-    shot("removed");
-    ASSERT_TRUE(clickInCorner("^Remove Printers$", kOkFromRight, kOkFromBottom));
-    ASSERT_TRUE(waitGone("^Remove Printers$")) << "the dialog stays";
-    shot("after-removal");
+    ASSERT_NO_FATAL_FAILURE(removeTheSecondRow());
     ASSERT_TRUE(
         waitUntil([&] { return savedPrinters().find("TZQ4000002") == std::string::npos; }, 30s))
         << "the printer is still in the store";
@@ -770,6 +788,51 @@ TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
     EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s)) << "a question at start";
     EXPECT_EQ(savedPrinters().find("TZQ4000002"), std::string::npos);
     EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos);
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
+}
+
+// The home with the emulator's printer at 127.0.0.1 registered after a
+// second one at 127.0.0.2: the emulator's removed through Printer > Remove
+// Printer… (its row the second), then added again through Printer > Add
+// Printer…, the search finding it, its box and Add: the store holds it
+// again beside the other, also after a restart.
+TEST_F(FirstPrintTest, APrinterAddedAgainAfterItsRemovalIsBackInTheStore) {
+    ASSERT_NO_FATAL_FAILURE(registerTwoPrinters(true));
+    const auto program = start("again");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    ASSERT_NO_FATAL_FAILURE(removeTheSecondRow());
+    ASSERT_TRUE(
+        waitUntil([&] { return savedPrinters().find("TZQ4000001") == std::string::npos; }, 30s))
+        << "the printer is still in the store";
+    EXPECT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "the wrong one went";
+
+    ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
+    ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY));
+    // The search lists the printer still registered first, greyed.
+    ASSERT_NO_FATAL_FAILURE(markAndAdd(kSecondRowY));
+    ASSERT_TRUE(waitGone("^Printer Status$", 120s));
+    shot("added-again");
+    ASSERT_TRUE(
+        waitUntil([&] { return savedPrinters().find("TZQ4000001") != std::string::npos; }, 30s))
+        << "the printer added again is not in the store";
+    EXPECT_NE(savedPrinters().find("TZQ4000002"), std::string::npos);
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+
+    const auto next = start("after");
+    ASSERT_TRUE(waitShown(*next)) << next->errors();
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s)) << "a question at start";
+    EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos);
+    EXPECT_NE(savedPrinters().find("TZQ4000002"), std::string::npos);
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
 }
