@@ -172,33 +172,8 @@ TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMess
 // A printer that cannot take the print: the print ends with the message that
 // names why, no job reaches the printer, and the print history keeps the
 // print as failed, never as printed.
-enum class PrinterFault { Stopped, NothingListening };
-
-struct UnprintableCase {
-    const char* name;
-    PrinterFault fault;
-    MQTResult result;
-    const char* message;
-};
-
-void PrintTo(const UnprintableCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class MainWindowUnprintableApp : public MainWindowPrintApp,
-                                 public ::testing::WithParamInterface<UnprintableCase> {
-protected:
-    void breakPrinter(PrinterFault fault) {
-        switch (fault) {
-        case PrinterFault::Stopped:
-            emulator()->setState("stopped");
-            break;
-        case PrinterFault::NothingListening:
-            stopEmulator();
-            break;
-        }
-    }
-};
+                                 public ::testing::WithParamInterface<UnprintableCase> {};
 
 TEST_P(MainWindowUnprintableApp, ThePrintEndsWithTheMessageAndIsNotRecordedAsPrinted) {
     common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
@@ -230,14 +205,11 @@ TEST_P(MainWindowUnprintableApp, ThePrintEndsWithTheMessageAndIsNotRecordedAsPri
     EXPECT_EQ(after.front()->printHistoryInfoData().printHistory.result, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Printers, MainWindowUnprintableApp,
-    ::testing::Values(UnprintableCase{"Stopped", PrinterFault::Stopped, static_cast<MQTResult>(65),
-                                      "IDS_MESSAGE_WARNING_PRINTER_STOPPED"},
-                      UnprintableCase{"NothingListening", PrinterFault::NothingListening,
-                                      MQTResultPrinterCommunication,
-                                      "IDS_MESSAGE_WARNING_PRINTER_COMN"}),
-    [](const ::testing::TestParamInfo<UnprintableCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Printers, MainWindowUnprintableApp,
+                         ::testing::ValuesIn(unprintableCases()),
+                         [](const ::testing::TestParamInfo<UnprintableCase>& info) {
+                             return info.param.name;
+                         });
 
 // The paper height the job's configuration asked for (1/100 mm); -1
 // without one.

@@ -145,4 +145,26 @@ bool PrintingApplicationTest::waitForCompletedJobs(std::size_t count) {
     return done;
 }
 
+void PrintTo(const UnprintableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<UnprintableCase> unprintableCases() {
+    return {{"Stopped", PrinterFault::Stopped, MQTResultPrinterStopped,
+             "IDS_MESSAGE_WARNING_PRINTER_STOPPED"},
+            {"NothingListening", PrinterFault::NothingListening, MQTResultPrinterCommunication,
+             "IDS_MESSAGE_WARNING_PRINTER_COMN"}};
+}
+
+void PrintingApplicationTest::breakPrinter(PrinterFault fault) {
+    switch (fault) {
+    case PrinterFault::Stopped:
+        emulator()->setState("stopped");
+        break;
+    case PrinterFault::NothingListening:
+        stopEmulator();
+        break;
+    }
+}
+
 } // namespace qmk::presentationtest

@@ -42,6 +42,8 @@ namespace qmk::view_model {
 namespace {
 
 using namespace std::chrono_literals;
+using presentationtest::unprintableCases;
+using presentationtest::UnprintableCase;
 using presentationtest::WindowRun;
 namespace keys = common::preferences_keys;
 
@@ -470,33 +472,8 @@ TEST_F(PatternPrintApp, PrintsThePatternPageToTheEmulatorWithOrWithoutTheConfirm
 // A pattern print to a printer that cannot take it: the message that names
 // why, once, no job on the printer, the pattern window still open, and no
 // history entry (a pattern print is never recorded).
-enum class PrinterFault { Stopped, NothingListening };
-
-struct UnprintableCase {
-    const char* name;
-    PrinterFault fault;
-    MQTResult result;
-    const char* message;
-};
-
-void PrintTo(const UnprintableCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class PatternPrintUnprintableApp : public PatternPrintApp,
-                                   public ::testing::WithParamInterface<UnprintableCase> {
-protected:
-    void breakPrinter(PrinterFault fault) {
-        switch (fault) {
-        case PrinterFault::Stopped:
-            emulator()->setState("stopped");
-            break;
-        case PrinterFault::NothingListening:
-            stopEmulator();
-            break;
-        }
-    }
-};
+                                   public ::testing::WithParamInterface<UnprintableCase> {};
 
 TEST_P(PatternPrintUnprintableApp, ThePrintEndsWithTheMessageAndTheWindowStaysOpen) {
     common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
@@ -530,14 +507,11 @@ TEST_P(PatternPrintUnprintableApp, ThePrintEndsWithTheMessageAndTheWindowStaysOp
     EXPECT_EQ(model->getPrintHistoryAccessor()->clonePrintHistories().size(), histories);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Printers, PatternPrintUnprintableApp,
-    ::testing::Values(UnprintableCase{"Stopped", PrinterFault::Stopped, static_cast<MQTResult>(65),
-                                      "IDS_MESSAGE_WARNING_PRINTER_STOPPED"},
-                      UnprintableCase{"NothingListening", PrinterFault::NothingListening,
-                                      MQTResultPrinterCommunication,
-                                      "IDS_MESSAGE_WARNING_PRINTER_COMN"}),
-    [](const ::testing::TestParamInfo<UnprintableCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Printers, PatternPrintUnprintableApp,
+                         ::testing::ValuesIn(unprintableCases()),
+                         [](const ::testing::TestParamInfo<UnprintableCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(PatternPrintApp, WithoutPaperForPatternPrintingOnlyTheMessageIsShownOnce) {
     model->getPrinter()->getPrintSetting()->setAllPrinterPaperSizes({});

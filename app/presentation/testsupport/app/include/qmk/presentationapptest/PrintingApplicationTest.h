@@ -12,17 +12,34 @@
 
 #include "qmk/common/PlatformServices.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 class MainModel;
 }
 
 namespace qmk::presentationtest {
+
+// A printer that cannot take a print, and what the print then ends with.
+enum class PrinterFault { Stopped, NothingListening };
+
+struct UnprintableCase {
+    const char* name;
+    PrinterFault fault;
+    MQTResult result;
+    const char* message; // the string key of the one message shown
+};
+
+void PrintTo(const UnprintableCase& c, std::ostream* out);
+// A printer that reports it has stopped, and nothing listening at its address.
+std::vector<UnprintableCase> unprintableCases();
 
 class PrintingApplicationTest : public ApplicationPresentationTest {
 protected:
@@ -41,6 +58,8 @@ protected:
     // Waits until the emulator holds count jobs, the last one checked and
     // completed; false once the printer heard nothing for 90 seconds.
     bool waitForCompletedJobs(std::size_t count);
+    // The emulator stopped as the fault says: its state, or its sockets.
+    void breakPrinter(PrinterFault fault);
 
     std::shared_ptr<view_model::MainWindowPresentationModel> window;
     std::shared_ptr<model::MainModel> model;
