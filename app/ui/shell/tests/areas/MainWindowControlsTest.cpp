@@ -250,13 +250,11 @@ TEST_F(MainWindowControls, TheSettingsPanelShowsEachAreaOnceTitledLabelledAndWho
                              "brightnessSlider"}) {
         EXPECT_EQ(content->findChildren<QWidget*>(QLatin1String(name)).size(), 1) << name;
     }
-    EXPECT_TRUE(content->findChildren<QAbstractScrollArea*>().isEmpty() ||
-                std::all_of(content->findChildren<QAbstractScrollArea*>().begin(),
-                            content->findChildren<QAbstractScrollArea*>().end(),
-                            [](QAbstractScrollArea* area) {
-                                return qobject_cast<QAbstractItemView*>(area) != nullptr;
-                            }))
-        << "a scroll area inside the panel's own";
+    // One list walked from its own begin to its own end.
+    const QList<QAbstractScrollArea*> scrollAreas = content->findChildren<QAbstractScrollArea*>();
+    EXPECT_TRUE(std::all_of(scrollAreas.begin(), scrollAreas.end(), [](QAbstractScrollArea* area) {
+        return qobject_cast<QAbstractItemView*>(area) != nullptr;
+    })) << "a scroll area inside the panel's own";
     QStringList titles;
     for (const QGroupBox* group : content->findChildren<QGroupBox*>()) {
         if (group->isVisibleTo(shown)) {
