@@ -344,6 +344,18 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
         });
     layouts->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectLayout"));
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_LAYOUT_TEMPLATE", layouts), layouts);
+    // The paper's orientation: the box of the current one checked; the
+    // presentation model keeps at most one checked, and a box cleared leaves
+    // the layout without an orientation of its own.
+    auto* orientations = new QHBoxLayout;
+    auto* portrait = DialogWidgets::checkBox(root, "portraitCheckBox", "IDS_TOOLTIP_TOOLS_PORTRAIT",
+                                             "isPortrate");
+    orientations->addWidget(portrait);
+    orientations->addWidget(DialogWidgets::checkBox(root, "landscapeCheckBox",
+                                                    "IDS_TOOLTIP_TOOLS_LANDSCAPE", "isLandscape"));
+    orientations->addStretch();
+    areaRow(grid, areaLabel(root, "IDS_MAIN_TOOLBAR_PAGE_DIRECTION", portrait), nullptr,
+            orientations);
     static constexpr AreaLength kLengths[] = {
         {"imageRectLeftTextField", "currentImageRectLeft_100mm",
          "correctCurrentImageRectLeft_100mm", "imageRectLeftFormatter", "spinImageLeftStepper",

@@ -397,7 +397,7 @@ protected:
     // The layout area's Register Layout button on the screen; the window's
     // Register button.
     static constexpr long kRegisterLayoutX = 772;
-    static constexpr long kRegisterLayoutY = 743;
+    static constexpr long kRegisterLayoutY = 769;
     static constexpr long kRegisterX = 230;
     static constexpr long kRegisterY = 21;
     // The preferences' tabs and the choices' boxes.
@@ -644,7 +644,8 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
         {772, 210, "^Roll Paper Options$"},
         {1082, 210, "^Print Quality$"},
         {1110, 266, "^Color Rendering$"},
-        {772, 771, "^Registration Marks$"},
+        // The top of its button, at the window's foot.
+        {772, 791, "^Registration Marks$"},
     };
     const auto program = startAnswered("first");
     for (const auto& dialog : dialogs) {

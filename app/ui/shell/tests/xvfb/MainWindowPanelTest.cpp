@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,26 @@ double meanLightness(const QImage& screen, const QRect& rect) {
         }
     }
     return count ? sum / count : 0;
+}
+
+// Whether the check box whose indicator is centred at the point shows
+// checked (its mark darkens the middle of the light square); none where no
+// light square is.
+std::optional<bool> checked(const QImage& screen, int x, int y) {
+    int dark = 0;
+    int light = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QRgb p = screen.pixel(x + dx, y + dy);
+            const double l = lightness(qRed(p), qGreen(p), qBlue(p));
+            dark += l < 128 ? 1 : 0;
+            light += l > 200 ? 1 : 0;
+        }
+    }
+    if (light < 20) {
+        return std::nullopt;
+    }
+    return dark >= 6;
 }
 
 class MainWindowPanelTest : public qmk::testing::XvfbRegisteredProgramFixture {
@@ -258,11 +279,17 @@ protected:
     // its end.
     const QRect kPreview{0, 20, 670, 570};
     const QRect kStrip{0, 610, 670, 190};
+    // The preview alone, left of the settings panel's white fields.
+    const QRect kPageArea{0, 20, 605, 570};
     static constexpr long kPanelX = 950;
     static constexpr long kEntryHeight = 22;
     static constexpr long kCategoryY = 93;
     static constexpr long kLayoutX = 1000;
     static constexpr long kLayoutY = 361;
+    // The centres of the orientation boxes' squares, under the layout pop-up.
+    static constexpr int kPortraitX = 765;
+    static constexpr int kLandscapeX = 841;
+    static constexpr int kOrientationY = 389;
     static constexpr long kMediaX = 940;
     static constexpr long kMediaY = 154;
     static constexpr long kPaperX = 915;
@@ -574,6 +601,82 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
         ASSERT_TRUE(moveTo(300, 300));
         ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the tip stays";
     }
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The page of two slots of the page layout category, standing on A4. The
+// layout area's Landscape box clicked: the page is drawn lying across, the
+// box checked and Portrait cleared; Portrait clicked: the page stands
+// again. The same with the keys: Tab to Landscape and Space; Space again
+// clears the box, which leaves the page without an orientation of its own:
+// neither box checked, Portrait not taken for it.
+TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation) {
+    const auto program = startProgram("program");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    ASSERT_TRUE(choose(kPanelX, kCategoryY, 1, "orientation-category"));
+
+    // The page as drawn and the two boxes as shown, once they agree with
+    // what is wanted.
+    struct Shown {
+        std::optional<QRect> page;
+        std::optional<bool> portrait;
+        std::optional<bool> landscape;
+    };
+    Shown shown;
+    const auto see = [&](const std::string& name) {
+        const QImage shot = screen(name);
+        shown.page =
+            bounds(shot, kPageArea, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
+        shown.portrait = checked(shot, kPortraitX, kOrientationY);
+        shown.landscape = checked(shot, kLandscapeX, kOrientationY);
+    };
+    const auto standing = [&] { return shown.page && shown.page->height() > shown.page->width(); };
+    const auto lying = [&] { return shown.page && shown.page->width() > shown.page->height(); };
+    const auto waitShows = [&](const std::string& name, bool portrait, bool landscape,
+                               const std::function<bool()>& page) {
+        const bool agreed = waitUntil(
+            [&] {
+                see(name);
+                return shown.portrait == portrait && shown.landscape == landscape && page();
+            },
+            30s);
+        if (!agreed) {
+            const auto state = [](const std::optional<bool>& box) {
+                return !box ? "not there" : *box ? "checked" : "clear";
+            };
+            ADD_FAILURE() << name << ": Portrait " << state(shown.portrait) << ", Landscape "
+                          << state(shown.landscape) << ", page "
+                          << (shown.page ? shown.page->width() : 0) << " x "
+                          << (shown.page ? shown.page->height() : 0);
+        }
+        return agreed;
+    };
+    ASSERT_TRUE(waitShows("orientation-portrait-first", true, false, standing));
+    const QRect upright = *shown.page;
+
+    ASSERT_TRUE(click(kLandscapeX, kOrientationY));
+    ASSERT_TRUE(waitShows("orientation-landscape-clicked", false, true, lying));
+    // The same sheet turned: the page's sides swap.
+    EXPECT_NEAR(shown.page->width() * upright.width(), shown.page->height() * upright.height(),
+                0.05 * upright.width() * upright.height());
+
+    ASSERT_TRUE(click(kPortraitX, kOrientationY));
+    ASSERT_TRUE(waitShows("orientation-portrait-clicked", true, false, standing));
+
+    // The keys: the focus on Portrait since its click, Tab to Landscape.
+    ASSERT_TRUE(keys({"Tab", "space"}, true));
+    ASSERT_TRUE(waitShows("orientation-landscape-space", false, true, lying));
+    // Space again clears the box: no orientation, not portrait instead.
+    ASSERT_TRUE(keys({"space"}, true));
+    EXPECT_TRUE(
+        waitShows("orientation-cleared", false, false, [&] { return shown.page.has_value(); }));
+
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

@@ -98,8 +98,8 @@ using qmk::testing::HomeProcess;
 
 // The layout area's Top and Width fields at the window's first size.
 constexpr long kFieldX = 877;
-constexpr long kTopFieldY = 446;
-constexpr long kWidthFieldY = 480;
+constexpr long kTopFieldY = 472;
+constexpr long kWidthFieldY = 506;
 
 class PreviewPointerTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:

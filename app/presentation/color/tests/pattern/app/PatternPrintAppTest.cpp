@@ -42,8 +42,8 @@ namespace qmk::view_model {
 namespace {
 
 using namespace std::chrono_literals;
-using presentationtest::unprintableCases;
 using presentationtest::UnprintableCase;
+using presentationtest::unprintableCases;
 using presentationtest::WindowRun;
 namespace keys = common::preferences_keys;
 
