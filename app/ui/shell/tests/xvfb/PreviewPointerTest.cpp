@@ -462,17 +462,17 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
         EXPECT_FALSE(black(r.right() + 6, r.center().y())) << "the band along its right";
     }
 
-    // Over each of the four slots and out of the preview, 100 times: no
+    // Over each of the four slots and out of the preview, 200 times: no
     // loop, no crash, and the page stays as it was drawn.
     const auto hoverStart = Clock::now();
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 200; ++round) {
         for (const QRect& r : placed) {
             ASSERT_TRUE(moveTo(r.center().x(), r.center().y()));
         }
         ASSERT_TRUE(moveTo(5, 700));
     }
     std::cout
-        << "500 pointer moves over the page of four took "
+        << "1000 pointer moves over the page of four took "
         << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - hoverStart).count()
         << " ms\n";
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
