@@ -99,6 +99,18 @@ protected:
         EXPECT_TRUE(program->start(changes));
         return program;
     }
+    // The program started in a fresh home and its privacy policy answered
+    // (OK is its default button): the main window alone on the screen.
+    std::unique_ptr<HomeProcess> startAnswered(const std::string& name,
+                                               std::map<std::string, std::string> extra = {}) {
+        auto program = startProgram(name, std::move(extra));
+        EXPECT_TRUE(waitShown(*program)) << program->errors();
+        EXPECT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, std::chrono::seconds(30)))
+            << "no privacy policy window";
+        EXPECT_TRUE(keys({"Return"}));
+        EXPECT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, std::chrono::seconds(30)));
+        return program;
+    }
     static bool waitShown(HomeProcess& program) {
         return program.waitOutput(
             [](const std::string& out) {

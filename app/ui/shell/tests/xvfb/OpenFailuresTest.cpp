@@ -67,12 +67,8 @@ TEST_F(OpenFailuresTest, OneMessageNamesTheFilesLeftOutAndTheGoodOneOpens) {
     const fs::path cut = home_ / "photos" / "cut.jpg";
     std::ofstream(cut, std::ios::binary) << bytes.substr(0, headerEnd);
 
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     const auto shown = windows();
     const size_t before = shown.size();
     ASSERT_TRUE(keys({"ctrl+o"}, true));

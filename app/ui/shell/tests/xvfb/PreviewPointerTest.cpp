@@ -210,12 +210,8 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     }
     const Photo& green = kPhotos[0];
     const Photo& blue = kPhotos[1];
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     const size_t before = visibleWindows();
     ASSERT_TRUE(keys({"ctrl+o"}, true));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";

@@ -36,12 +36,8 @@ protected:
 };
 
 TEST_F(SettingsPanelTest, TheJobManagersWindowLeavesTheMenuBarAndTheKeysAndCtrlQQuits) {
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     const auto mains = windowsNamed("^Marquetta$");
     ASSERT_EQ(mains.size(), 1U);
     const std::optional<qmk::testing::ScreenRect> main = geometry(mains.front());

@@ -68,14 +68,8 @@ protected:
 TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsCleanly) {
     const fs::path red = flatJpeg("red", 230, 20, 20);
     const fs::path blue = flatJpeg("blue", 20, 40, 230);
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-
-    // The privacy policy over the main window: OK is its default button.
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
 
     // File's open shortcut, then the folder and the two names in the dialog.
     const size_t before = visibleWindows();
