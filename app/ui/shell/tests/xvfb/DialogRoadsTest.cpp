@@ -133,7 +133,7 @@ protected:
     }
     // The white page in the preview, if shown.
     static std::optional<QRect> pageIn(const QImage& shot) {
-        const QRect area = QRect(0, 20, 600, 560).intersected(shot.rect());
+        const QRect area = kPreview.intersected(shot.rect());
         int top = -1, bottom = -1, left = area.right(), right = -1;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             int first = -1, last = -1, count = 0;
@@ -273,6 +273,60 @@ protected:
                waitUntil([&] { return visibleWindows() > before; }, 30s) && type(names) &&
                keys({"Return"}) && waitUntil([&] { return visibleWindows() == before; }, 30s);
     }
+    static bool isHalfGreen(QRgb p) { return qGreen(p) > 130 && qRed(p) < 100 && qBlue(p) < 130; }
+    static bool isHalfBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 130; }
+    // The box of the pixels of the kind in the area, if there are more than
+    // a few.
+    template <typename Kind>
+    static std::optional<QRect> boxOf(const QImage& shot, const QRect& area, Kind kind) {
+        const QRect within = area.intersected(shot.rect());
+        QRect box;
+        long count = 0;
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            for (int x = within.left(); x <= within.right(); ++x) {
+                if (kind(shot.pixel(x, y))) {
+                    box |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        return count > 400 ? std::optional(box) : std::nullopt;
+    }
+    static std::optional<QRect> halvesIn(const QImage& shot, const QRect& area) {
+        return boxOf(shot, area, [](QRgb p) { return isHalfGreen(p) || isHalfBlue(p); });
+    }
+    // The middle row of the slot's floating menu, the light grey bar across
+    // the preview at the slot's foot, if shown.
+    static std::optional<long> floatingMenuRow(const QImage& shot) {
+        const QRect area = kPreview.intersected(shot.rect());
+        int first = -1;
+        int last = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int count = 0;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                count += qRed(p) == 239 && qGreen(p) == 239 && qBlue(p) == 239 ? 1 : 0;
+            }
+            if (count > area.width() / 2) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        }
+        return first < 0 || last - first < 10 ? std::nullopt
+                                              : std::optional<long>((first + last) / 2);
+    }
+    // Waits for the photograph's thumbnail in the strip under the preview
+    // and presses the plus below it.
+    bool placeByPlus() {
+        std::optional<QRect> thumbnail;
+        if (!waitUntil([&] { return (thumbnail = halvesIn(screen("opened"), kStrip)).has_value(); },
+                       30s)) {
+            ADD_FAILURE() << "no thumbnail in the strip";
+            return false;
+        }
+        return click(thumbnail->center().x() + kPlusFromCentre,
+                     thumbnail->bottom() + kPlusBelowPicture);
+    }
     // Waits for the preview to show, or not, each half of the photograph.
     bool waitHalves(bool green, bool blue, const std::string& name) {
         long greens = 0;
@@ -282,12 +336,12 @@ protected:
                 const QImage shot = screen(name);
                 greens = 0;
                 blues = 0;
-                const QRect area = QRect(0, 20, 600, 560).intersected(shot.rect());
+                const QRect area = kPreview.intersected(shot.rect());
                 for (int y = area.top(); y <= area.bottom(); ++y) {
                     for (int x = area.left(); x <= area.right(); ++x) {
                         const QRgb p = shot.pixel(x, y);
-                        greens += qGreen(p) > 130 && qRed(p) < 100 && qBlue(p) < 130 ? 1 : 0;
-                        blues += qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 130 ? 1 : 0;
+                        greens += isHalfGreen(p) ? 1 : 0;
+                        blues += isHalfBlue(p) ? 1 : 0;
                     }
                 }
                 return (greens > 5000) == green && (blues > 5000) == blue;
@@ -411,7 +465,7 @@ protected:
     static constexpr long kOkLeft = 50;
     static constexpr long kOkUp = 22;
     // The Layout Mode pop-up and its rows; the layout pop-up; the Index
-    // Layout button.
+    // Layout button, in the row of Register Layout.
     static constexpr long kCategoryX = 1135;
     static constexpr long kCategoryY = 86;
     static constexpr long kCategoryRowX = 1114;
@@ -421,26 +475,25 @@ protected:
     static constexpr long kLayoutPopUpX = 959;
     static constexpr long kLayoutPopUpY = 361;
     static constexpr long kIndexLayoutX = 1038;
-    static constexpr long kIndexLayoutY = 743;
+    static constexpr long kIndexLayoutY = kRegisterLayoutY;
     // A question's OK from its lower right corner.
     static constexpr long kQuestionOkUp = 16;
-    // The first thumbnail's plus; the slot of the first layout and its
-    // floating menu's Trimming…; places in the Trim window.
-    static constexpr long kFirstPlusX = 82;
-    static constexpr long kFirstPlusY = 791;
-    static constexpr long kSlotX = 300;
-    static constexpr long kSlotY = 300;
+    // The strip of thumbnails under the preview; a thumbnail's plus, from
+    // its picture's middle and its bottom. The floating menu's Trimming…
+    // (the menu starts at the preview's left side); places in the Trim
+    // window.
+    static constexpr QRect kStrip{0, 600, 600, 200};
+    static constexpr long kPlusFromCentre = 32;
+    static constexpr long kPlusBelowPicture = 47;
     static constexpr long kTrimmingX = 372;
-    static constexpr long kTrimmingY = 498;
     static constexpr long kTrimClearX = 50;
     static constexpr long kTrimClearUp = 24;
     static constexpr long kTrimFromX = 30;
     static constexpr long kTrimFromY = 60;
     static constexpr long kTrimToX = 250;
     static constexpr long kTrimToY = 200;
-    // A point of the photograph's green half in the preview.
-    static constexpr int kGreenHalfX = 150;
-    static constexpr int kGreenHalfY = 300;
+    // The preview's part of the screen.
+    static constexpr QRect kPreview{0, 20, 600, 560};
     // A point of the settings panel; the tone curve's buttons.
     static constexpr long kPanelX = 900;
     static constexpr long kPanelY = 500;
@@ -768,14 +821,20 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
     const fs::path photo = halvesJpeg();
     const auto program = startAnswered("first");
     ASSERT_TRUE(openPhotos({photo}));
-    ASSERT_TRUE(click(kFirstPlusX, kFirstPlusY));
+    ASSERT_TRUE(placeByPlus());
     ASSERT_TRUE(waitHalves(true, true, "placed")) << "the photograph is not in the preview";
 
-    // The slot pressed: its floating menu's Trimming…; in the window Clear,
-    // a drag over the left part of the photograph, OK.
-    ASSERT_TRUE(click(kSlotX, kSlotY));
+    // The slot pressed in the photograph's middle: its floating menu's
+    // Trimming…; in the window Clear, a drag over the left part of the
+    // photograph, OK.
+    const auto placed = halvesIn(screen("placed"), kPreview);
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(click(placed->center().x(), placed->center().y()));
     ASSERT_TRUE(waitUntil(
-        [&] { return clickIn("^Marquetta$", kTrimmingX, kTrimmingY) && waitWindow("^Trim$", 2s); },
+        [&] {
+            const auto menu = floatingMenuRow(screen("slot-pressed"));
+            return menu && click(kTrimmingX, *menu) && waitWindow("^Trim$", 2s);
+        },
         30s))
         << "no Trim window";
     shot("trim-opened");
@@ -788,6 +847,11 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
     ASSERT_TRUE(clickFromCorner("^Trim$", kOkLeft, kOkUp));
     ASSERT_TRUE(waitGone("^Trim$"));
     EXPECT_TRUE(waitHalves(true, false, "trimmed")) << "the trim was not kept";
+    // The middle of the photograph's green half in the preview.
+    const auto green = boxOf(screen("trimmed"), kPreview, isHalfGreen);
+    ASSERT_TRUE(green) << "no green half in the preview";
+    const int greenX = green->center().x();
+    const int greenY = green->center().y();
 
     // The tone curve at the foot of the settings panel.
     ASSERT_TRUE(moveTo(kPanelX, kPanelY));
@@ -805,7 +869,7 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
         << "no tone curve in sight";
     const QRect curve = *seen;
     const int straight = curveRowNearTheFoot(screen("curve-straight"), curve);
-    const int straightGreen = qGreen(screen("curve-straight").pixel(kGreenHalfX, kGreenHalfY));
+    const int straightGreen = qGreen(screen("curve-straight").pixel(greenX, greenY));
     ASSERT_TRUE(drag(curve.center().x(), curve.center().y(), curve.center().x(),
                      curve.center().y() - curve.height() / 4, 10));
     int raised = straight;
@@ -817,10 +881,7 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
         << "the drag did not raise the curve: row " << raised << ", " << straight << " before, in "
         << curve.x() << "," << curve.y() << " " << curve.width() << "x" << curve.height();
     EXPECT_TRUE(waitUntil(
-        [&] {
-            return qGreen(screen("curve-raised").pixel(kGreenHalfX, kGreenHalfY)) >
-                   straightGreen + 20;
-        },
+        [&] { return qGreen(screen("curve-raised").pixel(greenX, greenY)) > straightGreen + 20; },
         30s))
         << "the raised curve does not lighten the preview";
     const fs::path saved = home_ / "photos" / "raised";
@@ -840,10 +901,7 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
         30s))
         << "the loaded curve is not the one saved";
     EXPECT_TRUE(waitUntil(
-        [&] {
-            return qGreen(screen("curve-loaded").pixel(kGreenHalfX, kGreenHalfY)) >
-                   straightGreen + 20;
-        },
+        [&] { return qGreen(screen("curve-loaded").pixel(greenX, greenY)) > straightGreen + 20; },
         30s))
         << "the loaded curve does not lighten the preview";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
