@@ -69,16 +69,6 @@ protected:
     }
     fs::path preferencesFile() const { return home_ / "config" / "marquetta" / "Preferences.xml"; }
 
-    // The program started, its privacy policy answered with Return.
-    std::unique_ptr<qmk::testing::HomeProcess> startAnswered(const std::string& name) {
-        auto program = startProgram(name);
-        EXPECT_TRUE(waitShown(*program)) << program->errors();
-        EXPECT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-            << "no privacy policy window";
-        EXPECT_TRUE(keys({"Return"}));
-        EXPECT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
-        return program;
-    }
     // A menu of the menu bar opened from File by `rights` presses of Right
     // (Edit 1 ... Printer 6; -1, one press of Left, is the application's
     // menu, -2 Help, the last of the window's), then
@@ -728,12 +718,8 @@ TEST_F(DialogRoadsTest, InstructionsThatNothingOpensAreToldInAMessage) {
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const char* path = std::getenv("PATH");
     const auto program =
-        startProgram("first", {{"PATH", bin.string() + ":" + (path ? path : "/usr/bin:/bin")}});
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+        startAnswered("first", {{"PATH", bin.string() + ":" + (path ? path : "/usr/bin:/bin")}});
+    ASSERT_FALSE(HasFailure());
     const auto before = windows();
 
     ASSERT_TRUE(menuItem(kHelpMenu, {}));
