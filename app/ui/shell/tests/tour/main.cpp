@@ -369,7 +369,7 @@ int main(int argc, char** argv) {
         answering.stop();
         controller->changeWindowLayout(1);
         step("the strip is back at the bottom", [&] { return controller->currentLayout() == 1; });
-        qmk::tour::tourWindows(delegate, pictures);
+        qmk::tour::tourWindows(delegate, pictures, printer);
         // The print progress window's page, sent on by the job manager, has
         // reached the printer before the printer goes with the tour.
         step(
