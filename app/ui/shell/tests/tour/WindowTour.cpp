@@ -32,6 +32,8 @@
 #include "qmk/ui/views/MQTPreviewImageView.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
+#include "printeremu/PrinterEmulator.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -95,6 +97,10 @@ void poll(const std::function<bool()>& tick) {
     });
     timer->start(10);
 }
+
+// How late the printer answers while a window that closes on its answer is
+// to be seen: far longer than the tour takes to find a shown window.
+constexpr std::chrono::milliseconds kSeenAnswerDelay{1000};
 
 bool isShown(const QWidget* window) {
     return window != nullptr && window->isVisible() && window->windowHandle() != nullptr &&
@@ -164,8 +170,10 @@ QWidget* confirmWindowShown() {
 
 class WindowTour {
 public:
-    WindowTour(ui::QMKApplicationDelegate& delegate, TourPictures& pictures)
+    WindowTour(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
+               printeremu::PrinterEmulator& printer)
         : pictures_(pictures)
+        , printer_(printer)
         , main_(delegate.mainWindowController())
         , mainWindow_(delegate.mainWindow())
         , viewModel_(main_->mainWindowViewModel()) {
@@ -367,11 +375,21 @@ private:
                        if (!page) {
                            fail("the preferences window has no configuration page");
                        }
-                       open({{.name = "ProgressWindow",
-                              .slot = areaSlot(page, "progressWindow"),
-                              .closesItself = true}},
-                            button(page, "updatePaperInfoButton"),
-                            "the paper information is read with the progress window");
+                       // The printer's answers come late, as over a network,
+                       // until the window has been photographed: an answer at
+                       // once closes it before it is seen.
+                       open(
+                           {{.name = "ProgressWindow",
+                             .slot = areaSlot(page, "progressWindow"),
+                             .inside = [this](QMKWindowController*,
+                                              QWidget&) { printer_.setAnswerDelay(0ms); },
+                             .closesItself = true}},
+                           [this, update = button(page, "updatePaperInfoButton")] {
+                               printer_.setAnswerDelay(kSeenAnswerDelay);
+                               update();
+                           },
+                           "the paper information is read with the progress window");
+                       printer_.setAnswerDelay(0ms);
                        otherPreferencesPages(window);
                    }}},
              menuItem("openOtherSettingsWindow"), "the preferences window opened and closed");
@@ -673,6 +691,7 @@ private:
     }
 
     TourPictures& pictures_;
+    printeremu::PrinterEmulator& printer_;
     std::shared_ptr<ui::QMKMainWindowController> main_;
     QMainWindow* mainWindow_;
     std::shared_ptr<ui::QMKMainWindowViewModel> viewModel_;
@@ -687,7 +706,8 @@ private:
 
 } // namespace
 
-void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures) {
+void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
+                 printeremu::PrinterEmulator& printer) {
     // A window nobody watches (a question the tour did not expect) would
     // hold its modal run for ever: the tour ends when no window has been
     // photographed and no step ended for twice a step's time.
@@ -701,7 +721,7 @@ void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures) {
              (top != nullptr ? "\"" + top->windowTitle().toStdString() + "\"" : "no window"));
     });
     stalled.start(500);
-    WindowTour(delegate, pictures).run();
+    WindowTour(delegate, pictures, printer).run();
 }
 
 } // namespace qmk::tour

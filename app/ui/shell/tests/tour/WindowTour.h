@@ -18,10 +18,15 @@ class QMKMainWindowController;
 class QMKApplicationDelegate;
 } // namespace qmk::ui
 
+namespace printeremu {
+class PrinterEmulator;
+} // namespace printeremu
+
 namespace qmk::tour {
 
 // Runs over the program the delegate started, whose main window shows a
-// photograph in its page's slot.
-void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures);
+// photograph in its page's slot, with the printer it talks to.
+void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
+                 printeremu::PrinterEmulator& printer);
 
 } // namespace qmk::tour

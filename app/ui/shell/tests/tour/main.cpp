@@ -67,6 +67,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -132,8 +133,8 @@ void choose(QComboBox* popUp, int row) {
 
 // The four-image preset of the arrange category (a landscape page) and its
 // two-image preset (a portrait page).
-constexpr int kFourImagePreset = 2;
-constexpr int kTwoImagePreset = 1;
+constexpr qmk::model::PresetLayoutType kFourImagePreset{2};
+constexpr qmk::model::PresetLayoutType kTwoImagePreset{1};
 
 // The strip's count controls shown, in the strip's order.
 std::vector<qmk::ui::MQTThumbnailCountOperationView*> countControls(QMainWindow* window) {
@@ -252,12 +253,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marquetta_ui_tour: the main window offers no arrange category\n");
         return 1;
     }
-    choose(categories, arrange);
-    step("the arrange category is chosen", [&] {
-        return mainModel->getLayout()->getSetting()->getLayoutCategoryType() ==
-                   qmk::model::kCategoryArrange &&
-               QApplication::activeModalWidget() == nullptr && !mainModel->isBusy();
-    });
+    const auto chooseArrange = [&](const char* what) {
+        choose(categories, arrange);
+        step(what, [&] {
+            return mainModel->getLayout()->getSetting()->getLayoutCategoryType() ==
+                       qmk::model::kCategoryArrange &&
+                   QApplication::activeModalWidget() == nullptr && !mainModel->isBusy();
+        });
+    };
+    chooseArrange("the arrange category is chosen");
     const auto pageSlots = [&] {
         const auto info = mainModel->getLayout()->getCurrentLayoutInfo();
         return info ? info->getImageSlotsAtPageIndex(info->getCurrentPageIndex())
@@ -276,16 +280,23 @@ int main(int argc, char** argv) {
     auto* layouts =
         layoutArea ? layoutArea->view()->findChild<QComboBox*>(QStringLiteral("layoutPopUpButton"))
                    : nullptr;
-    const auto& rows = area ? area->registeredLayoutTypeItems() : std::nullopt;
-    int four = -1;
-    for (size_t at = 0; rows && at < rows->size(); ++at) {
-        const auto row = (*rows)[at] ? (*rows)[at]->presentationModel() : nullptr;
-        const auto info = row ? row->getModel() : nullptr;
-        if (info && info->getPresetLayoutType() == kFourImagePreset) {
-            four = static_cast<int>(at);
+    // The pop-up's row of a preset of the category shown, or -1: the rows
+    // are the area's items one for one, its separators and the rows of its
+    // dialogs among them.
+    const auto presetRow = [&](qmk::model::PresetLayoutType preset) {
+        const auto rows = area ? area->registeredLayoutTypeItems() : std::nullopt;
+        int found = -1;
+        for (size_t at = 0; rows && at < rows->size(); ++at) {
+            const auto row = (*rows)[at] ? (*rows)[at]->presentationModel() : nullptr;
+            const auto info = row ? row->getModel() : nullptr;
+            if (info && info->getPresetLayoutType() == preset) {
+                found = static_cast<int>(at);
+            }
         }
-    }
-    if (layouts == nullptr || four < 0 || four >= layouts->count()) {
+        return layouts != nullptr && found < layouts->count() ? found : -1;
+    };
+    const int four = presetRow(kFourImagePreset);
+    if (four < 0) {
         std::fprintf(stderr, "marquetta_ui_tour: the layout pop-up offers no four-image preset\n");
         return 1;
     }
@@ -329,15 +340,24 @@ int main(int argc, char** argv) {
         }
         return count;
     };
-    for (size_t photo = 0; photo < photos.size(); ++photo) {
-        const auto controls = countControls(window);
-        if (controls.size() != photos.size()) {
-            std::fprintf(stderr, "marquetta_ui_tour: the strip shows no count control\n");
-            return 1;
+    // The strip's first photographs placed one by one with their plus
+    // buttons on a page without any; false when the strip shows no count
+    // controls.
+    const auto placeWithPlusButtons = [&](size_t count) {
+        for (size_t photo = 0; photo < count; ++photo) {
+            const auto controls = countControls(window);
+            if (controls.size() != photos.size()) {
+                std::fprintf(stderr, "marquetta_ui_tour: the strip shows no count control\n");
+                return false;
+            }
+            controls[photo]->plusButton()->click();
+            step("a photograph is placed with its plus button",
+                 [&] { return placed() == photo + 1 && !mainModel->isBusy(); });
         }
-        controls[photo]->plusButton()->click();
-        step("a photograph is placed with its plus button",
-             [&] { return placed() == photo + 1 && !mainModel->isBusy(); });
+        return true;
+    };
+    if (!placeWithPlusButtons(photos.size())) {
+        return 1;
     }
     const auto preview = std::dynamic_pointer_cast<qmk::ui::QMKPreviewAreaViewController>(
         controller->areaController(qmk::ui::QMKMainWindowControllerBase::PreviewArea));
@@ -369,7 +389,7 @@ int main(int argc, char** argv) {
         answering.stop();
         controller->changeWindowLayout(1);
         step("the strip is back at the bottom", [&] { return controller->currentLayout() == 1; });
-        qmk::tour::tourWindows(delegate, pictures);
+        qmk::tour::tourWindows(delegate, pictures, printer);
         // The print progress window's page, sent on by the job manager, has
         // reached the printer before the printer goes with the tour.
         step(
@@ -387,16 +407,23 @@ int main(int argc, char** argv) {
         answering.start(100);
     }
     // The portrait page of two with its photographs: the two-image preset
-    // chosen in the layout pop-up, its question answered with OK.
-    int two = -1;
-    for (size_t at = 0; rows && at < rows->size(); ++at) {
-        const auto row = (*rows)[at] ? (*rows)[at]->presentationModel() : nullptr;
-        const auto info = row ? row->getModel() : nullptr;
-        if (info && info->getPresetLayoutType() == kTwoImagePreset) {
-            two = static_cast<int>(at);
+    // of the arrange category chosen in the layout pop-up, its question
+    // answered with OK. The windows' tour ends in another category, whose
+    // change leaves the page without photographs: the arrange category
+    // again and the photographs placed anew.
+    if (mainModel->getLayout()->getSetting()->getLayoutCategoryType() !=
+        qmk::model::kCategoryArrange) {
+        answering.stop();
+        applying.start(100);
+        chooseArrange("the arrange category is chosen again");
+        applying.stop();
+        answering.start(100);
+        if (placed() == 0 && !placeWithPlusButtons(std::min(photos.size(), pageSlots().size()))) {
+            return 1;
         }
     }
-    if (two < 0 || two >= layouts->count()) {
+    const int two = presetRow(kTwoImagePreset);
+    if (two < 0) {
         std::fprintf(stderr, "marquetta_ui_tour: the layout pop-up offers no two-image preset\n");
         return 1;
     }

@@ -279,8 +279,10 @@ protected:
     // its end.
     const QRect kPreview{0, 20, 670, 570};
     const QRect kStrip{0, 610, 670, 190};
-    // The preview alone, left of the settings panel's white fields.
-    const QRect kPageArea{0, 20, 605, 570};
+    // The preview alone: left of the settings panel's white fields, above
+    // the info line and the bar (whose Soft Proofing box is white) that the
+    // strip's height puts at its foot.
+    const QRect kPageArea{0, 20, 605, 540};
     static constexpr long kPanelX = 950;
     static constexpr long kEntryHeight = 22;
     static constexpr long kCategoryY = 93;
