@@ -316,12 +316,8 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
                      .string() +
                  "\"";
     }
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     const size_t before = visibleWindows();
     ASSERT_TRUE(keys({"ctrl+o"}, true));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
@@ -487,12 +483,8 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
 // without one.
 TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesTheClick) {
     const std::string green = flatJpeg("green", 40, 140, 60).string();
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     const auto before = windows();
     ASSERT_TRUE(keys({"ctrl+o"}, true));
     ASSERT_TRUE(waitUntil([&] { return windows().size() > before.size(); }, 30s))
@@ -567,12 +559,8 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
 // string tables) beside it while the pointer rests on it, and the tip goes
 // when the pointer leaves.
 TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderThePointer) {
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     // The tips show in the active window.
     ASSERT_TRUE(focus(true));
     const auto before = windows();
@@ -614,12 +602,8 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
 // clears the box, which leaves the page without an orientation of its own:
 // neither box checked, Portrait not taken for it.
 TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation) {
-    const auto program = startProgram("program");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(choose(kPanelX, kCategoryY, 1, "orientation-category"));
 
     // The page as drawn and the two boxes as shown, once they agree with
