@@ -54,6 +54,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -390,6 +391,14 @@ private:
                  }
                  name->setFocus();
                  QTest::keyClicks(name, names.trimmed());
+                 // The name field's completer may have put up its list
+                 // meanwhile: Return would then pick from it instead of
+                 // opening the files typed, so the list goes first.
+                 if (QCompleter* completer = name->completer(); completer != nullptr &&
+                                                                completer->popup() != nullptr &&
+                                                                completer->popup()->isVisible()) {
+                     completer->popup()->hide();
+                 }
                  QTest::keyClick(name, Qt::Key_Return);
              },
              true});
