@@ -310,6 +310,10 @@ int main(int argc, char** argv) {
             modal ? modal->findChild<QPushButton*>(QStringLiteral("firstButton")) : nullptr;
         if (apply != nullptr && apply->isVisible() && apply->isEnabled()) {
             apply->click();
+        } else if (modal != nullptr && apply == nullptr) {
+            // Any other window that holds the tour up (a message come late
+            // on a loaded machine) is answered as at the start.
+            answerModalWindow();
         }
     });
     applying.start(100);

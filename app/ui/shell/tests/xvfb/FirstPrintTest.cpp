@@ -276,6 +276,20 @@ protected:
         started.quit();
         ASSERT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "no second printer";
     }
+    // The program on that home, its privacy question answered, then the
+    // second row removed.
+    std::unique_ptr<qmk::testing::HomeProcess> startAndRemoveTheSecondRow(const std::string& name) {
+        auto program = start(name);
+        [&] {
+            ASSERT_TRUE(waitShown(*program)) << program->errors();
+            ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+                << "no privacy policy window";
+            ASSERT_TRUE(keys({"Return"}));
+            ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+            removeTheSecondRow();
+        }();
+        return program;
+    }
     // Printer > Remove Printer…, the second row's box, Remove, OK.
     void removeTheSecondRow() {
         ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
@@ -769,13 +783,8 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
 // only the first, also after a restart.
 TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
     ASSERT_NO_FATAL_FAILURE(registerTwoPrinters(false));
-    const auto program = start("remove");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
-    ASSERT_NO_FATAL_FAILURE(removeTheSecondRow());
+    const auto program = startAndRemoveTheSecondRow("remove");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(
         waitUntil([&] { return savedPrinters().find("TZQ4000002") == std::string::npos; }, 30s))
         << "the printer is still in the store";
@@ -799,13 +808,8 @@ TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
 // again beside the other, also after a restart.
 TEST_F(FirstPrintTest, APrinterAddedAgainAfterItsRemovalIsBackInTheStore) {
     ASSERT_NO_FATAL_FAILURE(registerTwoPrinters(true));
-    const auto program = start("again");
-    ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
-        << "no privacy policy window";
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
-    ASSERT_NO_FATAL_FAILURE(removeTheSecondRow());
+    const auto program = startAndRemoveTheSecondRow("again");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(
         waitUntil([&] { return savedPrinters().find("TZQ4000001") == std::string::npos; }, 30s))
         << "the printer is still in the store";
