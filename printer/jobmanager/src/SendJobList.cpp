@@ -102,10 +102,20 @@ bool isRealFolder(const std::string& path) {
 }
 
 // Removes the trash without following links. What cannot be deleted (an
-// item another account owns) stays.
+// item another account owns) stays. Each job's "print.job" goes before the
+// rest of its folder: a removal killed half way must never leave a job
+// whose marker (held whole by the printer) is gone but whose file is not,
+// which the next reset would list as not printed.
 void removeTrash(const std::vector<std::filesystem::path>& trash) {
     for (const auto& path : trash) {
         std::error_code ignored;
+        if (isRealFolder(path.string())) {
+            for (const auto& job : std::filesystem::directory_iterator(path, ignored)) {
+                if (isRealFolder(job.path().string())) {
+                    ::unlink((job.path() / PrintJobFileManager::kPrintJobFileName).c_str());
+                }
+            }
+        }
         std::filesystem::remove_all(path, ignored);
     }
 }

@@ -265,6 +265,7 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
     std::set<std::string> deleting; // the user's deletion started
     std::set<std::string> deleted;  // and ended
     std::set<std::string> killedAt;
+    std::map<std::string, std::string> kindOf;
     std::mt19937 random(148);
     // The kills spread over the length of a whole reset, the median of the
     // runs to the end: one run slowed by a loaded machine does not move
@@ -290,6 +291,9 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
                     std::ofstream(jobFolder(name) + "/" + SendJobList::kOnPrinterMarkerName);
                 }
                 (kind < 2 ? neverListed : accepted).insert(jobFolder(name));
+                kindOf[jobFolder(name)] = kind == 0   ? "held by the printer"
+                                          : kind == 1 ? "cancelled"
+                                                      : "accepted";
             }
         }
         int channel[2];
@@ -360,7 +364,7 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
     EXPECT_EQ(names, (std::vector<std::string>{"empty"}));
     const SendJobList::JobMap rows = list_->notPrintedJobs();
     for (const auto& [folder, info] : rows) {
-        EXPECT_EQ(accepted.count(folder), 1u) << folder;
+        EXPECT_EQ(accepted.count(folder), 1u) << folder << " " << kindOf[folder];
         EXPECT_EQ(deleted.count(folder), 0u) << folder;
     }
     for (const std::string& folder : accepted) {
