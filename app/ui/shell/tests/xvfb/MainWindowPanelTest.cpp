@@ -130,8 +130,10 @@ protected:
     // its OK (the lower right button).
     bool choose(long x, long y, int rowsDown, const std::string& name, bool asks = false) {
         const std::vector<std::string> before = windows();
-        // The pop-up's closed face: the choice shows there once it took.
-        const QRect face(static_cast<int>(x) - 100, static_cast<int>(y) - 6, 200, 12);
+        // The pop-up's closed face from its text's start: the choice shows
+        // there once it took (the text is drawn from the face's left end,
+        // so a span right of it can stay blank for both choices).
+        const QRect face(static_cast<int>(x) - 250, static_cast<int>(y) - 6, 350, 12);
         const QImage shownBefore = screen(name + "-before").copy(face);
         // A press just after another list closed may open nothing: pressed
         // again, as a person would.
