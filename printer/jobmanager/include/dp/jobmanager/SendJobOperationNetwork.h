@@ -49,6 +49,9 @@ public:
     // From the cache while it is on.
     SJ_RESULT getStatus(const std::shared_ptr<Printer>& printer,
                         RavoCommandResponse* response) override;
+    // The question about the printer's jobs, which the polls for a job's
+    // start and end ask once a pass: always asked of the printer, and while
+    // the cache is on a full answer renews it.
     SJ_RESULT getStatus(const std::shared_ptr<Printer>& printer,
                         const std::vector<std::uint32_t>& jobIds,
                         RavoCommandResponse* response) override;
