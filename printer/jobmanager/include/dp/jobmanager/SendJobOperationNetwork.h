@@ -2,8 +2,9 @@
 // exchanges and a data session for the job's data files, each used by one
 // worker thread only. While a job is sent the printer's last status answer
 // is kept in a cache that the status worker refreshes when it has been idle
-// for 4000 ms; the data worker sends a single zero byte when it has been
-// idle for 15000 ms, outside the data files.
+// for 4000 ms and that the polls' questions about the jobs renew; the data
+// worker sends a single zero byte when it has been idle for 15000 ms,
+// outside the data files.
 #pragma once
 
 #include "dp/jobmanager/NetworkPrinter.h"
