@@ -380,7 +380,7 @@ constexpr std::size_t kPrintFiles = 24;
 constexpr std::size_t kPrintFileBytes = 1024 * 1024;
 
 void BM_SpoolToPrinterDone(benchmark::State& state) {
-    bench(); // the private cache folder and the plug-in
+    bench();                                       // the private cache folder and the plug-in
     qmk::platform::installLinuxPlatformServices(); // as the print job manager runs
     Trace* trace = nullptr;
     std::string watched;
