@@ -148,16 +148,28 @@ SJ_RESULT SendJobOperationNetwork::getStatus(const std::shared_ptr<Printer>& pri
 SJ_RESULT SendJobOperationNetwork::getStatus(const std::shared_ptr<Printer>& printer,
                                              const std::vector<std::uint32_t>& jobIds,
                                              RavoCommandResponse* response) {
-    {
+    if (!isStatusCacheActive()) {
+        return SendJobOperation::getStatus(printer, jobIds, response);
+    }
+    // The polls ask this to see the printer take up or finish the job; from
+    // the cache the answer would be up to one refresh old, and a poll whose
+    // pass fell just before a refresh would wait a whole pass more for what
+    // the printer already said. The exchange runs on the status worker and
+    // so starts its idle interval anew: while a poll asks once a pass, the
+    // refresh has nothing to add and the printer hears no more questions.
+    RavoGetStatusCommandResponse fresh;
+    const SJ_RESULT result = SendJobOperation::getStatus(printer, jobIds, &fresh);
+    if (jobIds.empty()) {
         std::lock_guard guard(cacheMutex_);
         if (statusCacheActive_) {
-            if (response != nullptr) {
-                response->setRawData(cachedStatus_);
-            }
-            return cachedStatusResult_;
+            cachedStatusResult_ = result;
+            cachedStatus_ = fresh.rawData();
         }
     }
-    return SendJobOperation::getStatus(printer, jobIds, response);
+    if (response != nullptr) {
+        response->setRawData(fresh.rawData());
+    }
+    return result;
 }
 
 SJ_RESULT SendJobOperationNetwork::sendAndRecv(const std::shared_ptr<Printer>& printer,

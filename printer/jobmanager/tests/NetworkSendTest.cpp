@@ -251,6 +251,39 @@ TEST_F(NetworkSend, KeepsTheLinkAliveWhileWaitingAndAnswersStatusFromTheCache) {
     EXPECT_FALSE(operation.isStatusCacheActive());
 }
 
+// The polls for a job's start and end ask whether the printer lists the job;
+// a cached answer from before the job began would hold each poll a pass.
+TEST_F(NetworkSend, ThePollsJobQuestionsAskThePrinterAndRenewTheCache) {
+    start("lx-q4"); // keeps no job queue: the task polls
+    SendJobOperationNetwork operation("127.0.0.1");
+    ASSERT_EQ(operation.initialize(), SJ_SUCCESS);
+    ASSERT_EQ(operation.initSendData(), SJ_SUCCESS);
+    ASSERT_EQ(operation.preSendData(), SJ_SUCCESS);
+    const auto files = jobFiles("asked", 2);
+    ASSERT_EQ(operation.sendData(files[0]), SJ_SUCCESS);
+    ASSERT_TRUE(waitForRecord([](const printeremu::Record& r) { return r.jobs.size() == 1; }));
+    const std::size_t statuses = count("GetStatus");
+    bool started = false;
+    EXPECT_EQ(operation.isPrintStarted("asked", &started), SJ_SUCCESS);
+    EXPECT_TRUE(started) << "the cache was filled before the job began";
+    EXPECT_EQ(count("GetStatus"), statuses + 1);
+    // The answer renewed the cache: the printer is busy with the job now.
+    EXPECT_EQ(operation.nextSendReady(), SJ_NOT_READY);
+    EXPECT_EQ(count("GetStatus"), statuses + 1);
+
+    ASSERT_EQ(operation.sendData(files[1]), SJ_SUCCESS);
+    ASSERT_TRUE(waitForRecord([](const printeremu::Record& r) {
+        return r.jobs.size() == 1 && r.jobs[0].state == printeremu::JobState::Completed;
+    }));
+    ASSERT_EQ(operation.postSendData(), SJ_SUCCESS);
+    bool completed = false;
+    EXPECT_EQ(operation.isPrintCompleted("asked", &completed), SJ_SUCCESS);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(operation.nextSendReady(), SJ_SUCCESS);
+    EXPECT_EQ(count("GetStatus"), statuses + 2);
+    ASSERT_EQ(operation.compSendData(), SJ_SUCCESS);
+}
+
 TEST_F(NetworkSend, CancelsEveryListedCopyOrEndsAJobThePrinterDoesNotKnow) {
     start("lx-q4");
     SendJobOperationNetwork operation("127.0.0.1");

@@ -187,6 +187,26 @@ TEST_F(SendJobTaskTest, SendsEveryDataFileOncePerCopyAndDeletesTheFolder) {
     EXPECT_EQ(emulator_->record().jobs.size(), 3u);
 }
 
+// A printer without a job queue: the task polls until it lists the job
+// before the end file goes and until it no longer does; the printer here
+// takes and finishes the job at once, so neither poll has a pass to wait.
+TEST_F(SendJobTaskTest, WithoutAJobQueueTheSendEndsWhenThePrinterHasFinishedTheJob) {
+    startNetwork();
+    emulator_->setJobQueue(false);
+    const auto files = jobFiles("polled", 3);
+    const std::string folder = writeJob("polled", networkJob("polled", 1), files, files.size());
+    SendJobTask task(folder);
+    ASSERT_EQ(task.initialize(), SJ_SUCCESS);
+    EXPECT_EQ(run(task), SJ_SUCCESS);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_LT(elapsedSeconds(), SendJobTask::kPollInterval)
+        << "a poll waited a pass for what the printer had already said";
+    const Record record = emulator_->record();
+    ASSERT_EQ(record.jobs.size(), 1u);
+    EXPECT_EQ(record.jobs[0].state, JobState::Completed);
+    EXPECT_EQ(record.jobs[0].bytes, joined(files));
+}
+
 TEST_F(SendJobTaskTest, ConnectsToALinkLocalAddressThroughItsScope) {
     struct Case {
         const char* address;

@@ -117,6 +117,16 @@ std::shared_ptr<ImageSlotInfo> LayoutPageInfo::imageSlotAtPosition(const Point& 
     return nullptr;
 }
 
+std::vector<common::RectValue<int32_t>> LayoutPageInfo::imageSlotAreas_100mm() const {
+    std::vector<common::RectValue<int32_t>> areas;
+    areas.reserve(m_ImageSlots.size());
+    for (const auto& slot : m_ImageSlots) {
+        const auto& rect = slot ? slot->getRect_100mm() : nullptr;
+        areas.push_back(rect ? rect->getValue() : common::RectValue<int32_t>{});
+    }
+    return areas;
+}
+
 bool LayoutPageInfo::canAddImageSlot(size_t n) const {
     return m_ImageSlots.size() + n <= maxImageSlots_;
 }

@@ -215,6 +215,13 @@ std::vector<Rect> LayoutQueries::currentLayoutPageImageSlotRects_100mm() const {
     return rects;
 }
 
+std::vector<common::RectValue<int32_t>>
+LayoutQueries::currentLayoutPageImageSlotAreas_100mm() const {
+    auto info = context_.pages();
+    auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
+    return page ? page->imageSlotAreas_100mm() : std::vector<common::RectValue<int32_t>>{};
+}
+
 std::shared_ptr<ImageSlotInfo> LayoutQueries::imageSlotInfo(const ImageID& id, int itemID) const {
     auto info = context_.pages();
     return info ? info->searchImageSlotInfo(id, itemID) : nullptr;

@@ -112,6 +112,14 @@ TEST(LayoutPageInfo, HitTestFindsTheFrontSlotEdgesIncluded) {
     EXPECT_EQ(page->getImageSlotIndex(pageSlotAt(0, 0, 1, 1)), -1);
 }
 
+TEST(LayoutPageInfo, GivesItsSlotRectanglesAsPlainNumbersInSlotOrder) {
+    auto page = LayoutPageInfo::create(
+        10, {pageSlotAt(0, 0, 1000, 1000), pageSlotAt(500, -20, 30, 40), nullptr}, {});
+    const std::vector<qmk::common::RectValue<int32_t>> expected = {
+        {0, 0, 1000, 1000}, {500, -20, 30, 40}, {0, 0, 0, 0}};
+    EXPECT_EQ(page->imageSlotAreas_100mm(), expected);
+}
+
 TEST(LayoutPageInfo, DeletesEveryEntryOfASlotAndIgnoresAStranger) {
     auto a = pageSlotAt(0, 0, 100, 100);
     auto b = pageSlotAt(0, 0, 100, 100);

@@ -171,6 +171,23 @@ TEST(LayoutPrintSettingRelayout, ScalesAFreeLayoutWhenRollFitAndThePaperChange) 
     EXPECT_EQ(rects.front(), Rect(2000, 2000, 10000, 8000));
 }
 
+// What a walk over the page's slots reads as plain numbers is what the
+// rectangles say, after the layout moved them.
+TEST(LayoutPrintSettingRelayout, ThePagesSlotAreasFollowItsRectangles) {
+    Fixture f;
+    f.layout->changeCurrentToCustom(nullptr);
+    f.printSetting->fitRoll = true;
+    f.printSetting->paper = Rect(0, 0, 42000, 59400);
+    f.printSetting->printable = Rect(300, 300, 41400, 58800);
+    ASSERT_TRUE(f.layout->updateLayoutByPrintSettingChanged());
+    std::vector<qmk::common::RectValue<int32_t>> expected;
+    for (const Rect& rect : f.layout->currentLayoutPageImageSlotRects_100mm()) {
+        expected.push_back(rect.getValue());
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(f.layout->currentLayoutPageImageSlotAreas_100mm(), expected);
+}
+
 TEST(LayoutPrintSettingRelayout, SwapsOneAxisCentringsWhenTheRotationChangesOnlyInStandard) {
     for (const TypeID category : {kCategoryStandard, kCategoryArrange}) {
         SCOPED_TRACE(category);

@@ -12,10 +12,7 @@ MouseEventHandler::~MouseEventHandler() = default;
 void MouseEventHandler::doMouseMove(const model::PointDouble&) const {}
 
 bool MouseEventHandler::isEnableMouseDown(const model::PointDouble& point) const {
-    const double x = point.getX();
-    const double y = point.getY();
-    return rect_.getTop() <= y && y <= rect_.getTop() + rect_.getHeight() && rect_.getLeft() <= x &&
-           x <= rect_.getLeft() + rect_.getWidth();
+    return hitAreaTakes(rect_, point);
 }
 
 bool MouseEventHandler::isEnableMouseDrag(const model::PointDouble&) const {

@@ -11,6 +11,59 @@ bool isCornerId(model::CornerEdge value) {
     const auto n = static_cast<int32_t>(value);
     return n >= 0 && n <= 3;
 }
+
+common::RectValue<double> plain(const model::RectDouble& rect) {
+    return {rect.getLeft(), rect.getTop(), rect.getWidth(), rect.getHeight()};
+}
+
+common::RectValue<double> cornerKnobArea(const common::RectValue<double>& rect,
+                                         model::CornerEdge corner) {
+    double x = 0.0;
+    double y = 0.0;
+    switch (corner) {
+    case model::CornerEdge::TopLeft:
+        x = rect.left;
+        y = rect.top;
+        break;
+    case model::CornerEdge::TopRight:
+        x = rect.left + rect.width;
+        y = rect.top;
+        break;
+    case model::CornerEdge::BottomRight:
+        x = rect.left + rect.width;
+        y = rect.top + rect.height;
+        break;
+    case model::CornerEdge::BottomLeft:
+        x = rect.left;
+        y = rect.top + rect.height;
+        break;
+    default:
+        break;
+    }
+    constexpr double size = MouseEventHandlerCalculator::kKnobSize;
+    return {x - kKnobHalf, y - kKnobHalf, size, size};
+}
+
+common::RectValue<double> edgeKnobArea(const common::RectValue<double>& rect,
+                                       model::CornerEdge edge) {
+    constexpr double size = MouseEventHandlerCalculator::kKnobSize;
+    const double l = rect.left;
+    const double t = rect.top;
+    const double w = rect.width;
+    const double h = rect.height;
+    switch (edge) {
+    case model::CornerEdge::Top:
+        return {l + kKnobHalf, t - kKnobHalf, w - size, size};
+    case model::CornerEdge::Left:
+        return {l - kKnobHalf, t + kKnobHalf, size, h - size};
+    case model::CornerEdge::Right:
+        return {l + w - kKnobHalf, t + kKnobHalf, size, h - size};
+    case model::CornerEdge::Bottom:
+        return {l + kKnobHalf, t + h - kKnobHalf, w - size, size};
+    default:
+        return {0.0, 0.0, 0.0, 0.0};
+    }
+}
 } // namespace
 
 model::RectDouble MouseEventHandlerCalculator::getCornerKnobRect(
@@ -31,50 +84,22 @@ MouseEventHandlerCalculator::getEdgeKnobRect(const model::RectDouble& rect, mode
 model::RectDouble
 MouseEventHandlerCalculator::getCornerKnobRectOnlyView(const model::RectDouble& rect,
                                                        model::CornerEdge corner) {
-    double x = 0.0;
-    double y = 0.0;
-    switch (corner) {
-    case model::CornerEdge::TopLeft:
-        x = rect.getLeft();
-        y = rect.getTop();
-        break;
-    case model::CornerEdge::TopRight:
-        x = rect.getLeft() + rect.getWidth();
-        y = rect.getTop();
-        break;
-    case model::CornerEdge::BottomRight:
-        x = rect.getLeft() + rect.getWidth();
-        y = rect.getTop() + rect.getHeight();
-        break;
-    case model::CornerEdge::BottomLeft:
-        x = rect.getLeft();
-        y = rect.getTop() + rect.getHeight();
-        break;
-    default:
-        break;
-    }
-    return model::RectDouble(x - kKnobHalf, y - kKnobHalf, kKnobSize, kKnobSize);
+    const common::RectValue<double> area = cornerKnobArea(plain(rect), corner);
+    return model::RectDouble(area.left, area.top, area.width, area.height);
 }
 
 model::RectDouble
 MouseEventHandlerCalculator::getEdgeKnobRectOnlyView(const model::RectDouble& rect,
                                                      model::CornerEdge edge) {
-    const double l = rect.getLeft();
-    const double t = rect.getTop();
-    const double w = rect.getWidth();
-    const double h = rect.getHeight();
-    switch (edge) {
-    case model::CornerEdge::Top:
-        return model::RectDouble(l + kKnobHalf, t - kKnobHalf, w - kKnobSize, kKnobSize);
-    case model::CornerEdge::Left:
-        return model::RectDouble(l - kKnobHalf, t + kKnobHalf, kKnobSize, h - kKnobSize);
-    case model::CornerEdge::Right:
-        return model::RectDouble(l + w - kKnobHalf, t + kKnobHalf, kKnobSize, h - kKnobSize);
-    case model::CornerEdge::Bottom:
-        return model::RectDouble(l + kKnobHalf, t + h - kKnobHalf, w - kKnobSize, kKnobSize);
-    default:
-        return model::RectDouble(0.0, 0.0, 0.0, 0.0);
-    }
+    const common::RectValue<double> area = edgeKnobArea(plain(rect), edge);
+    return model::RectDouble(area.left, area.top, area.width, area.height);
+}
+
+common::RectValue<double>
+MouseEventHandlerCalculator::getCornerEdgeKnobArea(model::CornerEdge cornerEdge,
+                                                   const common::RectValue<double>& rect) {
+    return isCornerId(cornerEdge) ? cornerKnobArea(rect, cornerEdge)
+                                  : edgeKnobArea(rect, cornerEdge);
 }
 
 void MouseEventHandlerCalculator::getCornerEdgeKnobRect(

@@ -10,6 +10,20 @@
 
 namespace qmk::view_model {
 
+namespace {
+
+std::shared_ptr<MouseEventHandler> firstTaker(const MouseEventHandlerList& candidates,
+                                              const model::PointDouble& point) {
+    for (const auto& candidate : candidates) {
+        if (candidate->isEnableMouseDown(point)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 MouseEventHandlerFactory::~MouseEventHandlerFactory() = default;
 
 std::unique_ptr<MouseEventHandlerFactory> MouseEventHandlerFactory::createFactory(bool noEdge) {
@@ -26,25 +40,30 @@ std::shared_ptr<MouseEventHandler> MouseEventHandlerFactory::createMouseEventHan
     const std::shared_ptr<AffineTransformPresentationModel>& transform,
     const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin,
     const std::function<void()>& doubleClickAction) const {
-    MouseEventHandlerList candidates;
-    if (event.getIsLeftButtonPressed() && event.getClickCount() == 2) {
-        candidates = createDoubleMouseClickEventHandler(layout, *transform, doubleClickAction);
-    } else if (event.getIsLeftButtonPressed()) {
-        candidates = createLeftMouseEventHandler(mediator, layout, category, drawArea, transform,
-                                                 menu, resizeOrigin);
-    } else {
-        candidates = createRightMouseEventHandler(mediator, layout, *transform, menu);
-    }
     const auto& position = event.getPosition();
     if (!position) {
         return nullptr;
     }
-    for (const auto& candidate : candidates) {
-        if (candidate->isEnableMouseDown(*position)) {
-            return candidate;
-        }
+    if (event.getIsLeftButtonPressed() && event.getClickCount() != 2) {
+        return findLeftMouseEventHandler(*position, mediator, layout, category, drawArea, transform,
+                                         menu, resizeOrigin);
     }
-    return nullptr;
+    const MouseEventHandlerList candidates =
+        event.getIsLeftButtonPressed()
+            ? createDoubleMouseClickEventHandler(layout, *transform, doubleClickAction)
+            : createRightMouseEventHandler(mediator, layout, *transform, menu);
+    return firstTaker(candidates, *position);
+}
+
+std::shared_ptr<MouseEventHandler> MouseEventHandlerFactory::findLeftMouseEventHandler(
+    const model::PointDouble& point, const std::shared_ptr<model::MainMediator>& mediator,
+    const model::ILayoutAccessor& layout, const model::ILayoutCategoryAccessor& category,
+    const std::shared_ptr<RectDoublePresentationModel>& drawArea,
+    const std::shared_ptr<AffineTransformPresentationModel>& transform,
+    const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin) const {
+    return firstTaker(createLeftMouseEventHandler(mediator, layout, category, drawArea, transform,
+                                                  menu, resizeOrigin),
+                      point);
 }
 
 MouseEventHandlerList MouseEventHandlerFactory::createDoubleMouseClickEventHandler(

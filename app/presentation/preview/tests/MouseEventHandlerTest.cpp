@@ -22,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace qmk::view_model::mousetest {
@@ -201,6 +203,93 @@ TEST_F(MouseEventHandlerTest, TheLaterOfTwoOverlappingSlotsWinsEveryKindOfPress)
             EXPECT_EQ(twice->index(), c.slot == 1 ? 0u : 1u);
         }
     }
+}
+
+// A press builds only its winner; it must be the very handler the whole
+// candidate list gives: the same kind on the same hit area with the same
+// place in the list, for points on and just beside every hit area of a page
+// with overlapping, selected, tiny, turned and off-paper slots.
+TEST_F(MouseEventHandlerTest, APressGetsTheCandidateListsFirstTakerWithItsPlace) {
+    layout.slots = {Rect(1000, 1000, 3000, 3000),   Rect(3995, 3995, 3000, 3000),
+                    Rect(2000, 6000, 10, 10),       Rect(8000, 1000, 0, 2000),
+                    Rect(20000, 20000, 1000, 1000), Rect(9500, 9500, 1000, 1000)};
+    layout.selected = {1, 7, 2, 0};
+    struct View {
+        const char* name;
+        std::function<void(AffineTransformPresentationModel&)> set;
+    };
+    const View views[] = {
+        {"identity", [](AffineTransformPresentationModel&) {}},
+        {"scaled and moved",
+         [](AffineTransformPresentationModel& t) {
+             t.scale(0.04, 0.04);
+             t.translate(12.5, -3.0);
+         }},
+        {"turned",
+         [](AffineTransformPresentationModel& t) {
+             t.rotate(90.0);
+             t.setRotate(common::AffineTransformRotateType::Rotate90);
+             t.translate(11000.0, 0.0);
+         }},
+    };
+    const auto same = [](const std::shared_ptr<MouseEventHandler>& got,
+                         const std::shared_ptr<MouseEventHandler>& want) {
+        if (!want || !got) {
+            EXPECT_EQ(got, nullptr);
+            EXPECT_EQ(want, nullptr);
+            return;
+        }
+        EXPECT_EQ(typeid(*got), typeid(*want));
+        EXPECT_EQ(got->index(), want->index());
+        EXPECT_EQ(got->rect(), want->rect());
+        EXPECT_EQ(slotOf(got), slotOf(want));
+        const auto gotResize = std::dynamic_pointer_cast<ResizeImageSlotMouseEventHandler>(got);
+        const auto wantResize = std::dynamic_pointer_cast<ResizeImageSlotMouseEventHandler>(want);
+        if (gotResize && wantResize) {
+            EXPECT_EQ(gotResize->cornerEdge(), wantResize->cornerEdge());
+        }
+    };
+    std::size_t pressed = 0;
+    for (const View& view : views) {
+        transform = AffineTransformPresentationModel::create();
+        view.set(*transform);
+        for (const bool noEdge : {false, true}) {
+            for (const model::TypeID category :
+                 {model::kCategoryArrange, model::kCategoryStandard}) {
+                SCOPED_TRACE(std::string(view.name) + (noEdge ? " no-edge" : " edge") +
+                             " category " + std::to_string(category));
+                const PlainCategory categoryAccessor(category);
+                const auto factory = MouseEventHandlerFactory::createFactory(noEdge);
+                const MouseEventHandlerList candidates = factory->createLeftMouseEventHandler(
+                    nullptr, layout, categoryAccessor, drawArea, transform, menu,
+                    model::CornerTopLeft);
+                for (const auto& candidate : candidates) {
+                    const RectDouble& r = candidate->rect();
+                    // Just before, on and just after each edge, and the middle.
+                    const auto offsets = [](double size) {
+                        return std::vector<double>{-0.5, 0.0, size / 2, size, size + 0.5};
+                    };
+                    for (const double dx : offsets(r.getWidth())) {
+                        for (const double dy : offsets(r.getHeight())) {
+                            const PointDouble at(r.getLeft() + dx, r.getTop() + dy);
+                            std::shared_ptr<MouseEventHandler> want;
+                            for (const auto& c : candidates) {
+                                if (c->isEnableMouseDown(at)) {
+                                    want = c;
+                                    break;
+                                }
+                            }
+                            SCOPED_TRACE(std::to_string(at.getX()) + ", " +
+                                         std::to_string(at.getY()));
+                            same(press(noEdge, Press::Left, at, category), want);
+                            ++pressed;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(pressed, 1000u);
 }
 
 TEST_F(MouseEventHandlerTest, AKnobOfASelectedSlotBeatsALaterSlot) {

@@ -2,8 +2,9 @@
 // exchanges and a data session for the job's data files, each used by one
 // worker thread only. While a job is sent the printer's last status answer
 // is kept in a cache that the status worker refreshes when it has been idle
-// for 4000 ms; the data worker sends a single zero byte when it has been
-// idle for 15000 ms, outside the data files.
+// for 4000 ms and that the polls' questions about the jobs renew; the data
+// worker sends a single zero byte when it has been idle for 15000 ms,
+// outside the data files.
 #pragma once
 
 #include "dp/jobmanager/NetworkPrinter.h"
@@ -49,6 +50,9 @@ public:
     // From the cache while it is on.
     SJ_RESULT getStatus(const std::shared_ptr<Printer>& printer,
                         RavoCommandResponse* response) override;
+    // The question about the printer's jobs, which the polls for a job's
+    // start and end ask once a pass: always asked of the printer, and while
+    // the cache is on a full answer renews it.
     SJ_RESULT getStatus(const std::shared_ptr<Printer>& printer,
                         const std::vector<std::uint32_t>& jobIds,
                         RavoCommandResponse* response) override;

@@ -51,6 +51,15 @@ public:
     virtual uint32_t currentLayoutImageSlotIndex() const = 0;
     virtual std::vector<size_t> currentLayoutImageSlotIndexes() const = 0;
     virtual std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const = 0;
+    // The same rectangles as plain numbers, for a walk over every slot of the
+    // page that keeps none of them; by default taken from the rectangles.
+    virtual std::vector<common::RectValue<int32_t>> currentLayoutPageImageSlotAreas_100mm() const {
+        std::vector<common::RectValue<int32_t>> areas;
+        for (const Rect& rect : currentLayoutPageImageSlotRects_100mm()) {
+            areas.push_back(rect.getValue());
+        }
+        return areas;
+    }
     // Empty before a paper size is known.
     virtual Rect paperRect_100mm() const = 0;
     virtual Rect pageRect_100mm() const = 0;

@@ -47,6 +47,9 @@ public:
     bool hasImageSlot() const { return !m_ImageSlots.empty(); }
     // Empty for an index at or beyond the count.
     std::shared_ptr<ImageSlotInfo> getImageSlot(size_t index) const;
+    // Every image slot's rectangle as plain numbers, in slot order; zeros for
+    // a slot without one.
+    std::vector<common::RectValue<int32_t>> imageSlotAreas_100mm() const;
     std::shared_ptr<ImageSlotInfo> getFirstImageSlot() const { return getImageSlot(0); }
     // -1 when the slot is not on the page.
     int32_t getImageSlotIndex(const std::shared_ptr<ImageSlotInfo>& slot) const;

@@ -68,6 +68,7 @@ public:
     std::vector<Rect> currentImageSlotRects_100mm() const override;
     std::shared_ptr<Rect> imageSlotRectAtIndex_100mm(size_t index) const override;
     std::vector<Rect> currentLayoutPageImageSlotRects_100mm() const override;
+    std::vector<common::RectValue<int32_t>> currentLayoutPageImageSlotAreas_100mm() const override;
     std::shared_ptr<ImageSlotInfo> imageSlotInfo(const ImageID& id, int itemID) const override;
     ImageSlotList getImageSlotsAtPageIndex(size_t index) const override;
     std::shared_ptr<ImageTextSlotRectCalculator> getCurrentLayoutPhotoInfoCalc() const;

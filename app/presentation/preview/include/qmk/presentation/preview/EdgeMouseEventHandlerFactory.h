@@ -28,6 +28,16 @@ public:
                                 const std::shared_ptr<AffineTransformPresentationModel>& transform,
                                 const std::shared_ptr<IMenuDisplayDelegate>& menu,
                                 model::Corner resizeOrigin) const override;
+    // Walks the list's hit areas in its order without building the
+    // candidates, skipping every slot whose knob bands the point misses,
+    // and builds only the winner.
+    std::shared_ptr<MouseEventHandler> findLeftMouseEventHandler(
+        const model::PointDouble& point, const std::shared_ptr<model::MainMediator>& mediator,
+        const model::ILayoutAccessor& layout, const model::ILayoutCategoryAccessor& category,
+        const std::shared_ptr<RectDoublePresentationModel>& drawArea,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const std::shared_ptr<IMenuDisplayDelegate>& menu,
+        model::Corner resizeOrigin) const override;
 
     MouseEventHandlerList createResizeImageSlotMouseEventHandlerAll(
         unsigned long slotIndex, unsigned long pageIndex, unsigned long firstIndex,

@@ -6,6 +6,7 @@
 
 #include "qmk/common/PointDouble.h"
 #include "qmk/common/RectDouble.h"
+#include "qmk/common/RectValue.h"
 
 #include <memory>
 #include <vector>
@@ -16,6 +17,21 @@ class MouseEventHandler {
 public:
     MouseEventHandler(const model::RectDouble& rect, unsigned long index);
     virtual ~MouseEventHandler();
+
+    // Whether a hit area takes the point, all four edges included: what
+    // isEnableMouseDown answers for a handler on that area.
+    static bool hitAreaTakes(const common::RectValue<double>& area,
+                             const model::PointDouble& point) {
+        const double x = point.getX();
+        const double y = point.getY();
+        return area.top <= y && y <= area.top + area.height && area.left <= x &&
+               x <= area.left + area.width;
+    }
+    static bool hitAreaTakes(const model::RectDouble& rect, const model::PointDouble& point) {
+        return hitAreaTakes(common::RectValue<double>{rect.getLeft(), rect.getTop(),
+                                                      rect.getWidth(), rect.getHeight()},
+                            point);
+    }
 
     virtual void doMouseDown(const model::PointDouble& point) = 0;
     virtual void doMouseDrag(const model::PointDouble& point) = 0;

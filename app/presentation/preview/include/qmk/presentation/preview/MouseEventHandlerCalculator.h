@@ -5,6 +5,7 @@
 
 #include "qmk/color/SelectedAreaTypes.h"
 #include "qmk/common/RectDouble.h"
+#include "qmk/common/RectValue.h"
 
 namespace qmk::view_model {
 
@@ -29,6 +30,10 @@ public:
     // An edge outside 4 to 7 gets the empty rectangle.
     static model::RectDouble getEdgeKnobRectOnlyView(const model::RectDouble& rect,
                                                      model::CornerEdge edge);
+    // The corner form for 0 to 3, the edge form for everything else, as
+    // plain values: what a hit test walking many knobs looks at.
+    static common::RectValue<double> getCornerEdgeKnobArea(model::CornerEdge cornerEdge,
+                                                           const common::RectValue<double>& rect);
     // The corner form for 0 to 3, the edge form for everything else.
     static void getCornerEdgeKnobRect(model::CornerEdge cornerEdge, const model::RectDouble& rect,
                                       const AffineTransformPresentationModel& transform,

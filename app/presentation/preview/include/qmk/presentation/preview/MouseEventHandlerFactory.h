@@ -59,6 +59,17 @@ public:
         const std::shared_ptr<RectDoublePresentationModel>& drawArea,
         const std::shared_ptr<AffineTransformPresentationModel>& transform,
         const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin) const = 0;
+    // The first candidate of createLeftMouseEventHandler's list that takes
+    // the point, or none: the very handler the list would give, with its
+    // place in the list as its identifier. A variant that can tell the
+    // winner without the others builds it alone; by default the list is
+    // built and walked.
+    virtual std::shared_ptr<MouseEventHandler> findLeftMouseEventHandler(
+        const model::PointDouble& point, const std::shared_ptr<model::MainMediator>& mediator,
+        const model::ILayoutAccessor& layout, const model::ILayoutCategoryAccessor& category,
+        const std::shared_ptr<RectDoublePresentationModel>& drawArea,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const std::shared_ptr<IMenuDisplayDelegate>& menu, model::Corner resizeOrigin) const;
 
 protected:
     // False when the slot lies wholly off the paper and the variant clips

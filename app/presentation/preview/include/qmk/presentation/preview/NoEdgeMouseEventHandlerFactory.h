@@ -20,6 +20,14 @@ public:
                                 const std::shared_ptr<AffineTransformPresentationModel>& transform,
                                 const std::shared_ptr<IMenuDisplayDelegate>& menu,
                                 model::Corner resizeOrigin) const override;
+    // Walks the slots' hit areas in the list's order and builds only the winner.
+    std::shared_ptr<MouseEventHandler> findLeftMouseEventHandler(
+        const model::PointDouble& point, const std::shared_ptr<model::MainMediator>& mediator,
+        const model::ILayoutAccessor& layout, const model::ILayoutCategoryAccessor& category,
+        const std::shared_ptr<RectDoublePresentationModel>& drawArea,
+        const std::shared_ptr<AffineTransformPresentationModel>& transform,
+        const std::shared_ptr<IMenuDisplayDelegate>& menu,
+        model::Corner resizeOrigin) const override;
     std::shared_ptr<MouseEventHandler> createPreviewAreaMouseEventHandler(
         unsigned long index, const std::shared_ptr<model::MainMediator>& mediator,
         const std::shared_ptr<AffineTransformPresentationModel>& transform,
