@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
@@ -318,15 +319,6 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     return view;
 }
 
-namespace {
-
-// The layout list's rows that open the index layout and the layout
-// register dialogs (their layout types).
-constexpr double kIndexLayoutRow = 3;
-constexpr double kRegisterLayoutRow = 4;
-
-} // namespace
-
 std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     std::unique_ptr<QWidget> view(areaGroup("IDS_PREFERENCES_TAB_LAYOUTSETTINGS"));
     QWidget* root = view.get();
@@ -336,9 +328,11 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     auto* layouts = DialogWidgets::viewModelPopUp(
         root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo",
         [](const std::shared_ptr<QMKObjectViewModel>& row) {
+            using Rows = view_model::LayoutSettingsAreaPresentationModel;
             const auto type = DialogWidgets::numberOf(row->valueForKey("type"));
-            return type == kIndexLayoutRow ? DialogWidgets::text("IDS_DLG_INDEXLAYOUT_TITLE")
-                   : type == kRegisterLayoutRow
+            return type == double(Rows::kIndexLayoutRow)
+                       ? DialogWidgets::text("IDS_DLG_INDEXLAYOUT_TITLE")
+                   : type == double(Rows::kRegisterLayoutRow)
                        ? DialogWidgets::text("IDS_DLG_LAYOUTREGISTER_TITLE")
                        : QString();
         });
