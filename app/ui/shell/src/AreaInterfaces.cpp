@@ -467,19 +467,15 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
         root, "mediaTypePopUpButton", "mediaTypeItems", "name", "items", "currentMediaType");
     mediaTypes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedMediaType"));
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_MEDIATYPE", mediaTypes), mediaTypes);
-    auto* paperRow = new QHBoxLayout;
+    // The paper size across the row, so that a size's whole name shows.
     auto* paperSizes = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizeItems",
                                                      "displayName", "currentPaperSize");
     paperSizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
     WidgetBinding::bind(paperSizes, AreaBound::Enabled, "isPaperSizeEnabled");
-    paperRow->addWidget(paperSizes, 1);
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PAPERSIZE", paperSizes), paperSizes);
+    column->addLayout(grid);
     // The paper size list and the roll paper options open through the
     // area's show commands; their open commands do nothing by design.
-    paperRow->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
-                                                    "IDS_DLG_PAPERSIZESETTING_TITLE",
-                                                    "showPaperSizeSettingWindow"));
-    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PAPERSIZE", paperSizes), nullptr, paperRow);
-    column->addLayout(grid);
     auto* buttons = new QGridLayout;
     buttons->addWidget(DialogWidgets::actionButton(root, "openRollPaperOptionWindowButton",
                                                    "IDS_DLG_ROLLPAPEROPTION_TITLE",
@@ -492,7 +488,11 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
     buttons->addWidget(DialogWidgets::actionButton(root, "openSelectMediaTypeWindowButton",
                                                    "IDS_DLG_SELECTMEDIATYPE_TITLE",
                                                    "openSelectMediaTypeWindow"),
-                       1, 0, 1, 2);
+                       1, 0);
+    buttons->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
+                                                   "IDS_DLG_PAPERSIZESETTING_TITLE",
+                                                   "showPaperSizeSettingWindow"),
+                       1, 1);
     column->addLayout(buttons);
     auto* crpRow = new QHBoxLayout;
     auto* crp = areaStateCheckBox(root, "crpCheckBox", "IDS_DLG_CRPSETTING_TITLE", "usingCRPState");
