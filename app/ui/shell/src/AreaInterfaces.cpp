@@ -20,6 +20,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
@@ -39,6 +40,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace qmk::ui {
 
@@ -177,12 +180,35 @@ QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLe
     return field;
 }
 
-// A slider over a length key in hundredths of its unit.
+// A slider over a length key in hundredths of its unit, from the lowest to
+// the highest value the keys of its limits give (texts in the unit). Its
+// track stands out from the panel, so that the photographer sees where the
+// knob lies between the limits.
 MQTSlider* areaLengthSlider(QWidget* root, const char* name, const char* key,
-                            const char* identifier, const char* action) {
+                            const char* identifier, const char* action, const char* minimumKey,
+                            const char* maximumKey) {
     auto* slider = new MQTSlider(Qt::Horizontal, root);
     slider->setObjectName(QLatin1String(name));
     slider->setRange(0, 100000);
+    slider->setBackColor(gray128Color());
+    const auto limit = [slider](const char* limitKey, bool lowest) {
+        WidgetBinding::bindWith(slider, limitKey, [lowest](QWidget* widget, const std::any& value) {
+            bool number = false;
+            const double length = DialogWidgets::textOf(value).toDouble(&number);
+            if (!number) {
+                return;
+            }
+            auto* shown = static_cast<MQTSlider*>(widget);
+            const int hundredths = static_cast<int>(std::lround(length * 100.0));
+            if (lowest) {
+                shown->setMinimum(hundredths);
+            } else {
+                shown->setMaximum(hundredths);
+            }
+        });
+    };
+    limit(minimumKey, true);
+    limit(maximumKey, false);
     slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(identifier));
     WidgetBinding* binding =
         WidgetBinding::bindWith(slider, key, [](QWidget* widget, const std::any& value) {
@@ -426,16 +452,30 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
             }
         }
     }
-    // The slot's position moved by sliders, each labelled by its direction.
+    // The slot's position moved by sliders between its limits, each labelled
+    // by its direction, the position it gives beside it.
     const auto slider = [&](const char* name, const char* key, const char* identifier,
-                            const char* action, const char* titleKey) {
-        MQTSlider* shown = areaLengthSlider(root, name, key, identifier, action);
-        areaRow(grid, areaLabel(root, titleKey, shown), shown);
+                            const char* action, const char* titleKey, const char* minimumKey,
+                            const char* maximumKey, const char* valueName) {
+        MQTSlider* shown =
+            areaLengthSlider(root, name, key, identifier, action, minimumKey, maximumKey);
+        auto* value = DialogWidgets::label(root, valueName, key);
+        value->setMinimumWidth(
+            value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 4);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* row = new QHBoxLayout;
+        row->addWidget(shown, 1);
+        row->addWidget(value);
+        areaRow(grid, areaLabel(root, titleKey, shown), nullptr, row);
     };
     slider("imageRectLeftSlider", "currentImageRectLeft_100mm", "ImageSlotSizeLeftSlider",
-           "correctCurrentImageRectLeft_100mm", "IDS_MAIN_LAYOUT_MOVE_HORIZONTALLY");
+           "correctCurrentImageRectLeft_100mm", "IDS_MAIN_LAYOUT_MOVE_HORIZONTALLY",
+           "minImageRect_Length100mm.left.text", "maxImageRect_Length100mm.left.text",
+           "imageRectLeftSliderValueLabel");
     slider("imageRectTopSlider", "currentImageRectTop_100mm", "ImageSlotSizeTopSlider",
-           "correctCurrentImageRectTop_100mm", "IDS_MAIN_LAYOUT_MOVE_VERTICALLY");
+           "correctCurrentImageRectTop_100mm", "IDS_MAIN_LAYOUT_MOVE_VERTICALLY",
+           "minImageRect_Length100mm.top.text", "maxImageRect_Length100mm.top.text",
+           "imageRectTopSliderValueLabel");
     column->addLayout(grid);
     // The layout dialogs' buttons, two a row so that the panel stays narrow.
     auto* buttons = new QGridLayout;
