@@ -557,6 +557,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
 
 // ---- the preview area ----
 
+namespace {
+
+// The gallery wrap's preview tabs: each side slice is 8 pixels wide and the
+// title is drawn 5 pixels inside the middle slice.
+constexpr double kTabTitleMargin = 12.0;
+
+} // namespace
+
 std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     std::unique_ptr<QWidget> view(areaView());
     QWidget* root = view.get();
@@ -579,6 +587,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
         button->setText(DialogWidgets::text(titleKey));
         button->setProperty(MQTTabController::kTagProperty, tag);
         button->setIsLeft(isLeft);
+        // Room beside the title for the tab's rounded sides and the inset
+        // its title is drawn in, so that the title shows whole.
+        button->setTextMargin(kTabTitleMargin);
         button->setFocusPolicy(Qt::NoFocus);
         tabRow->addWidget(button);
         return button;
