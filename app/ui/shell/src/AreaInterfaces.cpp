@@ -215,9 +215,11 @@ MQTSlider* areaLengthSlider(QWidget* root, const char* name, const char* key,
             const double number = DialogWidgets::textOf(value).toDouble();
             static_cast<MQTSlider*>(widget)->setValue(static_cast<int>(number * 100.0));
         });
-    QObject::connect(slider, &QSlider::sliderMoved, binding, [binding](int value) {
-        binding->keyPathBinding().setValue(
-            std::optional<std::string>(QString::number(value / 100.0).toStdString()));
+    // Every move of the photographer's (a drag, a click on the track, a key)
+    // writes the position it reaches; the slider's action then commits it.
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, binding, [binding, slider](int) {
+        binding->keyPathBinding().setValue(std::optional<std::string>(
+            QString::number(slider->sliderPosition() / 100.0).toStdString()));
     });
     slider->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
     return slider;
