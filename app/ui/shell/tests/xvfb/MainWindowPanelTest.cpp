@@ -277,20 +277,20 @@ protected:
     // top left): the preview and the strip, the settings panel's pop-ups
     // with an entry of each list, the brightness field with the panel at
     // its end.
-    const QRect kPreview{0, 20, 670, 570};
-    const QRect kStrip{0, 610, 670, 190};
+    const QRect kPreview{0, 20, 720, 570};
+    const QRect kStrip{0, 610, 720, 190};
     // The preview alone: left of the settings panel's white fields, above
     // the info line and the bar (whose Soft Proofing box is white) that the
     // strip's height puts at its foot.
-    const QRect kPageArea{0, 20, 605, 540};
+    const QRect kPageArea{0, 20, 720, 540};
     static constexpr long kPanelX = 950;
     static constexpr long kEntryHeight = 22;
     static constexpr long kCategoryY = 93;
     static constexpr long kLayoutX = 1000;
     static constexpr long kLayoutY = 361;
     // The centres of the orientation boxes' squares, under the layout pop-up.
-    static constexpr int kPortraitX = 765;
-    static constexpr int kLandscapeX = 841;
+    static constexpr int kPortraitX = 880;
+    static constexpr int kLandscapeX = 956;
     static constexpr int kOrientationY = 389;
     static constexpr long kMediaX = 940;
     static constexpr long kMediaY = 154;
@@ -299,12 +299,19 @@ protected:
     // The gallery wrap, rows below the first layout mode; its preview types'
     // Print Preview.
     static constexpr int kGalleryWrapRows = 3;
-    static constexpr long kPrintPreviewX = 128;
+    static constexpr long kPrintPreviewX = 164;
     static constexpr long kPreviewTypeY = 66;
     // The bar below the preview.
     static constexpr long kBarY = 590;
     static constexpr long kBrightnessX = 1141;
     static constexpr long kBrightnessY = 182;
+};
+    const QRect kInfoRight{300, 561, 420, 16};
+    // The layout area's Left field and the Move Horizontally slider's row.
+    static constexpr long kLeftFieldX = 935;
+    static constexpr long kLeftFieldY = 439;
+    static constexpr long kLeftMarginY = 594;
+    const QRect kMoveHorizontally{868, 716, 230, 16};
 };
 
 TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocuments) {
@@ -567,7 +574,7 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
     const struct {
         const char* name;
         long x;
-    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 284}, {"zoom-in", 427}};
+    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 363}, {"zoom-in", 507}};
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);
         ASSERT_TRUE(moveTo(button.x, kBarY - 4));
