@@ -305,7 +305,9 @@ protected:
     static constexpr long kBarY = 590;
     static constexpr long kBrightnessX = 1141;
     static constexpr long kBrightnessY = 182;
-};
+    // The paper size pop-up's face (its text left of the arrow) and the
+    // info line's right half under the preview, which names the paper too.
+    const QRect kPaperFace{834, 174, 300, 16};
     const QRect kInfoRight{300, 561, 420, 16};
     // The layout area's Left field and the Move Horizontally slider's row.
     static constexpr long kLeftFieldX = 935;
@@ -670,6 +672,66 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
         waitShows("orientation-cleared", false, false, [&] { return shown.page.has_value(); }));
 
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// At the first start (A4, the page of one): the Paper Size pop-up shows the
+// paper's whole name, as wide on the screen as the info line under the
+// preview draws the same name. Move Horizontally shows its track, and its
+// knob dragged to the right with the pointer moves the slot: the Left field
+// shows a larger position, and the left margin, which follows the slot once
+// it has moved, grows with it.
+TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMovesTheSlot) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    // The pop-up's dark text on its white face; the info line's black text
+    // on the dark bar.
+    const auto onFace = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 300; };
+    const auto onBar = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 100; };
+    std::optional<QRect> face;
+    std::optional<QRect> info;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("paper-name");
+            face = bounds(shot, kPaperFace, 40, onFace);
+            info = bounds(shot, kInfoRight, 40, onBar);
+            return face && info;
+        },
+        30s))
+        << "no paper size in the pop-up or the info line";
+    EXPECT_NEAR(face->width(), info->width(), 2) << "the pop-up's name is " << face->width()
+                                                 << " px wide, the info line's " << info->width();
+
+    // The track: the slider's grey across most of its row.
+    const auto track = [](QRgb p) {
+        return std::abs(qRed(p) - 128) < 8 && std::abs(qGreen(p) - 128) < 8 &&
+               std::abs(qBlue(p) - 128) < 8;
+    };
+    const QImage before = screen("slider-before");
+    const auto shownTrack = bounds(before, kMoveHorizontally, 150, track);
+    ASSERT_TRUE(shownTrack) << "Move Horizontally shows no track";
+    EXPECT_GT(shownTrack->width(), 150);
+    // The knob: the light pixels on the track's row.
+    const auto knob = bounds(before, kMoveHorizontally, 10,
+                             [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) > 500; });
+    ASSERT_TRUE(knob) << "Move Horizontally shows no knob";
+    const double leftBefore = std::stod(copyField(kLeftFieldX, kLeftFieldY));
+    const double marginBefore = std::stod(copyField(kLeftFieldX, kLeftMarginY));
+    ASSERT_TRUE(
+        drag(knob->center().x(), knob->center().y(), knob->center().x() + 40, knob->center().y()));
+    double leftAfter = leftBefore;
+    double marginAfter = marginBefore;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            leftAfter = std::stod(copyField(kLeftFieldX, kLeftFieldY));
+            marginAfter = std::stod(copyField(kLeftFieldX, kLeftMarginY));
+            return leftAfter > leftBefore + 0.5 && marginAfter > marginBefore + 0.5;
+        },
+        30s))
+        << "Left shows " << leftAfter << " from " << leftBefore << ", the left margin "
+        << marginAfter << " from " << marginBefore;
+    screen("slider-moved");
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
