@@ -305,10 +305,12 @@ protected:
     static constexpr long kBarY = 590;
     static constexpr long kBrightnessX = 1141;
     static constexpr long kBrightnessY = 182;
-    // The paper size pop-up's face (its text left of the arrow) and the
-    // info line's right half under the preview, which names the paper too.
-    const QRect kPaperFace{834, 174, 300, 16};
-    const QRect kInfoRight{300, 561, 420, 16};
+    // The paper size pop-up's row (its face the longest white run across
+    // it, the arrow at the face's right end) and the info line under the
+    // preview, which names the paper too at its right end.
+    static constexpr int kPaperFaceY = 176;
+    static constexpr int kPaperArrowWidth = 30;
+    static constexpr int kInfoTop = 562;
     // The layout area's Left field and the Move Horizontally slider's row.
     static constexpr long kLeftFieldX = 935;
     static constexpr long kLeftFieldY = 439;
@@ -678,7 +680,8 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
 
 // At the first start (A4, the page of one): the Paper Size pop-up shows the
 // paper's whole name, as wide on the screen as the info line under the
-// preview draws the same name. Move Horizontally shows its track, and its
+// preview draws the same name, and so does it for A4's landscape variant
+// chosen in it. Move Horizontally shows its track, and its
 // knob dragged to the right with the pointer moves the slot: the Left field
 // shows a larger position, and the left margin, which follows the slot once
 // it has moved, grows with it.
@@ -689,19 +692,45 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
     // on the dark bar.
     const auto onFace = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 300; };
     const auto onBar = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 100; };
-    std::optional<QRect> face;
-    std::optional<QRect> info;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const QImage shot = screen("paper-name");
-            face = bounds(shot, kPaperFace, 40, onFace);
-            info = bounds(shot, kInfoRight, 40, onBar);
-            return face && info;
-        },
-        30s))
-        << "no paper size in the pop-up or the info line";
-    EXPECT_NEAR(face->width(), info->width(), 2) << "the pop-up's name is " << face->width()
-                                                 << " px wide, the info line's " << info->width();
+    // The longest run of white on the pop-up's row, above its text.
+    const auto faceOf = [](const QImage& shot) -> std::optional<QRect> {
+        int best = 0;
+        int bestLeft = 0;
+        for (int x = 600, run = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, kPaperFaceY);
+            run = qRed(p) + qGreen(p) + qBlue(p) > 700 ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                bestLeft = x - run + 1;
+            }
+        }
+        return best > 100 ? std::optional(QRect(bestLeft, kPaperFaceY - 2, best, 16))
+                          : std::nullopt;
+    };
+    // The name as wide in the pop-up as in the info line, once both show it.
+    const auto wholeName = [&](const std::string& name) {
+        std::optional<QRect> face;
+        std::optional<QRect> info;
+        const bool same = waitUntil(
+            [&] {
+                const QImage shot = screen(name);
+                const auto popUp = faceOf(shot);
+                if (!popUp) {
+                    return false;
+                }
+                face = bounds(shot, popUp->adjusted(2, 0, -kPaperArrowWidth, 0), 40, onFace);
+                // Left of the settings panel, whose edge lies left of the face.
+                info = bounds(shot, QRect(200, kInfoTop, popUp->left() - 300, 13), 40, onBar);
+                return face && info && std::abs(face->width() - info->width()) <= 2;
+            },
+            30s);
+        EXPECT_TRUE(same) << name << ": the pop-up's name is " << (face ? face->width() : 0)
+                          << " px wide, the info line's " << (info ? info->width() : 0);
+    };
+    wholeName("paper-name");
+    // The paper after A4, its landscape variant, has the longer name.
+    ASSERT_TRUE(choose(kPaperX, kPaperY, 1, "paper-landscape"));
+    wholeName("paper-landscape-name");
 
     // The track: the slider's grey across most of its row.
     const auto track = [](QRgb p) {
