@@ -20,10 +20,6 @@
 namespace qmk::view_model {
 namespace {
 
-constexpr model::LayoutType kAreaIndexLayoutRow = static_cast<model::LayoutType>(3);
-constexpr model::LayoutType kAreaRegisterLayoutRow = static_cast<model::LayoutType>(4);
-constexpr model::LayoutType kAreaSeparatorRow = static_cast<model::LayoutType>(5);
-
 // A new layout-setting operation service of the mediator, or none.
 std::unique_ptr<application_service::LayoutSettingOperationService>
 areaLayoutSettingOperations(const std::shared_ptr<model::MainMediator>& mediator) {
@@ -71,9 +67,9 @@ void LayoutSettingsAreaPresentationModel::initialize() {
     rectInfo_ = LayoutSettingsAreaRectInfoFactory::create(getPreviewUpsideAngle());
     setNumberOfDecimals(static_cast<uint32_t>(model::Environment::getNumberOfDecimals()));
     setIncrementConstant(model::Environment::isMetric() ? 1.0 : 0.1);
-    separatorItem_ = LayoutTypeInfoPresentationModel::create(kAreaSeparatorRow);
-    indexLayoutItem_ = LayoutTypeInfoPresentationModel::create(kAreaIndexLayoutRow);
-    registerLayoutItem_ = LayoutTypeInfoPresentationModel::create(kAreaRegisterLayoutRow);
+    separatorItem_ = LayoutTypeInfoPresentationModel::create(kSeparatorRow);
+    indexLayoutItem_ = LayoutTypeInfoPresentationModel::create(kIndexLayoutRow);
+    registerLayoutItem_ = LayoutTypeInfoPresentationModel::create(kRegisterLayoutRow);
 }
 
 model::TypeID LayoutSettingsAreaPresentationModel::getActualLayoutCategoryType() const {
@@ -584,10 +580,10 @@ void LayoutSettingsAreaPresentationModel::updateRegisteredLayoutTypeItems() {
 bool LayoutSettingsAreaPresentationModel::needConfirmToApplyRegisteredLayout(
     model::LayoutType selectedType, const std::shared_ptr<model::LayoutTypeInfo>& current,
     const std::shared_ptr<model::LayoutTypeInfo>& selected) {
-    if (selectedType == kAreaRegisterLayoutRow) {
+    if (selectedType == kRegisterLayoutRow) {
         return false;
     }
-    if (selectedType == kAreaIndexLayoutRow) {
+    if (selectedType == kIndexLayoutRow) {
         return true;
     }
     if (!selected) {
@@ -673,14 +669,14 @@ void LayoutSettingsAreaPresentationModel::onSelectLayout() {
     if (selectedType == model::LayoutTypeCustomizing) {
         return;
     }
-    if (selectedType == kAreaIndexLayoutRow) {
+    if (selectedType == kIndexLayoutRow) {
         setCurrentLayoutTypeInfo(previousItem);
         if (!showIndexLayoutSettingsWindow(asPage)) {
             setCurrentLayoutTypeInfo(previousItem);
         }
         return;
     }
-    if (selectedType == kAreaRegisterLayoutRow) {
+    if (selectedType == kRegisterLayoutRow) {
         setCurrentLayoutTypeInfo(previousItem);
         std::shared_ptr<model::LayoutTypeInfo> chosen;
         showLayoutRegisterWindow(current, chosen);

@@ -7,6 +7,7 @@
 #include "qmk/ui/views/MQTSlider.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
@@ -36,6 +37,14 @@ void AreaControls::connectActions(QWidget* root, QObject* receiver, const Action
     for (QComboBox* popUp : root->findChildren<QComboBox*>()) {
         if (const std::string name = actionOf(popUp); !name.empty()) {
             QObject::connect(popUp, &QComboBox::activated, receiver,
+                             [perform, name] { perform(name); });
+        }
+    }
+    // A slider's action follows each move of the photographer's (the
+    // binding has written the position it reached).
+    for (QAbstractSlider* slider : root->findChildren<QAbstractSlider*>()) {
+        if (const std::string name = actionOf(slider); !name.empty()) {
+            QObject::connect(slider, &QAbstractSlider::actionTriggered, receiver,
                              [perform, name] { perform(name); });
         }
     }

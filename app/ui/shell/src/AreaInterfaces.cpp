@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
@@ -19,6 +20,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
@@ -38,6 +40,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include <cmath>
 
 namespace qmk::ui {
 
@@ -176,21 +180,46 @@ QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLe
     return field;
 }
 
-// A slider over a length key in hundredths of its unit.
+// A slider over a length key in hundredths of its unit, from the lowest to
+// the highest value the keys of its limits give (texts in the unit). Its
+// track stands out from the panel, so that the photographer sees where the
+// knob lies between the limits.
 MQTSlider* areaLengthSlider(QWidget* root, const char* name, const char* key,
-                            const char* identifier, const char* action) {
+                            const char* identifier, const char* action, const char* minimumKey,
+                            const char* maximumKey) {
     auto* slider = new MQTSlider(Qt::Horizontal, root);
     slider->setObjectName(QLatin1String(name));
     slider->setRange(0, 100000);
+    slider->setBackColor(gray128Color());
+    const auto limit = [slider](const char* limitKey, bool lowest) {
+        WidgetBinding::bindWith(slider, limitKey, [lowest](QWidget* widget, const std::any& value) {
+            bool number = false;
+            const double length = DialogWidgets::textOf(value).toDouble(&number);
+            if (!number) {
+                return;
+            }
+            auto* shown = static_cast<MQTSlider*>(widget);
+            const int hundredths = static_cast<int>(std::lround(length * 100.0));
+            if (lowest) {
+                shown->setMinimum(hundredths);
+            } else {
+                shown->setMaximum(hundredths);
+            }
+        });
+    };
+    limit(minimumKey, true);
+    limit(maximumKey, false);
     slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(identifier));
     WidgetBinding* binding =
         WidgetBinding::bindWith(slider, key, [](QWidget* widget, const std::any& value) {
             const double number = DialogWidgets::textOf(value).toDouble();
             static_cast<MQTSlider*>(widget)->setValue(static_cast<int>(number * 100.0));
         });
-    QObject::connect(slider, &QSlider::sliderMoved, binding, [binding](int value) {
-        binding->keyPathBinding().setValue(
-            std::optional<std::string>(QString::number(value / 100.0).toStdString()));
+    // Every move of the photographer's (a drag, a click on the track, a key)
+    // writes the position it reaches; the slider's action then commits it.
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, binding, [binding, slider](int) {
+        binding->keyPathBinding().setValue(std::optional<std::string>(
+            QString::number(slider->sliderPosition() / 100.0).toStdString()));
     });
     slider->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
     return slider;
@@ -318,15 +347,6 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     return view;
 }
 
-namespace {
-
-// The layout list's rows that open the index layout and the layout
-// register dialogs (their layout types).
-constexpr double kIndexLayoutRow = 3;
-constexpr double kRegisterLayoutRow = 4;
-
-} // namespace
-
 std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     std::unique_ptr<QWidget> view(areaGroup("IDS_PREFERENCES_TAB_LAYOUTSETTINGS"));
     QWidget* root = view.get();
@@ -336,9 +356,11 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     auto* layouts = DialogWidgets::viewModelPopUp(
         root, "layoutPopUpButton", "registeredLayoutTypeItems", "name", "currentLayoutTypeInfo",
         [](const std::shared_ptr<QMKObjectViewModel>& row) {
+            using Rows = view_model::LayoutSettingsAreaPresentationModel;
             const auto type = DialogWidgets::numberOf(row->valueForKey("type"));
-            return type == kIndexLayoutRow ? DialogWidgets::text("IDS_DLG_INDEXLAYOUT_TITLE")
-                   : type == kRegisterLayoutRow
+            return type == double(Rows::kIndexLayoutRow)
+                       ? DialogWidgets::text("IDS_DLG_INDEXLAYOUT_TITLE")
+                   : type == double(Rows::kRegisterLayoutRow)
                        ? DialogWidgets::text("IDS_DLG_LAYOUTREGISTER_TITLE")
                        : QString();
         });
@@ -432,16 +454,30 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
             }
         }
     }
-    // The slot's position moved by sliders, each labelled by its direction.
+    // The slot's position moved by sliders between its limits, each labelled
+    // by its direction, the position it gives beside it.
     const auto slider = [&](const char* name, const char* key, const char* identifier,
-                            const char* action, const char* titleKey) {
-        MQTSlider* shown = areaLengthSlider(root, name, key, identifier, action);
-        areaRow(grid, areaLabel(root, titleKey, shown), shown);
+                            const char* action, const char* titleKey, const char* minimumKey,
+                            const char* maximumKey, const char* valueName) {
+        MQTSlider* shown =
+            areaLengthSlider(root, name, key, identifier, action, minimumKey, maximumKey);
+        auto* value = DialogWidgets::label(root, valueName, key);
+        value->setMinimumWidth(
+            value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 4);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* row = new QHBoxLayout;
+        row->addWidget(shown, 1);
+        row->addWidget(value);
+        areaRow(grid, areaLabel(root, titleKey, shown), nullptr, row);
     };
     slider("imageRectLeftSlider", "currentImageRectLeft_100mm", "ImageSlotSizeLeftSlider",
-           "correctCurrentImageRectLeft_100mm", "IDS_MAIN_LAYOUT_MOVE_HORIZONTALLY");
+           "correctCurrentImageRectLeft_100mm", "IDS_MAIN_LAYOUT_MOVE_HORIZONTALLY",
+           "minImageRect_Length100mm.left.text", "maxImageRect_Length100mm.left.text",
+           "imageRectLeftSliderValueLabel");
     slider("imageRectTopSlider", "currentImageRectTop_100mm", "ImageSlotSizeTopSlider",
-           "correctCurrentImageRectTop_100mm", "IDS_MAIN_LAYOUT_MOVE_VERTICALLY");
+           "correctCurrentImageRectTop_100mm", "IDS_MAIN_LAYOUT_MOVE_VERTICALLY",
+           "minImageRect_Length100mm.top.text", "maxImageRect_Length100mm.top.text",
+           "imageRectTopSliderValueLabel");
     column->addLayout(grid);
     // The layout dialogs' buttons, two a row so that the panel stays narrow.
     auto* buttons = new QGridLayout;
@@ -473,19 +509,15 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
         root, "mediaTypePopUpButton", "mediaTypeItems", "name", "items", "currentMediaType");
     mediaTypes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedMediaType"));
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_MEDIATYPE", mediaTypes), mediaTypes);
-    auto* paperRow = new QHBoxLayout;
+    // The paper size across the row, so that a size's whole name shows.
     auto* paperSizes = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizeItems",
                                                      "displayName", "currentPaperSize");
     paperSizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
     WidgetBinding::bind(paperSizes, AreaBound::Enabled, "isPaperSizeEnabled");
-    paperRow->addWidget(paperSizes, 1);
+    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PAPERSIZE", paperSizes), paperSizes);
+    column->addLayout(grid);
     // The paper size list and the roll paper options open through the
     // area's show commands; their open commands do nothing by design.
-    paperRow->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
-                                                    "IDS_DLG_PAPERSIZESETTING_TITLE",
-                                                    "showPaperSizeSettingWindow"));
-    areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PAPERSIZE", paperSizes), nullptr, paperRow);
-    column->addLayout(grid);
     auto* buttons = new QGridLayout;
     buttons->addWidget(DialogWidgets::actionButton(root, "openRollPaperOptionWindowButton",
                                                    "IDS_DLG_ROLLPAPEROPTION_TITLE",
@@ -498,7 +530,11 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
     buttons->addWidget(DialogWidgets::actionButton(root, "openSelectMediaTypeWindowButton",
                                                    "IDS_DLG_SELECTMEDIATYPE_TITLE",
                                                    "openSelectMediaTypeWindow"),
-                       1, 0, 1, 2);
+                       1, 0);
+    buttons->addWidget(DialogWidgets::actionButton(root, "openPaperSizeSettingWindowButton",
+                                                   "IDS_DLG_PAPERSIZESETTING_TITLE",
+                                                   "showPaperSizeSettingWindow"),
+                       1, 1);
     column->addLayout(buttons);
     auto* crpRow = new QHBoxLayout;
     auto* crp = areaStateCheckBox(root, "crpCheckBox", "IDS_DLG_CRPSETTING_TITLE", "usingCRPState");
@@ -523,6 +559,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
 
 // ---- the preview area ----
 
+namespace {
+
+// The gallery wrap's preview tabs: each side slice is 8 pixels wide and the
+// title is drawn 5 pixels inside the middle slice.
+constexpr double kTabTitleMargin = 12.0;
+
+} // namespace
+
 std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
     std::unique_ptr<QWidget> view(areaView());
     QWidget* root = view.get();
@@ -545,6 +589,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
         button->setText(DialogWidgets::text(titleKey));
         button->setProperty(MQTTabController::kTagProperty, tag);
         button->setIsLeft(isLeft);
+        // Room beside the title for the tab's rounded sides and the inset
+        // its title is drawn in, so that the title shows whole.
+        button->setTextMargin(kTabTitleMargin);
         button->setFocusPolicy(Qt::NoFocus);
         tabRow->addWidget(button);
         return button;

@@ -29,9 +29,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <any>
 #include <string_view>
 
@@ -196,6 +199,18 @@ public:
         }
         return size;
     }
+    // Never narrower than the content's least width: the panel does not
+    // scroll sideways, and a layout mode whose areas need more room (the
+    // gallery wrap's) would otherwise cut the controls at the right.
+    QSize minimumSizeHint() const override {
+        QSize size = MQTSettingAreaScrollView::minimumSizeHint();
+        if (const QWidget* content = widget()) {
+            size.setWidth(std::max(size.width(), content->minimumSizeHint().width() +
+                                                     verticalScrollBar()->sizeHint().width() +
+                                                     2 * frameWidth()));
+        }
+        return size;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -214,8 +229,35 @@ protected:
         // A new area or a longer text inside changes the width needed.
         if (event->type() == QEvent::LayoutRequest && watched == widget()) {
             updateGeometry();
+            QTimer::singleShot(0, this, [this] { widenToContent(); });
         }
         return MQTSettingAreaScrollView::eventFilter(watched, event);
+    }
+
+private:
+    // The split view keeps the divider where it was when the content comes
+    // to need more width (another layout mode's areas): the divider moves
+    // left by what is missing, as far as the preview's least width allows.
+    void widenToContent() {
+        const int missing = minimumSizeHint().width() - width();
+        QWidget* column = this;
+        QSplitter* split = nullptr;
+        while (missing > 0 && column->parentWidget() != nullptr &&
+               (split = qobject_cast<QSplitter*>(column->parentWidget())) == nullptr) {
+            column = column->parentWidget();
+        }
+        const int at = split ? split->indexOf(column) : -1;
+        if (at < 1 || !column->isVisible() || column->maximumWidth() < column->width() + missing) {
+            return;
+        }
+        QList<int> sizes = split->sizes();
+        const int room = sizes[at - 1] - split->widget(at - 1)->minimumSizeHint().width();
+        const int given = std::min(missing, room);
+        if (given > 0) {
+            sizes[at - 1] -= given;
+            sizes[at] += given;
+            split->setSizes(sizes);
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 #include "WidgetCheck.h"
 
+#include "qmk/ui/views/MQTTabButton.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -118,6 +120,10 @@ int buttonNeed(const QAbstractButton* button) {
     return metrics.horizontalAdvance(text) + icon + kFrame;
 }
 
+// A tab's two side slices (8 pixels each) and the inset of its title in the
+// middle slice (5 on each side), beyond a button's frame.
+constexpr int kTabSides = 8 + 8 + 5 + 5 - 6;
+
 std::string clipped(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         if (!label->wordWrap() && !label->text().isEmpty() && label->pixmap().isNull() &&
@@ -134,6 +140,18 @@ std::string clipped(const QWidget* widget) {
         if (!radio->text().isEmpty() && radio->width() < radio->sizeHint().width()) {
             return "text cut: " + std::to_string(radio->width()) + " px of " +
                    std::to_string(radio->sizeHint().width());
+        }
+    } else if (const auto* tab = dynamic_cast<const ui::MQTTabButton*>(widget)) {
+        // A tab draws its title inside its middle slice, less an inset.
+        const int need = buttonNeed(tab) + kTabSides;
+        if (!tab->text().isEmpty() && tab->width() < need) {
+            return "text cut: " + std::to_string(tab->width()) + " px of " + std::to_string(need);
+        }
+    } else if (const auto* tab = dynamic_cast<const ui::MQTTabButton*>(widget)) {
+        // A tab draws its title inside its middle slice, less an inset.
+        const int need = buttonNeed(tab) + kTabSides;
+        if (!tab->text().isEmpty() && tab->width() < need) {
+            return "text cut: " + std::to_string(tab->width()) + " px of " + std::to_string(need);
         }
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
         // A push button's size hint holds a least width of the style's: its

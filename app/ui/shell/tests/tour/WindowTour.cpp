@@ -209,6 +209,14 @@ public:
         chooseCategory(model::kCategoryArrange, "arrange");
         indexLayoutDialogs();
         chooseCategory(model::kCategoryGalleryWrap, "gallery wrap");
+        // The main window of the gallery wrap: its preview's two tabs above
+        // the wrap, the frame's settings in the panel.
+        step("the gallery wrap's preview tabs are shown", [this] {
+            auto* tabs =
+                mainWindow_->findChild<QWidget*>(QStringLiteral("gwPreviewTypeSwitchView"));
+            return tabs != nullptr && tabs->isVisible();
+        });
+        pictures_.take(mainWindow_, "MainWindow-gallerywrap.png", "MainWindow");
         floatingMenuDialogs("GWImageEditWindow");
         frameDialogs();
     }

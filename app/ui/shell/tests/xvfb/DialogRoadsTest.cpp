@@ -430,8 +430,8 @@ protected:
     static constexpr int kHelpMenu = -2;
     // The print settings' Custom Paper Sizes button on the screen; the size
     // list's buttons and first row.
-    static constexpr long kCustomPaperSizesX = 1105;
-    static constexpr long kCustomPaperSizesY = 182;
+    static constexpr long kCustomPaperSizesX = 1068;
+    static constexpr long kCustomPaperSizesY = 238;
     static constexpr long kSizeButtonsX = 416;
     static constexpr long kAddY = 41;
     static constexpr long kEditY = 69;
@@ -440,7 +440,7 @@ protected:
     static constexpr long kFirstSizeY = 60;
     // The layout area's Register Layout button on the screen; the window's
     // Register button.
-    static constexpr long kRegisterLayoutX = 772;
+    static constexpr long kRegisterLayoutX = 858;
     static constexpr long kRegisterLayoutY = 769;
     static constexpr long kRegisterX = 230;
     static constexpr long kRegisterY = 21;
@@ -487,9 +487,9 @@ protected:
     // A point of the settings panel; the tone curve's buttons.
     static constexpr long kPanelX = 900;
     static constexpr long kPanelY = 500;
-    static constexpr long kResetCurvesX = 728;
-    static constexpr long kLoadCurvesX = 904;
-    static constexpr long kSaveCurvesX = 1082;
+    static constexpr long kResetCurvesX = 823;
+    static constexpr long kLoadCurvesX = 963;
+    static constexpr long kSaveCurvesX = 1102;
     static constexpr long kCurveButtonsY = 744;
     static constexpr unsigned char kHalfGreen[3] = {30, 180, 60};
     static constexpr unsigned char kHalfBlue[3] = {20, 40, 230};
@@ -684,11 +684,11 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
         long y;
         const char* title;
     } dialogs[] = {
-        {772, 210, "^Roll Paper Options$"},
-        {1082, 210, "^Print Quality$"},
+        {858, 210, "^Roll Paper Options$"},
+        {1068, 210, "^Print Quality$"},
         {1110, 266, "^Color Rendering$"},
         // The top of its button, at the window's foot.
-        {772, 791, "^Registration Marks$"},
+        {858, 791, "^Registration Marks$"},
     };
     const auto program = startAnswered("first");
     for (const auto& dialog : dialogs) {

@@ -279,20 +279,20 @@ protected:
     // top left): the preview and the strip, the settings panel's pop-ups
     // with an entry of each list, the brightness field with the panel at
     // its end.
-    const QRect kPreview{0, 20, 670, 570};
-    const QRect kStrip{0, 610, 670, 190};
+    const QRect kPreview{0, 20, 720, 570};
+    const QRect kStrip{0, 610, 720, 190};
     // The preview alone: left of the settings panel's white fields, above
     // the info line and the bar (whose Soft Proofing box is white) that the
     // strip's height puts at its foot.
-    const QRect kPageArea{0, 20, 605, 540};
+    const QRect kPageArea{0, 20, 720, 540};
     static constexpr long kPanelX = 950;
     static constexpr long kEntryHeight = 22;
     static constexpr long kCategoryY = 93;
     static constexpr long kLayoutX = 1000;
     static constexpr long kLayoutY = 361;
     // The centres of the orientation boxes' squares, under the layout pop-up.
-    static constexpr int kPortraitX = 765;
-    static constexpr int kLandscapeX = 841;
+    static constexpr int kPortraitX = 880;
+    static constexpr int kLandscapeX = 956;
     static constexpr int kOrientationY = 389;
     static constexpr long kMediaX = 940;
     static constexpr long kMediaY = 154;
@@ -301,12 +301,23 @@ protected:
     // The gallery wrap, rows below the first layout mode; its preview types'
     // Print Preview.
     static constexpr int kGalleryWrapRows = 3;
-    static constexpr long kPrintPreviewX = 128;
+    static constexpr long kPrintPreviewX = 164;
     static constexpr long kPreviewTypeY = 66;
     // The bar below the preview.
     static constexpr long kBarY = 590;
     static constexpr long kBrightnessX = 1141;
     static constexpr long kBrightnessY = 182;
+    // The paper size pop-up's row (its face the longest white run across
+    // it, the arrow at the face's right end) and the info line under the
+    // preview, which names the paper too at its right end.
+    static constexpr int kPaperFaceY = 176;
+    static constexpr int kPaperArrowWidth = 30;
+    static constexpr int kInfoTop = 562;
+    // The layout area's Left field and the Move Horizontally slider's row.
+    static constexpr long kLeftFieldX = 935;
+    static constexpr long kLeftFieldY = 439;
+    static constexpr long kLeftMarginY = 594;
+    const QRect kMoveHorizontally{868, 716, 230, 16};
 };
 
 TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocuments) {
@@ -569,7 +580,7 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
     const struct {
         const char* name;
         long x;
-    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 284}, {"zoom-in", 427}};
+    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 363}, {"zoom-in", 507}};
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);
         ASSERT_TRUE(moveTo(button.x, kBarY - 4));
@@ -665,6 +676,93 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
         waitShows("orientation-cleared", false, false, [&] { return shown.page.has_value(); }));
 
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// At the first start (A4, the page of one): the Paper Size pop-up shows the
+// paper's whole name, as wide on the screen as the info line under the
+// preview draws the same name, and so does it for A4's landscape variant
+// chosen in it. Move Horizontally shows its track, and its
+// knob dragged to the right with the pointer moves the slot: the Left field
+// shows a larger position, and the left margin, which follows the slot once
+// it has moved, grows with it.
+TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMovesTheSlot) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    // The pop-up's dark text on its white face; the info line's black text
+    // on the dark bar.
+    const auto onFace = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 300; };
+    const auto onBar = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 100; };
+    // The longest run of white on the pop-up's row, above its text.
+    const auto faceOf = [](const QImage& shot) -> std::optional<QRect> {
+        int best = 0;
+        int bestLeft = 0;
+        for (int x = 600, run = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, kPaperFaceY);
+            run = qRed(p) + qGreen(p) + qBlue(p) > 700 ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                bestLeft = x - run + 1;
+            }
+        }
+        return best > 100 ? std::optional(QRect(bestLeft, kPaperFaceY - 2, best, 16))
+                          : std::nullopt;
+    };
+    // The name as wide in the pop-up as in the info line, once both show it.
+    const auto wholeName = [&](const std::string& name) {
+        std::optional<QRect> face;
+        std::optional<QRect> info;
+        const bool same = waitUntil(
+            [&] {
+                const QImage shot = screen(name);
+                const auto popUp = faceOf(shot);
+                if (!popUp) {
+                    return false;
+                }
+                face = bounds(shot, popUp->adjusted(2, 0, -kPaperArrowWidth, 0), 40, onFace);
+                // Left of the settings panel, whose edge lies left of the face.
+                info = bounds(shot, QRect(200, kInfoTop, popUp->left() - 300, 13), 40, onBar);
+                return face && info && std::abs(face->width() - info->width()) <= 2;
+            },
+            30s);
+        EXPECT_TRUE(same) << name << ": the pop-up's name is " << (face ? face->width() : 0)
+                          << " px wide, the info line's " << (info ? info->width() : 0);
+    };
+    wholeName("paper-name");
+    // The paper after A4, its landscape variant, has the longer name.
+    ASSERT_TRUE(choose(kPaperX, kPaperY, 1, "paper-landscape"));
+    wholeName("paper-landscape-name");
+
+    // The track: the slider's grey across most of its row.
+    const auto track = [](QRgb p) {
+        return std::abs(qRed(p) - 128) < 8 && std::abs(qGreen(p) - 128) < 8 &&
+               std::abs(qBlue(p) - 128) < 8;
+    };
+    const QImage before = screen("slider-before");
+    const auto shownTrack = bounds(before, kMoveHorizontally, 150, track);
+    ASSERT_TRUE(shownTrack) << "Move Horizontally shows no track";
+    EXPECT_GT(shownTrack->width(), 150);
+    // The knob: the light pixels on the track's row.
+    const auto knob = bounds(before, kMoveHorizontally, 10,
+                             [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) > 500; });
+    ASSERT_TRUE(knob) << "Move Horizontally shows no knob";
+    const double leftBefore = std::stod(copyField(kLeftFieldX, kLeftFieldY));
+    const double marginBefore = std::stod(copyField(kLeftFieldX, kLeftMarginY));
+    ASSERT_TRUE(
+        drag(knob->center().x(), knob->center().y(), knob->center().x() + 40, knob->center().y()));
+    double leftAfter = leftBefore;
+    double marginAfter = marginBefore;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            leftAfter = std::stod(copyField(kLeftFieldX, kLeftFieldY));
+            marginAfter = std::stod(copyField(kLeftFieldX, kLeftMarginY));
+            return leftAfter > leftBefore + 0.5 && marginAfter > marginBefore + 0.5;
+        },
+        30s))
+        << "Left shows " << leftAfter << " from " << leftBefore << ", the left margin "
+        << marginAfter << " from " << marginBefore;
+    screen("slider-moved");
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

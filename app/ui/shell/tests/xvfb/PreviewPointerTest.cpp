@@ -97,7 +97,7 @@ std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRo
 using qmk::testing::HomeProcess;
 
 // The layout area's Top and Width fields at the window's first size.
-constexpr long kFieldX = 877;
+constexpr long kFieldX = 935;
 constexpr long kTopFieldY = 472;
 constexpr long kWidthFieldY = 506;
 
@@ -239,7 +239,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "the strip does not show the four photographs";
 
     // The page layout category from its pop-up: a page of two slots.
-    pageArea_ = QRect(0, 20, 605, 570);
+    pageArea_ = QRect(0, 20, 720, 540);
     ASSERT_TRUE(clickOpening(1135, 86));
     ASSERT_TRUE(click(1114, 108));
     std::optional<QRect> page;
@@ -369,7 +369,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     const auto menu = blob(screen("menu"), previewOnly, 300, 10,
                            [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
     ASSERT_TRUE(menu) << "no floating menu";
-    ASSERT_TRUE(click(menu->left() + menu->width() * 785 / 1000, menu->center().y()));
+    ASSERT_TRUE(click(menu->left() + menu->width() * 683 / 1000, menu->center().y()));
     EXPECT_TRUE(waitUntil(
         [&] {
             photo = photoOnPage(screen("rotated"), green);
@@ -404,7 +404,7 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
     // The page layout category, the paper after A4 (its landscape variant)
     // and the entry after the page of two in the layout pop-up (the page of
     // four), each chosen with the pointer and the arrow keys.
-    pageArea_ = QRect(0, 20, 605, 570);
+    pageArea_ = QRect(0, 20, 720, 540);
     ASSERT_TRUE(clickOpening(1135, 86));
     ASSERT_TRUE(click(1114, 108));
     const auto whitePage = [&](const std::string& name) {
@@ -513,7 +513,7 @@ TEST_F(PreviewPointerTest, APhotoDroppedOnTheOneImagePageComesOutUprightAsThePlu
     const std::vector<QRect> thumbnails = openIntoStrip(*program, files);
     ASSERT_FALSE(HasFailure());
 
-    pageArea_ = QRect(0, 20, 605, 570);
+    pageArea_ = QRect(0, 20, 720, 540);
     std::optional<QRect> page;
     ASSERT_TRUE(waitUntil(
         [&] {

@@ -26,6 +26,13 @@ public:
     static std::shared_ptr<LayoutSettingsAreaPresentationModel>
     create(VisualPresentationModel* parent);
 
+    // The layout types of the list's rows that are no layout: the row that
+    // opens the index layout dialog, the one that opens the layout register
+    // dialog, and the separator.
+    static constexpr model::LayoutType kIndexLayoutRow = static_cast<model::LayoutType>(3);
+    static constexpr model::LayoutType kRegisterLayoutRow = static_cast<model::LayoutType>(4);
+    static constexpr model::LayoutType kSeparatorRow = static_cast<model::LayoutType>(5);
+
     void initialize() override;
 
     // The category's type id, 0 without one.
