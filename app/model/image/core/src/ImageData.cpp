@@ -310,7 +310,9 @@ std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int rad
         return {};
     }
     const uint64_t bytes = rowBytes * size.height;
-    auto pixels = newPixels(bytes, true);
+    // The blur writes every sample; only the bytes past a row's pixels are
+    // cleared first.
+    auto pixels = newPixels(bytes, rowBytes > uint64_t{channels} * sampleBytes * size.width);
     gaussianBlurTo8Bits(source.data(), pixels.get(), size.width, size.height, channels, sampleBytes,
                         static_cast<std::size_t>(rowBytes), radius);
     return std::make_shared<ImageData>(spec, static_cast<uint32_t>(rowBytes), std::move(pixels),
