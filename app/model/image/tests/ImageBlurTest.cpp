@@ -216,6 +216,43 @@ TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
     }
 }
 
+TEST(ImageBlur, TilesBlurredInPlaceGiveTheTilesCutAndJoined) {
+    const auto photo = decodedPhoto(480, 320);
+    ASSERT_TRUE(photo);
+    const auto crop = photo->cropImage({11, 7, 301, 217});
+    ASSERT_TRUE(crop);
+    struct Case {
+        std::shared_ptr<ImageData> image;
+        int radius;
+        int tile;
+    };
+    // Tiles wider and narrower than their margins, a last tile of one
+    // column, a single tile row and column, 16 bits.
+    for (const Case& c :
+         {Case{crop, 42, 100}, Case{crop, 5, 64}, Case{crop, 3, 300}, Case{crop, 2, 217},
+          Case{wideningOf(*crop), 7, 90}, Case{crop->cropImage({0, 0, 301, 40}), 4, 50}}) {
+        ASSERT_TRUE(c.image);
+        setPixelThreadCount(1);
+        const auto joined =
+            tiledBlur(*c.image, c.radius, c.tile,
+                      [](const ImageData& piece, int r) { return ImageData::blurImage(piece, r); });
+        ASSERT_TRUE(joined);
+        for (const unsigned threads : {1u, 3u, 0u}) {
+            setPixelThreadCount(threads);
+            const auto out = ImageData::blurImage(*c.image, c.radius, c.tile);
+            setPixelThreadCount(0);
+            ASSERT_TRUE(out);
+            EXPECT_EQ(out->imageSize(), joined->imageSize());
+            EXPECT_EQ(out->rowBytes(), joined->rowBytes());
+            EXPECT_EQ(out->imageDataSpec().width, joined->imageDataSpec().width);
+            EXPECT_EQ(out->imageDataSpec().height, joined->imageDataSpec().height);
+            EXPECT_EQ(out->imageDataSpec().bitDepth, joined->imageDataSpec().bitDepth);
+            EXPECT_TRUE(bytesOf(*out) == bytesOf(*joined))
+                << "radius " << c.radius << " tile " << c.tile << " threads " << threads;
+        }
+    }
+}
+
 TEST(ImageBlur, SixteenBitsComeBackAsMultiplesOf257WithTheSourcesLayout) {
     const auto source = patternImage(40, 30, ColorFormat::RGB, BitDepth::Bits16);
     const auto out = ImageData::blurImage(*source, 3);

@@ -157,17 +157,19 @@ template <typename T> const T* rowOf(const uint8_t* base, std::size_t rowBytes, 
     return reinterpret_cast<const T*>(base + y * rowBytes);
 }
 
-// Horizontal pass: each source row, edges clamped, into a row of floats.
+// Horizontal pass: each source row, edges clamped, into a row of floats
+// holding the window's columns, first to first + count.
 template <typename T>
 void blurRows(const uint8_t* source, std::size_t rowBytes, std::size_t width, std::size_t height,
-              std::size_t channels, const std::vector<float>& kernel, float* rows) {
+              std::size_t channels, const std::vector<float>& kernel, std::size_t first,
+              std::size_t count, float* rows) {
     const std::size_t half = kernel.size() / 2;
-    const std::size_t samples = width * channels;
+    const std::size_t samples = count * channels;
     parallelRows(height, 8, [&](std::size_t begin, std::size_t end) {
         std::vector<float> padded((width + 2 * half) * channels);
         std::vector<const float*> taps(2 * half + 1);
         for (std::size_t k = 0; k <= 2 * half; ++k) {
-            taps[k] = padded.data() + k * channels;
+            taps[k] = padded.data() + (first + k) * channels;
         }
         for (std::size_t y = begin; y < end; ++y) {
             const T* in = rowOf<T>(source, rowBytes, y);
@@ -218,23 +220,24 @@ __attribute__((target_clones("avx2", "default"))) void sumColumnBlock(float* __r
 
 #pragma GCC diagnostic pop
 
-// Vertical pass over the float rows: strips of a cache line of the row, four
-// output rows at a time, each result rounded to 8 bits and written at the
-// target's depth; the strip's end and the range's last rows go through the
-// row loop with the same sums.
+// Vertical pass over the float rows (samples each, height rows) for the
+// output rows top to top + count: strips of a cache line of the
+// row, four output rows at a time, each result rounded to 8 bits and
+// written at the target's depth, output row top at the target's first row; the
+// strip's end and the range's last rows go through the row loop with the
+// same sums.
 template <typename T>
-void blurColumns(const float* rows, std::size_t width, std::size_t height, std::size_t channels,
-                 const std::vector<float>& kernel, float toEightBits, uint8_t* target,
-                 std::size_t rowBytes) {
+void blurColumns(const float* rows, std::size_t samples, std::size_t height, std::size_t top,
+                 std::size_t count, const std::vector<float>& kernel, float toEightBits,
+                 uint8_t* target, std::size_t rowBytes) {
     const std::size_t half = kernel.size() / 2;
-    const std::size_t samples = width * channels;
     const auto h = static_cast<std::ptrdiff_t>(height);
-    parallelRows(height, 16, [&](std::size_t begin, std::size_t end) {
+    parallelRows(count, 16, [&](std::size_t begin, std::size_t end) {
         // rowAt[i]: the row that output row begin reads at tap i, clamped.
         const std::size_t reach = end - begin + 2 * half;
         std::vector<const float*> rowAt(reach);
         for (std::size_t i = 0; i < reach; ++i) {
-            const std::ptrdiff_t sy = std::clamp(static_cast<std::ptrdiff_t>(begin + i) -
+            const std::ptrdiff_t sy = std::clamp(static_cast<std::ptrdiff_t>(top + begin + i) -
                                                      static_cast<std::ptrdiff_t>(half),
                                                  std::ptrdiff_t{0}, h - 1);
             rowAt[i] = rows + static_cast<std::size_t>(sy) * samples;
@@ -283,13 +286,17 @@ void blurColumns(const float* rows, std::size_t width, std::size_t height, std::
 }
 
 template <typename T>
-void blur(const uint8_t* source, uint8_t* target, std::size_t width, std::size_t height,
-          std::size_t channels, std::size_t rowBytes, int radius) {
+void blur(const uint8_t* source, std::size_t sourceRowBytes, std::size_t width, std::size_t height,
+          std::size_t channels, int radius, const BlurWindow& window, uint8_t* target,
+          std::size_t targetRowBytes) {
     const std::vector<float> kernel = kernelFor(radius);
-    const auto rows = floatRows(width * height * channels);
-    blurRows<T>(source, rowBytes, width, height, channels, kernel, rows.get());
+    const std::size_t samples = std::size_t{window.width} * channels;
+    const auto rows = floatRows(samples * height);
+    blurRows<T>(source, sourceRowBytes, width, height, channels, kernel, window.left, window.width,
+                rows.get());
     const float toEightBits = sizeof(T) == 2 ? 1.0f / 257.0f : 1.0f;
-    blurColumns<T>(rows.get(), width, height, channels, kernel, toEightBits, target, rowBytes);
+    blurColumns<T>(rows.get(), samples, height, window.top, window.height, kernel, toEightBits,
+                   target, targetRowBytes);
 }
 
 } // namespace
@@ -297,13 +304,25 @@ void blur(const uint8_t* source, uint8_t* target, std::size_t width, std::size_t
 void gaussianBlurTo8Bits(const uint8_t* source, uint8_t* target, uint32_t width, uint32_t height,
                          uint32_t channels, uint32_t bytesPerSample, std::size_t rowBytes,
                          int radius) {
-    if (width == 0 || height == 0 || channels == 0) {
+    gaussianBlurWindowTo8Bits(source, rowBytes, width, height, channels, bytesPerSample, radius,
+                              {0, 0, width, height}, target, rowBytes);
+}
+
+void gaussianBlurWindowTo8Bits(const uint8_t* source, std::size_t sourceRowBytes, uint32_t width,
+                               uint32_t height, uint32_t channels, uint32_t bytesPerSample,
+                               int radius, const BlurWindow& window, uint8_t* target,
+                               std::size_t targetRowBytes) {
+    if (width == 0 || height == 0 || channels == 0 || window.width == 0 || window.height == 0 ||
+        window.left >= width || window.width > width - window.left || window.top >= height ||
+        window.height > height - window.top) {
         return;
     }
     if (bytesPerSample == 2) {
-        blur<uint16_t>(source, target, width, height, channels, rowBytes, radius);
+        blur<uint16_t>(source, sourceRowBytes, width, height, channels, radius, window, target,
+                       targetRowBytes);
     } else {
-        blur<uint8_t>(source, target, width, height, channels, rowBytes, radius);
+        blur<uint8_t>(source, sourceRowBytes, width, height, channels, radius, window, target,
+                      targetRowBytes);
     }
 }
 
