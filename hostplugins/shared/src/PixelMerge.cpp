@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <vector>
 
 namespace qmk::hostplugin {
@@ -153,10 +154,9 @@ int powerOfTwo(int value, int limit) {
 // sum[d] += the converted samples 2d and 2d + 1 of a 16-bit row (with its
 // transparency row, or none), built for AVX2 and plain x86-64: integer
 // operations, the same results either way.
-__attribute__((target_clones("avx2", "default"))) void addPairs16(const std::uint16_t* __restrict p,
-                                                                  const std::uint16_t* __restrict a,
-                                                                  std::uint32_t* __restrict sum,
-                                                                  int n, bool invert) {
+__attribute__((target_clones("avx2", "default"))) void
+addPairs16Loop(const std::uint16_t* __restrict p, const std::uint16_t* __restrict a,
+               std::uint32_t* __restrict sum, int n, bool invert) {
     using S = Sample<std::uint16_t>;
     if (a && invert) {
         for (int d = 0; d < n; ++d) {
@@ -177,6 +177,59 @@ __attribute__((target_clones("avx2", "default"))) void addPairs16(const std::uin
             sum[d] +=
                 S::convert(p[2 * d], nullptr, false) + S::convert(p[2 * d + 1], nullptr, false);
         }
+    }
+}
+
+// addPairs16Loop sixteen samples at a time in 16-bit lanes, with AVX2. The
+// conversion in 16 bits gives the same integers: with t and a clamped to
+// 32768, ((32768 - a) * 32768 + t * a) / 32768 is 32768 - a + (t * a >> 15)
+// (the first term is a whole multiple of 32768), at most 32768; and
+// t * 65535 / 32768 is 2 t - 1 for t from 1 to 32768, 0 for 0 (2 t wraps
+// to 0 at 32768, minus 1 gives 65535). Each pair of neighbours is summed in
+// a 32-bit lane, in order.
+__attribute__((target("avx2"))) void addPairs16Avx2(const std::uint16_t* __restrict p,
+                                                    const std::uint16_t* __restrict a,
+                                                    std::uint32_t* __restrict sum, int n,
+                                                    bool invert) {
+    const __m256i top = _mm256_set1_epi16(static_cast<short>(32768));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi16(-1);
+    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    int d = 0;
+    for (; d + 8 <= n; d += 8) {
+        __m256i t =
+            _mm256_min_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2 * d)), top);
+        if (a) {
+            const __m256i w = _mm256_min_epu16(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 2 * d)), top);
+            const __m256i hi = _mm256_mulhi_epu16(t, w);
+            const __m256i lo = _mm256_mullo_epi16(t, w);
+            const __m256i shifted =
+                _mm256_or_si256(_mm256_slli_epi16(hi, 1), _mm256_srli_epi16(lo, 15));
+            t = _mm256_add_epi16(_mm256_sub_epi16(top, w), shifted);
+        }
+        // 2 t, then minus 1 where t is not 0.
+        const __m256i nonzero = _mm256_andnot_si256(_mm256_cmpeq_epi16(t, zero), ones);
+        __m256i x = _mm256_add_epi16(_mm256_slli_epi16(t, 1), nonzero);
+        if (invert) {
+            x = _mm256_xor_si256(x, ones);
+        }
+        const __m256i pairs = _mm256_add_epi32(_mm256_and_si256(x, low), _mm256_srli_epi32(x, 16));
+        __m256i* s = reinterpret_cast<__m256i*>(sum + d);
+        _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), pairs));
+    }
+    if (d < n) {
+        addPairs16Loop(p + 2 * d, a ? a + 2 * d : nullptr, sum + d, n - d, invert);
+    }
+}
+
+void addPairs16(const std::uint16_t* p, const std::uint16_t* a, std::uint32_t* sum, int n,
+                bool invert) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        addPairs16Avx2(p, a, sum, n, invert);
+    } else {
+        addPairs16Loop(p, a, sum, n, invert);
     }
 }
 

@@ -240,6 +240,42 @@ TEST(VrlLut3D, IntegerImagesGiveExactlyThePerColourResults) {
     }
 }
 
+TEST(VrlLut3D, EveryCodeOfAnIntegerImageGivesThePerColourResult) {
+    // Cells of a power-of-two width (33, 17 and 65 points over 16 bits; the
+    // top cell ends at 65535, one code short) and of other widths.
+    struct Case {
+        int grid;
+        double maxValue;
+    };
+    for (const Case c :
+         {Case{33, 65535}, Case{17, 65535}, Case{65, 65535}, Case{33, 40000}, Case{9, 255}}) {
+        const double step = std::floor((std::floor(c.maxValue) + 1) / (c.grid - 1));
+        const vrl::Lut3D lut(Grid(c.grid, step, Curved), c.grid, c.maxValue);
+        // Each channel takes every code once, in a different order.
+        vrl::Matrix image(256, 256, vrl::D16UC3);
+        for (int k = 0; k < 65536; ++k) {
+            unsigned short* px = image.ptr<unsigned short>(k / 256) + 3 * (k % 256);
+            px[0] = static_cast<unsigned short>(k);
+            px[1] = static_cast<unsigned short>((k * 7919) % 65536);
+            px[2] = static_cast<unsigned short>(65535 - k);
+        }
+        vrl::Matrix fast;
+        lut(image, fast);
+        for (int k = 0; k < 65536; ++k) {
+            const unsigned short* px = image.ptr<unsigned short>(k / 256) + 3 * (k % 256);
+            const double in[3] = {double(px[0]), double(px[1]), double(px[2])};
+            double out[3];
+            lut(in, out, 3);
+            for (int ch = 0; ch < 3; ++ch) {
+                ASSERT_EQ(fast.ptr<unsigned short>(k / 256)[3 * (k % 256) + ch],
+                          vrl::StorePixelValue<unsigned short>(out[ch]))
+                    << c.grid << " points to " << c.maxValue << ", codes " << px[0] << "," << px[1]
+                    << "," << px[2] << " channel " << ch;
+            }
+        }
+    }
+}
+
 TEST(VrlGamutMapping, LabWhiteTablesGiveTheWhiteOfTheLightSource) {
     const vrl::Vector<double> white = Grid(3, 128, [](double, double, double, double* out) {
         out[0] = 255;

@@ -69,6 +69,27 @@ std::shared_ptr<ImageData> cropped(const std::shared_ptr<ImageData>& image, cons
     return image ? image->cropImage(rect) : nullptr;
 }
 
+// cropped() for a buffer made here and held by no one else: its whole is
+// itself when it already has the layout of a cut (packed gray or RGB rows,
+// its spec of its size), not a copy of the same bytes.
+std::shared_ptr<ImageData> croppedOwn(std::shared_ptr<ImageData> image, const ImageRect& rect) {
+    if (!image) {
+        return nullptr;
+    }
+    const ImageDataSpec& spec = image->imageDataSpec();
+    const ImageSize size = image->imageSize();
+    const bool gray = spec.colorFormat == ColorFormat::Gray;
+    const uint64_t pixelBytes = (gray ? 1u : 3u) * bytesPerSample(spec.bitDepth);
+    const bool whole = rect.left == 0 && rect.top == 0 && rect.width == int32_t(size.width) &&
+                       rect.height == int32_t(size.height) && rect.width > 0 && rect.height > 0;
+    const bool cutLayout = (gray || spec.colorFormat == ColorFormat::RGB) && pixelBytes > 0 &&
+                           image->rowBytes() == pixelBytes * size.width &&
+                           spec.width == size.width && spec.height == size.height &&
+                           image->sourceRect().isZero() && !image->isFile() && image->data() &&
+                           image->dataSize() == uint64_t{image->rowBytes()} * size.height;
+    return whole && cutLayout ? image : image->cropImage(rect);
+}
+
 std::shared_ptr<ImageData> withMargin(std::shared_ptr<ImageData> image, GWMarginType side,
                                       int32_t width, bool wanted) {
     if (!image || !wanted || width <= 0) {
@@ -184,8 +205,8 @@ GWEffectImageCreator::makePrintImage(const std::shared_ptr<ImageData>& image, co
     case GWFrameSideEffectType::Image:
         return data;
     case GWFrameSideEffectType::BlurImage:
-        return cropped(blurred(data, calcPrintBlurRadius_px(sizeOf(band.dstWholeTrim_px), param)),
-                       trim);
+        return croppedOwn(
+            blurred(data, calcPrintBlurRadius_px(sizeOf(band.dstWholeTrim_px), param)), trim);
     case GWFrameSideEffectType::MirrorImage:
         return cropped(
             mirrorImage(data, size, length, band.imageRotate, band.isTop, band.isBottom, limit),
@@ -196,9 +217,9 @@ GWEffectImageCreator::makePrintImage(const std::shared_ptr<ImageData>& image, co
         if (!blur) {
             return nullptr;
         }
-        return cropped(mirrorImage(blur, blur->imageSize(), length, band.imageRotate, band.isTop,
-                                   band.isBottom, limit),
-                       trim);
+        return croppedOwn(mirrorImage(blur, blur->imageSize(), length, band.imageRotate, band.isTop,
+                                      band.isBottom, limit),
+                          trim);
     }
     case GWFrameSideEffectType::White:
     case GWFrameSideEffectType::Black:

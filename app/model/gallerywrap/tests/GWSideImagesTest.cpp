@@ -135,6 +135,42 @@ TEST(GWSideImages, TheBlurRadiusFollowsTheLongerSideAndTheScale) {
     EXPECT_EQ(GWEffectImageCreator::calcPrintBlurRadius_px({4000, 3000}, mirror), 1);
 }
 
+TEST(GWSideImages, BlurredPrintSidesAreTheCutOfTheBlurredMirroredFaceForWholeAndPartBands) {
+    const auto face = numberedFace(300, 200);
+    const GWImageDataParam mirror(GWFrameSideEffectType::BlurMirrorImage, GWImageType::Back,
+                                  {0, 0, 300, 200}, {0, 0, 300, 200}, 50);
+    const GWImageDataParam back(GWFrameSideEffectType::BlurImage, GWImageType::Back,
+                                {0, 0, 300, 200}, {0, 0, 300, 200}, 50);
+    const int32_t radius = GWEffectImageCreator::calcPrintBlurRadius_px({400, 300}, mirror);
+    const auto blur = ImageData::blurImage(*face, radius, 5000);
+    ASSERT_TRUE(blur);
+    const auto sides =
+        GWEffectImageCreator::mirrorImage(blur, blur->imageSize(), 50, 0, true, true, {300, 200});
+    ASSERT_TRUE(sides);
+    struct Case {
+        const GWImageDataParam& param;
+        std::shared_ptr<ImageData> made; // before the cut
+        ImageRect trim;
+    };
+    for (const Case& c :
+         {Case{mirror, sides, {0, 0, 400, 300}}, Case{mirror, sides, {0, 0, 400, 120}},
+          Case{back, blur, {0, 0, 300, 200}}, Case{back, blur, {10, 20, 200, 100}}}) {
+        const GWEffectImageCreator::PrintBand band{
+            c.trim, 0, true, true, {0, 0, 400, 300}, {50, 50, 300, 200}};
+        const auto made = GWEffectImageCreator::makePrintImage(face, {300, 200}, c.param, band);
+        const auto cut = c.made->cropImage(c.trim);
+        ASSERT_TRUE(made && cut);
+        EXPECT_EQ(made->imageSize(), cut->imageSize());
+        EXPECT_EQ(made->rowBytes(), cut->rowBytes());
+        EXPECT_EQ(made->imageDataSpec().width, cut->imageDataSpec().width);
+        EXPECT_EQ(made->imageDataSpec().height, cut->imageDataSpec().height);
+        ASSERT_EQ(made->dataSize(), cut->dataSize());
+        EXPECT_EQ(std::memcmp(made->data(), cut->data(), cut->dataSize()), 0)
+            << c.trim.width << "x" << c.trim.height;
+        EXPECT_NE(made.get(), face.get());
+    }
+}
+
 TEST(GWSideImages, SideImagesAreTheSameBytesOnOneThreadAndOnAllCores) {
     const auto face = numberedFace(600, 450);
     const GWImageDataParam param(GWFrameSideEffectType::BlurMirrorImage, GWImageType::Back,

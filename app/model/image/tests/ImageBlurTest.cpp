@@ -1,4 +1,5 @@
 // The single-image Gaussian blur and its tiled form.
+#include "JpegFixture.h"
 #include "PixelFixture.h"
 #include "TiledBlur.h"
 #include "qmk/image/ImageData.h"
@@ -6,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace qmk::model {
@@ -28,6 +34,223 @@ std::shared_ptr<ImageData> constantImage(uint32_t width, uint32_t height, BitDep
         }
     }
     return image;
+}
+
+// The blur written out one tap at a time, as it was first built: the
+// kernel of sigma = radius over 3 sigma on each side, the horizontal pass
+// into floats with each pair of taps sharing a weight, the vertical pass
+// with clamped rows, each result clamped and rounded to 8 bits. The fast
+// blur must give exactly these bytes.
+std::vector<uint8_t> directBlur(const ImageData& source, int radius) {
+    const uint32_t width = source.imageSize().width;
+    const uint32_t height = source.imageSize().height;
+    const bool wide = source.imageDataSpec().bitDepth == BitDepth::Bits16;
+    const std::size_t channels = samplesPerPixel(source.imageDataSpec().colorFormat);
+    std::vector<float> kernel{1.0f};
+    if (radius > 0) {
+        const double sigma = radius;
+        const int half = static_cast<int>(std::ceil(3.0 * sigma));
+        std::vector<double> w;
+        double sum = 0.0;
+        for (int k = -half; k <= half; ++k) {
+            w.push_back(std::exp(-(k * 1.0 * k) / (2.0 * sigma * sigma)));
+            sum += w.back();
+        }
+        kernel.clear();
+        for (const double v : w) {
+            kernel.push_back(static_cast<float>(v / sum));
+        }
+    }
+    const std::size_t half = kernel.size() / 2;
+    const std::size_t samples = width * channels;
+    const auto at = [&](std::size_t x, std::size_t y, std::size_t c) {
+        const uint8_t* p = source.data() + y * source.rowBytes();
+        if (wide) {
+            uint16_t v;
+            std::memcpy(&v, p + (x * channels + c) * 2, 2);
+            return static_cast<float>(v);
+        }
+        return static_cast<float>(p[x * channels + c]);
+    };
+    const auto clampTo = [](std::ptrdiff_t v, std::size_t n) {
+        return static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(v, 0, std::ptrdiff_t(n) - 1));
+    };
+    std::vector<float> rows(samples * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            for (std::size_t c = 0; c < channels; ++c) {
+                const auto tap = [&](std::ptrdiff_t k) {
+                    return at(clampTo(std::ptrdiff_t(x) + k - std::ptrdiff_t(half), width), y, c);
+                };
+                float sum = 0.0f;
+                for (std::size_t k = 0; k < half; ++k) {
+                    sum += kernel[k] * (tap(std::ptrdiff_t(k)) + tap(std::ptrdiff_t(2 * half - k)));
+                }
+                sum += kernel[half] * tap(std::ptrdiff_t(half));
+                rows[y * samples + x * channels + c] = sum;
+            }
+        }
+    }
+    std::vector<uint8_t> out(source.dataSize(), 0);
+    const float toEightBits = wide ? 1.0f / 257.0f : 1.0f;
+    for (std::size_t y = 0; y < height; ++y) {
+        for (std::size_t i = 0; i < samples; ++i) {
+            const auto tap = [&](std::size_t k) {
+                return rows[clampTo(std::ptrdiff_t(y + k) - std::ptrdiff_t(half), height) *
+                                samples +
+                            i];
+            };
+            float sum = 0.0f;
+            for (std::size_t k = 0; k < half; ++k) {
+                sum += kernel[k] * (tap(k) + tap(2 * half - k));
+            }
+            sum += kernel[half] * tap(half);
+            const auto eight =
+                static_cast<unsigned>(std::lround(std::clamp(sum * toEightBits, 0.0f, 255.0f)));
+            uint8_t* p = out.data() + y * source.rowBytes();
+            if (wide) {
+                const auto v = static_cast<uint16_t>(eight * 257u);
+                std::memcpy(p + i * 2, &v, 2);
+            } else {
+                p[i] = static_cast<uint8_t>(eight);
+            }
+        }
+    }
+    return out;
+}
+
+// A photograph-like picture (soft ramps, a few soft-edged shapes, a little
+// grain) written as a JPEG by cjpeg and read back by djpeg: the pixels of a
+// real photo file, 8 bits per sample.
+std::shared_ptr<ImageData> decodedPhoto(uint32_t width, uint32_t height) {
+    testing::JpegFixture files;
+    std::ostringstream ppm;
+    ppm << "P6\n" << width << " " << height << "\n255\n";
+    uint32_t noise = 12345;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const double grain = double((noise >> 16) & 15) - 7.5;
+            const double fx = double(x) / width;
+            const double fy = double(y) / height;
+            const double disc = std::hypot(fx - 0.6, fy - 0.4) < 0.22 ? 70.0 : 0.0;
+            const double stripe = std::sin(fx * 31.0 + fy * 7.0) * 25.0;
+            const double rgb[3] = {60 + 150 * fx + disc + grain, 40 + 120 * fy + stripe + grain,
+                                   200 - 140 * fx * fy - disc + grain};
+            for (const double v : rgb) {
+                ppm.put(static_cast<char>(std::clamp(std::lround(v), 0L, 255L)));
+            }
+        }
+    }
+    const std::string text = ppm.str();
+    const std::string plain =
+        files.writeFile("photo.ppm", testing::Bytes(text.begin(), text.end()));
+    const std::string jpeg = files.folder() + "/photo.jpg";
+    const std::string back = files.folder() + "/back.ppm";
+    testing::runProgram({"cjpeg", "-quality", "85", "-outfile", jpeg, plain},
+                        "libjpeg-turbo-progs");
+    testing::runProgram({"djpeg", "-pnm", "-outfile", back, jpeg}, "libjpeg-turbo-progs");
+    std::ifstream in(back, std::ios::binary);
+    std::string magic;
+    uint32_t w = 0, h = 0, max = 0;
+    in >> magic >> w >> h >> max;
+    in.get();
+    std::vector<uint8_t> pixels(std::size_t(w) * h * 3);
+    in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size()));
+    if (magic != "P6" || w != width || h != height || !in) {
+        return nullptr;
+    }
+    ImageDataSpec spec;
+    spec.width = w;
+    spec.height = h;
+    return std::make_shared<ImageData>(spec, w * 3, pixels.data(), pixels.size(), ImageSize{w, h},
+                                       ImageRect{});
+}
+
+// The photo's samples × 257 with the low byte stirred, as a 16-bit image.
+std::shared_ptr<ImageData> wideningOf(const ImageData& image) {
+    const uint32_t w = image.imageSize().width;
+    const uint32_t h = image.imageSize().height;
+    std::vector<uint8_t> pixels(std::size_t(w) * h * 6);
+    for (std::size_t i = 0; i < std::size_t(w) * h * 3; ++i) {
+        const int v = image.data()[i] * 257 + int((i * 2654435761u) >> 24) - 128;
+        const auto s = static_cast<uint16_t>(std::clamp(v, 0, 65535));
+        std::memcpy(pixels.data() + i * 2, &s, 2);
+    }
+    ImageDataSpec spec = image.imageDataSpec();
+    spec.bitDepth = BitDepth::Bits16;
+    return std::make_shared<ImageData>(spec, w * 6, pixels.data(), pixels.size(), ImageSize{w, h},
+                                       ImageRect{});
+}
+
+TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
+    const auto photo = decodedPhoto(480, 320);
+    ASSERT_TRUE(photo);
+    // An odd crop, so rows hold no whole number of vectors, and the wide
+    // radius of a gallery-wrap print (253 taps) as well as small ones.
+    const auto crop = photo->cropImage({37, 21, 301, 217});
+    ASSERT_TRUE(crop);
+    const auto wide = wideningOf(*crop);
+    struct Case {
+        std::shared_ptr<ImageData> image;
+        int radius;
+    };
+    for (const Case& c :
+         {Case{crop, 42}, Case{crop, 3}, Case{crop, 1}, Case{wide, 42}, Case{wide, 5},
+          Case{crop->cropImage({0, 0, 5, 217}), 42}, Case{crop->cropImage({0, 0, 301, 3}), 42}}) {
+        ASSERT_TRUE(c.image);
+        const std::vector<uint8_t> expected = directBlur(*c.image, c.radius);
+        for (const unsigned threads : {1u, 3u, 0u}) {
+            setPixelThreadCount(threads);
+            const auto out = ImageData::blurImage(*c.image, c.radius);
+            setPixelThreadCount(0);
+            ASSERT_TRUE(out);
+            const std::vector<uint8_t> got = bytesOf(*out);
+            ASSERT_EQ(got.size(), expected.size());
+            const auto miss = std::mismatch(got.begin(), got.end(), expected.begin());
+            EXPECT_TRUE(miss.first == got.end())
+                << c.image->imageSize().width << "x" << c.image->imageSize().height << " radius "
+                << c.radius << " threads " << threads << ": first difference at byte "
+                << (miss.first - got.begin());
+        }
+    }
+}
+
+TEST(ImageBlur, TilesBlurredInPlaceGiveTheTilesCutAndJoined) {
+    const auto photo = decodedPhoto(480, 320);
+    ASSERT_TRUE(photo);
+    const auto crop = photo->cropImage({11, 7, 301, 217});
+    ASSERT_TRUE(crop);
+    struct Case {
+        std::shared_ptr<ImageData> image;
+        int radius;
+        int tile;
+    };
+    // Tiles wider and narrower than their margins, a last tile of one
+    // column, a single tile row and column, 16 bits.
+    for (const Case& c :
+         {Case{crop, 42, 100}, Case{crop, 5, 64}, Case{crop, 3, 300}, Case{crop, 2, 217},
+          Case{wideningOf(*crop), 7, 90}, Case{crop->cropImage({0, 0, 301, 40}), 4, 50}}) {
+        ASSERT_TRUE(c.image);
+        setPixelThreadCount(1);
+        const auto joined =
+            tiledBlur(*c.image, c.radius, c.tile,
+                      [](const ImageData& piece, int r) { return ImageData::blurImage(piece, r); });
+        ASSERT_TRUE(joined);
+        for (const unsigned threads : {1u, 3u, 0u}) {
+            setPixelThreadCount(threads);
+            const auto out = ImageData::blurImage(*c.image, c.radius, c.tile);
+            setPixelThreadCount(0);
+            ASSERT_TRUE(out);
+            EXPECT_EQ(out->imageSize(), joined->imageSize());
+            EXPECT_EQ(out->rowBytes(), joined->rowBytes());
+            EXPECT_EQ(out->imageDataSpec().width, joined->imageDataSpec().width);
+            EXPECT_EQ(out->imageDataSpec().height, joined->imageDataSpec().height);
+            EXPECT_EQ(out->imageDataSpec().bitDepth, joined->imageDataSpec().bitDepth);
+            EXPECT_TRUE(bytesOf(*out) == bytesOf(*joined))
+                << "radius " << c.radius << " tile " << c.tile << " threads " << threads;
+        }
+    }
 }
 
 TEST(ImageBlur, SixteenBitsComeBackAsMultiplesOf257WithTheSourcesLayout) {

@@ -3,6 +3,7 @@
 
 #include "vrl/core/Exception.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vrl {
@@ -67,7 +68,34 @@ void TetrahedralInterpolation<T>::Initialize(const Vector<T>& grid, int numGrid,
         }
     }
 
+    // Where the cells are 2^shift codes wide, the codes of all but the top
+    // cell (which ends at maxValue and may be narrower) find their cell and
+    // fraction in their bits; the bits give exactly the tables' values,
+    // which is checked for every such code.
+    uint64_t shiftLimit = 0;
+    uint64_t shift = 0;
+    while (shift < 16 && (uint64_t(1) << shift) < step) {
+        ++shift;
+    }
+    if (codeCell.size() != 0 && (uint64_t(1) << shift) == step && last >= 2) {
+        const uint64_t limit = std::min<uint64_t>((last - 1) * step, maxI + 1);
+        const uint64_t mask = step - 1;
+        const double scale = std::ldexp(1.0, -static_cast<int>(shift));
+        bool same = true;
+        for (uint64_t v = 0; v < limit && same; ++v) {
+            same = codeCell[v] == (v >> shift) &&
+                   codeFraction[v] == static_cast<double>(v & mask) * scale;
+        }
+        if (same) {
+            shiftLimit = limit;
+        }
+    }
+
     grid_ = grid;
+    shiftLimit_ = shiftLimit;
+    cellShift_ = shift;
+    cellMask_ = shiftLimit > 0 ? step - 1 : 0;
+    cellScale_ = std::ldexp(1.0, -static_cast<int>(shift));
     codeCell_ = codeCell;
     codeFraction_ = codeFraction;
     cellOfCode_ = cellOfCode;

@@ -35,22 +35,103 @@ std::vector<float> kernelFor(int radius) {
     return out;
 }
 
-// out[i] += w * (a[i] + b[i]) and out[i] += w * a[i]: the inner loops of
-// both passes, built for AVX2 and plain x86-64 (the same operations, no
-// fused multiply-add, so either gives the same bytes).
-__attribute__((target_clones("avx2", "default"))) void addPair(float* __restrict out,
-                                                               const float* __restrict a,
-                                                               const float* __restrict b, float w,
-                                                               std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i] += w * (a[i] + b[i]);
+// Eight floats; the loops below are written on these so that each result is
+// the same chain of single-precision adds and multiplies as the one-tap-at-a-
+// time blur (out = 0, out += w * (a + b) for each pair of taps from the
+// outside in, out += w * centre), held in registers across all the taps. The
+// functions are built for AVX2 and plain x86-64: the same operations, no
+// fused multiply-add, so either gives the same bytes.
+// The vectors stay inside this file's functions, so their calling convention
+// never matters.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef float Floats __attribute__((vector_size(32)));
+typedef int32_t Ints __attribute__((vector_size(32)));
+constexpr std::size_t kLanes = 8;
+
+[[gnu::always_inline]] inline Floats load(const float* p) {
+    Floats v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+[[gnu::always_inline]] inline void store(float* p, Floats v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// The pair sums and the centre tap of one output for a sample: the scalar
+// form of the vector loops, for the ends of rows.
+inline float tapsAt(const float* const* pair, std::size_t half, const float* kernel,
+                    std::size_t i) {
+    float acc = 0.0f;
+    for (std::size_t k = 0; k < half; ++k) {
+        acc += kernel[k] * (pair[k][i] + pair[2 * half - k][i]);
+    }
+    acc += kernel[half] * pair[half][i];
+    return acc;
+}
+
+// out[i] for i in 0..n: the taps of row pointers taps[0..2 half], each read
+// at the same sample i. Blocks of kBlock vectors keep their sums in
+// registers across the taps; the end of the row goes a vector, then a
+// sample at a time, with the same sums.
+__attribute__((target_clones("avx2", "default"))) void sumTaps(float* __restrict out,
+                                                               const float* const* taps,
+                                                               std::size_t half,
+                                                               const float* kernel, std::size_t n) {
+    constexpr std::size_t kBlock = 6;
+    std::size_t i = 0;
+    for (; i + kBlock * kLanes <= n; i += kBlock * kLanes) {
+        Floats acc[kBlock] = {};
+        for (std::size_t k = 0; k < half; ++k) {
+            const float* a = taps[k] + i;
+            const float* b = taps[2 * half - k] + i;
+            const Floats w = Floats{} + kernel[k];
+            for (std::size_t j = 0; j < kBlock; ++j) {
+                acc[j] += w * (load(a + j * kLanes) + load(b + j * kLanes));
+            }
+        }
+        const float* c = taps[half] + i;
+        const Floats w = Floats{} + kernel[half];
+        for (std::size_t j = 0; j < kBlock; ++j) {
+            store(out + i + j * kLanes, acc[j] + w * load(c + j * kLanes));
+        }
+    }
+    for (; i + kLanes <= n; i += kLanes) {
+        Floats acc = {};
+        for (std::size_t k = 0; k < half; ++k) {
+            acc += (Floats{} + kernel[k]) * (load(taps[k] + i) + load(taps[2 * half - k] + i));
+        }
+        store(out + i, acc + (Floats{} + kernel[half]) * load(taps[half] + i));
+    }
+    for (; i < n; ++i) {
+        out[i] = tapsAt(taps, half, kernel, i);
     }
 }
 
+// Each sum scaled to 8 bits, clamped to 0..255 and rounded half away from
+// zero (as lround does: the fraction of a float of 0..255 is exact), written
+// at the target's depth.
+template <typename T>
 __attribute__((target_clones("avx2", "default"))) void
-addOne(float* __restrict out, const float* __restrict a, float w, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        out[i] += w * a[i];
+toTarget(const float* __restrict sums, float toEightBits, T* __restrict out, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        Floats v = load(sums + i) * toEightBits;
+        v = v < 0.0f ? Floats{} : v;
+        v = v > 255.0f ? Floats{} + 255.0f : v;
+        Ints whole = __builtin_convertvector(v, Ints);
+        const Floats fraction = v - __builtin_convertvector(whole, Floats);
+        whole -= fraction >= 0.5f; // true is -1
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            const auto eight = static_cast<unsigned>(whole[j]);
+            out[i + j] = static_cast<T>(sizeof(T) == 2 ? eight * 257u : eight);
+        }
+    }
+    for (; i < n; ++i) {
+        const float v = std::clamp(sums[i] * toEightBits, 0.0f, 255.0f);
+        const auto eight = static_cast<unsigned>(std::lround(v));
+        out[i] = static_cast<T>(sizeof(T) == 2 ? eight * 257u : eight);
     }
 }
 
@@ -76,14 +157,20 @@ template <typename T> const T* rowOf(const uint8_t* base, std::size_t rowBytes, 
     return reinterpret_cast<const T*>(base + y * rowBytes);
 }
 
-// Horizontal pass: each source row, edges clamped, into a row of floats.
+// Horizontal pass: each source row, edges clamped, into a row of floats
+// holding the window's columns, first to first + count.
 template <typename T>
 void blurRows(const uint8_t* source, std::size_t rowBytes, std::size_t width, std::size_t height,
-              std::size_t channels, const std::vector<float>& kernel, float* rows) {
+              std::size_t channels, const std::vector<float>& kernel, std::size_t first,
+              std::size_t count, float* rows) {
     const std::size_t half = kernel.size() / 2;
-    const std::size_t samples = width * channels;
+    const std::size_t samples = count * channels;
     parallelRows(height, 8, [&](std::size_t begin, std::size_t end) {
         std::vector<float> padded((width + 2 * half) * channels);
+        std::vector<const float*> taps(2 * half + 1);
+        for (std::size_t k = 0; k <= 2 * half; ++k) {
+            taps[k] = padded.data() + (first + k) * channels;
+        }
         for (std::size_t y = begin; y < end; ++y) {
             const T* in = rowOf<T>(source, rowBytes, y);
             // The row with its end pixels repeated half times on each side.
@@ -93,64 +180,123 @@ void blurRows(const uint8_t* source, std::size_t rowBytes, std::size_t width, st
                     padded[px * channels + c] = static_cast<float>(in[sx * channels + c]);
                 }
             }
-            float* out = rows + y * samples;
-            std::fill(out, out + samples, 0.0f);
-            // The kernel is symmetric: taps k and 2 half - k share a weight.
-            for (std::size_t k = 0; k < half; ++k) {
-                addPair(out, padded.data() + k * channels,
-                        padded.data() + (2 * half - k) * channels, kernel[k], samples);
-            }
-            addOne(out, padded.data() + half * channels, kernel[half], samples);
+            sumTaps(rows + y * samples, taps.data(), half, kernel.data(), samples);
         }
     });
 }
 
-// Vertical pass over the float rows, in strips of the row that stay in cache,
-// each result rounded to 8 bits and written at the target's depth.
+// The vertical pass's block: kColumnRows output rows of kColumnVectors
+// vectors at once from the row pointers rows[0 .. 2 half + kColumnRows - 1]
+// (output row r reads rows[r .. r + 2 half]), so that the taps of the block,
+// a cache line of every row in reach, stay in the first-level cache while
+// the sums stay in registers.
+constexpr std::size_t kColumnRows = 4;
+constexpr std::size_t kColumnVectors = 2;
+constexpr std::size_t kColumnStrip = kColumnVectors * kLanes;
+
+__attribute__((target_clones("avx2", "default"))) void sumColumnBlock(float* __restrict out,
+                                                                      const float* const* rows,
+                                                                      std::size_t half,
+                                                                      const float* kernel) {
+    Floats acc[kColumnRows][kColumnVectors] = {};
+    for (std::size_t k = 0; k < half; ++k) {
+        const Floats w = Floats{} + kernel[k];
+        for (std::size_t r = 0; r < kColumnRows; ++r) {
+            const float* a = rows[r + k];
+            const float* b = rows[r + 2 * half - k];
+            for (std::size_t j = 0; j < kColumnVectors; ++j) {
+                acc[r][j] += w * (load(a + j * kLanes) + load(b + j * kLanes));
+            }
+        }
+    }
+    const Floats w = Floats{} + kernel[half];
+    for (std::size_t r = 0; r < kColumnRows; ++r) {
+        for (std::size_t j = 0; j < kColumnVectors; ++j) {
+            store(out + r * kColumnStrip + j * kLanes,
+                  acc[r][j] + w * load(rows[r + half] + j * kLanes));
+        }
+    }
+}
+
+#pragma GCC diagnostic pop
+
+// Vertical pass over the float rows (samples each, height rows) for the
+// output rows top to top + count: strips of a cache line of the
+// row, four output rows at a time, each result rounded to 8 bits and
+// written at the target's depth, output row top at the target's first row; the
+// strip's end and the range's last rows go through the row loop with the
+// same sums.
 template <typename T>
-void blurColumns(const float* rows, std::size_t width, std::size_t height, std::size_t channels,
-                 const std::vector<float>& kernel, float toEightBits, uint8_t* target,
-                 std::size_t rowBytes) {
-    constexpr std::size_t kStrip = 1024;
+void blurColumns(const float* rows, std::size_t samples, std::size_t height, std::size_t top,
+                 std::size_t count, const std::vector<float>& kernel, float toEightBits,
+                 uint8_t* target, std::size_t rowBytes) {
     const std::size_t half = kernel.size() / 2;
-    const std::size_t samples = width * channels;
     const auto h = static_cast<std::ptrdiff_t>(height);
-    parallelRows(height, 16, [&](std::size_t begin, std::size_t end) {
-        std::vector<float> accumulator(kStrip);
-        float* __restrict acc = accumulator.data();
-        for (std::size_t s0 = 0; s0 < samples; s0 += kStrip) {
-            const std::size_t n = std::min(kStrip, samples - s0);
-            for (std::size_t y = begin; y < end; ++y) {
-                std::fill(acc, acc + n, 0.0f);
-                const auto rowAt = [&](std::size_t k) {
-                    const std::ptrdiff_t sy = std::clamp(static_cast<std::ptrdiff_t>(y + k) -
-                                                             static_cast<std::ptrdiff_t>(half),
-                                                         std::ptrdiff_t{0}, h - 1);
-                    return rows + static_cast<std::size_t>(sy) * samples + s0;
-                };
-                for (std::size_t k = 0; k < half; ++k) {
-                    addPair(acc, rowAt(k), rowAt(2 * half - k), kernel[k], n);
+    parallelRows(count, 16, [&](std::size_t begin, std::size_t end) {
+        // rowAt[i]: the row that output row begin reads at tap i, clamped.
+        const std::size_t reach = end - begin + 2 * half;
+        std::vector<const float*> rowAt(reach);
+        for (std::size_t i = 0; i < reach; ++i) {
+            const std::ptrdiff_t sy = std::clamp(static_cast<std::ptrdiff_t>(top + begin + i) -
+                                                     static_cast<std::ptrdiff_t>(half),
+                                                 std::ptrdiff_t{0}, h - 1);
+            rowAt[i] = rows + static_cast<std::size_t>(sy) * samples;
+        }
+        std::vector<const float*> taps(reach);
+        float block[kColumnRows * kColumnStrip];
+        std::vector<float> sums(samples);
+        const std::size_t strips = samples / kColumnStrip * kColumnStrip;
+        // Down each strip, so that a block finds all but its last rows in
+        // the cache from the block above it.
+        const std::size_t blocked = (end - begin) / kColumnRows * kColumnRows;
+        for (std::size_t s0 = 0; s0 < strips; s0 += kColumnStrip) {
+            for (std::size_t first = 0; first < blocked; first += kColumnRows) {
+                for (std::size_t i = 0; i < 2 * half + kColumnRows; ++i) {
+                    taps[i] = rowAt[first + i] + s0;
                 }
-                addOne(acc, rowAt(half), kernel[half], n);
-                T* out = reinterpret_cast<T*>(target + y * rowBytes) + s0;
-                for (std::size_t i = 0; i < n; ++i) {
-                    const float v = std::clamp(acc[i] * toEightBits, 0.0f, 255.0f);
-                    const auto eight = static_cast<unsigned>(std::lround(v));
-                    out[i] = static_cast<T>(sizeof(T) == 2 ? eight * 257u : eight);
+                sumColumnBlock(block, taps.data(), half, kernel.data());
+                for (std::size_t r = 0; r < kColumnRows; ++r) {
+                    toTarget<T>(block + r * kColumnStrip, toEightBits,
+                                reinterpret_cast<T*>(target + (begin + first + r) * rowBytes) + s0,
+                                kColumnStrip);
                 }
             }
+        }
+        if (strips < samples) {
+            for (std::size_t first = 0; first < blocked; ++first) {
+                for (std::size_t i = 0; i <= 2 * half; ++i) {
+                    taps[i] = rowAt[first + i] + strips;
+                }
+                sumTaps(sums.data(), taps.data(), half, kernel.data(), samples - strips);
+                toTarget<T>(sums.data(), toEightBits,
+                            reinterpret_cast<T*>(target + (begin + first) * rowBytes) + strips,
+                            samples - strips);
+            }
+        }
+        std::size_t y = begin + blocked;
+        for (; y < end; ++y) {
+            for (std::size_t i = 0; i <= 2 * half; ++i) {
+                taps[i] = rowAt[y - begin + i];
+            }
+            sumTaps(sums.data(), taps.data(), half, kernel.data(), samples);
+            toTarget<T>(sums.data(), toEightBits, reinterpret_cast<T*>(target + y * rowBytes),
+                        samples);
         }
     });
 }
 
 template <typename T>
-void blur(const uint8_t* source, uint8_t* target, std::size_t width, std::size_t height,
-          std::size_t channels, std::size_t rowBytes, int radius) {
+void blur(const uint8_t* source, std::size_t sourceRowBytes, std::size_t width, std::size_t height,
+          std::size_t channels, int radius, const BlurWindow& window, uint8_t* target,
+          std::size_t targetRowBytes) {
     const std::vector<float> kernel = kernelFor(radius);
-    const auto rows = floatRows(width * height * channels);
-    blurRows<T>(source, rowBytes, width, height, channels, kernel, rows.get());
+    const std::size_t samples = std::size_t{window.width} * channels;
+    const auto rows = floatRows(samples * height);
+    blurRows<T>(source, sourceRowBytes, width, height, channels, kernel, window.left, window.width,
+                rows.get());
     const float toEightBits = sizeof(T) == 2 ? 1.0f / 257.0f : 1.0f;
-    blurColumns<T>(rows.get(), width, height, channels, kernel, toEightBits, target, rowBytes);
+    blurColumns<T>(rows.get(), samples, height, window.top, window.height, kernel, toEightBits,
+                   target, targetRowBytes);
 }
 
 } // namespace
@@ -158,13 +304,25 @@ void blur(const uint8_t* source, uint8_t* target, std::size_t width, std::size_t
 void gaussianBlurTo8Bits(const uint8_t* source, uint8_t* target, uint32_t width, uint32_t height,
                          uint32_t channels, uint32_t bytesPerSample, std::size_t rowBytes,
                          int radius) {
-    if (width == 0 || height == 0 || channels == 0) {
+    gaussianBlurWindowTo8Bits(source, rowBytes, width, height, channels, bytesPerSample, radius,
+                              {0, 0, width, height}, target, rowBytes);
+}
+
+void gaussianBlurWindowTo8Bits(const uint8_t* source, std::size_t sourceRowBytes, uint32_t width,
+                               uint32_t height, uint32_t channels, uint32_t bytesPerSample,
+                               int radius, const BlurWindow& window, uint8_t* target,
+                               std::size_t targetRowBytes) {
+    if (width == 0 || height == 0 || channels == 0 || window.width == 0 || window.height == 0 ||
+        window.left >= width || window.width > width - window.left || window.top >= height ||
+        window.height > height - window.top) {
         return;
     }
     if (bytesPerSample == 2) {
-        blur<uint16_t>(source, target, width, height, channels, rowBytes, radius);
+        blur<uint16_t>(source, sourceRowBytes, width, height, channels, radius, window, target,
+                       targetRowBytes);
     } else {
-        blur<uint8_t>(source, target, width, height, channels, rowBytes, radius);
+        blur<uint8_t>(source, sourceRowBytes, width, height, channels, radius, window, target,
+                      targetRowBytes);
     }
 }
 

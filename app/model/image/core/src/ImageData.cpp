@@ -310,7 +310,9 @@ std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int rad
         return {};
     }
     const uint64_t bytes = rowBytes * size.height;
-    auto pixels = newPixels(bytes, true);
+    // The blur writes every sample; only the bytes past a row's pixels are
+    // cleared first.
+    auto pixels = newPixels(bytes, rowBytes > uint64_t{channels} * sampleBytes * size.width);
     gaussianBlurTo8Bits(source.data(), pixels.get(), size.width, size.height, channels, sampleBytes,
                         static_cast<std::size_t>(rowBytes), radius);
     return std::make_shared<ImageData>(spec, static_cast<uint32_t>(rowBytes), std::move(pixels),
@@ -318,8 +320,36 @@ std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int rad
 }
 
 std::shared_ptr<ImageData> ImageData::blurImage(const ImageData& source, int radius, int tileSize) {
-    return tiledBlur(source, radius, tileSize,
-                     [](const ImageData& piece, int r) { return blurImage(piece, r); });
+    const ImageSize size = source.imageSize();
+    const std::vector<BlurTile> tiles = blurTiles(size.width, size.height, radius, tileSize);
+    const ImageDataSpec& spec = source.imageDataSpec();
+    const uint32_t channels = spec.colorFormat == ColorFormat::Gray ? 1 : 3;
+    const uint32_t sampleBytes = bytesPerSample(spec.bitDepth);
+    const uint64_t stride = uint64_t{channels} * sampleBytes * size.width;
+    // What the tiles cut from packed rows of gray or RGB and joined again
+    // gives (tiledBlur), written straight into one buffer: each tile the
+    // window of the blur of its piece, read in place.
+    if (tiles.size() <= 1 || !isGrayOrRGB(spec.colorFormat) || sampleBytes == 0 ||
+        stride > kMaxRowBytes || !holdsRows(source, stride, size.height)) {
+        return tiledBlur(source, radius, tileSize,
+                         [](const ImageData& piece, int r) { return blurImage(piece, r); });
+    }
+    const uint64_t pixelBytes = uint64_t{channels} * sampleBytes;
+    const uint64_t bytes = stride * size.height;
+    auto pixels = newPixels(bytes, false);
+    for (const BlurTile& t : tiles) {
+        const uint8_t* piece =
+            source.data() + uint64_t(t.piece.top) * stride + uint64_t(t.piece.left) * pixelBytes;
+        uint8_t* target = pixels.get() + uint64_t(t.piece.top + t.tile.top) * stride +
+                          uint64_t(t.piece.left + t.tile.left) * pixelBytes;
+        gaussianBlurWindowTo8Bits(
+            piece, static_cast<std::size_t>(stride), static_cast<uint32_t>(t.piece.width),
+            static_cast<uint32_t>(t.piece.height), channels, sampleBytes, radius,
+            {static_cast<uint32_t>(t.tile.left), static_cast<uint32_t>(t.tile.top),
+             static_cast<uint32_t>(t.tile.width), static_cast<uint32_t>(t.tile.height)},
+            target, static_cast<std::size_t>(stride));
+    }
+    return makeImage(spec, stride, std::move(pixels), bytes, size.width, size.height);
 }
 
 std::shared_ptr<ImageData> ImageData::addMargin(GWMarginType type, int width,

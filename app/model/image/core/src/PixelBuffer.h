@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <sys/mman.h>
 
 namespace qmk::model {
 
@@ -17,7 +18,23 @@ inline std::unique_ptr<uint8_t[]> newPixels(uint64_t bytes, bool zeroed) {
         throw std::bad_alloc();
     }
     const auto n = static_cast<std::size_t>(bytes);
-    return zeroed ? std::make_unique<uint8_t[]>(n) : std::make_unique_for_overwrite<uint8_t[]>(n);
+    auto pixels = std::make_unique_for_overwrite<uint8_t[]>(n);
+    // A large array is asked for in huge pages where the system grants them
+    // (before its first touch): a whole photo's buffer otherwise costs tens
+    // of thousands of page faults on its first write.
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (n >= 4 * kHugePage) {
+        const auto start = reinterpret_cast<std::uintptr_t>(pixels.get());
+        const std::uintptr_t first = (start + kHugePage - 1) / kHugePage * kHugePage;
+        const std::uintptr_t last = (start + n) / kHugePage * kHugePage;
+        if (last > first) {
+            ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        }
+    }
+    if (zeroed) {
+        std::fill_n(pixels.get(), n, uint8_t{0});
+    }
+    return pixels;
 }
 
 // The rows of one parallel range: enough for about 256 KiB of work.

@@ -56,6 +56,8 @@ public:
     // The same result as operator() for integer inputs of at most 65535,
     // without the three divisions: the fraction of every code was computed
     // once, by the same formula.
+    // Below shiftLimit_ the cell and fraction of a code are its high and low
+    // bits (cells of a power-of-two width), the same values the tables hold.
     template <typename C> void InterpolateCodes(const C* in, double* out) const {
         const uint32_t* cellOf = codeCell_.data();
         const double* fractionOf = codeFraction_.data();
@@ -64,8 +66,15 @@ public:
         uint64_t lo[3];
         uint64_t hi[3];
         for (int c = 0; c < 3; ++c) {
-            const uint64_t i = cellOf[in[c]];
-            f[c] = fractionOf[in[c]];
+            const uint64_t v = in[c];
+            uint64_t i;
+            if (v < shiftLimit_) {
+                i = v >> cellShift_;
+                f[c] = static_cast<double>(v & cellMask_) * cellScale_;
+            } else {
+                i = cellOf[v];
+                f[c] = fractionOf[v];
+            }
             lo[c] = i;
             hi[c] = i + 1 < last ? i + 1 : last;
         }
@@ -124,6 +133,10 @@ private:
     Vector<unsigned long> cellWidth_;    // numGrid - 1 entries
     Vector<uint32_t> codeCell_;          // 65536 entries when maxValue < 65536
     Vector<double> codeFraction_;        // 65536 entries when maxValue < 65536
+    uint64_t shiftLimit_ = 0; // codes below it take the cell and fraction from their bits
+    uint64_t cellShift_ = 0;
+    uint64_t cellMask_ = 0;
+    double cellScale_ = 0.0; // 2^-cellShift_
     uint64_t numGrid_ = 0;
     double maxValue_ = 0.0;
     uint64_t numGrid2_ = 0;
