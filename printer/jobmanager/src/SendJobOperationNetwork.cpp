@@ -157,14 +157,21 @@ SJ_RESULT SendJobOperationNetwork::getStatus(const std::shared_ptr<Printer>& pri
     // the printer already said. The exchange runs on the status worker and
     // so starts its idle interval anew: while a poll asks once a pass, the
     // refresh has nothing to add and the printer hears no more questions.
+    // A question the printer does not answer (a busy link, a time-out) is
+    // answered from the cache, as before it was asked: one missed answer
+    // must not end the poll, and with it the job, in an error.
     RavoGetStatusCommandResponse fresh;
     const SJ_RESULT result = SendJobOperation::getStatus(printer, jobIds, &fresh);
-    if (jobIds.empty()) {
-        std::lock_guard guard(cacheMutex_);
-        if (statusCacheActive_) {
-            cachedStatusResult_ = result;
-            cachedStatus_ = fresh.rawData();
+    std::lock_guard guard(cacheMutex_);
+    if (result != SJ_SUCCESS && statusCacheActive_) {
+        if (response != nullptr) {
+            response->setRawData(cachedStatus_);
         }
+        return cachedStatusResult_;
+    }
+    if (jobIds.empty() && statusCacheActive_) {
+        cachedStatusResult_ = result;
+        cachedStatus_ = fresh.rawData();
     }
     if (response != nullptr) {
         response->setRawData(fresh.rawData());

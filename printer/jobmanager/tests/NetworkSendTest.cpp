@@ -284,6 +284,32 @@ TEST_F(NetworkSend, ThePollsJobQuestionsAskThePrinterAndRenewTheCache) {
     ASSERT_EQ(operation.compSendData(), SJ_SUCCESS);
 }
 
+// A poll's question the printer refuses is answered from the cache: the
+// poll goes on at its next pass instead of ending the job.
+TEST_F(NetworkSend, APollsQuestionThePrinterRefusesIsAnsweredFromTheCache) {
+    start("lx-q4");
+    SendJobOperationNetwork operation("127.0.0.1");
+    ASSERT_EQ(operation.initialize(), SJ_SUCCESS);
+    ASSERT_EQ(operation.initSendData(), SJ_SUCCESS);
+    ASSERT_EQ(operation.preSendData(), SJ_SUCCESS);
+    const auto files = jobFiles("unanswered", 2);
+    ASSERT_EQ(operation.sendData(files[0]), SJ_SUCCESS);
+    ASSERT_TRUE(waitForRecord([](const printeremu::Record& r) { return r.jobs.size() == 1; }));
+    bool started = false;
+    ASSERT_EQ(operation.isPrintStarted("unanswered", &started), SJ_SUCCESS);
+    ASSERT_TRUE(started);
+
+    emulator_->setNg("DeviceUseOtherJob", "GetStatus");
+    bool completed = true;
+    EXPECT_EQ(operation.isPrintCompleted("unanswered", &completed), SJ_SUCCESS);
+    EXPECT_FALSE(completed) << "the cache lists the job the printer took";
+    emulator_->clearNg();
+
+    ASSERT_EQ(operation.sendData(files[1]), SJ_SUCCESS);
+    ASSERT_EQ(operation.postSendData(), SJ_SUCCESS);
+    ASSERT_EQ(operation.compSendData(), SJ_SUCCESS);
+}
+
 TEST_F(NetworkSend, CancelsEveryListedCopyOrEndsAJobThePrinterDoesNotKnow) {
     start("lx-q4");
     SendJobOperationNetwork operation("127.0.0.1");
