@@ -234,7 +234,7 @@ bool DpPrintSettingManager::canDeserializeFavorite(
     }
     const auto result = libraryManager().validatePrintSettings(
         static_cast<unsigned int>(printerIndex), settings, true);
-    return result == 0 || result == dp::print::ResultSomeValuesRefused;
+    return result == 0 || result == dp::ResultSomeValuesRefused;
 }
 
 MQTResult DpPrintSettingManager::deserializeFavorite(
@@ -252,7 +252,7 @@ MQTResult DpPrintSettingManager::deserializeFavorite(
         return MQTResultFavoriteNotApplied;
     }
     const auto applied = manager.initializeAllSettings(settings, true);
-    if (applied == dp::print::ResultSomeValuesRefused) {
+    if (applied == dp::ResultSomeValuesRefused) {
         result = MQTResultFavoriteSubstituted;
     } else if (applied != 0) {
         return MQTResultFavoriteNotApplied;

@@ -4,19 +4,19 @@ namespace qmk::model {
 
 MQTResult DpResult::toMQTResult(dp::Result result) {
     switch (result) {
-    case 0:
-    case 36:
+    case dp::ResultSuccess:
+    case dp::ResultSearchFound:
         return MQTResultSuccess;
-    case 6:
-    case 100008:
+    case dp::ResultMissingArgument:
+    case dp::ResultInvalidArgument:
         return MQTResultInvalidParameter;
     case 26:
-    case 37:
+    case dp::ResultSearchCancelled:
         return MQTResultCancel;
     case 2:
     case 3:
     case 4:
-    case 5:
+    case dp::ResultTimedOut:
     case 28:
     case 29:
     case 32:

@@ -2,6 +2,7 @@
 #include "qmk/printsettings/PrintOperationTask.h"
 
 #include "dp/PrintSettingEnums.h"
+#include "dp/Result.h"
 #include "dp/discovery/CommunicationOption.h"
 #include "dp/discovery/PrintServiceAccessor.h"
 #include "dp/discovery/PrintStatusInfo.h"
@@ -14,8 +15,6 @@
 namespace qmk::model {
 
 namespace {
-constexpr dp::Result kPrintTaskLibraryCancel = 100006;
-constexpr dp::Result kPrintTaskLibraryDiskFull = 35;
 
 // The printer library's cancel callback: the print's own cancel request.
 int printCheckCanceled(void* param) {
@@ -66,9 +65,9 @@ MQTResult PrintOperationTask::toTaskResult(dp::Result result) {
     switch (result) {
     case 0:
         return MQTResultSuccess;
-    case kPrintTaskLibraryCancel:
+    case dp::ResultCancelled:
         return MQTResultCancel;
-    case kPrintTaskLibraryDiskFull:
+    case dp::ResultDiskFull:
         return kResultDiskFull;
     default:
         return kResultPrintFailed;

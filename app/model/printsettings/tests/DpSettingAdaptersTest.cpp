@@ -106,7 +106,8 @@ TEST(MarginLevelAdapter, ReadsTheLibraryOrderAsTheListAndEmptiesItWhenTheSetting
         read.push_back(info->getId());
         EXPECT_FALSE(info->getName().empty());
     }
-    // The library's order is 3, 2, 1, 0, 4; the nameless standard level is left out.
+    // The library's order is 3, 2, 1, 0, 4; the nameless standard level is left
+    // out.
     EXPECT_EQ(read, (std::vector<MarginBorderlessLevel>{
                         MarginBorderlessLevel::Level0, MarginBorderlessLevel::Level1,
                         MarginBorderlessLevel::Level2, MarginBorderlessLevel::Level3}));
@@ -245,7 +246,8 @@ TEST(SmallSettingAdapters, AFitToRollOrTurnWithOneAllowedValueIsShownButNotChang
     EXPECT_FALSE(fixture.model->getIsFitRoll());
     EXPECT_FALSE(fixture.model->getIsAspectRatioFitRollMode());
 
-    // The turn is on in the library, but a turn that is shown disabled cannot be kept.
+    // The turn is on in the library, but a turn that is shown disabled cannot be
+    // kept.
     dp::print::Rotate90AngleSettingData turn(nullptr);
     turn.updateValues(PrintSettingStatus::Available, true, std::deque<bool>{true});
     EXPECT_FALSE(DpPrintSettingRotate90Angle::fetch(turn, *fixture.model));
@@ -378,7 +380,8 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
               model.getPrintQualities()[other]->getId());
     EXPECT_FALSE(DpPrintSettingPrintQuality::changeCurrentIndex(manager(), model, 5, false));
 
-    // A refused media id still answers true: the next read restores the library's media.
+    // A refused media id still answers true: the next read restores the library's
+    // media.
     const auto before = manager().currentPrinter()->media().currentValue();
     auto unknown = MediaTypeData::create();
     unknown->setId("no-such-media");
@@ -388,7 +391,8 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
     ASSERT_NE(model.getCurrentMediaType(), nullptr);
     EXPECT_EQ(model.getCurrentMediaType()->getId(), before);
 
-    // Grayscale printing: monochrome, intent 3 and grayscale through-mode 0, where offered.
+    // Grayscale printing: monochrome, intent 3 and grayscale through-mode 0,
+    // where offered.
     const bool monochrome = DpPrintSettingPrintColorMode::changePrintColorMode(
         manager(), dp::PrintColorMode::Monochrome);
     EXPECT_EQ(monochrome, manager().currentPrinter()->colorMode().currentValue() ==
@@ -858,7 +862,7 @@ TEST_F(EmulatorSettingManager, AFavouriteTheLibraryHasToAdjustCanStillBeApplied)
     data.currentPaperSize.id = "no-such-paper";
     dp::print::AllPrintSetting all;
     createDpAllPrintSettings(all, false, true, favorite::ColorModeData{}, data);
-    ASSERT_EQ(manager().validatePrintSettings(0, all, true), dp::print::ResultSomeValuesRefused);
+    ASSERT_EQ(manager().validatePrintSettings(0, all, true), dp::ResultSomeValuesRefused);
     EXPECT_TRUE(model_->canDeserializeFavorite(false, 0, favorite::ColorModeData{}, data));
     EXPECT_FALSE(model_->canDeserializeFavorite(false, 5, favorite::ColorModeData{}, data))
         << "no printer at that index";
@@ -938,7 +942,8 @@ TEST_F(EmulatorWithoutCustomRange, AMediaChangeIsReadBackAlthoughTheCustomRangeC
     ASSERT_NE(model_->getCurrentMediaType(), nullptr);
     const std::string held = library.currentPrinter()->media().currentValue();
 
-    // A media the library refuses: the model shows the library's media, not the request.
+    // A media the library refuses: the model shows the library's media, not the
+    // request.
     auto refused = MediaTypeData::create();
     refused->setId("no-such-media");
     EXPECT_FALSE(model_->changeCurrentMediaType(refused));
@@ -946,7 +951,8 @@ TEST_F(EmulatorWithoutCustomRange, AMediaChangeIsReadBackAlthoughTheCustomRangeC
     EXPECT_EQ(model_->getCurrentMediaType()->getId(), held);
     EXPECT_EQ(model_->getCustomPaperSizeWidthRange_100mm(), nullptr);
 
-    // Another media the library takes, with a roll choice through the paper settings.
+    // Another media the library takes, with a roll choice through the paper
+    // settings.
     const auto types = model_->getMediaTypes();
     std::shared_ptr<MediaTypeData> other;
     for (const auto& type : types) {

@@ -2,10 +2,10 @@
 // result mapping, the printer check before the job, the page and progress
 // reports on the main thread, and cancellation before, during and after the
 // job, also by destroying it.
-#include "qmk/printsettings/PrintOperationAsync.h"
 #include "qmk/common/TaskController.h"
 #include "qmk/common/ThreadUtil.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/printsettings/PrintOperationAsync.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using dp::print::PrintOperationParams;
-
-constexpr dp::Result kJobCancelled = 100006;
 
 // The outcome and the reports one print delivered to the main thread.
 struct PrintReports {
@@ -91,7 +89,7 @@ TEST(PrintOperationAsync, MapsTheLibraryResultOfTheJob) {
         MQTResult expected;
     } cases[] = {
         {0, MQTResultSuccess},
-        {kJobCancelled, MQTResultCancel},
+        {dp::ResultCancelled, MQTResultCancel},
         {35, PrintOperationTask::kResultDiskFull},
         {100009, PrintOperationTask::kResultPrintFailed},
         {7, PrintOperationTask::kResultPrintFailed},
@@ -172,7 +170,7 @@ TEST(PrintOperationAsync, ACancelDuringTheJobGivesCancelledWhetherAnsweredOrTooL
         reports.progressInto(params);
         PrintOperationAsync* printer = nullptr;
         params.notifyJobCreateCallback = [&](unsigned long long) {
-            return answered && printer->isCanceling() ? kJobCancelled : dp::Result{0};
+            return answered && printer->isCanceling() ? dp::ResultCancelled : dp::Result{0};
         };
         PrintOperationAsync print(answered ? PrintJobRunner(bandsUntilCancelled)
                                            : PrintJobRunner([](const PrintOperationParams& job) {
@@ -255,7 +253,7 @@ TEST(PrintOperationAsync, DestroyingItMidJobCancelsAndReturnsAfterTheFinishWasHa
     params.notifyJobCreateCallback = [&](unsigned long long) {
         if (printer->isCanceling()) {
             ++answeredCancel;
-            return kJobCancelled;
+            return dp::ResultCancelled;
         }
         return dp::Result{0};
     };
