@@ -1,18 +1,20 @@
 #include "qmk/printsettings/DpResult.h"
 
+#include "dp/Result.h"
+
 namespace qmk::model {
 
 MQTResult DpResult::toMQTResult(dp::Result result) {
     switch (result) {
     case dp::ResultSuccess:
     case dp::ResultSearchFound:
-        return MQTResultSuccess;
+        return MQTResult::Success;
     case dp::ResultMissingArgument:
     case dp::ResultInvalidArgument:
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     case 26:
     case dp::ResultSearchCancelled:
-        return MQTResultCancel;
+        return MQTResult::Cancel;
     case 2:
     case 3:
     case 4:
@@ -21,14 +23,14 @@ MQTResult DpResult::toMQTResult(dp::Result result) {
     case 29:
     case 32:
     case 3009:
-        return MQTResultPrinterCommunication;
+        return MQTResult::PrinterCommunication;
     default:
         break;
     }
     if (result >= 8 && result <= 23) {
-        return MQTResultPrinterCommunication;
+        return MQTResult::PrinterCommunication;
     }
-    return MQTResultNothing;
+    return MQTResult::Nothing;
 }
 
 } // namespace qmk::model

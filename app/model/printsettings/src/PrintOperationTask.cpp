@@ -31,7 +31,7 @@ PrinterCheck PrintOperationTask::libraryPrinterCheck(dp::print::PrinterManager& 
     return [&printers](const std::function<bool()>& canceling) -> MQTResult {
         const auto settings = printers.currentPrinter();
         if (!settings) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         dp::discovery::CommunicationOption option;
         // One retry after a time-out: the user waits behind the progress
@@ -43,10 +43,11 @@ PrinterCheck PrintOperationTask::libraryPrinterCheck(dp::print::PrinterManager& 
         dp::discovery::PrintServiceAccessor service(settings->printerInfo());
         const dp::Result fetched = service.fetchStatus(option, &status, {});
         if (fetched != 0) {
-            return canceling && canceling() ? MQTResultCancel : MQTResultPrinterCommunication;
+            return canceling && canceling() ? MQTResult::Cancel : MQTResult::PrinterCommunication;
         }
-        return status.status == dp::discovery::PrintServiceStatus::Stopped ? MQTResultPrinterStopped
-                                                                           : MQTResultSuccess;
+        return status.status == dp::discovery::PrintServiceStatus::Stopped
+                   ? MQTResult::PrinterStopped
+                   : MQTResult::Success;
     };
 }
 
@@ -64,13 +65,13 @@ PrintJobRunner PrintOperationTask::libraryRunner(dp::print::PrinterManager& prin
 MQTResult PrintOperationTask::toTaskResult(dp::Result result) {
     switch (result) {
     case 0:
-        return MQTResultSuccess;
+        return MQTResult::Success;
     case dp::ResultCancelled:
-        return MQTResultCancel;
+        return MQTResult::Cancel;
     case dp::ResultDiskFull:
-        return kResultDiskFull;
+        return MQTResult::DiskFull;
     default:
-        return kResultPrintFailed;
+        return MQTResult::PrintFailed;
     }
 }
 
@@ -99,12 +100,12 @@ void PrintOperationTask::onExecute() {
     currentPage_.store(0);
     progress_.store(0);
     if (!runner_ || !params_) {
-        result_.store(kResultPrintFailed);
+        result_.store(MQTResult::PrintFailed);
         return;
     }
     if (check_) {
         const MQTResult ready = check_([this] { return isCanceling(); });
-        if (ready != MQTResultSuccess) {
+        if (ready != MQTResult::Success) {
             result_.store(ready);
             return;
         }

@@ -106,8 +106,7 @@ TEST(MarginLevelAdapter, ReadsTheLibraryOrderAsTheListAndEmptiesItWhenTheSetting
         read.push_back(info->getId());
         EXPECT_FALSE(info->getName().empty());
     }
-    // The library's order is 3, 2, 1, 0, 4; the nameless standard level is left
-    // out.
+    // The library's order is 3, 2, 1, 0, 4; the nameless standard level is left out.
     EXPECT_EQ(read, (std::vector<MarginBorderlessLevel>{
                         MarginBorderlessLevel::Level0, MarginBorderlessLevel::Level1,
                         MarginBorderlessLevel::Level2, MarginBorderlessLevel::Level3}));
@@ -246,8 +245,7 @@ TEST(SmallSettingAdapters, AFitToRollOrTurnWithOneAllowedValueIsShownButNotChang
     EXPECT_FALSE(fixture.model->getIsFitRoll());
     EXPECT_FALSE(fixture.model->getIsAspectRatioFitRollMode());
 
-    // The turn is on in the library, but a turn that is shown disabled cannot be
-    // kept.
+    // The turn is on in the library, but a turn that is shown disabled cannot be kept.
     dp::print::Rotate90AngleSettingData turn(nullptr);
     turn.updateValues(PrintSettingStatus::Available, true, std::deque<bool>{true});
     EXPECT_FALSE(DpPrintSettingRotate90Angle::fetch(turn, *fixture.model));
@@ -380,8 +378,7 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
               model.getPrintQualities()[other]->getId());
     EXPECT_FALSE(DpPrintSettingPrintQuality::changeCurrentIndex(manager(), model, 5, false));
 
-    // A refused media id still answers true: the next read restores the library's
-    // media.
+    // A refused media id still answers true: the next read restores the library's media.
     const auto before = manager().currentPrinter()->media().currentValue();
     auto unknown = MediaTypeData::create();
     unknown->setId("no-such-media");
@@ -391,8 +388,7 @@ TEST_F(EmulatorAdapters, TheModelReadsWhatTheLibraryHoldsAndChangesReachTheLibra
     ASSERT_NE(model.getCurrentMediaType(), nullptr);
     EXPECT_EQ(model.getCurrentMediaType()->getId(), before);
 
-    // Grayscale printing: monochrome, intent 3 and grayscale through-mode 0,
-    // where offered.
+    // Grayscale printing: monochrome, intent 3 and grayscale through-mode 0, where offered.
     const bool monochrome = DpPrintSettingPrintColorMode::changePrintColorMode(
         manager(), dp::PrintColorMode::Monochrome);
     EXPECT_EQ(monochrome, manager().currentPrinter()->colorMode().currentValue() ==
@@ -846,19 +842,19 @@ TEST_F(EmulatorSettingManager, TheRecipesAndTheCrpStatusAskTheSameApplicationFil
 TEST_F(EmulatorSettingManager, AFavouriteWhoseRollPaperSupportDiffersIsNotApplied) {
     ASSERT_TRUE(model_->fetchAll());
     favorite::PrintSettingData data;
-    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResult::Success);
     ASSERT_TRUE(data.isSupportedRollPaper);
     EXPECT_NE(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     data.isSupportedRollPaper = false;
     EXPECT_EQ(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
 }
 
 TEST_F(EmulatorSettingManager, AFavouriteTheLibraryHasToAdjustCanStillBeApplied) {
     ASSERT_TRUE(model_->fetchAll());
     favorite::PrintSettingData data;
-    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResult::Success);
     data.currentPaperSize.id = "no-such-paper";
     dp::print::AllPrintSetting all;
     createDpAllPrintSettings(all, false, true, favorite::ColorModeData{}, data);
@@ -872,7 +868,7 @@ TEST_F(EmulatorSettingManager,
        ARollPrinterFavouriteOnTheSheetPrinterIsNotAppliedAndKeepsASheetPaper) {
     ASSERT_TRUE(model_->fetchAll());
     favorite::PrintSettingData data;
-    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResult::Success);
     ASSERT_TRUE(data.isSupportedRollPaper);
 
     // The roll printer goes; the sheet printer becomes current.
@@ -897,7 +893,7 @@ TEST_F(EmulatorSettingManager,
     ASSERT_FALSE(model_->getHasRollPaper());
 
     EXPECT_EQ(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     const auto papers = settings()->papersize();
     const auto allowed = papers.values();
     const auto sheetHas = [&](const std::string& id) {
@@ -942,8 +938,7 @@ TEST_F(EmulatorWithoutCustomRange, AMediaChangeIsReadBackAlthoughTheCustomRangeC
     ASSERT_NE(model_->getCurrentMediaType(), nullptr);
     const std::string held = library.currentPrinter()->media().currentValue();
 
-    // A media the library refuses: the model shows the library's media, not the
-    // request.
+    // A media the library refuses: the model shows the library's media, not the request.
     auto refused = MediaTypeData::create();
     refused->setId("no-such-media");
     EXPECT_FALSE(model_->changeCurrentMediaType(refused));
@@ -951,8 +946,7 @@ TEST_F(EmulatorWithoutCustomRange, AMediaChangeIsReadBackAlthoughTheCustomRangeC
     EXPECT_EQ(model_->getCurrentMediaType()->getId(), held);
     EXPECT_EQ(model_->getCustomPaperSizeWidthRange_100mm(), nullptr);
 
-    // Another media the library takes, with a roll choice through the paper
-    // settings.
+    // Another media the library takes, with a roll choice through the paper settings.
     const auto types = model_->getMediaTypes();
     std::shared_ptr<MediaTypeData> other;
     for (const auto& type : types) {
@@ -988,7 +982,7 @@ TEST(SettingManager, WithoutACurrentPrinterNothingChangesAndAFavouriteIsNotAppli
     EXPECT_FALSE(manager.fetchCurrentIccProfile(*model, profile));
     EXPECT_EQ(manager.deserializeFavorite(false, true, favorite::ColorModeData{}, *model,
                                           favorite::PrintSettingData{}),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
 }
 } // namespace
 } // namespace qmk::model

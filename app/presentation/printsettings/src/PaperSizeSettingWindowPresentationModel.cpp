@@ -87,7 +87,7 @@ bool PaperSizeSettingWindowPresentationModel::onWindowClose() {
     if (!getHasEdited()) {
         return false;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(44)) !=
+    return ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DropChangesQuestion) !=
            ResultMessageAction::Result::OK;
 }
 
@@ -115,7 +115,7 @@ void PaperSizeSettingWindowPresentationModel::onCommit() {
 
 void PaperSizeSettingWindowPresentationModel::onCancel() {
     if (getHasEdited() &&
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(44)) !=
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DropChangesQuestion) !=
             ResultMessageAction::Result::OK) {
         return;
     }
@@ -125,7 +125,7 @@ void PaperSizeSettingWindowPresentationModel::onCancel() {
 void PaperSizeSettingWindowPresentationModel::onAdd() {
     editMode_ = false;
     if (getPaperSizes().size() >= kMaxCustomPaperSizes) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(47));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyPaperSizes);
         return;
     }
     openPaperSizeEditWindow();
