@@ -8,6 +8,7 @@
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/imagemodel/ImageRootContext.h"
 #include "qmk/imagesource/ConnectionProviderFactory.h"
 #include "qmk/imagesource/PSConnectionProvider.h"
 #include "qmk/mediator/OtherSettingData.h"
@@ -267,7 +268,9 @@ MQTResult ApplicationPresentationModel::checkImageCount() const {
     if (count == 0) {
         return MQTResult::Nothing;
     }
-    return count <= kMaxImageCount ? MQTResult::Success : MQTResult::TooManyImages;
+    // A host hands over no more images than the image root holds.
+    return count <= model::ImageRootContext::kMaxImageCount ? MQTResult::Success
+                                                            : MQTResult::TooManyImages;
 }
 
 void ApplicationPresentationModel::createMainModel() {

@@ -5,6 +5,7 @@
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/printsettings/PrintSettingUtility.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ QMK_PM_DEFINE_CALLBACKS(PaperSizeSettingWindowPresentationModelBase)
 namespace {
 
 constexpr const char* SIZE_FORMAT_ID = "IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE";
-constexpr size_t kMaxCustomPaperSizes = 50;
 
 std::string makePaperSizeText(const PaperSizeDataPresentationModel& row) {
     const std::string name = row.getName();
@@ -124,7 +124,8 @@ void PaperSizeSettingWindowPresentationModel::onCancel() {
 
 void PaperSizeSettingWindowPresentationModel::onAdd() {
     editMode_ = false;
-    if (getPaperSizes().size() >= kMaxCustomPaperSizes) {
+    if (getPaperSizes().size() >=
+        static_cast<size_t>(model::PrintSettingUtility::MAX_NUMBER_OF_CUSTOM_PAPER_SIZES)) {
         ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyPaperSizes);
         return;
     }
