@@ -83,7 +83,8 @@ struct Strip {
     Strip() {
         manager->registerImageLoader(&loader);
         root->initializeAtStartup(nullptr, manager, nullptr);
-        if (root->importFiles(ImportFileData(files().jpegs(), nullptr), 0, nullptr, nullptr) != 0 ||
+        if (root->importFiles(ImportFileData(files().jpegs(), nullptr), 0, nullptr, nullptr) !=
+                qmk::MQTResult::Success ||
             root->getImageCount() != kFiles) {
             throw std::runtime_error("the files cannot be imported");
         }

@@ -95,7 +95,7 @@ public:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         // A grid of 10 x 10 slots of 18 x 26 mm, 21 and 29.7 mm apart: the
         // preset's slots made the first cells, new ones added for the rest.

@@ -212,7 +212,8 @@ struct PrintJobRoad {
 
         manager->registerImageLoader(&source);
         root->initializeAtStartup(nullptr, manager, nullptr);
-        if (root->importFiles(ImportFileData({photo}, nullptr), 0, nullptr, nullptr) != 0) {
+        if (root->importFiles(ImportFileData({photo}, nullptr), 0, nullptr, nullptr) !=
+            qmk::MQTResult::Success) {
             throw std::runtime_error("the photo cannot be imported");
         }
         const auto image = root->getMasterImages().at(0);
@@ -245,7 +246,7 @@ struct PrintJobRoad {
                           [&](qmk::MQTResult result) { finished = result; });
         qmk::platform::MainLoop::instance().runUntil([&] { return finished.has_value(); },
                                                      std::chrono::minutes(30));
-        if (finished != qmk::MQTResultSuccess) {
+        if (finished != qmk::MQTResult::Success) {
             throw std::runtime_error("the print failed");
         }
     }

@@ -13,7 +13,7 @@ void BorderlessPrintSettingUpdateService::changeIsBorderlessPrint(bool borderles
         } else {
             layout_.setIsBorderlessLayout(borderless);
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

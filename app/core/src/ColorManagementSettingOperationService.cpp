@@ -17,7 +17,7 @@ void ColorManagementSettingOperationService::operate(
     const std::function<void(service::ColorManagementUpdateService&)>& change) {
     history_->operateWithClearAllHistories([&] {
         change(*colorManagement_);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

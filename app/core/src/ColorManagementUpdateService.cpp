@@ -29,7 +29,7 @@ void ColorManagementUpdateService::updateIsHRP(bool hrp, bool lrp,
         if (lrp && isNesting()) {
             slots.arrangeAllSlotsOnCurrentPage(true, true);
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     if (done) {
         done();
@@ -50,7 +50,7 @@ void ColorManagementUpdateService::updateCorrectionData(
             if (wasLRP != askedLRP && isNesting()) {
                 slots.arrangeAllSlotsOnCurrentPage(true, true);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
     if (done) {
@@ -61,21 +61,21 @@ void ColorManagementUpdateService::updateCorrectionData(
 void ColorManagementUpdateService::changeIsSoftProofing(bool on) {
     relationManager_.operateModel([&] {
         colorManagement_.changeIsSoftProofing(on);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void ColorManagementUpdateService::updateCurrentMatchingMethodIndex(int32_t index) {
     relationManager_.operateModel([&] {
         colorManagement_.updateCurrentMatchingMethodIndex(index);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void ColorManagementUpdateService::updateIsUsingBlackPointCompensation(bool on) {
     relationManager_.operateModel([&] {
         colorManagement_.updateIsUsingBlackPointCompensation(on);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

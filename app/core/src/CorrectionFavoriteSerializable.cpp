@@ -4,8 +4,8 @@
 
 namespace qmk::model {
 
-int CorrectionFavoriteSerializable::serializeFavorite(favorite::FavoriteInfoData& data,
-                                                      Memento* /*memento*/) const {
+MQTResult CorrectionFavoriteSerializable::serializeFavorite(favorite::FavoriteInfoData& data,
+                                                            Memento* /*memento*/) const {
     return corrections_.serializeFavorite(data.correctionSettings);
 }
 
@@ -32,8 +32,9 @@ void CorrectionFavoriteSerializable::deserializeToDefault() {
     corrections_.deserializeToDefault();
 }
 
-int CorrectionFavoriteSerializable::deserializeFavorite(const favorite::FavoriteInfoData& data,
-                                                        const Memento* /*memento*/) {
+MQTResult
+CorrectionFavoriteSerializable::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                                    const Memento* /*memento*/) {
     return corrections_.deserializeFavorite(data.correctionSettings,
                                             data.isCollabRelationFavorite());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/layout/IFavoriteDataSerializable.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 
@@ -16,14 +17,14 @@ public:
     explicit CorrectionFavoriteSerializable(CorrectionSettings& corrections)
         : corrections_(corrections) {}
 
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
     void preDeserializeFavorite() override;
     void postDeserializeFavorite() override;
     void deserializeToDefault() override;
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
 private:
     CorrectionSettings& corrections_;

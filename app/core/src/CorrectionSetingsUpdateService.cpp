@@ -13,7 +13,7 @@ void CorrectionSetingsUpdateService::operate(
     const std::function<void(model::ICorrectionSettingsModifier&)>& change) {
     relationManager_.operateModel([&] {
         change(corrections_);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -23,7 +23,7 @@ void CorrectionSettingOperationService::operate(
     }
     history_->operateWithClearAllHistories([&] {
         change(*corrections_);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -89,7 +89,7 @@ void CorrectionSettingOperationService::applyPatternPrintModelToMainModel(
     }
     history_->operateWithClearAllHistories([&] {
         patternPrint_->applyPatternPrintModelToMainModel(patternModel, mainModel);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

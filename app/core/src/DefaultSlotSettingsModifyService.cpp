@@ -30,8 +30,8 @@ bool DefaultSlotSettingsModifyService::setAllDefaultSlotSettings(
                                                       settings.paperSize);
         }
         slotMargin_.setSlotMargin(settings.slotMargin);
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 } // namespace qmk::service

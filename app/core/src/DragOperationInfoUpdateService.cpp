@@ -13,14 +13,14 @@ DragOperationInfoUpdateService::DragOperationInfoUpdateService(
 void DragOperationInfoUpdateService::setDragOperationStartPoint(const model::PointDouble& point) {
     relationManager_.operateModel([this, copy = model::PointDouble(point)] {
         dragInfo_.setDragOperationStartPoint(copy);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void DragOperationInfoUpdateService::setDragOperationCurrentPoint(const model::PointDouble& point) {
     relationManager_.operateModel([this, copy = model::PointDouble(point)] {
         dragInfo_.setDragOperationCurrentPoint(copy);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -38,22 +38,23 @@ DrawContentsPrintableCheckService::~DrawContentsPrintableCheckService() = defaul
 MQTResult DrawContentsPrintableCheckService::canPrintAllDrawContents() const {
     const uint32_t pages = validator_.getTotalPageCount();
     if (pages == 0) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     if (category_ != model::kCategoryNesting) {
         if (validator_.isApplyBorderlessPrint()) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         if (category_ == model::kCategoryStandard && fitRoll_) {
             return canPrintDrawContentsOnPage(validator_.currentLayoutPageIndex());
         }
     }
     for (uint32_t page = 0; page < pages; ++page) {
-        if (const MQTResult result = canPrintDrawContentsOnPage(page); result != MQTResultSuccess) {
+        if (const MQTResult result = canPrintDrawContentsOnPage(page);
+            result != MQTResult::Success) {
             return result;
         }
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult DrawContentsPrintableCheckService::canPrintDrawContentsOnPage(uint32_t pageIndex) const {
@@ -79,7 +80,7 @@ MQTResult DrawContentsPrintableCheckService::canPrintDrawContentsOnPage(uint32_t
         const model::Rect covered = model::ImageRequestCalc::getDstImageDrawRect_100mm(
             dst ? *dst : model::Rect(), size, draw->getIsInscribed(), draw->getRotate());
         if (!printArea_.containsRect(covered)) {
-            return MQTResultPrintPortions;
+            return MQTResult::PrintPortions;
         }
     }
     for (const auto& line : creator_->createLineDrawContents()) {
@@ -87,16 +88,16 @@ MQTResult DrawContentsPrintableCheckService::canPrintDrawContentsOnPage(uint32_t
         const auto end = line ? line->getEndPoint_100mm() : nullptr;
         if ((start && !printArea_.containsPoint(*start)) ||
             (end && !printArea_.containsPoint(*end))) {
-            return MQTResultPrintPortions;
+            return MQTResult::PrintPortions;
         }
     }
     for (const auto& text : creator_->createTextDrawContents()) {
         const auto dst = text ? text->getDstRect() : nullptr;
         if (dst && !printArea_.containsRect(*dst)) {
-            return MQTResultPrintPortions;
+            return MQTResult::PrintPortions;
         }
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::service

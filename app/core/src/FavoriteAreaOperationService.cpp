@@ -21,7 +21,7 @@ FavoriteAreaOperationService::~FavoriteAreaOperationService() = default;
 MQTResult FavoriteAreaOperationService::registerCurrentSettingInFavorite(const std::string& name) {
     return history_->operateWithClearAllHistories(
         [&] { return favorite_.registerCurrentSetting(name); },
-        [](MQTResult result) { return result == MQTResultSuccess; });
+        [](MQTResult result) { return result == MQTResult::Success; });
 }
 
 bool FavoriteAreaOperationService::changeCurrentLayoutCategory(
@@ -31,26 +31,26 @@ bool FavoriteAreaOperationService::changeCurrentLayoutCategory(
     const MQTResult result = history_->operateWithClearAllHistories([&] {
         return category_->changeCurrentLayoutCategory(category, render, galleryWrap,
                                                       galleryWrapImages)
-                   ? MQTResultSuccess
-                   : MQTResultNothing;
+                   ? MQTResult::Success
+                   : MQTResult::Nothing;
     });
-    return result == MQTResultSuccess;
+    return result == MQTResult::Success;
 }
 
 void FavoriteAreaOperationService::updatePrinters(bool keepNotifications,
                                                   const std::function<void()>& done) {
     history_->operateWithClearAllHistories([&] {
         printers_->updatePrinters(keepNotifications, done);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 bool FavoriteAreaOperationService::removePrinters(const std::vector<uint32_t>& indexes,
                                                   const std::function<void()>& done) {
     const MQTResult result = history_->operateWithClearAllHistories([&] {
-        return printers_->removePrinters(indexes, done) ? MQTResultSuccess : MQTResultNothing;
+        return printers_->removePrinters(indexes, done) ? MQTResult::Success : MQTResult::Nothing;
     });
-    return result == MQTResultSuccess;
+    return result == MQTResult::Success;
 }
 
 } // namespace qmk::application_service

@@ -24,10 +24,10 @@ void FavoriteInitializeService::applyFavoriteAtStartup(const GARecordService* re
     }
     for (;;) {
         const MQTResult result = favorite_.applyCurrentFavoriteToAllSerializables();
-        if (result == MQTResultSuccess) {
+        if (result == MQTResult::Success) {
             return;
         }
-        if (result == MQTResultFavoriteSubstituted) {
+        if (result == MQTResult::FavoriteSubstituted) {
             favorite_.changeCurrentToCustom(true);
             return;
         }

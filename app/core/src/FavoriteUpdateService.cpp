@@ -23,7 +23,8 @@ MQTResult FavoriteUpdateService::changeCurrentFavorite(model::FavoriteTypeID typ
                                                        const std::string& fileName,
                                                        const FollowUp& afterChange) {
     const MQTResult result = favorite_.changeCurrentFavorite(type, fileName);
-    if ((result != MQTResultSuccess && result != MQTResultFavoriteSubstituted) || !afterChange) {
+    if ((result != MQTResult::Success && result != MQTResult::FavoriteSubstituted) ||
+        !afterChange) {
         return result;
     }
     if (favoriteAccessor_.isIgnoringUpdateNotifications()) {

@@ -43,16 +43,16 @@ GWDrawContentsPrintableCheckService::~GWDrawContentsPrintableCheckService() = de
 
 MQTResult GWDrawContentsPrintableCheckService::canPrintAllDrawContents() const {
     if (static_cast<int64_t>(printable_.printablePageCount()) < 1) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     return canPrintDrawContentsOnPage();
 }
 
 MQTResult GWDrawContentsPrintableCheckService::canPrintDrawContentsOnPage() const {
     const MQTResult failure =
-        galleryWrap_.isWholePreview() ? MQTResultPrintLargerPaper : MQTResultPrintPortions;
+        galleryWrap_.isWholePreview() ? MQTResult::PrintLargerPaper : MQTResult::PrintPortions;
     if (!creator_) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     for (const auto& draw : creator_->createImageDrawContents({})) {
         const auto id = draw ? draw->getImageID() : nullptr;
@@ -76,7 +76,7 @@ MQTResult GWDrawContentsPrintableCheckService::canPrintDrawContentsOnPage() cons
             return failure;
         }
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::service

@@ -9,7 +9,7 @@ namespace qmk::service {
 namespace {
 
 bool refitsFrameSettingResult(MQTResult result) {
-    return result == MQTResultSuccess || result == MQTResultImageSizeFrameNotAllowed;
+    return result == MQTResult::Success || result == MQTResult::ImageSizeFrameNotAllowed;
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void GWFrameSettingUpdateService::updateCurrentImageScaleIfNecessary(
 MQTResult
 GWFrameSettingUpdateService::operateInGalleryWrap(const std::function<MQTResult()>& change) {
     if (layoutCategory_.getCurrentLayoutCategoryTypeID() != model::kCategoryGalleryWrap) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     return relationManager_.operateModel(change);
 }
@@ -50,7 +50,7 @@ GWFrameSettingUpdateService::changeAndRefitOnSuccess(const std::function<MQTResu
                                                      GWImageRootImageUpdateService& images) {
     return operateInGalleryWrap([&] {
         const MQTResult result = change();
-        if (result == MQTResultSuccess) {
+        if (result == MQTResult::Success) {
             images.updateCurrentImageScale();
         }
         return result;
@@ -73,7 +73,7 @@ MQTResult GWFrameSettingUpdateService::changeCurrentImageSplit(
     const std::shared_ptr<model::GWImageSplitInfo>& split, GWImageRootImageUpdateService& images) {
     return operateInGalleryWrap([&] {
         MQTResult result = galleryWrap_.changeCurrentImageSplit(split, false);
-        if (result == MQTResultImageSizeFrameNotAllowed) {
+        if (result == MQTResult::ImageSizeFrameNotAllowed) {
             result = galleryWrap_.changeCurrentFrameSizeToDefaultFrameSize();
         }
         images.updateCurrentImageScale();
@@ -131,7 +131,7 @@ MQTResult GWFrameSettingUpdateService::changeCurrentFrameSideEffect(
     return operateInGalleryWrap([&] {
         images.releaseGWEffectImageCacheAll();
         const MQTResult result = galleryWrap_.changeCurrentFrameSideEffect(effect);
-        if (result == MQTResultSuccess) {
+        if (result == MQTResult::Success) {
             images.updateCurrentImageScale();
         }
         return result;

@@ -41,7 +41,7 @@ GWImageRootImageUpdateService::~GWImageRootImageUpdateService() = default;
 void GWImageRootImageUpdateService::selectCurrentImage(const model::ImageID& id, bool reposition) {
     relationManager_.operateModel([&] {
         selectCurrentImageInOperation(id, reposition);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -87,7 +87,7 @@ void GWImageRootImageUpdateService::selectCurrentImageInOperation(const model::I
 void GWImageRootImageUpdateService::selectSplitImage(int splitIndex) {
     relationManager_.operateModel([&] {
         galleryWrapModifier_.changeCurrentFrame(splitIndex + 1);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -98,7 +98,7 @@ void GWImageRootImageUpdateService::setPrintTarget(int splitIndex, bool on) {
             thumbnails_->setPrintTarget(splitIndex, on);
         }
         selectSplitImage(splitIndex);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -108,14 +108,14 @@ void GWImageRootImageUpdateService::changeImageFilter(
     auto filter = model::ImageFilterFactory::create(colorManagement, galleryWrap, wholePreview);
     relationManager_.operateModel([&] {
         imageRootModifier_.updateImageFilter(filter);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void GWImageRootImageUpdateService::sortImages(std::vector<std::shared_ptr<model::ImageID>> ids) {
     relationManager_.operateModel([&] {
         imageRootModifier_.sortImages(ids);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -123,7 +123,7 @@ void GWImageRootImageUpdateService::changeFrameSetPosition(double scale,
                                                            const model::Point& center) {
     relationManager_.operateModel([&] {
         imageRootModifier_.changeFrameSetPosition(scale, center);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -131,7 +131,7 @@ void GWImageRootImageUpdateService::changeFrameSetPositionByChangeImage(
     double scale, const model::Point& center) {
     relationManager_.operateModel([&] {
         imageRootModifier_.changeFrameSetPosition(scale, center, 1.0, 1.0, 0);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -141,7 +141,7 @@ void GWImageRootImageUpdateService::changeFrameSetPositionWithTrimRect(double sc
         const auto image = imageRootModifier_.currentImage();
         const auto info = image ? image->getGWImageInfo() : nullptr;
         if (!info) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         const model::Size100mm frameSet(getFrameSetSize_100mm());
         double horizontal = 1.0;
@@ -154,7 +154,7 @@ void GWImageRootImageUpdateService::changeFrameSetPositionWithTrimRect(double sc
                                                       adjustedCenter);
         imageRootModifier_.changeFrameSetPosition(adjusted, adjustedCenter, horizontal, vertical);
         favorite_.changeCurrentToCustom(false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -163,7 +163,7 @@ void GWImageRootImageUpdateService::rotateCurrentImage(model::RotateOperation op
         imageRootModifier_.changeGWImageRotate(operation);
         updateCurrentImageScale();
         favorite_.changeCurrentToCustom(false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -46,7 +46,7 @@ MQTResult GalleryWrapStartStopService::start(model::ImageID& imageId,
     }
     textSlots_->setIsPrintHeaderSettings(false);
     textSlots_->setIsPrintFooterSettings(false);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult GalleryWrapStartStopService::stop(GWImageRootImageUpdateService& images) {
@@ -57,7 +57,7 @@ MQTResult GalleryWrapStartStopService::stop(GWImageRootImageUpdateService& image
     imageRootModifier_.releaseGWImageInfoAll();
     images.clearGWTargetAll();
     images.updateThumbnailList(true);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 void GalleryWrapStartStopService::countUpAllImage(const model::IGWImageRootAccessor& accessor,

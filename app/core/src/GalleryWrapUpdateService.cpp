@@ -13,16 +13,16 @@ MQTResult GalleryWrapUpdateService::updateGalleryWrapOnModelRelation(model::Mode
     if (changed == model::ModelTypeId::PrintSetting) {
         return relationManager_.operateModel([this] {
             galleryWrap_.updateGalleryWrapByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
     if (changed == model::ModelTypeId::LayoutCategory) {
         return relationManager_.operateModel([this] {
             galleryWrap_.updateGalleryWrapByLayoutCategoryChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::service

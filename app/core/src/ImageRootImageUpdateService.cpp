@@ -30,15 +30,14 @@ ImageRootImageUpdateService::ImageRootImageUpdateService(
 ImageRootImageUpdateService::~ImageRootImageUpdateService() = default;
 
 MQTResult ImageRootImageUpdateService::importImageFiles(const model::ImportFileData& files) {
-    return relationManager_.operateModel([&] {
-        return static_cast<MQTResult>(imageRootModifier_.importFiles(files, 0, nullptr, nullptr));
-    });
+    return relationManager_.operateModel(
+        [&] { return imageRootModifier_.importFiles(files, 0, nullptr, nullptr); });
 }
 
 void ImageRootImageUpdateService::deleteImages(const std::vector<int>& imageNumbers) {
     relationManager_.operateModel([&] {
         imageRootModifier_.deleteImages(cacheSystem_, imageNumbers);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

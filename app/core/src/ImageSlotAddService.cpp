@@ -108,15 +108,15 @@ void ImageSlotAddService::getSlotSetting(bool* inscribed, model::Size100mm* size
 MQTResult ImageSlotAddService::assignThumbnailDropImage(const model::ThumbnailDataInt& data) {
     const auto id = data.getImageID();
     if (!id || !id->isValid()) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     const auto position = data.getPosition_100mm();
     const model::Point point = position ? *position : model::Point(0, 0);
     if (!layout_.canAssignThumbnailDropImage(point)) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     if (!imageRoot_.canCountUpImage(*id, 1)) {
-        return MQTResultNoPageAdded;
+        return MQTResult::NoPageAdded;
     }
     const auto slot = layout_.slotInfoAtPosition(point);
     return relationManager_.operateModel([&]() -> MQTResult {
@@ -124,8 +124,9 @@ MQTResult ImageSlotAddService::assignThumbnailDropImage(const model::ThumbnailDa
             releaseSlotImage(*slot);
         }
         std::shared_ptr<model::ImageIDSet> set;
-        if (const int counted = imageRootModifier_.countUpImage(*id, &set); counted != 0) {
-            return static_cast<MQTResult>(counted);
+        if (const MQTResult counted = imageRootModifier_.countUpImage(*id, &set);
+            counted != MQTResult::Success) {
+            return counted;
         }
         auto pixels = std::make_shared<model::ImageSize>();
         imageRoot_.imageSize(*id, pixels.get());
@@ -137,23 +138,23 @@ MQTResult ImageSlotAddService::assignThumbnailDropImage(const model::ThumbnailDa
         layoutModifier_.assignThumbnailDropImage(
             set, pixels, [this] { printer_.updatePrintSettingAfterLayoutChange(); }, point,
             slotSize.toSize(), inscribed, *sorter);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 MQTResult ImageSlotAddService::changeThumbnailImageCount(const model::ImageID& id, uint32_t count) {
     const int current = imageRoot_.getImageCount(id);
     if (current < 0) {
-        return MQTResultImageCountLimit;
+        return MQTResult::ImageCountLimit;
     }
     const auto wanted = static_cast<int64_t>(count);
     if (wanted == current) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     if (wanted < current) {
         const auto items = imageRoot_.getImageItemIDs(id);
         if (items.empty()) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         return relationManager_.operateModel([&]() -> MQTResult {
             const auto removals =
@@ -163,7 +164,7 @@ MQTResult ImageSlotAddService::changeThumbnailImageCount(const model::ImageID& i
                     layoutModifier_.updateLayoutByDisplayedImageChanged();
                 }
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
     const auto more = static_cast<uint32_t>(wanted - current);
@@ -172,10 +173,10 @@ MQTResult ImageSlotAddService::changeThumbnailImageCount(const model::ImageID& i
         // A use counted and released again, so the count's observers hear of
         // the refusal and show the count as it stays.
         std::shared_ptr<model::ImageIDSet> set;
-        if (imageRootModifier_.countUpImage(id, &set) == 0 && set) {
+        if (imageRootModifier_.countUpImage(id, &set) == MQTResult::Success && set) {
             imageRootModifier_.removeImageCount(id, set->getImageItemID());
         }
-        return MQTResultNoPageAdded;
+        return MQTResult::NoPageAdded;
     }
     const auto own = imageRoot_.originalImageSize_100mm(id);
     bool inscribed = false;
@@ -184,8 +185,9 @@ MQTResult ImageSlotAddService::changeThumbnailImageCount(const model::ImageID& i
     return relationManager_.operateModel([&]() -> MQTResult {
         for (uint32_t n = 0; n < more; ++n) {
             std::shared_ptr<model::ImageIDSet> set;
-            if (const int counted = imageRootModifier_.countUpImage(id, &set); counted != 0) {
-                return static_cast<MQTResult>(counted);
+            if (const MQTResult counted = imageRootModifier_.countUpImage(id, &set);
+                counted != MQTResult::Success) {
+                return counted;
             }
             auto pixels = std::make_shared<model::ImageSize>();
             imageRoot_.imageSize(id, pixels.get());
@@ -193,12 +195,12 @@ MQTResult ImageSlotAddService::changeThumbnailImageCount(const model::ImageID& i
             const MQTResult placed = layoutModifier_.assignThumbnailCountupImage(
                 set, pixels, [this] { printer_.updatePrintSettingAfterLayoutChange(); },
                 slotSize.toSize(), inscribed, *sorter);
-            if (placed != MQTResultSuccess) {
+            if (placed != MQTResult::Success) {
                 imageRootModifier_.removeImageCount(id, set->getImageItemID());
                 return placed;
             }
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -207,15 +209,15 @@ MQTResult ImageSlotAddService::importImageFiles(const model::ImportFileData& fil
     model::ImageIDSets notAssigned;
     const MQTResult result = relationManager_.operateModel([&]() -> MQTResult {
         std::vector<model::ImageID> ids;
-        if (const int imported = imageRootModifier_.importFiles(files, 0, &ids, nullptr);
-            imported != 0) {
-            return static_cast<MQTResult>(imported);
+        if (const MQTResult imported = imageRootModifier_.importFiles(files, 0, &ids, nullptr);
+            imported != MQTResult::Success) {
+            return imported;
         }
         if (!files.hasPosition()) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         if (!layout_.canAssignOutsideImages(ids.size())) {
-            return MQTResultNoPageAdded;
+            return MQTResult::NoPageAdded;
         }
         model::ImageIDSets sets;
         model::ImageSizeList pixelSizes;
@@ -223,7 +225,7 @@ MQTResult ImageSlotAddService::importImageFiles(const model::ImportFileData& fil
         bool inscribed = false;
         for (const auto& id : ids) {
             std::shared_ptr<model::ImageIDSet> set;
-            if (imageRootModifier_.countUpImage(id, &set) != 0 || !set) {
+            if (imageRootModifier_.countUpImage(id, &set) != MQTResult::Success || !set) {
                 break;
             }
             sets.push_back(set);
@@ -236,7 +238,7 @@ MQTResult ImageSlotAddService::importImageFiles(const model::ImportFileData& fil
             slotSizes.push_back(slotSize.toSize());
         }
         if (sets.empty()) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         const auto sorter = makeSorter();
         return layoutModifier_.assignOutsideImages(
@@ -261,15 +263,15 @@ MQTResult ImageSlotAddService::importImageFileToCurrentSlot(const model::ImportF
             // names no slot.
             const auto slot = index < slots.size() ? slots[index] : nullptr;
             if (!slot) {
-                return MQTResultNothing;
+                return MQTResult::Nothing;
             }
             model::ImageIDSets sets;
-            if (const int imported = imageRootModifier_.importFiles(files, 1, nullptr, &sets);
-                imported != 0) {
-                return static_cast<MQTResult>(imported);
+            if (const MQTResult imported = imageRootModifier_.importFiles(files, 1, nullptr, &sets);
+                imported != MQTResult::Success) {
+                return imported;
             }
             if (sets.empty()) {
-                return MQTResultNothing;
+                return MQTResult::Nothing;
             }
             releaseSlotImage(*slot);
             const auto& set = sets.front();
@@ -286,7 +288,7 @@ MQTResult ImageSlotAddService::importImageFileToCurrentSlot(const model::ImportF
             layoutModifier_.removeImageSlotInfoAll();
             layoutModifier_.setCurrentImageSlotInfoAtIndexes(indexes);
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -295,15 +297,15 @@ MQTResult ImageSlotAddService::importImageFileToSlot(const model::ImportFileData
     return relationManager_.operateModel([&]() -> MQTResult {
         const auto slot = layout_.slotInfoAtPosition(point);
         if (!slot) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         model::ImageIDSets sets;
-        if (const int imported = imageRootModifier_.importFiles(files, 1, nullptr, &sets);
-            imported != 0) {
-            return static_cast<MQTResult>(imported);
+        if (const MQTResult imported = imageRootModifier_.importFiles(files, 1, nullptr, &sets);
+            imported != MQTResult::Success) {
+            return imported;
         }
         if (sets.empty()) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         releaseSlotImage(*slot);
         const auto& set = sets.front();
@@ -311,7 +313,7 @@ MQTResult ImageSlotAddService::importImageFileToSlot(const model::ImportFileData
             initializeSlotRotate(*slot, set->getImageID(), false);
         }
         layoutModifier_.assignImage(slot, set);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -321,9 +323,9 @@ bool ImageSlotAddService::addEmptySlot(const model::Point& point) {
     getSlotSetting(&inscribed, &size, nullptr);
     return relationManager_.operateModel([&] {
         return layoutModifier_.addEmptyImageSlot(point, size.toSize(), inscribed)
-                   ? MQTResultSuccess
-                   : MQTResultNothing;
-    }) == MQTResultSuccess;
+                   ? MQTResult::Success
+                   : MQTResult::Nothing;
+    }) == MQTResult::Success;
 }
 
 bool ImageSlotAddService::addEmptyImageSlot(const model::Point& point) {
@@ -334,12 +336,12 @@ bool ImageSlotAddService::addEmptyImageSlotAndSort() {
     return relationManager_.operateModel([&] {
         // At the origin the new slot is placed by the arrangement.
         if (!addEmptySlot(model::Point(0, 0))) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         const auto sorter = makeSorter();
         layoutModifier_.sortAdditionalSlotsOnCurrentPage(*sorter);
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 void ImageSlotAddService::removeImageCount(const model::ImageID& id, int32_t itemID) {
@@ -355,17 +357,18 @@ MQTResult ImageSlotAddService::assignImageToSlotAtStartup(bool singleImage, uint
     };
     if (singleImage) {
         const model::ImageID id = imageRoot_.imageID(static_cast<int>(index));
-        return unused(id) ? changeThumbnailImageCount(id, 1) : MQTResultSuccess;
+        return unused(id) ? changeThumbnailImageCount(id, 1) : MQTResult::Success;
     }
     for (const auto& id : imageRoot_.getImageIDs()) {
         if (!unused(id)) {
             continue;
         }
-        if (const MQTResult result = changeThumbnailImageCount(id, 1); result != MQTResultSuccess) {
+        if (const MQTResult result = changeThumbnailImageCount(id, 1);
+            result != MQTResult::Success) {
             return result;
         }
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::service

@@ -24,7 +24,7 @@ void ImageSlotAdjustOperationService::updateCurrentImageSlotMargin(int32_t value
                                                                    model::MarginType type) {
     history_->continuousOperateWithRecordHistory([&] {
         move_->updateCurrentImageSlotMargin(value, type);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -32,21 +32,21 @@ void ImageSlotAdjustOperationService::moveCurrentImageSlotRect(int32_t value,
                                                                model::RectOriginType type) {
     history_->continuousOperateWithRecordHistory([&] {
         move_->moveCurrentImageSlotRect(value, type);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void ImageSlotAdjustOperationService::moveCurrentImageSlotByRightMargin(int32_t value) {
     history_->continuousOperateWithRecordHistory([&] {
         move_->moveCurrentImageSlotByRightMargin(value);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void ImageSlotAdjustOperationService::moveCurrentImageSlotByBottomMargin(int32_t value) {
     history_->continuousOperateWithRecordHistory([&] {
         move_->moveCurrentImageSlotByBottomMargin(value);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -56,7 +56,7 @@ void ImageSlotAdjustOperationService::resizeCurrentImageSlot(int32_t value,
                                                              model::Corner corner) {
     history_->continuousOperateWithRecordHistory([&] {
         resize_->resizeCurrentImageSlot(value, type, ignoreAspect, corner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

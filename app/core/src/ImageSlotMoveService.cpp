@@ -13,7 +13,7 @@ ImageSlotMoveService::ImageSlotMoveService(model::IModelRelationManager& relatio
 template <typename Change> void ImageSlotMoveService::run(Change change) {
     relationManager_.operateModel([&] {
         change(layout_);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

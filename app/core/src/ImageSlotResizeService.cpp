@@ -28,7 +28,7 @@ void ImageSlotResizeService::resizeCurrentImageSlot(const model::Rect& oldRect,
                                                     model::Corner corner, bool ignoreAspect) {
     relationManager_.operateModel([&] {
         layoutModifier_.moveAndResizeCurrentImageSlot(oldRect, newRect, edge, corner, ignoreAspect);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -37,7 +37,7 @@ void ImageSlotResizeService::resizeCurrentImageSlot(const model::Rect& oldRect,
                                                     model::Corner corner, bool ignoreAspect) {
     relationManager_.operateModel([&] {
         layoutModifier_.moveAndResizeCurrentImageSlot(oldRect, newRect, corner, ignoreAspect);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -45,7 +45,7 @@ void ImageSlotResizeService::resizeCurrentImageSlot(const model::Size100mm& size
                                                     model::Corner corner) {
     relationManager_.operateModel([&] {
         layoutModifier_.resizeCurrentImageSlot(size, ignoreAspect, corner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -53,7 +53,7 @@ void ImageSlotResizeService::resizeCurrentImageSlot(int32_t length, model::RectS
                                                     bool ignoreAspect, model::Corner corner) {
     relationManager_.operateModel([&] {
         layoutModifier_.resizeCurrentImageSlot(length, type, ignoreAspect, corner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -76,7 +76,7 @@ void ImageSlotResizeService::resizeCurrentImageSlot(model::ImageSlotResizeType t
             } else {
                 const auto slot = layout_.getCurrentImageSlot();
                 if (!slot || !slot->hasImage()) {
-                    return MQTResultNothing;
+                    return MQTResult::Nothing;
                 }
                 sizes.push_back(ownSize(slot.get()));
             }
@@ -84,7 +84,7 @@ void ImageSlotResizeService::resizeCurrentImageSlot(model::ImageSlotResizeType t
             rollWidth = static_cast<unsigned>(printSetting_.getRollPaperWidth());
         }
         layoutModifier_.resizeCurrentImageSlot(type, rollWidth, sizes, corner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -37,7 +37,7 @@ bool ImageSlotUpdateService::updateAllImageSlotWithSlotSizeSettingsAtStartup(boo
         if (!rollFit) {
             layoutModifier_.updateAllImageSlotWithSlotSizeSettingsAtStartup();
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     return true;
 }

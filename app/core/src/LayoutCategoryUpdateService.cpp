@@ -50,15 +50,15 @@ bool LayoutCategoryUpdateService::changeCurrentLayoutCategory(
             render.synchronizeLayoutCategory();
             render.updateDrawContents();
         }
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 bool LayoutCategoryUpdateService::updateLayoutCategoryTypes() {
     return relationManager_.operateModel([this] {
         categoryModifier_.updateLayoutCategoryTypes(printSetting_.isAvailableNesting());
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 } // namespace qmk::service

@@ -22,7 +22,7 @@ LayoutPageUpdateService::LayoutPageUpdateService(model::IModelRelationManager& r
 void LayoutPageUpdateService::addPage() {
     relationManager_.operateModel([this] {
         pages_.addPageAtNext([this] { printer_.updatePrintSettingAfterLayoutChange(); });
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -34,7 +34,7 @@ void LayoutPageUpdateService::deletePage(ImageRootImageUpdateService& imageRoot)
             }
         }
         pages_.deletePage();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -42,7 +42,7 @@ void LayoutPageUpdateService::changePage(bool next) {
     favorite_.setIgnoreUpdateNotifications(true);
     relationManager_.operateModel([&] {
         pages_.changePage(next, [this] { printer_.updatePrintSettingAfterLayoutChange(); });
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     favorite_.setIgnoreUpdateNotifications(false);
 }

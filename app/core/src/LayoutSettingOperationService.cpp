@@ -25,14 +25,14 @@ LayoutSettingOperationService::~LayoutSettingOperationService() = default;
 void LayoutSettingOperationService::updateIsApplyingAllPages(bool all) {
     history_->operateWithRecordHistory([&] {
         settings_->updateIsApplyingAllPages(all);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSettingOperationService::updateIsApplyingAllImages(bool all) {
     history_->operateWithRecordHistory([&] {
         layout_.updateIsApplyingAllImages(all);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -56,7 +56,7 @@ void LayoutSettingOperationService::changeCurrentCenterAlignment(
     const std::shared_ptr<model::CenterAlignment>& alignment) {
     history_->operateWithRecordHistory([&] {
         settings_->changeCurrentCenterAlignment(alignment);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -64,7 +64,7 @@ void LayoutSettingOperationService::changeCurrentMarginAlignment(
     const std::shared_ptr<model::MarginAlignment>& alignment) {
     history_->operateWithRecordHistory([&] {
         settings_->changeCurrentMarginAlignment(alignment);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -72,14 +72,14 @@ void LayoutSettingOperationService::changeCurrentImagePositionType(
     const std::shared_ptr<model::PositionType>& type) {
     history_->operateWithRecordHistory([&] {
         settings_->changeCurrentImagePositionType(type);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSettingOperationService::changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) {
     history_->operateWithRecordHistory([&] {
         settings_->changeIsAspectRatioFixedOfCurrentImageSlot(fixed);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -93,14 +93,14 @@ void LayoutSettingOperationService::changeIndexLayout(uint32_t rows, uint32_t co
                                                       bool addPages) {
     history_->operateWithClearAllHistories([&] {
         types_->changeIndexLayout(rows, columns, flag, addPages);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSettingOperationService::updateIsBlackBlankArea(bool black) {
     history_->operateWithClearAllHistories([&] {
         settings_->updateIsBlackBlankArea(black);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -40,28 +40,28 @@ void LayoutSettingUpdateService::changeCurrentCenterAlignment(
     relationManager_.operateModel([&] {
         setting_.changeCurrentCenterAlignment(alignment);
         favorite_.updateOnModelRelation();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSettingUpdateService::changeLayoutOrientation(model::LayoutOrientation orientation) {
     relationManager_.operateModel([&] {
         setting_.changeLayoutOrientation(orientation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSettingUpdateService::updateIsBlackBlankArea(bool black) {
     relationManager_.operateModel([&] {
         setting_.updateIsBlackBlankArea(black);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSettingUpdateService::updateIsApplyingAllPages(bool all) {
     relationManager_.operateModel([&] {
         setting_.updateIsApplyingAllPages(all);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

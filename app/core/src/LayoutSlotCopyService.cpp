@@ -35,21 +35,21 @@ bool LayoutSlotCopyService::canPasteImageSlot() const {
 void LayoutSlotCopyService::copyCurrentImageSlot() {
     relationManager_.operateModel([this] {
         slotModifier_.copyCurrentImageSlot();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 MQTResult LayoutSlotCopyService::pasteCurrentImageSlot(const model::Point& point) {
     if (!slotModifier_.canPasteImageSlotOnCurrentPage(false)) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     const auto copied = layout_.getCopiedImageIDs();
     return relationManager_.operateModel([&]() -> MQTResult {
         if (copied.empty()) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         if (!slotModifier_.canPasteImageSlotsOnCurrentPage()) {
-            return MQTResultPasteNotFit;
+            return MQTResult::PasteNotFit;
         }
         model::ImageIDSets sets;
         for (const auto& id : copied) {
@@ -58,8 +58,9 @@ MQTResult LayoutSlotCopyService::pasteCurrentImageSlot(const model::Point& point
                 continue;
             }
             std::shared_ptr<model::ImageIDSet> set;
-            if (const int counted = imageRoot_.countUpImage(*id, &set); counted != 0) {
-                return static_cast<MQTResult>(counted);
+            if (const MQTResult counted = imageRoot_.countUpImage(*id, &set);
+                counted != MQTResult::Success) {
+                return counted;
             }
             sets.push_back(set);
         }

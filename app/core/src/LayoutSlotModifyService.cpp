@@ -21,28 +21,28 @@ LayoutSlotModifyService::LayoutSlotModifyService(
 void LayoutSlotModifyService::rotateCurrentImageSlot(model::RotateOperation operation) {
     relationManager_.operateModel([&] {
         slotModifier_.rotateCurrentImageSlot(operation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSlotModifyService::rotateCurrentImageSlotImage(model::RotateOperation operation) {
     relationManager_.operateModel([&] {
         slotModifier_.rotateCurrentImage(operation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSlotModifyService::changeCurrentImageSlotZOrder(model::ZOrderOperation operation) {
     relationManager_.operateModel([&] {
         slotModifier_.changeCurrentImageSlotZOrder(operation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void LayoutSlotModifyService::setCurrentImageSlotInscribed(bool inscribed) {
     relationManager_.operateModel([&] {
         slotModifier_.setCurrentImageSlotInscribed(inscribed);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -53,8 +53,9 @@ bool LayoutSlotModifyService::arrangeAllSlotsOnCurrentPage(bool reorder, bool in
         return slotModifier_.sortSlotsOnCurrentPage(*sorter);
     }
     return relationManager_.operateModel([&] {
-        return slotModifier_.sortSlotsOnCurrentPage(*sorter) ? MQTResultSuccess : MQTResultNothing;
-    }) == MQTResultSuccess;
+        return slotModifier_.sortSlotsOnCurrentPage(*sorter) ? MQTResult::Success
+                                                             : MQTResult::Nothing;
+    }) == MQTResult::Success;
 }
 
 } // namespace qmk::service

@@ -21,7 +21,8 @@ LayoutTypeUpdateService::changeCurrentLayoutType(const std::shared_ptr<model::La
             return layout_.addSelectedLayoutType(
                 type, [this] { printer_.updatePrintSettingAfterLayoutChange(); });
         }
-        return layout_.changeCurrentLayoutType(type, apply) ? MQTResultSuccess : MQTResultNothing;
+        return layout_.changeCurrentLayoutType(type, apply) ? MQTResult::Success
+                                                            : MQTResult::Nothing;
     });
 }
 
@@ -32,15 +33,15 @@ void LayoutTypeUpdateService::changeIndexLayout(uint32_t rows, uint32_t columns,
             return layout_.addIndexLayout(rows, columns, flag);
         }
         layout_.changeIndexLayout(rows, columns, flag);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 bool LayoutTypeUpdateService::canAddPageLayout(
     const std::shared_ptr<model::LayoutTypeInfo>& type) const {
     return relationManager_.operateModel([&] {
-        return layout_.canAddPageLayout(type) ? MQTResultSuccess : MQTResultNothing;
-    }) == MQTResultSuccess;
+        return layout_.canAddPageLayout(type) ? MQTResult::Success : MQTResult::Nothing;
+    }) == MQTResult::Success;
 }
 
 } // namespace qmk::service

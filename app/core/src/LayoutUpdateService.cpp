@@ -18,7 +18,7 @@ LayoutUpdateService::LayoutUpdateService(model::IModelRelationManager& relationM
 template <typename Change> void LayoutUpdateService::run(Change change) {
     relationManager_.operateModel([&] {
         change(layout_);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -100,7 +100,7 @@ MQTResult LayoutUpdateService::updateLayoutOnModelRelation(model::ModelTypeId ty
     default:
         break;
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::service

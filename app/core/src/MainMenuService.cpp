@@ -37,9 +37,10 @@ bool MainMenuService::addEmptyImageSlot(const model::Point& point) {
 }
 
 bool MainMenuService::addEmptyImageSlotAndSort() {
-    const MQTResult result = history_->operateWithClearAllHistories(
-        [this] { return add_->addEmptyImageSlotAndSort() ? MQTResultSuccess : MQTResultNothing; });
-    return result == MQTResultSuccess;
+    const MQTResult result = history_->operateWithClearAllHistories([this] {
+        return add_->addEmptyImageSlotAndSort() ? MQTResult::Success : MQTResult::Nothing;
+    });
+    return result == MQTResult::Success;
 }
 
 MQTResult MainMenuService::pasteCurrentImageSlot(const model::Point& point) {

@@ -31,7 +31,7 @@ MQTResult runClearingColorHistory(const MediatorContext& context, const ModelOpe
         return history->operateWithClearAllHistories(operation);
     }
     return context.relationManager ? context.relationManager->operateModel(operation)
-                                   : MQTResultInvalidParameter;
+                                   : MQTResult::InvalidParameter;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void MediatorColorOperations::changeCurrentColorMode(const std::shared_ptr<Color
         updater_.operateModel([&] {
             const auto colorManagement = context_.colorManagement;
             if (!mode || !colorManagement || !colorManagement->changeCurrentColorMode(mode)) {
-                return MQTResultSuccess;
+                return MQTResult::Success;
             }
             if (const auto printSetting =
                     context_.printer ? context_.printer->getPrintSetting() : nullptr) {
@@ -49,9 +49,9 @@ void MediatorColorOperations::changeCurrentColorMode(const std::shared_ptr<Color
             }
             colorManagement->updateMatchingMethods();
             images_.updateMainImages();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -61,9 +61,9 @@ void MediatorColorOperations::changeCurrentProfileIndex(int32_t index) {
             if (context_.colorManagement) {
                 context_.colorManagement->changeCurrentProfileIndex(index);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -73,7 +73,7 @@ void MediatorColorOperations::changeCurrentToneCurveChannelID(ToneCurveChannelID
             if (context_.correctionSettings) {
                 context_.correctionSettings->changeCurrentToneCurveChannelID(channel);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     });
 }
@@ -96,7 +96,7 @@ void MediatorColorOperations::updateIsHRP(bool hrp, bool lrp) {
                 updater_.updateFavoriteOnModelRelation();
             });
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -131,17 +131,16 @@ MQTResult MediatorColorOperations::withToneCurveWatchPaused(const ModelOperation
 MQTResult MediatorColorOperations::loadFromToneCurveFile(const std::string& path) {
     return withToneCurveWatchPaused([&] {
         return context_.correctionSettings
-                   ? static_cast<MQTResult>(
-                         context_.correctionSettings->loadFromToneCurveFile(path))
-                   : MQTResultInvalidParameter;
+                   ? context_.correctionSettings->loadFromToneCurveFile(path)
+                   : MQTResult::InvalidParameter;
     });
 }
 
 MQTResult MediatorColorOperations::saveToToneCurveFile(const MediatorContext& context,
                                                        const std::string& path) {
     return context.correctionSettings && context.correctionSettings->saveToToneCurveFile(path)
-               ? MQTResultSuccess
-               : MQTResultDiskWrite;
+               ? MQTResult::Success
+               : MQTResult::DiskWrite;
 }
 
 void MediatorColorOperations::resetToneCurves() {
@@ -149,7 +148,7 @@ void MediatorColorOperations::resetToneCurves() {
         if (context_.correctionSettings) {
             context_.correctionSettings->resetToneCurves();
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -26,7 +26,7 @@ MQTResult MediatorFavoriteOperations::changeCurrentFavorite(FavoriteTypeID type,
                                                             const std::string& fileName) {
     const auto service = context_.container ? context_.container->favoriteUpdateService() : nullptr;
     if (!service) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const TypeID previous = context_.currentLayoutCategory();
     ProxyObserver* proxy = watch_.proxyObserver();
@@ -151,7 +151,7 @@ void MediatorFavoriteOperations::maintainFavoriteAtFirstTime() {
                 printSetting->changeCurrentColorMode(mode->getId());
             }
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     if (context_.favorite) {
         context_.favorite->changeCurrentToPrinterDefault(true);

@@ -42,7 +42,7 @@ void MediatorImageOperations::addPage() {
                 context_.container ? context_.container->layoutPageUpdateService() : nullptr) {
             pages->addPage();
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -54,7 +54,7 @@ void MediatorImageOperations::deletePage() {
         if (pages && images) {
             pages->deletePage(*images);
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -82,7 +82,7 @@ void MediatorImageOperations::deleteCurrentImageSlot() {
                 release(current.get());
             }
             layout->deleteCurrentImageSlot();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     });
 }

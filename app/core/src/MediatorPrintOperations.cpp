@@ -137,7 +137,7 @@ void MediatorPrintOperations::updateOtherSetting(const OtherSettingData& edited,
         }
         ModelPreferences preferences(c.printer);
         PreferencesEntry::applyPreferencesTo(preferences);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     if (switchOff) {
         c.favorite->setIgnoreUpdateNotifications(false);

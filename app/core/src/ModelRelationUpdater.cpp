@@ -121,7 +121,7 @@ void selectForModelType(ModelTypeId type, const std::unordered_set<PropertyId>& 
 
 MQTResult ModelRelationUpdater::operateModel(const ModelOperation& operation) {
     if (!operation) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     startObserving();
     const MQTResult result = operation();
@@ -290,7 +290,7 @@ void ModelRelationUpdater::updatePrintSettingOnModelRelation(ModelTypeId type) {
                     }
                 }
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     } else if (type == ModelTypeId::Printer && context_.colorManagement) {
         operateModel([this] {
@@ -299,7 +299,7 @@ void ModelRelationUpdater::updatePrintSettingOnModelRelation(ModelTypeId type) {
                 context_.printer->updatePrintSettingAfterPrinterChange(
                     mode->getId(), context_.layoutCategory->getCurrentLayoutCategoryType());
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 }
@@ -331,7 +331,7 @@ void ModelRelationUpdater::updateColorManagementOnModelRelation() {
     operateModel([this] {
         context_.colorManagement->updateMatchingMethods();
         context_.colorManagement->updatePrinterProfiles();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -344,12 +344,12 @@ void ModelRelationUpdater::updateCorrectionSettingOnModelRelation(ModelTypeId ty
     if (type == ModelTypeId::PrintSetting) {
         operateModel([this] {
             context_.correctionSettings->updateCanMonochromeTone();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     } else if (type == ModelTypeId::ColorManagement) {
         operateModel([this] {
             context_.correctionSettings->updateCurrentColorToneCurveChannelID();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 }
@@ -386,7 +386,7 @@ void ModelRelationUpdater::updateOtherSettingOnModelRelation() {
     }
     context_.relationManager->operateModel([this, printSetting] {
         context_.otherSettingData->updateOnModelRelation(*printSetting);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -402,7 +402,7 @@ void ModelRelationUpdater::updateCrpOnModelRelation() {
     }
     operateModel([this] {
         context_.crpMediator->updateCRPOnModelRelation(ModelTypeId::ImageRoot);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -47,7 +47,7 @@ MQTResult OperationHistoryService::run(const model::ModelOperation& operation) {
 MQTResult
 OperationHistoryService::operateWithRecordHistory(const model::ModelOperation& operation) {
     if (!operation) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     if (canRecord()) {
         history_.endContinuousMode();
@@ -59,7 +59,7 @@ OperationHistoryService::operateWithRecordHistory(const model::ModelOperation& o
 MQTResult OperationHistoryService::continuousOperateWithRecordHistory(
     const model::ModelOperation& operation) {
     if (!operation) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     recordCurrentHistory();
     return run(operation);
@@ -133,7 +133,7 @@ void OperationHistoryService::apply(const model::Memento& memento) {
     }
     relationManager_.operateModel([this, &memento] {
         favorite_->applyMemento(memento);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     if (storedFavorite) {
         favorite_->setIgnoreUpdateNotifications(false);

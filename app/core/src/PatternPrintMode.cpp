@@ -77,13 +77,13 @@ PatternPrintMode::PatternPrintMode(const std::shared_ptr<MainModel>& mainModel)
 std::shared_ptr<PatternPrintMode>
 PatternPrintMode::create(const std::shared_ptr<MainModel>& mainModel, MQTResult* result) {
     if (result != nullptr) {
-        *result = MQTResultSuccess;
+        *result = MQTResult::Success;
     }
     const auto printer = mainModel ? mainModel->getPrinter() : nullptr;
     const auto setting = printer ? printer->getPrintSetting() : nullptr;
     if (!setting || !determineDefaultPaperSizeForPatternPrint(setting->getAllPrinterPaperSizes())) {
         if (result != nullptr) {
-            *result = MQTResultNoPatternPrintPaper;
+            *result = MQTResult::NoPatternPrintPaper;
         }
         return nullptr;
     }

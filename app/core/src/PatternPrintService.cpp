@@ -37,7 +37,7 @@ std::shared_ptr<model::MainModel>
 PatternPrintService::createPatternPrintModel(const std::shared_ptr<model::MainModel>& mainModel,
                                              MQTResult* result) {
     if (result != nullptr) {
-        *result = MQTResultSuccess;
+        *result = MQTResult::Success;
     }
     const auto mode = model::PatternPrintMode::create(mainModel, result);
     if (!mode) {
@@ -69,7 +69,7 @@ void PatternPrintService::applyPatternPrintModelToMainModel(
         if (const auto settings = mainModel->getPatternPrintSettings()) {
             settings->saveToPreferences();
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -88,7 +88,7 @@ void PatternPrintService::reset() {
         model::PatternPrintModel::resetPatternPrintSettings(patternPrintSettings_,
                                                             colorManagement_.isMonochrome(),
                                                             printSetting_.canMonochromeTone());
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

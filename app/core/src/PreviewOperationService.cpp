@@ -61,7 +61,7 @@ void PreviewOperationService::resizeCurrentImageSlot(const model::Rect& oldRect,
                                                      model::Corner corner, bool ignoreAspect) {
     history_->continuousOperateWithRecordHistory([&] {
         resize_->resizeCurrentImageSlot(oldRect, newRect, corner, ignoreAspect);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -70,7 +70,7 @@ void PreviewOperationService::resizeCurrentImageSlot(const model::Rect& oldRect,
                                                      model::Corner corner, bool ignoreAspect) {
     history_->continuousOperateWithRecordHistory([&] {
         resize_->resizeCurrentImageSlot(oldRect, newRect, edge, corner, ignoreAspect);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -78,7 +78,7 @@ void PreviewOperationService::resizeCurrentImageSlot(const model::Size100mm& siz
                                                      bool ignoreAspect, model::Corner corner) {
     recordedUnlessNesting([&] {
         resize_->resizeCurrentImageSlot(size, ignoreAspect, corner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -89,7 +89,7 @@ void PreviewOperationService::prepareDragCurrentImageSlot() {
 void PreviewOperationService::dragCurrentImageSlot(const model::Point& point) {
     history_->continuousOperateWithRecordHistory([&] {
         move_->moveCurrentImageSlot(point);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -100,7 +100,7 @@ void PreviewOperationService::endDragCurrentImageSlot() {
 void PreviewOperationService::setCurrentImageSlotInscribed(bool inscribed) {
     const auto change = [&] {
         slotModify_->setCurrentImageSlotInscribed(inscribed);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     };
     if (!isNesting() && inscribed != layout_.getCurrentImageSlotIsInscribed()) {
         history_->operateWithRecordHistory(change);
@@ -112,42 +112,42 @@ void PreviewOperationService::setCurrentImageSlotInscribed(bool inscribed) {
 void PreviewOperationService::rotateCurrentImageSlotImage(model::RotateOperation operation) {
     recordedUnlessNesting([&] {
         slotModify_->rotateCurrentImageSlotImage(operation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void PreviewOperationService::rotateCurrentImageSlot(model::RotateOperation operation) {
     recordedUnlessNesting([&] {
         slotModify_->rotateCurrentImageSlot(operation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void PreviewOperationService::changeCurrentImageSlotZOrder(model::ZOrderOperation operation) {
     history_->operateWithClearAllHistories([&] {
         slotModify_->changeCurrentImageSlotZOrder(operation);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void PreviewOperationService::alignCenter() {
     history_->operateWithRecordHistory([&] {
         move_->alignCenter();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void PreviewOperationService::alignHorizontalCenter() {
     recordedUnlessNesting([&] {
         move_->alignHorizontalCenter();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void PreviewOperationService::alignVerticalCenter() {
     history_->operateWithRecordHistory([&] {
         move_->alignVerticalCenter();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -158,8 +158,9 @@ bool PreviewOperationService::changeTrimRect(const model::ImageID& id, int32_t i
         return false;
     }
     return history_->operateWithRecordHistory([&] {
-        return imageRoot_->changeTrimRect(id, itemID, trim) ? MQTResultSuccess : MQTResultNothing;
-    }) == MQTResultSuccess;
+        return imageRoot_->changeTrimRect(id, itemID, trim) ? MQTResult::Success
+                                                            : MQTResult::Nothing;
+    }) == MQTResult::Success;
 }
 
 MQTResult
@@ -193,8 +194,8 @@ MQTResult PreviewOperationService::assignThumbnailDropImage(const model::Thumbna
 
 bool PreviewOperationService::addEmptyImageSlot(const model::Point& point) {
     return history_->operateWithClearAllHistories([&] {
-        return add_->addEmptyImageSlot(point) ? MQTResultSuccess : MQTResultNothing;
-    }) == MQTResultSuccess;
+        return add_->addEmptyImageSlot(point) ? MQTResult::Success : MQTResult::Nothing;
+    }) == MQTResult::Success;
 }
 
 MQTResult PreviewOperationService::pasteCurrentImageSlot(const model::Point& point) {
@@ -204,9 +205,10 @@ MQTResult PreviewOperationService::pasteCurrentImageSlot(const model::Point& poi
 
 bool PreviewOperationService::arrangeAllSlotsOnCurrentPage(bool reorder, bool inTransaction) {
     return history_->operateWithClearAllHistories([&] {
-        return slotModify_->arrangeAllSlotsOnCurrentPage(reorder, inTransaction) ? MQTResultSuccess
-                                                                                 : MQTResultNothing;
-    }) == MQTResultSuccess;
+        return slotModify_->arrangeAllSlotsOnCurrentPage(reorder, inTransaction)
+                   ? MQTResult::Success
+                   : MQTResult::Nothing;
+    }) == MQTResult::Success;
 }
 
 bool PreviewOperationService::isSelectedCurrentImageSlot(unsigned long index) const {

@@ -23,7 +23,7 @@ PrintSettingOperationService::PrintSettingOperationService(
 void PrintSettingOperationService::clearing(const std::function<void()>& work) {
     history_->operateWithClearAllHistories([&work] {
         work();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

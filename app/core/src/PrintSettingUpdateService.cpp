@@ -10,7 +10,7 @@ namespace qmk::service {
 namespace {
 
 MQTResult takenOrRefused(bool taken) {
-    return taken ? MQTResultSuccess : MQTResultNothing;
+    return taken ? MQTResult::Success : MQTResult::Nothing;
 }
 
 } // namespace
@@ -25,11 +25,11 @@ void PrintSettingUpdateService::changeCurrentPaperSettings(
     LayoutSlotModifyService* slots) {
     operate([&] {
         if (!printer_.changeCurrentPaperSettings(mediaType, paperSourceId, roll)) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         rollPaper.applyNestingRollPaperSize(true, true, slots, true, true, true);
         corrections_.updateMonochromeTone();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -37,10 +37,10 @@ void PrintSettingUpdateService::changeCurrentMediaType(
     const std::shared_ptr<model::MediaTypeData>& mediaType) {
     operate([&] {
         if (!printer_.changeCurrentMediaType(mediaType)) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         corrections_.updateMonochromeTone();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -60,7 +60,7 @@ void PrintSettingUpdateService::updateCustomPaperSizes(
     const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes, bool* changed) {
     operate([&] {
         printer_.updateCustomPaperSizes(sizes, changed);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

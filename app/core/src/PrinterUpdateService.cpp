@@ -23,8 +23,8 @@ bool PrinterUpdateService::changeCurrentPrinter(uint32_t index, RollPaperUpdateS
         const uint32_t widthBefore = printer_.getRollpaperWidthBeforeCurrentPrinterChange();
         printSettingModifier_.prepareForChangingCurrentPrinter();
         bool changed = false;
-        if (printer_.changeCurrentPrinter(index, &changed) != MQTResultSuccess) {
-            return MQTResultNothing;
+        if (printer_.changeCurrentPrinter(index, &changed) != MQTResult::Success) {
+            return MQTResult::Nothing;
         }
         layoutCategory_.updateLayoutCategoryTypes(printer_.isNestingSupported());
         rollPaper.applyNestingRollPaperSize(
@@ -34,8 +34,8 @@ bool PrinterUpdateService::changeCurrentPrinter(uint32_t index, RollPaperUpdateS
         if (changed) {
             corrections_.updateMonochromeTone();
         }
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 bool PrinterUpdateService::updatePrinters(bool keepNotifications, const Completion& completion) {
@@ -48,7 +48,7 @@ bool PrinterUpdateService::updatePrinters(bool keepNotifications, const Completi
         if (completion) {
             completion();
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     if (switchOff) {
         favorite_.setIgnoreUpdateNotifications(false);
@@ -69,7 +69,7 @@ bool PrinterUpdateService::resetCurrentPrinterInfo() {
             changed) {
             corrections_.updateMonochromeTone();
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     if (switchOff) {
         favorite_.setIgnoreUpdateNotifications(false);
@@ -95,7 +95,7 @@ bool PrinterUpdateService::removePrinters(const std::vector<uint32_t>& indexes,
         layoutCategory_.updateLayoutCategoryTypes(printSettingAccessor_.isAvailableNesting());
         printSettingModifier_.updateAfterCurrentPrinterChange();
         corrections_.updateMonochromeTone();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     return true;
 }

@@ -21,7 +21,7 @@ void RegistrationMarksOperationService::updateIsUsingRegistrationMarks(
     bool isUsing, model::IRegistrationMarksModifier& owner) {
     history_->operateWithClearAllHistories([&] {
         marks_->updateIsUsingRegistrationMarks(isUsing, owner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -30,7 +30,7 @@ void RegistrationMarksOperationService::updateRegistrationMarks(
     model::IRegistrationMarksModifier& owner) {
     history_->operateWithClearAllHistories([&] {
         marks_->updateRegistrationMarks(marks, owner);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

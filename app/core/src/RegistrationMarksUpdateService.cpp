@@ -16,7 +16,7 @@ void RegistrationMarksUpdateService::updateRegistrationMarks(
     }
     relationManager_.operateModel([&] {
         target.updateRegistrationMarks(marks);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -24,7 +24,7 @@ void RegistrationMarksUpdateService::updateIsUsingRegistrationMarks(
     bool isUsing, model::IRegistrationMarksModifier& target) {
     relationManager_.operateModel([&] {
         target.updateIsUsingRegistrationMarks(isUsing);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

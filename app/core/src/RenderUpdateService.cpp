@@ -52,7 +52,7 @@ void RenderUpdateService::updateDrawContents() {
     }
     relationManager_.operateModel([this] {
         render_.createDrawContents(*creator_);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

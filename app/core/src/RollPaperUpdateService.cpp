@@ -21,12 +21,12 @@ bool RollPaperUpdateService::changeCurrentRollPaperIndex(int32_t index,
     return relationManager_.operateModel([this, index, &slots] {
         const uint32_t widthBefore = printer_.getRollpaperWidthBeforeCurrentPrinterChange();
         if (!printer_.changeCurrentRollPaperIndex(index)) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         afterRollPaperOptionChanged(slots, static_cast<int64_t>(widthBefore) !=
                                                printSettingAccessor_.getRollPaperWidth());
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 bool RollPaperUpdateService::changeRollPaperOption(
@@ -34,11 +34,11 @@ bool RollPaperUpdateService::changeRollPaperOption(
     bool rollWidthChanged) {
     return relationManager_.operateModel([this, option, &slots, rollWidthChanged] {
         if (!printer_.changeRollPaperOption(option)) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         afterRollPaperOptionChanged(slots, rollWidthChanged);
-        return MQTResultSuccess;
-    }) == MQTResultSuccess;
+        return MQTResult::Success;
+    }) == MQTResult::Success;
 }
 
 void RollPaperUpdateService::afterRollPaperOptionChanged(LayoutSlotModifyService* slots,
@@ -57,11 +57,11 @@ bool RollPaperUpdateService::applyNestingRollPaperSize(bool preview, bool arrang
     }
     if (!ownTransaction) {
         return fitNestingPaper(preview, arrange, slots, arrangement, synchronize) ==
-               MQTResultSuccess;
+               MQTResult::Success;
     }
     return relationManager_.operateModel([&] {
         return fitNestingPaper(preview, arrange, slots, arrangement, synchronize);
-    }) == MQTResultSuccess;
+    }) == MQTResult::Success;
 }
 
 MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
@@ -70,7 +70,7 @@ MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
     const int32_t width = printSettingAccessor_.getRollPaperWidth();
     const auto rect = layout_.calcPaperRect(preview, width > 0 ? static_cast<unsigned>(width) : 0u);
     if (!rect || rect->getWidth() <= 0 || rect->getHeight() <= 0) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     // The sheet's length held within the lengths the printer takes for the
     // roll: the preview's long strip on a printer whose rolls end shorter,
@@ -81,8 +81,8 @@ MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
         length = std::clamp(length, heights.getMin(), heights.getMax());
     }
     const model::Size100mm size(rect->getWidth(), length);
-    if (printSettingModifier_.applyNestingRollPaperSize(size) != MQTResultSuccess) {
-        return MQTResultNothing;
+    if (printSettingModifier_.applyNestingRollPaperSize(size) != MQTResult::Success) {
+        return MQTResult::Nothing;
     }
     if (synchronize) {
         layoutSetting_.synchronizePrintSetting();
@@ -90,7 +90,7 @@ MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
     if (arrange && slots != nullptr) {
         slots->arrangeAllSlotsOnCurrentPage(arrangement, false);
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::service

@@ -20,56 +20,56 @@ TextSettingOperationService::~TextSettingOperationService() = default;
 void TextSettingOperationService::setIsPrintHeaderSettings(bool print) {
     history_->operateWithClearAllHistories([&] {
         texts_->setIsPrintHeaderSettings(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setIsPrintFooterSettings(bool print) {
     history_->operateWithClearAllHistories([&] {
         texts_->setIsPrintFooterSettings(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setHeaderText(const std::string& text) {
     history_->operateWithClearAllHistories([this, copy = text] {
         texts_->setHeaderText(copy);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setFooterText(const std::string& text) {
     history_->operateWithClearAllHistories([this, copy = text] {
         texts_->setFooterText(copy);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setIsPrintPrintSettings(bool print) {
     history_->operateWithClearAllHistories([&] {
         texts_->setIsPrintPrintSettings(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setIsPrintPhotoInfo(bool print) {
     history_->operateWithClearAllHistories([&] {
         texts_->setIsPrintPhotoInfo(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setHeaderFooterPosition(model::HeaderFooterPositionID position) {
     history_->operateWithClearAllHistories([&] {
         texts_->setHeaderFooterPosition(position);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSettingOperationService::setIsAlignPhotoInfoWithHFPosition(bool align) {
     history_->operateWithClearAllHistories([&] {
         texts_->setIsAlignPhotoInfoWithHFPosition(align);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -12,42 +12,42 @@ TextSlotLayoutUpdateService::TextSlotLayoutUpdateService(
 void TextSlotLayoutUpdateService::setIsPrintPrintSettings(bool print) {
     relationManager_.operateModel([&] {
         layout_.setIsPrintPrintSettings(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSlotLayoutUpdateService::setIsPrintPhotoInfo(bool print) {
     relationManager_.operateModel([&] {
         layout_.setIsPrintPhotoInfo(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSlotLayoutUpdateService::setIsPrintHeaderSettings(bool print) {
     relationManager_.operateModel([&] {
         layout_.setIsPrintHeaderSettings(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSlotLayoutUpdateService::setIsPrintFooterSettings(bool print) {
     relationManager_.operateModel([&] {
         layout_.setIsPrintFooterSettings(print);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSlotLayoutUpdateService::setHeaderText(const std::string& text) {
     relationManager_.operateModel([this, copy = text] {
         layout_.setHeaderText(copy);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSlotLayoutUpdateService::setFooterText(const std::string& text) {
     relationManager_.operateModel([this, copy = text] {
         layout_.setFooterText(copy);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -56,14 +56,14 @@ void TextSlotLayoutUpdateService::setHeaderFooterPosition(model::HeaderFooterPos
         layout_.setHeaderFooterPosition(position);
         layout_.setCurrentPageDirection(
             layout_.pageDirectionBasedOnPaperOrientationAndHeaderFooterPosition());
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
 void TextSlotLayoutUpdateService::setIsAlignPhotoInfoWithHFPosition(bool align) {
     relationManager_.operateModel([&] {
         layout_.setIsAlignPhotoInfoWithHFPosition(align);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -25,7 +25,7 @@ void ThumbnailUpdateService::updateImages(const std::vector<std::shared_ptr<mode
         const int splitCount = frameSetting ? frameSetting->getCurrentImageSplitCount() : 0;
         thumbnail_.updateImges(cacheSystem_, images, creator, category, wholePreview, splitCount,
                                recreate);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

@@ -30,7 +30,7 @@ void ToneCurveWatch::proxyObserverRecievePropertyChanged(ProxyObserver* proxy, P
     if (auto service = context_.container->operationHistoryService()) {
         service->operateWithClearAllHistories([this] {
             toneCurveUpdated();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 }

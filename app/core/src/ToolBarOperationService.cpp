@@ -18,7 +18,7 @@ ToolBarOperationService::~ToolBarOperationService() = default;
 void ToolBarOperationService::changeIsSoftProofing(bool on) {
     history_->operateWithClearAllHistories([&] {
         colorManagement_.changeIsSoftProofing(on);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 

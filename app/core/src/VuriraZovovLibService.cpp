@@ -23,11 +23,11 @@ MQTResult VuriraZovovLibService::sync(const dp::print::PrintSettingID* ids) {
     if (relationManager_ != nullptr) {
         return relationManager_->operateModel([this, ids] {
             doSync(ids);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
     doSync(ids);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult VuriraZovovLibService::doSync(const dp::print::PrintSettingID* ids) {
@@ -36,7 +36,7 @@ MQTResult VuriraZovovLibService::doSync(const dp::print::PrintSettingID* ids) {
     // back what the library holds.
     static_cast<void>(dp::print::PrinterManager::instance().setPrintSettings(settings, true));
     model::DpPrintSettingManager().fetchAll(printSetting_);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 dp::print::AllPrintSetting

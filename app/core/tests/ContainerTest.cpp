@@ -98,12 +98,12 @@ TEST_F(ServiceContainer, AServiceRunningAnotherInsideItsTransactionUpdatesOnceAt
         container->operationHistoryService()->operateWithClearAllHistories([&] {
             container->operationHistoryService()->operateWithClearAllHistories([&] {
                 tracked.of(ModelTypeId::Layout).change(1);
-                return MQTResultSuccess;
+                return MQTResult::Success;
             });
             ranInside = updater.ran;
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         });
-    EXPECT_EQ(result, MQTResultNothing);
+    EXPECT_EQ(result, MQTResult::Nothing);
     EXPECT_TRUE(ranInside.empty());
     EXPECT_EQ(updater.ran, (std::vector<int>{8, 12, 15, 16, 18}));
 }
@@ -113,11 +113,11 @@ TEST_F(ServiceContainer, ClearsTheUndoHistoryUnlessThePredicateRefuses) {
     const auto service = tracked.context.makeServiceContainer(nullptr)->operationHistoryService();
     history.push(std::make_unique<model::Memento>(nullptr));
     EXPECT_EQ(service->operateWithClearAllHistories(
-                  [] { return MQTResultNothing; },
-                  [](MQTResult result) { return result == MQTResultSuccess; }),
-              MQTResultNothing);
+                  [] { return MQTResult::Nothing; },
+                  [](MQTResult result) { return result == MQTResult::Success; }),
+              MQTResult::Nothing);
     EXPECT_EQ(history.size(), 1u);
-    EXPECT_EQ(service->operateWithClearAllHistories(nullptr), MQTResultInvalidParameter);
+    EXPECT_EQ(service->operateWithClearAllHistories(nullptr), MQTResult::InvalidParameter);
     EXPECT_EQ(history.size(), 0u);
 }
 

@@ -25,7 +25,7 @@ class OperationCounter : public model::IModelRelationManager {
 public:
     MQTResult operateModel(const model::ModelOperation& operation) override {
         ++operations;
-        return operation ? operation() : MQTResultInvalidParameter;
+        return operation ? operation() : MQTResult::InvalidParameter;
     }
     int operations = 0;
 };

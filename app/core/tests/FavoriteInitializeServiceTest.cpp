@@ -50,7 +50,7 @@ public:
     MQTResult applyCurrentFavoriteToAllSerializables() override {
         applied.push_back(current);
         const auto it = results.find(current);
-        return it == results.end() ? MQTResultSuccess : it->second;
+        return it == results.end() ? MQTResult::Success : it->second;
     }
     void changeCurrentToCustom(bool force) override {
         EXPECT_TRUE(force);
@@ -110,7 +110,7 @@ TEST(FavoriteInitializeService, FallsBackFromAFavoriteThatDoesNotApplyFinallyToT
          1,
          "F",
          true,
-         {{"F", MQTResultFavoriteSubstituted}},
+         {{"F", MQTResult::FavoriteSubstituted}},
          {"F"},
          "custom",
          {}},
@@ -118,7 +118,7 @@ TEST(FavoriteInitializeService, FallsBackFromAFavoriteThatDoesNotApplyFinallyToT
          1,
          "F",
          true,
-         {{"F", MQTResultFavoriteNotApplied}},
+         {{"F", MQTResult::FavoriteNotApplied}},
          {"F", "default"},
          "default",
          {}},
@@ -126,7 +126,7 @@ TEST(FavoriteInitializeService, FallsBackFromAFavoriteThatDoesNotApplyFinallyToT
          1,
          "relation",
          true,
-         {{"relation", MQTResultFavoriteNotApplied}},
+         {{"relation", MQTResult::FavoriteNotApplied}},
          {"relation", "F"},
          "F",
          {"relation"}},
@@ -134,7 +134,7 @@ TEST(FavoriteInitializeService, FallsBackFromAFavoriteThatDoesNotApplyFinallyToT
          1,
          "relation",
          false,
-         {{"relation", MQTResultFavoriteNotApplied}},
+         {{"relation", MQTResult::FavoriteNotApplied}},
          {"relation", "default"},
          "default",
          {"relation"}},
@@ -142,7 +142,7 @@ TEST(FavoriteInitializeService, FallsBackFromAFavoriteThatDoesNotApplyFinallyToT
          1,
          "relation",
          true,
-         {{"relation", MQTResultDiskWrite}, {"F", MQTResultFavoriteNotApplied}},
+         {{"relation", MQTResult::DiskWrite}, {"F", MQTResult::FavoriteNotApplied}},
          {"relation", "F", "default"},
          "default",
          {"relation"}},
@@ -150,7 +150,7 @@ TEST(FavoriteInitializeService, FallsBackFromAFavoriteThatDoesNotApplyFinallyToT
          1,
          "F",
          false,
-         {{"F", MQTResultFavoriteNotApplied}, {"default", MQTResultFavoriteNotApplied}},
+         {{"F", MQTResult::FavoriteNotApplied}, {"default", MQTResult::FavoriteNotApplied}},
          {"F", "default"},
          "default",
          {}},

@@ -23,7 +23,7 @@ protected:
             for (const int32_t property : properties) {
                 tracked.of(type).change(property);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 
@@ -34,11 +34,11 @@ protected:
 const std::vector<int> kPrintSettingFollowUps = {6, 7, 9, 10, 16, 17, 18};
 
 TEST_F(ModelOperations, AnEmptyOperationGivesFiveAndTracksNothing) {
-    EXPECT_EQ(updater.operateModel(nullptr), MQTResultInvalidParameter);
+    EXPECT_EQ(updater.operateModel(nullptr), MQTResult::InvalidParameter);
     EXPECT_FALSE(tracked.context.statusManager->isObserving());
     EXPECT_TRUE(updater.ran.empty());
-    EXPECT_EQ(updater.operateModel([] { return MQTResultFavoriteSubstituted; }),
-              MQTResultFavoriteSubstituted);
+    EXPECT_EQ(updater.operateModel([] { return MQTResult::FavoriteSubstituted; }),
+              MQTResult::FavoriteSubstituted);
     EXPECT_TRUE(updater.ran.empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(ModelOperations, FollowUpsThatChangeModelsAreMergedInAscendingOrder) {
     updater.effects[MediatorFunction::UpdateColorManagement] = [this] {
         updater.operateModel([this] {
             tracked.of(Type::ColorManagement).change(1);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     };
     change(Type::PrintSetting, {1});
@@ -95,7 +95,7 @@ TEST_F(ModelOperations, AChainThatKeepsFeedingItselfStopsAfterThirtyEightFollowU
     updater.effects[MediatorFunction::UpdateCanPrint] = [this] {
         updater.operateModel([this] {
             tracked.of(Type::Layout).change(1);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     };
     change(Type::Layout, {1});
@@ -113,11 +113,11 @@ TEST_F(ModelOperations, NestedOperationsUpdateOnceAtTheOuterEnd) {
     updater.operateModel([&] {
         updater.operateModel([&] {
             tracked.of(Type::PrintSetting).change(1);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ranInside = updater.ran;
         tracked.of(Type::CorrectionSetting).change(1);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     EXPECT_TRUE(ranInside.empty());
     EXPECT_EQ(updater.ran, (std::vector<int>{6, 7, 9, 10, 15, 16, 17, 18}));

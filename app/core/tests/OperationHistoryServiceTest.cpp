@@ -21,7 +21,7 @@ class CountingRelationManager : public model::IModelRelationManager {
 public:
     MQTResult operateModel(const model::ModelOperation& operation) override {
         if (!operation) {
-            return MQTResultInvalidParameter;
+            return MQTResult::InvalidParameter;
         }
         ++operations;
         ++depth;
@@ -47,9 +47,9 @@ public:
     explicit SnapshotFavorite(const CountingRelationManager& relations)
         : relations_(relations) {}
     void setIgnoreUpdateNotifications(bool ignore) override { ignoring = ignore; }
-    MQTResult registerCurrentSetting(const std::string&) override { return MQTResultNothing; }
+    MQTResult registerCurrentSetting(const std::string&) override { return MQTResult::Nothing; }
     MQTResult changeCurrentFavorite(model::FavoriteTypeID, const std::string&) override {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     std::pair<bool, bool> updateFavorites(const std::vector<std::shared_ptr<model::FavoriteInfo>>&,
                                           model::favorite::FavoriteInfoData*) override {
@@ -89,7 +89,7 @@ protected:
         return OperationHistoryService(relations, *history, &favorite, &category, &printSetting);
     }
     // An edit of the document through the undoable wrapper.
-    MQTResult edit(MQTResult result = MQTResultSuccess) {
+    MQTResult edit(MQTResult result = MQTResult::Success) {
         return service().operateWithRecordHistory([this, result] {
             ++favorite.document;
             return result;
@@ -127,7 +127,7 @@ TEST_F(OperationHistoryServiceTest, RecordsOnlyWhereTheSnapshotsFitBack) {
         printSetting.fitRoll = c.fitRoll;
         printSetting.borderless = c.borderless;
         EXPECT_EQ(service().canRecord(), c.records);
-        EXPECT_EQ(edit(), MQTResultSuccess);
+        EXPECT_EQ(edit(), MQTResult::Success);
         EXPECT_EQ(history->size(), c.records ? 1u : 0u);
         service().undo();
         EXPECT_EQ(favorite.applied.size(), c.records ? 1u : 0u);
@@ -135,10 +135,10 @@ TEST_F(OperationHistoryServiceTest, RecordsOnlyWhereTheSnapshotsFitBack) {
 }
 
 TEST_F(OperationHistoryServiceTest, KeepsTheSnapshotWhateverTheOperationAnswers) {
-    EXPECT_EQ(edit(MQTResultFavoriteNotApplied), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(edit(MQTResult::FavoriteNotApplied), MQTResult::FavoriteNotApplied);
     EXPECT_EQ(history->size(), 1u);
-    EXPECT_EQ(service().operateWithRecordHistory(nullptr), MQTResultInvalidParameter);
-    EXPECT_EQ(service().continuousOperateWithRecordHistory(nullptr), MQTResultInvalidParameter);
+    EXPECT_EQ(service().operateWithRecordHistory(nullptr), MQTResult::InvalidParameter);
+    EXPECT_EQ(service().continuousOperateWithRecordHistory(nullptr), MQTResult::InvalidParameter);
     EXPECT_EQ(history->size(), 1u);
     favorite.refuseSnapshots = true; // the favourite is being changed
     edit();
@@ -151,7 +151,7 @@ TEST_F(OperationHistoryServiceTest, AGestureIsOneEntryAndAnEditDuringItClosesItF
     for (int step = 0; step < 3; ++step) {
         service().continuousOperateWithRecordHistory([this] {
             ++favorite.document;
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
     EXPECT_EQ(history->size(), 0u);
@@ -163,7 +163,7 @@ TEST_F(OperationHistoryServiceTest, AGestureIsOneEntryAndAnEditDuringItClosesItF
     service().startContinuousMode();
     service().continuousOperateWithRecordHistory([this] {
         ++favorite.document;
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     edit();
     EXPECT_EQ(history->size(), 3u);
@@ -176,21 +176,21 @@ TEST_F(OperationHistoryServiceTest, AGestureIsOneEntryAndAnEditDuringItClosesItF
 
 TEST_F(OperationHistoryServiceTest, ClearingFollowsThePredicateAndSparesAnAppliedSnapshot) {
     edit();
-    const auto onSuccess = [](MQTResult result) { return result == MQTResultSuccess; };
-    EXPECT_EQ(service().operateWithClearAllHistories([] { return MQTResultFavoriteNotApplied; },
+    const auto onSuccess = [](MQTResult result) { return result == MQTResult::Success; };
+    EXPECT_EQ(service().operateWithClearAllHistories([] { return MQTResult::FavoriteNotApplied; },
                                                      onSuccess),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     EXPECT_EQ(history->size(), 1u);
     favorite.applying = true;
-    service().operateWithClearAllHistories([] { return MQTResultSuccess; });
+    service().operateWithClearAllHistories([] { return MQTResult::Success; });
     service().clearAllHistories();
     EXPECT_EQ(history->size(), 1u);
     favorite.applying = false;
-    EXPECT_EQ(service().operateWithClearAllHistories(nullptr), MQTResultInvalidParameter);
+    EXPECT_EQ(service().operateWithClearAllHistories(nullptr), MQTResult::InvalidParameter);
     EXPECT_EQ(history->size(), 0u);
     edit();
-    EXPECT_EQ(service().operateWithClearAllHistories([] { return MQTResultSuccess; }, onSuccess),
-              MQTResultSuccess);
+    EXPECT_EQ(service().operateWithClearAllHistories([] { return MQTResult::Success; }, onSuccess),
+              MQTResult::Success);
     EXPECT_EQ(history->size(), 0u);
 }
 

@@ -4,6 +4,7 @@
 #include "FilterImageCreator.h"
 #include "IplImageUtility.h"
 #include "ToneCurve.h"
+#include "ipl/IplLimits.h"
 
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace {
 
 bool inRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
+}
+
+bool inCorrectionRange(int v) {
+    return inRange(v, kIplCorrectionMin, kIplCorrectionMax);
 }
 
 bool isMonochrome(uint32_t mode) {
@@ -80,16 +85,18 @@ int32_t ColorAdjustmentProcessor::validateParam(const IplImage& input) {
     if ((mode == kIplColorPreview || mode == kIplMonochromePreview) && cs != kIplRGB8)
         return kIplInvalid;
     if (!isMonochrome(mode)) {
-        if (!inRange(param_.colorBalanceC, -50, 50) || !inRange(param_.colorBalanceM, -50, 50) ||
-            !inRange(param_.colorBalanceY, -50, 50) || param_.darkerTone > 4)
+        if (!inCorrectionRange(param_.colorBalanceC) || !inCorrectionRange(param_.colorBalanceM) ||
+            !inCorrectionRange(param_.colorBalanceY) || param_.darkerTone > kIplDarkerToneMax)
             return kIplInvalid;
     } else {
         const auto& m = param_.monochrome;
-        if (!inRange(m.highlight, -50, 50) || !inRange(m.shadow, -50, 50) || m.darkerTone > 4 ||
-            !inRange(m.monochromeX, -100, 100) || !inRange(m.monochromeY, -50, 50))
+        if (!inCorrectionRange(m.highlight) || !inCorrectionRange(m.shadow) ||
+            m.darkerTone > kIplDarkerToneMax ||
+            !inRange(m.monochromeX, kIplMonochromeXMin, kIplMonochromeXMax) ||
+            !inCorrectionRange(m.monochromeY))
             return kIplInvalid;
     }
-    if (!inRange(param_.brightness, -50, 50) || !inRange(param_.contrast, -50, 50))
+    if (!inCorrectionRange(param_.brightness) || !inCorrectionRange(param_.contrast))
         return kIplInvalid;
     // The library reads every row of the buffer.
     if (!IplImageUtility::holdsAllRows(input))

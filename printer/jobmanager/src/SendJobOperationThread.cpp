@@ -1,6 +1,7 @@
 // The worker of a network send.
 #include "dp/jobmanager/SendJobOperationThread.h"
 
+#include <cassert>
 #include <utility>
 
 namespace dp {
@@ -87,7 +88,9 @@ std::uint32_t SendJobOperationThread::addRequest(const std::function<void()>& fu
     return id;
 }
 
-bool SendJobOperationThread::isPendingLocked(std::uint32_t id) const {
+bool SendJobOperationThread::isPendingLocked(std::uint32_t id,
+                                             const std::unique_lock<std::mutex>& held) const {
+    assert(held.owns_lock() && held.mutex() == &mutex_ && "the requests are read under their lock");
     if (currentRequestId_ == id) {
         return true;
     }
@@ -101,8 +104,8 @@ bool SendJobOperationThread::isPendingLocked(std::uint32_t id) const {
 
 void SendJobOperationThread::waitForRequestComplete(std::uint32_t id) {
     clock_->waitUntil(SendClock::TimePoint::max(), [this, id] {
-        std::lock_guard guard(mutex_);
-        return disposed_ || !isPendingLocked(id);
+        std::unique_lock held(mutex_);
+        return disposed_ || !isPendingLocked(id, held);
     });
 }
 

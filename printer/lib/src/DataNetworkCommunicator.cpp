@@ -16,7 +16,6 @@ namespace dp {
 namespace {
 
 constexpr std::size_t kChunkSize = 65536;
-constexpr Result kTimedOut = 5;
 
 const char* const kServerPaths[] = {
     "/tenzo/ij/command1/port1", "/tenzo/ij/command2/port1", "/tenzo/ij/command2/port2",
@@ -333,7 +332,7 @@ Result DataNetworkCommunicator::recieveData(std::uint8_t** data, std::size_t* le
     };
     for (;;) {
         if (deadline && Clock::now() >= *deadline) {
-            return fail(kTimedOut);
+            return fail(ResultTimedOut);
         }
         auto* chunk = static_cast<std::uint8_t*>(std::calloc(1, kChunkSize));
         if (chunk == nullptr) {

@@ -488,7 +488,7 @@ TEST_F(PrintSettingManagerTest, SavedSetsApplyInOrderAndReportRefusals) {
     EXPECT_EQ(settings->setSettings(refused, true), ResultSomeValuesRefused);
     EXPECT_EQ(settings->papersize().currentValue(), "iso_a3_297x420mm");
     ASSERT_TRUE(settings->setPaperSize(kManagerA4));
-    EXPECT_EQ(settings->setSettings(refused, false), ResultValueRefused);
+    EXPECT_EQ(settings->setSettings(refused, false), ResultOperationFailed);
     EXPECT_EQ(settings->papersize().currentValue(), kManagerA4);
     EXPECT_TRUE(settings->printQuality().getUseFinestQuality());
 
@@ -585,7 +585,7 @@ TEST_F(PrintSettingManagerTest, PaperSettingsTakeTheRollWidthsTheStatusReports) 
     EXPECT_EQ(settings->setPaperSettings("A", "ROLL_02", RollMediaWidth::Roll44in), ResultSuccess);
     EXPECT_EQ(settings->rollMediaWidth().currentValue(), RollMediaWidth::Roll10in);
     EXPECT_EQ(settings->setPaperSettings("SheetOnly", "ROLL_01", RollMediaWidth::Roll10in),
-              ResultValueRefused);
+              ResultOperationFailed);
     EXPECT_EQ(settings->media().currentValue(), "SheetOnly");
     // A custom width that does not come out as asked goes back to the default.
     ASSERT_TRUE(settings->setMedia("A"));

@@ -76,7 +76,7 @@ TEST_F(ApplicationServices, EditsThatCannotBeUndoneEmptyTheHistoryAlsoWhenTheyCh
         {"a frame setting outside gallery wrap",
          [](const auto& o, auto&) {
              EXPECT_EQ(o.gwFrameSettingOperationService()->changeHasFoldLine(false),
-                       MQTResultSuccess);
+                       MQTResult::Success);
          }},
         {"an empty slot with sorting on a full page",
          [](const auto& o, auto&) {
@@ -99,12 +99,12 @@ TEST_F(ApplicationServices, AUseCountTheImagesCannotTakeIsReportedAndStillEmptie
     // More uses than an image may have.
     EXPECT_EQ(operations().thumbnailOperationService()->changeThumbnailImageCount(
                   photo, ImageRoot::kMaxCountPerImage + 1),
-              MQTResultNoPageAdded);
+              MQTResult::NoPageAdded);
     EXPECT_EQ(history().size(), 0u);
 
     keepSnapshot();
     EXPECT_EQ(operations().thumbnailOperationService()->changeThumbnailImageCount(photo, 1),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(uses(photo), 1);
     EXPECT_EQ(history().size(), 0u);
 }

@@ -118,7 +118,7 @@ public:
     bool canPasteImageSlotOnCurrentPage(bool) const override { return false; }
     bool canPasteImageSlotsOnCurrentPage() const override { return false; }
     MQTResult pasteImageSlot(const ImageIDSets&, const Point&, const ILayoutSlotSorter&) override {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     void rotateCurrentImageSlot(RotateOperation) override {}
     void rotateCurrentImage(RotateOperation) override {}
@@ -177,14 +177,14 @@ TEST_F(ColorOperations, AToneCurveFileChangingThreeCurvesUpdatesTheFavoriteOnce)
     curves().getGreen()->insertAnchor(1, 96, 70);
     curves().getBlue()->insertAnchor(1, 160, 190);
     const std::string path = curveFile("three.pcv");
-    ASSERT_EQ(mediator_->saveToToneCurveFile(path), MQTResultSuccess);
+    ASSERT_EQ(mediator_->saveToToneCurveFile(path), MQTResult::Success);
     const auto edited = curves().clone();
     mediator_->resetToneCurves();
     ASSERT_FALSE(curves().isEqual(*edited));
 
     recordUndoStep();
     hooks_.asked.clear();
-    EXPECT_EQ(mediator_->loadFromToneCurveFile(path), MQTResultSuccess);
+    EXPECT_EQ(mediator_->loadFromToneCurveFile(path), MQTResult::Success);
     EXPECT_TRUE(curves().isEqual(*edited));
     EXPECT_EQ(hooks_.count(9), 1);
     EXPECT_EQ(model_->getOperationHistory()->size(), 0u);
@@ -204,7 +204,7 @@ TEST_F(ColorOperations, ResettingCurvesAtTheirDefaultsUpdatesNothing) {
 TEST_F(ColorOperations, ABadToneCurveFileAnswersTheReadersFailureAndChangesNoCurve) {
     curves().getRed()->insertAnchor(1, 64, 80);
     const std::string good = curveFile("good.pcv");
-    ASSERT_EQ(mediator_->saveToToneCurveFile(good), MQTResultSuccess);
+    ASSERT_EQ(mediator_->saveToToneCurveFile(good), MQTResult::Success);
     mediator_->resetToneCurves();
     struct Case {
         const char* name;
@@ -228,11 +228,11 @@ TEST_F(ColorOperations, ABadToneCurveFileAnswersTheReadersFailureAndChangesNoCur
         c.make(good, path);
         const auto before = curves().clone();
         // What the reader answers for this file.
-        const int expected = curves().clone()->load(path, true);
-        ASSERT_NE(expected, 0);
+        const MQTResult expected = curves().clone()->load(path, true);
+        ASSERT_NE(expected, MQTResult::Success);
         recordUndoStep();
         hooks_.asked.clear();
-        EXPECT_EQ(mediator_->loadFromToneCurveFile(path), static_cast<MQTResult>(expected));
+        EXPECT_EQ(mediator_->loadFromToneCurveFile(path), expected);
         EXPECT_TRUE(curves().isEqual(*before));
         EXPECT_EQ(hooks_.count(9), 0);
         EXPECT_EQ(model_->getOperationHistory()->size(), 0u);
@@ -240,7 +240,7 @@ TEST_F(ColorOperations, ABadToneCurveFileAnswersTheReadersFailureAndChangesNoCur
     // A file that cannot be written answers 9 and keeps the history.
     recordUndoStep();
     EXPECT_EQ(mediator_->saveToToneCurveFile((folder_ / "no-such" / "x.pcv").string()),
-              MQTResultDiskWrite);
+              MQTResult::DiskWrite);
     EXPECT_EQ(model_->getOperationHistory()->size(), 1u);
 }
 

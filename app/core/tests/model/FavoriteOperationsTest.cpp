@@ -124,7 +124,7 @@ TEST_F(FavoriteOperations, WithoutARegisteredPrinterTheStartUpAppliesThePrinterD
     {
         const auto model = startModel();
         useDriverColorMode(*model);
-        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResultSuccess);
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResult::Success);
         model->endProcessing();
     }
     {
@@ -151,7 +151,7 @@ TEST_F(FavoriteOperations,
     const auto model = startModel();
     const auto favorite = model->getFavorite();
     useDriverColorMode(*model);
-    ASSERT_EQ(favorite->registerCurrentSetting("F"), MQTResultSuccess);
+    ASSERT_EQ(favorite->registerCurrentSetting("F"), MQTResult::Success);
     const std::string fileName = favorite->getCurrentFavorite()->getFileName();
     struct Case {
         const char* name;
@@ -161,9 +161,9 @@ TEST_F(FavoriteOperations,
         int followUps;
     };
     const std::vector<Case> cases = {
-        {"applies, notifications on", fileName, false, MQTResultSuccess, 1},
-        {"applies, notifications already off", fileName, true, MQTResultSuccess, 1},
-        {"not found", "Favorite_missing.xml", false, MQTResultFavoriteNotApplied, 0},
+        {"applies, notifications on", fileName, false, MQTResult::Success, 1},
+        {"applies, notifications already off", fileName, true, MQTResult::Success, 1},
+        {"not found", "Favorite_missing.xml", false, MQTResult::FavoriteNotApplied, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,10 +192,10 @@ TEST_F(FavoriteOperations,
     // Through the mediator the chosen favourite stays current: its own
     // follow-ups do not make it the custom one.
     EXPECT_EQ(model->getMediator()->changeCurrentFavorite(FavoriteTypeRegistered, fileName),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(favorite->getCurrentFavorite()->getFileName(), fileName);
     EXPECT_EQ(model->getMediator()->changeCurrentFavorite(FavoriteTypeRegistered, "nope.xml"),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
 }
 
 TEST_F(FavoriteOperations, ARegistrationThroughTheFavoriteAreaKeepsTheUndoHistoryWhenItFails) {
@@ -211,8 +211,8 @@ TEST_F(FavoriteOperations, ARegistrationThroughTheFavoriteAreaKeepsTheUndoHistor
         MQTResult result;
         size_t historyAfter;
     };
-    for (const Case c : {Case{"the folder cannot be written", true, MQTResultDiskWrite, 1u},
-                         Case{"registered", false, MQTResultSuccess, 0u}}) {
+    for (const Case c : {Case{"the folder cannot be written", true, MQTResult::DiskWrite, 1u},
+                         Case{"registered", false, MQTResult::Success, 0u}}) {
         SCOPED_TRACE(c.name);
         model->getOperationHistory()->clear();
         container(*model).operationHistoryService()->recordCurrentHistory();
@@ -311,7 +311,7 @@ TEST_F(FavoriteOperations, TheResetAfterTheFirstPrinterLeavesTheStartingFlagAsFo
     }
     const auto model = startModel();
     useDriverColorMode(*model);
-    ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResultSuccess);
+    ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResult::Success);
     ASSERT_FALSE(model->getFavorite()->isCurrentFavoritePrinterDefault());
     model->getMediator()->maintainFavoriteAtFirstTime();
     EXPECT_FALSE(model->getMediator()->isStarting());
@@ -323,7 +323,7 @@ TEST_F(FavoriteOperations, RemovingAFavoriteRefreshesThePreviewEvenWhenNothingWe
     const auto model = startModel();
     const auto favorite = model->getFavorite();
     useDriverColorMode(*model);
-    ASSERT_EQ(favorite->registerCurrentSetting("F"), MQTResultSuccess);
+    ASSERT_EQ(favorite->registerCurrentSetting("F"), MQTResult::Success);
     const std::string fileName = favorite->getCurrentFavorite()->getFileName();
     const size_t listed = favorite->getFavorites().size();
     struct Case {
@@ -350,7 +350,7 @@ TEST_F(FavoriteOperations, AHandOffThatDoesNotApplyGivesWayToTheFavoriteTheListN
     {
         const auto model = startModel();
         useDriverColorMode(*model);
-        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResultSuccess);
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("F"), MQTResult::Success);
         fileName = model->getFavorite()->getCurrentFavorite()->getFileName();
         model->endProcessing();
     }

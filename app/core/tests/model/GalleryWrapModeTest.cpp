@@ -146,25 +146,25 @@ protected:
     // of that index (none for an index without an image).
     std::shared_ptr<MainModel> startInGalleryWrap(int imageIndex = 0) {
         // Each model's start-up takes the presets read before it.
-        EXPECT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-        EXPECT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+        EXPECT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
+        EXPECT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
         auto model = createModel();
         model->initializeAtStartup();
         const std::vector<std::string> paths = {files_.writeFile("a.jpg", files_.plainJpeg()),
                                                 files_.writeFile("b.jpg", files_.plainJpeg())};
         const auto mediator = model->getMediator();
         EXPECT_EQ(mediator->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                ImportFileData(paths, nullptr), 1, nullptr, nullptr));
+            return model->getImageRoot()->importFiles(ImportFileData(paths, nullptr), 1, nullptr,
+                                                      nullptr);
         }),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         EXPECT_EQ(model->getImageRoot()->mainImages().size(), 2u);
         mediator->operateModel([&] {
             model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryGalleryWrap);
             // What the start-up favourite gives the frame setting.
             model->getGalleryWrap()->getFrameSetting()->setDefault();
             mediator->startGalleryWrap(kCategoryStandard, imageIndex, false);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         return model;
     }
@@ -296,7 +296,7 @@ TEST_F(GalleryWrapMode, TheFrameSetSizeIsTheFramesForFlatSidesAndTheOuterSizeFor
     for (const auto& effect : effects) {
         SCOPED_TRACE(static_cast<int>(effect->getType()));
         auto service = images(*model);
-        ASSERT_EQ(frameSetting->changeCurrentFrameSideEffect(effect, *service), MQTResultSuccess);
+        ASSERT_EQ(frameSetting->changeCurrentFrameSideEffect(effect, *service), MQTResult::Success);
         const auto* frameSet = gallery->getFrameSetAccessor();
         const Size outer = frameSet->getOuterSize();
         const Size frames = frameSet->getFramesCircumscribedSize();
@@ -361,13 +361,13 @@ TEST_F(GalleryWrapMode, FrameSettingChangesReFitTheImageOnlyOnTheResultsThatAllo
                               service::GWImageRootImageUpdateService& i,
                               MainModel&) { return s.changeCurrentFrameThickness(2000, i); };
     const Case cases[] = {
-        {"side effect, 0", sideEffect, MQTResultSuccess, true},
-        {"side effect, 28", sideEffect, MQTResultImageSizeFrameNotAllowed, false},
-        {"frame size, 0", frameSize, MQTResultSuccess, true},
-        {"frame size, 28", frameSize, MQTResultImageSizeFrameNotAllowed, false},
-        {"fold line, 28", foldLine, MQTResultImageSizeFrameNotAllowed, true},
-        {"thickness, 28", thickness, MQTResultImageSizeFrameNotAllowed, true},
-        {"thickness, refused", thickness, MQTResultNothing, false},
+        {"side effect, 0", sideEffect, MQTResult::Success, true},
+        {"side effect, 28", sideEffect, MQTResult::ImageSizeFrameNotAllowed, false},
+        {"frame size, 0", frameSize, MQTResult::Success, true},
+        {"frame size, 28", frameSize, MQTResult::ImageSizeFrameNotAllowed, false},
+        {"fold line, 28", foldLine, MQTResult::ImageSizeFrameNotAllowed, true},
+        {"thickness, 28", thickness, MQTResult::ImageSizeFrameNotAllowed, true},
+        {"thickness, refused", thickness, MQTResult::Nothing, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,14 +388,14 @@ TEST_F(GalleryWrapMode, FrameSettingChangesReFitTheImageOnlyOnTheResultsThatAllo
 TEST_F(GalleryWrapMode, ASplitTheFrameSizeCannotKeepFallsBackToTheDefaultFrameSize) {
     const auto model = startInGalleryWrap();
     AnsweringGalleryWrap gallery(*model->getGalleryWrap());
-    gallery.answer = MQTResultImageSizeFrameNotAllowed;
-    gallery.defaultFrameSizeAnswer = MQTResultNothing;
+    gallery.answer = MQTResult::ImageSizeFrameNotAllowed;
+    gallery.defaultFrameSizeAnswer = MQTResult::Nothing;
     service::GWFrameSettingUpdateService service(*model->getMediator(), gallery,
                                                  *model->getLayoutCategoryType());
     auto imageService = images(*model);
     imageService->changeFrameSetPosition(0.5, centerOf(*model));
     EXPECT_EQ(service.changeCurrentImageSplit(splitWithParts(*model, 2), *imageService),
-              MQTResultNothing);
+              MQTResult::Nothing);
     EXPECT_EQ(gallery.defaultFrameSizeCalls, 1);
     // Re-fitted and split whatever the fallback answered.
     EXPECT_NE(scaleOf(*model), 0.5);
@@ -408,7 +408,7 @@ TEST_F(GalleryWrapMode, OutsideGalleryWrapAFrameSettingChangeAnswersZeroAndChang
     const auto setting = model->getGalleryWrap()->getFrameSetting();
     ASSERT_TRUE(setting->hasFoldLine());
     const auto service = model->getMediator()->serviceContainer()->gwFrameSettingUpdateService();
-    EXPECT_EQ(service->changeHasFoldLine(false, *images(*model)), MQTResultSuccess);
+    EXPECT_EQ(service->changeHasFoldLine(false, *images(*model)), MQTResult::Success);
     EXPECT_TRUE(setting->hasFoldLine());
 }
 
@@ -460,14 +460,14 @@ TEST_F(GalleryWrapMode, FavouritesEnterRestartAndLeaveTheMode) {
         thickness->setDisplayName("Thickness " +
                                   std::to_string(static_cast<int>(thickness->getId())));
     }
-    ASSERT_EQ(favorite->registerCurrentSetting("Wrap A"), MQTResultSuccess);
+    ASSERT_EQ(favorite->registerCurrentSetting("Wrap A"), MQTResult::Success);
     const std::string wrapA = favorite->getCurrentFavorite()->getFileName();
-    ASSERT_EQ(favorite->registerCurrentSetting("Wrap B"), MQTResultSuccess);
+    ASSERT_EQ(favorite->registerCurrentSetting("Wrap B"), MQTResult::Success);
     const std::string wrapB = favorite->getCurrentFavorite()->getFileName();
     ASSERT_NE(wrapA, wrapB);
 
     // Leaving: the printer default's standard layout stops the mode.
-    ASSERT_EQ(mediator->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
+    ASSERT_EQ(mediator->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResult::Success);
     EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
     EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
     EXPECT_EQ(targets(), 0);
@@ -475,7 +475,7 @@ TEST_F(GalleryWrapMode, FavouritesEnterRestartAndLeaveTheMode) {
     // Entering: the mode starts without an image.
     // Applied, or applied with a substitute for what the frame set cannot take.
     const auto applied = [](MQTResult result) {
-        return result == MQTResultSuccess || result == MQTResultFavoriteSubstituted;
+        return result == MQTResult::Success || result == MQTResult::FavoriteSubstituted;
     };
     ASSERT_TRUE(applied(mediator->changeCurrentFavorite(FavoriteTypeRegistered, wrapA)));
     EXPECT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
@@ -499,7 +499,7 @@ TEST_F(GalleryWrapMode, LeavingGalleryWrapWhileAFavouriteIsAppliedStopsTheMode) 
         model->getLayoutCategoryType()->setCurrentLayoutCategory(kCategoryStandard);
         mediator->onCurrentLayoutCategoryTypeChangedInApplyingFavorite(kCategoryGalleryWrap,
                                                                        kCategoryStandard);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     EXPECT_EQ(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
     for (const auto& image : model->getImageRoot()->mainImages()) {
@@ -542,7 +542,7 @@ TEST_F(GalleryWrapMode, SwitchingThePreviewTypeLeavesTheFavouritesNotificationsA
                       ->serviceContainer()
                       ->gwPreviewTypeUpdateService()
                       ->updatePreviewType(kGWPrintPreview),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         EXPECT_EQ(model->getGalleryWrap()->gwPreviewType(), kGWPrintPreview);
         EXPECT_EQ(favorite->isIgnoringUpdateNotifications(), ignoring);
     }
@@ -552,7 +552,7 @@ TEST_F(GalleryWrapMode, ARefusedFrameSettingChangeIsAnsweredAndStillEmptiesTheUn
     const auto model = startInGalleryWrap();
     const auto& container = *model->getMediator()->serviceContainer();
     AnsweringGalleryWrap gallery(*model->getGalleryWrap());
-    gallery.answer = MQTResultNothing;
+    gallery.answer = MQTResult::Nothing;
     application_service::GWFrameSettingOperationService operations(
         container.operationHistoryService(),
         std::make_unique<service::GWFrameSettingUpdateService>(*model->getMediator(), gallery,
@@ -560,7 +560,7 @@ TEST_F(GalleryWrapMode, ARefusedFrameSettingChangeIsAnsweredAndStillEmptiesTheUn
         container.gwImageRootImageUpdateService());
     const auto history = model->getOperationHistory();
     history->push(std::make_unique<Memento>(nullptr));
-    EXPECT_EQ(operations.changeIsUsingFoldingAmount(true), MQTResultNothing);
+    EXPECT_EQ(operations.changeIsUsingFoldingAmount(true), MQTResult::Nothing);
     EXPECT_EQ(history->size(), 0u);
 }
 
@@ -625,8 +625,8 @@ private:
 };
 
 TEST_F(GalleryWrapMode, AStartUpThatLeavesGalleryWrapCurrentStartsTheMode) {
-    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
+    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
     const auto model = createModel();
     GalleryWrapStartUpFavorite favorite(*model);
     model->getMediator()->setDelegate(&favorite);
@@ -712,8 +712,8 @@ protected:
 };
 
 TEST_P(GalleryWrapHostStartUp, StartsTheModeAtTheImageTheLaunchNames) {
-    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
+    ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
     const auto model = createModel();
     GalleryWrapStartUpFavorite favorite(*model);
     model->getMediator()->setDelegate(&favorite);

@@ -43,8 +43,8 @@ protected:
     ImageID imageAtItsLimit() {
         std::vector<ImageID> ids;
         mediator().operateModel([&] {
-            return static_cast<MQTResult>(imageRoot().importFiles(
-                ImportFileData({jpeg("full.jpg")}, nullptr), 100, &ids, nullptr));
+            return imageRoot().importFiles(ImportFileData({jpeg("full.jpg")}, nullptr), 100, &ids,
+                                           nullptr);
         });
         EXPECT_EQ(ids.size(), 1u);
         return ids.empty() ? ImageID() : ids.front();
@@ -54,15 +54,15 @@ protected:
 TEST_F(ImageSlotAddServiceTest, ADroppedThumbnailFillsTheSlotUnderItWithinTheImagesUseLimit) {
     start();
     const auto photo = importJpegs(1).front();
-    EXPECT_EQ(drop(ImageID(), slotCentre()), MQTResultNothing) << "no image";
+    EXPECT_EQ(drop(ImageID(), slotCentre()), MQTResult::Nothing) << "no image";
     EXPECT_EQ(shownImages(), std::vector<ImageID>{ImageID()});
 
     const ImageID full = imageAtItsLimit();
-    EXPECT_EQ(drop(full, slotCentre()), MQTResultNoPageAdded);
+    EXPECT_EQ(drop(full, slotCentre()), MQTResult::NoPageAdded);
     EXPECT_EQ(uses(full), 100);
     EXPECT_EQ(shownImages(), std::vector<ImageID>{ImageID()});
 
-    EXPECT_EQ(drop(photo, slotCentre()), MQTResultSuccess);
+    EXPECT_EQ(drop(photo, slotCentre()), MQTResult::Success);
     EXPECT_EQ(uses(photo), 1);
     EXPECT_EQ(shownImages(), std::vector<ImageID>{photo});
 }
@@ -70,12 +70,12 @@ TEST_F(ImageSlotAddServiceTest, ADroppedThumbnailFillsTheSlotUnderItWithinTheIma
 TEST_F(ImageSlotAddServiceTest, ADropOnASlotOfAnotherImageReleasesThatUseBeforeCountingTheNewOne) {
     start();
     const auto ids = importJpegs(2);
-    ASSERT_EQ(drop(ids[0], slotCentre()), MQTResultSuccess);
+    ASSERT_EQ(drop(ids[0], slotCentre()), MQTResult::Success);
     CountRecorder recorder;
     for (const auto& id : ids) {
         imageRoot().getImage(id)->addObserver(&recorder);
     }
-    EXPECT_EQ(drop(ids[1], slotCentre()), MQTResultSuccess);
+    EXPECT_EQ(drop(ids[1], slotCentre()), MQTResult::Success);
     for (const auto& id : ids) {
         imageRoot().getImage(id)->removeObserver(&recorder);
     }
@@ -88,25 +88,25 @@ TEST_F(ImageSlotAddServiceTest, AChangedUseCountPlacesOrRemovesTheImagesUses) {
     start();
     const auto photo = importJpegs(1).front();
     auto service = add();
-    EXPECT_EQ(service->changeThumbnailImageCount(ImageID(4711, 0), 1), MQTResultImageCountLimit)
+    EXPECT_EQ(service->changeThumbnailImageCount(ImageID(4711, 0), 1), MQTResult::ImageCountLimit)
         << "unknown image";
-    EXPECT_EQ(service->changeThumbnailImageCount(photo, 0), MQTResultSuccess) << "0 to 0";
+    EXPECT_EQ(service->changeThumbnailImageCount(photo, 0), MQTResult::Success) << "0 to 0";
 
-    ASSERT_EQ(service->changeThumbnailImageCount(photo, 3), MQTResultSuccess);
+    ASSERT_EQ(service->changeThumbnailImageCount(photo, 3), MQTResult::Success);
     EXPECT_EQ(uses(photo), 3);
     EXPECT_EQ(layout().getTotalPageCount(), 3u) << "one slot a page in the standard layout";
     const auto items = imageRoot().getImageItemIDs(photo);
     ASSERT_EQ(items.size(), 3u);
 
     // From 3 to 1 the last two uses go.
-    ASSERT_EQ(service->changeThumbnailImageCount(photo, 1), MQTResultSuccess);
+    ASSERT_EQ(service->changeThumbnailImageCount(photo, 1), MQTResult::Success);
     EXPECT_EQ(imageRoot().getImageItemIDs(photo), std::vector<int>{items.front()});
 }
 
 TEST_F(ImageSlotAddServiceTest, RaisingACountBeyondTheLimitKeepsTheCountAndAnswersNineteen) {
     start();
     const ImageID full = imageAtItsLimit();
-    EXPECT_EQ(add()->changeThumbnailImageCount(full, 101), MQTResultNoPageAdded);
+    EXPECT_EQ(add()->changeThumbnailImageCount(full, 101), MQTResult::NoPageAdded);
     EXPECT_EQ(uses(full), 100);
 }
 
@@ -116,7 +116,7 @@ TEST_F(ImageSlotAddServiceTest, ImportedFilesArePlacedAsNewSlotsOnlyWithADropPoi
     const std::vector<std::string> paths{jpeg("a.jpg"), jpeg("b.jpg")};
     // Without a position the images only join the image list.
     EXPECT_EQ(add()->importImageFiles(ImportFileData(paths, nullptr), Point(0, 0)),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(imageRoot().getImageIDs().size(), 2u);
     EXPECT_EQ(slotCount(), slotsBefore);
     for (const auto& id : imageRoot().getImageIDs()) {
@@ -125,7 +125,7 @@ TEST_F(ImageSlotAddServiceTest, ImportedFilesArePlacedAsNewSlotsOnlyWithADropPoi
 
     const auto at = std::make_shared<PointDouble>(50.0, 50.0);
     EXPECT_EQ(add()->importImageFiles(ImportFileData(paths, at), Point(5000, 5000)),
-              MQTResultSuccess);
+              MQTResult::Success);
     const auto ids = imageRoot().getImageIDs();
     ASSERT_EQ(ids.size(), 4u);
     EXPECT_EQ(uses(ids[2]), 1);
@@ -155,10 +155,10 @@ TEST_F(ImageSlotAddServiceTest, TheStartUpPlacementGivesUnusedImagesTheirFirstUs
     start();
     const auto ids = importJpegs(2);
     auto service = add();
-    EXPECT_EQ(service->assignImageToSlotAtStartup(true, 1), MQTResultSuccess);
+    EXPECT_EQ(service->assignImageToSlotAtStartup(true, 1), MQTResult::Success);
     EXPECT_EQ(uses(ids[0]), 0);
     EXPECT_EQ(uses(ids[1]), 1);
-    EXPECT_EQ(service->assignImageToSlotAtStartup(false, 0), MQTResultSuccess);
+    EXPECT_EQ(service->assignImageToSlotAtStartup(false, 0), MQTResult::Success);
     EXPECT_EQ(uses(ids[0]), 1);
     EXPECT_EQ(uses(ids[1]), 1) << "an image with a use keeps it";
 }

@@ -315,7 +315,7 @@ TEST_F(MainMediatorStartup, ATrackedChangeAfterStartUpRunsItsFollowUpsOnce) {
     const auto settings = model->getPatternPrintSettings();
     mediator->operateModel([&] {
         settings->notifyParameterSizeChanged(nullptr);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     EXPECT_EQ(refusing.asked, std::vector<int>{9});
 }
@@ -337,7 +337,7 @@ TEST_F(MainMediatorStartup, ALayoutChangeRebuildsThePreviewFromTheCategorysCreat
     render->addObserver(&recorder);
     model->getMediator()->operateModel([&] {
         model->getLayout()->initializePresetLayout();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     render->removeObserver(&recorder);
     // The preset page's one slot, drawn once.

@@ -38,7 +38,7 @@ protected:
     static void setBrightness(MainModel& model, int value) {
         model.getMediator()->operateModel([&] {
             model.getCorrectionSettings()->setBrightness(value);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 };
@@ -53,7 +53,7 @@ TEST_F(MainModelFavorites, AFavoriteRegisteredInOneRunStartsTheNextAndUndoRestor
         useDriverColorMode(*model);
         setBrightness(*model, 10);
         ASSERT_TRUE(favorite->getCurrentFavorite()->isCustomFavorite());
-        ASSERT_EQ(favorite->registerCurrentSetting("Bright"), MQTResultSuccess);
+        ASSERT_EQ(favorite->registerCurrentSetting("Bright"), MQTResult::Success);
         fileName = favorite->getCurrentFavorite()->getFileName();
         model->endProcessing();
     }
@@ -79,7 +79,7 @@ TEST_F(MainModelFavorites, AFavoriteRegisteredInOneRunStartsTheNextAndUndoRestor
     // Undo restores the state from the snapshot, Redo the edited one.
     historyService(*model)->operateWithRecordHistory([&] {
         setBrightness(*model, -20);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     EXPECT_EQ(model->getOperationHistory()->size(), 1u);
     EXPECT_TRUE(model->getOperationHistory()->getCanUndo());
@@ -92,7 +92,7 @@ TEST_F(MainModelFavorites, AFavoriteRegisteredInOneRunStartsTheNextAndUndoRestor
     EXPECT_EQ(model->getCorrectionSettings()->getBrightness(), -20);
     EXPECT_FALSE(model->getOperationHistory()->getCanRedo());
     // A clearing operation empties the history.
-    historyService(*model)->operateWithClearAllHistories([] { return MQTResultSuccess; });
+    historyService(*model)->operateWithClearAllHistories([] { return MQTResult::Success; });
     EXPECT_EQ(model->getOperationHistory()->size(), 0u);
 }
 
@@ -115,7 +115,7 @@ TEST_F(MainModelFavorites, ARegistrationClearsTheUndoHistoryOnlyWhenItSucceeds) 
     const auto registerAs = [&](const std::string& name) {
         return historyService(*model)->operateWithClearAllHistories(
             [&] { return favorite->registerCurrentSetting(name); },
-            [](MQTResult result) { return result == MQTResultSuccess; });
+            [](MQTResult result) { return result == MQTResult::Success; });
     };
     historyService(*model)->recordCurrentHistory();
     ASSERT_EQ(model->getOperationHistory()->size(), 1u);
@@ -124,11 +124,11 @@ TEST_F(MainModelFavorites, ARegistrationClearsTheUndoHistoryOnlyWhenItSucceeds) 
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder.parent_path());
     std::ofstream(folder) << "not a folder";
-    EXPECT_EQ(registerAs("F"), MQTResultDiskWrite);
+    EXPECT_EQ(registerAs("F"), MQTResult::DiskWrite);
     EXPECT_EQ(model->getOperationHistory()->size(), 1u);
     EXPECT_EQ(favorite->getFavorites().size(), 1u);
     std::filesystem::remove(folder);
-    EXPECT_EQ(registerAs("F"), MQTResultSuccess);
+    EXPECT_EQ(registerAs("F"), MQTResult::Success);
     EXPECT_EQ(model->getOperationHistory()->size(), 0u);
     EXPECT_TRUE(favorite->getCurrentFavorite()->isRegisteredFavorite());
 }
@@ -138,7 +138,7 @@ TEST_F(MainModelFavorites, ATruncatedListIsKeptAsideAndTheFavoriteFilesOutliveTh
     std::string fileName;
     {
         const auto model = startModel();
-        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("Kept"), MQTResultSuccess);
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("Kept"), MQTResult::Success);
         fileName = model->getFavorite()->getCurrentFavorite()->getFileName();
         model->endProcessing();
     }

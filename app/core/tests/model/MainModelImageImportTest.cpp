@@ -33,11 +33,11 @@ TEST_F(MainModelTest, AnImportedJpegBringsTheThumbnailStripAlongOnce) {
     thumbnail->addObserver(&recorder);
 
     const MQTResult result = model->getMediator()->operateModel([&] {
-        return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-            ImportFileData({path}, nullptr), 1, nullptr, nullptr));
+        return model->getImageRoot()->importFiles(ImportFileData({path}, nullptr), 1, nullptr,
+                                                  nullptr);
     });
     thumbnail->removeObserver(&recorder);
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     EXPECT_EQ(model->getImageRoot()->mainImages().size(), 1u);
     EXPECT_EQ(thumbnail->getThumbnailItems().size(), 1u);
     EXPECT_EQ(recorder.items, 1);

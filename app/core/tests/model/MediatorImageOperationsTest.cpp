@@ -23,7 +23,7 @@ protected:
         for (size_t n = 0; n < ids.size(); ++n) {
             const Point centre = slots[n]->getRect_100mm()->centerPoint();
             ASSERT_EQ(add->assignThumbnailDropImage(*ThumbnailDataInt::create(ids[n], centre)),
-                      MQTResultSuccess);
+                      MQTResult::Success);
         }
     }
 };
@@ -37,7 +37,7 @@ TEST_F(MediatorImageOperationsTest, DeletingTheSelectedSlotsReleasesEachUseAndDe
     mediator().operateModel([&] {
         layout().setIsMultiImageSlotSelectMode(true);
         layout().selectAllImageSlotInCurrentPage();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     ASSERT_TRUE(layout().isSelectMultiCurrentImageSlot());
 
@@ -56,7 +56,7 @@ TEST_F(MediatorImageOperationsTest, DeletingAPageReleasesTheUsesOfItsImagesAndEm
     EXPECT_EQ(layout().getTotalPageCount(), 2u);
     mediator().operateModel([&] {
         layout().changePage(false, [] {});
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     keepSnapshot();
     ASSERT_EQ(history().size(), 1u);

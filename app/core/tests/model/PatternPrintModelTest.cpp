@@ -105,15 +105,15 @@ protected:
                 layout->assignImage(slots.front(), sets.front());
                 layout->setCurrentImageSlotInfoAtIndex(0);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         const auto slot = app->getLayoutAccessor()->getCurrentImageSlot();
         ASSERT_TRUE(slot && slot->hasImage());
     }
     void open() {
-        MQTResult result = MQTResultNothing;
+        MQTResult result = MQTResult::Nothing;
         pattern = service::PatternPrintService::createPatternPrintModel(app, &result);
-        ASSERT_EQ(result, MQTResultSuccess);
+        ASSERT_EQ(result, MQTResult::Success);
         ASSERT_TRUE(pattern);
     }
     PatternPrintMode& mode() {
@@ -248,9 +248,9 @@ TEST_F(PatternPrintModel, WithoutAPatternPaperNothingOpensAndTheResultIs25) {
     auto others = PaperSizeData::create();
     others->setForSelfId("iso_a2_420x594mm");
     appSetting().setAllPrinterPaperSizes({others});
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     EXPECT_EQ(service::PatternPrintService::createPatternPrintModel(app, &result), nullptr);
-    EXPECT_EQ(result, 25);
+    EXPECT_EQ(result, MQTResult::NoPatternPrintPaper);
 }
 
 TEST_F(PatternPrintModel, AcceptingHandsTheChoicesPaperAndCorrectionsBackAndStoresTheFiveKeys) {
@@ -323,7 +323,7 @@ TEST_F(PatternPrintModel, ThePrinterLibraryFollowsTheActiveModelAndTakesBackWhat
         }
         const auto sync = app->getMediator()->serviceContainer()->vuriraZovovLibService();
         ASSERT_TRUE(sync);
-        EXPECT_EQ(sync->sync(list.data()), MQTResultSuccess);
+        EXPECT_EQ(sync->sync(list.data()), MQTResult::Success);
         EXPECT_EQ(appSetting().currentPaperSizeId(), "iso_a2_420x594mm") << ids.front();
         EXPECT_EQ(libraryPaper(), "iso_a2_420x594mm");
     }
@@ -357,7 +357,7 @@ TEST_F(PatternPrintModel, APageWithoutAPatternSizeIsNotBuiltAndOffersNoCells) {
     pattern->getPatternPrintSettings()->setPatternSize(nullptr);
     pattern->getMediator()->operateModel([&] {
         pattern->getLayout()->updateLayoutByPrintSettingChanged();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     EXPECT_EQ(mode().lastBuildResult(), PatternPageResult::NoSettings);
     EXPECT_TRUE(mode().patternPrintModel().getCells().empty());
@@ -392,7 +392,7 @@ TEST_F(PatternPrintModel, AModeWhoseApplicationModelIsGoneCopiesNothing) {
             shortLived->getPrinter()->getRegisteredPrinter(0));
         return shortLived->getPrinter()->changeCurrentPrinter(0, nullptr);
     });
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     const auto orphan = PatternPrintMode::create(shortLived, &result);
     ASSERT_TRUE(orphan);
     shortLived.reset();

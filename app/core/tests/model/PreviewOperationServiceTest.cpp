@@ -47,16 +47,16 @@ TEST_F(PreviewOperationServiceTest, ClearingEditsEmptyTheUndoHistoryAlsoWhenThey
          [](auto& p) {
              EXPECT_EQ(p.importImageFiles(ImportFileData(std::vector<std::string>{}, nullptr),
                                           Point(0, 0)),
-                       MQTResultInvalidParameter);
+                       MQTResult::InvalidParameter);
          }},
         {"drop without an image",
          [](auto& p) {
-             EXPECT_EQ(p.assignThumbnailDropImage(*ThumbnailDataInt::create()), MQTResultNothing);
+             EXPECT_EQ(p.assignThumbnailDropImage(*ThumbnailDataInt::create()), MQTResult::Nothing);
          }},
         {"empty slot on a fixed page",
          [](auto& p) { EXPECT_FALSE(p.addEmptyImageSlot(Point(5000, 5000))); }},
         {"paste with nothing copied",
-         [](auto& p) { EXPECT_EQ(p.pasteCurrentImageSlot(Point(0, 0)), MQTResultNothing); }},
+         [](auto& p) { EXPECT_EQ(p.pasteCurrentImageSlot(Point(0, 0)), MQTResult::Nothing); }},
         {"arrange", [](auto& p) { p.arrangeAllSlotsOnCurrentPage(false, true); }},
         {"z-order", [](auto& p) { p.changeCurrentImageSlotZOrder(ZOrderBringToFront); }},
     };
@@ -75,7 +75,7 @@ TEST_F(PreviewOperationServiceTest, AnUnchangedInscribeFlagOrTrimRecordsNoSnapsh
     const auto photo = importJpegs(1).front();
     ASSERT_EQ(services().imageSlotAddService()->assignThumbnailDropImage(
                   *ThumbnailDataInt::create(photo, slotCentre())),
-              MQTResultSuccess);
+              MQTResult::Success);
     const bool inscribed = layout().getCurrentImageSlotIsInscribed();
     const int item = imageRoot().getImageItemIDs(photo).front();
     Rect trim;

@@ -21,6 +21,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
     MainMediator& mediator() const { return *model_->getMediator(); }
@@ -75,10 +76,9 @@ protected:
     std::vector<ImageID> importImages(const std::vector<std::string>& paths) {
         std::vector<ImageID> ids;
         const MQTResult result = mediator().operateModel([&] {
-            return static_cast<MQTResult>(
-                imageRoot().importFiles(ImportFileData(paths, nullptr), 0, &ids, nullptr));
+            return imageRoot().importFiles(ImportFileData(paths, nullptr), 0, &ids, nullptr);
         });
-        EXPECT_EQ(result, MQTResultSuccess);
+        EXPECT_EQ(result, MQTResult::Success);
         EXPECT_EQ(ids.size(), paths.size());
         return ids;
     }

@@ -50,7 +50,7 @@ using Ids = std::vector<std::string>;
 class OperationsWithoutFollowUps final : public IModelRelationManager {
 public:
     MQTResult operateModel(const ModelOperation& operation) override {
-        return operation ? operation() : MQTResultInvalidParameter;
+        return operation ? operation() : MQTResult::InvalidParameter;
     }
 };
 
@@ -177,7 +177,7 @@ TEST_F(PrintSettingServices, RemovingThePrintersCallsTheCompletionOnlyWhenTheCur
 // A printer model that refuses every printer change.
 class RefusingPrinter : public IPrinterModifier {
 public:
-    MQTResult changeCurrentPrinter(uint32_t, bool*) override { return MQTResultNothing; }
+    MQTResult changeCurrentPrinter(uint32_t, bool*) override { return MQTResult::Nothing; }
     void updatePrinters() override {}
     bool resetCurrentPrinterInfo(bool*, bool*) override { return false; }
     bool changeCurrentRollPaperIndex(int32_t) override { return false; }
@@ -190,12 +190,12 @@ public:
         return false;
     }
     bool changeCurrentMediaType(const std::shared_ptr<MediaTypeData>&) override { return false; }
-    MQTResult changeCurrentPaperSizeIndex(int32_t, bool*) override { return MQTResultNothing; }
+    MQTResult changeCurrentPaperSizeIndex(int32_t, bool*) override { return MQTResult::Nothing; }
     bool changeCurrentInputBinIndex(int32_t) override { return false; }
     bool changeIsFitRoll(bool) override { return false; }
     MQTResult updateCustomPaperSizes(const std::vector<std::shared_ptr<PaperSizeData>>&,
                                      bool*) override {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     bool changeCurrentPrintQualityIndex(int32_t, bool) override { return false; }
     bool changeCurrentClearCoatIndex(int32_t) override { return false; }
@@ -236,7 +236,7 @@ public:
     bool canPasteImageSlotOnCurrentPage(bool) const override { return false; }
     bool canPasteImageSlotsOnCurrentPage() const override { return false; }
     MQTResult pasteImageSlot(const ImageIDSets&, const Point&, const ILayoutSlotSorter&) override {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     void rotateCurrentImageSlot(RotateOperation) override {}
     void rotateCurrentImage(RotateOperation) override {}

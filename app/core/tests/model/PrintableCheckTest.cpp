@@ -26,19 +26,19 @@ protected:
     MQTResult check() const {
         const auto service = services().drawContentsPrintableCheckService(
             model_->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID());
-        return service ? service->canPrintAllDrawContents() : MQTResultNothing;
+        return service ? service->canPrintAllDrawContents() : MQTResult::Nothing;
     }
     void placeImage() {
         const auto photo = importJpegs(1).front();
         const Point centre = layout().getCurrentImageSlots().at(0)->getRect_100mm()->centerPoint();
         ASSERT_EQ(services().imageSlotAddService()->assignThumbnailDropImage(
                       *ThumbnailDataInt::create(photo, centre)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
     }
     void setBorderlessPrint(bool on) {
         mediator().operateModel([&] {
             model_->getPrinter()->changeBorderless(on);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 };
@@ -46,7 +46,7 @@ protected:
 TEST_F(PrintableCheckTest, AnImageInsideThePrintableAreaCanBePrinted) {
     start();
     placeImage();
-    EXPECT_EQ(check(), MQTResultSuccess);
+    EXPECT_EQ(check(), MQTResult::Success);
 }
 
 TEST_F(PrintableCheckTest, AnImageBleedingIntoTheMarginNeedsBorderlessPrinting) {
@@ -57,10 +57,10 @@ TEST_F(PrintableCheckTest, AnImageBleedingIntoTheMarginNeedsBorderlessPrinting) 
     ASSERT_LT(layout().currentImageSlotRect_100mm().getLeft(),
               layout().getPrintableRect()->getLeft());
     ASSERT_FALSE(layout().isApplyBorderlessPrint());
-    EXPECT_EQ(check(), MQTResultPrintPortions);
+    EXPECT_EQ(check(), MQTResult::PrintPortions);
     setBorderlessPrint(true);
     EXPECT_TRUE(layout().isApplyBorderlessPrint()) << "the layout follows the print setting";
-    EXPECT_EQ(check(), MQTResultSuccess) << "the print area is the whole paper";
+    EXPECT_EQ(check(), MQTResult::Success) << "the print area is the whole paper";
 }
 
 TEST_F(PrintableCheckTest, BorderlessChosenInThePrintSettingsAreaLetsABleedingImagePrint) {
@@ -73,13 +73,13 @@ TEST_F(PrintableCheckTest, BorderlessChosenInThePrintSettingsAreaLetsABleedingIm
         mediator().applicationServiceContainer()->printSettingOperationService();
     ASSERT_NE(operations, nullptr);
     operations->changeIsBorderlessPrint(false);
-    ASSERT_EQ(check(), MQTResultPrintPortions);
+    ASSERT_EQ(check(), MQTResult::PrintPortions);
 
     keepSnapshot();
     operations->changeIsBorderlessPrint(true);
     EXPECT_TRUE(setting.isBorderlessPrint());
     EXPECT_TRUE(layout().isApplyBorderlessPrint());
-    EXPECT_EQ(check(), MQTResultSuccess);
+    EXPECT_EQ(check(), MQTResult::Success);
     EXPECT_FALSE(history().getCanUndo());
 }
 
@@ -106,7 +106,7 @@ TEST_F(PrintableCheckTest, APaperChosenAsTheAreaDoesRecomputesWhetherThePageCanB
     ASSERT_EQ(setting.currentPaperSizeId(), other->getId());
     EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
     EXPECT_TRUE(layout().getCurrentLayoutInfo()->getIsExistEffectivePage());
-    EXPECT_EQ(check(), MQTResultSuccess);
+    EXPECT_EQ(check(), MQTResult::Success);
 }
 
 TEST_F(PrintableCheckTest, TheGetterGivesNoServiceForAnUnknownCategory) {

@@ -90,7 +90,7 @@ protected:
                 layout().assignImage(slots.front(), sets.front());
                 layout().setCurrentImageSlotInfoAtIndex(0);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         const auto slot = layout().getCurrentImageSlot();
         ASSERT_TRUE(slot && slot->hasImage());
@@ -218,7 +218,7 @@ TEST_F(NestingHostStartUp, ANestingStartUpArrangesTheHandedOverImagesSlots) {
         ASSERT_TRUE(c.layoutCategoryUpdateService()->changeCurrentLayoutCategory(
             kCategoryNesting, *render, *galleryWrap, *images));
         useDriverColorMode(*model);
-        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("Roll"), MQTResultSuccess);
+        ASSERT_EQ(model->getFavorite()->registerCurrentSetting("Roll"), MQTResult::Success);
         model->endProcessing();
     }
     const auto model = createModel();

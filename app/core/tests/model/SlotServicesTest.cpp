@@ -26,14 +26,14 @@ protected:
             layout().getCurrentImageSlots().at(slot)->getRect_100mm()->centerPoint();
         ASSERT_EQ(services().imageSlotAddService()->assignThumbnailDropImage(
                       *ThumbnailDataInt::create(id, centre)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
     }
     // An image imported with that many uses already counted.
     ImageID imageWithUses(unsigned count) {
         std::vector<ImageID> ids;
         mediator().operateModel([&] {
-            return static_cast<MQTResult>(imageRoot().importFiles(
-                ImportFileData({jpeg("used.jpg")}, nullptr), count, &ids, nullptr));
+            return imageRoot().importFiles(ImportFileData({jpeg("used.jpg")}, nullptr), count, &ids,
+                                           nullptr);
         });
         EXPECT_EQ(ids.size(), 1u);
         return ids.empty() ? ImageID() : ids.front();
@@ -42,7 +42,7 @@ protected:
         mediator().operateModel([&] {
             layout().setIsMultiImageSlotSelectMode(true);
             layout().selectAllImageSlotInCurrentPage();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 };
@@ -51,13 +51,13 @@ TEST_F(SlotServicesTest, APastedSlotGivesItsImageANewUse) {
     start(kCategoryArrange);
     auto copy = services().layoutSlotCopyService();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->pasteCurrentImageSlot(Point(5000, 5000)), MQTResultNothing)
+    EXPECT_EQ(copy->pasteCurrentImageSlot(Point(5000, 5000)), MQTResult::Nothing)
         << "nothing copied: the layout takes no paste";
     const auto photo = importJpegs(1).front();
     dropInto(0, photo);
     copy->copyCurrentImageSlot();
     const size_t before = slotCount();
-    EXPECT_EQ(copy->pasteCurrentImageSlot(Point(5000, 5000)), MQTResultSuccess);
+    EXPECT_EQ(copy->pasteCurrentImageSlot(Point(5000, 5000)), MQTResult::Success);
     EXPECT_EQ(slotCount(), before + 1);
     EXPECT_EQ(uses(photo), 2);
 }
@@ -75,7 +75,7 @@ TEST_F(SlotServicesTest, APasteOfAnImageThatCannotBeUsedOnceMoreIsRefusedWhole) 
     auto copy = services().layoutSlotCopyService();
     copy->copyCurrentImageSlot();
     const size_t before = slotCount();
-    EXPECT_EQ(copy->pasteCurrentImageSlot(Point(5000, 5000)), MQTResultNothing);
+    EXPECT_EQ(copy->pasteCurrentImageSlot(Point(5000, 5000)), MQTResult::Nothing);
     EXPECT_EQ(slotCount(), before) << "no slot pasted";
     EXPECT_EQ(uses(first), 1);
     EXPECT_EQ(uses(second), 100);
@@ -97,7 +97,7 @@ TEST_F(SlotServicesTest, TheStartUpSlotUpdateLeavesGalleryWrapAndBorderlessLayou
         if (c.borderless) {
             mediator().operateModel([&] {
                 layout().setIsBorderlessLayout(true);
-                return MQTResultSuccess;
+                return MQTResult::Success;
             });
             const auto setting = layout().layoutSetting();
             ASSERT_TRUE(setting->getCanBorderlessLayout() && setting->getIsBorderlessLayout());
@@ -122,7 +122,7 @@ TEST_F(SlotServicesTest, UnreadableFilesImportedBesideJpegsLeaveNoSlotAndNoUse) 
     const auto at = std::make_shared<PointDouble>(50.0, 50.0);
     EXPECT_EQ(services().imageSlotAddService()->importImageFiles(ImportFileData(paths, at),
                                                                  Point(5000, 5000)),
-              MQTResultSuccess);
+              MQTResult::Success);
     std::vector<std::string> names;
     for (const auto& image : imageRoot().mainImages()) {
         std::string name;
@@ -145,7 +145,7 @@ TEST_F(SlotServicesTest, TheHundredAndFirstImageIsRefused) {
     const auto at = std::make_shared<PointDouble>(50.0, 50.0);
     EXPECT_EQ(services().imageSlotAddService()->importImageFiles(
                   ImportFileData({jpeg("extra.jpg")}, at), Point(5000, 5000)),
-              MQTResultTooManyImages);
+              MQTResult::TooManyImages);
     EXPECT_EQ(imageRoot().getImageIDs().size(), 100u);
 }
 
@@ -158,7 +158,7 @@ TEST_F(SlotServicesTest, ATrimTheImageRootTakesRebuildsThePreviewAndMakesTheFavo
     // The drop made the working state custom; back to the printer's defaults.
     mediator().operateModel([&] {
         favorite->changeCurrentToPrinterDefault(true);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     ASSERT_TRUE(favorite->isCurrentFavoritePrinterDefault());
     auto images = services().imageRootImageUpdateService();
@@ -227,7 +227,7 @@ TEST_F(SlotServicesTest, SelectingASlotLeavesTheFavouritesNotificationSwitchAsTh
         update->setCurrentImageSlotInfoAtIndex(0);
     }
     favorite->setIgnoreUpdateNotifications(false);
-    EXPECT_EQ(update->updateLayoutOnModelRelation(ModelTypeId::Favorite), MQTResultSuccess);
+    EXPECT_EQ(update->updateLayoutOnModelRelation(ModelTypeId::Favorite), MQTResult::Success);
 }
 
 } // namespace

@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto curves = CorrectionSettings::create()->getToneCurves();
         curves->getRed()->insertAnchor(1, 40, 90);
         const auto before = curves->clone();
-        const int result = curves->load(input, isColor);
-        if (result != 0) {
-            if (result != 15 || !curves->isEqual(*before)) {
+        const qmk::MQTResult result = curves->load(input, isColor);
+        if (result != qmk::MQTResult::Success) {
+            if (result != qmk::MQTResult::ToneCurveFileMalformed || !curves->isEqual(*before)) {
                 std::abort();
             }
             continue;
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         auto back = CorrectionSettings::create()->getToneCurves();
-        if (back->load(first, isColor) != 0 || !back->save(second, isColor) ||
+        if (back->load(first, isColor) != qmk::MQTResult::Success || !back->save(second, isColor) ||
             contents(first) != contents(second)) {
             std::abort();
         }

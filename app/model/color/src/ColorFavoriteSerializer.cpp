@@ -10,13 +10,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-constexpr int kFavoriteNotApplied = 10;
-constexpr int kFavoriteReplaced = 11;
-
-} // namespace
-
 void ColorFavoriteSerializer::serialize(const ColorManagement& model,
                                         favorite::ColorManagementData& data) {
     if (const auto mode = model.getCurrentColorMode()) {
@@ -44,56 +37,56 @@ void ColorFavoriteSerializer::serialize(const ColorManagement& model,
                                    : static_cast<int32_t>(LRPSettingID::Middle);
 }
 
-int ColorFavoriteSerializer::deserialize(ColorManagement& model,
-                                         const favorite::FavoriteInfoData& data) {
+MQTResult ColorFavoriteSerializer::deserialize(ColorManagement& model,
+                                               const favorite::FavoriteInfoData& data) {
     const favorite::ColorManagementData& saved = data.colorManagement;
     const bool collaborating = data.isCollabRelationFavorite();
     if (collaborating) {
         model.deserializeToDefault();
     } else if (!saved.isValid()) {
-        return kFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
 
-    int modeResult = 0;
+    MQTResult modeResult = MQTResult::Success;
     const auto modes = model.getColorModes();
     auto mode = ColorModeList::find(modes, static_cast<ColorModeID>(saved.currentColorMode.id));
     if (!mode) {
         mode = modes.empty() ? nullptr : modes.front();
-        modeResult = kFavoriteReplaced;
+        modeResult = MQTResult::FavoriteSubstituted;
     }
     model.setCurrentColorMode(mode);
 
-    const int profileResult = restoreProfile(model, saved.currentProfile);
-    if (profileResult == kFavoriteNotApplied) {
-        return kFavoriteNotApplied;
+    const MQTResult profileResult = restoreProfile(model, saved.currentProfile);
+    if (profileResult == MQTResult::FavoriteNotApplied) {
+        return MQTResult::FavoriteNotApplied;
     }
-    const int methodResult =
+    const MQTResult methodResult =
         restoreMatchingMethod(model, saved.currentMatchingMethod.id, collaborating);
 
     model.setIsSoftProofing(model.isCurrentColorModeIccProfile() && saved.isSoftProofing);
 
-    const int result = methodResult != 0    ? methodResult
-                       : profileResult != 0 ? profileResult
-                                            : modeResult;
+    const MQTResult result = methodResult != MQTResult::Success    ? methodResult
+                             : profileResult != MQTResult::Success ? profileResult
+                                                                   : modeResult;
     if (collaborating) {
         return result;
     }
     if (!model.getIsUsingBlackPointCompensationEnable()) {
         model.setIsUsingBlackPointCompensation(false);
-        return saved.isUsingBlackPointCompensation ? kFavoriteReplaced : result;
+        return saved.isUsingBlackPointCompensation ? MQTResult::FavoriteSubstituted : result;
     }
     model.setIsUsingBlackPointCompensation(saved.isUsingBlackPointCompensation);
     return result;
 }
 
-int ColorFavoriteSerializer::restoreProfile(ColorManagement& model,
-                                            const favorite::ProfileDataData& saved) {
+MQTResult ColorFavoriteSerializer::restoreProfile(ColorManagement& model,
+                                                  const favorite::ProfileDataData& saved) {
     model.setForSelfProfiles({});
     model.setFromObserverCurrentProfileIndex(-1, nullptr);
     model.updatePrinterProfiles();
     const auto profiles = model.getProfiles();
     if (profiles.empty()) {
-        return kFavoriteReplaced;
+        return MQTResult::FavoriteSubstituted;
     }
     const int32_t index = PrinterProfileChoice::savedIndex(profiles, saved.isAuto, saved.filePath);
     const bool usable =
@@ -102,20 +95,20 @@ int ColorFavoriteSerializer::restoreProfile(ColorManagement& model,
          common::FileSystemUtils::isFileExist(profiles[size_t(index)]->getFilePath()));
     if (usable) {
         model.setFromObserverCurrentProfileIndex(index, nullptr);
-        return 0;
+        return MQTResult::Success;
     }
     if (model.isCurrentColorModeIccProfile()) {
         // The new list chose its automatic entry; the saved profile is gone,
         // so none stays chosen rather than a profile the favourite did not name.
         model.setFromObserverCurrentProfileIndex(-1, nullptr);
-        return kFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     model.setFromObserverCurrentProfileIndex(0, nullptr);
-    return 0;
+    return MQTResult::Success;
 }
 
-int ColorFavoriteSerializer::restoreMatchingMethod(ColorManagement& model, int32_t savedIntent,
-                                                   bool collaborating) {
+MQTResult ColorFavoriteSerializer::restoreMatchingMethod(ColorManagement& model,
+                                                         int32_t savedIntent, bool collaborating) {
     model.setForSelfMatchingMethods({});
     model.lastColorModeAndRendering_ = -1;
     model.setCurrentMatchingMethodIndex(-1);
@@ -136,10 +129,10 @@ int ColorFavoriteSerializer::restoreMatchingMethod(ColorManagement& model, int32
         std::find(methods.begin(), methods.end(), static_cast<RenderingIntent>(intent));
     if (found == methods.end()) {
         model.setCurrentMatchingMethodIndex(0);
-        return kFavoriteReplaced;
+        return MQTResult::FavoriteSubstituted;
     }
     model.setCurrentMatchingMethodIndex(static_cast<int32_t>(found - methods.begin()));
-    return 0;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qmk/userdata/FavoriteInfoData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 
@@ -13,12 +14,12 @@ public:
     static void serialize(const ColorManagement& model, favorite::ColorManagementData& data);
     // 0, 10 (invalid record, or an ICC profile that is no longer offered or
     // whose file is gone) or 11 (a saved value replaced).
-    static int deserialize(ColorManagement& model, const favorite::FavoriteInfoData& data);
+    static MQTResult deserialize(ColorManagement& model, const favorite::FavoriteInfoData& data);
 
 private:
-    static int restoreProfile(ColorManagement& model, const favorite::ProfileDataData& saved);
-    static int restoreMatchingMethod(ColorManagement& model, int32_t savedIntent,
-                                     bool collaborating);
+    static MQTResult restoreProfile(ColorManagement& model, const favorite::ProfileDataData& saved);
+    static MQTResult restoreMatchingMethod(ColorManagement& model, int32_t savedIntent,
+                                           bool collaborating);
 };
 
 } // namespace qmk::model

@@ -311,9 +311,9 @@ bool ColorManagement::isLRP(ColorModeID mode) const {
            getCurrentLrpSettingID() != LRPSettingID::None;
 }
 
-int ColorManagement::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+MQTResult ColorManagement::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
     ColorFavoriteSerializer::serialize(*this, data.colorManagement);
-    return 0;
+    return MQTResult::Success;
 }
 
 bool ColorManagement::canDeserializeFavorite(const favorite::FavoriteInfoData& data) const {
@@ -349,7 +349,8 @@ void ColorManagement::deserializeToDefault() {
     setIsSoftProofing(false);
 }
 
-int ColorManagement::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
+MQTResult ColorManagement::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                               const Memento*) {
     return ColorFavoriteSerializer::deserialize(*this, data);
 }
 

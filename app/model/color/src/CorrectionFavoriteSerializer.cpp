@@ -7,10 +7,6 @@ namespace qmk::model {
 
 namespace {
 
-constexpr int kApplied = 0;
-constexpr int kNotApplied = 10;
-constexpr int kSubstituted = 11;
-
 template <class List, class ID> typename List::value_type findById(const List& list, ID id) {
     for (const auto& entry : list) {
         if (entry && entry->getId() == id) {
@@ -55,9 +51,9 @@ void CorrectionFavoriteSerializer::serialize(favorite::CorrectionSettingsData& d
     }
 }
 
-int CorrectionFavoriteSerializer::deserialize(const favorite::CorrectionSettingsData& data) {
+MQTResult CorrectionFavoriteSerializer::deserialize(const favorite::CorrectionSettingsData& data) {
     if (!data.isValid()) {
-        return kNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     CorrectionSettings& s = settings_;
     s.updataColorBalanceC(data.colorBalanceC);
@@ -70,14 +66,14 @@ int CorrectionFavoriteSerializer::deserialize(const favorite::CorrectionSettings
     s.updateApplyDarkerTone(data.applyDarkerTone);
     s.updateDarkerToneValue(data.darkerToneValue);
 
-    int result = kApplied;
+    MQTResult result = MQTResult::Success;
     if (data.currentMonochroContrasty.isValid()) {
         auto contrast = findById(s.getMonochroContrastyList(), data.currentMonochroContrasty.id);
         if (!contrast) {
             // The image pipeline reads the current contrast's id unchecked,
             // so it never becomes empty.
             contrast = findById(s.getMonochroContrastyList(), monochrome_contrasty::Contrasty);
-            result = kSubstituted;
+            result = MQTResult::FavoriteSubstituted;
         }
         if (contrast) {
             s.setCurrentMonochroContrasty(contrast);
@@ -104,8 +100,9 @@ int CorrectionFavoriteSerializer::deserialize(const favorite::CorrectionSettings
             static_cast<ToneCurveChannelID>(data.currentToneCurveChannel.id));
     }
     const auto curves = s.getToneCurves();
-    const int curvesResult = curves ? curves->deserializeFavorite(data.toneCurves) : kSubstituted;
-    return curvesResult != kApplied ? curvesResult : result;
+    const MQTResult curvesResult =
+        curves ? curves->deserializeFavorite(data.toneCurves) : MQTResult::FavoriteSubstituted;
+    return curvesResult != MQTResult::Success ? curvesResult : result;
 }
 
 } // namespace qmk::model

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qmk/userdata/ColorFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 
@@ -21,7 +22,7 @@ public:
     // 10 and nothing changed for an invalid record; 11 when the contrast is
     // not one of the presets (the contrasty preset becomes current) or a
     // curve could not be restored (it is reset); else 0.
-    int deserialize(const favorite::CorrectionSettingsData& data);
+    MQTResult deserialize(const favorite::CorrectionSettingsData& data);
 
 private:
     CorrectionSettings& settings_;

@@ -19,8 +19,6 @@ namespace qmk::model {
 
 namespace {
 
-constexpr int kToneCurveFileUnreadable = 14;
-
 // The properties hold 16 bits; a value beyond them is kept at the nearest end
 // rather than wrapped to the other sign.
 int16_t stored(int value) {
@@ -216,9 +214,9 @@ void CorrectionSettings::updateCurrentColorToneCurveChannelID() {
     }
 }
 
-int CorrectionSettings::loadFromToneCurveFile(const std::string& path) {
+MQTResult CorrectionSettings::loadFromToneCurveFile(const std::string& path) {
     const auto curves = getToneCurves();
-    return curves ? curves->load(path, isColor()) : kToneCurveFileUnreadable;
+    return curves ? curves->load(path, isColor()) : MQTResult::ToneCurveFileUnreadable;
 }
 
 bool CorrectionSettings::saveToToneCurveFile(const std::string& path) const {
@@ -226,9 +224,9 @@ bool CorrectionSettings::saveToToneCurveFile(const std::string& path) const {
     return curves && curves->save(path, isColor());
 }
 
-int CorrectionSettings::serializeFavorite(favorite::CorrectionSettingsData& data) const {
+MQTResult CorrectionSettings::serializeFavorite(favorite::CorrectionSettingsData& data) const {
     favorite_->serialize(data);
-    return 0;
+    return MQTResult::Success;
 }
 
 bool CorrectionSettings::canDeserializeFavorite(const favorite::CorrectionSettingsData& data,
@@ -242,11 +240,11 @@ void CorrectionSettings::deserializeToDefault() {
     resetToneCurveIndex();
 }
 
-int CorrectionSettings::deserializeFavorite(const favorite::CorrectionSettingsData& data,
-                                            bool isCollabRelationFavorite) {
+MQTResult CorrectionSettings::deserializeFavorite(const favorite::CorrectionSettingsData& data,
+                                                  bool isCollabRelationFavorite) {
     if (isCollabRelationFavorite) {
         deserializeToDefault();
-        return 0;
+        return MQTResult::Success;
     }
     return favorite_->deserialize(data);
 }

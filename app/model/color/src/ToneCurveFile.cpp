@@ -60,10 +60,10 @@ bool parseInteger(const std::string& text, int32_t& value) {
     return true;
 }
 
-int parseLine(const std::string& line, ToneCurveFile::Entries& entries) {
+MQTResult parseLine(const std::string& line, ToneCurveFile::Entries& entries) {
     const auto keyAndPoints = splitAll(line, '=');
     if (keyAndPoints.size() != 2) {
-        return ToneCurveFile::kMalformed;
+        return MQTResult::ToneCurveFileMalformed;
     }
     auto tokens = splitAll(keyAndPoints[1], ' ');
     // One trailing space is harmless; two spaces in a row leave an empty token.
@@ -76,12 +76,12 @@ int parseLine(const std::string& line, ToneCurveFile::Entries& entries) {
         common::PointValue<int32_t> point;
         if (coordinates.size() != 2 || !parseInteger(coordinates[0], point.x) ||
             !parseInteger(coordinates[1], point.y)) {
-            return ToneCurveFile::kMalformed;
+            return MQTResult::ToneCurveFileMalformed;
         }
         points.push_back(point);
     }
     entries[keyAndPoints[0]] = std::move(points);
-    return ToneCurveFile::kLoaded;
+    return MQTResult::Success;
 }
 
 } // namespace
@@ -109,9 +109,9 @@ bool ToneCurveFile::write(const std::string& path, const Entries& entries) {
     return common::FileSystemUtils::replaceFile(path, text.data(), text.size());
 }
 
-int ToneCurveFile::parse(const std::string& text, Entries& entries) {
+MQTResult ToneCurveFile::parse(const std::string& text, Entries& entries) {
     if (text.empty()) {
-        return kLoaded;
+        return MQTResult::Success;
     }
     auto lines = splitAll(text, '\n');
     // A file ending in LF has no line after it.
@@ -120,19 +120,19 @@ int ToneCurveFile::parse(const std::string& text, Entries& entries) {
     }
     Entries parsed;
     for (const auto& line : lines) {
-        if (parseLine(line, parsed) != kLoaded) {
-            return kMalformed;
+        if (parseLine(line, parsed) != MQTResult::Success) {
+            return MQTResult::ToneCurveFileMalformed;
         }
     }
     entries = std::move(parsed);
-    return kLoaded;
+    return MQTResult::Success;
 }
 
-int ToneCurveFile::read(const std::string& path, Entries& entries) {
+MQTResult ToneCurveFile::read(const std::string& path, Entries& entries) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
         common::FileSystemUtils::createFile(path, "rb"), &std::fclose);
     if (!file) {
-        return kUnreadable;
+        return MQTResult::ToneCurveFileUnreadable;
     }
     std::string text;
     char buffer[4096];
@@ -141,7 +141,7 @@ int ToneCurveFile::read(const std::string& path, Entries& entries) {
         text.append(buffer, count);
     }
     if (std::ferror(file.get())) {
-        return kUnreadable;
+        return MQTResult::ToneCurveFileUnreadable;
     }
     return parse(text, entries);
 }

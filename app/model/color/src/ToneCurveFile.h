@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/common/PointValue.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <map>
@@ -19,10 +20,6 @@ public:
     static constexpr const char* KEY_GREEN = "ToneCurveGreen";
     static constexpr const char* KEY_BLUE = "ToneCurveBlue";
 
-    static constexpr int kLoaded = 0;
-    static constexpr int kUnreadable = 14;
-    static constexpr int kMalformed = 15;
-
     using Points = std::vector<common::PointValue<int32_t>>;
     // Ordered by the keys' bytes, the order of the file.
     using Entries = std::map<std::string, Points>;
@@ -35,10 +32,10 @@ public:
     // The lines of text, a later key replacing an earlier one; keys and
     // points are taken as written, not checked against the curves' rules.
     // kLoaded (no lines gives no entries) or kMalformed.
-    static int parse(const std::string& text, Entries& entries);
+    static MQTResult parse(const std::string& text, Entries& entries);
     // The file read whole, then parse; kUnreadable when it cannot be opened
     // or read. entries is only changed on success.
-    static int read(const std::string& path, Entries& entries);
+    static MQTResult read(const std::string& path, Entries& entries);
 };
 
 } // namespace qmk::model

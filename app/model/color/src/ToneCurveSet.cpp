@@ -110,9 +110,9 @@ bool ToneCurveSet::save(const std::string& path, bool isColor) const {
     return ToneCurveFile::write(path, entries);
 }
 
-int ToneCurveSet::load(const std::string& path, bool isColor) {
+MQTResult ToneCurveSet::load(const std::string& path, bool isColor) {
     ToneCurveFile::Entries entries;
-    if (const int result = ToneCurveFile::read(path, entries); result != ToneCurveFile::kLoaded) {
+    if (const MQTResult result = ToneCurveFile::read(path, entries); result != MQTResult::Success) {
         return result;
     }
     // Everything is checked before any curve changes.
@@ -129,7 +129,7 @@ int ToneCurveSet::load(const std::string& path, bool isColor) {
                                          [&key](const auto& to) { return key == to.first; });
         Anchors anchors = anchorsOf(entry.second);
         if (target == targets.end() || !ToneCurve::isValidAnchors(anchors)) {
-            return ToneCurveFile::kMalformed;
+            return MQTResult::ToneCurveFileMalformed;
         }
         if (target->second) {
             changes.emplace_back(target->second, std::move(anchors));
@@ -138,7 +138,7 @@ int ToneCurveSet::load(const std::string& path, bool isColor) {
     for (auto& [curve, anchors] : changes) {
         curve->setAnchors(std::move(anchors));
     }
-    return ToneCurveFile::kLoaded;
+    return MQTResult::Success;
 }
 
 void ToneCurveSet::serializeFavoriteToneCurveData(favorite::ToneCurveData& data,
@@ -176,11 +176,10 @@ bool ToneCurveSet::deserializeFavoriteToneCurveData(ToneCurve& curve,
     return false;
 }
 
-int ToneCurveSet::deserializeFavorite(const favorite::ToneCurveSetData& data) {
-    constexpr int kSubstituted = 11;
+MQTResult ToneCurveSet::deserializeFavorite(const favorite::ToneCurveSetData& data) {
     if (!data.isValid()) {
         reset();
-        return kSubstituted;
+        return MQTResult::FavoriteSubstituted;
     }
     // Every curve is restored, also after one failed.
     bool all = deserializeFavoriteToneCurveData(*getRgb(), data.rgb);
@@ -188,7 +187,7 @@ int ToneCurveSet::deserializeFavorite(const favorite::ToneCurveSetData& data) {
     all = deserializeFavoriteToneCurveData(*getGreen(), data.green) && all;
     all = deserializeFavoriteToneCurveData(*getBlue(), data.blue) && all;
     all = deserializeFavoriteToneCurveData(*getGray(), data.gray) && all;
-    return all ? 0 : kSubstituted;
+    return all ? MQTResult::Success : MQTResult::FavoriteSubstituted;
 }
 
 } // namespace qmk::model

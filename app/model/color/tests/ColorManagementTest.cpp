@@ -388,7 +388,7 @@ TEST_F(ColorManagementTest, AFavouriteWritesTheChoicesAndRestoresThem) {
     cm->updateIsUsingBlackPointCompensation(true);
     cm->changeIsSoftProofing(true);
     favorite::FavoriteInfoData saved;
-    ASSERT_EQ(cm->serializeFavorite(saved, nullptr), 0);
+    ASSERT_EQ(cm->serializeFavorite(saved, nullptr), MQTResult::Success);
     const auto& c = saved.colorManagement;
     EXPECT_EQ(c.currentColorMode.id, 0);
     EXPECT_EQ(c.currentProfile.filePath, adobe);
@@ -404,7 +404,7 @@ TEST_F(ColorManagementTest, AFavouriteWritesTheChoicesAndRestoresThem) {
     restored->initializeAtStartup(nullptr, &printer, &settings);
     ASSERT_TRUE(restored->canDeserializeFavorite(saved));
     restored->preDeserializeFavorite();
-    EXPECT_EQ(restored->deserializeFavorite(saved, nullptr), 0);
+    EXPECT_EQ(restored->deserializeFavorite(saved, nullptr), MQTResult::Success);
     restored->postDeserializeFavorite();
     EXPECT_EQ(restored->currentProfileFilePath(), adobe);
     EXPECT_EQ(restored->currentMatchingMethod(), RenderingIntent::RelativeColorimetric);
@@ -415,43 +415,46 @@ TEST_F(ColorManagementTest, AFavouriteWritesTheChoicesAndRestoresThem) {
 TEST_F(ColorManagementTest, AFavouriteWhoseProfileFileWasDeletedFailsInIccAndFallsBackInDriver) {
     ASSERT_TRUE(fs::remove(adobe));
     auto icc = iccFavorite(adobe, false, 0);
-    EXPECT_EQ(cm->deserializeFavorite(icc, nullptr), 10);
+    EXPECT_EQ(cm->deserializeFavorite(icc, nullptr), MQTResult::FavoriteNotApplied);
     EXPECT_EQ(cm->getCurrentProfileIndex(), -1);
     EXPECT_EQ(cm->currentProfileData(), nullptr);
 
     auto driver = iccFavorite(adobe, false, 0);
     driver.colorManagement.currentColorMode.id = 1;
-    EXPECT_EQ(cm->deserializeFavorite(driver, nullptr), 11); // compensation not allowed there
+    EXPECT_EQ(cm->deserializeFavorite(driver, nullptr),
+              MQTResult::FavoriteSubstituted); // compensation not allowed there
     EXPECT_EQ(cm->getCurrentProfileIndex(), 0);
     EXPECT_FALSE(cm->getIsUsingBlackPointCompensation());
     EXPECT_FALSE(cm->getIsSoftProofing());
     driver.colorManagement.isUsingBlackPointCompensation = false;
-    EXPECT_EQ(cm->deserializeFavorite(driver, nullptr), 0);
+    EXPECT_EQ(cm->deserializeFavorite(driver, nullptr), MQTResult::Success);
 
     // The automatic entry is restored without looking at the disk.
-    EXPECT_EQ(cm->deserializeFavorite(iccFavorite("", true, 1), nullptr), 0);
+    EXPECT_EQ(cm->deserializeFavorite(iccFavorite("", true, 1), nullptr), MQTResult::Success);
     EXPECT_TRUE(cm->currentProfileData()->getIsAuto());
 }
 
 TEST_F(ColorManagementTest, FavouritesThatCannotBeAppliedAsSavedAnswerTenOrEleven) {
     favorite::FavoriteInfoData invalid;
     EXPECT_FALSE(cm->canDeserializeFavorite(invalid));
-    EXPECT_EQ(cm->deserializeFavorite(invalid, nullptr), 10);
+    EXPECT_EQ(cm->deserializeFavorite(invalid, nullptr), MQTResult::FavoriteNotApplied);
     EXPECT_FALSE(ColorManagement::create()->canDeserializeFavorite(iccFavorite(srgb, false, 0)));
 
     // A mode that does not exist: the first mode, 11.
     auto unknownMode = iccFavorite(srgb, false, 0);
     unknownMode.colorManagement.currentColorMode.id = 7;
-    EXPECT_EQ(cm->deserializeFavorite(unknownMode, nullptr), 11);
+    EXPECT_EQ(cm->deserializeFavorite(unknownMode, nullptr), MQTResult::FavoriteSubstituted);
     EXPECT_TRUE(cm->isCurrentColorModeIccProfile());
 
     // An intent the list does not hold: index 0, 11.
-    EXPECT_EQ(cm->deserializeFavorite(iccFavorite(srgb, false, 3), nullptr), 11);
+    EXPECT_EQ(cm->deserializeFavorite(iccFavorite(srgb, false, 3), nullptr),
+              MQTResult::FavoriteSubstituted);
     EXPECT_EQ(cm->getCurrentMatchingMethodIndex(), 0);
 
     // No profiles offered: 11, and the rest still restored.
     printer.paths.clear();
-    EXPECT_EQ(cm->deserializeFavorite(iccFavorite(srgb, false, 1), nullptr), 11);
+    EXPECT_EQ(cm->deserializeFavorite(iccFavorite(srgb, false, 1), nullptr),
+              MQTResult::FavoriteSubstituted);
     EXPECT_EQ(cm->currentMatchingMethod(), RenderingIntent::RelativeColorimetric);
 }
 
@@ -461,11 +464,11 @@ TEST_F(ColorManagementTest, ACollaboratingFavouriteReadsThePlainIntentsForPoster
     collab.kind = favorite::FavoriteInfoData::TypeCollabRelation;
     collab.colorManagement.currentColorMode.id = 1;
     EXPECT_TRUE(cm->canDeserializeFavorite(collab));
-    EXPECT_EQ(cm->deserializeFavorite(collab, nullptr), 0);
+    EXPECT_EQ(cm->deserializeFavorite(collab, nullptr), MQTResult::Success);
     EXPECT_TRUE(cm->isCurrentColorModeDriverMatching());
     EXPECT_EQ(cm->currentMatchingMethod(), RenderingIntent::Saturation);
     collab.colorManagement.currentMatchingMethod.id = 0;
-    EXPECT_EQ(cm->deserializeFavorite(collab, nullptr), 0);
+    EXPECT_EQ(cm->deserializeFavorite(collab, nullptr), MQTResult::Success);
     EXPECT_EQ(cm->currentMatchingMethod(), RenderingIntent::PerceptualPhotograph);
 }
 

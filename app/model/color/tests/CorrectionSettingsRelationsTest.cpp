@@ -208,11 +208,11 @@ TEST_F(CorrectionRelations, ToneCurveFileFollowsTheKindOfColourMode) {
     colorMode_.color = false;
     ASSERT_TRUE(settings_->saveToToneCurveFile(path));
     colorMode_.color = true;
-    ASSERT_EQ(settings_->loadFromToneCurveFile(path), 0);
+    ASSERT_EQ(settings_->loadFromToneCurveFile(path), MQTResult::Success);
     EXPECT_TRUE(settings_->getToneCurves()->getRgb()->getAnchors()[1]->isEqual(Point(64, 80)));
     std::remove(path.c_str());
     auto bare = settings_->cloneExceptToneCurves();
-    EXPECT_EQ(bare->loadFromToneCurveFile(path), 14);
+    EXPECT_EQ(bare->loadFromToneCurveFile(path), MQTResult::ToneCurveFileUnreadable);
     EXPECT_FALSE(bare->saveToToneCurveFile(path));
 }
 
@@ -229,21 +229,22 @@ TEST_F(CorrectionRelations, FavouriteRoundTripRestoresTheCorrectionsAndCurves) {
     settings_->changeCurrentToneCurveChannelID(ToneCurveChannelID::Green);
     settings_->getToneCurves()->getGreen()->insertAnchor(1, 30, 60);
     favorite::CorrectionSettingsData data;
-    ASSERT_EQ(settings_->serializeFavorite(data), 0);
+    ASSERT_EQ(settings_->serializeFavorite(data), MQTResult::Success);
     EXPECT_EQ(data.currentToneCurveChannel.name, "IDS_MAIN_CORRECTION_TONECURVE_CHANNEL_GREEN");
     EXPECT_TRUE(settings_->canDeserializeFavorite(data, false));
 
     auto restored = CorrectionSettings::create();
     restored->initializeAtStartup(colorMode_, printSettings_);
     restored->preDeserializeFavorite();
-    EXPECT_EQ(restored->deserializeFavorite(data, false), 0);
+    EXPECT_EQ(restored->deserializeFavorite(data, false), MQTResult::Success);
     restored->postDeserializeFavorite();
     EXPECT_TRUE(restored->isEqual(*settings_));
     EXPECT_EQ(restored->getCurrentMonochroTone()->getId(), 4);
     EXPECT_EQ(restored->getCurrentToneCurveChannelID(), ToneCurveChannelID::Green);
 
     // From the collaborating application's relation file: the defaults.
-    EXPECT_EQ(restored->deserializeFavorite(favorite::CorrectionSettingsData{}, true), 0);
+    EXPECT_EQ(restored->deserializeFavorite(favorite::CorrectionSettingsData{}, true),
+              MQTResult::Success);
     EXPECT_TRUE(restored->isEqual(*CorrectionSettings::create()));
 }
 
@@ -266,7 +267,7 @@ TEST_F(CorrectionRelations, FavouriteToneComesBackAsPresetOnlyAtThePresetsPoint)
         data.currentMonochroTone.id = c.tone;
         data.monochromePoint = favorite::PointData{c.point.getX(), c.point.getY()};
         settings_->updateCurrentMonochroTone(toneWithId(*settings_, 3));
-        EXPECT_EQ(settings_->deserializeFavorite(data, false), 0) << c.tone;
+        EXPECT_EQ(settings_->deserializeFavorite(data, false), MQTResult::Success) << c.tone;
         EXPECT_EQ(settings_->getCurrentMonochroTone()->getId(), c.expectedTone) << c.tone;
         EXPECT_EQ(*settings_->getMonochromePoint(), c.point) << c.tone;
     }
@@ -281,25 +282,26 @@ TEST_F(CorrectionRelations, FavouriteItCannotUseFullyIsRefusedOrSubstituted) {
     settings_->updateBrightness(4);
     EXPECT_FALSE(settings_->canDeserializeFavorite(invalid, false));
     EXPECT_TRUE(settings_->canDeserializeFavorite(invalid, true));
-    EXPECT_EQ(settings_->deserializeFavorite(invalid, false), 10);
+    EXPECT_EQ(settings_->deserializeFavorite(invalid, false), MQTResult::FavoriteNotApplied);
     EXPECT_EQ(settings_->brightness(), 4);
 
     auto unknownContrast = good;
     unknownContrast.currentMonochroContrasty.id = 7;
     settings_->updateCurrentMonochroContrasty(settings_->getMonochroContrastyList()[0]);
-    EXPECT_EQ(settings_->deserializeFavorite(unknownContrast, false), 11);
+    EXPECT_EQ(settings_->deserializeFavorite(unknownContrast, false),
+              MQTResult::FavoriteSubstituted);
     EXPECT_EQ(settings_->getCurrentMonochroContrasty()->getId(), 0);
 
     auto badCurve = good;
     badCurve.toneCurves.red.anchors = {{0, 0}, {0, 9}};
     settings_->getToneCurves()->getRed()->insertAnchor(1, 50, 50);
-    EXPECT_EQ(settings_->deserializeFavorite(badCurve, false), 11);
+    EXPECT_EQ(settings_->deserializeFavorite(badCurve, false), MQTResult::FavoriteSubstituted);
     EXPECT_EQ(settings_->getToneCurves()->getRed()->getAnchors().size(), 2u);
     EXPECT_EQ(settings_->brightness(), 0);
 
     auto noCurves = good;
     noCurves.toneCurves = {};
-    EXPECT_EQ(settings_->deserializeFavorite(noCurves, false), 11);
+    EXPECT_EQ(settings_->deserializeFavorite(noCurves, false), MQTResult::FavoriteSubstituted);
 }
 
 } // namespace

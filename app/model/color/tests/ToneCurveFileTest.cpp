@@ -78,7 +78,7 @@ TEST_F(ToneCurveFileTest, SavedFileLoadsBackAndSavesAgainByteForByte) {
     curves_->getBlue()->insertAnchor(1, 200, 0);
     ASSERT_TRUE(curves_->save(path("first.pcv"), true));
     auto other = CorrectionSettings::create()->getToneCurves();
-    ASSERT_EQ(other->load(path("first.pcv"), true), 0);
+    ASSERT_EQ(other->load(path("first.pcv"), true), MQTResult::Success);
     EXPECT_TRUE(other->isEqual(*curves_));
     ASSERT_TRUE(other->save(path("second.pcv"), true));
     EXPECT_EQ(readFile("second.pcv"), readFile("first.pcv"));
@@ -112,7 +112,7 @@ TEST_F(ToneCurveFileTest, LoadsWellFormedFilesIntoTheCurvesOfTheMode) {
     for (const auto& c : cases) {
         curves_->reset();
         writeFile("in.pcv", c.bytes);
-        EXPECT_EQ(curves_->load(path("in.pcv"), c.isColor), 0) << c.what;
+        EXPECT_EQ(curves_->load(path("in.pcv"), c.isColor), MQTResult::Success) << c.what;
         EXPECT_EQ(anchorText(*curves_->getRgb()), c.rgb) << c.what;
         EXPECT_EQ(anchorText(*curves_->getRed()), c.red) << c.what;
         EXPECT_EQ(anchorText(*curves_->getGray()), c.gray) << c.what;
@@ -146,11 +146,11 @@ TEST_F(ToneCurveFileTest, RefusesMalformedFilesAndChangesNothing) {
     auto before = curves_->clone();
     for (const auto& [what, bytes] : cases) {
         writeFile("bad.pcv", bytes);
-        EXPECT_EQ(curves_->load(path("bad.pcv"), true), 15) << what;
+        EXPECT_EQ(curves_->load(path("bad.pcv"), true), MQTResult::ToneCurveFileMalformed) << what;
         EXPECT_TRUE(curves_->isEqual(*before)) << what;
     }
-    EXPECT_EQ(curves_->load(path("missing.pcv"), true), 14);
-    EXPECT_EQ(curves_->load(folder_.string(), true), 14);
+    EXPECT_EQ(curves_->load(path("missing.pcv"), true), MQTResult::ToneCurveFileUnreadable);
+    EXPECT_EQ(curves_->load(folder_.string(), true), MQTResult::ToneCurveFileUnreadable);
     EXPECT_TRUE(curves_->isEqual(*before));
 }
 

@@ -4,6 +4,8 @@
 #include "qmk/image/AdditionalData.h"
 #include "qmk/image/ImageData.h"
 
+#include <cassert>
+
 namespace qmk::model {
 
 CacheImageData::CacheImageData(std::shared_ptr<ImageData> imageData,
@@ -86,7 +88,7 @@ std::shared_ptr<CacheImageData> CacheImageDataList::find(const ImageProcessSetti
     common::MutexLock lock(mutex_, true);
     for (const CacheType type :
          {CacheType::Stage3, CacheType::Stage2, CacheType::Stage1, CacheType::Stage0}) {
-        if (auto found = findCacheImageData(type, setting)) {
+        if (auto found = findCacheImageData(type, setting, lock)) {
             return found;
         }
     }
@@ -94,7 +96,9 @@ std::shared_ptr<CacheImageData> CacheImageDataList::find(const ImageProcessSetti
 }
 
 std::shared_ptr<CacheImageData>
-CacheImageDataList::findCacheImageData(CacheType type, const ImageProcessSetting& setting) const {
+CacheImageDataList::findCacheImageData(CacheType type, const ImageProcessSetting& setting,
+                                       const common::MutexLock& held) const {
+    assert(held.holds(mutex_) && "the stages are looked up under the list's lock");
     for (const auto* list : {&entries_, &retired_}) {
         for (const auto& entry : *list) {
             if (entry->isSame(type, setting)) {

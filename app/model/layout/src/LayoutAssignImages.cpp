@@ -151,19 +151,19 @@ LayoutNewSlotEditor::assignThumbnailCountupImage(const std::shared_ptr<ImageIDSe
                                                  bool inscribed, const ILayoutSlotSorter& sorter) {
     auto info = context_.pages();
     if (!info) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     leaveMultiSelection();
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     if (pages_.needToCreateNewPageAndSlotToAssignImage()) {
         const bool nothingAdded = pages_.addLastPageWithPrototypeLayout({imageIDSet}, completion);
-        result = nothingAdded ? MQTResultNothing : MQTResultSuccess;
+        result = nothingAdded ? MQTResult::Nothing : MQTResult::Success;
     } else if (info->isExistEmptySlotOnCurrentPage() || !isAvailableSlotOperation()) {
         result = assignThumbnailCountupImageToEmptySlot(imageIDSet, imageSize, completion);
     } else {
         return assignImageToNewSlot(imageIDSet, imageSize, slotSize, inscribed, sorter, completion);
     }
-    if (result == MQTResultSuccess) {
+    if (result == MQTResult::Success) {
         resizeImageWithAspectRatio(imageIDSet);
     }
     return result;
@@ -174,16 +174,16 @@ MQTResult LayoutNewSlotEditor::assignThumbnailCountupImageToEmptySlot(
     const Completion& completion) {
     auto info = context_.pages();
     if (!info) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     if (!info->isExistEmptySlotOnCurrentPage()) {
         if (!info->canAddPage(1)) {
-            return MQTResultNoPageAdded;
+            return MQTResult::NoPageAdded;
         }
         pages_.addLastPage(completion);
     }
     info->assignFirstEmptyImageSlotOnCurrentPage(imageSize, imageIDSet);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult LayoutNewSlotEditor::assignThumbnailCountupImageToNewPage(
@@ -191,14 +191,14 @@ MQTResult LayoutNewSlotEditor::assignThumbnailCountupImageToNewPage(
     const Completion& completion) {
     auto info = context_.pages();
     if (!info) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     if (!info->canAddPage(1)) {
-        return MQTResultNoPageAdded;
+        return MQTResult::NoPageAdded;
     }
     pages_.addLastPage(completion);
     info->assignFirstEmptyImageSlotOnCurrentPage(imageSize, imageIDSet);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 bool LayoutNewSlotEditor::canAssignThumbnailCountupImages(size_t count, bool useEmptySlots) const {
@@ -238,18 +238,18 @@ MQTResult LayoutNewSlotEditor::assignOutsideImages(const ImageIDSets& imageIDSet
                                                    bool inscribed, const ILayoutSlotSorter& sorter,
                                                    ImageIDSets* notAssigned) {
     if (!context_.pages() || imageIDSets.empty()) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     leaveMultiSelection();
     Point place(start.getX(), start.getY());
     // A caller that shows one message per batch must learn of any image left
     // out, not only of the last one.
-    MQTResult firstFailure = MQTResultSuccess;
+    MQTResult firstFailure = MQTResult::Success;
     for (size_t i = 0; i < imageIDSets.size(); ++i) {
         const auto& image = imageIDSets[i];
         const std::shared_ptr<ImageSize> size = i < imageSizes.size() ? imageSizes[i] : nullptr;
         const TypeID category = layoutCategory();
-        MQTResult result = MQTResultSuccess;
+        MQTResult result = MQTResult::Success;
         if (!isAvailableSlotOperation()) {
             result = category == kCategoryStandard
                          ? assignThumbnailCountupImageToNewPage(image, size, completion)
@@ -276,10 +276,10 @@ MQTResult LayoutNewSlotEditor::assignOutsideImages(const ImageIDSets& imageIDSet
                 place = Point(place.getX() + 1000, place.getY() + 1000);
             }
         }
-        if (result == MQTResultSuccess) {
+        if (result == MQTResult::Success) {
             resizeImageWithAspectRatio(image);
         } else {
-            if (firstFailure == MQTResultSuccess) {
+            if (firstFailure == MQTResult::Success) {
                 firstFailure = result;
             }
             if (notAssigned) {

@@ -6,13 +6,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-constexpr int kResultSuccess = 0;
-constexpr int kResultFavoriteNotApplicable = 10;
-
-} // namespace
-
 std::shared_ptr<LayoutCategoryType> LayoutCategoryType::create() {
     return qmk::createInstance<LayoutCategoryType, LayoutCategoryTypeBase>();
 }
@@ -93,13 +86,13 @@ void LayoutCategoryType::onRegisterToStatusManager(IModelStatusManager* manager)
     }
 }
 
-int LayoutCategoryType::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+MQTResult LayoutCategoryType::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
     if (!m_CurrentLayoutCategoryType || m_CurrentLayoutCategoryType->getName().empty()) {
-        return kResultFavoriteNotApplicable;
+        return MQTResult::FavoriteNotApplied;
     }
     data.layoutCategoryType.typeID = m_CurrentLayoutCategoryType->getTypeID();
     data.layoutCategoryType.name = m_CurrentLayoutCategoryType->getName();
-    return kResultSuccess;
+    return MQTResult::Success;
 }
 
 bool LayoutCategoryType::canDeserializeFavorite(const favorite::FavoriteInfoData& data) const {
@@ -130,14 +123,14 @@ void LayoutCategoryType::deserializeToDefault() {
     }
 }
 
-int LayoutCategoryType::deserializeFavorite(const favorite::FavoriteInfoData& data,
-                                            const Memento*) {
+MQTResult LayoutCategoryType::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                                  const Memento*) {
     if (data.isCollabRelationFavorite()) {
         deserializeToDefault();
-        return kResultSuccess;
+        return MQTResult::Success;
     }
     if (!canDeserializeFavorite(data)) {
-        return kResultFavoriteNotApplicable;
+        return MQTResult::FavoriteNotApplied;
     }
     std::shared_ptr<TypeInfo> chosen = all_[kCategoryStandard];
     for (const auto& type : all_) {
@@ -147,7 +140,7 @@ int LayoutCategoryType::deserializeFavorite(const favorite::FavoriteInfoData& da
     }
     setCurrentLayoutCategoryType(chosen);
     updateLayoutCategoryTypes(data.printSetting.isAvailableNesting());
-    return kResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

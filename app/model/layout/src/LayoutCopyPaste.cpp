@@ -72,7 +72,7 @@ void LayoutCopyPasteEditor::copyCurrentImageSlot() {
 MQTResult LayoutCopyPasteEditor::pasteImageSlot(const ImageIDSets& imageIDSets, const Point& point,
                                                 const ILayoutSlotSorter& sorter) {
     if (!canPasteImageSlotOnCurrentPage(true)) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     auto info = context_.pages();
     auto imageAt = [&](size_t i) -> std::shared_ptr<ImageIDSet> {
@@ -85,12 +85,12 @@ MQTResult LayoutCopyPasteEditor::pasteImageSlot(const ImageIDSets& imageIDSets, 
         newSlots_.leaveMultiSelection();
         pasteImageSlot(imageAt(0), point, sorter, item->isRotate90Angle(), item->getPaperSizeRect(),
                        item->getImageSlot(), true);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
 
     const LayoutPasteboard::Items items = pasteboard_.getItems();
     if (!info->canAddImageSlotOnCurrentPage(items.size())) {
-        return MQTResultPasteNotFit;
+        return MQTResult::PasteNotFit;
     }
     LayoutPasteboard::Slots pasted;
     std::vector<size_t> indexes;
@@ -107,7 +107,7 @@ MQTResult LayoutCopyPasteEditor::pasteImageSlot(const ImageIDSets& imageIDSets, 
                                    item->getPaperSizeRect(), item->getImageSlot(), false);
         const int index = info->getTargetSlotIndex(slot);
         if (index < 0) {
-            return MQTResultNothing;
+            return MQTResult::Nothing;
         }
         pasted.push_back(slot);
         indexes.push_back(static_cast<size_t>(index));
@@ -116,7 +116,7 @@ MQTResult LayoutCopyPasteEditor::pasteImageSlot(const ImageIDSets& imageIDSets, 
     info->removeImageSlotInfoAll();
     host_.pageEditorSelectSlots(indexes);
     pasteboard_.writeItems(isTurned(), paperRect_100mm(context_), pasted, indexes);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutCopyPasteEditor::pasteImageSlot(

@@ -7,8 +7,8 @@
 
 namespace qmk::model {
 
-int LayoutFavoriteCommands::serializeFavorite(favorite::FavoriteInfoData& data,
-                                              Memento* memento) const {
+MQTResult LayoutFavoriteCommands::serializeFavorite(favorite::FavoriteInfoData& data,
+                                                    Memento* memento) const {
     return favorites_.serializeFavorite(data, memento);
 }
 
@@ -33,8 +33,8 @@ void LayoutFavoriteCommands::deserializeToDefault() {
     favorites_.deserializeToDefault();
 }
 
-int LayoutFavoriteCommands::deserializeFavorite(const favorite::FavoriteInfoData& data,
-                                                const Memento* memento) {
+MQTResult LayoutFavoriteCommands::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                                      const Memento* memento) {
     return favorites_.deserializeFavorite(data, memento);
 }
 

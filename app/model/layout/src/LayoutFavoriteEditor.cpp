@@ -39,8 +39,8 @@ bool LayoutFavoriteEditor::isBasedOnImageSize() const {
 
 // ---- writing ---------------------------------------------------------------------------------
 
-int LayoutFavoriteEditor::serializeFavorite(favorite::FavoriteInfoData& data,
-                                            Memento* memento) const {
+MQTResult LayoutFavoriteEditor::serializeFavorite(favorite::FavoriteInfoData& data,
+                                                  Memento* memento) const {
     auto& layout = data.layout;
     const auto type = host_.favoriteCurrentLayoutType();
     if (type) {
@@ -55,7 +55,7 @@ int LayoutFavoriteEditor::serializeFavorite(favorite::FavoriteInfoData& data,
     }
     const auto info = context_.pages();
     if (!info) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const TypeID category = setting ? setting->getLayoutCategoryType() : kCategoryStandard;
     if (category == kCategoryNesting) {
@@ -78,7 +78,7 @@ int LayoutFavoriteEditor::serializeFavorite(favorite::FavoriteInfoData& data,
     if (const auto first = info->getFirstImageIDOfAllPages(); first && context_.imageRoot) {
         context_.imageRoot->imageName(*first, &data.printHistory.imageFileName);
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 // ---- accepting -------------------------------------------------------------------------------
@@ -150,11 +150,11 @@ void LayoutFavoriteEditor::deserializeToDefault() {
 
 // ---- applying --------------------------------------------------------------------------------
 
-int LayoutFavoriteEditor::deserializeFavorite(const favorite::FavoriteInfoData& data,
-                                              const Memento* memento) {
+MQTResult LayoutFavoriteEditor::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                                    const Memento* memento) {
     if (data.isCollabRelationFavorite()) {
         deserializeToDefault();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     // However the apply ends, later rebuilds keep the edge again.
     const common::ValueSaver<bool> edge(applying_.edgeFromPaper, applying_.edgeFromPaper);
@@ -167,8 +167,8 @@ MQTResult LayoutFavoriteEditor::applyAtGalleryWrap(const favorite::LayoutData& r
     host_.favoriteClearAtGalleryWrap();
     const MQTResult result =
         setting->deserializeFavoriteCurrentCenterAlignment(record.setting, centreExpected)
-            ? MQTResultSuccess
-            : MQTResultFavoriteSubstituted;
+            ? MQTResult::Success
+            : MQTResult::FavoriteSubstituted;
     host_.favoriteSetLayoutType(nullptr);
     if (setting->getCurrentPreviewTypeID() == 1 && !memento && setting->getIsRotate90Angle()) {
         updateImagePositionIfNeeds();
@@ -180,7 +180,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
                                               const Memento* memento) {
     auto setting = context_.setting();
     if (!setting) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     setting->synchronizeAll();
     const common::ApplicationVersion version(data.version);
@@ -205,7 +205,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
                         context_.textSetting->deserializeFavorite(
                             record.setting.text, setting->getIsBorderlessLayout(),
                             setting->getLayoutCategoryType(), !older110, !older120, !older136);
-    MQTResult result = settingOk && textOk ? MQTResultSuccess : MQTResultFavoriteSubstituted;
+    MQTResult result = settingOk && textOk ? MQTResult::Success : MQTResult::FavoriteSubstituted;
     // A record older than the header/footer edge takes it from the paper.
     if (older136) {
         applying_.edgeFromPaper = true;
@@ -213,7 +213,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
 
     if (memento) {
         result = deserializeFavorite(record, *memento);
-        if (result == MQTResultFavoriteNotApplied) {
+        if (result == MQTResult::FavoriteNotApplied) {
             return result;
         }
     } else {
@@ -241,7 +241,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
                                 : nullptr;
             if (!chosen || !context_.registeredPrinter ||
                 !context_.registeredPrinter->isAvailablePaperSize(paperSizeID)) {
-                return MQTResultFavoriteNotApplied;
+                return MQTResult::FavoriteNotApplied;
             }
             break;
         }
@@ -250,7 +250,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
         }
         if (!chosen) {
             chosen = setting->getDefaultPresetLayoutTypeInfo();
-            result = MQTResultFavoriteSubstituted;
+            result = MQTResult::FavoriteSubstituted;
         }
         const auto before = host_.favoriteSetLayoutType(chosen);
 
@@ -274,7 +274,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
 
         const auto info = context_.pages();
         if (!info) {
-            result = MQTResultFavoriteSubstituted;
+            result = MQTResult::FavoriteSubstituted;
         } else if (category != kCategoryNesting) {
             bool pageCountChanged = false;
             const bool restored =
@@ -283,7 +283,7 @@ MQTResult LayoutFavoriteEditor::applyFavorite(const favorite::FavoriteInfoData& 
                                           isBasedOnImageSize(),
                                           host_.favoriteIsCurrentLayoutFixed(), &pageCountChanged);
             if (!restored) {
-                result = MQTResultFavoriteSubstituted;
+                result = MQTResult::FavoriteSubstituted;
             }
             if (pageCountChanged) {
                 host_.favoriteTurnCustom();
@@ -309,7 +309,7 @@ MQTResult LayoutFavoriteEditor::deserializeFavorite(const favorite::LayoutData& 
     const LayoutMemento* snapshot = memento.layoutMemento();
     const auto setting = context_.setting();
     if (!current || !info || !snapshot || !setting) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const auto& typeRecord = data.currentLayoutTypeInfo;
     const auto preset = static_cast<PresetLayoutType>(typeRecord.presetLayoutType);
@@ -328,7 +328,7 @@ MQTResult LayoutFavoriteEditor::deserializeFavorite(const favorite::LayoutData& 
             found = current;
         } else {
             if (!snapshot->customLayoutSetting()) {
-                return MQTResultFavoriteNotApplied;
+                return MQTResult::FavoriteNotApplied;
             }
             found = host_.favoriteCreateCustomLayout(preset);
             host_.favoriteReplaceCustomLayoutSetting(copyOf(snapshot->customLayoutSetting()));
@@ -336,10 +336,10 @@ MQTResult LayoutFavoriteEditor::deserializeFavorite(const favorite::LayoutData& 
         }
         break;
     default:
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     if (!found) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     // The pages come from the snapshot: the type becomes current without a
     // rebuild.
@@ -349,8 +349,8 @@ MQTResult LayoutFavoriteEditor::deserializeFavorite(const favorite::LayoutData& 
     host_.favoriteForgetCustomLayoutTypeUnless(found);
     return info->deserializeFavorite(data.currentLayoutInfo, snapshot->currentLayoutInfoMemento(),
                                      context_.imageModifier)
-               ? MQTResultSuccess
-               : MQTResultFavoriteNotApplied;
+               ? MQTResult::Success
+               : MQTResult::FavoriteNotApplied;
 }
 
 std::shared_ptr<LayoutTypeInfo>

@@ -248,7 +248,7 @@ bool LayoutInfoFavorites::deserializeFavoriteImages(IImageRootModifier& root,
             }
         }
         std::shared_ptr<ImageIDSet> counted;
-        if (root.countUpImage(id, &counted) != 0 || !counted) {
+        if (root.countUpImage(id, &counted) != MQTResult::Success || !counted) {
             break;
         }
         slot->setImageIDSet(counted);

@@ -51,19 +51,19 @@ MQTResult LayoutNewSlotEditor::prepareForAssignImageToNewSlot() {
     auto info = context_.pages();
     auto page = info ? info->getCurrentLayoutPageInfo() : nullptr;
     if (!page) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     if (page->canAddImageSlot(1)) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     if (!info->canAddPage(1)) {
-        return MQTResultPageFull;
+        return MQTResult::PageFull;
     }
     if (isTypeLayout()) {
-        return MQTResultNoPageAdded;
+        return MQTResult::NoPageAdded;
     }
     info->addLastEmptyPage();
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
@@ -72,7 +72,7 @@ MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageI
                                                     const ILayoutSlotSorter& sorter,
                                                     const Completion& completion) {
     const MQTResult prepared = prepareForAssignImageToNewSlot();
-    if (prepared != MQTResultSuccess) {
+    if (prepared != MQTResult::Success) {
         return prepared;
     }
     std::shared_ptr<ImageSlotInfo> slot;
@@ -92,7 +92,7 @@ MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageI
         host_.pageEditorSortAddedSlots(sorter);
     }
     host_.pageEditorPagesChanged(nullptr);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
@@ -101,7 +101,7 @@ MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageI
                                                     bool inscribed, const ILayoutSlotSorter& sorter,
                                                     const Completion& completion) {
     const MQTResult prepared = prepareForAssignImageToNewSlot();
-    if (prepared != MQTResultSuccess) {
+    if (prepared != MQTResult::Success) {
         return prepared;
     }
     if (addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed)) {
@@ -109,7 +109,7 @@ MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageI
         host_.pageEditorSortAddedSlots(sorter);
     }
     host_.pageEditorPagesChanged(nullptr);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 std::shared_ptr<ImageSlotInfo> LayoutNewSlotEditor::addImageSlotAtPaperCenter(

@@ -127,11 +127,11 @@ MQTResult LayoutPageEditor::addPageLayout(const Completion& completion,
     auto setting = context_.setting();
     auto creator = host_.pageEditorCreatorFor(type, rows, columns, flag);
     if (!info || !setting || !creator) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     const LayoutInfo::Pages pages = creator->getPages();
     const MQTResult result =
-        info->canAddPage(pages.size()) ? MQTResultSuccess : MQTResultPagesPartlyAdded;
+        info->canAddPage(pages.size()) ? MQTResult::Success : MQTResult::PagesPartlyAdded;
     const bool standard = setting->getLayoutCategoryType() == kCategoryStandard;
     auto center = setting->getCurrentCenterAlignment();
     const CenterAlignmentID centerId = standard && center ? center->getId() : 0;
@@ -141,7 +141,7 @@ MQTResult LayoutPageEditor::addPageLayout(const Completion& completion,
     const size_t countBefore = info->getLayoutPages().size();
     if (!info->addLayoutPages(pages, standard, centerId, paperRectOf(context_), photoInfo,
                               host_.pageEditorSwitchAlignment(), setting->getSlotSizeMax_100mm())) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     // The first inserted page follows the page that was current; a full
     // layout took none and keeps its current page.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/image/IImageRootModifier.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <map>
 #include <memory>
@@ -33,17 +34,17 @@ struct FakeImageRootModifier : IImageRootModifier {
     bool isInMainImages(const ImageID& id) const override { return !notMain.count(id.getId()); }
     ImageSize getImageSize(const ImageID&) const override { return size; }
     bool removeImageCount(const ImageID&, int) override { return false; }
-    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override {
+    MQTResult countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override {
         if (!acceptsCounts || refuse.count(id.getId())) {
-            return 1;
+            return MQTResult::Nothing;
         }
         *set = std::make_shared<ImageIDSet>(id, counts[id.getId()]++);
         ++counted;
-        return 0;
+        return MQTResult::Success;
     }
-    int importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
-                    std::vector<std::shared_ptr<ImageIDSet>>*) override {
-        return 5;
+    MQTResult importFiles(const ImportFileData&, unsigned, std::vector<ImageID>*,
+                          std::vector<std::shared_ptr<ImageIDSet>>*) override {
+        return MQTResult::InvalidParameter;
     }
     void deleteImages(ImageCacheSystemID, const std::vector<int>&) override {}
     bool updateMainImages() override { return false; }

@@ -29,7 +29,7 @@ TEST(LayoutAssignImages, CountingUpAnImageOnAFullFixedPageAddsAPageFromTheProtot
     int completions = 0;
     const MQTResult result = f.layout->assignThumbnailCountupImage(
         f.image(7), nullptr, [&] { ++completions; }, Size(6000, 4000), false, f.sorter);
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     EXPECT_EQ(f.layout->getTotalPageCount(), 2u);
     EXPECT_EQ(f.layout->currentLayoutPageIndex(), 1u);
     ASSERT_EQ(f.page()->numOfImageSlots(), 1u);
@@ -48,7 +48,7 @@ TEST(LayoutAssignImages, ACountedUpImageReshapesTheFixedSlotAndRecordsTheLastSlo
     f.imageRoot.sizes[7] = Size(8000, 4000);
     ASSERT_EQ(f.layout->assignThumbnailCountupImage(f.image(7), nullptr, nullptr, Size(), false,
                                                     f.sorter),
-              MQTResultSuccess);
+              MQTResult::Success);
     // The prototype's 5000 x 4000 slot takes the image's 2:1 proportions
     // around its centre (3500, 3000).
     EXPECT_EQ(f.currentRect(), Rect(-500, 1000, 8000, 4000));
@@ -71,48 +71,48 @@ TEST(LayoutAssignImages, CountingUpFollowsTheLayoutTypeCategoryAndPageLimit) {
         int sorted;
     };
     const Case cases[] = {
-        {"fixed page with an empty slot", [](SlotAssignFixture&) {}, MQTResultSuccess, 1,
+        {"fixed page with an empty slot", [](SlotAssignFixture&) {}, MQTResult::Success, 1,
          Rect(1000, 1000, 5000, 4000), true, 0},
         {"full fixed page at the page limit",
          [](SlotAssignFixture& f) {
              f.usePages(1, 1, 100);
              f.fillCurrentPage();
          },
-         MQTResultPageFull, 100, Rect(), false, 0},
+         MQTResult::PageFull, 100, Rect(), false, 0},
         {"full borderless page fills the empty slot of a new last page",
          [](SlotAssignFixture& f) {
              f.setBorderless(true);
              f.fillCurrentPage();
          },
-         MQTResultSuccess, 2, Rect(1000, 1000, 5000, 4000), true, 0},
+         MQTResult::Success, 2, Rect(1000, 1000, 5000, 4000), true, 0},
         {"full borderless page at the page limit",
          [](SlotAssignFixture& f) {
              f.setBorderless(true);
              f.usePages(1, 1, 100);
              f.fillCurrentPage();
          },
-         MQTResultNoPageAdded, 100, Rect(), false, 0},
+         MQTResult::NoPageAdded, 100, Rect(), false, 0},
         {"custom standard page with room centres a new slot on the paper",
          [](SlotAssignFixture& f) {
              f.useCustomType();
              f.usePages(2, 1);
              f.fillCurrentPage();
          },
-         MQTResultSuccess, 1, Rect(7500, 12850, 6000, 4000), true, 0},
+         MQTResult::Success, 1, Rect(7500, 12850, 6000, 4000), true, 0},
         {"full custom standard page moves the new slot to a new empty page",
          [](SlotAssignFixture& f) {
              f.useCustomType();
              f.usePages(1, 1);
              f.fillCurrentPage();
          },
-         MQTResultSuccess, 2, Rect(7500, 12850, 6000, 4000), true, 0},
+         MQTResult::Success, 2, Rect(7500, 12850, 6000, 4000), true, 0},
         {"fixed arrange page without an empty slot grows by a prototype page",
          [](SlotAssignFixture& f) {
              f.setCategory(kCategoryArrange);
              f.usePages(3, 1);
              f.fillCurrentPage();
          },
-         MQTResultSuccess, 2, Rect(1000, 1000, 5000, 4000), true, 0},
+         MQTResult::Success, 2, Rect(1000, 1000, 5000, 4000), true, 0},
         {"custom arrange page starts the slot at the paper's corner",
          [](SlotAssignFixture& f) {
              f.setCategory(kCategoryArrange);
@@ -120,20 +120,20 @@ TEST(LayoutAssignImages, CountingUpFollowsTheLayoutTypeCategoryAndPageLimit) {
              f.usePages(3, 1);
              f.fillCurrentPage();
          },
-         MQTResultSuccess, 1, Rect(0, 0, 6000, 4000), true, 0},
+         MQTResult::Success, 1, Rect(0, 0, 6000, 4000), true, 0},
         {"nesting page with room hands the slot to the arranger",
          [](SlotAssignFixture& f) {
              f.setCategory(kCategoryNesting);
              f.usePages(3, 0);
          },
-         MQTResultSuccess, 1, Rect(100, 100, 6000, 4000), true, 1},
+         MQTResult::Success, 1, Rect(100, 100, 6000, 4000), true, 1},
         {"full nesting page adds no page",
          [](SlotAssignFixture& f) {
              f.setCategory(kCategoryNesting);
              f.usePages(1, 1);
              f.fillCurrentPage();
          },
-         MQTResultNoPageAdded, 1, Rect(), false, 0},
+         MQTResult::NoPageAdded, 1, Rect(), false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +148,7 @@ TEST(LayoutAssignImages, CountingUpFollowsTheLayoutTypeCategoryAndPageLimit) {
         if (c.rect != Rect()) {
             EXPECT_EQ(f.currentRect(), c.rect);
         }
-        if (c.result != MQTResultSuccess) {
+        if (c.result != MQTResult::Success) {
             EXPECT_EQ(f.layout->getTotalPageCount(), before);
         }
         EXPECT_EQ(f.sorter.additionalCalls, c.sorted);
@@ -166,7 +166,7 @@ TEST(LayoutAssignImages, CountingUpLeavesMultipleSelection) {
     ASSERT_TRUE(f.layout->isSelectMultiCurrentImageSlot());
     ASSERT_EQ(f.layout->assignThumbnailCountupImage(f.image(7), nullptr, nullptr, Size(6000, 4000),
                                                     false, f.sorter),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_FALSE(f.layout->isSelectMultiCurrentImageSlot());
     EXPECT_EQ(f.currentImageId(), 7);
 }
@@ -355,7 +355,7 @@ TEST(LayoutAssignImages, OutsideImagesCascadeFromTheStartPointInAFreeLayout) {
     const MQTResult result = f.layout->assignOutsideImages(
         {f.image(1), f.image(2), f.image(3)}, {}, Point(5000, 5000), nullptr,
         {Size(2000, 2000), Size(2000, 2000), Size(2000, 2000)}, false, f.sorter, &left);
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     EXPECT_TRUE(left.empty());
     ASSERT_EQ(f.page()->numOfImageSlots(), 3u);
     EXPECT_EQ(f.slotRect(0), Rect(4000, 4000, 2000, 2000));
@@ -377,7 +377,7 @@ TEST(LayoutAssignImages, OutsideImagesTakeTheSlotSizeSettingsWhenSizedFromTheirI
     EXPECT_EQ(f.layout->assignOutsideImages({f.image(1)}, {std::make_shared<ImageSize>(3000, 2000)},
                                             Point(15000, 15000), nullptr, {Size(2000, 2000)}, false,
                                             f.sorter, nullptr),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(f.currentRect().getSize(), expected->toSize());
 }
 
@@ -395,7 +395,7 @@ TEST(LayoutAssignImages, OutsideImagesReportAFailureWhenAnyImageIsLeftOut) {
              f.setCategory(kCategoryNesting);
              f.usePages(3, 0);
          },
-         MQTResultSuccess,
+         MQTResult::Success,
          {},
          1},
         {"a free page that fills up",
@@ -403,7 +403,7 @@ TEST(LayoutAssignImages, OutsideImagesReportAFailureWhenAnyImageIsLeftOut) {
              f.setCategory(kCategoryNesting);
              f.usePages(1, 0);
          },
-         MQTResultNoPageAdded,
+         MQTResult::NoPageAdded,
          {2, 3},
          1},
         {"a standard layout at the page limit",
@@ -411,7 +411,7 @@ TEST(LayoutAssignImages, OutsideImagesReportAFailureWhenAnyImageIsLeftOut) {
              f.useCustomType();
              f.usePages(1, 0, 100);
          },
-         MQTResultPageFull,
+         MQTResult::PageFull,
          {2, 3},
          100},
         {"a borderless layout one page short of the limit",
@@ -420,12 +420,12 @@ TEST(LayoutAssignImages, OutsideImagesReportAFailureWhenAnyImageIsLeftOut) {
              f.usePages(1, 1, 99);
              f.fillCurrentPage();
          },
-         MQTResultNoPageAdded,
+         MQTResult::NoPageAdded,
          {2, 3},
          100},
         {"a borderless layout gives each image a page of its own",
          [](SlotAssignFixture& f) { f.setBorderless(true); },
-         MQTResultSuccess,
+         MQTResult::Success,
          {},
          4},
     };
@@ -448,14 +448,14 @@ TEST(LayoutAssignImages, OutsideImagesNeedImagesAndPages) {
     ImageIDSets left;
     EXPECT_EQ(
         f.layout->assignOutsideImages({}, {}, Point(0, 0), nullptr, {}, false, f.sorter, &left),
-        MQTResultNothing);
+        MQTResult::Nothing);
     f.layout->setCurrentLayoutInfo(nullptr);
     EXPECT_EQ(f.layout->assignOutsideImages({f.image(1)}, {}, Point(0, 0), nullptr, {}, false,
                                             f.sorter, nullptr),
-              MQTResultNothing);
+              MQTResult::Nothing);
     EXPECT_EQ(f.layout->assignThumbnailCountupImage(f.image(1), nullptr, nullptr, Size(), false,
                                                     f.sorter),
-              MQTResultNothing);
+              MQTResult::Nothing);
     EXPECT_FALSE(f.layout->canAssignThumbnailDropImage(Point(0, 0)));
     EXPECT_FALSE(f.layout->canAssignThumbnailCountupImages(1, true));
     EXPECT_TRUE(left.empty());

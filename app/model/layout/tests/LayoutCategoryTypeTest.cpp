@@ -84,7 +84,7 @@ TEST(LayoutCategoryType, WritesAndChecksFavouriteRecords) {
     CategoryTypeFixture f;
     favorite::FavoriteInfoData data;
     f.model->setCurrentLayoutCategory(kCategoryArrange);
-    EXPECT_EQ(f.model->serializeFavorite(data, nullptr), 0);
+    EXPECT_EQ(f.model->serializeFavorite(data, nullptr), MQTResult::Success);
     EXPECT_EQ(data.layoutCategoryType.typeID, 1);
     EXPECT_FALSE(data.layoutCategoryType.name.empty());
     EXPECT_TRUE(f.model->canDeserializeFavorite(data));
@@ -92,13 +92,13 @@ TEST(LayoutCategoryType, WritesAndChecksFavouriteRecords) {
     favorite::FavoriteInfoData unnamed;
     unnamed.layoutCategoryType.typeID = 1;
     EXPECT_FALSE(f.model->canDeserializeFavorite(unnamed));
-    EXPECT_EQ(f.model->deserializeFavorite(unnamed, nullptr), 10);
+    EXPECT_EQ(f.model->deserializeFavorite(unnamed, nullptr), MQTResult::FavoriteNotApplied);
     favorite::FavoriteInfoData seven;
     seven.layoutCategoryType = {7, "x"};
     EXPECT_FALSE(f.model->canDeserializeFavorite(seven));
     seven.kind = favorite::FavoriteInfoData::TypeCollabRelation;
     EXPECT_TRUE(f.model->canDeserializeFavorite(seven));
-    EXPECT_EQ(f.model->deserializeFavorite(seven, nullptr), 0);
+    EXPECT_EQ(f.model->deserializeFavorite(seven, nullptr), MQTResult::Success);
     EXPECT_EQ(f.model->getCurrentLayoutCategoryTypeID(), kCategoryStandard);
 }
 
@@ -116,7 +116,7 @@ TEST(LayoutCategoryType, ReportsEachChangeWhileAFavouriteIsApplied) {
     print.isSupportedRollPaper = true;
     print.rollPaperOption = {{0, "Roll 329", 32900}, {0, "Auto cut"}, 0};
     ASSERT_TRUE(print.isAvailableNesting());
-    EXPECT_EQ(f.model->deserializeFavorite(nesting, nullptr), 0);
+    EXPECT_EQ(f.model->deserializeFavorite(nesting, nullptr), MQTResult::Success);
     f.model->setCurrentLayoutCategory(kCategoryArrange);
     f.printer.nesting = false;
     f.model->postDeserializeFavorite();

@@ -23,7 +23,7 @@ TEST(LayoutCopyPasteEditor, ACopiedSelectionCascadesAndTheDocumentSelectsTheCopi
     NoSorter sorter;
     f.selectSlots({1, 0});
     f.copyPaste.copyCurrentImageSlot();
-    ASSERT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResultSuccess);
+    ASSERT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResult::Success);
     ASSERT_EQ(f.slotCount(), 4u);
     EXPECT_EQ(pastedRects(f)[2], Rect(1500, 1400, 5000, 4000));
     EXPECT_EQ(pastedRects(f)[3], Rect(7500, 1400, 5000, 4000));
@@ -33,7 +33,7 @@ TEST(LayoutCopyPasteEditor, ACopiedSelectionCascadesAndTheDocumentSelectsTheCopi
     EXPECT_EQ(f.host.pagesChanged, 2);
 
     // The pasteboard holds the copies now: the next paste cascades from them.
-    ASSERT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResultSuccess);
+    ASSERT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResult::Success);
     EXPECT_EQ(pastedRects(f)[4], Rect(2000, 1800, 5000, 4000));
     EXPECT_EQ(f.host.selections.back(), (std::vector<size_t>{4, 5}));
 }
@@ -48,7 +48,7 @@ TEST(LayoutCopyPasteEditor, ASingleCopyIsCentredOnThePointAndLeavesMultipleSelec
     f.selectSlots({0, 1});
 
     auto image = std::make_shared<ImageIDSet>(ImageID(8, 0), -1);
-    ASSERT_EQ(f.copyPaste.pasteImageSlot({image}, Point(10000, 10000), sorter), MQTResultSuccess);
+    ASSERT_EQ(f.copyPaste.pasteImageSlot({image}, Point(10000, 10000), sorter), MQTResult::Success);
     auto copy = f.page()->getImageSlot(2);
     EXPECT_EQ(slotRect(copy), Rect(7500, 8000, 5000, 4000));
     EXPECT_EQ(copy->getImageIDSet(), image);
@@ -62,12 +62,12 @@ TEST(LayoutCopyPasteEditor, CopiesThatDoNotFitOrNoCopyAtAllPasteNothing) {
     PageEditorsFixture f(
         3, {slotAt(Rect(1000, 1000, 5000, 4000)), slotAt(Rect(7000, 1000, 5000, 4000))});
     NoSorter sorter;
-    EXPECT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResultNothing);
+    EXPECT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResult::Nothing);
     f.selectSlots({0, 1});
     f.copyPaste.copyCurrentImageSlot();
     EXPECT_TRUE(f.copyPaste.canPasteImageSlotOnCurrentPage(true));
     EXPECT_FALSE(f.copyPaste.canPasteImageSlotsOnCurrentPage());
-    EXPECT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResultPasteNotFit);
+    EXPECT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResult::PasteNotFit);
     EXPECT_EQ(f.slotCount(), 2u);
     EXPECT_EQ(f.host.pagesChanged, 0);
     EXPECT_TRUE(f.host.selections.empty());
@@ -81,7 +81,7 @@ TEST(LayoutCopyPasteEditor, WithoutAPageListNothingIsCopiedOrPasted) {
     f.copyPaste.copyCurrentImageSlot();
     EXPECT_TRUE(f.copyPaste.getCopiedImageIDs().empty());
     EXPECT_FALSE(f.copyPaste.canCreateImageSlotOnCurrentPage());
-    EXPECT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResultNothing);
+    EXPECT_EQ(f.copyPaste.pasteImageSlot({}, Point(0, 0), sorter), MQTResult::Nothing);
     EXPECT_FALSE(f.copyPaste.pasteImageSlot(nullptr, Point(0, 0), sorter, false, Rect(),
                                             slotAt(Rect(0, 0, 100, 100)), true));
     EXPECT_EQ(f.host.pagesChanged, 0);

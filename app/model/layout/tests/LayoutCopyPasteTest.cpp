@@ -60,7 +60,7 @@ TEST(LayoutCopyPaste, SingleCopyIsCentredOnThePastePoint) {
     installPage(f, 4, {slotAt(Rect(1000, 1000, 5000, 4000))});
     f.layout->copyCurrentImageSlot();
 
-    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResult::Success);
     ASSERT_EQ(f.page()->numOfImageSlots(), 2u);
     auto copy = f.page()->getImageSlot(1);
     EXPECT_EQ(slotRect(copy), Rect(500, 1000, 5000, 4000));
@@ -69,7 +69,7 @@ TEST(LayoutCopyPaste, SingleCopyIsCentredOnThePastePoint) {
     EXPECT_TRUE(f.layout->isCurrentLayoutCustomizing());
 
     // The single copy is not rewritten: a second paste lands at the same place.
-    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResult::Success);
     ASSERT_EQ(f.page()->numOfImageSlots(), 3u);
     EXPECT_EQ(slotRect(f.page()->getImageSlot(2)), Rect(500, 1000, 5000, 4000));
 }
@@ -78,7 +78,7 @@ TEST(LayoutCopyPaste, SingleCopyNearTheEdgeStillTouchesThePaper) {
     CopyPaste f;
     installPage(f, 4, {slotAt(Rect(1000, 1000, 5000, 4000))});
     f.layout->copyCurrentImageSlot();
-    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(-90000, -90000), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(-90000, -90000), f.sorter), MQTResult::Success);
     const Rect r = slotRect(f.page()->getImageSlot(1));
     EXPECT_EQ(r.getSize(), Size(5000, 4000));
     EXPECT_TRUE(r.getIntersect(f.layout->paperRect_100mm())) << r.getLeft() << ", " << r.getTop();
@@ -93,7 +93,7 @@ TEST(LayoutCopyPaste, SingleCopyTakesTheFirstGivenImageAndLeavesMultipleSelectio
     ASSERT_TRUE(f.layout->isSelectMultiCurrentImageSlot());
 
     auto image = std::make_shared<ImageIDSet>(ImageID(8, 0), -1);
-    ASSERT_EQ(f.layout->pasteImageSlot({image}, Point(3500, 3000), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({image}, Point(3500, 3000), f.sorter), MQTResult::Success);
     EXPECT_FALSE(f.layout->isSelectMultiCurrentImageSlot());
     auto copy = f.page()->getImageSlot(2);
     EXPECT_EQ(copy->getImageIDSet(), image);
@@ -106,14 +106,14 @@ TEST(LayoutCopyPaste, CopiedSelectionCascadesByATenthAndEndsAsTheSelection) {
     f.selectAll();
     f.layout->copyCurrentImageSlot();
 
-    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResult::Success);
     ASSERT_EQ(f.page()->numOfImageSlots(), 4u);
     EXPECT_EQ(f.rects()[2], Rect(1500, 1400, 5000, 4000));
     EXPECT_EQ(f.rects()[3], Rect(7500, 1400, 5000, 4000));
     EXPECT_TRUE(f.layout->isSelectMultiCurrentImageSlot());
     EXPECT_EQ(f.layout->getCurrentImageSlotInfos(), f.slotsFrom(2));
 
-    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResult::Success);
     ASSERT_EQ(f.page()->numOfImageSlots(), 6u);
     EXPECT_EQ(f.rects()[4], Rect(2000, 1800, 5000, 4000));
     EXPECT_EQ(f.rects()[5], Rect(8000, 1800, 5000, 4000));
@@ -135,7 +135,7 @@ TEST(LayoutCopyPaste, CopiesOfASelectionTakeTheGivenImagesInOrder) {
 
     // Fewer images than copies: the rest go without one.
     auto image = std::make_shared<ImageIDSet>(ImageID(9, 0), -1);
-    ASSERT_EQ(f.layout->pasteImageSlot({image}, Point(0, 0), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({image}, Point(0, 0), f.sorter), MQTResult::Success);
     EXPECT_EQ(f.page()->getImageSlot(2)->getImageIDSet(), image);
     EXPECT_FALSE(f.page()->getImageSlot(3)->hasImage());
     // The pasteboard now holds the new copies and their images.
@@ -155,7 +155,7 @@ TEST(LayoutCopyPaste, CopiesThatDoNotFitAreNotPastedAtAll) {
 
     EXPECT_TRUE(f.layout->canPasteImageSlotOnCurrentPage(true));
     EXPECT_FALSE(f.layout->canPasteImageSlotsOnCurrentPage());
-    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResultPasteNotFit);
+    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResult::PasteNotFit);
     EXPECT_EQ(f.page()->numOfImageSlots(), 3u);
     EXPECT_EQ(f.layout->getCurrentImageSlotInfos(), selected);
     EXPECT_TRUE(f.layout->isCurrentLayoutFixed());
@@ -184,7 +184,7 @@ TEST(LayoutCopyPaste, CopyTurnsWhenThe90DegreeRotationChangedBeforeThePaste) {
         f.layout->copyCurrentImageSlot();
         f.printSetting->rotate90 = c.turnedAtPaste;
 
-        ASSERT_EQ(f.layout->pasteImageSlot({}, Point(5000, 5000), f.sorter), MQTResultSuccess);
+        ASSERT_EQ(f.layout->pasteImageSlot({}, Point(5000, 5000), f.sorter), MQTResult::Success);
         auto copy = f.page()->getImageSlot(1);
         EXPECT_EQ(slotRect(copy), c.pasted);
         EXPECT_EQ(copy->getRelativeRotate(), c.relative);
@@ -201,7 +201,7 @@ TEST(LayoutCopyPaste, ACopiedImageAtItsUseLimitBlocksThePaste) {
     f.useCount.used = {6};
     EXPECT_FALSE(f.layout->canPasteImageSlotOnCurrentPage(false));
     EXPECT_FALSE(f.layout->canPasteImageSlotOnCurrentPage(true));
-    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResultNothing);
+    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResult::Nothing);
     EXPECT_EQ(f.page()->numOfImageSlots(), 1u);
 }
 
@@ -225,7 +225,7 @@ TEST(LayoutCopyPaste, ImagesLeavingTheImageListEmptyThePasteboard) {
     f.layout->clearPasteboardIfNeeds(imagesWithIDs({5}));
     EXPECT_TRUE(f.layout->getCopiedImageIDs().empty());
     EXPECT_FALSE(f.layout->canPasteImageSlotsOnCurrentPage());
-    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResultNothing);
+    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResult::Nothing);
 }
 
 TEST(LayoutCopyPaste, CommandsNeedACurrentSlotRoomAndSlotOperations) {
@@ -237,15 +237,15 @@ TEST(LayoutCopyPaste, CommandsNeedACurrentSlotRoomAndSlotOperations) {
     EXPECT_FALSE(f.layout->canPasteImageSlotOnCurrentPage(true));
     EXPECT_FALSE(f.layout->canPasteImageSlotsOnCurrentPage());
     EXPECT_TRUE(f.layout->getCopiedImageIDs().empty());
-    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResultNothing);
+    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(0, 0), f.sorter), MQTResult::Nothing);
 
     f.layout->copyCurrentImageSlot();
     EXPECT_TRUE(f.layout->canPasteImageSlotsOnCurrentPage());
-    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResultSuccess);
+    ASSERT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResult::Success);
     // The page is full now.
     EXPECT_FALSE(f.layout->canCreateImageSlotOnCurrentPage());
     EXPECT_FALSE(f.layout->canPasteImageSlotOnCurrentPage(true));
-    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResultNothing);
+    EXPECT_EQ(f.layout->pasteImageSlot({}, Point(3000, 3000), f.sorter), MQTResult::Nothing);
     EXPECT_EQ(page->numOfImageSlots(), 2u);
 
     // Borderless in the standard category allows no slot operations.

@@ -172,7 +172,7 @@ TEST(LayoutFavoriteEditor, TheApplyingSpanKeepsTheEdgeExceptWhileARecordOlderTha
         data.layout.currentLayoutInfo.pages[0].imageSlots.push_back(
             {true, {1000, 1000, 4000, 3000}, false, 0});
         data.layout.currentLayoutTypeInfo.layoutID = c.id;
-        EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), c.result);
+        EXPECT_EQ(codeOf(f.editor.deserializeFavorite(data, nullptr)), c.result);
         if (c.result == 0) {
             EXPECT_EQ(f.host.edgesAtSet, (std::vector<HeaderFooterEdge>{c.atSet}));
         }
@@ -196,7 +196,7 @@ TEST(LayoutFavoriteEditor, OnlyAnOldRecordTakesTheEdgeFromThePaperWhenThePagesSt
         f.editor.preDeserializeFavorite();
         EXPECT_EQ(f.editor.deserializeFavorite(f.record(version, LayoutTypeFixed, PresetLayoutOne),
                                                nullptr),
-                  0);
+                  MQTResult::Success);
         EXPECT_EQ(f.host.called("edge"), std::string(version) == "1.3.5");
         EXPECT_FALSE(f.host.called("rebuild"));
         EXPECT_FALSE(f.host.needArrange);
@@ -217,7 +217,7 @@ TEST(LayoutFavoriteEditor, TheNestingSheetIsKeptOnlyWhenItWasCurrentBeforeTheApp
         FavoriteEditorFixture f(kCategoryNesting);
         f.host.type = LayoutTypeInfo::createFixedLayout("before", c.before);
         const auto data = f.record("1.3.6", LayoutTypeFixed, PresetLayoutNesting);
-        EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), 0);
+        EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), MQTResult::Success);
         EXPECT_EQ(f.host.needArrange, c.arrange);
         EXPECT_EQ(f.host.called("rebuild"), c.arrange);
         EXPECT_EQ(f.host.called("prototype"), !c.arrange);
@@ -232,7 +232,7 @@ TEST(LayoutFavoriteEditor, OnlyARestoredCentreAlignmentThatChangedPlacesTheSlots
         FavoriteEditorFixture f;
         auto data = f.record("1.3.6", LayoutTypeFixed, PresetLayoutOne);
         data.layout.setting.currentCenterAlignment = {centre, "c"};
-        EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), 0);
+        EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), MQTResult::Success);
         EXPECT_EQ(f.setting->getCurrentCenterAlignment()->getId(), centre);
         EXPECT_EQ(f.host.called("centre"), centre != 0);
     }
@@ -242,7 +242,7 @@ TEST(LayoutFavoriteEditor, GalleryWrapRestoresOnlyTheCentreAlignmentAndLeavesNoT
     FavoriteEditorFixture f(kCategoryGalleryWrap);
     auto data = f.record("1.3.6", LayoutTypeFixed, PresetLayoutOne);
     data.layout.setting.currentCenterAlignment = {1, "c"};
-    EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), 0);
+    EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), MQTResult::Success);
     EXPECT_EQ(f.setting->getCurrentCenterAlignment()->getId(), 1u);
     EXPECT_EQ(f.host.calls, (std::vector<std::string>{"clearGalleryWrap", "set"}));
     EXPECT_FALSE(f.host.type);
@@ -250,7 +250,7 @@ TEST(LayoutFavoriteEditor, GalleryWrapRestoresOnlyTheCentreAlignmentAndLeavesNoT
     // A record that should hold a centre alignment and does not is applied
     // with a substitution.
     data.layout.setting.currentCenterAlignment = {};
-    EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), 11);
+    EXPECT_EQ(f.editor.deserializeFavorite(data, nullptr), MQTResult::FavoriteSubstituted);
 }
 
 TEST(LayoutFavoriteEditor, UndoOfACustomLayoutTakesACopyOfTheSnapshotsSettingAndKeepsThePages) {
@@ -261,7 +261,7 @@ TEST(LayoutFavoriteEditor, UndoOfACustomLayoutTakesACopyOfTheSnapshotsSettingAnd
     FavoriteInfoData data;
     data.version = FavoriteInfoData::kCurrentVersion;
     Memento memento(FavoriteInfo::create());
-    ASSERT_EQ(f.editor.serializeFavorite(data, &memento), 0);
+    ASSERT_EQ(f.editor.serializeFavorite(data, &memento), MQTResult::Success);
     ASSERT_TRUE(memento.layoutMemento());
     const auto kept = memento.layoutMemento()->customLayoutSetting();
     ASSERT_TRUE(kept);
@@ -273,7 +273,7 @@ TEST(LayoutFavoriteEditor, UndoOfACustomLayoutTakesACopyOfTheSnapshotsSettingAnd
         Rect::create(0, 0, 300, 300), true);
 
     f.host.calls.clear();
-    EXPECT_EQ(f.editor.deserializeFavorite(data.layout, memento), MQTResultSuccess);
+    EXPECT_EQ(f.editor.deserializeFavorite(data.layout, memento), MQTResult::Success);
     ASSERT_TRUE(f.host.type);
     EXPECT_TRUE(f.host.type->isCustomizingLayout());
     EXPECT_EQ(f.host.customType, f.host.type);
@@ -288,7 +288,7 @@ TEST(LayoutFavoriteEditor, UndoOfACustomLayoutTakesACopyOfTheSnapshotsSettingAnd
     Memento presetOnly(FavoriteInfo::create());
     presetOnly.createLayoutMemento();
     f.host.type = f.setting->getRegisteredPresetLayoutTypeInfo(PresetLayoutOne);
-    EXPECT_EQ(f.editor.deserializeFavorite(data.layout, presetOnly), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(f.editor.deserializeFavorite(data.layout, presetOnly), MQTResult::FavoriteNotApplied);
 }
 
 } // namespace

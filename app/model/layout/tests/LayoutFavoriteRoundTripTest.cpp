@@ -43,7 +43,7 @@ FavoriteInfoData savedLayoutRecord(Fixture& saved) {
     data.fileName = "Favorite_2.xml";
     data.layoutCategoryType = {kCategoryArrange, "Arrange"};
     data.printSetting.currentPaperSize.id = "A4";
-    EXPECT_EQ(saved.layout->serializeFavorite(data, nullptr), 0);
+    EXPECT_EQ(saved.layout->serializeFavorite(data, nullptr), MQTResult::Success);
     return data;
 }
 
@@ -63,16 +63,16 @@ TEST(LayoutFavoriteRoundTrip, ALayoutComesBackThroughAFavouriteFile) {
     const FavoriteInfoData data = savedLayoutRecord(saved);
 
     const std::string path = qmk::testing::makeTestFolder() + "/Favorite_2.xml";
-    ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path, data), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path, data), MQTResult::Success);
     FavoriteInfoData read;
-    ASSERT_EQ(FavoriteFile::loadFromFavoriteInfoFile(path, read), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::loadFromFavoriteInfoFile(path, read), MQTResult::Success);
     EXPECT_EQ(read.printSetting.currentPaperSize.id, "A4");
 
     Fixture restored;
     restored.category->category = kCategoryArrange;
     ASSERT_TRUE(restored.layout->canDeserializeFavorite(read));
     restored.layout->preDeserializeFavorite();
-    EXPECT_EQ(restored.layout->deserializeFavorite(read, nullptr), 0);
+    EXPECT_EQ(restored.layout->deserializeFavorite(read, nullptr), MQTResult::Success);
     restored.layout->postDeserializeFavorite();
 
     EXPECT_TRUE(restored.layout->getCurrentLayoutTypeInfo()->getIsEqualPreset(PresetLayoutTwo));
@@ -93,7 +93,7 @@ TEST(LayoutFavoriteRoundTrip, DamagedFilesAreRefusedAndTheDiskStaysAsItWas) {
     const std::string folder = qmk::testing::makeTestFolder();
     const std::string path = folder + "/Favorite_2.xml";
     ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path, savedLayoutRecord(saved)),
-              MQTResultSuccess);
+              MQTResult::Success);
     const std::string whole = qmk::testing::readFile(path);
     const std::string withDtd = "<?xml version=\"1.0\"?>\n"
                                 "<!DOCTYPE FavoriteInfo [<!ENTITY body SYSTEM \"" +
@@ -104,7 +104,7 @@ TEST(LayoutFavoriteRoundTrip, DamagedFilesAreRefusedAndTheDiskStaysAsItWas) {
         qmk::testing::writeFile(broken, text);
         FavoriteInfoData read;
         read.name = "untouched";
-        EXPECT_EQ(FavoriteFile::loadFromFavoriteInfoFile(broken, read), MQTResultFileUnreadable);
+        EXPECT_EQ(FavoriteFile::loadFromFavoriteInfoFile(broken, read), MQTResult::FileUnreadable);
         EXPECT_EQ(read.name, "untouched");
         EXPECT_EQ(qmk::testing::readFile(broken), text);
         EXPECT_EQ(qmk::testing::readFile(path), whole);

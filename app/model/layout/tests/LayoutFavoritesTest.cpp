@@ -45,9 +45,9 @@ const std::vector<common::RectValue<int32_t>> kThreeSlots = {
 
 int apply(Fixture& f, const FavoriteInfoData& data, const Memento* memento = nullptr) {
     f.layout->preDeserializeFavorite();
-    const int result = f.layout->deserializeFavorite(data, memento);
+    const MQTResult result = f.layout->deserializeFavorite(data, memento);
     f.layout->postDeserializeFavorite();
-    return result;
+    return codeOf(result);
 }
 
 std::vector<Rect> slotRects(const LayoutPageInfo& page) {
@@ -90,7 +90,7 @@ TEST(LayoutFavorites, WritesTypeSettingsTextsPagesAndTheFirstImageName) {
     setting->setCurrentCenterAlignment(setting->getCenterAlignment(2));
 
     FavoriteInfoData data;
-    EXPECT_EQ(f.layout->serializeFavorite(data, nullptr), 0);
+    EXPECT_EQ(f.layout->serializeFavorite(data, nullptr), MQTResult::Success);
     EXPECT_EQ(data.layout.currentLayoutTypeInfo.type, 1u);
     EXPECT_EQ(data.layout.currentLayoutTypeInfo.presetLayoutType, 1u);
     // Not switched: the one-axis centring is stored swapped.
@@ -339,8 +339,9 @@ TEST(LayoutFavorites, TheHeaderFooterFlagIsClearedOnEveryWayOut) {
         data.layout.currentLayoutTypeInfo.layoutID = c.id;
         Memento empty(FavoriteInfo::create());
         f.layout->preDeserializeFavorite();
-        EXPECT_EQ(f.layout->deserializeFavorite(data, c.snapshotWithoutLayout ? &empty : nullptr),
-                  c.result)
+        EXPECT_EQ(
+            codeOf(f.layout->deserializeFavorite(data, c.snapshotWithoutLayout ? &empty : nullptr)),
+            c.result)
             << c.what;
         const HeaderFooterPositionID kept = otherEdge(f);
         f.text->position = kept;
@@ -389,7 +390,7 @@ TEST(LayoutFavorites, AnUndoSnapshotRestoresPagesAndSelection) {
     FavoriteInfoData data;
     data.version = FavoriteInfoData::kCurrentVersion;
     Memento memento(FavoriteInfo::create());
-    EXPECT_EQ(f.layout->serializeFavorite(data, &memento), 0);
+    EXPECT_EQ(f.layout->serializeFavorite(data, &memento), MQTResult::Success);
     ASSERT_TRUE(memento.layoutMemento());
     EXPECT_TRUE(memento.layoutMemento()->currentLayoutInfoMemento().isMultiImageSlotSelectMode);
     EXPECT_EQ(memento.layoutMemento()->currentLayoutInfoMemento().currentSlotIndexes,
@@ -430,7 +431,7 @@ TEST(LayoutFavorites, UndoOfACustomLayoutBringsItBackWithoutRebuildingThePages) 
     const auto pages = f.info()->getLayoutPages();
     const size_t builds = f.factory.calls.size();
 
-    EXPECT_EQ(f.layout->deserializeFavorite(data.layout, memento), MQTResultSuccess);
+    EXPECT_EQ(f.layout->deserializeFavorite(data.layout, memento), MQTResult::Success);
     const auto type = f.layout->getCurrentLayoutTypeInfo();
     ASSERT_TRUE(type);
     EXPECT_TRUE(type->isCustomizingLayout());
@@ -449,12 +450,12 @@ TEST(LayoutFavorites, UndoOfACustomLayoutBringsItBackWithoutRebuildingThePages) 
     f.layout->serializeFavorite(presetData, &preset);
     presetData.layout.currentLayoutTypeInfo.type = LayoutTypeCustomizing;
     EXPECT_EQ(f.layout->deserializeFavorite(presetData.layout, preset),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     presetData.layout.currentLayoutTypeInfo.type = 9;
     EXPECT_EQ(f.layout->deserializeFavorite(presetData.layout, preset),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     EXPECT_EQ(f.layout->deserializeFavorite(presetData.layout, Memento(FavoriteInfo::create())),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
 }
 
 TEST(LayoutFavorites, GalleryWrapRestoresOnlyTheCentreAlignmentAndEndsWithoutAType) {
@@ -490,7 +491,7 @@ TEST(LayoutFavorites, TheRelationFavouriteAndDefaultsGiveTheDefaultPresetLayout)
         if (relation) {
             FavoriteInfoData data;
             data.kind = favorite::FavoriteInfoData::TypeCollabRelation;
-            EXPECT_EQ(f.layout->deserializeFavorite(data, nullptr), 0);
+            EXPECT_EQ(f.layout->deserializeFavorite(data, nullptr), MQTResult::Success);
         } else {
             f.layout->deserializeToDefault();
         }

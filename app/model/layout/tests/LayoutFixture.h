@@ -19,6 +19,7 @@
 #include "qmk/layout/SlotSizeSetting.h"
 #include "qmk/layout/SlotSizeSettings.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ struct FakeModifier : FakeImageRootModifier {
 struct FakeRegisteredPrinter : IRegisteredLayoutPrinterAccessor {
     std::string paperSizeID = "A4";
     std::string getCurrentPaperSizeID() const override { return paperSizeID; }
-    MQTResult setRegisteredPaperSize(const std::string&) override { return MQTResultSuccess; }
+    MQTResult setRegisteredPaperSize(const std::string&) override { return MQTResult::Success; }
     bool isAvailablePaperSize(const std::string& id) const override { return id == "A4"; }
     bool isRollFitSupported() const override { return false; }
     bool isRollFit() const override { return false; }

@@ -22,7 +22,7 @@ TEST(LayoutNewSlotEditor, ANewSlotIsLimitedMadeCurrentArrangedAndTurnsTheLayoutC
     // Wider than the largest slot: shrunk around the requested centre.
     EXPECT_EQ(f.newSlots.assignImageToNewSlot(newSlotImage(7), nullptr, Point(10000, 10000),
                                               Size(40000, 8000), false, sorter, {}),
-              MQTResultSuccess);
+              MQTResult::Success);
     ASSERT_EQ(f.slotCount(), 2u);
     auto slot = f.info->getCurrentImageSlotInfo();
     EXPECT_EQ(slot, f.page()->getImageSlot(1));
@@ -41,9 +41,9 @@ TEST(LayoutNewSlotEditor, AFullPageGrowsByAnEmptyPageOnlyOutsideFreeLayouts) {
         int changes;
     };
     const Case cases[] = {
-        {"standard", kCategoryStandard, MQTResultSuccess, 2, 1},
-        {"arrange", kCategoryArrange, MQTResultNoPageAdded, 1, 0},
-        {"nesting", kCategoryNesting, MQTResultNoPageAdded, 1, 0},
+        {"standard", kCategoryStandard, MQTResult::Success, 2, 1},
+        {"arrange", kCategoryArrange, MQTResult::NoPageAdded, 1, 0},
+        {"nesting", kCategoryNesting, MQTResult::NoPageAdded, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +104,7 @@ TEST(LayoutNewSlotEditor, WithoutAPageListNothingIsMadeAndTheDocumentHearsNothin
     PageEditorsFixture f(1);
     f.info = nullptr;
     NoSorter sorter;
-    EXPECT_EQ(f.newSlots.prepareForAssignImageToNewSlot(), MQTResultNothing);
+    EXPECT_EQ(f.newSlots.prepareForAssignImageToNewSlot(), MQTResult::Nothing);
     EXPECT_FALSE(
         f.newSlots.addImageSlot(nullptr, Point(100, 100), nullptr, Size(1000, 1000), false));
     EXPECT_FALSE(f.newSlots.addEmptyImageSlot(Point(100, 100), Size(1000, 1000), false));
@@ -113,10 +113,10 @@ TEST(LayoutNewSlotEditor, WithoutAPageListNothingIsMadeAndTheDocumentHearsNothin
     f.newSlots.rotateCurrentImage(kRotateClockwise);
     EXPECT_EQ(f.newSlots.assignThumbnailCountupImage(newSlotImage(1), nullptr, {}, Size(1000, 1000),
                                                      false, sorter),
-              MQTResultNothing);
+              MQTResult::Nothing);
     EXPECT_EQ(f.newSlots.assignOutsideImages({newSlotImage(1)}, {}, Point(0, 0), {}, {}, false,
                                              sorter, nullptr),
-              MQTResultNothing);
+              MQTResult::Nothing);
     EXPECT_FALSE(f.newSlots.canAssignThumbnailCountupImages(1, true));
     EXPECT_FALSE(f.newSlots.canAssignThumbnailDropImage(Point(100, 100)));
     EXPECT_EQ(f.host.pagesChanged, 0);

@@ -24,14 +24,15 @@ TEST(LayoutNewSlots, MakingRoomAppendsAnEmptyPageOnlyOutsideFreeLayouts) {
         uint32_t currentPage;
     };
     const Case cases[] = {
-        {"standard page with room", kCategoryStandard, 2, 1, 1, MQTResultSuccess, 1, 0},
-        {"full standard page", kCategoryStandard, 1, 1, 1, MQTResultSuccess, 2, 1},
-        {"full standard page at the limit", kCategoryStandard, 1, 1, 100, MQTResultPageFull, 100,
+        {"standard page with room", kCategoryStandard, 2, 1, 1, MQTResult::Success, 1, 0},
+        {"full standard page", kCategoryStandard, 1, 1, 1, MQTResult::Success, 2, 1},
+        {"full standard page at the limit", kCategoryStandard, 1, 1, 100, MQTResult::PageFull, 100,
          0},
-        {"arrange page with room", kCategoryArrange, 2, 1, 1, MQTResultSuccess, 1, 0},
-        {"full arrange page", kCategoryArrange, 1, 1, 1, MQTResultNoPageAdded, 1, 0},
-        {"full nesting page", kCategoryNesting, 1, 1, 1, MQTResultNoPageAdded, 1, 0},
-        {"full nesting page at the limit", kCategoryNesting, 1, 1, 100, MQTResultPageFull, 100, 0},
+        {"arrange page with room", kCategoryArrange, 2, 1, 1, MQTResult::Success, 1, 0},
+        {"full arrange page", kCategoryArrange, 1, 1, 1, MQTResult::NoPageAdded, 1, 0},
+        {"full nesting page", kCategoryNesting, 1, 1, 1, MQTResult::NoPageAdded, 1, 0},
+        {"full nesting page at the limit", kCategoryNesting, 1, 1, 100, MQTResult::PageFull, 100,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,9 +52,9 @@ TEST(LayoutNewSlots, NothingIsMadeWithoutAPageList) {
     SlotAssignFixture f;
     auto pages = LayoutInfo::create(1, nullptr, {}, nullptr, nullptr);
     f.layout->setCurrentLayoutInfo(pages);
-    EXPECT_EQ(f.layout->prepareForAssignImageToNewSlot(), MQTResultNothing);
+    EXPECT_EQ(f.layout->prepareForAssignImageToNewSlot(), MQTResult::Nothing);
     f.layout->setCurrentLayoutInfo(nullptr);
-    EXPECT_EQ(f.layout->prepareForAssignImageToNewSlot(), MQTResultNothing);
+    EXPECT_EQ(f.layout->prepareForAssignImageToNewSlot(), MQTResult::Nothing);
     EXPECT_FALSE(
         f.layout->addImageSlot(nullptr, Point(100, 100), nullptr, Size(1000, 1000), false));
     EXPECT_FALSE(f.layout->addEmptyImageSlot(Point(100, 100), Size(1000, 1000), false));
@@ -141,29 +142,29 @@ TEST(LayoutNewSlots, ANewSlotAtTheDefaultPlaceFollowsTheCategory) {
         int sorted;
     };
     const Case cases[] = {
-        {"standard: the paper's centre", [](SlotAssignFixture&) {}, MQTResultSuccess, 1,
+        {"standard: the paper's centre", [](SlotAssignFixture&) {}, MQTResult::Success, 1,
          Rect(7500, 12850, 6000, 4000), 0},
         {"standard, full page: the centre of a new last page",
-         [](SlotAssignFixture& f) { f.usePages(1, 1); }, MQTResultSuccess, 2,
+         [](SlotAssignFixture& f) { f.usePages(1, 1); }, MQTResult::Success, 2,
          Rect(7500, 12850, 6000, 4000), 0},
         {"arrange: the paper's corner",
-         [](SlotAssignFixture& f) { f.setCategory(kCategoryArrange); }, MQTResultSuccess, 1,
+         [](SlotAssignFixture& f) { f.setCategory(kCategoryArrange); }, MQTResult::Success, 1,
          Rect(0, 0, 6000, 4000), 0},
         {"arrange on turned paper: the corner of the turned paper",
          [](SlotAssignFixture& f) {
              f.setCategory(kCategoryArrange);
              f.printSetting->rotate90 = true;
          },
-         MQTResultSuccess, 1, Rect(), 0},
+         MQTResult::Success, 1, Rect(), 0},
         {"nesting: placed by the arranger",
-         [](SlotAssignFixture& f) { f.setCategory(kCategoryNesting); }, MQTResultSuccess, 1,
+         [](SlotAssignFixture& f) { f.setCategory(kCategoryNesting); }, MQTResult::Success, 1,
          Rect(100, 100, 6000, 4000), 1},
         {"nesting, full page: refused",
          [](SlotAssignFixture& f) {
              f.setCategory(kCategoryNesting);
              f.usePages(1, 1);
          },
-         MQTResultNoPageAdded, 1, Rect(), 0},
+         MQTResult::NoPageAdded, 1, Rect(), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +177,7 @@ TEST(LayoutNewSlots, ANewSlotAtTheDefaultPlaceFollowsTheCategory) {
                   c.result);
         EXPECT_EQ(f.layout->getTotalPageCount(), c.pages);
         EXPECT_EQ(f.sorter.additionalCalls, c.sorted);
-        if (c.result != MQTResultSuccess) {
+        if (c.result != MQTResult::Success) {
             EXPECT_EQ(f.page()->numOfImageSlots(), before);
             EXPECT_FALSE(f.custom());
             continue;
@@ -204,7 +205,7 @@ TEST(LayoutNewSlots, ANewSlotAtAPointIsCentredThereAndArrangedInNesting) {
         EXPECT_EQ(f.layout->assignImageToNewSlot(f.image(6), nullptr, Point(9000, 9000),
                                                  Size(6000, 4000), false, f.sorter,
                                                  [&] { ++completions; }),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         const bool nesting = category == kCategoryNesting;
         EXPECT_EQ(f.currentRect(),
                   nesting ? Rect(100, 100, 6000, 4000) : Rect(6000, 7000, 6000, 4000));
@@ -224,7 +225,7 @@ TEST(LayoutNewSlots, ANewSlotOnRollFitPaperRunsTheCallersHookAndFillsThePrintabl
     int completions = 0;
     EXPECT_EQ(f.layout->assignImageToNewSlot(f.image(6), nullptr, Size(6000, 4000), false, f.sorter,
                                              [&] { ++completions; }),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(f.currentRect(), Rect(300, 300, 20400, 29100));
 }

@@ -100,7 +100,7 @@ TEST(LayoutPageEditor, AFixedLayoutStaysFixedAndAddsNoPageWithoutAPrototype) {
 TEST(LayoutPageEditor, ThePagesOfAnotherTypeFollowTheCurrentPage) {
     PageEditorFixture f;
     f.host.creator->pages = 2;
-    EXPECT_EQ(f.editor.addPageLayout({}, f.host.type, 0, 0, false), MQTResultSuccess);
+    EXPECT_EQ(f.editor.addPageLayout({}, f.host.type, 0, 0, false), MQTResult::Success);
     EXPECT_EQ(f.pageCount(), 3u);
     EXPECT_EQ(f.currentIndex(), 1u);
     EXPECT_EQ(f.info->getCurrentLayoutPageInfo()->numOfImageSlots(), 2u);
@@ -108,7 +108,7 @@ TEST(LayoutPageEditor, ThePagesOfAnotherTypeFollowTheCurrentPage) {
 
     // Already custom: the custom layout's pages are announced again.
     f.host.type = LayoutTypeInfo::createCustomizingLayout("c", "Custom", PresetLayoutNone);
-    EXPECT_EQ(f.editor.addPageLayout({}, f.host.type, 0, 0, false), MQTResultSuccess);
+    EXPECT_EQ(f.editor.addPageLayout({}, f.host.type, 0, 0, false), MQTResult::Success);
     EXPECT_EQ(f.host.customChanges, 1);
     EXPECT_EQ(f.host.changes.size(), 1u);
 }
@@ -121,7 +121,7 @@ TEST(LayoutPageEditor, AnEmptyContextChangesNothing) {
     editor.changePage(true, {});
     editor.addPageAtNext({});
     editor.deletePage();
-    EXPECT_EQ(editor.addPageLayout({}, host.type, 0, 0, false), MQTResultNothing);
+    EXPECT_EQ(editor.addPageLayout({}, host.type, 0, 0, false), MQTResult::Nothing);
     EXPECT_FALSE(editor.needToCreateNewPageAndSlotToAssignImage());
     EXPECT_TRUE(editor.addLastPageWithPrototypeLayout({}, {}));
     EXPECT_TRUE(host.changes.empty());
@@ -144,7 +144,7 @@ TEST(LayoutPageEdits, PagesAddedToTheCustomLayoutAnnounceItsTypeOnceAfterThePage
     const auto announced = announcementsDuring([&] {
         EXPECT_EQ(f.layout->addSelectedLayoutType(
                       LayoutTypeInfo::createFixedLayout("two", PresetLayoutTwo), nullptr),
-                  MQTResultSuccess);
+                  MQTResult::Success);
     });
     // The custom type is announced once, by the command itself, after the
     // page list took the new pages; only the limits follow it.

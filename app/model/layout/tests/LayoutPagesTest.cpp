@@ -27,7 +27,7 @@ struct RecordingPrinter : IRegisteredLayoutPrinterAccessor {
     MQTResult setRegisteredPaperSize(const std::string& id) override {
         paperSizeID = id;
         papersSet.push_back(id);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     bool isAvailablePaperSize(const std::string& id) const override {
         return id == "A4" || id == "A3";
@@ -81,9 +81,9 @@ TEST(LayoutPages, AddingALayoutTypeInsertsAfterTheCurrentPageUpToThePageLimit) {
         MQTResult result;
         size_t pagesAfter;
     };
-    for (const Case c :
-         {Case{1, MQTResultSuccess, 4}, Case{97, MQTResultSuccess, 100},
-          Case{99, MQTResultPagesPartlyAdded, 100}, Case{100, MQTResultPagesPartlyAdded, 100}}) {
+    for (const Case c : {Case{1, MQTResult::Success, 4}, Case{97, MQTResult::Success, 100},
+                         Case{99, MQTResult::PagesPartlyAdded, 100},
+                         Case{100, MQTResult::PagesPartlyAdded, 100}}) {
         SCOPED_TRACE(c.pagesBefore);
         Fixture f;
         fillPages(f, c.pagesBefore);

@@ -542,9 +542,9 @@ TEST(LayoutPages, ALayoutTypeAddsOnlyThePagesThatFitAndMakesTheFirstNewPageCurre
         size_t pagesAfter;
     };
     const Case cases[] = {
-        {99, 3, MQTResultPagesPartlyAdded, 100},
-        {1, 3, MQTResultSuccess, 4},
-        {100, 1, MQTResultPagesPartlyAdded, 100},
+        {99, 3, MQTResult::PagesPartlyAdded, 100},
+        {1, 3, MQTResult::Success, 4},
+        {100, 1, MQTResult::PagesPartlyAdded, 100},
     };
     for (const auto& c : cases) {
         Fixture f;

@@ -1,5 +1,6 @@
 #include "qmk/layoutgen/SamplePrintResourceManager.h"
 
+#include "ipl/IplLimits.h"
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/PropertyListParser.h"
@@ -42,6 +43,9 @@ const std::vector<int8_t>& lookUp(const SamplePrintResourceManager::ColorTable& 
     }
     return it->second.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));
 }
+
+constexpr int kCorrectionMin = ipl::kIplCorrectionMin;
+constexpr int kCorrectionMax = ipl::kIplCorrectionMax;
 
 int clampTo(int value, int low, int high) {
     return std::clamp(value, low, high);
@@ -248,15 +252,15 @@ SamplePrintCorrectionValues SamplePrintResourceManager::getParameterAdjustedCorr
 void SamplePrintResourceManager::adjustSamplePrintBrightnessContrastParameter(
     int row, int column, int& brightness, int& contrast, PatternPrintParameterSizeID size) const {
     const auto& cell = lookUp(forBrightnessContrast_, size, row, column);
-    brightness = clampTo(brightness + cell.at(0), -50, 50);
-    contrast = clampTo(contrast + cell.at(1), -50, 50);
+    brightness = clampTo(brightness + cell.at(0), kCorrectionMin, kCorrectionMax);
+    contrast = clampTo(contrast + cell.at(1), kCorrectionMin, kCorrectionMax);
 }
 
 void SamplePrintResourceManager::adjustSamplePrintMonochromeXYParameter(
     int row, int column, int& x, int& y, PatternPrintParameterSizeID size) const {
     const auto& cell = lookUp(forXYMono_, size, row, column);
-    x = clampTo(x + cell.at(0), -100, 100);
-    y = clampTo(y + cell.at(1), -50, 50);
+    x = clampTo(x + cell.at(0), ipl::kIplMonochromeXMin, ipl::kIplMonochromeXMax);
+    y = clampTo(y + cell.at(1), kCorrectionMin, kCorrectionMax);
 }
 
 void SamplePrintResourceManager::adjustSamplePrintColorParameter(
@@ -265,9 +269,9 @@ void SamplePrintResourceManager::adjustSamplePrintColorParameter(
     int c = 0, m = 1, y = 2;
     const ColorTable& table = detemineColorTable(type, isMono, c, m, y);
     const auto& cell = lookUp(table, size, row, column);
-    cyan = clampTo(cyan + cell.at(static_cast<size_t>(c)), -50, 50);
-    magenta = clampTo(magenta + cell.at(static_cast<size_t>(m)), -50, 50);
-    yellow = clampTo(yellow + cell.at(static_cast<size_t>(y)), -50, 50);
+    cyan = clampTo(cyan + cell.at(static_cast<size_t>(c)), kCorrectionMin, kCorrectionMax);
+    magenta = clampTo(magenta + cell.at(static_cast<size_t>(m)), kCorrectionMin, kCorrectionMax);
+    yellow = clampTo(yellow + cell.at(static_cast<size_t>(y)), kCorrectionMin, kCorrectionMax);
 }
 
 const SamplePrintResourceManager::ColorTable&

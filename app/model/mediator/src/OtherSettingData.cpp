@@ -64,18 +64,18 @@ std::shared_ptr<OtherSettingData> OtherSettingData::cloneOtherSettingData() cons
 MQTResult
 OtherSettingData::updateConfiguration(const std::shared_ptr<Configuration>& configuration) {
     if (!configuration) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     const bool saved = configuration->save();
     setConfiguration(configuration);
-    return saved ? MQTResultSuccess : MQTResultNothing;
+    return saved ? MQTResult::Success : MQTResult::Nothing;
 }
 
 MQTResult OtherSettingData::updateOtherSettings(const std::shared_ptr<OtherSettings>& settings) {
     if (!settings) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
-    const auto result = static_cast<MQTResult>(settings->save());
+    const auto result = settings->save();
     setOtherSettings(settings);
     return result;
 }

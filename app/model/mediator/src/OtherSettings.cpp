@@ -215,10 +215,10 @@ void OtherSettings::initializeAtStartup() {
     loadOtherSettings(*this, false);
 }
 
-int32_t OtherSettings::save() const {
+MQTResult OtherSettings::save() const {
     Preferences* store = otherSettingsStore();
     if (store == nullptr) {
-        return 0;
+        return MQTResult::Success;
     }
     store->setValue(KEY_SHOW_PRINTABLE_AREA, getIsShowPrintableArea());
     store->setValue(KEY_SHOW_USING_HIGHT_DEFINITION, getIsShowUsingHightDefinition());
@@ -241,7 +241,7 @@ int32_t OtherSettings::save() const {
     store->setValue(KEY_MQT_MONITOR_PROFILE, getSelectedMQTMonitorProfilePath());
     store->setValue(KEY_USE_ONLY_APPLY_PREVIEW, getUseOnlyApplyPreview());
     store->setValue(KEY_SLOT_SIZE_SETTING_USE_LAUNCH_APP, getUseSlotSizeSettingsLaunchOtherApp());
-    return 0;
+    return MQTResult::Success;
 }
 
 void OtherSettings::onToDefault() {

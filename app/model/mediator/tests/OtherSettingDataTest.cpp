@@ -73,7 +73,7 @@ TEST_F(OtherSettingsStore, ASaveIsWhatTheNextRunReads) {
     settings->setCurrentMatchingTypePSLR(DisplayColorMatchingType::MonitorProfile);
     settings->setSelectedPSLRMonitorProfilePath("/profiles/display.icc");
     settings->setUseSlotSizeSettingsLaunchOtherApp(true);
-    EXPECT_EQ(settings->save(), 0);
+    EXPECT_EQ(settings->save(), MQTResult::Success);
     restart();
 
     const auto next = startedSettings();
@@ -156,18 +156,18 @@ TEST_F(OtherSettingsStore, CommittingACopysPartsSavesThemAndTakesTheObjectsThems
     IdRecorder recorder;
     live->addObserver(&recorder);
     // An equal copy is still taken and announced.
-    EXPECT_EQ(live->updateOtherSettings(copy->getOtherSettings()), MQTResultSuccess);
+    EXPECT_EQ(live->updateOtherSettings(copy->getOtherSettings()), MQTResult::Success);
     EXPECT_EQ(recorder.ids, (std::vector<PropertyId>{pid::OtherSettingData_OtherSettings}));
     EXPECT_EQ(live->getOtherSettings(), copy->getOtherSettings());
 
     copy->getConfiguration()->setIsPrintTopQuality(true);
-    EXPECT_EQ(live->updateConfiguration(copy->getConfiguration()), MQTResultSuccess);
+    EXPECT_EQ(live->updateConfiguration(copy->getConfiguration()), MQTResult::Success);
     EXPECT_EQ(live->getConfiguration(), copy->getConfiguration());
     EXPECT_TRUE(store().getBoolValue(KEY_PRINT_TOP_QUALITY));
 
     recorder.ids.clear();
-    EXPECT_EQ(live->updateConfiguration(nullptr), MQTResultInvalidParameter);
-    EXPECT_EQ(live->updateOtherSettings(nullptr), MQTResultInvalidParameter);
+    EXPECT_EQ(live->updateConfiguration(nullptr), MQTResult::InvalidParameter);
+    EXPECT_EQ(live->updateOtherSettings(nullptr), MQTResult::InvalidParameter);
     EXPECT_TRUE(recorder.ids.empty());
     EXPECT_NE(live->getConfiguration(), nullptr);
     live->removeObserver(&recorder);

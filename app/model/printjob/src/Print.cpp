@@ -1,5 +1,6 @@
 #include "qmk/printjob/Print.h"
 
+#include "dp/Result.h"
 #include "dp/geometry/Margin.h"
 #include "dp/geometry/Rect.h"
 #include "dp/geometry/Size.h"
@@ -23,13 +24,6 @@
 #include <utility>
 
 namespace qmk::model {
-
-namespace {
-
-constexpr int32_t kPrintBandFailed = 100005;
-constexpr int32_t kPrintBandCancelled = 100006;
-
-} // namespace
 
 std::shared_ptr<Print>
 Print::create(ImageCacheSystemID cacheSystem, std::shared_ptr<IPrintable> printable,
@@ -267,7 +261,7 @@ void Print::callbackStartPagePrint(int pageNumber) {
 int32_t Print::callbackRequestCanvasRendering(unsigned int, dp::print::Context& context,
                                               const dp::geometry::Rect<double>& band) {
     if (isCanceling()) {
-        return kPrintBandCancelled;
+        return dp::ResultCancelled;
     }
     if (!pageContent_) {
         // No page was started for this band: it stays blank.
@@ -275,7 +269,7 @@ int32_t Print::callbackRequestCanvasRendering(unsigned int, dp::print::Context& 
     }
     const int32_t result =
         pageContent_->render(context, RectDouble(band.x, band.y, band.width, band.height));
-    return result == 0 ? 0 : kPrintBandFailed;
+    return result == 0 ? 0 : dp::ResultOperationFailed;
 }
 
 void Print::callbackEndPagePrint() {
@@ -295,7 +289,7 @@ int32_t Print::callbackNotifyJobCreate(unsigned long long milliseconds) {
     if (eventRecorder_) {
         eventRecorder_->sendCreateJobEvent(milliseconds);
     }
-    return isCanceling() ? kPrintBandCancelled : 0;
+    return isCanceling() ? dp::ResultCancelled : 0;
 }
 
 void Print::callbackEndPrint(MQTResult result) {

@@ -2,6 +2,7 @@
 // pipeline's print pixels of the band's part of the image.
 #include "qmk/printjob/PrintImageRender.h"
 
+#include "dp/Result.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
 #include "qmk/common/Environment.h"
@@ -18,9 +19,6 @@
 namespace qmk::model {
 
 namespace {
-
-// The band callback's failure.
-constexpr int32_t kImageBandFailed = 100005;
 
 int hexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -133,7 +131,7 @@ int32_t PrintImageRender::renderIfNeeded(common::IPrintRender& render,
                                          const RectDouble& band) const {
     const auto id = draw_->getImageID();
     if (!id) {
-        return kImageBandFailed;
+        return dp::ResultOperationFailed;
     }
     if (calc_->isImageDrawRectOutFromCanvasBandRect(band, Environment::launchAppType())) {
         return 0;
@@ -170,13 +168,13 @@ int32_t PrintImageRender::renderIfNeeded(common::IPrintRender& render,
         rotate = gwImageRoot_.gwRotate();
     }
     if (!creator_) {
-        return kImageBandFailed;
+        return dp::ResultOperationFailed;
     }
     const auto image =
         creator_->createPrintImage(cacheSystem_, *id, itemID, *size, requested, *resolution_,
                                    getFilterID(), gwParam, bitDepth_, preProcessed_, rotate);
     if (!image) {
-        return kImageBandFailed;
+        return dp::ResultOperationFailed;
     }
     const RectDouble destination = calc_->getDstTrimImageDrawRect_gunit(band);
     const ImageRect& carried = image->sourceRect();

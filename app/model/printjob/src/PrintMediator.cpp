@@ -120,7 +120,7 @@ void PrintMediator::printFinishedCallback(MQTResult result) {
         const auto manager = history_->createPrintHistoryInfoManager();
         manager->loadPrintHistoriesFile();
         const std::time_t started = startTime_ ? startTime_->getTime() : std::time_t{0};
-        if (manager->addHistory(static_cast<int32_t>(result), started, imageName, record)) {
+        if (manager->addHistory(codeOf(result), started, imageName, record)) {
             manager->savePrintHistoriesFile();
         }
     }

@@ -1,6 +1,7 @@
 // PrintPageContent: the page's renders in z-order, replayed per band.
 #include "qmk/printjob/PrintPageContent.h"
 
+#include "dp/Result.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/printjob/ImageRequestCalc.h"
@@ -15,8 +16,6 @@
 namespace qmk::model {
 
 namespace {
-
-constexpr int32_t kPageBandFailed = 100005;
 
 // Thousandths of a dot per inch to dots per inch, to the nearest.
 uint32_t dotsPerInch(uint32_t thousandths) {
@@ -145,7 +144,7 @@ int32_t PrintPageContent::render(dp::print::Context& context, const RectDouble& 
     const auto renderer = factory->create(context);
     for (const auto& render : renders_) {
         if (render->renderIfNeeded(*renderer, band) != 0) {
-            return kPageBandFailed;
+            return dp::ResultOperationFailed;
         }
     }
     return 0;

@@ -319,7 +319,7 @@ TEST(Print, LibraryPagesPrintThePrintablePagesInOrder) {
     f.library.pages = 3;
     const auto print = f.create();
     EXPECT_EQ(print->getTotalPageCount(), 3u);
-    EXPECT_EQ(f.print(*print), MQTResultSuccess);
+    EXPECT_EQ(f.print(*print), MQTResult::Success);
     EXPECT_EQ(f.draws->pagesSet, (std::vector<unsigned long>{0, 2, 3}));
     EXPECT_EQ(print->getCurrentPageNumber(), 4);
     // 600 dpi in thousandths.
@@ -338,7 +338,7 @@ TEST(Print, WithOnlyTheCurrentPageEveryPageStartBuildsTheCurrentPage) {
     const auto print = f.create();
     EXPECT_TRUE(print->isPrintOnlyCurrentPage());
     EXPECT_EQ(print->getTotalPageCount(), 1u);
-    EXPECT_EQ(f.print(*print), MQTResultSuccess);
+    EXPECT_EQ(f.print(*print), MQTResult::Success);
     EXPECT_EQ(f.draws->pagesSet, (std::vector<unsigned long>{2, 2}));
 }
 
@@ -391,7 +391,7 @@ TEST(Print, WritesTheJobOptionsInOrderAndNothingWithoutACurrentPrinter) {
     options.boxNumber = 7;
     options.jobName = "album";
     auto print = f.create();
-    EXPECT_EQ(f.print(*print, options), MQTResultSuccess);
+    EXPECT_EQ(f.print(*print, options), MQTResult::Success);
     // No colour management: the intent is left alone.
     EXPECT_EQ(f.printer->calls,
               (std::vector<std::string>{"copies 3", "mode", "timing 1", "collate 1", "perPage 0",
@@ -404,7 +404,7 @@ TEST(Print, WritesTheJobOptionsInOrderAndNothingWithoutACurrentPrinter) {
     print = none.create();
     auto color = std::make_shared<JobColor>();
     color->mode = ColorMode::create();
-    EXPECT_EQ(none.print(*print, options, color), MQTResultSuccess);
+    EXPECT_EQ(none.print(*print, options, color), MQTResult::Success);
     EXPECT_TRUE(none.printer->calls.empty());
     EXPECT_FALSE(none.printer->intent.has_value());
     EXPECT_FALSE(print->getOutputResolution());
@@ -437,7 +437,7 @@ TEST(Print, ACancelIsAnsweredAtTheNextBandOrAtTheJobCreationAndEndsCancelled) {
         CancelGate gate;
         f.library.beforeFirstBand = [&] { gate.hold(); };
         const auto print = f.create();
-        EXPECT_EQ(printCancelledAt(f, *print, gate), MQTResultCancel);
+        EXPECT_EQ(printCancelledAt(f, *print, gate), MQTResult::Cancel);
         EXPECT_EQ(f.library.bandResults, std::vector<dp::Result>{100006});
         EXPECT_TRUE(f.recorder->drawn->empty());
     }
@@ -447,7 +447,7 @@ TEST(Print, ACancelIsAnsweredAtTheNextBandOrAtTheJobCreationAndEndsCancelled) {
         CancelGate gate;
         f.library.beforeJob = [&] { gate.hold(); };
         const auto print = f.create();
-        EXPECT_EQ(printCancelledAt(f, *print, gate), MQTResultCancel);
+        EXPECT_EQ(printCancelledAt(f, *print, gate), MQTResult::Cancel);
         EXPECT_EQ(f.library.bandResults, (std::vector<dp::Result>{0, 0}));
         EXPECT_EQ(f.library.jobResult, 100006);
         // The job's time is still reported.
@@ -462,7 +462,7 @@ TEST(Print, AFailingBandEndsThePrintWithAFailure) {
     // No image data creator: the image cannot be made for the band.
     f.draws->images = {jobImageDraw(1, false)};
     const auto print = f.create();
-    EXPECT_EQ(f.print(*print), static_cast<MQTResult>(18));
+    EXPECT_EQ(f.print(*print), MQTResult::PrintFailed);
     EXPECT_EQ(f.library.bandResults, std::vector<dp::Result>{100005});
 }
 
@@ -493,7 +493,7 @@ TEST(Print, AGalleryWrapPrintFailingBeforeItsFirstPageEndsWithTooLittleDiskSpace
     f.library.failAtStart = 35;
     const auto print = f.create();
     EXPECT_EQ(print->imageCacheLifeTimeType(), 1);
-    EXPECT_EQ(f.print(*print), static_cast<MQTResult>(7));
+    EXPECT_EQ(f.print(*print), MQTResult::DiskFull);
     EXPECT_TRUE(f.draws->pagesSet.empty());
     EXPECT_EQ(f.events->events.back(), "end 0 0");
 }
@@ -590,10 +590,10 @@ struct MarginCase {
 
 TEST_F(PrintMediatorPrints, SetsMarginLevelFourForThePrintAndRestoresItAfterwards) {
     const MarginCase cases[] = {
-        {false, 0, MQTResultSuccess, 0},
-        {false, 100006, MQTResultCancel, 1},
-        {false, 1, static_cast<MQTResult>(18), 2},
-        {true, 0, MQTResultSuccess, 0},
+        {false, 0, MQTResult::Success, 0},
+        {false, 100006, MQTResult::Cancel, 1},
+        {false, 1, MQTResult::PrintFailed, 2},
+        {true, 0, MQTResult::Success, 0},
     };
     size_t printed = 0;
     for (const MarginCase& c : cases) {
@@ -638,11 +638,11 @@ TEST_F(PrintMediatorPrints, APatternPrintAddsNoHistoryEntryButStillReports) {
     MediatorPatternMode pattern;
     p.delegate = &pattern;
     const auto mediator = p.create();
-    EXPECT_EQ(p.print(*mediator), MQTResultSuccess);
+    EXPECT_EQ(p.print(*mediator), MQTResult::Success);
     EXPECT_EQ(pattern.asked, 1);
     EXPECT_TRUE(p.history->clonePrintHistories().empty());
     EXPECT_EQ(p.favorite->serialized, 0);
-    EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{MQTResultSuccess});
+    EXPECT_EQ(p.errors->printResults, std::vector<MQTResult>{MQTResult::Success});
 }
 
 TEST_F(PrintMediatorPrints, MirrorsPagesAndProgressAndNotifiesOnlyChanges) {
@@ -652,7 +652,7 @@ TEST_F(PrintMediatorPrints, MirrorsPagesAndProgressAndNotifiesOnlyChanges) {
     const auto mediator = p.create();
     MediatorCounter counter;
     mediator->addObserver(&counter);
-    EXPECT_EQ(p.print(*mediator), MQTResultSuccess);
+    EXPECT_EQ(p.print(*mediator), MQTResult::Success);
     EXPECT_EQ(mediator->getTotalPageCount(), 2u);
     EXPECT_EQ(mediator->getCurrentPageNumber(), 2);
     EXPECT_EQ(mediator->getCurrentPrintProgressValue(), 100);

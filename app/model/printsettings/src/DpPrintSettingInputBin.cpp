@@ -55,7 +55,7 @@ InputBins DpPrintSettingInputBin::fetchMediaTypesInInputBins(const InputBins& bi
                                                              const MediaTypes& mediaTypes,
                                                              const common::ProgressInfo& progress,
                                                              MQTResult& result) {
-    result = MQTResultNothing;
+    result = MQTResult::Nothing;
     const auto setting = applyingBinSetting();
     if (!setting) {
         return {};
@@ -76,7 +76,7 @@ InputBins DpPrintSettingInputBin::fetchMediaTypesInInputBins(const InputBins& bi
         describe(*bin, mediaTypes, entry.customPaperType());
         answer.push_back(std::move(bin));
     }
-    result = MQTResultSuccess;
+    result = MQTResult::Success;
     return answer;
 }
 
@@ -84,7 +84,7 @@ InputBins DpPrintSettingInputBin::fetchPaperInfosInInputBins(const InputBins& bi
                                                              const MediaTypes& mediaTypes,
                                                              const common::ProgressInfo& progress,
                                                              MQTResult& result) {
-    result = MQTResultNothing;
+    result = MQTResult::Nothing;
     if (!applyingBinSetting()) {
         return {};
     }
@@ -108,7 +108,7 @@ InputBins DpPrintSettingInputBin::fetchPaperInfosInInputBins(const InputBins& bi
         }
         answer.push_back(std::move(bin));
     }
-    result = MQTResultSuccess;
+    result = MQTResult::Success;
     return answer;
 }
 

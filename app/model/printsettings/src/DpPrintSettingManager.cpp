@@ -234,7 +234,7 @@ bool DpPrintSettingManager::canDeserializeFavorite(
     }
     const auto result = libraryManager().validatePrintSettings(
         static_cast<unsigned int>(printerIndex), settings, true);
-    return result == 0 || result == dp::print::ResultSomeValuesRefused;
+    return result == 0 || result == dp::ResultSomeValuesRefused;
 }
 
 MQTResult DpPrintSettingManager::deserializeFavorite(
@@ -242,20 +242,20 @@ MQTResult DpPrintSettingManager::deserializeFavorite(
     PrintSetting& setting, const favorite::PrintSettingData& printSetting) const {
     auto& manager = libraryManager();
     if (!manager.currentPrinter()) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     dp::print::AllPrintSetting settings;
     const bool complete =
         createDpAllPrintSettings(settings, relationFavorite, fitRollMode, colorMode, printSetting);
-    MQTResult result = complete ? MQTResultSuccess : MQTResultFavoriteSubstituted;
+    MQTResult result = complete ? MQTResult::Success : MQTResult::FavoriteSubstituted;
     if (!complete && relationFavorite) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const auto applied = manager.initializeAllSettings(settings, true);
-    if (applied == dp::print::ResultSomeValuesRefused) {
-        result = MQTResultFavoriteSubstituted;
+    if (applied == dp::ResultSomeValuesRefused) {
+        result = MQTResult::FavoriteSubstituted;
     } else if (applied != 0) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const std::string customPaperId =
         printSetting.currentPaperSize.isValid() && printSetting.currentPaperSize.isCustom
@@ -266,12 +266,12 @@ MQTResult DpPrintSettingManager::deserializeFavorite(
     }
     fetchPrinterCapabilities(*manager.currentPrinter(), setting);
     if (printSetting.isSupportedRollPaper != setting.getHasRollPaper()) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const bool useCustom = printSetting.useCustomPrintQuality;
     return fetchAllItems(manager, setting, customPaperId, &useCustom)
                ? result
-               : MQTResultFavoriteSubstituted;
+               : MQTResult::FavoriteSubstituted;
 }
 
 bool DpPrintSettingManager::changeCurrentMediaType(

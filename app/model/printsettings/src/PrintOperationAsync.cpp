@@ -73,8 +73,8 @@ void PrintOperationAsync::onTaskFinished(common::ITask* task) {
         return;
     }
     MQTResult result = print->result();
-    if (result == MQTResultSuccess && print->isCanceled()) {
-        result = MQTResultCancel;
+    if (result == MQTResult::Success && print->isCanceled()) {
+        result = MQTResult::Cancel;
     }
     if (finishedCallback_) {
         finishedCallback_(result);

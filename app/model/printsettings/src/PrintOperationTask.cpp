@@ -2,6 +2,7 @@
 #include "qmk/printsettings/PrintOperationTask.h"
 
 #include "dp/PrintSettingEnums.h"
+#include "dp/Result.h"
 #include "dp/discovery/CommunicationOption.h"
 #include "dp/discovery/PrintServiceAccessor.h"
 #include "dp/discovery/PrintStatusInfo.h"
@@ -14,8 +15,6 @@
 namespace qmk::model {
 
 namespace {
-constexpr dp::Result kPrintTaskLibraryCancel = 100006;
-constexpr dp::Result kPrintTaskLibraryDiskFull = 35;
 
 // The printer library's cancel callback: the print's own cancel request.
 int printCheckCanceled(void* param) {
@@ -32,7 +31,7 @@ PrinterCheck PrintOperationTask::libraryPrinterCheck(dp::print::PrinterManager& 
     return [&printers](const std::function<bool()>& canceling) -> MQTResult {
         const auto settings = printers.currentPrinter();
         if (!settings) {
-            return MQTResultSuccess;
+            return MQTResult::Success;
         }
         dp::discovery::CommunicationOption option;
         // One retry after a time-out: the user waits behind the progress
@@ -44,10 +43,11 @@ PrinterCheck PrintOperationTask::libraryPrinterCheck(dp::print::PrinterManager& 
         dp::discovery::PrintServiceAccessor service(settings->printerInfo());
         const dp::Result fetched = service.fetchStatus(option, &status, {});
         if (fetched != 0) {
-            return canceling && canceling() ? MQTResultCancel : MQTResultPrinterCommunication;
+            return canceling && canceling() ? MQTResult::Cancel : MQTResult::PrinterCommunication;
         }
-        return status.status == dp::discovery::PrintServiceStatus::Stopped ? MQTResultPrinterStopped
-                                                                           : MQTResultSuccess;
+        return status.status == dp::discovery::PrintServiceStatus::Stopped
+                   ? MQTResult::PrinterStopped
+                   : MQTResult::Success;
     };
 }
 
@@ -65,13 +65,13 @@ PrintJobRunner PrintOperationTask::libraryRunner(dp::print::PrinterManager& prin
 MQTResult PrintOperationTask::toTaskResult(dp::Result result) {
     switch (result) {
     case 0:
-        return MQTResultSuccess;
-    case kPrintTaskLibraryCancel:
-        return MQTResultCancel;
-    case kPrintTaskLibraryDiskFull:
-        return kResultDiskFull;
+        return MQTResult::Success;
+    case dp::ResultCancelled:
+        return MQTResult::Cancel;
+    case dp::ResultDiskFull:
+        return MQTResult::DiskFull;
     default:
-        return kResultPrintFailed;
+        return MQTResult::PrintFailed;
     }
 }
 
@@ -100,12 +100,12 @@ void PrintOperationTask::onExecute() {
     currentPage_.store(0);
     progress_.store(0);
     if (!runner_ || !params_) {
-        result_.store(kResultPrintFailed);
+        result_.store(MQTResult::PrintFailed);
         return;
     }
     if (check_) {
         const MQTResult ready = check_([this] { return isCanceling(); });
-        if (ready != MQTResultSuccess) {
+        if (ready != MQTResult::Success) {
             result_.store(ready);
             return;
         }

@@ -104,10 +104,10 @@ bool PrintSettingChangeCommands::changeCurrentPrintPurposeIndex(int32_t index) {
 MQTResult PrintSettingChangeCommands::applyNestingRollPaperSize(const Size100mm& size) {
     PrintSettingCommandScope scope(host_);
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
-    return context_.manager->applyNestingRollPaperSize(*context_.model, size) ? MQTResultSuccess
-                                                                              : MQTResultNothing;
+    return context_.manager->applyNestingRollPaperSize(*context_.model, size) ? MQTResult::Success
+                                                                              : MQTResult::Nothing;
 }
 
 bool PrintSettingChangeCommands::fetchAll() {

@@ -71,7 +71,7 @@ PrintSettingCustomSizeEditor::cloneAllCustomPaperSizes() const {
 MQTResult PrintSettingCustomSizeEditor::updateCustomPaperSizes(const PaperSizes& sizes,
                                                                bool* currentChanged) {
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     std::shared_ptr<PaperSizeData> before;
     if (currentChanged) {
@@ -90,7 +90,7 @@ MQTResult PrintSettingCustomSizeEditor::updateCustomPaperSizes(const PaperSizes&
             *currentChanged = *before != *now;
         }
     }
-    return stored ? MQTResultSuccess : MQTResultNothing;
+    return stored ? MQTResult::Success : MQTResult::Nothing;
 }
 
 std::string PrintSettingCustomSizeEditor::generateCustomPaperSizeID() {

@@ -32,17 +32,17 @@ bool PrintSettingDerivedStateEditor::isRollFitSupported() const {
 
 MQTResult PrintSettingDerivedStateEditor::updateFitRollMode() {
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     return context_.manager->changeCurrentFitRollMode(*context_.model, context_.categoryTypeId() ==
                                                                            kCategoryStandard)
-               ? MQTResultSuccess
-               : MQTResultNothing;
+               ? MQTResult::Success
+               : MQTResult::Nothing;
 }
 
 MQTResult PrintSettingDerivedStateEditor::updateFitRollAspectRatio() {
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     auto slot = context_.layout ? context_.layout->getCurrentImageSlot() : nullptr;
     ImageSize size;
@@ -53,8 +53,8 @@ MQTResult PrintSettingDerivedStateEditor::updateFitRollAspectRatio() {
             context_.imageRoot->getImageItemSize(ids->getImageID(), ids->getImageItemID(), &size);
     }
     if (!known) {
-        return context_.manager->resetFitRollAspectRatio(*context_.model) ? MQTResultSuccess
-                                                                          : MQTResultNothing;
+        return context_.manager->resetFitRollAspectRatio(*context_.model) ? MQTResult::Success
+                                                                          : MQTResult::Nothing;
     }
     const int32_t quarterTurns = slot->getRotate();
     if (quarterTurns == 1 || quarterTurns == 3) {
@@ -62,8 +62,8 @@ MQTResult PrintSettingDerivedStateEditor::updateFitRollAspectRatio() {
     }
     const Size ratio(static_cast<int32_t>(size.width), static_cast<int32_t>(size.height));
     return context_.manager->changeCurrentFitRollAspectRatio(*context_.model, ratio)
-               ? MQTResultSuccess
-               : MQTResultNothing;
+               ? MQTResult::Success
+               : MQTResult::Nothing;
 }
 
 bool PrintSettingDerivedStateEditor::isBasedOnImageSize() const {

@@ -78,7 +78,7 @@ MQTResult PrintSettingFavoriteEditor::serializeFavorite(favorite::PrintSettingDa
     data.isRotate90Angle = properties.getIsRotate90Angle();
     data.canFitRoll = properties.getFitRollStatus() == StateID::Enabled;
     data.isFitRoll = properties.getIsFitRoll();
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 bool PrintSettingFavoriteEditor::canDeserializeFavorite(
@@ -105,20 +105,20 @@ MQTResult PrintSettingFavoriteEditor::deserializeFavorite(bool relationFavorite,
                                                           const favorite::ColorModeData& colorMode,
                                                           const favorite::PrintSettingData& data) {
     if (!context_.manager) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const bool standard = context_.categoryTypeId() == kCategoryStandard;
     if (relationFavorite) {
         initializeToDefault();
     } else {
         if (!data.isValid()) {
-            return MQTResultFavoriteNotApplied;
+            return MQTResult::FavoriteNotApplied;
         }
         context_.manager->changeCurrentFitRollMode(*context_.model, standard);
     }
     MQTResult result = context_.manager->deserializeFavorite(relationFavorite, standard, colorMode,
                                                              *context_.model, data);
-    if (result != MQTResultFavoriteNotApplied && !relationFavorite &&
+    if (result != MQTResult::FavoriteNotApplied && !relationFavorite &&
         !currentPaperMatches(data.currentPaperSize)) {
         std::shared_ptr<PaperSizeData> fallback;
         const auto id = context_.properties->getDefaultPaperSizeID();
@@ -130,7 +130,7 @@ MQTResult PrintSettingFavoriteEditor::deserializeFavorite(bool relationFavorite,
         }
         context_.properties->setCurrentPaperSize(fallback);
         context_.manager->fetchAll(*context_.model);
-        result = MQTResultFavoriteSubstituted;
+        result = MQTResult::FavoriteSubstituted;
     }
     // The user's one-way choice is not part of a favourite.
     if (context_.properties->getCanPrintOneWay()) {

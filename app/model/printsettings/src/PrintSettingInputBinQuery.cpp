@@ -52,7 +52,7 @@ std::shared_ptr<InputBin> PrintSettingInputBinQuery::copyInputBin(const InputBin
 PrintSettingInputBinQuery::InputBins
 PrintSettingInputBinQuery::mediaTypesInInputBins(const common::ProgressInfo& progress,
                                                  MQTResult& result) const {
-    result = MQTResultSuccess;
+    result = MQTResult::Success;
     return DpPrintSettingInputBin::fetchMediaTypesInInputBins(bins_, mediaTypes_, progress, result);
 }
 
@@ -65,7 +65,7 @@ PrintSettingInputBinQuery::filteredMediaTypesInInputBins(const common::ProgressI
 PrintSettingInputBinQuery::InputBins
 PrintSettingInputBinQuery::paperInfosInInputBins(const common::ProgressInfo& progress,
                                                  MQTResult& result) const {
-    result = MQTResultSuccess;
+    result = MQTResult::Success;
     return DpPrintSettingInputBin::fetchPaperInfosInInputBins(bins_, mediaTypes_, progress, result);
 }
 

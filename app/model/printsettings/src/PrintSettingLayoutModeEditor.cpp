@@ -95,10 +95,10 @@ void PrintSettingLayoutModeEditor::updateMarginBorderlessLevel() {
 MQTResult PrintSettingLayoutModeEditor::changePrintHeadWay(bool oneWay) {
     context_.printHeadWay = oneWay;
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
-    return context_.manager->changePrintHeadWay(*context_.model, oneWay) ? MQTResultSuccess
-                                                                         : MQTResultNothing;
+    return context_.manager->changePrintHeadWay(*context_.model, oneWay) ? MQTResult::Success
+                                                                         : MQTResult::Nothing;
 }
 
 void PrintSettingLayoutModeEditor::updatePrintHeadWay() {

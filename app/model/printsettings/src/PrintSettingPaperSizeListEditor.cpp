@@ -300,14 +300,14 @@ bool PrintSettingPaperSizeListEditor::isAvailableSlotPaperSizeData(
 MQTResult PrintSettingPaperSizeListEditor::changeCurrentPaperSizeIndex(int32_t index,
                                                                        bool* changed) {
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const std::string before = currentPaperSizeId();
     const bool taken = context_.manager->changeCurrentPaperSizeIndex(*context_.model, index);
     if (changed) {
         *changed = currentPaperSizeId() != before;
     }
-    return taken ? MQTResultSuccess : MQTResultNothing;
+    return taken ? MQTResult::Success : MQTResult::Nothing;
 }
 
 bool PrintSettingPaperSizeListEditor::trySetCurrentPaperSizeByID(const std::string& id) {
@@ -321,12 +321,12 @@ bool PrintSettingPaperSizeListEditor::trySetCurrentPaperSizeByID(const std::stri
 
 MQTResult PrintSettingPaperSizeListEditor::currentPaperSizeToDefault() {
     if (!context_.manager) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     auto entry = firstPaperSizeWithId(context_.properties->getAllPaperSizes(),
                                       context_.properties->getDefaultPaperSizeID());
-    return context_.manager->updateCurrentPaperSize(*context_.model, entry) ? MQTResultSuccess
-                                                                            : MQTResultNothing;
+    return context_.manager->updateCurrentPaperSize(*context_.model, entry) ? MQTResult::Success
+                                                                            : MQTResult::Nothing;
 }
 
 bool PrintSettingPaperSizeListEditor::isSlotSizeMenuId(const std::string& id) {

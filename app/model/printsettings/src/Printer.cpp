@@ -123,7 +123,7 @@ bool Printer::printerProfiles(std::vector<std::shared_ptr<ProfileData>>& profile
         profiles, selectedFileName);
 }
 
-int Printer::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+MQTResult Printer::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
     return favorites_.serializeFavorite(data);
 }
 
@@ -147,7 +147,7 @@ void Printer::deserializeToDefault() {
     favorites_.deserializeToDefault();
 }
 
-int Printer::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
+MQTResult Printer::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
     return favorites_.deserializeFavorite(data);
 }
 
@@ -237,7 +237,7 @@ bool Printer::updatePrintSettingAfterLayoutChange() {
     // Only a fit-roll aspect ratio the print setting took changes the paper
     // the layout must refit to.
     const bool refit = setting->getIsAspectRatioFitRollMode() &&
-                       setting->updateFitRollAspectRatio() == MQTResultSuccess;
+                       setting->updateFitRollAspectRatio() == MQTResult::Success;
     setting->updateCanRotate90Angle();
     return refit;
 }
@@ -276,7 +276,7 @@ bool Printer::changeIsFitRoll(bool flag) {
 MQTResult Printer::updateCustomPaperSizes(const std::vector<std::shared_ptr<PaperSizeData>>& sizes,
                                           bool* changed) {
     const auto setting = getPrintSetting();
-    return setting ? setting->updateCustomPaperSizes(sizes, changed) : MQTResultSuccess;
+    return setting ? setting->updateCustomPaperSizes(sizes, changed) : MQTResult::Success;
 }
 
 bool Printer::changeCurrentPrintQualityIndex(int32_t index, bool useCustomQuality) {

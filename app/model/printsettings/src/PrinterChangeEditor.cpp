@@ -118,13 +118,13 @@ MQTResult PrinterChangeEditor::changeCurrentPrinter(uint32_t index, bool* change
         *changed = false;
     }
     if (context_.isDeserializingFavorite || context_.isChangingCurrentPrinter) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     ChangingPrinterScope scope(context_.isChangingCurrentPrinter);
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     if (changeCurrentPrinterIndex(index, changed)) {
         PrintSetting* setting = context_.printSetting();
-        result = setting && setting->fetchAll() ? MQTResultSuccess : MQTResultNothing;
+        result = setting && setting->fetchAll() ? MQTResult::Success : MQTResult::Nothing;
     }
     recordRollPaperWidth();
     return result;
@@ -132,11 +132,11 @@ MQTResult PrinterChangeEditor::changeCurrentPrinter(uint32_t index, bool* change
 
 MQTResult PrinterChangeEditor::changeCurrentPaperSizeIndex(int32_t index, bool* changed) {
     if (context_.isDeserializingFavorite || context_.isChangingCurrentPrinter) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     PrintSetting* setting = context_.printSetting();
     if (!setting) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     ChangingPrinterScope scope(context_.isChangingCurrentPrinter);
     return setting->changeCurrentPaperSizeIndex(index, changed);
@@ -152,7 +152,7 @@ bool PrinterChangeEditor::changeCurrentRollPaperIndex(int32_t index) {
 MQTResult PrinterChangeEditor::setRegisteredPaperSize(const std::string& paperSizeId) {
     PrintSetting* setting = context_.printSetting();
     if (!setting) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const PaperSizeDataList sizes = setting->getAllPaperSizes();
     size_t position = 0;

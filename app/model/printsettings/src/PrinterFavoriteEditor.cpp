@@ -16,7 +16,7 @@ MQTResult PrinterFavoriteEditor::serializeFavorite(favorite::FavoriteInfoData& d
             current->getNicIndex());
     }
     PrintSetting* setting = context_.printSetting();
-    return setting ? setting->serializeFavorite(data.printSetting) : MQTResultSuccess;
+    return setting ? setting->serializeFavorite(data.printSetting) : MQTResult::Success;
 }
 
 bool PrinterFavoriteEditor::canDeserializeFavorite(const favorite::FavoriteInfoData& data) const {
@@ -42,17 +42,17 @@ void PrinterFavoriteEditor::preDeserializeFavorite() {
 MQTResult PrinterFavoriteEditor::deserializeFavorite(const favorite::FavoriteInfoData& data) {
     const bool isCollab = data.isCollabRelationFavorite();
     if (!isCollab && !data.printerInfo.isValid()) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const int32_t index = change_.getRegisteredPrinterIndexByFavoriteData(data.printerInfo);
     if (index < 0) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     const auto printer = change_.getRegisteredPrinter(index);
     PrintSetting* setting = context_.printSetting();
     if (!printer || !setting ||
         !change_.changeCurrentPrinterIndex(static_cast<uint32_t>(index), nullptr)) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     context_.model->setCurrentPrinter(printer);
     const favorite::ColorModeData colorMode = data.colorManagement.currentColorMode;

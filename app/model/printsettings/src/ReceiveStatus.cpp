@@ -1,5 +1,6 @@
 #include "qmk/printsettings/ReceiveStatus.h"
 
+#include "dp/Result.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
 
@@ -8,13 +9,6 @@
 namespace qmk::model {
 
 using dp::discovery::CommunicationOption;
-
-namespace {
-
-constexpr dp::Result kMissingOutput = 6;
-constexpr dp::Result kNoPrinter = 1;
-
-} // namespace
 
 ReceiveStatus::ReceiveStatus(common::ProgressInfo progress)
     : progress_(std::move(progress)) {}
@@ -70,11 +64,11 @@ namespace {
 template <class Accessor, class Out, class Query>
 dp::Result ReceiveFromCurrentPrinter(Out* out, Query&& query) {
     if (out == nullptr) {
-        return kMissingOutput;
+        return dp::ResultMissingArgument;
     }
     auto accessor = ReceiveStatus::getCurrentRAVOServiceAccessor<Accessor>();
     if (!accessor) {
-        return kNoPrinter;
+        return dp::ResultFailure;
     }
     return query(*accessor);
 }
@@ -86,7 +80,7 @@ dp::Result ReceiveFromCurrentPrinter(Out* out, Query&& query) {
         std::vector<dp::discovery::Record>* out, const RetrySetting* connectRetry,                 \
         const RetrySetting* usbRetry, const OptionalRetries* optionalRetries) {                    \
         if (out == nullptr) {                                                                      \
-            return kMissingOutput;                                                                 \
+            return dp::ResultMissingArgument;                                                      \
         }                                                                                          \
         const auto option = makeCommunicationOption(connectRetry, usbRetry, optionalRetries);      \
         return dp::print::PrinterManager::instance().Fetch(option, out);                           \

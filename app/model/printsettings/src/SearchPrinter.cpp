@@ -1,6 +1,7 @@
 // SearchPrinter: the search modes, the library's request and its results.
 #include "qmk/printsettings/SearchPrinter.h"
 
+#include "dp/Result.h"
 #include "dp/discovery/SearchPrinterManager.h"
 
 #include <utility>
@@ -8,7 +9,6 @@
 namespace qmk::model {
 
 namespace {
-constexpr dp::Result kSearchFirstResult = 36;
 constexpr unsigned short kSearchCancelInterval = 1;
 constexpr unsigned int kSearchTimeoutMs = 10000;
 } // namespace
@@ -51,7 +51,8 @@ uint32_t SearchPrinter::searchPrinter(const SearchSetting& setting, NotifyFuncti
 }
 
 uint32_t SearchPrinter::convertSearchPrinterResult(dp::Result result) {
-    const uint32_t code = static_cast<uint32_t>(result) - static_cast<uint32_t>(kSearchFirstResult);
+    const uint32_t code =
+        static_cast<uint32_t>(result) - static_cast<uint32_t>(dp::ResultSearchFound);
     return code < Failed ? code : static_cast<uint32_t>(Failed);
 }
 

@@ -167,7 +167,7 @@ TEST_F(RefreshOnEditedPrinter, AMediaChangeThatRemovesThePaperSelectsTheRequeste
                       {PaperSizeData::createCustom("MQT_short", "Short", Size100mm(30000, 50000)),
                        PaperSizeData::createCustom("MQT_long", "Long", Size100mm(30000, 150000))},
                       nullptr),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         ASSERT_NO_FATAL_FAILURE(selectPaper(c.before));
         ASSERT_EQ(settings()->papersize().currentValue(),
                   PrintSettingUtility::PAPER_SIZE_ID_CUSTOM);

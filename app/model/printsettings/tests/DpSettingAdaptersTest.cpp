@@ -842,23 +842,23 @@ TEST_F(EmulatorSettingManager, TheRecipesAndTheCrpStatusAskTheSameApplicationFil
 TEST_F(EmulatorSettingManager, AFavouriteWhoseRollPaperSupportDiffersIsNotApplied) {
     ASSERT_TRUE(model_->fetchAll());
     favorite::PrintSettingData data;
-    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResult::Success);
     ASSERT_TRUE(data.isSupportedRollPaper);
     EXPECT_NE(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     data.isSupportedRollPaper = false;
     EXPECT_EQ(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
 }
 
 TEST_F(EmulatorSettingManager, AFavouriteTheLibraryHasToAdjustCanStillBeApplied) {
     ASSERT_TRUE(model_->fetchAll());
     favorite::PrintSettingData data;
-    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResult::Success);
     data.currentPaperSize.id = "no-such-paper";
     dp::print::AllPrintSetting all;
     createDpAllPrintSettings(all, false, true, favorite::ColorModeData{}, data);
-    ASSERT_EQ(manager().validatePrintSettings(0, all, true), dp::print::ResultSomeValuesRefused);
+    ASSERT_EQ(manager().validatePrintSettings(0, all, true), dp::ResultSomeValuesRefused);
     EXPECT_TRUE(model_->canDeserializeFavorite(false, 0, favorite::ColorModeData{}, data));
     EXPECT_FALSE(model_->canDeserializeFavorite(false, 5, favorite::ColorModeData{}, data))
         << "no printer at that index";
@@ -868,7 +868,7 @@ TEST_F(EmulatorSettingManager,
        ARollPrinterFavouriteOnTheSheetPrinterIsNotAppliedAndKeepsASheetPaper) {
     ASSERT_TRUE(model_->fetchAll());
     favorite::PrintSettingData data;
-    ASSERT_EQ(model_->serializeFavorite(data), MQTResultSuccess);
+    ASSERT_EQ(model_->serializeFavorite(data), MQTResult::Success);
     ASSERT_TRUE(data.isSupportedRollPaper);
 
     // The roll printer goes; the sheet printer becomes current.
@@ -893,7 +893,7 @@ TEST_F(EmulatorSettingManager,
     ASSERT_FALSE(model_->getHasRollPaper());
 
     EXPECT_EQ(model_->deserializeFavorite(false, favorite::ColorModeData{}, data),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     const auto papers = settings()->papersize();
     const auto allowed = papers.values();
     const auto sheetHas = [&](const std::string& id) {
@@ -982,7 +982,7 @@ TEST(SettingManager, WithoutACurrentPrinterNothingChangesAndAFavouriteIsNotAppli
     EXPECT_FALSE(manager.fetchCurrentIccProfile(*model, profile));
     EXPECT_EQ(manager.deserializeFavorite(false, true, favorite::ColorModeData{}, *model,
                                           favorite::PrintSettingData{}),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
 }
 } // namespace
 } // namespace qmk::model

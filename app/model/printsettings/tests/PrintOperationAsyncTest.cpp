@@ -22,8 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using dp::print::PrintOperationParams;
 
-constexpr dp::Result kJobCancelled = 100006;
-
 // The outcome and the reports one print delivered to the main thread.
 struct PrintReports {
     std::optional<MQTResult> finished;
@@ -61,10 +59,10 @@ struct PrintReports {
 // The printer check runs first, on the worker; a printer that cannot take
 // the print ends the task with the check's result and the job never runs.
 TEST(PrintOperationAsync, RunsTheJobOnlyWhenThePrinterCheckLetsItGo) {
-    const MQTResult answers[] = {MQTResultSuccess, MQTResultPrinterStopped,
-                                 MQTResultPrinterCommunication, MQTResultCancel};
+    const MQTResult answers[] = {MQTResult::Success, MQTResult::PrinterStopped,
+                                 MQTResult::PrinterCommunication, MQTResult::Cancel};
     for (const MQTResult answer : answers) {
-        SCOPED_TRACE(answer);
+        SCOPED_TRACE(codeOf(answer));
         PrintReports reports;
         std::atomic<bool> checkedOffMain{false};
         std::atomic<int> jobs{0};
@@ -80,7 +78,7 @@ TEST(PrintOperationAsync, RunsTheJobOnlyWhenThePrinterCheckLetsItGo) {
         print.startPrintAsync({}, reports.pageCallback(), reports.finishedCallback());
         ASSERT_TRUE(reports.waitForFinish());
         EXPECT_EQ(*reports.finished, answer);
-        EXPECT_EQ(jobs.load(), answer == MQTResultSuccess ? 1 : 0);
+        EXPECT_EQ(jobs.load(), answer == MQTResult::Success ? 1 : 0);
         EXPECT_TRUE(checkedOffMain.load());
     }
 }
@@ -90,12 +88,9 @@ TEST(PrintOperationAsync, MapsTheLibraryResultOfTheJob) {
         dp::Result library;
         MQTResult expected;
     } cases[] = {
-        {0, MQTResultSuccess},
-        {kJobCancelled, MQTResultCancel},
-        {35, PrintOperationTask::kResultDiskFull},
-        {100009, PrintOperationTask::kResultPrintFailed},
-        {7, PrintOperationTask::kResultPrintFailed},
-        {1, PrintOperationTask::kResultPrintFailed},
+        {0, MQTResult::Success},     {dp::ResultCancelled, MQTResult::Cancel},
+        {35, MQTResult::DiskFull},   {100009, MQTResult::PrintFailed},
+        {7, MQTResult::PrintFailed}, {1, MQTResult::PrintFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.library);
@@ -133,7 +128,7 @@ TEST(PrintOperationAsync, ACancelBeforeTheStartNeverCallsTheLibraryAndGivesCance
     EXPECT_TRUE(task.isFinished());
     EXPECT_EQ(recorder.finished, 1);
     EXPECT_EQ(recorder.progress, 0);
-    EXPECT_EQ(task.result(), MQTResultSuccess);
+    EXPECT_EQ(task.result(), MQTResult::Success);
 
     // Cancelled at once on the print: whether or not the worker had begun,
     // the caller hears 16.
@@ -147,7 +142,7 @@ TEST(PrintOperationAsync, ACancelBeforeTheStartNeverCallsTheLibraryAndGivesCance
     print.startPrintAsync(params, reports.pageCallback(), reports.finishedCallback());
     print.cancel();
     ASSERT_TRUE(reports.waitForFinish());
-    EXPECT_EQ(*reports.finished, MQTResultCancel);
+    EXPECT_EQ(*reports.finished, MQTResult::Cancel);
 }
 
 // A job of bands that asks its job-created callback after every progress
@@ -172,7 +167,7 @@ TEST(PrintOperationAsync, ACancelDuringTheJobGivesCancelledWhetherAnsweredOrTooL
         reports.progressInto(params);
         PrintOperationAsync* printer = nullptr;
         params.notifyJobCreateCallback = [&](unsigned long long) {
-            return answered && printer->isCanceling() ? kJobCancelled : dp::Result{0};
+            return answered && printer->isCanceling() ? dp::ResultCancelled : dp::Result{0};
         };
         PrintOperationAsync print(answered ? PrintJobRunner(bandsUntilCancelled)
                                            : PrintJobRunner([](const PrintOperationParams& job) {
@@ -192,7 +187,7 @@ TEST(PrintOperationAsync, ACancelDuringTheJobGivesCancelledWhetherAnsweredOrTooL
         };
         print.startPrintAsync(params, reports.pageCallback(), reports.finishedCallback());
         ASSERT_TRUE(reports.waitForFinish());
-        EXPECT_EQ(*reports.finished, MQTResultCancel);
+        EXPECT_EQ(*reports.finished, MQTResult::Cancel);
         EXPECT_EQ(reports.progress.size(), 2u);
         EXPECT_EQ(reports.finishedCalls, 1);
     }
@@ -222,7 +217,7 @@ TEST(PrintOperationAsync, ReportsThePageStartedLastWithEveryProgressFromZero) {
         print.startPrintAsync(params, withPageCallback ? reports.pageCallback() : nullptr,
                               reports.finishedCallback());
         ASSERT_TRUE(reports.waitForFinish());
-        EXPECT_EQ(*reports.finished, MQTResultSuccess);
+        EXPECT_EQ(*reports.finished, MQTResult::Success);
         EXPECT_EQ(reports.progress, (std::vector<unsigned char>{5, 40, 80, 100}));
         EXPECT_EQ(reports.pages,
                   withPageCallback ? (std::vector<int>{0, 1, 2, 2}) : std::vector<int>{});
@@ -255,7 +250,7 @@ TEST(PrintOperationAsync, DestroyingItMidJobCancelsAndReturnsAfterTheFinishWasHa
     params.notifyJobCreateCallback = [&](unsigned long long) {
         if (printer->isCanceling()) {
             ++answeredCancel;
-            return kJobCancelled;
+            return dp::ResultCancelled;
         }
         return dp::Result{0};
     };
@@ -264,7 +259,7 @@ TEST(PrintOperationAsync, DestroyingItMidJobCancelsAndReturnsAfterTheFinishWasHa
         platform::MainLoop::instance().runUntil([&] { return reports.progress.size() >= 3; }, 30s));
     print.reset();
     ASSERT_TRUE(reports.finished.has_value());
-    EXPECT_EQ(*reports.finished, MQTResultCancel);
+    EXPECT_EQ(*reports.finished, MQTResult::Cancel);
     EXPECT_EQ(reports.finishedCalls, 1);
     EXPECT_EQ(answeredCancel.load(), 1);
     EXPECT_EQ(platform::MainLoop::instance().pendingCount(), 0u);

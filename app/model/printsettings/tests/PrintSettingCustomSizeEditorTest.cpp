@@ -100,13 +100,13 @@ TEST(PrintSettingCustomSizeEditor, AnUpdateReportsWhetherTheCurrentPaperChanged)
         bench.properties().setCurrentPaperSize(c.before);
         bench.manager->currentAfterCustomUpdate = c.after;
         bool changed = !c.changed;
-        EXPECT_EQ(bench.customSizes.updateCustomPaperSizes({mine}, &changed), MQTResultSuccess);
+        EXPECT_EQ(bench.customSizes.updateCustomPaperSizes({mine}, &changed), MQTResult::Success);
         EXPECT_EQ(changed, c.changed);
     }
     PrintSettingEditorBench bench;
     bench.context.manager.reset();
     bool changed = true;
-    EXPECT_EQ(bench.customSizes.updateCustomPaperSizes({}, &changed), MQTResultSuccess);
+    EXPECT_EQ(bench.customSizes.updateCustomPaperSizes({}, &changed), MQTResult::Success);
     EXPECT_TRUE(changed) << "left untouched without a manager";
 }
 

@@ -104,7 +104,7 @@ TEST(PrintSettingDerivedStateEditor, DrpFollowsCrp) {
 
 TEST(PrintSettingDerivedStateEditor, TheAspectRatioIsResetWithoutAnImageSlot) {
     PrintSettingEditorBench bench;
-    EXPECT_EQ(bench.derivedStates.updateFitRollAspectRatio(), MQTResultSuccess);
+    EXPECT_EQ(bench.derivedStates.updateFitRollAspectRatio(), MQTResult::Success);
     EXPECT_EQ(bench.manager->calls, std::vector<std::string>{"resetFitRollAspectRatio"});
 }
 

@@ -27,7 +27,7 @@ TEST(PrintSettingFavorite, ARelationFavoriteResetsToTheDefaultsAndSkipsThePaperC
     PrintSettingFixture f;
     f.manager->favoritePaperId = "A3";
     favorite::PrintSettingData unusable;
-    EXPECT_EQ(f.model->deserializeFavorite(true, {}, unusable), MQTResultSuccess);
+    EXPECT_EQ(f.model->deserializeFavorite(true, {}, unusable), MQTResult::Success);
     EXPECT_EQ(f.manager->calls.front(), "changeCurrentFitRollMode 1");
     EXPECT_EQ(f.manager->calls.at(1), "initializeToDefault");
     EXPECT_EQ(f.manager->count("deserializeFavorite"), 1u);
@@ -43,9 +43,9 @@ TEST(PrintSettingFavorite, APaperTheRecordDoesNotMatchFallsBackToTheDefault) {
         MQTResult result;
     };
     const Case cases[] = {
-        {21000, 29700, "A4", MQTResultSuccess},
-        {21001, 29700, "A4", MQTResultFavoriteSubstituted},
-        {21000, 29699, "A4", MQTResultFavoriteSubstituted},
+        {21000, 29700, "A4", MQTResult::Success},
+        {21001, 29700, "A4", MQTResult::FavoriteSubstituted},
+        {21000, 29699, "A4", MQTResult::FavoriteSubstituted},
     };
     for (const auto& c : cases) {
         PrintSettingFixture f;
@@ -53,11 +53,11 @@ TEST(PrintSettingFavorite, APaperTheRecordDoesNotMatchFallsBackToTheDefault) {
         EXPECT_EQ(f.model->deserializeFavorite(false, {}, a4Record(c.width, c.height)), c.result)
             << c.width << "x" << c.height;
         EXPECT_EQ(f.model->currentPaperSizeId(), c.paperLeft);
-        EXPECT_EQ(f.manager->count("fetchAll"), c.result == MQTResultSuccess ? 0u : 1u);
+        EXPECT_EQ(f.manager->count("fetchAll"), c.result == MQTResult::Success ? 0u : 1u);
     }
     PrintSettingFixture f;
     f.manager->favoritePaperId = "A3";
-    EXPECT_EQ(f.model->deserializeFavorite(false, {}, a4Record()), MQTResultFavoriteSubstituted)
+    EXPECT_EQ(f.model->deserializeFavorite(false, {}, a4Record()), MQTResult::FavoriteSubstituted)
         << "another name";
     EXPECT_EQ(f.model->currentPaperSizeId(), "A4");
 }
@@ -66,10 +66,10 @@ TEST(PrintSettingFavorite, AnInvalidRecordOrNoManagerIsNotApplied) {
     PrintSettingFixture f;
     favorite::PrintSettingData invalid = a4Record();
     invalid.currentInputBin.inputBinType = -1;
-    EXPECT_EQ(f.model->deserializeFavorite(false, {}, invalid), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(f.model->deserializeFavorite(false, {}, invalid), MQTResult::FavoriteNotApplied);
     EXPECT_TRUE(f.manager->calls.empty());
     auto unstarted = PrintSetting::create();
-    EXPECT_EQ(unstarted->deserializeFavorite(true, {}, a4Record()), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(unstarted->deserializeFavorite(true, {}, a4Record()), MQTResult::FavoriteNotApplied);
     EXPECT_FALSE(unstarted->canDeserializeFavorite(false, 0, {}, a4Record()));
 }
 
@@ -102,7 +102,7 @@ TEST(PrintSettingFavorite, CanDrpNeedsCrpInUse) {
         bench.properties().setForSelfUsingCRPState(c.usingCrp);
         bench.properties().setForSelfDrpStatus(c.drp);
         favorite::PrintSettingData data;
-        EXPECT_EQ(bench.favorites.serializeFavorite(data), MQTResultSuccess);
+        EXPECT_EQ(bench.favorites.serializeFavorite(data), MQTResult::Success);
         EXPECT_EQ(data.canDRP, c.canDrp);
     }
 }

@@ -33,7 +33,7 @@ TEST(PrintSettingLayoutModeEditor, WithoutAManagerTheLevelIsNotRememberedButTheH
     EXPECT_FALSE(
         bench.layoutModes.changeMarginBorderlessLevel(MarginBorderlessLevel::Level3, true));
     EXPECT_EQ(bench.context.userMarginBorderlessLevel, MarginBorderlessLevel::Level0);
-    EXPECT_EQ(bench.layoutModes.changePrintHeadWay(true), MQTResultSuccess);
+    EXPECT_EQ(bench.layoutModes.changePrintHeadWay(true), MQTResult::Success);
     EXPECT_TRUE(bench.context.printHeadWay);
 }
 

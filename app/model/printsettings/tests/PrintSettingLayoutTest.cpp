@@ -113,7 +113,7 @@ TEST(PrintSettingUnderTheLayout, APaperOutsideTheCustomRangeLeavesPaperAndPages)
     huge->setIsCustom(true);
 
     bool changed = true;
-    EXPECT_EQ(f.model->updateCustomPaperSizes({huge}, &changed), MQTResultSuccess);
+    EXPECT_EQ(f.model->updateCustomPaperSizes({huge}, &changed), MQTResult::Success);
     EXPECT_FALSE(changed);
     EXPECT_EQ(f.model->getPaperSizeIndex("MQT_Huge"), -1);
     EXPECT_FALSE(f.model->trySetCurrentPaperSizeByID("MQT_Huge"));

@@ -77,12 +77,12 @@ TEST(PrintSetting, BeforeStartUpEveryRequestIsANoOpButTheHeadWayIsKept) {
     EXPECT_FALSE(model->fetchAll());
     EXPECT_FALSE(model->initializeToDefault());
     EXPECT_FALSE(model->changeMarginBorderlessLevel(MarginBorderlessLevel::Level2));
-    EXPECT_EQ(model->changeCurrentPaperSizeIndex(0, nullptr), MQTResultSuccess);
-    EXPECT_EQ(model->currentPaperSizeToDefault(), MQTResultSuccess);
-    EXPECT_EQ(model->applyNestingRollPaperSize(Size100mm(32900, 50000)), MQTResultSuccess);
+    EXPECT_EQ(model->changeCurrentPaperSizeIndex(0, nullptr), MQTResult::Success);
+    EXPECT_EQ(model->currentPaperSizeToDefault(), MQTResult::Success);
+    EXPECT_EQ(model->applyNestingRollPaperSize(Size100mm(32900, 50000)), MQTResult::Success);
     EXPECT_EQ(model->currentMediaProfileFileName(), "");
     EXPECT_TRUE(observer.ids.empty());
-    EXPECT_EQ(model->changePrintHeadWay(true), MQTResultSuccess);
+    EXPECT_EQ(model->changePrintHeadWay(true), MQTResult::Success);
     EXPECT_TRUE(model->context().printHeadWay);
     EXPECT_EQ(model->getCrpStatus(), StateID::Hidden);
     EXPECT_EQ(model->getCurrentPrintQualityIndex(), -1);

@@ -106,13 +106,13 @@ TEST(PrintSettingPaperSizeListEditor, TheCurrentPaperSizeChangesThroughTheManage
     PrintSettingEditorBench bench;
     bench.printer();
     bool changed = false;
-    EXPECT_EQ(bench.paperSizes.changeCurrentPaperSizeIndex(1, &changed), MQTResultSuccess);
+    EXPECT_EQ(bench.paperSizes.changeCurrentPaperSizeIndex(1, &changed), MQTResult::Success);
     EXPECT_TRUE(changed);
     EXPECT_EQ(bench.paperSizes.currentPaperSizeId(), "A3");
-    EXPECT_EQ(bench.paperSizes.changeCurrentPaperSizeIndex(1, &changed), MQTResultSuccess);
+    EXPECT_EQ(bench.paperSizes.changeCurrentPaperSizeIndex(1, &changed), MQTResult::Success);
     EXPECT_FALSE(changed);
 
-    EXPECT_EQ(bench.paperSizes.currentPaperSizeToDefault(), MQTResultSuccess);
+    EXPECT_EQ(bench.paperSizes.currentPaperSizeToDefault(), MQTResult::Success);
     EXPECT_EQ(bench.paperSizes.currentPaperSizeId(), "A4");
     EXPECT_TRUE(bench.paperSizes.trySetCurrentPaperSizeByID("Square"));
     EXPECT_FALSE(bench.paperSizes.trySetCurrentPaperSizeByID("Gone"));

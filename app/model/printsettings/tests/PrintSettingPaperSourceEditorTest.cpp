@@ -103,11 +103,11 @@ TEST(PrintSettingInputBinQuery, WithoutAPrinterAnswersNoBinsAndOne) {
     PrintSettingEditorBench bench;
     bench.printer();
     common::ProgressInfo progress([](common::ProgressInfo&) { return false; });
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     const auto answer =
         bench.paperSources.takeInputBinQuery().filteredMediaTypesInInputBins(progress, result);
     EXPECT_TRUE(answer.empty());
-    EXPECT_EQ(result, MQTResultNothing);
+    EXPECT_EQ(result, MQTResult::Nothing);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(PrinterFavorites, AFavouriteOfAnUnregisteredPrinterIsNotApplied) {
     invalidPrinter.printerInfo.serialNo.clear();
     for (const auto& data : {favoriteFor("SN-Z"), invalidPrinter}) {
         EXPECT_FALSE(favorites_.canDeserializeFavorite(data));
-        EXPECT_EQ(favorites_.deserializeFavorite(data), MQTResultFavoriteNotApplied);
+        EXPECT_EQ(favorites_.deserializeFavorite(data), MQTResult::FavoriteNotApplied);
     }
     EXPECT_EQ(bench_.manager->count("deserializeFavorite"), 0u);
     EXPECT_EQ(bench_.model->getCurrentPrinter(), nullptr);
@@ -127,11 +127,11 @@ TEST_F(PrinterFavorites, AFavouriteMakesItsPrinterCurrentAndTellsWhatItChanged) 
     favorites_.preDeserializeFavorite();
     EXPECT_TRUE(bench_.context.isDeserializingFavorite);
     // Printer changes wait while it is applied.
-    EXPECT_EQ(change_.changeCurrentPrinter(0, nullptr), MQTResultSuccess);
+    EXPECT_EQ(change_.changeCurrentPrinter(0, nullptr), MQTResult::Success);
     EXPECT_EQ(PrinterInfoManager().currentPrinterIndex(), UINT32_MAX);
 
     bench_.model->getPrintSetting()->fetchAll();
-    EXPECT_EQ(favorites_.deserializeFavorite(favoriteFor("SN-B")), MQTResultSuccess);
+    EXPECT_EQ(favorites_.deserializeFavorite(favoriteFor("SN-B")), MQTResult::Success);
     favorites_.postDeserializeFavorite();
     EXPECT_FALSE(bench_.context.isDeserializingFavorite);
     EXPECT_EQ(PrinterInfoManager().currentPrinterIndex(), 1u);
@@ -147,13 +147,13 @@ TEST_F(PrinterFavorites, AFavouriteMakesItsPrinterCurrentAndTellsWhatItChanged) 
     bench_.manager->rollWidth = 61000;
     favorite::FavoriteInfoData otherPaper = favoriteFor("SN-B");
     otherPaper.printSetting.currentPaperSize.fixedFormPaperSize = {21001, 29700};
-    EXPECT_EQ(favorites_.deserializeFavorite(otherPaper), MQTResultFavoriteSubstituted);
+    EXPECT_EQ(favorites_.deserializeFavorite(otherPaper), MQTResult::FavoriteSubstituted);
     EXPECT_TRUE(bench_.context.rollPaperWidthChangeApplyFavorite);
     EXPECT_EQ(bench_.context.rollPaperWidthBeforeCurrentPrinterChange, 61000u);
 
     // The favourite written back names the current printer.
     favorite::FavoriteInfoData written;
-    EXPECT_EQ(favorites_.serializeFavorite(written), MQTResultSuccess);
+    EXPECT_EQ(favorites_.serializeFavorite(written), MQTResult::Success);
     EXPECT_EQ(written.printerInfo.serialNo, "SN-B");
     EXPECT_EQ(written.printerInfo.portName, "127.0.0.1");
     EXPECT_EQ(written.printerInfo.portType, 0);
@@ -182,14 +182,14 @@ TEST_F(PrinterModelTest, AFavouriteThatSwitchesBorderlessOnSaysSoOnce) {
     ASSERT_TRUE(printer->changeBorderless(true));
     ASSERT_TRUE(setting->isBorderlessPrint());
     favorite::FavoriteInfoData data = favoriteFor("SN-A");
-    ASSERT_EQ(printer->serializeFavorite(data, nullptr), MQTResultSuccess);
+    ASSERT_EQ(printer->serializeFavorite(data, nullptr), MQTResult::Success);
     ASSERT_TRUE(data.printSetting.isBorderlessPrint);
     ASSERT_TRUE(printer->changeBorderless(false));
     ASSERT_FALSE(setting->isBorderlessPrint());
 
     for (const bool changes : {true, false}) {
         printer->preDeserializeFavorite();
-        EXPECT_EQ(printer->deserializeFavorite(data, nullptr), MQTResultSuccess);
+        EXPECT_EQ(printer->deserializeFavorite(data, nullptr), MQTResult::Success);
         printer->postDeserializeFavorite();
         EXPECT_TRUE(setting->isBorderlessPrint());
         EXPECT_EQ(printer->isBorderlessChangeApplyFavorite(), changes);

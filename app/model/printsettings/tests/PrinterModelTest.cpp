@@ -57,7 +57,7 @@ TEST_F(PrinterModelTest, APrinterChangeReReadsTheSettingsOnlyWhenTheSwitchSuccee
         bench.model->getPrintSetting()->fetchAll();
         const size_t fetchesBefore = bench.fetches();
         bool changed = !c.changed;
-        EXPECT_EQ(change.changeCurrentPrinter(c.index, &changed), MQTResultSuccess) << c.index;
+        EXPECT_EQ(change.changeCurrentPrinter(c.index, &changed), MQTResult::Success) << c.index;
         EXPECT_EQ(changed, c.changed) << c.index;
         EXPECT_EQ(bench.fetches() - fetchesBefore, c.fetched ? 1u : 0u) << c.index;
         EXPECT_EQ(PrinterInfoManager().currentPrinterIndex(), c.libraryIndex) << c.index;
@@ -95,12 +95,12 @@ TEST_F(PrinterModelTest, AChangeFromInsideItsOwnAnnouncementsDoesNothing) {
     bench.model->getPrintSetting()->addObserver(&reentering);
     bench.manager->rollWidth = 41900;
 
-    EXPECT_EQ(change.changeCurrentPrinter(1, nullptr), MQTResultSuccess);
+    EXPECT_EQ(change.changeCurrentPrinter(1, nullptr), MQTResult::Success);
     bench.model->getPrintSetting()->removeObserver(&reentering);
 
     ASSERT_FALSE(reentering.results.empty());
     for (const MQTResult result : reentering.results) {
-        EXPECT_EQ(result, MQTResultSuccess);
+        EXPECT_EQ(result, MQTResult::Success);
     }
     for (const bool changed : reentering.changedFlags) {
         EXPECT_FALSE(changed);
@@ -223,15 +223,15 @@ TEST(PrinterChangeEditor, ARegisteredLayoutsPaperIsChosenByItsPositionInTheList)
     ASSERT_GE(a3, 0);
     bench.manager->calls.clear();
 
-    EXPECT_EQ(change.setRegisteredPaperSize("A3"), MQTResultSuccess);
-    EXPECT_EQ(change.setRegisteredPaperSize("no such paper"), MQTResultSuccess);
+    EXPECT_EQ(change.setRegisteredPaperSize("A3"), MQTResult::Success);
+    EXPECT_EQ(change.setRegisteredPaperSize("no such paper"), MQTResult::Success);
     EXPECT_EQ(
         bench.manager->calls,
         std::vector<std::string>({"changeCurrentPaperSizeIndex " + std::to_string(a3),
                                   "changeCurrentPaperSizeIndex " + std::to_string(sizes.size())}));
     // Refused while a printer change or a favourite is under way.
     bench.context.isDeserializingFavorite = true;
-    EXPECT_EQ(change.setRegisteredPaperSize("A3"), MQTResultSuccess);
+    EXPECT_EQ(change.setRegisteredPaperSize("A3"), MQTResult::Success);
     EXPECT_EQ(bench.manager->calls.size(), 2u);
 }
 
@@ -355,7 +355,7 @@ TEST_F(PrinterModel, StartsWithTheRegisteredPrintersAndNoCurrentOne) {
     printer_->updatePrinters();
     ASSERT_EQ(printer_->getCurrentPrinterInfo(), printer_->getRegisteredPrinter(0));
     bool changed = false;
-    EXPECT_EQ(printer_->changeCurrentPrinter(0, &changed), MQTResultSuccess);
+    EXPECT_EQ(printer_->changeCurrentPrinter(0, &changed), MQTResult::Success);
     EXPECT_FALSE(changed);
     EXPECT_TRUE(printer_->isRollPaperSupported());
     EXPECT_FALSE(printer_->getCurrentPaperSizeID().empty());
@@ -370,14 +370,14 @@ TEST_F(PrinterModel, ASwitchToTheSheetPrinterRereadsItsSettingsAndRecordsTheirRo
     registerPrinter("LX-K1 series", "SN-K");
     startModel();
     printer_->updatePrinters();
-    ASSERT_EQ(printer_->changeCurrentPrinter(0, nullptr), MQTResultSuccess);
+    ASSERT_EQ(printer_->changeCurrentPrinter(0, nullptr), MQTResult::Success);
     EXPECT_TRUE(printer_->isRollPaperSupported());
     EXPECT_GT(printer_->getRollpaperWidthBeforeCurrentPrinterChange(), 0u);
     const auto rollOption = printer_->getPrintSetting()->getRollPaperOption();
     const int32_t rollWidth = printer_->getPrintSetting()->getRollPaperWidth();
 
     bool changed = false;
-    EXPECT_EQ(printer_->changeCurrentPrinter(1, &changed), MQTResultSuccess);
+    EXPECT_EQ(printer_->changeCurrentPrinter(1, &changed), MQTResult::Success);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(printer_->isRollPaperSupported());
     // A printer whose roll width does not apply leaves the roll option as
@@ -399,7 +399,7 @@ TEST_F(PrinterModel, ACloneSharesTheRecordsAndAbilitiesButNotTheSettings) {
     startModel();
     printer_->updatePrinters();
     printer_->setDefaultCurrentPrinterInfoData({"LX-Q4 series", "SN-A", "127.0.0.1", 0, 0, 0});
-    ASSERT_EQ(printer_->changeCurrentPrinter(0, nullptr), MQTResultSuccess);
+    ASSERT_EQ(printer_->changeCurrentPrinter(0, nullptr), MQTResult::Success);
     RecordingObserver heard;
     printer_->addObserver(&heard);
 

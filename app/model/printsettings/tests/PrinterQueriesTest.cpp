@@ -153,10 +153,10 @@ TEST_F(EmulatorQueries, WithoutAnOutputOrAPrinterNothingIsAsked) {
     EXPECT_TRUE(DpPrintSettingRollPaperOption::getRollPaperSizeWidth().empty());
     EXPECT_FALSE(DpPrintSettingMediaType::isCurrentMediaPlain());
     EXPECT_FALSE(DpPrintSettingPrintColorMode::isCurrentColorModeColor());
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     EXPECT_TRUE(
         DpPrintSettingInputBin::fetchPaperInfosInInputBins({}, {}, noCancel(), result).empty());
-    EXPECT_EQ(result, MQTResultNothing);
+    EXPECT_EQ(result, MQTResult::Nothing);
 
     registerPrinter();
     const size_t commands = printer_->record().commands.size();
@@ -198,7 +198,7 @@ TEST_F(EmulatorQueries, AStoppedPrinterIsACommunicationProblemAndKeepsTheStoredS
     printer_->stop();
     const dp::Result failed = status.receiveInkStatus(&inks, &kNoRetry, nullptr, &kFiveSeconds);
     EXPECT_NE(failed, 0u);
-    EXPECT_EQ(DpResult::toMQTResult(failed), MQTResultPrinterCommunication) << failed;
+    EXPECT_EQ(DpResult::toMQTResult(failed), MQTResult::PrinterCommunication) << failed;
     EXPECT_EQ(storedStatus(), stored);
 }
 
@@ -227,10 +227,10 @@ TEST_F(EmulatorQueries, PaperInfosChangeTheCallersBinsAndAddTheOthersToTheAnswer
     auto loaded = MediaTypeData::create();
     loaded->setId("custom-media-type-tenzo-00000000-0000-0000-0000-000000000101");
 
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     const auto answer =
         DpPrintSettingInputBin::fetchPaperInfosInInputBins(bins, {loaded}, noCancel(), result);
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     ASSERT_EQ(answer.size(), 2u);
     EXPECT_EQ(answer[0], roll1);
     EXPECT_EQ(roll1->getName(), "Mine");
@@ -264,10 +264,10 @@ TEST_F(EmulatorQueries, TheAutomaticRollReportsLikeTheOthersAndTheSheetBinGetsNo
                              "</ravo:currentpapersize>"
                              "<ravo:current_papersize_width physicalinputbin=\"inputbin_p1\">21000"
                              "</ravo:current_papersize_width>"}});
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     const auto answer =
         DpPrintSettingInputBin::fetchPaperInfosInInputBins({}, {}, noCancel(), result);
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     const auto automatic = binOf(answer, "ROLL_AUTO");
     const auto first = binOf(answer, "ROLL_01");
     ASSERT_NE(automatic, nullptr);
@@ -287,21 +287,21 @@ TEST_F(EmulatorQueries, TheAutomaticRollReportsLikeTheOthersAndTheSheetBinGetsNo
 TEST_F(EmulatorQueries, NoSourcesGiveAnEmptyAnswerAndASourceReportedTwiceAppearsTwice) {
     registerPrinter();
     useStatus({{kP2CustomType, ""}, {kP3CustomType, ""}});
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     EXPECT_TRUE(
         DpPrintSettingInputBin::fetchMediaTypesInInputBins({}, {}, noCancel(), result).empty());
-    EXPECT_EQ(result, MQTResultSuccess);
-    result = MQTResultNothing;
+    EXPECT_EQ(result, MQTResult::Success);
+    result = MQTResult::Nothing;
     EXPECT_TRUE(
         DpPrintSettingInputBin::fetchPaperInfosInInputBins({}, {}, noCancel(), result).empty());
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
 
     useStatus({{kP3CustomType, kP2CustomType}});
     auto custom = MediaTypeData::create();
     custom->setId("custom-media-type-tenzo-00000000-0000-0000-0000-000000000101");
     const auto twice =
         DpPrintSettingInputBin::fetchMediaTypesInInputBins({}, {custom}, noCancel(), result);
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     ASSERT_EQ(twice.size(), 2u);
     for (const auto& bin : twice) {
         EXPECT_EQ(bin->getId(), "ROLL_01");
@@ -313,7 +313,7 @@ TEST_F(EmulatorQueries, NoSourcesGiveAnEmptyAnswerAndASourceReportedTwiceAppears
     printer_->stop();
     EXPECT_TRUE(
         DpPrintSettingInputBin::fetchMediaTypesInInputBins({}, {}, noCancel(), result).empty());
-    EXPECT_NE(result, MQTResultSuccess);
+    EXPECT_NE(result, MQTResult::Success);
 }
 
 TEST_F(EmulatorQueries, TheQueriesAnswerWhatTheCurrentPrinterSays) {
@@ -383,14 +383,14 @@ TEST_F(EmulatorQueries,
     model->setAllInputBins({roll, sheet}, 0);
 
     const auto query = model->takeInputBinQuery();
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     DpPrintSettingInputBin::InputBins answer;
     std::thread worker([&] { answer = query.filteredPaperInfosInInputBins(noCancel(), result); });
     // The model's lists may change meanwhile; the query reads its copies.
     model->setMediaTypes({MediaTypeData::create()});
     worker.join();
 
-    EXPECT_EQ(result, MQTResultSuccess);
+    EXPECT_EQ(result, MQTResult::Success);
     ASSERT_EQ(answer.size(), 2u) << "only the roll bins while nesting";
     EXPECT_EQ(answer[0]->getId(), "ROLL_01");
     EXPECT_NE(answer[0], roll);

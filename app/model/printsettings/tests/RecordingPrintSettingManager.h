@@ -5,6 +5,7 @@
 
 #include "qmk/printsettings/IPrintSettingManager.h"
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ public:
     // What a favourite leaves current: the manager makes the printer's entry
     // of this id current; deserializeFavorite answers favoriteResult.
     std::string favoritePaperId = "A4";
-    MQTResult favoriteResult = MQTResultSuccess;
+    MQTResult favoriteResult = MQTResult::Success;
     std::string iccProfilePath;
     // When set, storing custom sizes makes this paper current.
     std::shared_ptr<PaperSizeData> currentAfterCustomUpdate;

@@ -25,12 +25,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = qmk::fuzz::writeScratch("MQTSettings.xml", data, size);
     favorite::CollabFavoriteInfoData collab;
-    if (CollabFavoriteFile::loadFromCollabFavoriteInfoFile(path, collab) == MQTResultSuccess &&
+    if (CollabFavoriteFile::loadFromCollabFavoriteInfoFile(path, collab) == MQTResult::Success &&
         (collab.portType < -1 || collab.portType > 2)) {
         std::abort();
     }
     favorite::FavoriteInfoData record;
-    if (FavoriteSerializer::loadFromRelationFile(path, record) != MQTResultSuccess) {
+    if (FavoriteSerializer::loadFromRelationFile(path, record) != MQTResult::Success) {
         return 0;
     }
     const auto& printer = record.printerInfo;

@@ -59,23 +59,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string again = qmk::fuzz::scratchFolder() + "/list_again.xml";
     if (histories) {
         print_history::PrintHistoriesData read, back;
-        if (FavoriteFile::loadFromPrintHistoriesFile(path, read) != MQTResultSuccess) {
+        if (FavoriteFile::loadFromPrintHistoriesFile(path, read) != MQTResult::Success) {
             return 0;
         }
         checkEntries(read.fileInfos);
-        if (FavoriteFile::saveToPrintHistoriesFile(again, read) != MQTResultSuccess ||
-            FavoriteFile::loadFromPrintHistoriesFile(again, back) != MQTResultSuccess ||
+        if (FavoriteFile::saveToPrintHistoriesFile(again, read) != MQTResult::Success ||
+            FavoriteFile::loadFromPrintHistoriesFile(again, back) != MQTResult::Success ||
             !sameEntries(read.fileInfos, back.fileInfos)) {
             std::abort();
         }
     } else {
         favorite::FavoritesData read, back;
-        if (FavoriteFile::loadFromFavoritesFile(path, read) != MQTResultSuccess) {
+        if (FavoriteFile::loadFromFavoritesFile(path, read) != MQTResult::Success) {
             return 0;
         }
         checkEntries(read.favorites);
-        if (FavoriteFile::saveToFavoritesFile(again, read) != MQTResultSuccess ||
-            FavoriteFile::loadFromFavoritesFile(again, back) != MQTResultSuccess ||
+        if (FavoriteFile::saveToFavoritesFile(again, read) != MQTResult::Success ||
+            FavoriteFile::loadFromFavoritesFile(again, back) != MQTResult::Success ||
             !sameEntries(read.favorites, back.favorites)) {
             std::abort();
         }

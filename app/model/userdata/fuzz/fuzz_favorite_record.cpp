@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         print_history::PrintHistoryInfoData record;
         const MQTResult read = history ? FavoriteFile::loadFromPrintHistoryInfoFile(path, record)
                                        : FavoriteFile::loadFromFavoriteInfoFile(path, record);
-        if (read != MQTResultSuccess) {
+        if (read != MQTResult::Success) {
             continue;
         }
         (void)record.isValid();
@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         print_history::PrintHistoryInfoData back;
         if (history
-                ? FavoriteFile::saveToPrintHistoryInfoFile(again, record) != MQTResultSuccess ||
-                      FavoriteFile::loadFromPrintHistoryInfoFile(again, back) != MQTResultSuccess
-                : FavoriteFile::saveToFavoriteInfoFile(again, record) != MQTResultSuccess ||
-                      FavoriteFile::loadFromFavoriteInfoFile(again, back) != MQTResultSuccess) {
+                ? FavoriteFile::saveToPrintHistoryInfoFile(again, record) != MQTResult::Success ||
+                      FavoriteFile::loadFromPrintHistoryInfoFile(again, back) != MQTResult::Success
+                : FavoriteFile::saveToFavoriteInfoFile(again, record) != MQTResult::Success ||
+                      FavoriteFile::loadFromFavoriteInfoFile(again, back) != MQTResult::Success) {
             std::abort();
         }
         if (back.printHistory.printTime != record.printHistory.printTime ||

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (splits) {
         GWImageSplitInfoList read;
         if (GWImageSplitSerializer::loadFromPresetImageSplitListFile(path, read) !=
-            MQTResultSuccess) {
+            MQTResult::Success) {
             return 0;
         }
         std::set<GWImageSplitType> types;
@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     GWFrameSizeInfoList read, back;
     if (GWFrameSizeSerializer::loadFromCustomFrameSizeListFile(path, kRange, read) !=
-        MQTResultSuccess) {
+        MQTResult::Success) {
         return 0;
     }
     checkFrameSizes(read);
     const std::string again = qmk::fuzz::scratchFolder() + "/gallerywrap_again.xml";
-    if (GWFrameSizeSerializer::saveToCustomFrameSizeListFile(again, read) != MQTResultSuccess ||
+    if (GWFrameSizeSerializer::saveToCustomFrameSizeListFile(again, read) != MQTResult::Success ||
         GWFrameSizeSerializer::loadFromCustomFrameSizeListFile(again, kRange, back) !=
-            MQTResultSuccess ||
+            MQTResult::Success ||
         back.size() != read.size()) {
         std::abort();
     }

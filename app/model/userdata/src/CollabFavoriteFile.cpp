@@ -12,12 +12,12 @@ MQTResult
 CollabFavoriteFile::loadFromCollabFavoriteInfoFile(const std::string& path,
                                                    favorite::CollabFavoriteInfoData& out) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         const auto document = common::XmlDocument::create(path);
         if (!document) {
-            return MQTResultFileUnreadable;
+            return MQTResult::FileUnreadable;
         }
         auto f = common::XmlFormatter::getReadFormatter(document);
         favorite::CollabFavoriteInfoData read;
@@ -37,9 +37,9 @@ CollabFavoriteFile::loadFromCollabFavoriteInfoFile(const std::string& path,
         // A printer that does not read is refused by the favourite's checks.
         (void)read.setPrinterData(printerText, serial);
         out = std::move(read);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     } catch (const std::exception&) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
 }
 

@@ -78,69 +78,69 @@ void performPrintHistories(XmlFormatter& f, print_history::PrintHistoriesData& d
 template <typename Record, typename Schema>
 MQTResult load(const std::string& path, Record& out, Schema schema) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         const auto document = XmlDocument::create(path);
         if (!document) {
-            return MQTResultFileUnreadable;
+            return MQTResult::FileUnreadable;
         }
         Record read;
         auto f = XmlFormatter::getReadFormatter(document);
         schema(f, read);
         out = std::move(read);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     } catch (const std::logic_error&) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     } catch (const std::runtime_error&) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     } catch (const std::bad_alloc&) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
 }
 
 template <typename Record, typename Schema>
 MQTResult save(const std::string& path, const Record& data, Schema schema) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         Record copy = data;
         auto f = XmlFormatter::getWriteFormatter();
         schema(f, copy);
         const auto document = f.getDocument();
-        return document && document->saveToFile(path) ? MQTResultSuccess : MQTResultDiskWrite;
+        return document && document->saveToFile(path) ? MQTResult::Success : MQTResult::DiskWrite;
     } catch (const std::exception&) {
-        return MQTResultDiskWrite;
+        return MQTResult::DiskWrite;
     }
 }
 
 MQTResult loadSettings(const std::string& path, favorite::FavoriteInfoData& data,
                        const char* rootName) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         const auto document = XmlDocument::create(path);
         if (!document || !favorite::FavoriteInfoSchema::fromDocument(document, data, rootName)) {
-            return MQTResultFileUnreadable;
+            return MQTResult::FileUnreadable;
         }
-        return MQTResultSuccess;
+        return MQTResult::Success;
     } catch (const std::exception&) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
 }
 
 MQTResult saveSettings(const std::string& path, const favorite::FavoriteInfoData& data,
                        const char* rootName) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         const auto document = favorite::FavoriteInfoSchema::toDocument(data, rootName);
-        return document && document->saveToFile(path) ? MQTResultSuccess : MQTResultDiskWrite;
+        return document && document->saveToFile(path) ? MQTResult::Success : MQTResult::DiskWrite;
     } catch (const std::exception&) {
-        return MQTResultDiskWrite;
+        return MQTResult::DiskWrite;
     }
 }
 

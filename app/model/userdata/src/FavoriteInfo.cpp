@@ -81,7 +81,7 @@ bool FavoriteInfo::loadFromFile(const FavoriteInfo& info, FavoriteInfoData& out)
     case FavoriteTypeRegistered:
     case FavoriteTypeCustom:
         if (FavoriteSerializer::loadFromFavoriteInfoFile(info.getDataFilePath(), out) !=
-            MQTResultSuccess) {
+            MQTResult::Success) {
             return false;
         }
         if (out.layoutCategoryType.isNesting()) {
@@ -90,7 +90,7 @@ bool FavoriteInfo::loadFromFile(const FavoriteInfo& info, FavoriteInfoData& out)
         return true;
     case FavoriteTypeRelation:
         if (FavoriteSerializer::loadFromRelationFile(info.getDataFilePath(), out) !=
-            MQTResultSuccess) {
+            MQTResult::Success) {
             return false;
         }
         out.kind = FavoriteInfoData::TypeCollabRelation;
@@ -115,7 +115,8 @@ bool FavoriteInfo::saveToFile(const FavoriteInfoData& data) const {
     if (data.getFileName().empty()) {
         return false;
     }
-    return FavoriteSerializer::saveToFavoriteInfoFile(getDataFilePath(), data) == MQTResultSuccess;
+    return FavoriteSerializer::saveToFavoriteInfoFile(getDataFilePath(), data) ==
+           MQTResult::Success;
 }
 
 } // namespace qmk::model

@@ -9,24 +9,25 @@ namespace qmk::model {
 
 MQTResult FavoriteSerializer::loadFromFavoritesFile(const std::string& path,
                                                     favorite::FavoritesData& data) {
-    return path.empty() ? MQTResultInvalidParameter
+    return path.empty() ? MQTResult::InvalidParameter
                         : FavoriteFile::loadFromFavoritesFile(path, data);
 }
 
 MQTResult FavoriteSerializer::saveToFavoritesFile(const std::string& path,
                                                   const favorite::FavoritesData& data) {
-    return path.empty() ? MQTResultInvalidParameter : FavoriteFile::saveToFavoritesFile(path, data);
+    return path.empty() ? MQTResult::InvalidParameter
+                        : FavoriteFile::saveToFavoritesFile(path, data);
 }
 
 MQTResult FavoriteSerializer::loadFromFavoriteInfoFile(const std::string& path,
                                                        favorite::FavoriteInfoData& data) {
-    return path.empty() ? MQTResultInvalidParameter
+    return path.empty() ? MQTResult::InvalidParameter
                         : FavoriteFile::loadFromFavoriteInfoFile(path, data);
 }
 
 MQTResult FavoriteSerializer::saveToFavoriteInfoFile(const std::string& path,
                                                      const favorite::FavoriteInfoData& data) {
-    return path.empty() ? MQTResultInvalidParameter
+    return path.empty() ? MQTResult::InvalidParameter
                         : FavoriteFile::saveToFavoriteInfoFile(path, data);
 }
 
@@ -50,18 +51,18 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 MQTResult FavoriteSerializer::loadFromRelationFile(const std::string& path,
                                                    favorite::FavoriteInfoData& data) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     favorite::CollabFavoriteInfoData collab;
-    if (CollabFavoriteFile::loadFromCollabFavoriteInfoFile(path, collab) != MQTResultSuccess ||
+    if (CollabFavoriteFile::loadFromCollabFavoriteInfoFile(path, collab) != MQTResult::Success ||
         collab.favoriteName.empty()) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
     data.name = collab.favoriteName;
 
     const bool usb = collab.portType == 2;
     if (collab.printerName.empty() || (usb ? collab.serialNo.empty() : collab.portName.empty())) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
     auto& printer = data.printerInfo;
     printer.name = collab.printerName;
@@ -72,7 +73,7 @@ MQTResult FavoriteSerializer::loadFromRelationFile(const std::string& path,
     printer.nicIndex = collab.interfaceIndex;
 
     if (collab.mediaId.empty()) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
     data.printSetting.currentMediaType.id = collab.mediaId;
     if (collab.quality >= 1 && collab.quality <= 5) {
@@ -81,18 +82,18 @@ MQTResult FavoriteSerializer::loadFromRelationFile(const std::string& path,
 
     auto& color = data.colorManagement;
     if (collab.colorMode < 1 || collab.colorMode > 4) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
     color.currentColorMode.id = collab.colorMode - 1;
     if (collab.renderingIntent != 1 && collab.renderingIntent != 2) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
     color.currentMatchingMethod.id = collab.renderingIntent - 1;
     if (collab.profilePath.empty()) {
         color.currentProfile.isAuto = true;
     } else {
         if (!common::FileSystemUtils::isFileExist(collab.profilePath)) {
-            return MQTResultFileUnreadable;
+            return MQTResult::FileUnreadable;
         }
         color.currentProfile.filePath = collab.profilePath;
     }
@@ -101,9 +102,9 @@ MQTResult FavoriteSerializer::loadFromRelationFile(const std::string& path,
     } else if (equalsIgnoringCase(collab.proofMode, "FALSE")) {
         color.isSoftProofing = false;
     } else {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

@@ -10,7 +10,7 @@ MQTResult load(const std::string& path, const SizeRange& range, GWFrameSizeInfoL
                bool isCustom) {
     out.clear();
     if (path.empty()) {
-        return MQTResultFrameSizeFileUnusable;
+        return MQTResult::FrameSizeFileUnusable;
     }
     const GWFrameSizeFile::SizeRange limits{range.minWidth(), range.maxWidth(), range.minHeight(),
                                             range.maxHeight()};
@@ -18,11 +18,11 @@ MQTResult load(const std::string& path, const SizeRange& range, GWFrameSizeInfoL
     const MQTResult result =
         isCustom ? GWFrameSizeFile::loadFromCustomFrameSizeListFile(path, limits, data)
                  : GWFrameSizeFile::loadFromPresetFrameSizeListFile(path, limits, data);
-    if (result != MQTResultSuccess || !data.isValid() || (!isCustom && data.paperSizes.empty())) {
-        return MQTResultFrameSizeFileUnusable;
+    if (result != MQTResult::Success || !data.isValid() || (!isCustom && data.paperSizes.empty())) {
+        return MQTResult::FrameSizeFileUnusable;
     }
     out = GWFrameSizeSerializer::convertFromFrameSizeListData(data, isCustom);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace
@@ -42,7 +42,7 @@ MQTResult GWFrameSizeSerializer::loadFromCustomFrameSizeListFile(const std::stri
 MQTResult GWFrameSizeSerializer::saveToCustomFrameSizeListFile(const std::string& path,
                                                                const GWFrameSizeInfoList& infos) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     return GWFrameSizeFile::saveToCustomFrameSizeListFile(path, convertToFrameSizeListData(infos));
 }

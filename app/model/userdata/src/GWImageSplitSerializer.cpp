@@ -9,15 +9,15 @@ MQTResult GWImageSplitSerializer::loadFromPresetImageSplitListFile(const std::st
                                                                    GWImageSplitInfoList& out) {
     out.clear();
     if (path.empty()) {
-        return MQTResultImageSplitFileUnusable;
+        return MQTResult::ImageSplitFileUnusable;
     }
     GWImageSplitListData data;
-    if (GWImageSplitFile::loadFromPresetImageSplitListFile(path, data) != MQTResultSuccess ||
+    if (GWImageSplitFile::loadFromPresetImageSplitListFile(path, data) != MQTResult::Success ||
         !data.isValid()) {
-        return MQTResultImageSplitFileUnusable;
+        return MQTResult::ImageSplitFileUnusable;
     }
     out = convertFromImageSplitListData(data);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 GWImageSplitInfoList

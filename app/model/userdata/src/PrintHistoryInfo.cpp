@@ -44,7 +44,7 @@ std::string PrintHistoryInfo::getDataFilePath() const {
 bool PrintHistoryInfo::loadFromFile() {
     print_history::PrintHistoryInfoData read(data_.name, data_.fileName);
     if (print_history::PrintHistorySerializer::loadFromPrintHistoryInfoFile(
-            getDataFilePath(), read) != MQTResultSuccess ||
+            getDataFilePath(), read) != MQTResult::Success ||
         !read.isValid()) {
         return false;
     }
@@ -61,7 +61,7 @@ bool PrintHistoryInfo::saveToFile(const print_history::PrintHistoryInfoData& dat
         return false;
     }
     return print_history::PrintHistorySerializer::saveToPrintHistoryInfoFile(
-               entryPath(data.fileName), data) == MQTResultSuccess;
+               entryPath(data.fileName), data) == MQTResult::Success;
 }
 
 } // namespace qmk::model

@@ -97,7 +97,7 @@ void PrintHistoryInfoManager::loadPrintHistoriesFile() {
     print_history::PrintHistoriesData read;
     const std::string indexPath = UserDataPath::getPrintHistoriesFilePath();
     if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(indexPath, read) ==
-        MQTResultSuccess) {
+        MQTResult::Success) {
         historiesData_ = std::move(read);
         for (const auto& pair : historiesData_.fileInfos) {
             rememberNamedFile(pair.fileName);
@@ -158,7 +158,7 @@ bool PrintHistoryInfoManager::savePrintHistoriesFile() {
     if (FileSystemUtils::isFileExist(indexPath)) {
         print_history::PrintHistoriesData onDisk;
         if (print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(indexPath, onDisk) !=
-            MQTResultSuccess) {
+            MQTResult::Success) {
             if (const std::string kept = platform::AtomicFile::keepAside(indexPath);
                 !kept.empty()) {
                 unreadableRecord_->keptIndexPaths.push_back(kept);
@@ -168,7 +168,7 @@ bool PrintHistoryInfoManager::savePrintHistoriesFile() {
         }
     }
     const bool written = print_history::PrintHistorySerializer::saveToPrintHistoriesFile(
-                             indexPath, makePrintHistoriesData()) == MQTResultSuccess;
+                             indexPath, makePrintHistoriesData()) == MQTResult::Success;
     if (!keepEntryFiles) {
         removeUselessPrintHistoryDataFiles();
     }

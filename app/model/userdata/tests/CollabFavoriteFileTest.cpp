@@ -61,7 +61,7 @@ protected:
 
 TEST_F(CollabFavoriteFileTest, AFileOfANetworkPrinterBecomesTheRecordAndLeavesTheRestAlone) {
     FavoriteInfoData data = callerRecord();
-    ASSERT_EQ(load({}, data), MQTResultSuccess);
+    ASSERT_EQ(load({}, data), MQTResult::Success);
     EXPECT_EQ(data.name, "Studio");
     EXPECT_EQ(data.printerInfo.name, "Studio 10");
     EXPECT_EQ(data.printerInfo.serialNo, "SN-0042");
@@ -100,7 +100,7 @@ TEST_F(CollabFavoriteFileTest, ConnectionsGiveTheirPortTypeNameAndInterfaceIndex
         CollabValues values;
         values.printer = c.printer;
         FavoriteInfoData data;
-        ASSERT_EQ(load(values, data), MQTResultSuccess);
+        ASSERT_EQ(load(values, data), MQTResult::Success);
         EXPECT_EQ(data.printerInfo.portType, c.portType);
         EXPECT_EQ(data.printerInfo.portName, c.portName);
         EXPECT_EQ(data.printerInfo.nicIndex, c.nicIndex);
@@ -116,32 +116,32 @@ TEST_F(CollabFavoriteFileTest, QualityColourModeIntentAndProofModeCases) {
         MQTResult result;
     } cases[] = {
         {"quality 7 is kept out", [](CollabValues& v, const std::string&) { v.quality = "7"; },
-         MQTResultSuccess},
+         MQTResult::Success},
         {"colour mode 0", [](CollabValues& v, const std::string&) { v.colorMode = "0"; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
         {"colour mode 5", [](CollabValues& v, const std::string&) { v.colorMode = "5"; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
         {"colour mode 4", [](CollabValues& v, const std::string&) { v.colorMode = "4"; },
-         MQTResultSuccess},
+         MQTResult::Success},
         {"intent 3", [](CollabValues& v, const std::string&) { v.intent = "3"; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
         {"proof in small letters", [](CollabValues& v, const std::string&) { v.proof = "true"; },
-         MQTResultSuccess},
+         MQTResult::Success},
         {"proof with a capital", [](CollabValues& v, const std::string&) { v.proof = "True"; },
-         MQTResultSuccess},
+         MQTResult::Success},
         {"proof false", [](CollabValues& v, const std::string&) { v.proof = "fAlSe"; },
-         MQTResultSuccess},
+         MQTResult::Success},
         {"proof yes", [](CollabValues& v, const std::string&) { v.proof = "yes"; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
         {"profile that exists", [](CollabValues& v, const std::string& p) { v.profile = p; },
-         MQTResultSuccess},
+         MQTResult::Success},
         {"profile that is missing",
          [](CollabValues& v, const std::string& p) { v.profile = p + ".gone"; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
         {"empty media", [](CollabValues& v, const std::string&) { v.media = ""; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
         {"empty favourite name", [](CollabValues& v, const std::string&) { v.name = ""; },
-         MQTResultFileUnreadable},
+         MQTResult::FileUnreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +149,7 @@ TEST_F(CollabFavoriteFileTest, QualityColourModeIntentAndProofModeCases) {
         c.edit(values, profile);
         FavoriteInfoData data = callerRecord();
         ASSERT_EQ(load(values, data), c.result);
-        if (c.result != MQTResultSuccess) {
+        if (c.result != MQTResult::Success) {
             continue;
         }
         const int32_t quality = values.quality == "7" ? 9 : 3;
@@ -181,7 +181,7 @@ TEST_F(CollabFavoriteFileTest, PrintersThatCannotBeReachedAreRefused) {
         values.printer = c.printer;
         values.serial = c.serial;
         FavoriteInfoData data = callerRecord();
-        EXPECT_EQ(load(values, data), MQTResultFileUnreadable);
+        EXPECT_EQ(load(values, data), MQTResult::FileUnreadable);
         // What was read before the printer stays.
         EXPECT_EQ(data.name, "Studio");
         EXPECT_EQ(data.printSetting.currentMediaType.id, "");
@@ -205,26 +205,27 @@ TEST_F(CollabFavoriteFileTest, FilesThatDoNotReadLeaveTheRecordUnchanged) {
         CollabFavoriteInfoData read;
         read.favoriteName = "before";
         EXPECT_EQ(CollabFavoriteFile::loadFromCollabFavoriteInfoFile(path(), read),
-                  MQTResultFileUnreadable);
+                  MQTResult::FileUnreadable);
         EXPECT_EQ(read.favoriteName, "before");
         FavoriteInfoData data = callerRecord();
-        EXPECT_EQ(FavoriteSerializer::loadFromRelationFile(path(), data), MQTResultFileUnreadable);
+        EXPECT_EQ(FavoriteSerializer::loadFromRelationFile(path(), data),
+                  MQTResult::FileUnreadable);
         EXPECT_EQ(data.name, "");
     }
     CollabFavoriteInfoData read;
     EXPECT_EQ(CollabFavoriteFile::loadFromCollabFavoriteInfoFile("", read),
-              MQTResultInvalidParameter);
+              MQTResult::InvalidParameter);
     FavoriteInfoData data;
-    EXPECT_EQ(FavoriteSerializer::loadFromRelationFile("", data), MQTResultInvalidParameter);
+    EXPECT_EQ(FavoriteSerializer::loadFromRelationFile("", data), MQTResult::InvalidParameter);
     EXPECT_EQ(FavoriteSerializer::loadFromRelationFile(path() + ".missing", data),
-              MQTResultFileUnreadable);
+              MQTResult::FileUnreadable);
 }
 
 TEST_F(CollabFavoriteFileTest, AFileOverTheSizeCapIsUnreadableWithoutThrowing) {
     writeText(path(), collabText({}));
     growPastDocumentCap(path(), base::xml::kMaxDocumentBytes);
     FavoriteInfoData data;
-    EXPECT_EQ(FavoriteSerializer::loadFromRelationFile(path(), data), MQTResultFileUnreadable);
+    EXPECT_EQ(FavoriteSerializer::loadFromRelationFile(path(), data), MQTResult::FileUnreadable);
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(FavoriteInfoTest, EntriesWithoutAReadableFileLoadNothing) {
     // A valid file grown past the size cap of a document.
     ASSERT_EQ(FavoriteSerializer::saveToFavoriteInfoFile(favoritePath("Favorite_big.xml"),
                                                          testing::validFavorite()),
-              MQTResultSuccess);
+              MQTResult::Success);
     growPastDocumentCap(favoritePath("Favorite_big.xml"), base::xml::kMaxDocumentBytes);
     struct Case {
         FavoriteTypeID type;
@@ -157,7 +157,7 @@ TEST_F(FavoriteInfoTest, ANestingFavoriteLoadsItsFirstPageOnlyAndTheFileStays) {
     nesting.layout.currentLayoutInfo.pages[2].imageSlots = {{true, {0, 0, 1000, 1000}, true, 0}};
     nesting.layout.currentLayoutInfo.currentLayoutPageIndex = 2;
     ASSERT_EQ(FavoriteSerializer::saveToFavoriteInfoFile(favoritePath("Favorite_3.xml"), nesting),
-              MQTResultSuccess);
+              MQTResult::Success);
     const std::string before = readText(favoritePath("Favorite_3.xml"));
 
     const auto info = FavoriteInfo::create(FavoriteTypeRegistered, "N", "Favorite_3.xml", nullptr);
@@ -171,7 +171,7 @@ TEST_F(FavoriteInfoTest, ANestingFavoriteLoadsItsFirstPageOnlyAndTheFileStays) {
     FavoriteInfoData standard = nesting;
     standard.layoutCategoryType = {0, "Standard"};
     ASSERT_EQ(FavoriteSerializer::saveToFavoriteInfoFile(favoritePath("Favorite_3.xml"), standard),
-              MQTResultSuccess);
+              MQTResult::Success);
     FavoriteInfoData read;
     ASSERT_TRUE(FavoriteInfo::loadFromFile(*info, read));
     EXPECT_EQ(read.layout.currentLayoutInfo.pages.size(), 3u);

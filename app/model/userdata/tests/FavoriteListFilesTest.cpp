@@ -92,7 +92,7 @@ TEST_F(FavoriteListFiles, DuplicateIncompleteAndForeignEntriesAreDropped) {
         writeText(favoritesPath(), favoritesText(c.written));
         FavoritesData favorites;
         ASSERT_EQ(FavoriteFile::loadFromFavoritesFile(favoritesPath(), favorites),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         EXPECT_EQ(pairsOf(favorites.favorites), c.favorites);
         EXPECT_EQ(favorites.version, "1.0.2");
         EXPECT_EQ(favorites.currentFavorite, "a.xml");
@@ -101,7 +101,7 @@ TEST_F(FavoriteListFiles, DuplicateIncompleteAndForeignEntriesAreDropped) {
         PrintHistoriesData histories;
         ASSERT_EQ(print_history::PrintHistorySerializer::loadFromPrintHistoriesFile(historiesPath(),
                                                                                     histories),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         EXPECT_EQ(pairsOf(histories.fileInfos), c.histories);
     }
 }
@@ -112,14 +112,15 @@ TEST_F(FavoriteListFiles, ListsRoundTripAndThePrinterIsWrittenOnlyWhenValid) {
     written.favorites = {{"Ä <one> & ]]>", "Favorite_1.xml"}, {"", "Favorite_Custom.xml"}};
     written.currentPrinter = {"Studio", "S1", "fe80::1", 1, 4294967295u, -3};
     ASSERT_EQ(FavoriteSerializer::saveToFavoritesFile(favoritesPath(), written),
-              MQTResultDiskWrite);
+              MQTResult::DiskWrite);
     // The folder is the caller's to create.
     std::filesystem::create_directories(UserDataPath::getFavoriteDirPath());
-    ASSERT_EQ(FavoriteSerializer::saveToFavoritesFile(favoritesPath(), written), MQTResultSuccess);
+    ASSERT_EQ(FavoriteSerializer::saveToFavoritesFile(favoritesPath(), written),
+              MQTResult::Success);
     const std::string text = readText(favoritesPath());
     EXPECT_NE(text.find("<Version>1.3.6</Version>"), std::string::npos) << text;
     FavoritesData read;
-    ASSERT_EQ(FavoriteSerializer::loadFromFavoritesFile(favoritesPath(), read), MQTResultSuccess);
+    ASSERT_EQ(FavoriteSerializer::loadFromFavoritesFile(favoritesPath(), read), MQTResult::Success);
     EXPECT_EQ(pairsOf(read.favorites), pairsOf(written.favorites));
     EXPECT_EQ(read.currentFavorite, "Favorite_Custom.xml");
     EXPECT_EQ(read.currentPrinter.portName, "fe80::1");
@@ -131,9 +132,9 @@ TEST_F(FavoriteListFiles, ListsRoundTripAndThePrinterIsWrittenOnlyWhenValid) {
 
     written.currentPrinter.serialNo.clear();
     written.favorites.clear();
-    ASSERT_EQ(FavoriteFile::saveToFavoritesFile(favoritesPath(), written), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::saveToFavoritesFile(favoritesPath(), written), MQTResult::Success);
     EXPECT_EQ(readText(favoritesPath()).find("CurrentPrinter"), std::string::npos);
-    ASSERT_EQ(FavoriteFile::loadFromFavoritesFile(favoritesPath(), read), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::loadFromFavoritesFile(favoritesPath(), read), MQTResult::Success);
     EXPECT_TRUE(read.favorites.empty());
     EXPECT_EQ(read.currentPrinter.portType, -1);
     EXPECT_EQ(read.currentPrinter.name, "");
@@ -142,10 +143,11 @@ TEST_F(FavoriteListFiles, ListsRoundTripAndThePrinterIsWrittenOnlyWhenValid) {
     histories.version = "0.9";
     histories.fileInfos = {{"20240131-002", "PrintHistory_20240131-002.xml"}};
     std::filesystem::create_directories(UserDataPath::getPrintHistoryDirPath());
-    ASSERT_EQ(FavoriteFile::saveToPrintHistoriesFile(historiesPath(), histories), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::saveToPrintHistoriesFile(historiesPath(), histories),
+              MQTResult::Success);
     EXPECT_NE(readText(historiesPath()).find("<Version>1.3.6</Version>"), std::string::npos);
     PrintHistoriesData back;
-    ASSERT_EQ(FavoriteFile::loadFromPrintHistoriesFile(historiesPath(), back), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::loadFromPrintHistoriesFile(historiesPath(), back), MQTResult::Success);
     EXPECT_EQ(pairsOf(back.fileInfos), pairsOf(histories.fileInfos));
 }
 
@@ -156,27 +158,27 @@ TEST_F(FavoriteListFiles, NumbersConvertUpToTheirFirstNonDigitAndBrokenFilesGive
         int32_t nicIndex;
     };
     const Case cases[] = {
-        {favoritesText({}, printerText(" 12ab")), MQTResultSuccess, 12},
-        {favoritesText({}, printerText("+7")), MQTResultSuccess, 7},
-        {favoritesText({}, printerText("ab")), MQTResultFileUnreadable, 0},
-        {favoritesText({}, printerText("2147483648")), MQTResultFileUnreadable, 0},
-        {favoritesText({}, printerText("1", "4294967296")), MQTResultFileUnreadable, 0},
+        {favoritesText({}, printerText(" 12ab")), MQTResult::Success, 12},
+        {favoritesText({}, printerText("+7")), MQTResult::Success, 7},
+        {favoritesText({}, printerText("ab")), MQTResult::FileUnreadable, 0},
+        {favoritesText({}, printerText("2147483648")), MQTResult::FileUnreadable, 0},
+        {favoritesText({}, printerText("1", "4294967296")), MQTResult::FileUnreadable, 0},
         {favoritesText({}, "<CurrentPrinter><Name>x</Name></CurrentPrinter>"),
-         MQTResultFileUnreadable, 0},
-        {replaced(favoritesText({}), "<Version>1.0.2</Version>", ""), MQTResultFileUnreadable, 0},
+         MQTResult::FileUnreadable, 0},
+        {replaced(favoritesText({}), "<Version>1.0.2</Version>", ""), MQTResult::FileUnreadable, 0},
         {replaced(favoritesText({}), "<CurrentFavorite>a.xml</CurrentFavorite>", ""),
-         MQTResultFileUnreadable, 0},
-        {replaced(favoritesText({{"A", "a.xml"}}), "<Name>A</Name>", ""), MQTResultFileUnreadable,
+         MQTResult::FileUnreadable, 0},
+        {replaced(favoritesText({{"A", "a.xml"}}), "<Name>A</Name>", ""), MQTResult::FileUnreadable,
          0},
-        {"<Favorites><Version>1", MQTResultFileUnreadable, 0},
-        {"", MQTResultFileUnreadable, 0},
+        {"<Favorites><Version>1", MQTResult::FileUnreadable, 0},
+        {"", MQTResult::FileUnreadable, 0},
     };
     for (const auto& c : cases) {
         writeText(favoritesPath(), c.text);
         FavoritesData read;
         read.currentFavorite = "kept";
         EXPECT_EQ(FavoriteFile::loadFromFavoritesFile(favoritesPath(), read), c.result) << c.text;
-        if (c.result == MQTResultSuccess) {
+        if (c.result == MQTResult::Success) {
             EXPECT_EQ(read.currentPrinter.nicIndex, c.nicIndex) << c.text;
         } else {
             EXPECT_EQ(read.currentFavorite, "kept") << c.text;
@@ -184,7 +186,7 @@ TEST_F(FavoriteListFiles, NumbersConvertUpToTheirFirstNonDigitAndBrokenFilesGive
     }
     FavoritesData missing;
     EXPECT_EQ(FavoriteFile::loadFromFavoritesFile(favoritesPath() + ".gone", missing),
-              MQTResultFileUnreadable);
+              MQTResult::FileUnreadable);
 }
 
 TEST_F(FavoriteListFiles, AnEmptyPathGivesFiveAndTouchesNothing) {
@@ -194,14 +196,15 @@ TEST_F(FavoriteListFiles, AnEmptyPathGivesFiveAndTouchesNothing) {
     histories.version = "kept";
     favorite::FavoriteInfoData record = testing::validFavorite();
     print_history::PrintHistoryInfoData entry("n", "kept.xml");
-    EXPECT_EQ(FavoriteFile::loadFromFavoritesFile("", favorites), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteFile::saveToFavoritesFile("", favorites), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteSerializer::loadFromFavoriteInfoFile("", record), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteSerializer::saveToFavoriteInfoFile("", record), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteFile::loadFromPrintHistoriesFile("", histories), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteFile::saveToPrintHistoriesFile("", histories), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteFile::loadFromPrintHistoryInfoFile("", entry), MQTResultInvalidParameter);
-    EXPECT_EQ(FavoriteFile::saveToPrintHistoryInfoFile("", entry), MQTResultInvalidParameter);
+    EXPECT_EQ(FavoriteFile::loadFromFavoritesFile("", favorites), MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteFile::saveToFavoritesFile("", favorites), MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteSerializer::loadFromFavoriteInfoFile("", record),
+              MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteSerializer::saveToFavoriteInfoFile("", record), MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteFile::loadFromPrintHistoriesFile("", histories), MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteFile::saveToPrintHistoriesFile("", histories), MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteFile::loadFromPrintHistoryInfoFile("", entry), MQTResult::InvalidParameter);
+    EXPECT_EQ(FavoriteFile::saveToPrintHistoryInfoFile("", entry), MQTResult::InvalidParameter);
     EXPECT_EQ(favorites.currentFavorite, "kept");
     EXPECT_EQ(histories.version, "kept");
     EXPECT_EQ(record.name, testing::validFavorite().name);

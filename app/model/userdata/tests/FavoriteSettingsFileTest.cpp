@@ -24,7 +24,7 @@ protected:
     }
     // The text the valid record is saved as, changed by the edit.
     std::string savedText(const FavoriteInfoData& data = testing::validFavorite()) {
-        EXPECT_EQ(FavoriteFile::saveToFavoriteInfoFile(path_, data), MQTResultSuccess);
+        EXPECT_EQ(FavoriteFile::saveToFavoriteInfoFile(path_, data), MQTResult::Success);
         return readText(path_);
     }
     // Loads the text; the record starts as the valid one renamed.
@@ -54,7 +54,7 @@ TEST_F(FavoriteSettingsFile, EveryPartComesBack) {
     }
     EXPECT_EQ(text.find("IsClearCoat"), std::string::npos);
     FavoriteInfoData read;
-    ASSERT_EQ(load(text, read), MQTResultSuccess);
+    ASSERT_EQ(load(text, read), MQTResult::Success);
     EXPECT_TRUE(read.isValid());
     EXPECT_EQ(read.name, written.name);
     EXPECT_EQ(read.printerInfo.portName, "192.168.1.20");
@@ -103,20 +103,20 @@ TEST_F(FavoriteSettingsFile, PrintSettingsAndGalleryWrapCases) {
         {"flag true beside the value",
          replaced(text, clearCoatEnd,
                   "<IsClearCoat>true</IsClearCoat><CurrentClearCoat>5</CurrentClearCoat>"),
-         MQTResultSuccess, 1},
+         MQTResult::Success, 1},
         {"flag false alone", replaced(text, clearCoatEnd, "<IsClearCoat>false</IsClearCoat>"),
-         MQTResultSuccess, 0},
-        {"neither", replaced(text, clearCoatEnd, ""), MQTResultFileUnreadable, 0},
+         MQTResult::Success, 0},
+        {"neither", replaced(text, clearCoatEnd, ""), MQTResult::FileUnreadable, 0},
         {"value only", replaced(text, clearCoatEnd, "<CurrentClearCoat>5</CurrentClearCoat>"),
-         MQTResultSuccess, 5},
+         MQTResult::Success, 5},
         {"gallery wrap without frame setting",
-         regexReplaced(text, "<FrameSetting>[\\s\\S]*</FrameSetting>", ""), MQTResultFileUnreadable,
-         0},
+         regexReplaced(text, "<FrameSetting>[\\s\\S]*</FrameSetting>", ""),
+         MQTResult::FileUnreadable, 0},
     };
     for (const auto& c : cases) {
         FavoriteInfoData read;
         EXPECT_EQ(load(c.text, read), c.result) << c.what;
-        if (c.result == MQTResultSuccess) {
+        if (c.result == MQTResult::Success) {
             EXPECT_EQ(read.printSetting.currentClearCoat, c.clearCoat) << c.what;
         } else {
             EXPECT_EQ(read.name, "before") << c.what;
@@ -126,7 +126,7 @@ TEST_F(FavoriteSettingsFile, PrintSettingsAndGalleryWrapCases) {
     // No gallery wrap at all: the frame setting of a new record.
     FavoriteInfoData read;
     ASSERT_EQ(load(regexReplaced(text, "<GalleryWrap>[\\s\\S]*</GalleryWrap>", ""), read),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(read.galleryWrap.frameSetting.currentFrameSize.name, "");
     EXPECT_FALSE(read.galleryWrap.frameSetting.foldingAmount.isUsing);
 
@@ -134,7 +134,7 @@ TEST_F(FavoriteSettingsFile, PrintSettingsAndGalleryWrapCases) {
     for (const auto& swapped :
          {text, replaced(replaced(text, "<Height>29700</Height>", ""), "<Width>21000</Width>",
                          "<Width>21000</Width><Height>29700</Height>")}) {
-        ASSERT_EQ(load(swapped, read), MQTResultSuccess);
+        ASSERT_EQ(load(swapped, read), MQTResult::Success);
         EXPECT_EQ(read.printSetting.currentPaperSize.fixedFormPaperSize,
                   (common::SizeValue<int32_t>{21000, 29700}));
     }
@@ -146,12 +146,12 @@ TEST_F(FavoriteSettingsFile, PrintSettingsAndGalleryWrapCases) {
                           "<CurrentPrintPurpose>2</CurrentPrintPurpose>");
     older = regexReplaced(older, "<Width>0</Width>", ""); // the roll's width
     older = regexReplaced(older, "<IsImageRotate90>[^<]*</IsImageRotate90>", "");
-    ASSERT_EQ(load(older, read), MQTResultSuccess);
+    ASSERT_EQ(load(older, read), MQTResult::Success);
     EXPECT_EQ(read.version, "");
     EXPECT_FALSE(read.printSetting.canPrintPurpose);
     EXPECT_EQ(read.printSetting.currentPrintPurpose, 2);
     EXPECT_EQ(read.printSetting.rollPaperOption.currentRollPaperInfo.width, 0);
-    ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path_, read), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path_, read), MQTResult::Success);
     EXPECT_NE(readText(path_).find("<Version>1.3.6</Version>"), std::string::npos);
 }
 
@@ -165,7 +165,7 @@ TEST_F(FavoriteSettingsFile, BooleansAreTrueOnlyForALeadingT) {
         ASSERT_EQ(load(replaced(text, "<IsBorderlessPrint>false</IsBorderlessPrint>",
                                 std::string("<IsBorderlessPrint>") + word + "</IsBorderlessPrint>"),
                        read),
-                  MQTResultSuccess)
+                  MQTResult::Success)
             << word;
         EXPECT_EQ(read.printSetting.isBorderlessPrint, expected) << word;
     }
@@ -179,10 +179,10 @@ TEST_F(FavoriteSettingsFile, ANestingRecordLoadsWithTheRollsLengthAndTheSaveLeav
     EXPECT_EQ(nesting.printSetting.currentPaperSize.fixedFormPaperSize.height, 29700);
     EXPECT_NE(text.find("<Height>29700</Height>"), std::string::npos);
     FavoriteInfoData read;
-    ASSERT_EQ(load(text, read), MQTResultSuccess);
+    ASSERT_EQ(load(text, read), MQTResult::Success);
     EXPECT_EQ(read.printSetting.currentPaperSize.fixedFormPaperSize,
               (common::SizeValue<int32_t>{21000, 1800000}));
-    ASSERT_EQ(load(savedText(), read), MQTResultSuccess);
+    ASSERT_EQ(load(savedText(), read), MQTResult::Success);
     EXPECT_EQ(read.printSetting.currentPaperSize.fixedFormPaperSize.height, 29700);
 }
 
@@ -205,11 +205,11 @@ TEST_F(FavoriteSettingsFile, ThePrintTimeTravelsInFullSixtyFourBits) {
         ASSERT_EQ(load(regexReplaced(text, "<PrintTime[^>]*>[^<]*</PrintTime>",
                                      "<PrintTime Time=\"" + c.stored + "\">ignored</PrintTime>"),
                        read),
-                  MQTResultSuccess)
+                  MQTResult::Success)
             << c.stored;
         EXPECT_EQ(read.printHistory.printTime, c.time);
         EXPECT_EQ(read.printHistory.printTimeText(), c.shown);
-        ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path_, read), MQTResultSuccess);
+        ASSERT_EQ(FavoriteFile::saveToFavoriteInfoFile(path_, read), MQTResult::Success);
         const std::string element =
             "<PrintTime Time=\"" + c.stored + "\">" + c.shown + "</PrintTime>";
         EXPECT_NE(readText(path_).find(element), std::string::npos) << readText(path_);
@@ -218,7 +218,7 @@ TEST_F(FavoriteSettingsFile, ThePrintTimeTravelsInFullSixtyFourBits) {
          {"<PrintTime>2024/01/31 09:30:15</PrintTime>", "<PrintTime Time=\"soon\"></PrintTime>"}) {
         FavoriteInfoData read;
         EXPECT_EQ(load(regexReplaced(text, "<PrintTime[^>]*>[^<]*</PrintTime>", broken), read),
-                  MQTResultFileUnreadable)
+                  MQTResult::FileUnreadable)
             << broken;
     }
 }
@@ -229,7 +229,7 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
     pages.insert(pages.begin() + 1, favorite::LayoutPageInfoData{});
     const std::string text = savedText(three);
     FavoriteInfoData read;
-    ASSERT_EQ(load(text, read), MQTResultSuccess);
+    ASSERT_EQ(load(text, read), MQTResult::Success);
     ASSERT_EQ(read.layout.currentLayoutInfo.pages.size(), 3u);
     EXPECT_TRUE(read.layout.currentLayoutInfo.pages[1].imageSlots.empty());
     EXPECT_EQ(read.layout.currentLayoutInfo.pages[2].imageSlots.size(), 1u);
@@ -239,7 +239,7 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
         regexReplaced(text, "<CurrentCenterAlignment>[\\s\\S]*?</CurrentCenterAlignment>", "");
     older = regexReplaced(older, "<Text>[\\s\\S]*</Text>", "");
     older = regexReplaced(older, "<CanUsingInnerCornerMarks>[^<]*</CanUsingInnerCornerMarks>", "");
-    ASSERT_EQ(load(older, read), MQTResultSuccess);
+    ASSERT_EQ(load(older, read), MQTResult::Success);
     EXPECT_EQ(read.layout.setting.currentCenterAlignment.id, -1);
     EXPECT_TRUE(read.layout.setting.text.IsAlignPhotoInfoWithHFPosition);
     EXPECT_TRUE(read.layout.setting.text.CanAlignPhotoInfoWithHFPosition);
@@ -248,14 +248,14 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
     // Texts from before the header: nothing after the photo information is read.
     std::string noHeader =
         regexReplaced(text, "<IsPrintHeaderSettings>[^<]*</IsPrintHeaderSettings>", "");
-    ASSERT_EQ(load(noHeader, read), MQTResultSuccess);
+    ASSERT_EQ(load(noHeader, read), MQTResult::Success);
     EXPECT_EQ(read.layout.setting.text.HeaderText, "");
     // With the header flag the footer text is required.
     EXPECT_EQ(
         load(regexReplaced(
                  text, "<FooterText>[^<]*(<!\\[CDATA\\[\\]\\]>)?</FooterText>|<FooterText/>", ""),
              read),
-        MQTResultFileUnreadable);
+        MQTResult::FileUnreadable);
 
     const std::string broken[] = {
         regexReplaced(text, "<Left>-100</Left>", ""),
@@ -267,7 +267,7 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
         regexReplaced(text, "<FavoriteInfo>", "<PrintHistoryInfo>"),
     };
     for (const auto& b : broken) {
-        EXPECT_EQ(load(b, read), MQTResultFileUnreadable) << b;
+        EXPECT_EQ(load(b, read), MQTResult::FileUnreadable) << b;
         EXPECT_EQ(read.name, "before");
     }
 }
@@ -275,14 +275,14 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
 TEST_F(FavoriteSettingsFile, APrintEntryHasItsOwnRootAndKeepsItsKind) {
     print_history::PrintHistoryInfoData entry("20240131-001", "PrintHistory_20240131-001.xml");
     entry.setSettingDatas(testing::validFavorite());
-    ASSERT_EQ(FavoriteFile::saveToPrintHistoryInfoFile(path_, entry), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::saveToPrintHistoryInfoFile(path_, entry), MQTResult::Success);
     EXPECT_NE(readText(path_).find("<PrintHistoryInfo>"), std::string::npos);
     print_history::PrintHistoryInfoData read;
-    ASSERT_EQ(FavoriteFile::loadFromPrintHistoryInfoFile(path_, read), MQTResultSuccess);
+    ASSERT_EQ(FavoriteFile::loadFromPrintHistoryInfoFile(path_, read), MQTResult::Success);
     EXPECT_TRUE(read.isPrintHistory());
     EXPECT_EQ(read.name, "20240131-001");
     FavoriteInfoData asFavorite;
-    EXPECT_EQ(FavoriteFile::loadFromFavoriteInfoFile(path_, asFavorite), MQTResultFileUnreadable);
+    EXPECT_EQ(FavoriteFile::loadFromFavoriteInfoFile(path_, asFavorite), MQTResult::FileUnreadable);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(GalleryWrapFiles, RepeatedNamesAndSizesOutOfRangeAreDroppedInOrder) {
                              {"j", "Unit", "12000mm", " 15000"},
                          }),
                          out),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(namesOfSizes(out),
               (std::vector<std::string>{"A 20000x20000", "Same id 20000x20000",
                                         "Narrow 10000x254000", "Unit 12000x15000"}));
@@ -91,28 +91,28 @@ TEST_F(GalleryWrapFiles, BrokenFilesGiveTwentySixAndNoSizes) {
     };
     for (const auto& [label, text] : cases) {
         GWFrameSizeInfoList out{GWFrameSizeInfo::create()};
-        EXPECT_EQ(loadCustom(text, out), MQTResultFrameSizeFileUnusable) << label;
+        EXPECT_EQ(loadCustom(text, out), MQTResult::FrameSizeFileUnusable) << label;
         EXPECT_TRUE(out.empty()) << label;
     }
     GWFrameSizeInfoList out;
     EXPECT_EQ(GWFrameSizeSerializer::loadFromCustomFrameSizeListFile("", kFrameRange, out),
-              MQTResultFrameSizeFileUnusable);
+              MQTResult::FrameSizeFileUnusable);
     EXPECT_EQ(GWFrameSizeSerializer::loadFromCustomFrameSizeListFile(
                   (root_ / "missing.xml").string(), kFrameRange, out),
-              MQTResultFrameSizeFileUnusable);
+              MQTResult::FrameSizeFileUnusable);
 }
 
 TEST_F(GalleryWrapFiles, AFileWithoutEntriesIsAnEmptyCustomListButNoPresetList) {
     const std::string empty = frameSizeText({});
     GWFrameSizeInfoList out;
-    EXPECT_EQ(loadCustom(empty, out), MQTResultSuccess);
+    EXPECT_EQ(loadCustom(empty, out), MQTResult::Success);
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(GWFrameSizeSerializer::loadFromPresetFrameSizeListFile(path(), kFrameRange, out),
-              MQTResultFrameSizeFileUnusable);
+              MQTResult::FrameSizeFileUnusable);
     // Entries that are all filtered away leave a preset file empty too.
     writeText(path(), frameSizeText({{"a", "A", "9999", "20000"}}));
     EXPECT_EQ(GWFrameSizeSerializer::loadFromPresetFrameSizeListFile(path(), kFrameRange, out),
-              MQTResultFrameSizeFileUnusable);
+              MQTResult::FrameSizeFileUnusable);
 }
 
 TEST_F(GalleryWrapFiles, TheCustomFileIsWrittenAsOneTwoZeroWithoutEntriesItCannotRead) {
@@ -125,7 +125,7 @@ TEST_F(GalleryWrapFiles, TheCustomFileIsWrittenAsOneTwoZeroWithoutEntriesItCanno
                                 Size100mm(10000, 254000), true),
     };
     ASSERT_EQ(GWFrameSizeSerializer::saveToCustomFrameSizeListFile(path(), infos),
-              MQTResultSuccess);
+              MQTResult::Success);
     const std::string text = readText(path());
     EXPECT_NE(text.find("<Version>1.2.0</Version>"), std::string::npos) << text;
     EXPECT_NE(text.find("<![CDATA["), std::string::npos) << text;
@@ -134,7 +134,7 @@ TEST_F(GalleryWrapFiles, TheCustomFileIsWrittenAsOneTwoZeroWithoutEntriesItCanno
 
     GWFrameSizeInfoList back;
     ASSERT_EQ(GWFrameSizeSerializer::loadFromCustomFrameSizeListFile(path(), kFrameRange, back),
-              MQTResultSuccess);
+              MQTResult::Success);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0]->getId(), "c1");
     EXPECT_EQ(back[0]->getName(), "Cover ]]> & <it>");
@@ -143,17 +143,17 @@ TEST_F(GalleryWrapFiles, TheCustomFileIsWrittenAsOneTwoZeroWithoutEntriesItCanno
     EXPECT_EQ(back[1]->height(), 254000);
 
     EXPECT_EQ(GWFrameSizeSerializer::saveToCustomFrameSizeListFile("", infos),
-              MQTResultInvalidParameter);
+              MQTResult::InvalidParameter);
     EXPECT_EQ(GWFrameSizeSerializer::saveToCustomFrameSizeListFile(
                   (root_ / "no" / "folder" / "x.xml").string(), infos),
-              MQTResultDiskWrite);
+              MQTResult::DiskWrite);
 }
 
 TEST_F(GalleryWrapFiles, TheShippedFrameSizesLoadWithTheDefaultAmongThem) {
     GWFrameSizeInfoList out;
     ASSERT_EQ(GWFrameSizeSerializer::loadFromPresetFrameSizeListFile(
                   UserDataPath::getGWPresetFrameSizeFilePath(), kFrameRange, out),
-              MQTResultSuccess);
+              MQTResult::Success);
     ASSERT_FALSE(out.empty());
     EXPECT_EQ(out.front()->getId(), "PRESET_8x10");
     for (const auto& info : out) {
@@ -182,7 +182,7 @@ TEST_F(GalleryWrapFiles, ImageSplitsKeepTheFirstValidEntryOfEachKindWithItsName)
                                  splitOf(2, 2, 1), splitOf(2, 3, 3), splitOf(1, 1, 2)}));
     GWImageSplitInfoList out;
     ASSERT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile(path(), out),
-              MQTResultSuccess);
+              MQTResult::Success);
     ResourceManager::resetForTesting();
     std::vector<std::string> seen;
     for (const auto& split : out) {
@@ -208,16 +208,16 @@ TEST_F(GalleryWrapFiles, ImageSplitFilesWithoutAUsableEntryGiveTwentySeven) {
         writeText(path(), text);
         GWImageSplitInfoList out{GWImageSplitInfo::create()};
         EXPECT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile(path(), out),
-                  MQTResultImageSplitFileUnusable)
+                  MQTResult::ImageSplitFileUnusable)
             << label;
         EXPECT_TRUE(out.empty()) << label;
     }
     GWImageSplitInfoList out;
     EXPECT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile("", out),
-              MQTResultImageSplitFileUnusable);
+              MQTResult::ImageSplitFileUnusable);
     ASSERT_EQ(GWImageSplitSerializer::loadFromPresetImageSplitListFile(
                   UserDataPath::getGWPresetImageSplitFilePath(), out),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(out.size(), 9u);
 }
 

@@ -47,16 +47,16 @@ protected:
             entry.printHistory.uniqueID = number;
             EXPECT_EQ(
                 FavoriteFile::saveToPrintHistoryInfoFile(folder() + "/" + entry.fileName, entry),
-                MQTResultSuccess);
+                MQTResult::Success);
             index.fileInfos.emplace_back(entry.name, entry.fileName);
             fileNames.push_back(entry.fileName);
         }
-        EXPECT_EQ(FavoriteFile::saveToPrintHistoriesFile(indexPath(), index), MQTResultSuccess);
+        EXPECT_EQ(FavoriteFile::saveToPrintHistoriesFile(indexPath(), index), MQTResult::Success);
         return fileNames;
     }
     std::vector<std::string> listedFileNames() const {
         PrintHistoriesData index;
-        EXPECT_EQ(FavoriteFile::loadFromPrintHistoriesFile(indexPath(), index), MQTResultSuccess);
+        EXPECT_EQ(FavoriteFile::loadFromPrintHistoriesFile(indexPath(), index), MQTResult::Success);
         std::vector<std::string> names;
         for (const auto& info : index.fileInfos) {
             names.push_back(info.fileName);

@@ -12,12 +12,6 @@ namespace qmk::view_model {
 
 namespace {
 
-// The question before images are made anew from the RAW-development host.
-constexpr MQTResult kColorAreaAcquireQuestion = static_cast<MQTResult>(12);
-// HRP cannot be switched on while the gallery wrap shows its other preview.
-constexpr MQTResult kColorAreaHrpPreventedByPreview = static_cast<MQTResult>(56);
-// The mode needs the gallery wrap's preview changed first.
-constexpr MQTResult kColorAreaModeNeedsPreviewChange = static_cast<MQTResult>(61);
 // The gallery wrap's preview other than the whole one.
 constexpr model::GWPreviewType kColorAreaOtherGWPreview = 1;
 // The size of the correction setting window's thumbnails.
@@ -143,11 +137,12 @@ void ColorManagementSettingsAreaPresentationModel::setFromObserverCurrentColorMo
         bool refused = false;
         if (needChangeGWPreviewType(mode->getId())) {
             ResultMessageAction::showErrorMessageIfNecessary(this,
-                                                             kColorAreaModeNeedsPreviewChange);
+                                                             MQTResult::ModeNeedsPreviewChange);
             refused = true;
         } else {
-            refused = ResultMessageAction::showErrorMessageIfNecessary(
-                          this, kColorAreaAcquireQuestion) == ResultMessageAction::Result::Cancel;
+            refused =
+                ResultMessageAction::showErrorMessageIfNecessary(
+                    this, MQTResult::FetchImagesQuestion) == ResultMessageAction::Result::Cancel;
         }
         if (refused) {
             isColorModeChangeRefused_ = true;
@@ -186,11 +181,11 @@ void ColorManagementSettingsAreaPresentationModel::setFromObserverUsingHRPStateI
     if (value != model::SelectionStateID::Off && galleryWrap &&
         currentLayoutCategoryTypeId() == model::kCategoryGalleryWrap &&
         galleryWrap->gwPreviewType() == kColorAreaOtherGWPreview) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kColorAreaHrpPreventedByPreview);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::HrpPreventedByPreview);
         refused = true;
     } else {
         refused = ResultMessageAction::showErrorMessageIfNecessary(
-                      this, kColorAreaAcquireQuestion) == ResultMessageAction::Result::Cancel;
+                      this, MQTResult::FetchImagesQuestion) == ResultMessageAction::Result::Cancel;
     }
     if (refused) {
         isHRPChangeRefused_ = true;

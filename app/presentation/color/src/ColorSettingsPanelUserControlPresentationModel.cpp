@@ -180,7 +180,7 @@ void ColorSettingsPanelUserControlPresentationModel::onOpenPatternPrintWindow() 
     if (!model || !service) {
         return;
     }
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     auto patternModel = service::PatternPrintService::createPatternPrintModel(model, &result);
     if (!patternModel) {
         ResultMessageAction::showErrorMessageIfNecessary(this, result);
@@ -256,8 +256,8 @@ void ColorSettingsPanelUserControlPresentationModel::onSaveToneCurves() {
     if (!FileDialog::showSaveFileDialog(this, path, filter, 1, std::string(), FILTER_TYPES)) {
         return;
     }
-    if (mediator->saveToToneCurveFile(path) != MQTResultSuccess) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResultDiskWrite);
+    if (mediator->saveToToneCurveFile(path) != MQTResult::Success) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DiskWrite);
     }
 }
 

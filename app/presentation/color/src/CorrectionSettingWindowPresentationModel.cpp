@@ -12,11 +12,6 @@ namespace qmk::view_model {
 
 namespace {
 
-// Applying with LRP off asks whether images may be made anew (12); with LRP
-// on, whether the JPEG and TIFF renderings may be replaced (13).
-constexpr MQTResult kCorrectionApplyQuestion = static_cast<MQTResult>(12);
-constexpr MQTResult kCorrectionApplyLrpQuestion = static_cast<MQTResult>(13);
-
 model::ImageSize correctionPreviewSize() {
     try {
         const Screen screen = Screen::getPrimaryScreen();
@@ -142,7 +137,7 @@ void CorrectionSettingWindowPresentationModel::onSetCorrectionSetting() {
         return;
     }
     const auto answer = ResultMessageAction::showErrorMessageIfNecessary(
-        this, getIsLRP() ? kCorrectionApplyLrpQuestion : kCorrectionApplyQuestion);
+        this, getIsLRP() ? MQTResult::DropDevelopedImagesQuestion : MQTResult::FetchImagesQuestion);
     if (answer == ResultMessageAction::Result::Cancel) {
         return;
     }

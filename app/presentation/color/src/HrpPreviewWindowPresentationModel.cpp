@@ -6,13 +6,6 @@ namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(HrpPreviewWindowPresentationModelBase)
 
-namespace {
-
-// The question before images are made anew from the RAW-development host.
-constexpr MQTResult kHrpPreviewAcquireQuestion = static_cast<MQTResult>(12);
-
-} // namespace
-
 void HrpPreviewWindowPresentationModelBase::onGetImage(bool isHRP) {
     if (const auto setting = getModel()) {
         setting->getImage(isHRP);
@@ -24,7 +17,7 @@ HrpPreviewWindowPresentationModel::create(VisualPresentationModel* parent, bool 
                                           const std::shared_ptr<model::HRPImageSetting>& setting) {
     auto window = qmk::createInstance<HrpPreviewWindowPresentationModel,
                                       HrpPreviewWindowPresentationModelBase>(parent);
-    if (ResultMessageAction::showErrorMessageIfNecessary(parent, kHrpPreviewAcquireQuestion) !=
+    if (ResultMessageAction::showErrorMessageIfNecessary(parent, MQTResult::FetchImagesQuestion) !=
         ResultMessageAction::Result::OK) {
         return nullptr;
     }
@@ -47,7 +40,7 @@ void HrpPreviewWindowPresentationModel::setFromObserverIsHRP(bool value,
         HrpPreviewWindowPresentationModelBase::setFromObserverIsHRP(value, originator, notifyView);
         return;
     }
-    if (ResultMessageAction::showErrorMessageIfNecessary(this, kHrpPreviewAcquireQuestion) ==
+    if (ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FetchImagesQuestion) ==
         ResultMessageAction::Result::Cancel) {
         refusalPending_ = true;
         return;

@@ -6,13 +6,6 @@ namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(LrpPreviewWindowPresentationModelBase)
 
-namespace {
-
-// The question before images are made anew from the RAW-development host.
-constexpr MQTResult kLrpPreviewAcquireQuestion = static_cast<MQTResult>(12);
-
-} // namespace
-
 void LrpPreviewWindowPresentationModelBase::onGetImages() {
     if (const auto setting = getModel()) {
         setting->getImages();
@@ -22,7 +15,7 @@ void LrpPreviewWindowPresentationModelBase::onGetImages() {
 std::shared_ptr<LrpPreviewWindowPresentationModel>
 LrpPreviewWindowPresentationModel::create(VisualPresentationModel* parent,
                                           const std::shared_ptr<model::LRPImageSetting>& setting) {
-    if (ResultMessageAction::showErrorMessageIfNecessary(parent, kLrpPreviewAcquireQuestion) !=
+    if (ResultMessageAction::showErrorMessageIfNecessary(parent, MQTResult::FetchImagesQuestion) !=
         ResultMessageAction::Result::OK) {
         return nullptr;
     }

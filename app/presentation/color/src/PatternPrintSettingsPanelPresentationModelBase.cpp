@@ -255,7 +255,7 @@ bool PatternPrintSettingsPanelPresentationModelBase::operate(const std::function
     }
     mediator->operateModel([&write] {
         write();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     return true;
 }

@@ -35,8 +35,6 @@ PatternPrintWindowPresentationModel::PrintCheck& patternPrintCheck() {
     return check;
 }
 
-constexpr auto kErrorOccurred = static_cast<MQTResult>(30);
-
 } // namespace
 
 void PatternPrintWindowPresentationModel::setPrintCheck(PrintCheck check) {
@@ -286,7 +284,7 @@ void PatternPrintWindowPresentationModel::onStartPrint() {
         onOpenPrintProgressWindow();
         common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTING);
     } catch (const std::exception&) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kErrorOccurred);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::ErrorOccurred);
     }
 }
 

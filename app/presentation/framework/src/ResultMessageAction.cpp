@@ -18,15 +18,21 @@ using Result = MessageBox::Result;
 
 // Codes shown as another code's message; first match wins.
 struct ResultSubstitute {
-    int32_t code;
-    int32_t shownAs;
+    MQTResult code;
+    MQTResult shownAs;
 };
 constexpr ResultSubstitute resultTable[] = {
-    {15, 14}, {26, 30}, {27, 30}, {37, 34}, {36, 33}, {55, 33}, {51, 33},
+    {MQTResult::ToneCurveFileMalformed, MQTResult::ToneCurveFileUnreadable},
+    {MQTResult::FrameSizeFileUnusable, MQTResult::ErrorOccurred},
+    {MQTResult::ImageSplitFileUnusable, MQTResult::ErrorOccurred},
+    {MQTResult::LayoutNameTaken, MQTResult::FavoriteNameTaken},
+    {MQTResult::LayoutNameInvalid, MQTResult::FavoriteNameInvalid},
+    {MQTResult::FrameSizeNameInvalid, MQTResult::FavoriteNameInvalid},
+    {MQTResult::SavedDataNameInvalid, MQTResult::FavoriteNameInvalid},
 };
 
 struct MessageRow {
-    int32_t code;
+    MQTResult code;
     const char* messageKey;
     Button buttons;
     bool warning;
@@ -35,65 +41,99 @@ struct MessageRow {
 constexpr const char* kAppName = "IDS_MAIN_APPNAME";
 constexpr const char* kModeTitle = "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE";
 constexpr MessageRow messageTable[] = {
-    {2, "IDS_MESSAGE_ERR_OVER_FILE_COUNT", Button::OK, false, kAppName},
-    {4, "IDS_MESSAGE_ERR_OVER_IMAGESLOT_COUNT", Button::OK, false, kAppName},
-    {7, "IDS_MAIN_ERROR_DISC_CAPACITY", Button::OK, false, kAppName},
-    {9, "IDS_MESSAGE_ERR_DISK_WRITE", Button::OK, false, kAppName},
-    {10, "IDS_MESSAGE_WARNING_TEMPLATE_NOT_SETTING", Button::YesNo, true, kAppName},
-    {12, "IDS_MESSAGE_CHECK_RWL_DOWNLOAD_IMAGE", Button::OKCancel, false, kAppName},
-    {13, "IDS_MESSAGE_CHECK_JPEG_TIFF_DELETE", Button::OKCancel, false, kAppName},
-    {14, "IDS_MESSAGE_ERR_CURVES_FILE", Button::OK, false, kAppName},
-    {17, "IDS_MESSAGE_WARNING_PRINTER_COMN", Button::OK, false, kAppName},
-    {18, "IDS_MESSAGE_ERR_PRINT_MEMORY", Button::OK, false, kAppName},
-    {19, "IDS_MESSAGE_ERR_OVER_FILE_COUNT", Button::OK, false, kAppName},
-    {20, "IDS_MESSAGE_WARNING_PRINT_BORDERLESS", Button::OKCancel, false, kAppName},
-    {21, "IDS_MESSAGE_WARNING_PRINT_BACKGROUND_BLACK", Button::OKCancel, false, kAppName},
-    {22, "IDS_MESSAGE_WARNING_PRINT_MARGIN_1", Button::OKCancel, false, kAppName},
-    {23, "IDS_MESSAGE_WARNING_PRINT_MARGIN_2", Button::OKCancel, false, kAppName},
-    {24, "IDS_MESSAGE_WARNING_PRINT_MONOCHROMEMEDIA", Button::OKCancel, false, kAppName},
-    {25, "IDS_MESSAGE_ERR_CANNOT_PATTERNPRINT_MEDIATYPE", Button::OK, false, kAppName},
-    {28, "IDS_MESSAGE_INFO_CANNOT_APPLY_BASED_ON_IMAGE_SIZE", Button::OK, false, kAppName},
-    {30, "IDS_MESSAGE_ERR_ERROR_OCCURRED", Button::OK, false, kAppName},
-    {31, "IDS_MESSAGE_QUESTION_UPDATE_PAPER_INFO", Button::YesNo, false, kAppName},
-    {32, "IDS_MESSAGE_WARNING_FAVORITES_COUNT", Button::OK, false, kAppName},
-    {33, "IDS_MESSAGE_WARNING_FAVORITES_NAME", Button::OK, false, kAppName},
-    {34, "IDS_MESSAGE_WARNING_FAVORITES_SAME_NAME", Button::OK, false, kAppName},
-    {35, "IDS_MESSAGE_WARNING_TEMPLATE_COUNT", Button::OK, false, kAppName},
-    {38, "IDS_MESSAGE_ERR_CANNOT_LAYOUTCHANGE", Button::OK, false, kAppName},
-    {39, "IDS_MESSAGE_QUESTION_ADD_PRINTER", Button::OKCancel, false, kAppName},
-    {40, "IDS_MESSAGE_ERR_PRINTER_NOT_REGISTERED", Button::OK, false, kAppName},
-    {41, "IDS_MESSAGE_WARNING_CUSTOMPAPERNAME_SAME", Button::OK, false, kAppName},
-    {42, "IDS_MESSAGE_WARNING_CUSTOMPAPERNAME_ILLEGALCHAR", Button::OK, false, kAppName},
-    {43, "IDS_MESSAGE_WARNING_INPUTVALUE_RANGE_ERROR", Button::OK, false, kAppName},
-    {44, "IDS_MESSAGE_WARNING_CONFIRM_DELETE_MODIFIED_SETTINGS", Button::OKCancel, true, kAppName},
-    {45, "IDS_MESSAGE_ERR_DISABLED_FUNCTION", Button::OK, false, kAppName},
-    {46, "IDS_MESSAGE_WARNING_PRINT_PORTIONS", Button::OKCancel, false, kAppName},
-    {47, "IDS_MESSAGE_WARNING_CUSTOMPAPERSETTING_LIMMIT", Button::OK, false, kAppName},
-    {48, "IDS_GUIDEPAGENAVIGATION_MSG_NEEDNAVIGATION", Button::YesNo, false, kAppName},
-    {49, "IDS_MESSAGE_ERR_PRINT_COLORMODE", Button::OK, false, kAppName},
-    {50, "IDS_MESSAGE_ERR_EXIT_QMK", Button::OK, false, kAppName},
-    {52, "IDS_MESSAGE_WARNING_MODE_CHANGE", Button::OK, false, kModeTitle},
-    {53, "IDS_MESSAGE_WARNING_MODE_END", Button::OK, false, kModeTitle},
-    {54, "IDS_MESSAGE_WARNING_CUSTOMFRAMESETTING_LIMIT", Button::OK, false, kAppName},
-    {56, "IDS_MESSAGE_WARNING_GALLERYWRAP_PREVIEW_PREVENT_HDR", Button::OK, false, kAppName},
-    {57, "IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS", Button::OK, false, kModeTitle},
-    {58, "IDS_MESSAGE_WARNING_NOT_CHECK_IMAGE", Button::OK, false,
+    {MQTResult::TooManyImages, "IDS_MESSAGE_ERR_OVER_FILE_COUNT", Button::OK, false, kAppName},
+    {MQTResult::PasteNotFit, "IDS_MESSAGE_ERR_OVER_IMAGESLOT_COUNT", Button::OK, false, kAppName},
+    {MQTResult::DiskFull, "IDS_MAIN_ERROR_DISC_CAPACITY", Button::OK, false, kAppName},
+    {MQTResult::DiskWrite, "IDS_MESSAGE_ERR_DISK_WRITE", Button::OK, false, kAppName},
+    {MQTResult::FavoriteNotApplied, "IDS_MESSAGE_WARNING_TEMPLATE_NOT_SETTING", Button::YesNo, true,
+     kAppName},
+    {MQTResult::FetchImagesQuestion, "IDS_MESSAGE_CHECK_RWL_DOWNLOAD_IMAGE", Button::OKCancel,
+     false, kAppName},
+    {MQTResult::DropDevelopedImagesQuestion, "IDS_MESSAGE_CHECK_JPEG_TIFF_DELETE", Button::OKCancel,
+     false, kAppName},
+    {MQTResult::ToneCurveFileUnreadable, "IDS_MESSAGE_ERR_CURVES_FILE", Button::OK, false,
+     kAppName},
+    {MQTResult::PrinterCommunication, "IDS_MESSAGE_WARNING_PRINTER_COMN", Button::OK, false,
+     kAppName},
+    {MQTResult::PrintFailed, "IDS_MESSAGE_ERR_PRINT_MEMORY", Button::OK, false, kAppName},
+    {MQTResult::NoPageAdded, "IDS_MESSAGE_ERR_OVER_FILE_COUNT", Button::OK, false, kAppName},
+    {MQTResult::BorderlessPlainPaperQuestion, "IDS_MESSAGE_WARNING_PRINT_BORDERLESS",
+     Button::OKCancel, false, kAppName},
+    {MQTResult::BlackBackgroundPlainPaperQuestion, "IDS_MESSAGE_WARNING_PRINT_BACKGROUND_BLACK",
+     Button::OKCancel, false, kAppName},
+    {MQTResult::MarginFirstQuestion, "IDS_MESSAGE_WARNING_PRINT_MARGIN_1", Button::OKCancel, false,
+     kAppName},
+    {MQTResult::MarginSecondQuestion, "IDS_MESSAGE_WARNING_PRINT_MARGIN_2", Button::OKCancel, false,
+     kAppName},
+    {MQTResult::MonochromeMediaQuestion, "IDS_MESSAGE_WARNING_PRINT_MONOCHROMEMEDIA",
+     Button::OKCancel, false, kAppName},
+    {MQTResult::NoPatternPrintPaper, "IDS_MESSAGE_ERR_CANNOT_PATTERNPRINT_MEDIATYPE", Button::OK,
+     false, kAppName},
+    {MQTResult::ImageSizeFrameNotAllowed, "IDS_MESSAGE_INFO_CANNOT_APPLY_BASED_ON_IMAGE_SIZE",
+     Button::OK, false, kAppName},
+    {MQTResult::ErrorOccurred, "IDS_MESSAGE_ERR_ERROR_OCCURRED", Button::OK, false, kAppName},
+    {MQTResult::UpdatePaperInfoQuestion, "IDS_MESSAGE_QUESTION_UPDATE_PAPER_INFO", Button::YesNo,
+     false, kAppName},
+    {MQTResult::TooManyFavorites, "IDS_MESSAGE_WARNING_FAVORITES_COUNT", Button::OK, false,
+     kAppName},
+    {MQTResult::FavoriteNameInvalid, "IDS_MESSAGE_WARNING_FAVORITES_NAME", Button::OK, false,
+     kAppName},
+    {MQTResult::FavoriteNameTaken, "IDS_MESSAGE_WARNING_FAVORITES_SAME_NAME", Button::OK, false,
+     kAppName},
+    {MQTResult::TooManyLayouts, "IDS_MESSAGE_WARNING_TEMPLATE_COUNT", Button::OK, false, kAppName},
+    {MQTResult::LayoutChangeRefused, "IDS_MESSAGE_ERR_CANNOT_LAYOUTCHANGE", Button::OK, false,
+     kAppName},
+    {MQTResult::AddPrinterQuestion, "IDS_MESSAGE_QUESTION_ADD_PRINTER", Button::OKCancel, false,
+     kAppName},
+    {MQTResult::PrinterNotRegistered, "IDS_MESSAGE_ERR_PRINTER_NOT_REGISTERED", Button::OK, false,
+     kAppName},
+    {MQTResult::PaperNameTaken, "IDS_MESSAGE_WARNING_CUSTOMPAPERNAME_SAME", Button::OK, false,
+     kAppName},
+    {MQTResult::PaperNameIllegalCharacter, "IDS_MESSAGE_WARNING_CUSTOMPAPERNAME_ILLEGALCHAR",
+     Button::OK, false, kAppName},
+    {MQTResult::ValueOutOfRange, "IDS_MESSAGE_WARNING_INPUTVALUE_RANGE_ERROR", Button::OK, false,
+     kAppName},
+    {MQTResult::DropChangesQuestion, "IDS_MESSAGE_WARNING_CONFIRM_DELETE_MODIFIED_SETTINGS",
+     Button::OKCancel, true, kAppName},
+    {MQTResult::FunctionDisabled, "IDS_MESSAGE_ERR_DISABLED_FUNCTION", Button::OK, false, kAppName},
+    {MQTResult::PrintPortions, "IDS_MESSAGE_WARNING_PRINT_PORTIONS", Button::OKCancel, false,
+     kAppName},
+    {MQTResult::TooManyPaperSizes, "IDS_MESSAGE_WARNING_CUSTOMPAPERSETTING_LIMMIT", Button::OK,
+     false, kAppName},
+    {MQTResult::FirstStepsGuideQuestion, "IDS_GUIDEPAGENAVIGATION_MSG_NEEDNAVIGATION",
+     Button::YesNo, false, kAppName},
+    {MQTResult::ColorModeChanged, "IDS_MESSAGE_ERR_PRINT_COLORMODE", Button::OK, false, kAppName},
+    {MQTResult::ExitApplication, "IDS_MESSAGE_ERR_EXIT_QMK", Button::OK, false, kAppName},
+    {MQTResult::NestingStarted, "IDS_MESSAGE_WARNING_MODE_CHANGE", Button::OK, false, kModeTitle},
+    {MQTResult::NestingEnded, "IDS_MESSAGE_WARNING_MODE_END", Button::OK, false, kModeTitle},
+    {MQTResult::TooManyFrameSizes, "IDS_MESSAGE_WARNING_CUSTOMFRAMESETTING_LIMIT", Button::OK,
+     false, kAppName},
+    {MQTResult::HrpPreventedByPreview, "IDS_MESSAGE_WARNING_GALLERYWRAP_PREVIEW_PREVENT_HDR",
+     Button::OK, false, kAppName},
+    {MQTResult::GalleryWrapChanged, "IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS", Button::OK, false,
+     kModeTitle},
+    {MQTResult::ImagesNotChecked, "IDS_MESSAGE_WARNING_NOT_CHECK_IMAGE", Button::OK, false,
      "IDS_MAIN_MENU_DISPLAY_THUMBNAIL"},
-    {59, "IDS_MESSAGE_WARNING_PRINT_LARGER_PAPER", Button::OKCheck, false, kAppName},
-    {60, "IDS_MESSAGE_ERR_USE_LAYOUT_PLUGIN", Button::OK, false, kAppName},
-    {61, "IDS_MESSAGE_WARNING_GALLERYWRAP_CHANGE_PREVIEW_HDR", Button::OK, false, kAppName},
-    {62, "IDS_MESSAGE_QUESTION_LAYOUT_APPLY_TYPE", Button::OKCancel, false, kAppName},
-    {63, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, false, kAppName},
-    {64, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, false, kAppName},
-    {65, "IDS_MESSAGE_WARNING_PRINTER_STOPPED", Button::OK, false, kAppName},
-    {66, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
+    {MQTResult::PrintLargerPaper, "IDS_MESSAGE_WARNING_PRINT_LARGER_PAPER", Button::OKCheck, false,
+     kAppName},
+    {MQTResult::LayoutPluginInUse, "IDS_MESSAGE_ERR_USE_LAYOUT_PLUGIN", Button::OK, false,
+     kAppName},
+    {MQTResult::ModeNeedsPreviewChange, "IDS_MESSAGE_WARNING_GALLERYWRAP_CHANGE_PREVIEW_HDR",
+     Button::OK, false, kAppName},
+    {MQTResult::ApplyLayoutQuestion, "IDS_MESSAGE_QUESTION_LAYOUT_APPLY_TYPE", Button::OKCancel,
+     false, kAppName},
+    {MQTResult::AddPageLimited, "IDS_MESSAGE_INFORMATION_ADD_PAGE_LIMITED", Button::OK, false,
+     kAppName},
+    {MQTResult::FilesLeftOut, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, false, kAppName},
+    {MQTResult::PrinterStopped, "IDS_MESSAGE_WARNING_PRINTER_STOPPED", Button::OK, false, kAppName},
+    {MQTResult::ManualNotOpened, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 
 // The questions shown in the confirm window with a check box that turns
 // them off: the preference (true shows the window; the tick stores false)
 // and the answer given without showing anything.
 struct OptionalRow {
-    int32_t code;
+    MQTResult code;
     const char* preferenceKey;
     Result resultWhenHidden;
 };
@@ -101,26 +141,25 @@ struct OptionalRow {
 // suppressed here, but its tick is stored.
 constexpr std::string_view kRegisteredLayoutApplyKey = "ShowConfirmRegisteredLayoutApply";
 constexpr OptionalRow messageOptionalTable[] = {
-    {12, "ShowConfirmImportingFromRWLWindow", Result::OK},
-    {48, "ShowConfirmFirststepWindow", Result::No},
-    {52, "ShowConfirmLayoutModeChangeWindow", Result::OK},
-    {53, "ShowConfirmLayoutModeChangeWindow", Result::OK},
-    {57, "ShowConfirmLayoutModeChangeGWWindow", Result::OK},
-    {58, "ShowConfirmNotCheckPrintImageWindow", Result::OK},
-    {62, "ShowConfirmRegisteredLayoutApply", Result::None},
+    {MQTResult::FetchImagesQuestion, "ShowConfirmImportingFromRWLWindow", Result::OK},
+    {MQTResult::FirstStepsGuideQuestion, "ShowConfirmFirststepWindow", Result::No},
+    {MQTResult::NestingStarted, "ShowConfirmLayoutModeChangeWindow", Result::OK},
+    {MQTResult::NestingEnded, "ShowConfirmLayoutModeChangeWindow", Result::OK},
+    {MQTResult::GalleryWrapChanged, "ShowConfirmLayoutModeChangeGWWindow", Result::OK},
+    {MQTResult::ImagesNotChecked, "ShowConfirmNotCheckPrintImageWindow", Result::OK},
+    {MQTResult::ApplyLayoutQuestion, "ShowConfirmRegisteredLayoutApply", Result::None},
 };
 
-int32_t substitute(MQTResult result) {
-    const auto code = static_cast<int32_t>(result);
+MQTResult substitute(MQTResult result) {
     for (const ResultSubstitute& entry : resultTable) {
-        if (entry.code == code) {
+        if (entry.code == result) {
             return entry.shownAs;
         }
     }
-    return code;
+    return result;
 }
 
-const MessageRow* messageRow(int32_t code) {
+const MessageRow* messageRow(MQTResult code) {
     for (const MessageRow& row : messageTable) {
         if (row.code == code) {
             return &row;
@@ -137,7 +176,7 @@ std::string resourceText(const char* key, const std::vector<std::string>& argume
     return model::ResourceManager::getString(key, arguments);
 }
 
-const OptionalRow* optionalRow(int32_t code) {
+const OptionalRow* optionalRow(MQTResult code) {
     for (const OptionalRow& row : messageOptionalTable) {
         if (row.code == code) {
             return &row;
@@ -182,7 +221,7 @@ ConfirmButtons confirmButtonsFor(Button buttons) {
 
 // Shows the code's question in the confirm window when it is one; the
 // answer when it handled the code.
-std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, int32_t code,
+std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, MQTResult code,
                                                const std::string& text, const std::string& caption,
                                                Button buttons,
                                                ConfirmToApplyRegisteredLayoutOption* option) {
@@ -225,7 +264,7 @@ std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, 
     return std::nullopt;
 }
 
-Result showMessage(VisualPresentationModel* parent, int32_t code, const MessageRow& row,
+Result showMessage(VisualPresentationModel* parent, MQTResult code, const MessageRow& row,
                    const std::string& text, const std::string& caption,
                    ConfirmToApplyRegisteredLayoutOption* option) {
     if (auto handled = showConfirmWindowIfNeeds(parent, code, text, caption, row.buttons, option)) {
@@ -246,7 +285,7 @@ Result
 ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel* parent, MQTResult result,
                                                  const std::vector<std::string>& arguments,
                                                  ConfirmToApplyRegisteredLayoutOption* option) {
-    const int32_t code = substitute(result);
+    const MQTResult code = substitute(result);
     const MessageRow* row = messageRow(code);
     if (!row) {
         return Result::None;
@@ -263,7 +302,7 @@ Result ResultMessageAction::showErrorMessageIfNecessary(VisualPresentationModel*
 Result ResultMessageAction::showErrorMessageIfNecessary(
     VisualPresentationModel* parent, MQTResult first, MQTResult second,
     const std::vector<std::string>& arguments, ConfirmToApplyRegisteredLayoutOption* option) {
-    const int32_t firstCode = substitute(first);
+    const MQTResult firstCode = substitute(first);
     const MessageRow* firstRow = messageRow(firstCode);
     const MessageRow* secondRow = messageRow(substitute(second));
     if (!firstRow || !secondRow) {

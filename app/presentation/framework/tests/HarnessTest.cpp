@@ -43,8 +43,8 @@ public:
     bool refuse = false;
 
     void ask() {
-        setAnswer(static_cast<int32_t>(
-            ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(48))));
+        setAnswer(static_cast<int32_t>(ResultMessageAction::showErrorMessageIfNecessary(
+            this, MQTResult::FirstStepsGuideQuestion)));
     }
     void ok() { close(); }
 
@@ -214,12 +214,12 @@ TEST_F(Harness, AWindowLeftOpenFailsTheTestWithItsClassAndIsClosed) {
 }
 
 TEST_F(Harness, UnscriptedDialogsFailTheTestWithTheirKey) {
-    EXPECT_NONFATAL_FAILURE(
-        ResultMessageAction::showErrorMessageIfNecessary(nullptr, static_cast<MQTResult>(14)),
-        "Unscripted message box: IDS_MESSAGE_ERR_CURVES_FILE");
+    EXPECT_NONFATAL_FAILURE(ResultMessageAction::showErrorMessageIfNecessary(
+                                nullptr, MQTResult::ToneCurveFileUnreadable),
+                            "Unscripted message box: IDS_MESSAGE_ERR_CURVES_FILE");
     harness.setString("IDS_MESSAGE_WARNING_PRINT_LARGER_PAPER", "Larger paper?");
     EXPECT_NONFATAL_FAILURE(
-        ResultMessageAction::showErrorMessageIfNecessary(nullptr, static_cast<MQTResult>(59)),
+        ResultMessageAction::showErrorMessageIfNecessary(nullptr, MQTResult::PrintLargerPaper),
         "Unscripted confirm window: IDS_MESSAGE_WARNING_PRINT_LARGER_PAPER");
     std::string path;
     EXPECT_NONFATAL_FAILURE(FileDialog::showOpenFileDialog(nullptr, path, "jpg", 0, ""),

@@ -21,7 +21,7 @@ using Image = MessageBox::Image;
 using Result = MessageBox::Result;
 
 MQTResult code(int32_t value) {
-    return static_cast<MQTResult>(value);
+    return MQTResult{value};
 }
 
 const common::Preferences::KeyValues questionSwitches = {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* CUSTOM_THICKNESS_LABEL_ID = "IDS_CUSTOM_FRAME_THICKNESS_SETTING";
 constexpr const char* FOLDING_AMOUNT_LABEL_ID = "IDS_FRAME_FOLDING_AMOUNT_SETTING";
-constexpr MQTResult kResultCannotApplyBasedOnImageSize = static_cast<MQTResult>(28);
 
 // The format with the range text of minimum to maximum in its first place.
 std::string formatText(const std::string& format, const std::string& minimum,
@@ -109,7 +108,7 @@ void GWFrameSettingsAreaPresentationModel::setFromObserverDisplayFrameSizes(
 }
 
 void GWFrameSettingsAreaPresentationModel::confirmNotApplyBasedOnImageSize() {
-    ResultMessageAction::showErrorMessageIfNecessary(this, kResultCannotApplyBasedOnImageSize);
+    ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::ImageSizeFrameNotAllowed);
 }
 
 // ---- the range labels ----

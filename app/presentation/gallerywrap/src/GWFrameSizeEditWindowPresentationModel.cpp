@@ -87,7 +87,7 @@ bool GWFrameSizeEditWindowPresentationModel::checkSize() {
         h <= maxHeightValue_100mm()) {
         return true;
     }
-    ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(43));
+    ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::ValueOutOfRange);
     return false;
 }
 
@@ -95,14 +95,14 @@ bool GWFrameSizeEditWindowPresentationModel::checkName() {
     std::string trimmed;
     if (!frameSettingAccessor_ ||
         !frameSettingAccessor_->checkIsValidCustomFrameSizeName(getName(), trimmed)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(55));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FrameSizeNameInvalid);
         return false;
     }
     if (checkCustomFrameSizeNameDuplication(trimmed)) {
         setName(trimmed);
         return true;
     }
-    ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(34), {trimmed},
+    ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FavoriteNameTaken, {trimmed},
                                                      nullptr);
     return false;
 }

@@ -15,9 +15,6 @@ namespace qmk::view_model {
 namespace {
 
 constexpr const char* SIZE_FORMAT_ID = "IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE";
-constexpr MQTResult kResultWriteFailed = static_cast<MQTResult>(9);
-constexpr MQTResult kResultTooManyFrameSizes = static_cast<MQTResult>(54);
-constexpr MQTResult kResultConfirmDropChanges = static_cast<MQTResult>(44);
 
 // The row's width and height as the size shows them, in the row's unit.
 std::string makeFrameSizeText(const GWFrameSizeInfoPresentationModel& row) {
@@ -82,7 +79,7 @@ bool GWFrameSizeSettingWindowPresentationModel::confirmToDeleteModifies() {
     if (!getHasEdited()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(this, kResultConfirmDropChanges) ==
+    return ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DropChangesQuestion) ==
            ResultMessageAction::Result::OK;
 }
 
@@ -140,7 +137,7 @@ void GWFrameSizeSettingWindowPresentationModel::onCommit() {
             sizes.push_back(std::move(size));
         }
     }
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     {
         const auto images = container->gwImageRootImageUpdateService();
         const auto frames = container->gwFrameSettingUpdateService();
@@ -148,7 +145,7 @@ void GWFrameSizeSettingWindowPresentationModel::onCommit() {
             result = frames->updateCustomFrameSizes(sizes, *images);
         }
     }
-    if (result == kResultWriteFailed) {
+    if (result == MQTResult::DiskWrite) {
         // The sizes are in use but were not saved: the user may try again
         // or cancel. The rows go on with copies of their own.
         ResultMessageAction::showErrorMessageIfNecessary(this, result);
@@ -181,7 +178,7 @@ void GWFrameSizeSettingWindowPresentationModel::onCancel() {
 void GWFrameSizeSettingWindowPresentationModel::onAdd() {
     isEditMode_ = false;
     if (getFrameSizes().size() >= kMaxCustomFrameSizes) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kResultTooManyFrameSizes);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyFrameSizes);
         return;
     }
     openFrameSizeEditWindow();

@@ -74,15 +74,15 @@ protected:
                                                 files->writeFile("b.jpg", files->plainJpeg())};
         const auto mediator = model->getMediator();
         const MQTResult imported = mediator->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData(paths, nullptr), 1, nullptr, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData(paths, nullptr), 1,
+                                                      nullptr, nullptr);
         });
-        EXPECT_EQ(imported, MQTResultSuccess);
+        EXPECT_EQ(imported, MQTResult::Success);
         ASSERT_EQ(model->getImageRoot()->mainImages().size(), 2u);
         mediator->operateModel([&] {
             model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
             mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_NE(galleryWrap()->getFrameSetAccessor(), nullptr);
     }

@@ -18,6 +18,7 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 
@@ -61,16 +62,16 @@ protected:
         std::vector<model::ImageID> ids;
         auto model = mainModel();
         const MQTResult imported = model->getMediator()->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
+                                                      &ids, nullptr);
         });
-        EXPECT_EQ(imported, MQTResultSuccess);
+        EXPECT_EQ(imported, MQTResult::Success);
         EXPECT_EQ(ids.size(), 1u);
         if (ids.empty()) {
             return model::ImageID();
         }
         const auto service = model->getMediator()->serviceContainer()->imageSlotAddService();
-        EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResultSuccess);
+        EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResult::Success);
         selectSlotOf(ids.front());
         return ids.front();
     }
@@ -84,7 +85,7 @@ protected:
                     layout().getCurrentLayoutInfo()->setCurrentImageSlotAtIndex(i, true);
                 }
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 

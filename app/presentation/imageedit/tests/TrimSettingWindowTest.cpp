@@ -260,7 +260,7 @@ TEST_F(TrimSettingWindowTest,
     placeImage(400, 300);
     mainModel()->getMediator()->operateModel([&] {
         layout().getSetting()->setIsBorderlessLayout(true);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     ASSERT_FALSE(mainModel()->getLayoutAccessor()->isAvailableSlotOperation());
     runTrim([&](TrimSettingWindowPresentationModel& w) {
@@ -302,7 +302,7 @@ TEST_F(TrimSettingWindowTest, ATrimAppliedAsTheOpenerDoesOpensTheNextWindowWithI
     bool changed = false;
     mainModel()->getMediator()->operateModel([&] {
         changed = service->changeTrimRect(id, slot->getImageItemID(), *trim);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     EXPECT_TRUE(changed);
     runTrim([](TrimSettingWindowPresentationModel& w) {

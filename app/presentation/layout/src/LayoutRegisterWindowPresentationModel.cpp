@@ -81,17 +81,17 @@ void LayoutRegisterWindowPresentationModel::onRegisterLayout(const std::string& 
     }
     std::string trimmed;
     if (!manager->checkIsValidName(name, trimmed)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(36));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::LayoutNameInvalid);
         return;
     }
     const auto& names = getEditingRegisterLayoutItems();
     if (std::find(names.begin(), names.end(), trimmed) != names.end()) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(37),
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::LayoutNameTaken,
                                                          {trimmed}, nullptr);
         return;
     }
     if (names.size() >= static_cast<size_t>(manager->getMaxNumberOfLayout())) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(35));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyLayouts);
         return;
     }
     manager->registerLayout(trimmed);

@@ -626,7 +626,7 @@ bool LayoutSettingsAreaPresentationModel::confirmToApplyRegisteredLayout(
         addNewPages = false;
     }
     const auto answer = ResultMessageAction::showConfirmToApplyRegisteredLayoutDialog(
-        this, static_cast<MQTResult>(62), true, canAdd, &applyAllPages, &addNewPages);
+        this, MQTResult::ApplyLayoutQuestion, true, canAdd, &applyAllPages, &addNewPages);
     if (answer == MessageBox::Result::OK) {
         return !applyAllPages;
     }
@@ -704,14 +704,14 @@ void LayoutSettingsAreaPresentationModel::changeLayoutType(
     }
     const MQTResult result = service->changeCurrentLayoutType(type, apply, addAsPageLayout);
     service.reset();
-    if (result == MQTResultSuccess) {
+    if (result == MQTResult::Success) {
         return;
     }
-    if (result == MQTResultPagesPartlyAdded) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(63));
+    if (result == MQTResult::PagesPartlyAdded) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::AddPageLimited);
         return;
     }
-    ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(38));
+    ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::LayoutChangeRefused);
     setCurrentLayoutTypeInfo(previous);
 }
 

@@ -3,6 +3,9 @@
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 
+#include <cassert>
+#include <iterator>
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(LayoutSettingsAreaPresentationModelBase)
@@ -273,6 +276,7 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfFrameSetting(
 // ---- the length objects ----
 
 void LayoutSettingsAreaPresentationModelBase::setLength(size_t index, Length length) {
+    assert(index < std::size(lengths_) && "one of the area's eight length fields");
     if (length == lengths_[index]) {
         return;
     }
@@ -1016,7 +1020,7 @@ void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::Prop
             onIsUsingRegistrationMarksChanged();
         }
     } else if (id == pid::Length100mm_Text) {
-        for (size_t index = 0; index < 8; ++index) {
+        for (size_t index = 0; index < std::size(lengths_); ++index) {
             if (lengths_[index] && source == lengths_[index].get()) {
                 const std::string text = lengths_[index]->getText();
                 switch (index) {

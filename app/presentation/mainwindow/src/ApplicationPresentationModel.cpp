@@ -8,6 +8,7 @@
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/imagemodel/ImageRootContext.h"
 #include "qmk/imagesource/ConnectionProviderFactory.h"
 #include "qmk/imagesource/PSConnectionProvider.h"
 #include "qmk/mediator/OtherSettingData.h"
@@ -24,11 +25,6 @@
 namespace qmk::view_model {
 
 namespace {
-
-// The exit message shown under every start-up failure.
-constexpr auto kExitResult = static_cast<MQTResult>(50);
-// The host hands its document over in its layout mode, which is refused.
-constexpr auto kLayoutPluginResult = static_cast<MQTResult>(60);
 
 // The host's name in the start-up usage report.
 std::string hostNameOf(model::PluginAppType type) {
@@ -79,8 +75,8 @@ bool ApplicationPresentationModel::startup(const std::string& executablePath,
                                            model::CrushReporter* crushReporter) {
     const MQTResult result =
         onStartup(executablePath, launchType, printMode, hostConnection, folderPath, crushReporter);
-    ResultMessageAction::showErrorMessageIfNecessary(nullptr, result, kExitResult);
-    return result == MQTResultSuccess;
+    ResultMessageAction::showErrorMessageIfNecessary(nullptr, result, MQTResult::ExitApplication);
+    return result == MQTResult::Success;
 }
 
 MQTResult ApplicationPresentationModel::onStartup(const std::string& executablePath,
@@ -89,7 +85,7 @@ MQTResult ApplicationPresentationModel::onStartup(const std::string& executableP
                                                   const std::string& folderPath,
                                                   model::CrushReporter* crushReporter) {
     if (executablePath.empty()) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     launchType_ = launchType;
     // The floating menu's trim and gallery-wrap image-edit windows.
@@ -118,17 +114,17 @@ MQTResult ApplicationPresentationModel::onStartup(const std::string& executableP
     }
 
     if (const MQTResult result = model::GWImageSplit::loadFromPresetImageSplitListFile();
-        result != MQTResultSuccess) {
+        result != MQTResult::Success) {
         return result;
     }
     if (const MQTResult result = model::GWFrameSize::loadFromPresetFrameSizeListFile();
-        result != MQTResultSuccess) {
+        result != MQTResult::Success) {
         return result;
     }
 
     sendGAInfoStartUp(major, minor, launchType, pluginType, crushReporter);
     if (pluginType == model::kPhotoshopWithLayoutDocument) {
-        return kLayoutPluginResult;
+        return MQTResult::LayoutPluginInUse;
     }
 
     setForSelfPrintMode(printMode);
@@ -136,11 +132,12 @@ MQTResult ApplicationPresentationModel::onStartup(const std::string& executableP
     common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_SPLASH);
 
     model::IImageLoader* loader = connectionProvider_.get();
-    if (const MQTResult result = preapareForShowingMainWindow(loader); result != MQTResultSuccess) {
+    if (const MQTResult result = preapareForShowingMainWindow(loader);
+        result != MQTResult::Success) {
         return result;
     }
     common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_MAIN);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 void ApplicationPresentationModel::startupApplicationInfo(const model::IAppSettings& settings,
@@ -248,30 +245,32 @@ void ApplicationPresentationModel::sendGAInfoStartUp(unsigned int major, unsigne
 MQTResult ApplicationPresentationModel::preapareForShowingMainWindow(model::IImageLoader* loader) {
     imageManager_ = std::make_shared<model::ImageManager>();
     if (!imageManager_->registerImageLoader(loader)) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
-    if (const MQTResult result = checkImageCount(); result != MQTResultSuccess) {
+    if (const MQTResult result = checkImageCount(); result != MQTResult::Success) {
         return result;
     }
     createMainModel();
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult ApplicationPresentationModel::checkImageCount() const {
     if (!imageManager_) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     unsigned int count = 0;
     if (!imageManager_->getImageCount(&count)) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     if (launchType_ == model::LaunchAppType::Files) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     if (count == 0) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
-    return count <= kMaxImageCount ? MQTResultSuccess : MQTResultTooManyImages;
+    // A host hands over no more images than the image root holds.
+    return count <= model::ImageRootContext::kMaxImageCount ? MQTResult::Success
+                                                            : MQTResult::TooManyImages;
 }
 
 void ApplicationPresentationModel::createMainModel() {

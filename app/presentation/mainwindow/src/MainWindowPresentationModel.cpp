@@ -90,9 +90,6 @@ namespace {
 
 namespace keys = common::preferences_keys;
 
-constexpr auto kGuideQuestion = static_cast<MQTResult>(48);
-constexpr auto kAddPrinterQuestion = static_cast<MQTResult>(39);
-constexpr auto kPrinterNotRegistered = static_cast<MQTResult>(40);
 constexpr int32_t kZoomFitWidth = 0;
 constexpr int32_t kZoomShowAll = 1;
 
@@ -589,11 +586,6 @@ void MainWindowPresentationModel::onDeleteThumbnail() {
 // ---- the printers and the layout category ----
 namespace {
 
-constexpr auto kColorModeChanged = static_cast<MQTResult>(49);
-constexpr auto kNestingStarted = static_cast<MQTResult>(52);
-constexpr auto kNestingEnded = static_cast<MQTResult>(53);
-constexpr auto kGalleryWrapChanged = static_cast<MQTResult>(57);
-
 std::shared_ptr<PrinterInfoPresentationModel> printerMenuEntry(PrinterInfoType type,
                                                                const char* nameKey) {
     auto entry = PrinterInfoPresentationModel::create();
@@ -722,7 +714,7 @@ void MainWindowPresentationModel::onPrinterSelectionChanged() {
 void MainWindowPresentationModel::checkColorMode(const std::shared_ptr<model::ColorMode>& before,
                                                  const std::shared_ptr<model::ColorMode>& after) {
     if (before && after && before->getId() != after->getId()) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kColorModeChanged);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::ColorModeChanged);
     }
 }
 
@@ -737,11 +729,13 @@ void MainWindowPresentationModel::showChangeLayoutModeMessage(
         model::ResourceManager::getString("IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE")};
     if ((b != model::kCategoryGalleryWrap && a == model::kCategoryGalleryWrap) ||
         (b == model::kCategoryGalleryWrap && a != model::kCategoryGalleryWrap)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kGalleryWrapChanged);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::GalleryWrapChanged);
     } else if (b != model::kCategoryNesting && a == model::kCategoryNesting) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kNestingStarted, nesting, nullptr);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::NestingStarted, nesting,
+                                                         nullptr);
     } else if (b == model::kCategoryNesting && a != model::kCategoryNesting) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kNestingEnded, nesting, nullptr);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::NestingEnded, nesting,
+                                                         nullptr);
     }
 }
 
@@ -791,7 +785,7 @@ void MainWindowPresentationModel::onOpenPrinterSearchWindow() {
     targetPrinters_ = window->getTargetPrinters();
     if (cancelled) {
         if (getRegisteredPrinters().empty()) {
-            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::PrinterNotRegistered);
             close();
         }
         return;
@@ -805,7 +799,7 @@ void MainWindowPresentationModel::onOpenPrinterStatusWindow() {
     const auto mediator = getMediator();
     if (!mediator) {
         if (wasEmpty) {
-            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::PrinterNotRegistered);
             close();
         }
         return;
@@ -820,7 +814,7 @@ void MainWindowPresentationModel::onOpenPrinterStatusWindow() {
         }
     }
     if (getRegisteredPrinters().empty()) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::PrinterNotRegistered);
         close();
         return;
     }
@@ -933,8 +927,6 @@ void tellUnreadableUserData(VisualPresentationModel* parent,
         history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory());
 }
 
-constexpr auto kFavoriteNotApplicable = static_cast<MQTResult>(10);
-constexpr auto kFavoriteNeedsImages = static_cast<MQTResult>(12);
 constexpr auto kFavoriteSeparatorType = static_cast<model::FavoriteTypeID>(4);
 constexpr auto kFavoriteSaveType = static_cast<model::FavoriteTypeID>(5);
 constexpr auto kFavoriteEditType = static_cast<model::FavoriteTypeID>(6);
@@ -1004,8 +996,8 @@ void MainWindowPresentationModel::setFromObserverCurrentFavorite(
     const auto info = value ? FavoriteInfoPresentationModel::convert(value) : nullptr;
     const model::IFavoriteAccessor* favorites = getFavoriteAccessor();
     if (info && favorites && favorites->isNecessaryToAcquireImages(*info)) {
-        if (ResultMessageAction::showErrorMessageIfNecessary(this, kFavoriteNeedsImages) ==
-            common::MessageBoxResult::Cancel) {
+        if (ResultMessageAction::showErrorMessageIfNecessary(
+                this, MQTResult::FetchImagesQuestion) == common::MessageBoxResult::Cancel) {
             isFavoriteSelectionRefused_ = true;
             return;
         }
@@ -1073,11 +1065,11 @@ void MainWindowPresentationModel::changeCurrentFavorite(
     if (const auto panel = getColorSettingsPanelUserControlViewModel()) {
         panel->changePatternPrintButtonStatus();
     }
-    if (result == MQTResultSuccess || result == static_cast<MQTResult>(11)) {
+    if (result == MQTResult::Success || result == MQTResult::FavoriteSubstituted) {
         clearUndoHistory(mediator);
         return;
     }
-    if (ResultMessageAction::showErrorMessageIfNecessary(this, kFavoriteNotApplicable) ==
+    if (ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FavoriteNotApplied) ==
         common::MessageBoxResult::Yes) {
         mediator->removeFavorite(type, fileName);
         clearUndoHistory(mediator);
@@ -1135,9 +1127,9 @@ void MainWindowPresentationModel::onClosePrintHistoryWindow() {
             const std::weak_ptr<MainWindowPresentationModelBase> self = getSelfPointer();
             const auto ask = [self]() {
                 const auto owner = self.lock();
-                return owner &&
-                       ResultMessageAction::showErrorMessageIfNecessary(
-                           owner.get(), kFavoriteNotApplicable) == common::MessageBoxResult::Yes;
+                return owner && ResultMessageAction::showErrorMessageIfNecessary(
+                                    owner.get(), MQTResult::FavoriteNotApplied) ==
+                                    common::MessageBoxResult::Yes;
             };
             const auto applied = [self]() {
                 if (const auto owner = self.lock()) {
@@ -1254,7 +1246,7 @@ void MainWindowPresentationModel::onStartPrint() {
         openPrintProgressWindow();
         common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTING);
     } catch (const std::exception&) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(30));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::ErrorOccurred);
     }
 }
 
@@ -1421,15 +1413,16 @@ void MainWindowPresentationModel::onContentRendered() {
     tellUnreadableUserData(this, getModel());
     const std::vector<std::string> guide{
         model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
-    if (ResultMessageAction::showErrorMessageIfNecessary(this, kGuideQuestion, guide, nullptr) ==
+    if (ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FirstStepsGuideQuestion,
+                                                         guide, nullptr) ==
         common::MessageBoxResult::Yes) {
         common::WebManuals::showFirstStep();
     }
     const auto printer = getPrinter();
     if (!printer || printer->getRegisteredPrinters().empty()) {
-        if (ResultMessageAction::showErrorMessageIfNecessary(this, kAddPrinterQuestion) !=
+        if (ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::AddPrinterQuestion) !=
             common::MessageBoxResult::OK) {
-            ResultMessageAction::showErrorMessageIfNecessary(this, kPrinterNotRegistered);
+            ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::PrinterNotRegistered);
             close();
             return;
         }
@@ -1448,7 +1441,7 @@ void MainWindowPresentationModel::onShowInstructions() {
     common::WebManuals::showInstructions([self] {
         if (const auto window = self.lock()) {
             ResultMessageAction::showErrorMessageIfNecessary(
-                window.get(), MQTResultManualNotOpened,
+                window.get(), MQTResult::ManualNotOpened,
                 {common::WebManuals::address(common::WebManuals::Page::Instructions)}, nullptr);
         }
     });
@@ -1557,7 +1550,7 @@ namespace {
 // each with why, in one message, and answers that files were left out.
 MQTResult showImportResult(VisualPresentationModel* parent, MQTResult result,
                            const model::ImportFileData& files) {
-    if (result != MQTResultSuccess || files.leftOutFiles().empty()) {
+    if (result != MQTResult::Success || files.leftOutFiles().empty()) {
         ResultMessageAction::showErrorMessageIfNecessary(parent, result);
         return result;
     }
@@ -1572,9 +1565,9 @@ MQTResult showImportResult(VisualPresentationModel* parent, MQTResult result,
                            "IDS_MESSAGE_IMPORT_LEFT_OUT_FILE",
                            {file.fileName, model::ResourceManager::getString(why)});
     }
-    ResultMessageAction::showErrorMessageIfNecessary(parent, MQTResultFilesLeftOut, {list},
+    ResultMessageAction::showErrorMessageIfNecessary(parent, MQTResult::FilesLeftOut, {list},
                                                      nullptr);
-    return MQTResultFilesLeftOut;
+    return MQTResult::FilesLeftOut;
 }
 
 } // namespace
@@ -1587,7 +1580,7 @@ bool MainWindowPresentationModel::importImageFiles(
     if (!files || !service) {
         return false;
     }
-    return showImportResult(this, service->importImageFiles(*files), *files) == MQTResultSuccess;
+    return showImportResult(this, service->importImageFiles(*files), *files) == MQTResult::Success;
 }
 
 void MainWindowPresentationModel::onDraggingOver(
@@ -1671,7 +1664,7 @@ bool MainWindowPresentationModel::assignSlotImage(
     const auto thumbnail = model::ThumbnailDataInt::create(*data->getImageID(), point);
     const MQTResult result = operations->assignThumbnailDropImage(*thumbnail);
     ResultMessageAction::showErrorMessageIfNecessary(this, result);
-    return result == MQTResultSuccess;
+    return result == MQTResult::Success;
 }
 
 bool MainWindowPresentationModel::assignSlotImageFiles(
@@ -1696,7 +1689,7 @@ bool MainWindowPresentationModel::assignSlotImageFiles(
     }
     const bool oneFileOnSlot =
         files->getFiles().size() == 1 && layout->slotInfoAtPosition(point) != nullptr;
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     if (category == model::kCategoryStandard) {
         if (oneFileOnSlot) {
             result = operations->importImageFileToCurrentSlot(*files);
@@ -1716,7 +1709,7 @@ bool MainWindowPresentationModel::assignSlotImageFiles(
             result = showImportResult(this, operations->importImageFiles(*files, point), *files);
         }
     }
-    return result == MQTResultSuccess;
+    return result == MQTResult::Success;
 }
 
 bool MainWindowPresentationModel::importImageFilesWithApplicationService(
@@ -1729,7 +1722,7 @@ bool MainWindowPresentationModel::importImageFilesWithApplicationService(
     }
     return showImportResult(this,
                             operations->importImageFilesForImageRootImageUpdateService(*files),
-                            *files) == MQTResultSuccess;
+                            *files) == MQTResult::Success;
 }
 // ---- end of the preview area and dropped images ----
 

@@ -12,13 +12,6 @@ namespace {
 
 using Answer = MessageBox::Result;
 
-constexpr auto kBorderlessPlain = static_cast<MQTResult>(20);
-constexpr auto kBlackBackPlain = static_cast<MQTResult>(21);
-constexpr auto kMarginFirst = static_cast<MQTResult>(22);
-constexpr auto kMarginSecond = static_cast<MQTResult>(23);
-constexpr auto kMonochromeMedia = static_cast<MQTResult>(24);
-constexpr auto kNothingToPrint = static_cast<MQTResult>(5);
-constexpr auto kLargerPaper = static_cast<MQTResult>(59);
 constexpr model::GWPreviewType kGalleryWrapPrintPreview = 1;
 
 } // namespace
@@ -49,8 +42,8 @@ bool PrintPreparation::showBorderlessPlain() const {
     if (!printSetting_.isCurrentMediaPlain() || !printable_.isApplyBorderlessPrint()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kBorderlessPlain) ==
-           Answer::OK;
+    return ResultMessageAction::showErrorMessageIfNecessary(
+               parent_, MQTResult::BorderlessPlainPaperQuestion) == Answer::OK;
 }
 
 bool PrintPreparation::showBlackBackPlain() const {
@@ -59,19 +52,20 @@ bool PrintPreparation::showBlackBackPlain() const {
         !printable_.isBlackBlankArea()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kBlackBackPlain) == Answer::OK;
+    return ResultMessageAction::showErrorMessageIfNecessary(
+               parent_, MQTResult::BlackBackgroundPlainPaperQuestion) == Answer::OK;
 }
 
 bool PrintPreparation::showPortionsNotBePrintedAlert() const {
-    const MQTResult result = contents_ ? contents_->canPrintAllDrawContents() : MQTResultSuccess;
-    if (result == MQTResultSuccess) {
+    const MQTResult result = contents_ ? contents_->canPrintAllDrawContents() : MQTResult::Success;
+    if (result == MQTResult::Success) {
         return true;
     }
-    if (result == kNothingToPrint) {
+    if (result == MQTResult::InvalidParameter) {
         return false;
     }
     const Answer answer = ResultMessageAction::showErrorMessageIfNecessary(parent_, result);
-    if (result == kLargerPaper && answer == Answer::Check) {
+    if (result == MQTResult::PrintLargerPaper && answer == Answer::Check) {
         // The check button shows the gallery wrap's print preview instead.
         if (galleryWrapPreview_) {
             galleryWrapPreview_->updatePreviewType(kGalleryWrapPrintPreview);
@@ -86,7 +80,8 @@ bool PrintPreparation::showMarginAlert() const {
         printSetting_.isRecommended25mmMarginCurrentPapersize()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kMarginFirst, kMarginSecond) ==
+    return ResultMessageAction::showErrorMessageIfNecessary(parent_, MQTResult::MarginFirstQuestion,
+                                                            MQTResult::MarginSecondQuestion) ==
            Answer::OK;
 }
 
@@ -94,8 +89,8 @@ bool PrintPreparation::showMonochromeMediaAlert() const {
     if (!printSetting_.isRecommendedMonochromeMedia() || !printSetting_.isCurrentColorModeColor()) {
         return true;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(parent_, kMonochromeMedia) ==
-           Answer::OK;
+    return ResultMessageAction::showErrorMessageIfNecessary(
+               parent_, MQTResult::MonochromeMediaQuestion) == Answer::OK;
 }
 
 } // namespace qmk::view_model

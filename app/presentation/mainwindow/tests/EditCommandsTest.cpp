@@ -104,7 +104,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(), category);
     }
@@ -113,7 +113,7 @@ protected:
         mediator->operateModel([&] {
             layout().getCurrentImageSlot()->placeRect_100mm(
                 model::Rect::create(left, top, width, height), true);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(layout().currentImageSlotRect_100mm(), model::Rect(left, top, width, height));
     }

@@ -44,7 +44,7 @@ protected:
         const auto operations =
             window->getMediator()->applicationServiceContainer()->favoriteAreaOperationService();
         ASSERT_NE(operations, nullptr);
-        ASSERT_EQ(operations->registerCurrentSettingInFavorite(name), MQTResultSuccess);
+        ASSERT_EQ(operations->registerCurrentSettingInFavorite(name), MQTResult::Success);
     }
     // The pop-up as letters: F a favourite, - a separator, S save, E edit.
     std::string popUp() const {

@@ -68,7 +68,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(layout().getSetting()->getLayoutCategoryType(), category);
     }
@@ -361,7 +361,7 @@ TEST_F(ImageDrop, WithoutARegisteredPrinterDropsAreRefused) {
     removeRegisteredPrinters();
     mediator->operateModel([&] {
         model->getPrinter()->updateRegisteredPrinters();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     ASSERT_FALSE(window->canOpenImageFile());
     auto drag = filesDrag({jpeg()}, model::PointDouble(50, 50));

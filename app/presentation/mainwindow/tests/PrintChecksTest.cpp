@@ -57,7 +57,7 @@ public:
 class PlayedContents : public service::IDrawContentsPrintableCheckService {
 public:
     explicit PlayedContents(int32_t result)
-        : result_(static_cast<MQTResult>(result)) {}
+        : result_(MQTResult{result}) {}
     MQTResult canPrintAllDrawContents() const override { return result_; }
 
 private:

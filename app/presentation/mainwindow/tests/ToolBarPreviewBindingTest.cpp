@@ -87,7 +87,7 @@ TEST_F(ToolBarPreviewBinding, AChosenPreviewTypeCentresTheImagesAgainOutsideTheG
         categories->setCurrentLayoutCategory(model::kCategoryArrange);
         layout.updateLayoutByLayoutCategoryChanged();
         layout.initializePresetLayout();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     ASSERT_EQ(layout.getSetting()->getLayoutCategoryType(), model::kCategoryArrange);
     const auto setting = layout.layoutSetting();

@@ -212,7 +212,7 @@ TEST_F(UnreadableUserData, ADamagedFavoriteOrListIsNamedOnceAtStartUpAndKeptAsid
             ASSERT_NE(window, nullptr);
             const auto favorite = window->getFavorite();
             ASSERT_NE(favorite, nullptr);
-            ASSERT_EQ(favorite->registerCurrentSetting("Mine"), MQTResultSuccess);
+            ASSERT_EQ(favorite->registerCurrentSetting("Mine"), MQTResult::Success);
             fileName = favorite->getCurrentFavorite()->getFileName();
             exitApplication();
         }

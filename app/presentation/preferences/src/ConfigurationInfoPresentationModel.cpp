@@ -20,10 +20,6 @@ namespace qmk::view_model {
 namespace {
 
 constexpr model::UnitType kNoUnit = static_cast<model::UnitType>(0);
-// "IDS_MESSAGE_ERR_ERROR_OCCURRED", in place of a bare failure.
-constexpr MQTResult kErrorOccurred = static_cast<MQTResult>(30);
-// "IDS_MESSAGE_QUESTION_UPDATE_PAPER_INFO", Yes and No.
-constexpr MQTResult kQuestionUpdatePaperInfo = static_cast<MQTResult>(31);
 
 } // namespace
 
@@ -226,11 +222,11 @@ void ConfigurationInfoPresentationModel::onSetDefaultConfiguration() {
 }
 
 void ConfigurationInfoPresentationModel::showFailure(MQTResult result) {
-    if (result == MQTResultCancel) {
+    if (result == MQTResult::Cancel) {
         return;
     }
     ResultMessageAction::showErrorMessageIfNecessary(
-        owner_, result == MQTResultNothing ? kErrorOccurred : result);
+        owner_, result == MQTResult::Nothing ? MQTResult::ErrorOccurred : result);
 }
 
 void ConfigurationInfoPresentationModel::onUpdatePaperInfo() {
@@ -242,30 +238,30 @@ void ConfigurationInfoPresentationModel::onUpdatePaperInfo() {
     const auto progress = ProgressWindowPresentationModel::create(owner_);
     progress->setMessage(model::ResourceManager::getString("IDS_PROGRESS_MESSAGE_CHECK"));
     common::TaskQueue queue(progress);
-    MQTResult result = MQTResultNothing;
+    MQTResult result = MQTResult::Nothing;
     bool needUpdate = false;
     queue.runAsync([&result, &needUpdate, printer](common::ProgressInfo& info, bool canceled) {
-        result = canceled ? MQTResultCancel : printer->needUpdateCurrentPrinter(needUpdate, info);
+        result = canceled ? MQTResult::Cancel : printer->needUpdateCurrentPrinter(needUpdate, info);
     });
     setProgressWindow(progress);
-    if (result != MQTResultSuccess) {
+    if (result != MQTResult::Success) {
         showFailure(result);
         return;
     }
     if (!needUpdate) {
         return;
     }
-    if (ResultMessageAction::showErrorMessageIfNecessary(owner_, kQuestionUpdatePaperInfo) !=
-        ResultMessageAction::Result::Yes) {
+    if (ResultMessageAction::showErrorMessageIfNecessary(
+            owner_, MQTResult::UpdatePaperInfoQuestion) != ResultMessageAction::Result::Yes) {
         return;
     }
-    result = MQTResultNothing;
+    result = MQTResult::Nothing;
     progress->setMessage(model::ResourceManager::getString("IDS_PROGRESS_MESSAGE_UPDATE"));
     queue.runAsync([&result, printer](common::ProgressInfo& info, bool canceled) {
-        result = canceled ? MQTResultCancel : printer->updateCurrentPrinter(info);
+        result = canceled ? MQTResult::Cancel : printer->updateCurrentPrinter(info);
     });
     setProgressWindow(progress);
-    if (result != MQTResultSuccess) {
+    if (result != MQTResult::Success) {
         showFailure(result);
         return;
     }

@@ -10,13 +10,6 @@
 
 namespace qmk::view_model {
 
-namespace {
-
-// "IDS_MESSAGE_WARNING_FAVORITES_NAME" with an OK button.
-constexpr MQTResult kInvalidSavedDataName = static_cast<MQTResult>(51);
-
-} // namespace
-
 OtherSettingsWindowPresentationModel::~OtherSettingsWindowPresentationModel() {
     // The pages may outlive the window in someone's hands; they lose it.
     if (const auto page = getConfigurationInfo()) {
@@ -71,7 +64,8 @@ void OtherSettingsWindowPresentationModel::onOK() {
             std::string trimmed;
             if (!model::TextValidator::checkIsValidText(configuration->getSavedDataName(),
                                                         trimmed)) {
-                ResultMessageAction::showErrorMessageIfNecessary(this, kInvalidSavedDataName);
+                ResultMessageAction::showErrorMessageIfNecessary(this,
+                                                                 MQTResult::SavedDataNameInvalid);
                 return;
             }
         } else {

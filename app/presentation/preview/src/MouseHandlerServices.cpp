@@ -58,7 +58,7 @@ void MouseHandlerServices::setDragStartPoint(model::MainMediator& mediator,
     if (const auto info = mediator.context().dragOperationInfo) {
         mediator.operateModel([&] {
             info->setDragOperationStartPoint(point);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 }
@@ -68,7 +68,7 @@ void MouseHandlerServices::setDragCurrentPoint(model::MainMediator& mediator,
     if (const auto info = mediator.context().dragOperationInfo) {
         mediator.operateModel([&] {
             info->setDragOperationCurrentPoint(point);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
     }
 }

@@ -60,11 +60,11 @@ void AddFavoriteSettingWindowPresentationModel::onCancel() {
 void AddFavoriteSettingWindowPresentationModel::onOK() {
     std::string trimmed;
     if (accessor_ == nullptr || !accessor_->checkIsValidFavoriteName(getName(), trimmed)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(33));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FavoriteNameInvalid);
         return;
     }
     if (!checkFavoriteNameDuplication(trimmed)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(34),
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FavoriteNameTaken,
                                                          {trimmed}, nullptr);
         return;
     }

@@ -39,15 +39,15 @@ bool FavoriteRegisterWindowPresentationModel::checkInputs(std::string& trimmed) 
         return false;
     }
     if (!accessor_->checkMaxNumOfFavorites()) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(32));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyFavorites);
         return false;
     }
     if (!accessor_->checkIsValidFavoriteName(getName(), trimmed)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(33));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FavoriteNameInvalid);
         return false;
     }
     if (!accessor_->checkFavoriteNameDuplication(trimmed)) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(34),
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FavoriteNameTaken,
                                                          {trimmed}, nullptr);
         return false;
     }

@@ -205,7 +205,7 @@ void PrintHistoryWindowPresentationModel::onOpenAddFavoriteSettingWindow() {
         return;
     }
     if (!favoriteAccessor_->checkMaxNumOfFavorites(manager->getFavorites())) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(32));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyFavorites);
         return;
     }
     // The child works on a copy; the model's entry is not handed out.

@@ -36,7 +36,7 @@ TEST_F(PrintProgressWindow, ShowsTheCopiesLineFromTwoCopiesAndKeepsTheCountUnsig
         EXPECT_EQ(window->getCopiesVisibility(), c.visible) << c.copies;
         EXPECT_EQ(window->getCopiesNumber(), static_cast<uint32_t>(c.copies)) << c.copies;
         EXPECT_TRUE(window->getCrpMessageVisibility());
-        EXPECT_EQ(window->getResult(), static_cast<MQTResult>(1));
+        EXPECT_EQ(window->getResult(), MQTResult::Nothing);
     }
 }
 
@@ -79,12 +79,12 @@ TEST_F(PrintProgressWindow, RefusesTheUsersCloseAndClosesWithTheResultOfTheFinis
         window->stopPrint();
         window->stopPrint();
         EXPECT_TRUE(window->isWindowOpen());
-        window->printFinishedCallback(static_cast<MQTResult>(16));
+        window->printFinishedCallback(MQTResult::Cancel);
     });
     owner->setProgressWindow(window);
     EXPECT_EQ(owner->getProgressWindow(), nullptr);
     EXPECT_FALSE(window->isWindowOpen());
-    EXPECT_EQ(window->getResult(), static_cast<MQTResult>(16));
+    EXPECT_EQ(window->getResult(), MQTResult::Cancel);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ bool PaperSizeEditWindowPresentationModel::checkSize() {
         h <= maxHeightValue_100mm()) {
         return true;
     }
-    ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(43));
+    ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::ValueOutOfRange);
     return false;
 }
 
@@ -81,11 +81,12 @@ bool PaperSizeEditWindowPresentationModel::checkName() {
         return true;
     }
     if (!checkCustomPaperSizeNameDuplication(getName())) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(41));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::PaperNameTaken);
         return false;
     }
     if (!accessor->checkIsValidCustomPaperSizeName(getName())) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(42));
+        ResultMessageAction::showErrorMessageIfNecessary(this,
+                                                         MQTResult::PaperNameIllegalCharacter);
         return false;
     }
     return true;

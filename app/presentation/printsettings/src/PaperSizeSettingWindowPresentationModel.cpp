@@ -5,6 +5,7 @@
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/printsettings/PrintSettingUtility.h"
 
 #include <algorithm>
 
@@ -15,7 +16,6 @@ QMK_PM_DEFINE_CALLBACKS(PaperSizeSettingWindowPresentationModelBase)
 namespace {
 
 constexpr const char* SIZE_FORMAT_ID = "IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE";
-constexpr size_t kMaxCustomPaperSizes = 50;
 
 std::string makePaperSizeText(const PaperSizeDataPresentationModel& row) {
     const std::string name = row.getName();
@@ -87,7 +87,7 @@ bool PaperSizeSettingWindowPresentationModel::onWindowClose() {
     if (!getHasEdited()) {
         return false;
     }
-    return ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(44)) !=
+    return ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DropChangesQuestion) !=
            ResultMessageAction::Result::OK;
 }
 
@@ -115,7 +115,7 @@ void PaperSizeSettingWindowPresentationModel::onCommit() {
 
 void PaperSizeSettingWindowPresentationModel::onCancel() {
     if (getHasEdited() &&
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(44)) !=
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DropChangesQuestion) !=
             ResultMessageAction::Result::OK) {
         return;
     }
@@ -124,8 +124,9 @@ void PaperSizeSettingWindowPresentationModel::onCancel() {
 
 void PaperSizeSettingWindowPresentationModel::onAdd() {
     editMode_ = false;
-    if (getPaperSizes().size() >= kMaxCustomPaperSizes) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(47));
+    if (getPaperSizes().size() >=
+        static_cast<size_t>(model::PrintSettingUtility::MAX_NUMBER_OF_CUSTOM_PAPER_SIZES)) {
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::TooManyPaperSizes);
         return;
     }
     openPaperSizeEditWindow();

@@ -71,7 +71,7 @@ void runMediaWorker(std::unique_ptr<MediaWorkerJob> job) {
         common::ProgressInfo progress([progressModel](common::ProgressInfo& info) {
             return progressModel->progressCallback(info);
         });
-        MQTResult result = MQTResultNothing;
+        MQTResult result = MQTResult::Nothing;
         auto bins = job->query.filteredMediaTypesInInputBins(progress, result);
         if (!job->progress->isCanceled()) {
             job->answer.set_value(std::move(bins));
@@ -401,7 +401,7 @@ void PrintSettingsAreaPresentationModel::setForObservableCurrentInputBinIndex(in
     }
     const bool isRoll = isRollPaperBinAt(m_CurrentInputBinIndex);
     if (wasRollPaperInputBin_ && !isRoll) {
-        ResultMessageAction::showErrorMessageIfNecessary(this, static_cast<MQTResult>(45));
+        ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FunctionDisabled);
     }
     if (isRoll) {
         onShowRollPaperOption();
@@ -1008,7 +1008,7 @@ void PrintSettingsAreaPresentationModel::onOpenSelectMediaTypeWindow() {
     if (!printer || !printSetting) {
         return;
     }
-    MQTResult result = static_cast<MQTResult>(1);
+    MQTResult result = MQTResult::Nothing;
     InputBinList bins;
     // Taken here, run on the queue's worker, answered to the model here.
     const auto query = printSetting->takeInputBinQuery();
@@ -1018,28 +1018,28 @@ void PrintSettingsAreaPresentationModel::onOpenSelectMediaTypeWindow() {
         common::TaskQueue queue(window);
         queue.runAsync([&](common::ProgressInfo& progress, bool canceled) {
             if (canceled) {
-                result = static_cast<MQTResult>(16);
+                result = MQTResult::Cancel;
                 return;
             }
             bins = query.filteredPaperInfosInInputBins(progress, result);
         });
         setProgressWindow(window);
     }
-    if (result != static_cast<MQTResult>(16)) {
+    if (result != MQTResult::Cancel) {
         printSetting->applyInputBinQueryAnswer(bins);
     }
-    if (result == MQTResultSuccess) {
+    if (result == MQTResult::Success) {
         if (printer->getCurrentPrinter()) {
             setSelectMediaTypeWindow(SelectMediaTypeWindowPresentationModel::create(this, bins));
             return;
         }
-        result = static_cast<MQTResult>(30);
+        result = MQTResult::ErrorOccurred;
     }
-    if (result == static_cast<MQTResult>(16)) {
+    if (result == MQTResult::Cancel) {
         return;
     }
-    if (result == static_cast<MQTResult>(1)) {
-        result = static_cast<MQTResult>(30);
+    if (result == MQTResult::Nothing) {
+        result = MQTResult::ErrorOccurred;
     }
     ResultMessageAction::showErrorMessageIfNecessary(this, result);
 }

@@ -10,6 +10,7 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/UserDataPath.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
                                      nullptr, nullptr, &category_);
         printer->updatePrinters();
         bool changed = false;
-        EXPECT_EQ(printer->changeCurrentPrinter(0, &changed), MQTResultSuccess);
+        EXPECT_EQ(printer->changeCurrentPrinter(0, &changed), MQTResult::Success);
         EXPECT_NE(printer->getPrintSetting(), nullptr);
         return printer;
     }

@@ -15,9 +15,6 @@ namespace qmk::view_model {
 
 namespace {
 
-// The result whose message tells the user that a split is no longer printed.
-constexpr MQTResult kNotCheckImageWarning = static_cast<MQTResult>(58);
-
 IThumbnailImageSource*& installedThumbnailImageSource() {
     static IThumbnailImageSource* source = nullptr;
     return source;
@@ -168,7 +165,7 @@ void ThumbnailItemPresentationModel::onIsPrintChanged() {
         images->setPrintTarget(getSplitIndex(), getIsPrint());
     }
     if (warn) {
-        owner->showErrorMessageIfNecessary(kNotCheckImageWarning, {});
+        owner->showErrorMessageIfNecessary(MQTResult::ImagesNotChecked, {});
     }
     if (const auto category = owner->getCurrentLayoutCategory()) {
         if (auto validation = services->printValidationUpdateService(category->getTypeID())) {

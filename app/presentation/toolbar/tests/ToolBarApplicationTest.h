@@ -19,6 +19,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ protected:
         ASSERT_NE(service, nullptr);
         const model::ImportFileData data(paths, nullptr);
         ASSERT_FALSE(data.empty());
-        ASSERT_EQ(service->importImageFiles(data), MQTResultSuccess);
+        ASSERT_EQ(service->importImageFiles(data), MQTResult::Success);
         using namespace std::chrono_literals;
         ASSERT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return strip->getThumbnailItems().size() == expectedItems; }, 60s))

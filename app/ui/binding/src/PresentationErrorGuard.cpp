@@ -11,17 +11,14 @@
 namespace qmk::ui {
 namespace {
 
-// The result of the general error message ("An error occurred").
-constexpr int kErrorOccurredResult = 30;
-
 void reportGuardedFailure(const QMKObjectViewModel* context, const char* what) {
     std::fprintf(stderr, "marquetta: an operation failed: %s\n", what);
     std::shared_ptr<view_model::ObjectPresentationModel> pm =
         context ? context->presentationModel() : nullptr;
     auto* parent = dynamic_cast<view_model::VisualPresentationModel*>(pm.get());
     try {
-        view_model::ResultMessageAction::showErrorMessageIfNecessary(
-            parent, static_cast<MQTResult>(kErrorOccurredResult));
+        view_model::ResultMessageAction::showErrorMessageIfNecessary(parent,
+                                                                     MQTResult::ErrorOccurred);
     } catch (...) {
         // The message itself failed: standard error has the line already.
     }
@@ -45,7 +42,7 @@ bool PresentationErrorGuard::run(const QMKObjectViewModel* context,
 }
 
 int PresentationErrorGuard::shownResult() {
-    return kErrorOccurredResult;
+    return codeOf(MQTResult::ErrorOccurred);
 }
 
 } // namespace qmk::ui

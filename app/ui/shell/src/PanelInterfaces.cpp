@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "ipl/IplLimits.h"
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
@@ -197,13 +198,15 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     auto* parameters = new QGridLayout;
     static constexpr PanelParameter kTone[] = {
         {"IDS_PRINT_STRING_PATTERNPRINT_BRIGHTNESS", "brightness", "brightnessSlider",
-         "brightnessTextField", "ColorParameterBrightnessSlider", -50, 50},
+         "brightnessTextField", "ColorParameterBrightnessSlider", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax},
         {"IDS_PRINT_STRING_PATTERNPRINT_CONTRAST", "contrast", "contrastSlider",
-         "contrastTextField", "ColorParameterContrastSlider", -50, 50},
+         "contrastTextField", "ColorParameterContrastSlider", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax},
         {"IDS_MAIN_CORRECTION_HIGHLIGHT", "highlight", "highlightSlider", "highlightTextField",
-         "ColorParameterHighlightSlider", -50, 50},
+         "ColorParameterHighlightSlider", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax},
         {"IDS_MAIN_CORRECTION_SHADOW", "shadow", "shadowSlider", "shadowTextField",
-         "ColorParameterShadowSlider", -50, 50},
+         "ColorParameterShadowSlider", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax},
     };
     int row = 0;
     for (const PanelParameter& parameter : kTone) {
@@ -222,11 +225,14 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
         3);
     static constexpr PanelParameter kBalance[] = {
         {"IDS_PATTERNPRINT_COLOR_DIRECTIONC", "colorBalanceC", "colorBalanceCSlider",
-         "colorBalanceCTextField", "ColorParameterColorBalanceCSlider", -50, 50},
+         "colorBalanceCTextField", "ColorParameterColorBalanceCSlider", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax},
         {"IDS_PATTERNPRINT_COLOR_DIRECTIONM", "colorBalanceM", "colorBalanceMSlider",
-         "colorBalanceMTextField", "ColorParameterColorBalanceMSlider", -50, 50},
+         "colorBalanceMTextField", "ColorParameterColorBalanceMSlider", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax},
         {"IDS_PATTERNPRINT_COLOR_DIRECTIONY", "colorBalanceY", "colorBalanceYSlider",
-         "colorBalanceYTextField", "ColorParameterColorBalanceYSlider", -50, 50},
+         "colorBalanceYTextField", "ColorParameterColorBalanceYSlider", ipl::kIplCorrectionMin,
+         ipl::kIplCorrectionMax},
     };
     row = 1;
     for (const PanelParameter& parameter : kBalance) {

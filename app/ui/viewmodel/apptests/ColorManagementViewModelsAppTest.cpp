@@ -137,16 +137,16 @@ protected:
         std::vector<model::ImageID> ids;
         auto model = mainModel();
         EXPECT_EQ(model->getMediator()->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
+                                                      &ids, nullptr);
         }),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         if (ids.size() != 1u) {
             ADD_FAILURE() << "not imported";
             return model::ImageID();
         }
         const auto service = model->getMediator()->serviceContainer()->imageSlotAddService();
-        EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResultSuccess);
+        EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResult::Success);
         return ids.front();
     }
 

@@ -19,6 +19,7 @@
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKToneCurveViewModel.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
                 layout->assignImage(slots.front(), sets.front());
                 layout->setCurrentImageSlotInfoAtIndex(0);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         const auto slot = model->getLayout()->getCurrentLayoutInfo()->getCurrentImageSlotInfo();
         ASSERT_TRUE(slot && slot->hasImage());

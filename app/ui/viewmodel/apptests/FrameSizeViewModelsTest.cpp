@@ -66,14 +66,14 @@ protected:
                                                 files_->writeFile("b.jpg", files_->plainJpeg())};
         const auto mediator = model->getMediator();
         ASSERT_EQ(mediator->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData(paths, nullptr), 1, nullptr, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData(paths, nullptr), 1,
+                                                      nullptr, nullptr);
         }),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         mediator->operateModel([&] {
             model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
             mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_NE(model->getGalleryWrap()->getFrameSetAccessor(), nullptr);
     }

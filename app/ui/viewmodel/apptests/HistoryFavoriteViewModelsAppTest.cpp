@@ -83,7 +83,7 @@ protected:
     void registerFavorite(const std::string& name) {
         const auto operations =
             window->getMediator()->applicationServiceContainer()->favoriteAreaOperationService();
-        ASSERT_EQ(operations->registerCurrentSettingInFavorite(name), MQTResultSuccess);
+        ASSERT_EQ(operations->registerCurrentSettingInFavorite(name), MQTResult::Success);
     }
     // The pop-up's entry of a kind (5 save, 6 edit).
     std::shared_ptr<QMKFavoriteInfoViewModel> popUpEntry(int type) const {

@@ -104,7 +104,7 @@ protected:
         ASSERT_NE(services, nullptr);
         ASSERT_EQ(services->previewOperationService()->importImageFileToCurrentSlot(
                       model::ImportFileData(path, nullptr)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         const auto slot = layout().getCurrentImageSlot();
         ASSERT_NE(slot, nullptr);
         ASSERT_NE(slot->getImageIDSet(), nullptr);
@@ -254,14 +254,14 @@ TEST_F(LayoutAreaViewModelsApp, TheFrameSizeDialogRunsInsideTheCommandThatOpened
                                             files->writeFile("b.jpg", files->plainJpeg())};
     const auto mediator = model->getMediator();
     ASSERT_EQ(mediator->operateModel([&] {
-        return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-            model::ImportFileData(paths, nullptr), 1, nullptr, nullptr));
+        return model->getImageRoot()->importFiles(model::ImportFileData(paths, nullptr), 1, nullptr,
+                                                  nullptr);
     }),
-              MQTResultSuccess);
+              MQTResult::Success);
     mediator->operateModel([&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     const auto frames = panel->getGwFrameSettingsAreaViewModel();
     ASSERT_NE(frames, nullptr);

@@ -59,7 +59,7 @@ protected:
         services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
         ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
                       model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         platform::MainLoop::instance().runPending();
         ASSERT_TRUE(
             platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));

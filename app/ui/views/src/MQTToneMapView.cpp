@@ -1,5 +1,6 @@
 #include "qmk/ui/views/MQTToneMapView.h"
 
+#include "ipl/IplLimits.h"
 #include "qmk/common/PointValue.h"
 #include "qmk/ui/views/MQTToneMapViewDelegate.h"
 
@@ -13,8 +14,8 @@ namespace qmk::ui {
 
 namespace {
 
-constexpr double kToneMapMaxX = 100.0;
-constexpr double kToneMapMaxY = 50.0;
+constexpr double kToneMapMaxX = ipl::kIplMonochromeXMax;
+constexpr double kToneMapMaxY = ipl::kIplCorrectionMax;
 
 } // namespace
 
@@ -123,14 +124,15 @@ QPointF MQTToneMapView::valueForPoint(const QPointF& point) const {
     if (w <= 0 || h <= 0) {
         return {};
     }
-    return correctPoint({point.x() / w * 200.0 - 100.0, point.y() / h * 100.0 - 50.0});
+    return correctPoint({point.x() / w * 2 * kToneMapMaxX - kToneMapMaxX,
+                         point.y() / h * 2 * kToneMapMaxY - kToneMapMaxY});
 }
 
 QPointF MQTToneMapView::pointForValue(const QPointF& value) const {
     const double w = width();
     const double h = height();
-    return {value.x() * w / 200.0 + (w - cursorImage.width()) * 0.5,
-            value.y() * h / 100.0 + (h - cursorImage.height()) * 0.5};
+    return {value.x() * w / (2 * kToneMapMaxX) + (w - cursorImage.width()) * 0.5,
+            value.y() * h / (2 * kToneMapMaxY) + (h - cursorImage.height()) * 0.5};
 }
 
 QRectF MQTToneMapView::markerRect() const {

@@ -30,6 +30,8 @@ public:
     void unlock();
     // True at once when this lock holds the mutex already; false for a null mutex.
     bool tryLock();
+    // Whether this lock holds that mutex now.
+    bool holds(const Mutex& mutex) const { return locked_ && mutex_ == &mutex; }
 
 private:
     Mutex* mutex_;

@@ -138,13 +138,13 @@ struct IplColorCurves {
 };
 
 struct IplMonochromeParams {
-    int16_t monochromeX; // -100..100
-    int16_t monochromeY; // -50..50
+    int16_t monochromeX; // kIplMonochromeXMin..kIplMonochromeXMax (IplLimits.h)
+    int16_t monochromeY; // the correction range (IplLimits.h)
     IplToneCurvePoints toneCurveGray;
-    uint16_t darkerTone;        // 0..4
+    uint16_t darkerTone;        // 0..kIplDarkerToneMax
     int16_t monochromeContrast; // the application's monochrome-contrast identifier
-    int16_t highlight;          // -50..50
-    int16_t shadow;             // -50..50
+    int16_t highlight;          // the correction range (IplLimits.h)
+    int16_t shadow;             // the correction range (IplLimits.h)
 };
 
 // Adjustment modes.
@@ -161,13 +161,13 @@ struct IplColorAdjustmentParam {
         IplColorCurves color;
         IplMonochromeParams monochrome;
     };
-    int16_t colorBalanceC = 0; // -50..50, colour modes
+    int16_t colorBalanceC = 0; // the correction range (IplLimits.h), colour modes
     int16_t colorBalanceM = 0;
     int16_t colorBalanceY = 0;
-    uint16_t darkerTone = 0; // 0..4, colour modes
+    uint16_t darkerTone = 0; // 0..kIplDarkerToneMax, colour modes
     uint32_t adjustmentMode = kIplColorPrint;
-    int16_t contrast = 0;   // -50..50
-    int16_t brightness = 0; // -50..50
+    int16_t contrast = 0;   // the correction range (IplLimits.h)
+    int16_t brightness = 0; // the correction range (IplLimits.h)
     uint32_t imageColorSpace = kIplRGB8;
     uint16_t colorModeId = 0; // the application's colour mode; 3 is monochrome
     uint8_t softProof = 0;

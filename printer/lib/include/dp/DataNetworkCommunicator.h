@@ -24,9 +24,6 @@ struct DpNetworkChannelInterface;
 
 namespace dp {
 
-inline constexpr Result ResultNoChannelOpen = 100003;
-inline constexpr Result ResultNoChannel = 100004;
-
 // 0 is passed to the plug-in as 1 (command channel), any other value as 2.
 enum tagDataComInterfaceType : std::int32_t {
     DataComInterfaceCommand = 0,

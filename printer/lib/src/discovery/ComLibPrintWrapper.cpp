@@ -19,7 +19,6 @@ namespace {
 
 constexpr char kPrintPlugInFile[] = "qzwbclPrint.plugin";
 constexpr char kStatusFileName[] = "PrintStatus.xml";
-constexpr Result kKeepMoveFailed = 3003;
 
 using RawFunction = std::uint32_t (*)(const _tagPipsConfig*, const char*);
 
@@ -140,7 +139,7 @@ Result ComLibPrintWrapper::fetchStatus(const PrinterInfo& printerInfo,
     if (result == ResultSuccess) {
         result = readStatus(file, status);
         if (result == ResultSuccess && !keepPath.empty() && !moveReplacing(file, keepPath)) {
-            result = kKeepMoveFailed;
+            result = ResultKeepMoveFailed;
         }
     }
     removeFolder(folder);

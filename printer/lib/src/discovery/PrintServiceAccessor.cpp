@@ -28,7 +28,6 @@ using internal::WorkFolderLock;
 namespace {
 
 constexpr char kWorkFolderName[] = "PrintServiceAccessor";
-constexpr Result kNoInputBinStates = 10;
 
 } // namespace
 
@@ -123,7 +122,7 @@ Result PrintServiceAccessor::receiveFromStatus(const CommunicationOption& option
         *status = fetched;
     }
     if (needsInputBinStates && !fetched.inputBinStatuses.exists) {
-        return kNoInputBinStates;
+        return ResultNoData;
     }
     PrintCapabilityInfo capability;
     if (needsCapability) {

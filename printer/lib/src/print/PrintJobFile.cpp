@@ -22,7 +22,7 @@ Result PrintJobFile::PrintJobInfoFile::read(PrintJobInfo& info) {
         return ResultJobFileUnreadable;
     }
     if (!owner_.manager()->getPrintJobInfo(info)) {
-        return ResultNoJobRecord;
+        return ResultNoData;
     }
     return ResultSuccess;
 }

@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -399,6 +400,10 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
     std::int32_t linesStored = 0;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const BandSizeInfo& band = bands[i];
+        assert(band.bandRect_px.x >= 0 && band.bandRect_px.y >= 0 &&
+               band.bandRect_px.x + band.bandRect_px.width <= canvas_px.width() &&
+               band.bandRect_px.y + band.bandRect_px.height <= canvas_px.height() &&
+               "a band lies inside its page's canvas");
         std::unique_ptr<Context> context = ContextCreator::createBitmapContext(
             band.bandRect_px, band.bandRect_gunit, canvas_px, canvas_gunit, bits);
         // A band without pixel memory is not handed to the application.
@@ -415,6 +420,9 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
         const geometry::Rect<int> rect{band.targetRect_px.x - band.bandRect_px.x,
                                        band.targetRect_px.y - band.bandRect_px.y,
                                        band.targetRect_px.width, band.targetRect_px.height};
+        assert(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= band.bandRect_px.width &&
+               rect.y + rect.height <= band.bandRect_px.height &&
+               "the printed part of a band lies inside the band");
         PrintBuffer block{};
         std::uint32_t size = 0;
         result = ContextRasterizer::createBitmap(*context, rect, bits, &block, &size);

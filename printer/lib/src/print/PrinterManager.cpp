@@ -15,9 +15,6 @@ namespace dp::print {
 
 namespace {
 
-// No configuration, or none could be made.
-constexpr Result kNoConfiguration = 100005;
-
 double ratioOf(const geometry::Size<unsigned int>& size) {
     return size.height() == 0
                ? 0.0
@@ -124,7 +121,7 @@ std::shared_ptr<PrintSettingManager> PrinterManager::currentPrinter() {
 
 Result PrinterManager::resetCurrentPrinterConfig(bool* changed, bool* allDefault) {
     if (currentIndex_ < 0) {
-        return kNoConfiguration;
+        return ResultOperationFailed;
     }
     const auto oldCurrent = current_;
     const auto oldPrevious = previous_;
@@ -133,7 +130,7 @@ Result PrinterManager::resetCurrentPrinterConfig(bool* changed, bool* allDefault
     if (!made) {
         current_ = oldCurrent;
         previous_ = oldPrevious;
-        return kNoConfiguration;
+        return ResultOperationFailed;
     }
     if (changed != nullptr) {
         *changed = !oldCurrent || !made->compareAllPrintSettingCurrentValues(*oldCurrent);
@@ -175,13 +172,13 @@ Result PrinterManager::validatePrintSettings(unsigned int index, const AllPrintS
     }
     const auto fresh = createPrinterConfig(index, nullptr);
     if (!fresh) {
-        return kNoConfiguration;
+        return ResultOperationFailed;
     }
     return fresh->setSettings(settings, continueOnRefusal);
 }
 
 Result PrinterManager::setPrintSettings(const AllPrintSetting& settings, bool continueOnRefusal) {
-    return current_ ? current_->setSettings(settings, continueOnRefusal) : kNoConfiguration;
+    return current_ ? current_->setSettings(settings, continueOnRefusal) : ResultOperationFailed;
 }
 
 void PrinterManager::initializeAllSettings() {
@@ -193,7 +190,7 @@ void PrinterManager::initializeAllSettings() {
 Result PrinterManager::initializeAllSettings(const AllPrintSetting& settings,
                                              bool continueOnRefusal) {
     if (!current_) {
-        return kNoConfiguration;
+        return ResultOperationFailed;
     }
     current_->initializeAllSettings(nullptr);
     return current_->setSettings(settings, continueOnRefusal);
@@ -202,7 +199,7 @@ Result PrinterManager::initializeAllSettings(const AllPrintSetting& settings,
 Result PrinterManager::setPaperSettings(const std::string& media, const std::string& inputBin,
                                         RollMediaWidth rollMediaWidth) {
     return current_ ? current_->setPaperSettings(media, inputBin, rollMediaWidth)
-                    : kNoConfiguration;
+                    : ResultOperationFailed;
 }
 
 // The single settings go to the configuration as they are.

@@ -219,12 +219,12 @@ Result PrintSettingManager::setPaperSettings(const std::string& mediaId,
                                              const std::string& inputBinId, RollMediaWidth width) {
     impl->printerSpec->updateCustomRollPaperWidthList(inputBinId);
     if (!setMedia(mediaId) || !setInputBin(inputBinId)) {
-        return ResultValueRefused;
+        return ResultOperationFailed;
     }
     if (!impl->rollMediaWidth.canSetCurrentValue(width)) {
         return ResultSuccess;
     }
-    return setRollMediaWidth(width) ? ResultSuccess : ResultValueRefused;
+    return setRollMediaWidth(width) ? ResultSuccess : ResultOperationFailed;
 }
 
 Result PrintSettingManager::setSettings(const AllPrintSetting& all, bool continueOnRefusal) {
@@ -246,7 +246,7 @@ Result PrintSettingManager::setSettings(const AllPrintSetting& all, bool continu
         impl->printQuality.setUseFinestQuality(true);
         updateByPriority(ID::PrintQuality);
     }
-    return stopped ? ResultValueRefused : result;
+    return stopped ? ResultOperationFailed : result;
 }
 
 bool PrintSettingManager::compareAllPrintSettingCurrentValues(

@@ -198,7 +198,7 @@ TEST(CRPMediator, AnImportIntoTheRootItObservesTakesTheCurrentChoice) {
     m.images.root->setObserver(m.mediator.get());
     ASSERT_EQ(m.images.root->importFiles(ImportFileData({m.images.jpeg("new.jpg")}, nullptr), 0,
                                          nullptr, nullptr),
-              0);
+              MQTResult::Success);
     m.images.root->setObserver(nullptr);
     const auto images = m.images.root->getMasterImages();
     ASSERT_EQ(images.size(), 4u);

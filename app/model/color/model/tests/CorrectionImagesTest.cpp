@@ -62,7 +62,7 @@ struct CorrectionImagesFixture : ::testing::Test, RecipeModels {
             images.root->importFiles(
                 ImportFileData({images.jpeg("kept.jpg"), images.jpeg("vanishing.jpg")}, nullptr), 0,
                 nullptr, nullptr),
-            0);
+            MQTResult::Success);
         kept = *images.root->getMasterImages()[0]->getId();
         vanishing = *images.root->getMasterImages()[1]->getId();
         // Described at import, its pixels can no longer be loaded.

@@ -88,12 +88,12 @@ void performList(XmlFormatter& f, GWFrameSizeListData& data) {
 MQTResult load(const std::string& path, const GWFrameSizeFile::SizeRange& range,
                GWFrameSizeListData& out) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         const auto document = XmlDocument::create(path);
         if (!document) {
-            return MQTResultFileUnreadable;
+            return MQTResult::FileUnreadable;
         }
         GWFrameSizeListData read;
         auto f = XmlFormatter::getReadFormatter(document);
@@ -101,16 +101,16 @@ MQTResult load(const std::string& path, const GWFrameSizeFile::SizeRange& range,
         read.removeDuplicateFileInfos(range.minWidth, range.maxWidth, range.minHeight,
                                       range.maxHeight);
         out = std::move(read);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     } catch (const std::exception&) {
-        return MQTResultFileUnreadable;
+        return MQTResult::FileUnreadable;
     }
 }
 
 MQTResult loadAny(const std::string& path, const GWFrameSizeFile::SizeRange& range,
                   GWFrameSizeListData& out) {
-    return load(path, range, out) == MQTResultSuccess ? MQTResultSuccess
-                                                      : MQTResultFrameSizeFileUnusable;
+    return load(path, range, out) == MQTResult::Success ? MQTResult::Success
+                                                        : MQTResult::FrameSizeFileUnusable;
 }
 
 } // namespace
@@ -130,7 +130,7 @@ MQTResult GWFrameSizeFile::loadFromCustomFrameSizeListFile(const std::string& pa
 MQTResult GWFrameSizeFile::saveToCustomFrameSizeListFile(const std::string& path,
                                                          const GWFrameSizeListData& data) {
     if (path.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     try {
         GWFrameSizeListData copy;
@@ -139,9 +139,9 @@ MQTResult GWFrameSizeFile::saveToCustomFrameSizeListFile(const std::string& path
         auto f = XmlFormatter::getWriteFormatter();
         performList(f, copy);
         const auto document = f.getDocument();
-        return document && document->saveToFile(path) ? MQTResultSuccess : MQTResultDiskWrite;
+        return document && document->saveToFile(path) ? MQTResult::Success : MQTResult::DiskWrite;
     } catch (const std::exception&) {
-        return MQTResultDiskWrite;
+        return MQTResult::DiskWrite;
     }
 }
 

@@ -25,12 +25,12 @@ void performSplit(XmlFormatter& f, GWImageSplitData& data, const std::string& na
 MQTResult GWImageSplitFile::loadFromPresetImageSplitListFile(const std::string& path,
                                                              GWImageSplitListData& out) {
     if (path.empty()) {
-        return MQTResultImageSplitFileUnusable;
+        return MQTResult::ImageSplitFileUnusable;
     }
     try {
         const auto document = common::XmlDocument::create(path);
         if (!document) {
-            return MQTResultImageSplitFileUnusable;
+            return MQTResult::ImageSplitFileUnusable;
         }
         GWImageSplitListData read;
         auto f = XmlFormatter::getReadFormatter(document);
@@ -42,9 +42,9 @@ MQTResult GWImageSplitFile::loadFromPresetImageSplitListFile(const std::string& 
         f.endNest();
         read.removeDuplicateFileInfos();
         out = std::move(read);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     } catch (const std::exception&) {
-        return MQTResultImageSplitFileUnusable;
+        return MQTResult::ImageSplitFileUnusable;
     }
 }
 

@@ -41,7 +41,7 @@ MQTResult GWFoldingAmount::serializeFavorite(favorite::FavoriteInfoData& data) c
     record.isUsing = getIsUsing();
     const auto length = getLength_100mm();
     record.length = length ? length->getValue() : Length100mm().getValue();
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

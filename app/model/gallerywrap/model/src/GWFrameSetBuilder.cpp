@@ -10,7 +10,7 @@ GWFrameSetBuilder::Outcome GWFrameSetBuilder::rebuild(GWFrameSetting& setting, G
                                                       bool force) {
     Outcome outcome;
     outcome.result = setting.updateIsEnabledBasedOnImageSize(imageSize, force);
-    if (outcome.result == MQTResultImageSizeFrameNotAllowed && !force) {
+    if (outcome.result == MQTResult::ImageSizeFrameNotAllowed && !force) {
         return outcome;
     }
     const GWFrameSizeCalculator calculator(setting);

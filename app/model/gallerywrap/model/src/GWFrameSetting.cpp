@@ -89,7 +89,7 @@ MQTResult GWFrameSetting::serializeFavorite(favorite::FavoriteInfoData& data) co
     getFrameThickness()->serializeFavorite(data);
     getFoldingAmount()->serializeFavorite(data);
     getFrameSideEffect()->serializeFavorite(data);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 bool GWFrameSetting::deserializeFavorite(const favorite::FavoriteInfoData& data) {

@@ -91,7 +91,7 @@ MQTResult GWFrameSideEffect::serializeFavorite(favorite::FavoriteInfoData& data)
         record.type = static_cast<int32_t>(current->getType());
         record.name = current->getName();
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

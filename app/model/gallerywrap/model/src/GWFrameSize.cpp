@@ -71,7 +71,7 @@ void GWFrameSize::initializeCustomFrameSizes() {
     GWFrameSizeInfoList custom;
     const MQTResult result = GWFrameSizeSerializer::loadFromCustomFrameSizeListFile(
         path, customFrameSizeRanges_100mm(), custom);
-    customFileRejected_ = result != MQTResultSuccess && !path.empty() && fileExists(path);
+    customFileRejected_ = result != MQTResult::Success && !path.empty() && fileExists(path);
     setCustomFrameSizes(std::move(custom));
 }
 
@@ -123,9 +123,9 @@ MQTResult GWFrameSize::updateIsEnabledBasedOnImageSize(bool enabled, bool force)
         if (force) {
             selectDefaultFrameSize();
         }
-        return MQTResultImageSizeFrameNotAllowed;
+        return MQTResult::ImageSizeFrameNotAllowed;
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 void GWFrameSize::updateCurrentBasedOnImageSize(const Size& imageBasedSize) {
@@ -184,7 +184,7 @@ MQTResult GWFrameSize::serializeFavorite(favorite::FavoriteInfoData& data) const
         record.size.height = current->height();
         record.isCustom = current->getIsCustom();
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 bool GWFrameSize::deserializeFavorite(const favorite::FavoriteInfoData& data) {

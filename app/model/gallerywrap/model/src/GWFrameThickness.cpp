@@ -79,7 +79,7 @@ MQTResult GWFrameThickness::serializeFavorite(favorite::FavoriteInfoData& data) 
         record.thickness = thickness ? thickness->getValue() : 0;
         record.isCustom = current->getIsCustom();
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

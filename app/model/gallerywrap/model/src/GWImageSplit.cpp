@@ -45,7 +45,7 @@ MQTResult GWImageSplit::serializeFavorite(favorite::FavoriteInfoData& data) cons
         record.type = current->getType();
         record.name = current->getName();
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 bool GWImageSplit::deserializeFavorite(const favorite::FavoriteInfoData& data) {

@@ -40,7 +40,8 @@ uint32_t GalleryWrap::totalPageCount() const {
 
 MQTResult GalleryWrap::prepareMakeFrameSet(const Size* imageSize, bool force) {
     auto setting = getFrameSetting();
-    return setting ? setting->updateIsEnabledBasedOnImageSize(imageSize, force) : MQTResultSuccess;
+    return setting ? setting->updateIsEnabledBasedOnImageSize(imageSize, force)
+                   : MQTResult::Success;
 }
 
 bool GalleryWrap::isGalleryWrapCategory() const {
@@ -56,7 +57,7 @@ TypeID GalleryWrap::layoutCategoryType() const {
 MQTResult GalleryWrap::makeFrameSet(const Size* imageSize, bool force) {
     auto setting = getFrameSetting();
     if (!setting) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const auto outcome = GWFrameSetBuilder::rebuild(*setting, nullptr, imageSize, false, force);
     if (outcome.created) {
@@ -154,11 +155,11 @@ void GalleryWrap::changeCurrentFrame(int32_t frameNo) {
 template <class Change>
 MQTResult GalleryWrap::changeFrameSetting(Change change, bool keepCurrentFrame, bool force) {
     if (restoring_) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     auto setting = getFrameSetting();
     if (!setting) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     change(*setting);
     const Size size = currentImageSize_100mm();
@@ -186,20 +187,20 @@ std::string GalleryWrap::generateCustomFrameSizeId() {
 
 MQTResult GalleryWrap::updateCustomFrameSizes(const GWFrameSizeInfoList& sizes) {
     if (restoring_) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     auto setting = getFrameSetting();
     auto frameSizes = setting ? setting->getFrameSize() : nullptr;
     if (!frameSizes) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const auto before = frameSizes->getCurrentFrameSize();
     const MQTResult result = frameSizes->updateCustomFrameSizes(sizes);
-    if (result != MQTResultSuccess) {
+    if (result != MQTResult::Success) {
         return result;
     }
     if (frameSizes->getCurrentFrameSize() == before) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const Size size = currentImageSize_100mm();
     return updateFrameSetByChangeFrameSetting(&size, true, true);
@@ -217,13 +218,13 @@ GalleryWrap::changeCurrentFrameThickness(const std::shared_ptr<GWFrameThicknessI
 
 MQTResult GalleryWrap::changeCurrentFrameThickness(int32_t thickness_100mm) {
     if (restoring_) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     auto setting = getFrameSetting();
     const GWFrameThicknessInfo* current =
         setting ? setting->getCurrentFrameThicknessInfo() : nullptr;
     if (!current || !current->getIsCustom()) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     return changeFrameSetting(
         [&](GWFrameSetting& s) { s.setCurrentFrameThickness(thickness_100mm); }, true, true);
@@ -252,7 +253,7 @@ MQTResult GalleryWrap::changeHasFoldLine(bool hasFoldLine) {
 
 MQTResult GalleryWrap::changePreviewType(GWPreviewType type) {
     setCurrentPreviewType(type);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult GalleryWrap::setDefaultFrameSettings() {
@@ -292,9 +293,9 @@ void GalleryWrap::onCurrentPreviewTypeIDChanged() {
 
 // ---- favourites -----------------------------------------------------------------
 
-int GalleryWrap::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+MQTResult GalleryWrap::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
     auto setting = getFrameSetting();
-    return setting ? setting->serializeFavorite(data) : MQTResultSuccess;
+    return setting ? setting->serializeFavorite(data) : MQTResult::Success;
 }
 
 void GalleryWrap::deserializeToDefault() {
@@ -305,16 +306,16 @@ void GalleryWrap::deserializeToDefault() {
     }
 }
 
-int GalleryWrap::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
+MQTResult GalleryWrap::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
     if (data.isCollabRelationFavorite() || layoutCategoryType() != kCategoryGalleryWrap) {
         deserializeToDefault();
         stop();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     if (!data.galleryWrap.isValid()) {
         deserializeToDefault();
         stop();
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     synchronizeWithPrintSetting();
     setCurrentPreviewType(kGWWholePreview);
@@ -322,8 +323,9 @@ int GalleryWrap::deserializeFavorite(const favorite::FavoriteInfoData& data, con
     const bool applied = setting && setting->deserializeFavorite(data);
     const Size size = currentImageSize_100mm();
     const MQTResult rebuilt = updateFrameSetByChangeFrameSetting(&size, true, true);
-    return applied && rebuilt != MQTResultImageSizeFrameNotAllowed ? MQTResultSuccess
-                                                                   : MQTResultFavoriteSubstituted;
+    return applied && rebuilt != MQTResult::ImageSizeFrameNotAllowed
+               ? MQTResult::Success
+               : MQTResult::FavoriteSubstituted;
 }
 
 // ---- reading --------------------------------------------------------------------

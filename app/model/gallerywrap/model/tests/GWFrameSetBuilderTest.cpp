@@ -14,7 +14,7 @@ using GWFrameSetBuilding = testing::RealFrameSettingTree;
 
 TEST_F(GWFrameSetBuilding, ANewFrameSetStartsAtItsFirstFrameAndSetsTheActualSize) {
     const auto outcome = GWFrameSetBuilder::rebuild(*setting_, nullptr, nullptr, true, true);
-    EXPECT_EQ(outcome.result, MQTResultSuccess);
+    EXPECT_EQ(outcome.result, MQTResult::Success);
     ASSERT_TRUE(outcome.created);
     EXPECT_EQ(outcome.created->getFrameCount(), 1u);
     ASSERT_TRUE(outcome.currentFrameNo);
@@ -48,12 +48,12 @@ TEST_F(GWFrameSetBuilding, AnUnusableImageSizeFrameSizeBuildsNothingUnlessForced
     setting_->setCurrentImageSplit(splitOf(2, 1));
 
     const auto refused = GWFrameSetBuilder::rebuild(*setting_, nullptr, nullptr, false, false);
-    EXPECT_EQ(refused.result, MQTResultImageSizeFrameNotAllowed);
+    EXPECT_EQ(refused.result, MQTResult::ImageSizeFrameNotAllowed);
     EXPECT_FALSE(refused.created);
     EXPECT_FALSE(refused.currentFrameNo);
 
     const auto forced = GWFrameSetBuilder::rebuild(*setting_, nullptr, nullptr, false, true);
-    EXPECT_EQ(forced.result, MQTResultImageSizeFrameNotAllowed);
+    EXPECT_EQ(forced.result, MQTResult::ImageSizeFrameNotAllowed);
     ASSERT_TRUE(forced.created);
     EXPECT_EQ(forced.created->getFrameCount(), 2u);
     EXPECT_EQ(setting_->currentFrameSize()->getId(), "PRESET_8x10");

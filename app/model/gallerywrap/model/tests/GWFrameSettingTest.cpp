@@ -72,7 +72,7 @@ TEST_F(GWFrameSettingModel, TheImageSizeFrameSizeFitsOnlyUnsplitImagesWithinTheR
     setting_->setCurrentFrameSize(setting_->getFrameSize()->getPresetFrameSizes().front());
     setting_->setCurrentImageSplit(splitOf(2, 1));
     EXPECT_EQ(setting_->updateIsEnabledBasedOnImageSize(nullptr, true),
-              MQTResultImageSizeFrameNotAllowed);
+              MQTResult::ImageSizeFrameNotAllowed);
     EXPECT_EQ(setting_->currentFrameSize()->getId(), "PRESET_8x10");
 }
 
@@ -92,7 +92,7 @@ TEST_F(GWFrameSettingModel, DefaultsFavouritesAndTheActualFrameSize) {
     // The presentation names the thicknesses; a nameless one is not restored.
     setting_->getFrameThickness()->getFrameThicknesses()[0]->setDisplayName("Thin");
     favorite::FavoriteInfoData data;
-    EXPECT_EQ(setting_->serializeFavorite(data), MQTResultSuccess);
+    EXPECT_EQ(setting_->serializeFavorite(data), MQTResult::Success);
     setting_->setDefault();
     EXPECT_TRUE(setting_->deserializeFavorite(data));
     EXPECT_EQ(setting_->getCurrentImageSplitCount(), 4);

@@ -33,7 +33,7 @@ protected:
         testing::UserDataTree::TearDown();
     }
     std::shared_ptr<GWFrameSize> started() {
-        EXPECT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+        EXPECT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
         auto model = GWFrameSize::create();
         model->initializeAtStartup();
         model->setDefault();
@@ -73,26 +73,26 @@ TEST_F(GWFrameSizeModel, TheImageSizeEntryWhenItMayNoLongerBeChosen) {
         model->updateCurrentBasedOnImageSize(Size(25000, 30000));
         EXPECT_EQ(imageSize->width(), 25000);
         EXPECT_EQ(model->updateIsEnabledBasedOnImageSize(false, force),
-                  MQTResultImageSizeFrameNotAllowed);
+                  MQTResult::ImageSizeFrameNotAllowed);
         EXPECT_EQ(model->getCurrentFrameSize() == imageSize, !force) << force;
         for (const auto& info : model->getFrameSizes()) {
             EXPECT_FALSE(info->isBasedOnImageSize());
         }
     }
-    EXPECT_EQ(model->updateIsEnabledBasedOnImageSize(false, true), MQTResultSuccess);
+    EXPECT_EQ(model->updateIsEnabledBasedOnImageSize(false, true), MQTResult::Success);
 }
 
 TEST_F(GWFrameSizeModel, ReplacingCustomSizesKeepsTheCurrentObjectWhileItsIdRemains) {
     const auto model = started();
     const auto first = customSize("c1", "Mine");
-    ASSERT_EQ(model->updateCustomFrameSizes({first}), MQTResultSuccess);
+    ASSERT_EQ(model->updateCustomFrameSizes({first}), MQTResult::Success);
     model->setCurrentFrameSize(first);
     const auto renamed = customSize("c1", "Mine, renamed");
     EXPECT_EQ(model->updateCustomFrameSizes({renamed, customSize("c2", "Other")}),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(model->getCurrentFrameSize(), first);
     EXPECT_EQ(model->getFrameSizes().front(), renamed);
-    EXPECT_EQ(model->updateCustomFrameSizes({customSize("c2", "Other")}), MQTResultSuccess);
+    EXPECT_EQ(model->updateCustomFrameSizes({customSize("c2", "Other")}), MQTResult::Success);
     EXPECT_EQ(model->getCurrentFrameSize()->getId(), "PRESET_8x10");
 
     auto again = GWFrameSize::create();
@@ -107,7 +107,7 @@ TEST_F(GWFrameSizeModel, ARejectedCustomFileIsKeptAsideBeforeTheNextSave) {
     writeText(path, broken);
     const auto model = started();
     EXPECT_TRUE(model->getCustomFrameSizes().empty());
-    ASSERT_EQ(model->updateCustomFrameSizes({customSize("c2", "New")}), MQTResultSuccess);
+    ASSERT_EQ(model->updateCustomFrameSizes({customSize("c2", "New")}), MQTResult::Success);
     int keptAside = 0;
     for (const auto& name : namesIn(UserDataPath::getGWCustomFrameSizeDirPath())) {
         if (name.rfind("CustomFrameSize.xml.unreadable-", 0) == 0) {
@@ -117,7 +117,7 @@ TEST_F(GWFrameSizeModel, ARejectedCustomFileIsKeptAsideBeforeTheNextSave) {
     }
     EXPECT_EQ(keptAside, 1);
     // A second save has nothing more to keep aside.
-    ASSERT_EQ(model->updateCustomFrameSizes({customSize("c3", "Newer")}), MQTResultSuccess);
+    ASSERT_EQ(model->updateCustomFrameSizes({customSize("c3", "Newer")}), MQTResult::Success);
     EXPECT_EQ(namesIn(UserDataPath::getGWCustomFrameSizeDirPath()).size(), 2u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(GWFrameSizeModel, FavouritesRestoreTheirSizeOrFallBackToTheDefault) {
     model->updateCustomFrameSizes({mine});
     favorite::FavoriteInfoData data;
     model->setCurrentFrameSize(mine);
-    EXPECT_EQ(model->serializeFavorite(data), MQTResultSuccess);
+    EXPECT_EQ(model->serializeFavorite(data), MQTResult::Success);
     model->setDefault();
     EXPECT_TRUE(model->deserializeFavorite(data));
     EXPECT_EQ(model->getCurrentFrameSize(), mine);

@@ -72,7 +72,7 @@ TEST(GWFrameThickness, FavouritesRestoreTheCustomValueOrTheDefaults) {
 
     const auto empty = GWFrameThickness::create();
     record = {1, "Kept", 123, false};
-    EXPECT_EQ(empty->serializeFavorite(data), MQTResultSuccess);
+    EXPECT_EQ(empty->serializeFavorite(data), MQTResult::Success);
     EXPECT_EQ(record.name, "Kept");
     EXPECT_EQ(record.thickness, 123);
 }

@@ -8,7 +8,7 @@ namespace qmk::model {
 namespace {
 
 TEST(GWImageSplit, TakesTheShippedSplitsOnceAndRestoresFavouritesByKind) {
-    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
+    ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
     const auto model = GWImageSplit::create();
     model->initializeAtStartup();
     const auto splits = model->getImageSplits();
@@ -19,7 +19,7 @@ TEST(GWImageSplit, TakesTheShippedSplitsOnceAndRestoresFavouritesByKind) {
     EXPECT_TRUE(later->getImageSplits().empty());
 
     favorite::FavoriteInfoData data;
-    EXPECT_EQ(model->serializeFavorite(data), MQTResultSuccess);
+    EXPECT_EQ(model->serializeFavorite(data), MQTResult::Success);
     EXPECT_TRUE(data.galleryWrap.frameSetting.currentImageSplit.name.empty());
 
     model->setDefault();

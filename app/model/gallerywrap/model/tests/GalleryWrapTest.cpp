@@ -30,8 +30,8 @@ class GalleryWrapModel : public testing::UserDataTree {
 protected:
     void SetUp() override {
         testing::UserDataTree::SetUp();
-        ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-        ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+        ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
+        ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
         printerMarks_->setRegistrationMarks(RegistrationMarks::create());
         wrap_->initializeAtStartup(category_, printSetting_, printerMarks_, layoutSetting_);
         wrap_->getFrameSetting()->setDefault();
@@ -52,8 +52,8 @@ protected:
     }
     // Starts the mode with a 1 x 3 split and the image assigned.
     std::shared_ptr<GWImageInfo> startWithThreeFrames() {
-        EXPECT_EQ(wrap_->start(), MQTResultSuccess);
-        EXPECT_EQ(wrap_->changeCurrentImageSplit(splitOf(1, 3), true), MQTResultSuccess);
+        EXPECT_EQ(wrap_->start(), MQTResult::Success);
+        EXPECT_EQ(wrap_->changeCurrentImageSplit(splitOf(1, 3), true), MQTResult::Success);
         auto image = photo(1);
         image->changeSplitCount(3, false);
         wrap_->assignImageToFrameSet(Size(30000, 20000), image);
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(GalleryWrapModel, StartingWithoutAnImageBuildsFramesFromTheSettingAlone) {
     wrap_->changeCurrentPreviewType(kGWPrintPreview);
-    EXPECT_EQ(wrap_->start(), MQTResultSuccess);
+    EXPECT_EQ(wrap_->start(), MQTResult::Success);
     auto frameSet = wrap_->getFrameSet();
     ASSERT_TRUE(frameSet);
     EXPECT_EQ(wrap_->getFrameSetAccessor(), frameSet.get());
@@ -160,7 +160,7 @@ TEST_F(GalleryWrapModel, EveryChangeWhileAFavouriteIsAppliedAnswersOne) {
         wrap_->setDefaultFrameSettings(),
     };
     for (size_t i = 0; i < std::size(results); ++i) {
-        EXPECT_EQ(results[i], MQTResultNothing) << "change " << i;
+        EXPECT_EQ(results[i], MQTResult::Nothing) << "change " << i;
     }
     EXPECT_EQ(setting->getImageSplit()->getCurrentImageSplit(), split);
     EXPECT_EQ(setting->currentFrameSize(), size);
@@ -172,7 +172,7 @@ TEST_F(GalleryWrapModel, EveryChangeWhileAFavouriteIsAppliedAnswersOne) {
     EXPECT_EQ(wrap_->getFrameSet()->getFrameInfos(), frames);
 
     wrap_->postDeserializeFavorite();
-    EXPECT_EQ(wrap_->changeHasFoldLine(!foldLine), MQTResultSuccess);
+    EXPECT_EQ(wrap_->changeHasFoldLine(!foldLine), MQTResult::Success);
     EXPECT_EQ(setting->hasFoldLine(), !foldLine);
 }
 
@@ -180,14 +180,14 @@ TEST_F(GalleryWrapModel, ACustomThicknessValueChangesOnlyACustomThickness) {
     startWithThreeFrames();
     auto setting = wrap_->getFrameSetting();
     const int32_t before = setting->getCurrentFrameThickness_100mm();
-    EXPECT_EQ(wrap_->changeCurrentFrameThickness(1000), MQTResultSuccess);
+    EXPECT_EQ(wrap_->changeCurrentFrameThickness(1000), MQTResult::Success);
     EXPECT_EQ(setting->getCurrentFrameThickness_100mm(), before);
     for (const auto& thickness : setting->getFrameThickness()->getFrameThicknesses()) {
         if (thickness->getIsCustom()) {
-            EXPECT_EQ(wrap_->changeCurrentFrameThickness(thickness), MQTResultSuccess);
+            EXPECT_EQ(wrap_->changeCurrentFrameThickness(thickness), MQTResult::Success);
         }
     }
-    EXPECT_EQ(wrap_->changeCurrentFrameThickness(1000), MQTResultSuccess);
+    EXPECT_EQ(wrap_->changeCurrentFrameThickness(1000), MQTResult::Success);
     EXPECT_EQ(setting->getCurrentFrameThickness_100mm(), 1000);
 }
 
@@ -195,7 +195,7 @@ TEST_F(GalleryWrapModel, NewCustomSizesThatKeepTheCurrentSizeRebuildNothing) {
     startWithThreeFrames();
     const auto current = wrap_->getFrameSetting()->currentFrameSize();
     const auto frames = wrap_->getFrameSet()->getFrameInfos();
-    EXPECT_EQ(wrap_->updateCustomFrameSizes({}), MQTResultSuccess);
+    EXPECT_EQ(wrap_->updateCustomFrameSizes({}), MQTResult::Success);
     EXPECT_EQ(wrap_->getFrameSetting()->currentFrameSize(), current);
     EXPECT_EQ(wrap_->getFrameSet()->getFrameInfos(), frames);
     EXPECT_TRUE(wrap_->cloneAllCustomFrameSizes().empty());
@@ -246,11 +246,11 @@ TEST_F(GalleryWrapModel, ThePrintSettingGivesThePaperAndTheBorderlessChoice) {
 TEST_F(GalleryWrapModel, AFavouriteOutsideTheCategoryLeavesTheDefaultStateAndAnswersZero) {
     startWithThreeFrames();
     favorite::FavoriteInfoData saved;
-    EXPECT_EQ(wrap_->serializeFavorite(saved, nullptr), MQTResultSuccess);
+    EXPECT_EQ(wrap_->serializeFavorite(saved, nullptr), MQTResult::Success);
     wrap_->changeHasFoldLine(false);
 
     category_.category = kCategoryStandard;
-    EXPECT_EQ(wrap_->deserializeFavorite(saved, nullptr), MQTResultSuccess);
+    EXPECT_EQ(wrap_->deserializeFavorite(saved, nullptr), MQTResult::Success);
     EXPECT_FALSE(wrap_->getFrameSet());
     EXPECT_FALSE(wrap_->getCurrentImageID());
     EXPECT_TRUE(wrap_->getFrameSetting()->hasFoldLine());
@@ -263,17 +263,17 @@ TEST_F(GalleryWrapModel, AFavouriteInTheCategoryRebuildsItsFrames) {
     wrap_->getFrameSetting()->getFrameThickness()->getCurrentFrameThickness()->setDisplayName(
         "Thin");
     favorite::FavoriteInfoData saved;
-    ASSERT_EQ(wrap_->serializeFavorite(saved, nullptr), MQTResultSuccess);
+    ASSERT_EQ(wrap_->serializeFavorite(saved, nullptr), MQTResult::Success);
     wrap_->changeCurrentImageSplit(splitOf(1, 1), true);
     ASSERT_EQ(wrap_->totalPageCount(), 1u);
 
     wrap_->changeCurrentPreviewType(kGWPrintPreview);
-    EXPECT_EQ(wrap_->deserializeFavorite(saved, nullptr), MQTResultSuccess);
+    EXPECT_EQ(wrap_->deserializeFavorite(saved, nullptr), MQTResult::Success);
     EXPECT_EQ(wrap_->totalPageCount(), 3u);
     EXPECT_TRUE(wrap_->isWholePreview());
 
     favorite::FavoriteInfoData invalid;
-    EXPECT_EQ(wrap_->deserializeFavorite(invalid, nullptr), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(wrap_->deserializeFavorite(invalid, nullptr), MQTResult::FavoriteNotApplied);
     EXPECT_FALSE(wrap_->getFrameSet());
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include "UserDataTree.h"
 
@@ -23,8 +24,8 @@ class RealFrameSettingTree : public qmk::testing::UserDataTree {
 protected:
     void SetUp() override {
         qmk::testing::UserDataTree::SetUp();
-        ASSERT_EQ(model::GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-        ASSERT_EQ(model::GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+        ASSERT_EQ(model::GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
+        ASSERT_EQ(model::GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
         printerMarks_->setRegistrationMarks(model::RegistrationMarks::create());
         setting_->initializeAtStartup(category_, printerMarks_);
         setting_->setDefault();

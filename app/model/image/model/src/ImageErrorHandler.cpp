@@ -6,13 +6,6 @@
 
 namespace qmk::model {
 
-namespace {
-
-// A print the user cancelled: nothing failed.
-constexpr MQTResult kPrintCanceled = static_cast<MQTResult>(16);
-
-} // namespace
-
 void ImageErrorHandler::initialize(const std::shared_ptr<IThumbnailImageCountResetter>& mediator,
                                    const std::shared_ptr<IImageRootModifier>& imageRoot) {
     mediator_ = mediator;
@@ -40,7 +33,7 @@ void ImageErrorHandler::createPrintImageErrorOccurred(const ImageID& id) {
 }
 
 void ImageErrorHandler::printErrorOccurred(MQTResult result) {
-    if (result == MQTResultSuccess || result == kPrintCanceled) {
+    if (result == MQTResult::Success || result == MQTResult::Cancel) {
         return;
     }
     resetThumbnailImageCountsIfNeedsAsync();

@@ -104,9 +104,9 @@ bool ImageRoot::setupImages(bool standAlone, bool currentImageOnly) {
 
 // ---- import ----------------------------------------------------------------------------------
 
-int ImageRoot::importFiles(const ImportFileData& files, unsigned itemsPerImage,
-                           std::vector<ImageID>* ids,
-                           std::vector<std::shared_ptr<ImageIDSet>>* sets) {
+MQTResult ImageRoot::importFiles(const ImportFileData& files, unsigned itemsPerImage,
+                                 std::vector<ImageID>* ids,
+                                 std::vector<std::shared_ptr<ImageIDSet>>* sets) {
     return import_.importFiles(files, itemsPerImage, ids, sets);
 }
 
@@ -227,7 +227,7 @@ bool ImageRoot::isMaxCount(const ImageID& id, bool beyond) const {
     return items_.isMaxCount(id, beyond);
 }
 
-int ImageRoot::countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) {
+MQTResult ImageRoot::countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) {
     return items_.countUpImage(id, set);
 }
 
@@ -379,8 +379,8 @@ ImageRotate ImageRoot::rotateAngle(ImageRotate current, RotateOperation operatio
 
 // ---- favourites ------------------------------------------------------------------------------
 
-int ImageRoot::serializeFavorite(favorite::FavoriteInfoData&, Memento*) const {
-    return MQTResultSuccess;
+MQTResult ImageRoot::serializeFavorite(favorite::FavoriteInfoData&, Memento*) const {
+    return MQTResult::Success;
 }
 
 bool ImageRoot::canDeserializeFavorite(const favorite::FavoriteInfoData&) const {
@@ -399,9 +399,9 @@ void ImageRoot::deserializeToDefault() {
     masters_.updateMainImages();
 }
 
-int ImageRoot::deserializeFavorite(const favorite::FavoriteInfoData&, const Memento*) {
+MQTResult ImageRoot::deserializeFavorite(const favorite::FavoriteInfoData&, const Memento*) {
     masters_.updateMainImages();
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 // ---- hooks of the lists ----------------------------------------------------------------------

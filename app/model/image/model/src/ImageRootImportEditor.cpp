@@ -250,19 +250,19 @@ std::shared_ptr<Image> ImageRootImportEditor::createImage(unsigned int sourceInd
     return image;
 }
 
-int ImageRootImportEditor::importFiles(const ImportFileData& files, unsigned itemsPerImage,
-                                       std::vector<ImageID>* ids,
-                                       std::vector<std::shared_ptr<ImageIDSet>>* sets) const {
+MQTResult ImageRootImportEditor::importFiles(const ImportFileData& files, unsigned itemsPerImage,
+                                             std::vector<ImageID>* ids,
+                                             std::vector<std::shared_ptr<ImageIDSet>>* sets) const {
     const auto list = files.getFiles();
     if (list.empty()) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     if (!canAddImageFiles(static_cast<unsigned int>(
             std::min<size_t>(list.size(), std::numeric_limits<unsigned int>::max())))) {
-        return MQTResultTooManyImages;
+        return MQTResult::TooManyImages;
     }
     if (itemsPerImage > ImageRootContext::kMaxCountPerImage) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     auto images = context_.master();
     for (size_t index = 0; index < list.size(); ++index) {
@@ -291,7 +291,7 @@ int ImageRootImportEditor::importFiles(const ImportFileData& files, unsigned ite
             observer_->onImageImportedIntoImageRoot();
         }
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

@@ -24,17 +24,17 @@ bool ImageRootItemEditor::isMaxCount(const ImageID& id, bool beyond) const {
                   : count >= ImageRootContext::kMaxCountPerImage;
 }
 
-int ImageRootItemEditor::countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) {
+MQTResult ImageRootItemEditor::countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) {
     const auto image = context_.findImage(id);
     if (image == nullptr || set == nullptr) {
-        return MQTResultInvalidParameter;
+        return MQTResult::InvalidParameter;
     }
     if (!canCountUpImage(id, 1)) {
-        return MQTResultImageCountLimit;
+        return MQTResult::ImageCountLimit;
     }
     const auto item = image->addImageItem();
     *set = std::make_shared<ImageIDSet>(*image->getId(), item->getImageItemID());
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 bool ImageRootItemEditor::removeImageCount(const ImageID& id, int itemID) {

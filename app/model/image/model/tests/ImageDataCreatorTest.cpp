@@ -107,7 +107,7 @@ struct CreatorFixture : ::testing::Test, RecipeModels {
             images.root->importFiles(
                 ImportFileData({images.jpeg("kept.jpg"), images.jpeg("vanishing.jpg")}, nullptr), 0,
                 nullptr, nullptr),
-            0);
+            MQTResult::Success);
         kept = *images.root->getMasterImages()[0]->getId();
         vanishing = *images.root->getMasterImages()[1]->getId();
         std::filesystem::remove(images.files.path("vanishing.jpg"));
@@ -299,7 +299,7 @@ TEST_F(CreatorFixture, TheRootWorksOverTheApplicationsImageManager) {
     EXPECT_EQ(root->getImageCount(), 0u);
     ASSERT_EQ(root->importFiles(ImportFileData(images.files.path("kept.jpg"), nullptr), 1, nullptr,
                                 nullptr),
-              0);
+              MQTResult::Success);
     ASSERT_EQ(root->getImageCount(), 1u);
     const ImageID id = root->imageID(0);
     ImageDataCreator over(shared.get(), std::make_shared<ImageAdjustSetting>(adjust()), root,

@@ -48,12 +48,12 @@ struct ErrorHandlerFixture : ::testing::Test {
 
 TEST_F(ErrorHandlerFixture, PrintResultsOfSuccessAndCancelNeedNoReset) {
     auto& loop = platform::MainLoop::instance();
-    handler.printErrorOccurred(MQTResultSuccess);
-    handler.printErrorOccurred(static_cast<MQTResult>(16));
+    handler.printErrorOccurred(MQTResult::Success);
+    handler.printErrorOccurred(MQTResult::Cancel);
     EXPECT_EQ(loop.pendingCount(), 0u);
 
     // Any other result posts the reset, also from the main thread.
-    handler.printErrorOccurred(static_cast<MQTResult>(7));
+    handler.printErrorOccurred(MQTResult::DiskFull);
     EXPECT_EQ(resetter->resets, 0);
     loop.runPending();
     EXPECT_EQ(resetter->resets, 1);
@@ -111,7 +111,7 @@ TEST_F(ErrorHandlerFixture, ReportsAfterTheMainModelHasGoneDoNothing) {
     std::atomic<bool> returned{false};
     std::thread worker([&] {
         handler.createThumbnailErrorOccurred(id);
-        handler.printErrorOccurred(static_cast<MQTResult>(3));
+        handler.printErrorOccurred(MQTResult::ImageCountLimit);
         returned = true;
     });
     ASSERT_TRUE(loop.runUntil([&] { return returned.load(); }, 10s));

@@ -40,7 +40,8 @@ TEST(ImageRootImportEditor, AnImportSetsTheMasterListOnceAndThenTellsTheObserver
                                             files.writeFile("b.jpg", files.plainJpeg())};
     std::vector<ImageID> ids;
     std::vector<std::shared_ptr<ImageIDSet>> sets;
-    ASSERT_EQ(editor.importFiles(ImportFileData(paths, nullptr), 2, &ids, &sets), MQTResultSuccess);
+    ASSERT_EQ(editor.importFiles(ImportFileData(paths, nullptr), 2, &ids, &sets),
+              MQTResult::Success);
 
     EXPECT_EQ(lists.masterSets, 1);
     EXPECT_EQ(witness.masterSizes, std::vector<size_t>{3});
@@ -72,14 +73,14 @@ TEST(ImageRootImportEditor, RefusedOrUndescribedImportsSetNothingAndTellNobody) 
     EXPECT_TRUE(editor.canAddImageFiles(1));
     EXPECT_FALSE(editor.canAddImageFiles(2));
     EXPECT_EQ(editor.importFiles(ImportFileData({a, b}, nullptr), 0, nullptr, nullptr),
-              MQTResultTooManyImages);
+              MQTResult::TooManyImages);
     EXPECT_EQ(editor.importFiles(ImportFileData(a, nullptr), 101, nullptr, nullptr),
-              MQTResultInvalidParameter);
+              MQTResult::InvalidParameter);
     // Without an image manager no file can be described: success, nothing
     // added.
     lists.context.imageManager = nullptr;
     std::vector<ImageID> ids;
-    EXPECT_EQ(editor.importFiles(ImportFileData(a, nullptr), 1, &ids, nullptr), MQTResultSuccess);
+    EXPECT_EQ(editor.importFiles(ImportFileData(a, nullptr), 1, &ids, nullptr), MQTResult::Success);
 
     EXPECT_TRUE(ids.empty());
     EXPECT_EQ(lists.master.size(), 99u);
@@ -171,7 +172,7 @@ TEST(ImageRootImportEditor, TheFilesLeftOutAreNotedWithWhy) {
         files.writeFile("huge.jpg", huge),
     };
     const ImportFileData request(paths, nullptr);
-    ASSERT_EQ(editor.importFiles(request, 0, nullptr, nullptr), MQTResultSuccess);
+    ASSERT_EQ(editor.importFiles(request, 0, nullptr, nullptr), MQTResult::Success);
 
     const std::vector<ImportFileData::LeftOutFile> expected = {
         {"notes.jpg", Reason::NotJpegOrTiff}, {"cut_in_scan.jpg", Reason::CannotBeRead},

@@ -42,11 +42,11 @@ TEST(ImageRootItemEditor, ItemsAreCountedEndedAndClearedWithTheirOwnTrims) {
     ImageRootItemEditor items(lists.context);
 
     std::shared_ptr<ImageIDSet> set;
-    ASSERT_EQ(items.countUpImage(id, &set), MQTResultSuccess);
+    ASSERT_EQ(items.countUpImage(id, &set), MQTResult::Success);
     EXPECT_EQ(set->getImageItemID(), 1);
     EXPECT_EQ(items.getImageCount(id), 2);
     EXPECT_EQ(items.getImageItemIDs(id), (std::vector<int>{0, 1}));
-    EXPECT_EQ(items.countUpImage(ImageID(id.getId() + 100, 0), &set), MQTResultInvalidParameter);
+    EXPECT_EQ(items.countUpImage(ImageID(id.getId() + 100, 0), &set), MQTResult::InvalidParameter);
     EXPECT_EQ(items.getImageCount(ImageID(id.getId() + 100, 0)), -1);
 
     const Rect trim(5, 5, 50, 40);
@@ -63,7 +63,7 @@ TEST(ImageRootItemEditor, ItemsAreCountedEndedAndClearedWithTheirOwnTrims) {
     EXPECT_EQ(items.getImageCount(id), 0);
     EXPECT_EQ(other->getCount(), 0);
     // Item numbers go on after a clear.
-    ASSERT_EQ(items.countUpImage(id, &set), MQTResultSuccess);
+    ASSERT_EQ(items.countUpImage(id, &set), MQTResult::Success);
     EXPECT_EQ(set->getImageItemID(), 2);
     EXPECT_EQ(lists.masterSets, 0);
 }

@@ -23,25 +23,25 @@ TEST(ImageRootCounts, AnImageTakesAtMostOneHundredItems) {
     const IImageRootModifier& modifier = *f.root;
     std::shared_ptr<ImageIDSet> set;
     for (int i = 1; i < 99; ++i) {
-        ASSERT_EQ(f.root->countUpImage(id, &set), MQTResultSuccess);
+        ASSERT_EQ(f.root->countUpImage(id, &set), MQTResult::Success);
     }
     ASSERT_EQ(f.root->getImageCount(id), 99);
     EXPECT_TRUE(f.root->canCountUpImage(id, 1));
     EXPECT_FALSE(f.root->canCountUpImage(id, 2));
     EXPECT_FALSE(modifier.isMaxCount(id, false));
 
-    EXPECT_EQ(f.root->countUpImage(id, &set), MQTResultSuccess);
+    EXPECT_EQ(f.root->countUpImage(id, &set), MQTResult::Success);
     EXPECT_EQ(set->getImageID(), id);
     EXPECT_EQ(set->getImageItemID(), 99);
     EXPECT_TRUE(modifier.isMaxCount(id, false));
     EXPECT_FALSE(modifier.isMaxCount(id, true));
-    EXPECT_EQ(f.root->countUpImage(id, &set), MQTResultImageCountLimit);
+    EXPECT_EQ(f.root->countUpImage(id, &set), MQTResult::ImageCountLimit);
     EXPECT_EQ(f.root->getImageCount(id), 100);
 
     // Ending a placement frees its item; numbers are not given again.
     EXPECT_TRUE(f.root->removeImageCount(id, 5));
     EXPECT_FALSE(f.root->removeImageCount(id, 5));
-    EXPECT_EQ(f.root->countUpImage(id, &set), MQTResultSuccess);
+    EXPECT_EQ(f.root->countUpImage(id, &set), MQTResult::Success);
     EXPECT_EQ(set->getImageItemID(), 100);
     f.root->clearAllImageCount();
     EXPECT_EQ(f.root->getImageCount(id), 0);
@@ -63,7 +63,7 @@ TEST(ImageRootCounts, UnknownIdsGetNeutralAnswers) {
     EXPECT_EQ(f.root->getImageCount(unknown), -1);
     EXPECT_FALSE(f.root->isMaxCount(unknown, false));
     EXPECT_FALSE(f.root->canCountUpImage(unknown, 0));
-    EXPECT_EQ(f.root->countUpImage(unknown, &set), MQTResultInvalidParameter);
+    EXPECT_EQ(f.root->countUpImage(unknown, &set), MQTResult::InvalidParameter);
     EXPECT_FALSE(set);
     EXPECT_FALSE(f.root->getImage(unknown));
     EXPECT_FALSE(f.root->imageName(unknown, &name));
@@ -87,7 +87,7 @@ TEST(ImageRootCounts, UnknownIdsGetNeutralAnswers) {
     EXPECT_FALSE(f.root->imageName(known, nullptr));
     EXPECT_FALSE(f.root->imageResolution(known, &h, nullptr));
     EXPECT_FALSE(f.root->imageTrimRect(known, 0, nullptr));
-    EXPECT_EQ(f.root->countUpImage(known, nullptr), MQTResultInvalidParameter);
+    EXPECT_EQ(f.root->countUpImage(known, nullptr), MQTResult::InvalidParameter);
 }
 
 TEST(ImageRootCounts, PositionsOutsideTheListGiveTheUnsetId) {

@@ -110,11 +110,11 @@ TEST(ImageRootImport, ImportsUpToOneHundredImages) {
 
     EXPECT_EQ(
         f.root->importFiles(ImportFileData(f.jpegs("three", 3), nullptr), 0, nullptr, nullptr),
-        MQTResultTooManyImages);
+        MQTResult::TooManyImages);
     EXPECT_EQ(f.root->getImageCount(), 98u);
 
     EXPECT_EQ(f.root->importFiles(ImportFileData(f.jpegs("two", 2), nullptr), 0, nullptr, nullptr),
-              MQTResultSuccess);
+              MQTResult::Success);
     EXPECT_EQ(f.root->getImageCount(), 100u);
     EXPECT_FALSE(f.root->getCanAddImageFile());
     EXPECT_TRUE(f.root->canAddImageFiles(0));
@@ -137,14 +137,14 @@ TEST(ImageRootImport, RefusedRequestsAndFailingFilesChangeNothing) {
     std::vector<std::shared_ptr<ImageIDSet>> sets;
     EXPECT_EQ(
         f.root->importFiles(ImportFileData({folder, broken, missing}, nullptr), 1, &ids, &sets),
-        MQTResultSuccess);
+        MQTResult::Success);
 
     const auto good = f.jpeg("good.jpg");
     EXPECT_EQ(f.root->importFiles(ImportFileData(std::vector<std::string>{}, nullptr), 0, nullptr,
                                   nullptr),
-              MQTResultInvalidParameter);
+              MQTResult::InvalidParameter);
     EXPECT_EQ(f.root->importFiles(ImportFileData(good, nullptr), 101, nullptr, nullptr),
-              MQTResultInvalidParameter);
+              MQTResult::InvalidParameter);
 
     EXPECT_EQ(f.root->getImageCount(), 1u);
     EXPECT_TRUE(ids.empty());
@@ -164,7 +164,7 @@ TEST(ImageRootImport, OneItemPerImageGivesOneIdSetPerImage) {
     ASSERT_EQ(
         f.root->importFiles(ImportFileData({files[0], f.files.path("gone.jpg"), files[1]}, nullptr),
                             1, &ids, &sets),
-        MQTResultSuccess);
+        MQTResult::Success);
 
     const auto images = f.root->getMasterImages();
     ASSERT_EQ(images.size(), 2u);
@@ -210,7 +210,8 @@ TEST(ImageRootImport, ReportsTheFormatPixelSizeResolutionAndColourSpaceOfAFile) 
     std::string untaggedSpace;
     {
         testing::UsageRecorder usage;
-        ASSERT_EQ(f.root->importFiles(ImportFileData(upper, nullptr), 0, nullptr, nullptr), 0);
+        ASSERT_EQ(f.root->importFiles(ImportFileData(upper, nullptr), 0, nullptr, nullptr),
+                  MQTResult::Success);
         EXPECT_EQ(usage.param("Format"), "JPG");
         EXPECT_EQ(usage.param("PixSize"), "4000x6000");
         EXPECT_EQ(usage.param("dpi"), "300");
@@ -223,7 +224,8 @@ TEST(ImageRootImport, ReportsTheFormatPixelSizeResolutionAndColourSpaceOfAFile) 
         testing::UsageRecorder usage;
         const auto tagged = f.files.cjpeg("tagged.jpg", testing::patternPicture(16, 8, 3, 8),
                                           {"-icc", ColorProfileUtils::adobeRGBProfilePath()});
-        ASSERT_EQ(f.root->importFiles(ImportFileData(tagged, nullptr), 0, nullptr, nullptr), 0);
+        ASSERT_EQ(f.root->importFiles(ImportFileData(tagged, nullptr), 0, nullptr, nullptr),
+                  MQTResult::Success);
         EXPECT_EQ(usage.param("Format"), "jpg");
         EXPECT_FALSE(usage.param("ColorSpace").empty());
         EXPECT_NE(usage.param("ColorSpace"), untaggedSpace);
@@ -436,7 +438,8 @@ TEST(ImageRootMainImages, FollowTheFilterAndAnnounceOnlyChanges) {
 
     // Applying a favourite only recomputes them.
     filter->hidden.clear();
-    EXPECT_EQ(f.root->deserializeFavorite(favorite::FavoriteInfoData(), nullptr), 0);
+    EXPECT_EQ(f.root->deserializeFavorite(favorite::FavoriteInfoData(), nullptr),
+              MQTResult::Success);
     EXPECT_EQ(f.root->getMainImages(), all);
 
     // In gallery wrap each main image gets its record and the list is always

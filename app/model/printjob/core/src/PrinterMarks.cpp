@@ -2,10 +2,6 @@
 
 namespace qmk::model {
 
-namespace {
-constexpr int kResultReplaced = 11;
-} // namespace
-
 void PrinterMarks::initializeAtStartup() {
     setIsUsingRegistrationMarks(false);
     if (auto marks = getRegistrationMarks()) {
@@ -13,12 +9,12 @@ void PrinterMarks::initializeAtStartup() {
     }
 }
 
-int PrinterMarks::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
+MQTResult PrinterMarks::serializeFavorite(favorite::FavoriteInfoData& data, Memento*) const {
     data.layout.setting.isUsingRegistrationMarks = getIsUsingRegistrationMarks();
     if (auto marks = getRegistrationMarks()) {
         marks->serializeFavorite(data.layout.setting.registrationMarks);
     }
-    return 0;
+    return MQTResult::Success;
 }
 
 void PrinterMarks::deserializeToDefault() {
@@ -29,22 +25,23 @@ void PrinterMarks::deserializeToDefault() {
     notifyObservers();
 }
 
-int PrinterMarks::deserializeFavorite(const favorite::FavoriteInfoData& data, const Memento*) {
+MQTResult PrinterMarks::deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                            const Memento*) {
     if (data.isCollabRelationFavorite()) {
         deserializeToDefault();
-        return 0;
+        return MQTResult::Success;
     }
     const auto& setting = data.layout.setting;
     if (!setting.registrationMarks.isValid()) {
         deserializeToDefault();
-        return kResultReplaced;
+        return MQTResult::FavoriteSubstituted;
     }
     setIsUsingRegistrationMarks(setting.isUsingRegistrationMarks);
     if (auto marks = getRegistrationMarks()) {
         marks->deserializeFavorite(setting.registrationMarks);
     }
     notifyObservers();
-    return 0;
+    return MQTResult::Success;
 }
 
 } // namespace qmk::model

@@ -106,7 +106,8 @@ TEST(PrinterMarks, RestoringAFavouriteReadsItsMarksOrFallsBackToTheDefaults) {
         printerMarks->getRegistrationMarks()->setOffsetPosition_100mm(300);
         auto observer = std::make_shared<CountingMarksObserver>();
         printerMarks->registerObserver(observer);
-        EXPECT_EQ(printerMarks->deserializeFavorite(recordWith(c.data, true), nullptr), c.result);
+        EXPECT_EQ(codeOf(printerMarks->deserializeFavorite(recordWith(c.data, true), nullptr)),
+                  c.result);
         const auto marks = printerMarks->getRegistrationMarks();
         EXPECT_EQ(printerMarks->getIsUsingRegistrationMarks(), c.on);
         EXPECT_EQ(marks->isUsingCenterMarks(), c.center);
@@ -125,7 +126,7 @@ TEST(PrinterMarks, CollaboratorsFavouriteRestoresTheDefaults) {
     valid.offsetPosition = 0;
     auto record = recordWith(valid, true);
     record.kind = favorite::FavoriteInfoData::TypeCollabRelation;
-    EXPECT_EQ(printerMarks->deserializeFavorite(record, nullptr), 0);
+    EXPECT_EQ(printerMarks->deserializeFavorite(record, nullptr), MQTResult::Success);
     EXPECT_FALSE(printerMarks->getIsUsingRegistrationMarks());
     EXPECT_FALSE(printerMarks->getRegistrationMarks()->isUsingCenterMarks());
 }
@@ -138,7 +139,7 @@ TEST(PrinterMarks, SavingWritesTheStyleValueAndTheInnerCornerPermission) {
         printerMarks->getRegistrationMarks()->setCurrentCornerMarksTypeIndex(index);
         printerMarks->getRegistrationMarks()->setOffsetPosition_100mm(-250);
         favorite::FavoriteInfoData record;
-        EXPECT_EQ(printerMarks->serializeFavorite(record, nullptr), 0);
+        EXPECT_EQ(printerMarks->serializeFavorite(record, nullptr), MQTResult::Success);
         const auto& saved = record.layout.setting;
         EXPECT_TRUE(saved.isUsingRegistrationMarks);
         EXPECT_EQ(saved.registrationMarks.currentCornerMarksType, index);

@@ -37,8 +37,8 @@ protected:
             return;
         }
         GWEffectImageCreator::installSideImageMakers();
-        ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResultSuccess);
-        ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResultSuccess);
+        ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
+        ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
         // Red grows to the right, green downwards: a mirrored side shows.
         photo = importPhoto("wrap", [](int x, int y) {
             return testing::Rgb{30 + x * 200 / 479, 30 + y * 200 / 359, 90};
@@ -51,11 +51,11 @@ protected:
         printerMarks->setRegistrationMarks(RegistrationMarks::create());
         wrap->initializeAtStartup(category, *printSetting, printerMarks, layoutSetting);
         wrap->getFrameSetting()->setDefault();
-        ASSERT_EQ(wrap->start(), MQTResultSuccess);
+        ASSERT_EQ(wrap->start(), MQTResult::Success);
         // Two frames of 3 x 2 in side by side, each a page.
         ASSERT_EQ(wrap->changeCurrentFrameSize(GWFrameSizeInfo::create(
                       GWFrameSizeTypeCustom, "MQT_ROAD", "road", Size100mm(7620, 5080), true)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         std::shared_ptr<GWImageSplitInfo> split;
         for (const auto& s : wrap->getFrameSetting()->getImageSplit()->getImageSplits()) {
             if (s->getNumOfRows() == 1 && s->getNumOfColumns() == 2) {
@@ -63,7 +63,7 @@ protected:
             }
         }
         ASSERT_TRUE(split);
-        ASSERT_EQ(wrap->changeCurrentImageSplit(split, true), MQTResultSuccess);
+        ASSERT_EQ(wrap->changeCurrentImageSplit(split, true), MQTResult::Success);
         images->root->changeSplitCount(2, false);
         const auto size = images->root->originalImageSize_100mm(photo.getImageID());
         ASSERT_TRUE(size);
@@ -134,7 +134,7 @@ TEST_F(GalleryWrapPrintRoad, ATwoFrameSplitPrintsItsFacesWithMirroredSides) {
     }
 
     setPixelThreadCount(1);
-    ASSERT_EQ(printWrap(), MQTResultSuccess);
+    ASSERT_EQ(printWrap(), MQTResult::Success);
     ASSERT_TRUE(completedJobs(1));
     const printeremu::JobRecord job = emulator->record().jobs.back();
     ASSERT_TRUE(job.stream.ok) << job.stream.failure;
@@ -166,7 +166,7 @@ TEST_F(GalleryWrapPrintRoad, ATwoFrameSplitPrintsItsFacesWithMirroredSides) {
 
     // On every core the printer gets the same bytes.
     setPixelThreadCount(0);
-    ASSERT_EQ(printWrap(), MQTResultSuccess);
+    ASSERT_EQ(printWrap(), MQTResult::Success);
     ASSERT_TRUE(completedJobs(2));
     const printeremu::JobRecord again = emulator->record().jobs.back();
     ASSERT_EQ(again.stream.pages.size(), 2u);
@@ -177,7 +177,7 @@ TEST_F(GalleryWrapPrintRoad, ATwoFrameSplitPrintsItsFacesWithMirroredSides) {
 
 TEST_F(GalleryWrapPrintRoad, ACancelWhileThePageDrawsEndsCancelledAndNothingIsSent) {
     renders->gate();
-    EXPECT_EQ(printWrap(true), MQTResultCancel);
+    EXPECT_EQ(printWrap(true), MQTResult::Cancel);
     expectNothingToSend();
 }
 

@@ -85,7 +85,7 @@ TEST_F(LayoutPrintRoad, TwoPagesReachThePrinterAsOneJobWithEachPhotoInItsSlot) {
     EXPECT_EQ(PrinterManagerMarginLevel(*printers).getMarginBorderlessLevel(),
               MarginBorderlessLevel::Level1);
     setPixelThreadCount(1);
-    ASSERT_EQ(printLayout(), MQTResultSuccess);
+    ASSERT_EQ(printLayout(), MQTResult::Success);
     EXPECT_EQ(printers->getMarginBorderlessLevel().currentValue(),
               dp::MarginBorderlessLevel::Small);
     ASSERT_TRUE(completedJobs(1));
@@ -125,13 +125,13 @@ TEST_F(LayoutPrintRoad, TwoPagesReachThePrinterAsOneJobWithEachPhotoInItsSlot) {
     EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.result, 0);
     EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.imageFileName, "red.jpg");
     EXPECT_EQ(favorite->serialized, 1);
-    EXPECT_EQ(errors->printResults, std::vector<MQTResult>{MQTResultSuccess});
+    EXPECT_EQ(errors->printResults, std::vector<MQTResult>{MQTResult::Success});
     EXPECT_EQ(mediator->getTotalPageCount(), 2u);
     EXPECT_EQ(mediator->getCurrentPageNumber(), 2);
 
     // On every core the printer gets the same bytes.
     setPixelThreadCount(0);
-    ASSERT_EQ(printLayout(), MQTResultSuccess);
+    ASSERT_EQ(printLayout(), MQTResult::Success);
     ASSERT_TRUE(completedJobs(2));
     const printeremu::JobRecord again = emulator->record().jobs.back();
     ASSERT_EQ(again.stream.pages.size(), 2u);
@@ -143,8 +143,8 @@ TEST_F(LayoutPrintRoad, TwoPagesReachThePrinterAsOneJobWithEachPhotoInItsSlot) {
 
 TEST_F(LayoutPrintRoad, ACancelWhileThePageDrawsEndsCancelledAndIsRecordedSo) {
     renders->gate();
-    EXPECT_EQ(printLayout(true), MQTResultCancel);
-    EXPECT_EQ(errors->printResults, std::vector<MQTResult>{MQTResultCancel});
+    EXPECT_EQ(printLayout(true), MQTResult::Cancel);
+    EXPECT_EQ(errors->printResults, std::vector<MQTResult>{MQTResult::Cancel});
     const auto entries = history->clonePrintHistories();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->printHistoryInfoData().printHistory.result, 1);
@@ -164,8 +164,8 @@ TEST_F(LayoutPrintRoad, APrinterProfileDeletedBeforeThePrintFailsItAndNothingPri
 
     const auto result = printLayout();
     ASSERT_TRUE(result.has_value());
-    EXPECT_NE(*result, MQTResultSuccess);
-    EXPECT_NE(*result, MQTResultCancel);
+    EXPECT_NE(*result, MQTResult::Success);
+    EXPECT_NE(*result, MQTResult::Cancel);
     EXPECT_EQ(errors->printResults, std::vector<MQTResult>{*result});
     const auto entries = history->clonePrintHistories();
     ASSERT_EQ(entries.size(), 1u);

@@ -220,7 +220,8 @@ protected:
                    "libjpeg-turbo-progs");
         const size_t before = images->root->getMasterImages().size();
         EXPECT_EQ(
-            images->root->importFiles(ImportFileData({jpegPath}, nullptr), 0, nullptr, nullptr), 0);
+            images->root->importFiles(ImportFileData({jpegPath}, nullptr), 0, nullptr, nullptr),
+            MQTResult::Success);
         const auto image = images->root->getMasterImages().at(before);
         return ImageIDSet(*image->getId(), image->addImageItem()->getImageItemID());
     }

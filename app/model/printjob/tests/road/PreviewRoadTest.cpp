@@ -37,7 +37,7 @@ struct PreviewRoad : ::testing::Test, RecipeModels {
                                                      images.root, nullptr, nullptr);
         ASSERT_EQ(images.root->importFiles(ImportFileData({images.jpeg("photo.jpg")}, nullptr), 0,
                                            nullptr, nullptr),
-                  0);
+                  MQTResult::Success);
         const auto image = images.root->getMasterImages().at(0);
         photo = *image->getId();
         // The item a slot shows (the layout adds it when it assigns the image).

@@ -124,7 +124,8 @@ protected:
                                                      images.root, nullptr, nullptr);
         photoPath = gradientJpeg(images);
         ASSERT_EQ(
-            images.root->importFiles(ImportFileData({photoPath}, nullptr), 0, nullptr, nullptr), 0);
+            images.root->importFiles(ImportFileData({photoPath}, nullptr), 0, nullptr, nullptr),
+            MQTResult::Success);
         const auto image = images.root->getMasterImages().at(0);
         photo = *image->getId();
         item = image->addImageItem()->getImageItemID();

@@ -36,7 +36,7 @@ TEST_F(PrintOperationRoad, ABlankPageReachesThePrinterAsOneJob) {
         [&](qmk::MQTResult result) { finished = result; });
     ASSERT_TRUE(
         qmk::platform::MainLoop::instance().runUntil([&] { return finished.has_value(); }, 120s));
-    EXPECT_EQ(*finished, qmk::MQTResultSuccess);
+    EXPECT_EQ(*finished, qmk::MQTResult::Success);
     EXPECT_GE(bands, 1);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(pages.back(), 1);
@@ -72,7 +72,7 @@ TEST_F(PrintOperationRoad, ACancelFromTheMainThreadIsAnsweredAtTheNextBand) {
     print.startPrintAsync(params, nullptr, [&](qmk::MQTResult result) { finished = result; });
     ASSERT_TRUE(
         qmk::platform::MainLoop::instance().runUntil([&] { return finished.has_value(); }, 120s));
-    EXPECT_EQ(*finished, qmk::MQTResultCancel);
+    EXPECT_EQ(*finished, qmk::MQTResult::Cancel);
     EXPECT_EQ(bands, 1);
 }
 

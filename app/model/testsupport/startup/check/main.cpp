@@ -167,10 +167,10 @@ void chooseDriverColorMatching(model::MainModel& mainModel) {
 void previewImage(model::MainModel& mainModel, const std::string& path) {
     std::vector<model::ImageID> ids;
     const MQTResult imported = mainModel.getMediator()->operateModel([&] {
-        return static_cast<MQTResult>(mainModel.getImageRoot()->importFiles(
-            model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+        return mainModel.getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
+                                                     &ids, nullptr);
     });
-    if (imported != MQTResultSuccess || ids.size() != 1) {
+    if (imported != MQTResult::Success || ids.size() != 1) {
         throw CheckFailed("the image " + path + " could not be imported");
     }
     say("image " + path);

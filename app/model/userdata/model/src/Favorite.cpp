@@ -161,7 +161,7 @@ void Favorite::initFavorites() {
     const std::string listPath = UserDataPath::getFavoritesFilePath();
     favorite::FavoritesData data;
     const bool listRead =
-        FavoriteSerializer::loadFromFavoritesFile(listPath, data) == MQTResultSuccess;
+        FavoriteSerializer::loadFromFavoritesFile(listPath, data) == MQTResult::Success;
     if (!listRead && FileSystemUtils::isFileExist(listPath)) {
         // The list may name favourites this run cannot see; its files stay.
         if (std::string kept = platform::AtomicFile::keepAside(listPath); !kept.empty()) {
@@ -274,15 +274,15 @@ void Favorite::changeCurrentToPrinterDefault(bool force) {
 MQTResult Favorite::applyCurrentFavoriteToAllSerializables() {
     const auto current = getCurrentFavorite();
     if (!current) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     if (current->isPrinterDefaultFavorite()) {
         serializables_.deserializeToDefault();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const FavoriteInfoData* data = current->favoriteInfoData();
     if (data == nullptr) {
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
     return serializables_.deserialize(*data, nullptr);
 }
@@ -307,12 +307,12 @@ void Favorite::postProcessingOfInitializeAtStartup() {
 
 MQTResult Favorite::changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName) {
     if (changing_) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     changing_ = true;
     const auto entry = findFavorite(type, fileName);
     const MQTResult result =
-        entry ? setCurrentAfterApplyFavorite(entry) : MQTResultFavoriteNotApplied;
+        entry ? setCurrentAfterApplyFavorite(entry) : MQTResult::FavoriteNotApplied;
     finishCurrentChange(result);
     changing_ = false;
     return result;
@@ -320,10 +320,10 @@ MQTResult Favorite::changeCurrentFavorite(FavoriteTypeID type, const std::string
 
 MQTResult Favorite::setCurrentAfterApplyFavorite(const std::shared_ptr<FavoriteInfo>& favorite) {
     if (favorite == applying_) {
-        return MQTResultSuccess;
+        return MQTResult::Success;
     }
     const MQTResult result = setCurrentAfterDeserializeAllSerializables(*favorite);
-    if (result == MQTResultSuccess || result == MQTResultFavoriteSubstituted) {
+    if (result == MQTResult::Success || result == MQTResult::FavoriteSubstituted) {
         applying_ = favorite;
         setCurrentFavorite(favorite);
     }
@@ -334,19 +334,19 @@ MQTResult Favorite::setCurrentAfterDeserializeAllSerializables(FavoriteInfo& fav
     switch (favorite.getTypeId()) {
     case FavoriteTypePrinterDefault:
         serializables_.deserializeToDefault();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     case FavoriteTypeRegistered:
     case FavoriteTypeCustom:
     case FavoriteTypeRelation: {
         if (!favorite.loadFromFile()) {
-            return MQTResultFavoriteNotApplied;
+            return MQTResult::FavoriteNotApplied;
         }
         const MQTResult result = serializables_.deserialize(*favorite.favoriteInfoData(), nullptr);
         favorite.clearFavoriteInfoData();
         return result;
     }
     default:
-        return MQTResultFavoriteNotApplied;
+        return MQTResult::FavoriteNotApplied;
     }
 }
 
@@ -354,9 +354,9 @@ MQTResult Favorite::setCurrentAfterDeserializeAllSerializables(FavoriteInfo& fav
 // leave the stored one as it was; a failure with nothing applied before
 // falls back to the printer default.
 MQTResult Favorite::finishCurrentChange(MQTResult result) {
-    if (result == MQTResultFavoriteSubstituted) {
+    if (result == MQTResult::FavoriteSubstituted) {
         setCurrentToNewCustom(true);
-    } else if (result != MQTResultSuccess) {
+    } else if (result != MQTResult::Success) {
         if (applying_) {
             return result;
         }
@@ -435,20 +435,20 @@ std::string Favorite::makeNewFavoriteFileName(const FavoriteInfoList& favorites)
 MQTResult Favorite::registerCurrentSetting(const std::string& name) {
     const auto current = getCurrentFavorite();
     if (!current) {
-        return MQTResultNothing;
+        return MQTResult::Nothing;
     }
     const std::string fileName = makeNewFavoriteFileName(getFavorites());
     FavoriteInfoData data(name, fileName, FavoriteInfoData::TypeFavorite);
     data.version = kFavoriteRecordVersion;
-    if (serializables_.serialize(data, nullptr) != MQTResultSuccess) {
-        return MQTResultFavoriteNotApplied;
+    if (serializables_.serialize(data, nullptr) != MQTResult::Success) {
+        return MQTResult::FavoriteNotApplied;
     }
     if (!makeFavoriteDir()) {
-        return MQTResultDiskWrite;
+        return MQTResult::DiskWrite;
     }
     const auto registered = FavoriteInfo::create(FavoriteTypeRegistered, name, fileName, &data);
     if (!registered->saveToFile()) {
-        return MQTResultDiskWrite;
+        return MQTResult::DiskWrite;
     }
     FavoriteInfoList list = getFavorites();
     if (current->isCustomFavorite()) {
@@ -461,7 +461,7 @@ MQTResult Favorite::registerCurrentSetting(const std::string& name) {
     applying_ = registered;
     setFavorites(list);
     setCurrentFavorite(registered);
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 void Favorite::removeFavoriteByTypeAndFileName(FavoriteTypeID type, const std::string& fileName) {
@@ -540,7 +540,7 @@ std::pair<bool, bool> Favorite::updateFavorites(const FavoriteInfoList& favorite
     if (applyData != nullptr) {
         const MQTResult applied = serializables_.deserialize(*applyData, nullptr);
         bool written = false;
-        if (applied == MQTResultSuccess || applied == MQTResultFavoriteSubstituted) {
+        if (applied == MQTResult::Success || applied == MQTResult::FavoriteSubstituted) {
             FavoriteInfoData data = *applyData;
             data.name.clear();
             data.fileName = UserDataPath::getFavoriteCustomFileName();
@@ -624,7 +624,7 @@ bool Favorite::serializeFavorite(const FavoriteInfo* favorite, FavoriteInfoData&
     data.name = favorite->isCustomFavorite() ? std::string() : favorite->getName();
     data.fileName = favorite->getFileName();
     data.kind = FavoriteInfoData::TypeFavorite;
-    return serializables_.serialize(data, memento) == MQTResultSuccess;
+    return serializables_.serialize(data, memento) == MQTResult::Success;
 }
 
 bool Favorite::serializeCurrentFavorite(FavoriteInfoData& data) const {
@@ -659,7 +659,7 @@ void Favorite::applyMemento(const Memento& memento) {
         const auto& info = memento.favoriteInfo();
         if (info && info->favoriteInfoData() != nullptr &&
             serializables_.deserialize(*info->favoriteInfoData(), &memento) ==
-                MQTResultFavoriteSubstituted) {
+                MQTResult::FavoriteSubstituted) {
             setCurrentToNewCustom(true);
         }
         changing_ = false;
@@ -726,7 +726,7 @@ favorite::FavoritesData Favorite::makeFavoritesData() const {
 bool Favorite::saveToFavoritesFile(bool removeRelationFile) {
     const bool written =
         FavoriteSerializer::saveToFavoritesFile(UserDataPath::getFavoritesFilePath(),
-                                                makeFavoritesData()) == MQTResultSuccess;
+                                                makeFavoritesData()) == MQTResult::Success;
     removeUselessFavoriteDataFiles(removeRelationFile);
     return written;
 }

@@ -5,32 +5,32 @@ namespace qmk::model {
 MQTResult FavoriteSerializables::serialize(favorite::FavoriteInfoData& data,
                                            Memento* memento) const {
     for (const IFavoriteDataSerializable* model : models_) {
-        const int result = model->serializeFavorite(data, memento);
-        if (result != MQTResultSuccess) {
-            return static_cast<MQTResult>(result);
+        const MQTResult result = model->serializeFavorite(data, memento);
+        if (result != MQTResult::Success) {
+            return result;
         }
     }
-    return MQTResultSuccess;
+    return MQTResult::Success;
 }
 
 MQTResult FavoriteSerializables::deserialize(const favorite::FavoriteInfoData& data,
                                              const Memento* memento) const {
     for (const IFavoriteDataSerializable* model : models_) {
         if (!model->canDeserializeFavorite(data)) {
-            return MQTResultFavoriteNotApplied;
+            return MQTResult::FavoriteNotApplied;
         }
     }
     for (IFavoriteDataSerializable* model : models_) {
         model->preDeserializeFavorite();
     }
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     bool adjusted = false;
     for (IFavoriteDataSerializable* model : models_) {
-        const int applied = model->deserializeFavorite(data, memento);
-        if (applied == MQTResultFavoriteSubstituted) {
+        const MQTResult applied = model->deserializeFavorite(data, memento);
+        if (applied == MQTResult::FavoriteSubstituted) {
             adjusted = true;
-        } else if (applied != MQTResultSuccess) {
-            result = static_cast<MQTResult>(applied);
+        } else if (applied != MQTResult::Success) {
+            result = applied;
             break;
         }
     }
@@ -38,10 +38,10 @@ MQTResult FavoriteSerializables::deserialize(const favorite::FavoriteInfoData& d
     for (IFavoriteDataSerializable* model : models_) {
         model->postDeserializeFavorite();
     }
-    if (result != MQTResultSuccess) {
+    if (result != MQTResult::Success) {
         return result;
     }
-    return adjusted ? MQTResultFavoriteSubstituted : MQTResultSuccess;
+    return adjusted ? MQTResult::FavoriteSubstituted : MQTResult::Success;
 }
 
 void FavoriteSerializables::deserializeToDefault() const {

@@ -34,8 +34,8 @@ public:
     explicit StandInModel(bool writesRecord)
         : writesRecord_(writesRecord) {}
 
-    int serializeFavorite(FavoriteInfoData& data, Memento* memento) const override {
-        if (captureResult != 0) {
+    MQTResult serializeFavorite(FavoriteInfoData& data, Memento* memento) const override {
+        if (captureResult != MQTResult::Success) {
             return captureResult;
         }
         if (writesRecord_) {
@@ -52,7 +52,7 @@ public:
                 memento->createLayoutMemento()->currentLayoutInfoMemento().currentPageIndex = value;
             }
         }
-        return 0;
+        return MQTResult::Success;
     }
     bool canDeserializeFavorite(const FavoriteInfoData&) const override { return canApply; }
     bool isNecessaryToAcquireImages(const FavoriteInfoData* data) const override {
@@ -65,9 +65,9 @@ public:
         value = 0;
         ++defaults;
     }
-    int deserializeFavorite(const FavoriteInfoData& data, const Memento* memento) override {
+    MQTResult deserializeFavorite(const FavoriteInfoData& data, const Memento* memento) override {
         ++applied;
-        if (applyResult == 10) {
+        if (applyResult == MQTResult::FavoriteNotApplied) {
             return applyResult;
         }
         value =
@@ -79,9 +79,9 @@ public:
     }
 
     int value = 0;
-    int captureResult = 0;
+    MQTResult captureResult = MQTResult::Success;
     bool canApply = true;
-    int applyResult = 0;
+    MQTResult applyResult = MQTResult::Success;
     int marked = 0;
     int unmarked = 0;
     int defaults = 0;
@@ -102,10 +102,10 @@ protected:
         model->initializeAtStartup({&printer, &layout});
         for (int attempt = 0; attempt < 3; ++attempt) {
             const MQTResult result = model->applyCurrentFavoriteToAllSerializables();
-            if (result == MQTResultSuccess) {
+            if (result == MQTResult::Success) {
                 break;
             }
-            if (result == MQTResultFavoriteSubstituted) {
+            if (result == MQTResult::FavoriteSubstituted) {
                 model->changeCurrentToCustom(true);
                 break;
             }
@@ -124,7 +124,7 @@ protected:
     std::string registerInARun(const std::string& name, int value) {
         const auto model = startRun();
         edit(*model, value);
-        EXPECT_EQ(model->registerCurrentSetting(name), MQTResultSuccess);
+        EXPECT_EQ(model->registerCurrentSetting(name), MQTResult::Success);
         const std::string fileName = model->getCurrentFavorite()->getFileName();
         model->endProcessing();
         clock_->time += 1;
@@ -148,7 +148,7 @@ protected:
         favorite::FavoritesData data;
         EXPECT_EQ(
             FavoriteSerializer::loadFromFavoritesFile(UserDataPath::getFavoritesFilePath(), data),
-            MQTResultSuccess);
+            MQTResult::Success);
         return data;
     }
 
@@ -218,14 +218,14 @@ TEST_F(FavoriteTest, TheCustomStateAndTheRegisteredFavoritesComeBackInTheNextRun
 
     // Choosing Summer applies its file and drops the custom entry; choosing
     // it again touches no model.
-    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, summer), MQTResultSuccess);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, summer), MQTResult::Success);
     EXPECT_EQ(printer.value, 3);
     EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer*"}));
     const int appliedBefore = printer.applied;
-    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, summer), MQTResultSuccess);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, summer), MQTResult::Success);
     EXPECT_EQ(printer.applied, appliedBefore);
     EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, "Favorite_none.xml"),
-              MQTResultFavoriteNotApplied);
+              MQTResult::FavoriteNotApplied);
     EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer*"}));
 }
 
@@ -238,18 +238,18 @@ TEST_F(FavoriteTest, RegisteringTakesTheCustomEntrysPlaceOrFollowsTheCurrentFavo
         const auto model = startRun();
         ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered,
                                                model->getFavorites()[1]->getFileName()),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         edit(*model, 7);
         EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "2:*", "1:G", "1:F2"}));
-        EXPECT_EQ(model->registerCurrentSetting("New"), MQTResultSuccess);
+        EXPECT_EQ(model->registerCurrentSetting("New"), MQTResult::Success);
         EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:New*", "1:G", "1:F2"}));
     }
     // With F current and a custom entry listed elsewhere: the custom entry
     // goes, the new one follows F.
     const auto model = startRun();
     edit(*model, 8);
-    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultSuccess);
-    EXPECT_EQ(model->registerCurrentSetting("Next"), MQTResultSuccess);
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResult::Success);
+    EXPECT_EQ(model->registerCurrentSetting("Next"), MQTResult::Success);
     EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:G", "1:F2", "1:Next*"}));
     EXPECT_NE(model->getCurrentFavorite()->getFileName(), f);
     EXPECT_TRUE(fs::exists(favoritePath(model->getCurrentFavorite()->getFileName())));
@@ -259,10 +259,10 @@ TEST_F(FavoriteTest, AnAdjustingModelLeavesTheFavoriteAndMakesTheCustomCurrentAf
     const std::string f = registerInARun("F", 4);
     const std::string stored = readText(favoritePath(f));
     const auto model = startRun();
-    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
-    layout.applyResult = MQTResultFavoriteSubstituted;
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResult::Success);
+    layout.applyResult = MQTResult::FavoriteSubstituted;
     EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f),
-              MQTResultFavoriteSubstituted);
+              MQTResult::FavoriteSubstituted);
     EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "2:*"}));
     EXPECT_EQ(model->getFavorites()[1]->getFileName(), f);
     model->endProcessing();
@@ -283,7 +283,7 @@ TEST_F(FavoriteTest, OnlyRegisteredFavoritesCountForTheLimitAndTheNameCheck) {
 
     edit(*model, 1); // a custom favourite named "IDS_MAIN_MYSETTINGS_CUSTOM"
     EXPECT_TRUE(model->checkFavoriteNameDuplication("IDS_MAIN_MYSETTINGS_CUSTOM"));
-    ASSERT_EQ(model->registerCurrentSetting("My"), MQTResultSuccess);
+    ASSERT_EQ(model->registerCurrentSetting("My"), MQTResult::Success);
     EXPECT_FALSE(model->checkFavoriteNameDuplication("My"));
     EXPECT_TRUE(model->checkFavoriteNameDuplication("my"));
     std::string trimmed;
@@ -515,11 +515,11 @@ TEST_F(FavoriteTest, RegistrationThatCannotWriteAnswers9AndChangesNothing) {
     // The favourite folder's place is taken by a file.
     fs::create_directories(fs::path(UserDataPath::getFavoriteDirPath()).parent_path());
     writeText(UserDataPath::getFavoriteDirPath(), "not a folder");
-    EXPECT_EQ(model->registerCurrentSetting("F"), MQTResultDiskWrite);
+    EXPECT_EQ(model->registerCurrentSetting("F"), MQTResult::DiskWrite);
     EXPECT_EQ(model->getFavorites(), before);
     EXPECT_TRUE(model->getCurrentFavorite()->isCustomFavorite());
-    printer.captureResult = MQTResultFavoriteNotApplied;
-    EXPECT_EQ(model->registerCurrentSetting("F"), MQTResultFavoriteNotApplied);
+    printer.captureResult = MQTResult::FavoriteNotApplied;
+    EXPECT_EQ(model->registerCurrentSetting("F"), MQTResult::FavoriteNotApplied);
 }
 
 TEST_F(FavoriteTest, TheListSaveDeletesOnlyTheFilesOfEntriesThatLeftIt) {
@@ -591,10 +591,11 @@ TEST_F(FavoriteTest, TheDialogsListKeepsKnownEntriesAndRegistersOnlyValidNewOnes
 TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {
     const std::string f = registerInARun("F", 2);
     const auto model = startRun();
-    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResult::Success);
     const int marked = printer.marked;
     layout.canApply = false; // an unregistered printer, say
-    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f),
+              MQTResult::FavoriteNotApplied);
     EXPECT_EQ(printer.marked, marked);
     EXPECT_EQ(printer.value, 0);
     EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
@@ -603,11 +604,12 @@ TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {
 TEST_F(FavoriteTest, AFailureAfterAnAdjustmentWinsAndEveryModelIsUnmarked) {
     const std::string f = registerInARun("F", 2);
     const auto model = startRun();
-    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResultSuccess);
-    printer.applyResult = MQTResultFavoriteSubstituted;
-    layout.applyResult = MQTResultFavoriteNotApplied;
+    ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypePrinterDefault, ""), MQTResult::Success);
+    printer.applyResult = MQTResult::FavoriteSubstituted;
+    layout.applyResult = MQTResult::FavoriteNotApplied;
     const int unmarked = layout.unmarked;
-    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResultFavoriteNotApplied);
+    EXPECT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f),
+              MQTResult::FavoriteNotApplied);
     EXPECT_EQ(layout.unmarked, unmarked + 1);
     EXPECT_EQ(printer.unmarked, layout.unmarked);
     EXPECT_EQ(printer.value, 2); // the earlier model keeps what it took

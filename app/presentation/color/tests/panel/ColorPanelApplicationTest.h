@@ -12,6 +12,7 @@
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/ToneCurvePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ protected:
                 layout->assignImage(slots.front(), sets.front());
                 layout->setCurrentImageSlotInfoAtIndex(0);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         const auto slot = model->getLayout()->getCurrentLayoutInfo()->getCurrentImageSlotInfo();
         ASSERT_TRUE(slot && slot->hasImage());

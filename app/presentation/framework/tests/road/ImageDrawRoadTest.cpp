@@ -66,7 +66,7 @@ struct ImageDrawRoad : ::testing::Test, model::RecipeModels {
         path = images.jpeg("photo.jpg");
         ASSERT_EQ(
             images.root->importFiles(model::ImportFileData({path}, nullptr), 0, nullptr, nullptr),
-            0);
+            MQTResult::Success);
         const auto image = images.root->getMasterImages().at(0);
         const model::ImageSize size = image->imageSize();
         const int32_t itemId = image->addImageItem()->getImageItemID();

@@ -189,7 +189,7 @@ protected:
         ASSERT_NE(chosen, nullptr);
         const auto service =
             model->getMediator()->applicationServiceContainer()->gwFrameSettingOperationService();
-        ASSERT_EQ(service->changeCurrentFrameSideEffect(chosen), MQTResultSuccess);
+        ASSERT_EQ(service->changeCurrentFrameSideEffect(chosen), MQTResult::Success);
         ASSERT_TRUE(waitIdle());
     }
 
@@ -200,7 +200,7 @@ protected:
             const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
             EXPECT_TRUE(platform::MainLoop::instance().runUntil(
                 [&] { return !progress->isWindowOpen(); }, 180s));
-            EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+            EXPECT_EQ(progress->getResult(), MQTResult::Success);
         });
         // The frame with its sides is larger than the roll's sheet: printed
         // as it is.

@@ -71,7 +71,7 @@ protected:
             const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
             EXPECT_TRUE(platform::MainLoop::instance().runUntil(
                 [&] { return !progress->isWindowOpen(); }, 180s));
-            EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+            EXPECT_EQ(progress->getResult(), MQTResult::Success);
         });
     }
 
@@ -152,7 +152,7 @@ TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMess
         renders->open();
         EXPECT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return !progress->isWindowOpen(); }, 180s));
-        EXPECT_EQ(progress->getResult(), static_cast<MQTResult>(16));
+        EXPECT_EQ(progress->getResult(), MQTResult::Cancel);
     });
     window->startPrint();
     EXPECT_EQ(shown, 1);
@@ -181,7 +181,7 @@ TEST_P(MainWindowUnprintableApp, ThePrintEndsWithTheMessageAndIsNotRecordedAsPri
     const size_t before = histories->clonePrintHistories().size();
     breakPrinter(GetParam().fault);
     int shown = 0;
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
         ++shown;
         const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
@@ -329,7 +329,7 @@ TEST_F(MainWindowNestingPrintApp, PrintsAtTheRollsPrintLengthAndGetsThePreviewLe
         const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
         EXPECT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return !progress->isWindowOpen(); }, 180s));
-        EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+        EXPECT_EQ(progress->getResult(), MQTResult::Success);
     });
     window->startPrint();
     EXPECT_EQ(shown, 1);
@@ -405,7 +405,7 @@ TEST_F(MainWindowShortRollNestingApp, ThePreviewLengthIsHeldWithinTheRollsLength
         const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
         EXPECT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return !progress->isWindowOpen(); }, 180s));
-        EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+        EXPECT_EQ(progress->getResult(), MQTResult::Success);
     });
     window->startPrint();
     EXPECT_GT(whilePrinting, 0);

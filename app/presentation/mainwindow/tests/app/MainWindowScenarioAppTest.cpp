@@ -139,7 +139,7 @@ protected:
             const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
             EXPECT_TRUE(platform::MainLoop::instance().runUntil(
                 [&] { return !progress->isWindowOpen(); }, 180s));
-            EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+            EXPECT_EQ(progress->getResult(), MQTResult::Success);
         });
         window->startPrint();
         EXPECT_TRUE(waitForCompletedJobs(jobs));

@@ -117,7 +117,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(layout().getSetting()->getLayoutCategoryType(), category);
     }
@@ -135,7 +135,7 @@ protected:
             const model::Point at(2000 + 6000 * i, 3000);
             ASSERT_EQ(operations->importImageFiles(
                           model::ImportFileData(jpeg(), model::PointDouble::create(0, 0)), at),
-                      MQTResultSuccess);
+                      MQTResult::Success);
             update->deselectAllImageSlotInCurrentPage();
             update->setCurrentImageSlotInfoAtIndex(before + i);
             operations->resizeCurrentImageSlot(model::Size100mm(5000, 4000), true,
@@ -246,14 +246,14 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime)
     const auto operations = mediator->applicationServiceContainer()->previewOperationService();
     ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
                   model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
-              MQTResultSuccess);
+              MQTResult::Success);
     // The gallery wrap started over the imported image, as the layout
     // settings area starts it.
     mediator->operateModel([&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getGalleryWrap()->getFrameSetting()->setDefault();
         mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     const auto root = model->getImageRoot();
     const model::ImageID id = root->imageID(0);
@@ -284,12 +284,12 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTrimOpensTheImageEditWindowAndOnlyOKMo
     ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(model::ImportFileData(
                   files.cjpeg("wide.jpg", model::testing::patternPicture(640, 480, 3, 8), {}),
                   model::PointDouble::create(0, 0))),
-              MQTResultSuccess);
+              MQTResult::Success);
     mediator->operateModel([&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getGalleryWrap()->getFrameSetting()->setDefault();
         mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     const auto root = model->getImageRoot();
     const auto info = root->getImage(root->imageID(0))->getGWImageInfo();

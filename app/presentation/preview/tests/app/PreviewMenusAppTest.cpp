@@ -122,7 +122,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(layout().getSetting()->getLayoutCategoryType(), category);
     }

@@ -81,7 +81,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(layout().getSetting()->getLayoutCategoryType(), category);
     }
@@ -111,7 +111,7 @@ protected:
         ASSERT_NE(wanted, nullptr);
         const auto operations =
             mediator->applicationServiceContainer()->layoutSettingOperationService();
-        EXPECT_EQ(operations->changeCurrentLayoutType(wanted, true, false), MQTResultSuccess);
+        EXPECT_EQ(operations->changeCurrentLayoutType(wanted, true, false), MQTResult::Success);
     }
     // A photograph into the strip only, then placed once by its plus button.
     model::ImageID addWithPlus(uint32_t width, uint32_t height) {
@@ -120,17 +120,17 @@ protected:
                         model::testing::patternPicture(width, height, 3, 8), {});
         std::vector<model::ImageID> ids;
         EXPECT_EQ(mediator->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
+                                                      &ids, nullptr);
         }),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         if (ids.size() != 1u) {
             ADD_FAILURE() << "not imported";
             return model::ImageID();
         }
         EXPECT_EQ(mediator->serviceContainer()->imageSlotAddService()->changeThumbnailImageCount(
                       ids.front(), 1),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         return ids.front();
     }
     std::vector<std::shared_ptr<model::ImageSlotInfo>> slots() const {
@@ -144,7 +144,7 @@ protected:
         EXPECT_EQ(operations->importImageFiles(
                       model::ImportFileData(path, model::PointDouble::create(0, 0)),
                       model::Point(2000, 2000)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
     }
 
     void plusFillsTheFourSlotPage(bool lying);
@@ -255,16 +255,16 @@ TEST_F(PreviewOrientationApp, APhotoDroppedOnTheOneImagePageIsUprightAsThePlusBu
         } else {
             std::vector<model::ImageID> ids;
             ASSERT_EQ(mediator->operateModel([&] {
-                return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                    model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+                return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
+                                                          &ids, nullptr);
             }),
-                      MQTResultSuccess);
+                      MQTResult::Success);
             ASSERT_EQ(ids.size(), 1u);
             if (c.road == Road::Plus) {
                 EXPECT_EQ(
                     mediator->serviceContainer()->imageSlotAddService()->changeThumbnailImageCount(
                         ids.front(), 1),
-                    MQTResultSuccess);
+                    MQTResult::Success);
             } else {
                 EXPECT_TRUE(window->assignSlotImage(
                     model::ThumbnailDataDouble::create(ids.front(), middle)));
@@ -369,7 +369,7 @@ TEST_F(PreviewOrientationApp, TheSlotFieldsGiveTheSlotAsTheTurnedPreviewShowsIt)
         ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutFour));
         mediator->operateModel([&] {
             layout().setCurrentImageSlotInfoAtIndex(1);
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         const auto slot = layout().getCurrentImageSlot();
         ASSERT_NE(slot, nullptr);

@@ -84,7 +84,7 @@ protected:
             layout().updateLayoutByLayoutCategoryChanged();
             layout().initializePresetLayout();
             layout().updateLayoutByPrintSettingChanged();
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         ASSERT_EQ(layout().getSetting()->getLayoutCategoryType(), category);
     }
@@ -102,7 +102,7 @@ protected:
         const auto operations = mediator->applicationServiceContainer()->previewOperationService();
         EXPECT_EQ(operations->importImageFiles(
                       model::ImportFileData(path, model::PointDouble::create(0, 0)), at),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         EXPECT_EQ(pageSlots().size(), before + 1);
         return before;
     }

@@ -56,7 +56,7 @@ struct PreviewItemsRoad : ::testing::Test, model::RecipeModels {
             nullptr);
         ASSERT_EQ(images.root->importFiles(model::ImportFileData(images.jpegs("photo", 4), nullptr),
                                            0, nullptr, nullptr),
-                  0);
+                  MQTResult::Success);
         // An index page on A4: four slots of 90 × 60 mm, two by two.
         const auto held = images.root->getMasterImages();
         ASSERT_EQ(held.size(), 4u);

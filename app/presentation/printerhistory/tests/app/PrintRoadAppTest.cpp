@@ -111,7 +111,7 @@ TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
             [&] { return !w.isWindowOpen() || w.getCurrentPageNumber() >= 1; }, 180s));
         pages.push_back(w.getCurrentPageNumber());
     });
-    EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+    EXPECT_EQ(progress->getResult(), MQTResult::Success);
     EXPECT_EQ(progress->getCurrentPageNumber(), 1);
     EXPECT_EQ(progress->getMaxPageNumber(), 1u);
     ASSERT_TRUE(waitForCompletedJobs(1));
@@ -187,7 +187,7 @@ TEST_P(PrintRoadAppStop, CancelsWhenTheFirstPageStartsWithoutAMessage) {
         }
         renders->open();
     });
-    EXPECT_EQ(progress->getResult(), static_cast<MQTResult>(16));
+    EXPECT_EQ(progress->getResult(), MQTResult::Cancel);
     EXPECT_TRUE(harness.messageBoxes().empty());
     for (const auto& job : emulator()->record().jobs) {
         EXPECT_NE(job.state, printeremu::JobState::Completed);

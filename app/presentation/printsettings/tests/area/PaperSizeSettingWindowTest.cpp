@@ -81,7 +81,7 @@ protected:
                                      nullptr, nullptr, &category_);
         printer->updatePrinters();
         bool changed = false;
-        EXPECT_EQ(printer->changeCurrentPrinter(0, &changed), MQTResultSuccess);
+        EXPECT_EQ(printer->changeCurrentPrinter(0, &changed), MQTResult::Success);
         EXPECT_NE(printer->getPrintSetting(), nullptr);
         return printer;
     }
@@ -133,7 +133,7 @@ protected:
                 printSetting()->generateCustomPaperSizeID(), name, {widthIn(10), heightIn(10)}));
         }
         bool changed = false;
-        ASSERT_EQ(printer_->updateCustomPaperSizes(sizes, &changed), MQTResultSuccess);
+        ASSERT_EQ(printer_->updateCustomPaperSizes(sizes, &changed), MQTResult::Success);
         ASSERT_EQ(namesOf(printSetting()->cloneAllCustomPaperSizes()), names);
     }
 

@@ -72,8 +72,8 @@ protected:
             paths.push_back(files->writeFile(name, files->plainJpeg()));
         }
         model->getMediator()->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData(paths, nullptr), 0, nullptr, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData(paths, nullptr), 0,
+                                                      nullptr, nullptr);
         });
         platform::MainLoop::instance().runPending();
         ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 60s));

@@ -158,7 +158,7 @@ TEST_F(PrintSettingsArea,
                       printSetting->generateCustomPaperSizeID(), "Own",
                       {ranges.first.getMin() + 1000, ranges.second.getMin() + 1000})},
                   &changed),
-              MQTResultSuccess);
+              MQTResult::Success);
     std::shared_ptr<view_model::PaperSizeDataPresentationModel> printerSize;
     for (const auto& row : area->getPaperSizes()) {
         if (!row->getIsCustom() && row != area->getCurrentPaperSize()) {
@@ -467,7 +467,7 @@ TEST_F(PrintSettingsArea, ChoicesChangeThePrintSettingAndThePrinterLibrarysSetti
                                nullptr, nullptr, &category);
     again->updatePrinters();
     bool changed = false;
-    ASSERT_EQ(again->changeCurrentPrinter(0, &changed), MQTResultSuccess);
+    ASSERT_EQ(again->changeCurrentPrinter(0, &changed), MQTResult::Success);
     const auto readBack = again->getPrintSetting();
     ASSERT_NE(readBack, nullptr);
     EXPECT_EQ(readBack->getCurrentMediaType()->getId(), other->getId());

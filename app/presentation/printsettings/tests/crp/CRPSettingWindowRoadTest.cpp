@@ -69,7 +69,7 @@ protected:
                                              images_.jpeg("third.jpg")},
                                             nullptr),
                       0, nullptr, nullptr),
-                  0);
+                  MQTResult::Success);
         ASSERT_EQ(images_.root->getMasterImages().size(), 3u);
         images_.root->updateMainImages();
         ASSERT_EQ(images_.root->mainImages().size(), 3u);

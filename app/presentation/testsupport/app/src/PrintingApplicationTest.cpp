@@ -81,7 +81,7 @@ void PrintingApplicationTest::importPhotoToFirstSlot(const std::string& path) {
     services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
     ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
                   model::ImportFileData(std::vector<std::string>{path}, nullptr)),
-              MQTResultSuccess);
+              MQTResult::Success);
     platform::MainLoop::instance().runPending();
     ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
 }
@@ -150,9 +150,9 @@ void PrintTo(const UnprintableCase& c, std::ostream* out) {
 }
 
 std::vector<UnprintableCase> unprintableCases() {
-    return {{"Stopped", PrinterFault::Stopped, MQTResultPrinterStopped,
+    return {{"Stopped", PrinterFault::Stopped, MQTResult::PrinterStopped,
              "IDS_MESSAGE_WARNING_PRINTER_STOPPED"},
-            {"NothingListening", PrinterFault::NothingListening, MQTResultPrinterCommunication,
+            {"NothingListening", PrinterFault::NothingListening, MQTResult::PrinterCommunication,
              "IDS_MESSAGE_WARNING_PRINTER_COMN"}};
 }
 

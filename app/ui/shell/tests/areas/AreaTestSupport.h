@@ -15,6 +15,7 @@
 #include "qmk/ui/shell/ThumbnailPictures.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <QApplication>
 
@@ -47,7 +48,7 @@ inline bool importFiles(const view_model::ApplicationPresentationModel& app,
     const auto service =
         app.getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
     return service &&
-           service->importImageFiles(model::ImportFileData(paths, nullptr)) == MQTResultSuccess;
+           service->importImageFiles(model::ImportFileData(paths, nullptr)) == MQTResult::Success;
 }
 
 // The files imported, then the main loop run until the strip's view model

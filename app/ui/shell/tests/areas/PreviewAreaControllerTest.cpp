@@ -305,7 +305,7 @@ void arrangeCategory(const std::shared_ptr<view_model::MainWindowPresentationMod
         model->getLayout()->updateLayoutByLayoutCategoryChanged();
         model->getLayout()->initializePresetLayout();
         model->getLayout()->updateLayoutByPrintSettingChanged();
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
 }
 
@@ -861,7 +861,7 @@ TEST_F(PreviewAreaController, TheGalleryWrapsImageEditWindowShowsTheWrappedPhoto
     model->getMediator()->operateModel([&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getMediator()->startGalleryWrap(model::kCategoryArrange, index, false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     const auto& menu = controller_->floatingMenuViewController();
     ASSERT_TRUE(platform::MainLoop::instance().runUntil(

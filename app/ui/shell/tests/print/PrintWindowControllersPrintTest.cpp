@@ -193,7 +193,7 @@ TEST_F(PrintWindowControllersPrint, APhotoPrintsThroughTheConfirmationAndProgres
     progressViewModel->removeObserver(log, "currentPageNumber");
     progressViewModel->removeObserver(log, "maxPageNumber");
     EXPECT_TRUE(progressShown);
-    EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+    EXPECT_EQ(progress->getResult(), MQTResult::Success);
     EXPECT_NE(std::find(log.texts.begin(), log.texts.end(), "1/1"), log.texts.end());
     EXPECT_EQ(ModalRunner::depth(), 0);
 

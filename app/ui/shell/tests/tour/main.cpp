@@ -329,7 +329,7 @@ int main(int argc, char** argv) {
     if (!thumbnails ||
         services->imageRootImageUpdateService()->importImageFiles(qmk::model::ImportFileData(
             {photos[0].string(), photos[1].string(), photos[2].string()}, nullptr)) !=
-            qmk::MQTResultSuccess) {
+            qmk::MQTResult::Success) {
         std::fprintf(stderr, "marquetta_ui_tour: the photographs were not taken\n");
         return 1;
     }

@@ -53,7 +53,7 @@ protected:
         list.currentFavorite = kFavoriteFile;
         ASSERT_EQ(qmk::model::FavoriteSerializer::saveToFavoritesFile(
                       qmk::model::UserDataPath::getFavoritesFilePath(), list),
-                  qmk::MQTResultSuccess);
+                  qmk::MQTResult::Success);
         std::ofstream(favorites_ / kFavoriteFile) << "<FavoriteInfo><Na";
         std::ofstream(history_ / kEntryFile) << "<PrintHistoryInfo/>";
         std::ofstream(qmk::model::UserDataPath::getPrintHistoriesFilePath())

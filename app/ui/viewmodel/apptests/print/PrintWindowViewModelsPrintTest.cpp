@@ -167,7 +167,7 @@ TEST_F(PrintWindowViewModelsPrint, APhotoPrintsThroughTheConfirmationAndProgress
     PageCounter counter;
     const auto progress = runPrint(counter);
     ASSERT_TRUE(progressViewModel);
-    EXPECT_EQ(progress->getResult(), MQTResultSuccess);
+    EXPECT_EQ(progress->getResult(), MQTResult::Success);
     EXPECT_EQ(progressViewModel->maxPageNumber(), 1u);
     EXPECT_EQ(progressViewModel->currentPageNumber(),
               static_cast<int32_t>(progressViewModel->maxPageNumber()));

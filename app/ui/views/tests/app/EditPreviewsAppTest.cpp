@@ -176,15 +176,15 @@ protected:
         std::vector<model::ImageID> ids;
         auto model = mainModel();
         model->getMediator()->operateModel([&] {
-            return static_cast<MQTResult>(model->getImageRoot()->importFiles(
-                model::ImportFileData({path}, nullptr), 0, &ids, nullptr));
+            return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
+                                                      &ids, nullptr);
         });
         EXPECT_EQ(ids.size(), 1u);
         if (ids.empty()) {
             return model::ImageID();
         }
         const auto service = model->getMediator()->serviceContainer()->imageSlotAddService();
-        EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResultSuccess);
+        EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResult::Success);
         model->getMediator()->operateModel([&] {
             auto& layout = *model->getLayout();
             const auto slots = layout.getCurrentImageSlots();
@@ -193,7 +193,7 @@ protected:
                     layout.getCurrentLayoutInfo()->setCurrentImageSlotAtIndex(i, true);
                 }
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         return ids.front();
     }
@@ -394,7 +394,7 @@ TEST_F(EditPreviewsApp, TheImageEditPreviewShowsTheGalleryWrapsPhotoUnderItsFram
     mediator->operateModel([&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
-        return MQTResultSuccess;
+        return MQTResult::Success;
     });
     const auto galleryWrap = model->getGalleryWrapAccessor();
     ASSERT_NE(galleryWrap, nullptr);

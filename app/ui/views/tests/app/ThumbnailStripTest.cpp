@@ -102,7 +102,7 @@ protected:
             app->getMainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
         ASSERT_NE(service, nullptr);
         ASSERT_EQ(service->importImageFiles(model::ImportFileData(paths, nullptr)),
-                  MQTResultSuccess);
+                  MQTResult::Success);
         using namespace std::chrono_literals;
         ASSERT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return area_->arrangedThumbnailItems().value_or(Items{}).size() == 3; }, 60s));

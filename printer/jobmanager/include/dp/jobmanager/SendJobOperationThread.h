@@ -56,8 +56,8 @@ private:
     void execRequest(const RequestModel& request);
     std::uint32_t addRequest(const std::function<void()>& function);
     void waitForRequestComplete(std::uint32_t id);
-    // Whether the id is pending or running. Under the lock.
-    bool isPendingLocked(std::uint32_t id) const;
+    // Whether the id is pending or running, under the lock.
+    bool isPendingLocked(std::uint32_t id, const std::unique_lock<std::mutex>& held) const;
 
     const std::shared_ptr<SendClock> clock_;
     const std::function<void()> idleTask_;

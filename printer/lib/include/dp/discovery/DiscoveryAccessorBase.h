@@ -21,11 +21,6 @@ namespace dp::discovery {
 using SearchNotifyFunction = std::function<void(unsigned long, const std::vector<PrinterInfo>&)>;
 using SearchCancelFunction = std::function<void(bool*)>;
 
-inline constexpr Result ResultSearchFound = 36;
-inline constexpr Result ResultSearchCancelled = 37;
-inline constexpr Result ResultSearchNotFound = 38;
-inline constexpr Result ResultSearchFailed = 39;
-
 // The callbacks of one search, the filter and the cancel latch.
 class DP_EXPORT DiscoveryAccessorBase {
 public:

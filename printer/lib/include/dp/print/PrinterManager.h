@@ -33,9 +33,6 @@ class AllPrintSetting;
 class PrintSettingManager;
 class PrinterMediaReader;
 
-// "No printer" answers of setCurrentPrinterIndex and validatePrintSettings.
-inline constexpr Result ResultNoSuchPrinter = 6;
-
 class DP_EXPORT PrinterManager {
 public:
     // The process-wide facade over the process-wide store.

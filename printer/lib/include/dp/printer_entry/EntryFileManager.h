@@ -14,11 +14,6 @@
 
 namespace dp::printer_entry {
 
-// The store's failures: a change that could not be carried out whole, and a
-// record or position that is not valid.
-inline constexpr Result ResultOperationFailed = 100005;
-inline constexpr Result ResultInvalidArgument = 100008;
-
 class DP_EXPORT EntryFileManager : public EntryFileData {
 public:
     // Loads the list.

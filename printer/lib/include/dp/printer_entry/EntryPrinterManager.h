@@ -27,10 +27,6 @@ namespace dp::printer_entry {
 inline constexpr const char* COMMON_ICCPROFILE = "QZ_IJPrinter_Profile2015.icc";
 inline constexpr const char* COMMON_ICCPROFILE_PREFIX = dp::discovery::COMMON_ICCPROFILE_PREFIX;
 
-// The media's table names a profile of the common family other than the
-// library's common profile.
-inline constexpr Result ResultUnknownCommonProfile = 10;
-
 class DP_EXPORT EntryPrinterManager : public EntryFileManager {
 public:
     // Loads the store and gives the printers registered without a media

@@ -42,11 +42,6 @@ namespace dp::print {
 
 class PrinterSpec;
 
-// A value was refused where the operation goes on.
-inline constexpr Result ResultSomeValuesRefused = 27;
-// A value was refused where the operation stops.
-inline constexpr Result ResultValueRefused = 100005;
-
 class DP_EXPORT PrintSettingManager {
 public:
     PrintSettingManager(std::shared_ptr<PrinterSpec> printerSpec,
@@ -106,11 +101,11 @@ public:
     // A custom width that does not come out as the size asked for puts the
     // roll width back to its default and answers false.
     bool setRollMediaWidth(RollMediaWidth width, unsigned int size);
-    // Media, input bin and roll width in one step; 0 or ResultValueRefused.
+    // Media, input bin and roll width in one step; 0 or ResultOperationFailed.
     Result setPaperSettings(const std::string& mediaId, const std::string& inputBinId,
                             RollMediaWidth width);
     // 0, ResultSomeValuesRefused when continuing past refusals, or
-    // ResultValueRefused where a refusal stopped it.
+    // ResultOperationFailed where a refusal stopped it.
     Result setSettings(const AllPrintSetting& all, bool continueOnRefusal);
     bool compareAllPrintSettingCurrentValues(const PrintSettingManager& other) const;
     bool areAllPrintSettingCurrentValuesDefualt() const;

@@ -18,6 +18,7 @@
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
@@ -149,14 +150,14 @@ public:
     // IFavoriteDataSerializable: the colour part of the record. Restoring
     // answers 10 for an invalid record or a chosen ICC profile that is gone,
     // 11 when a saved value had to be replaced.
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
     void preDeserializeFavorite() override;
     void postDeserializeFavorite() override;
     void deserializeToDefault() override;
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
 protected:
     // The HRP control and the enablement of black point compensation and

@@ -15,6 +15,7 @@
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/userdata/ColorFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -127,14 +128,14 @@ public:
     // ---- tone-curve file
     // 14 without a tone-curve set; otherwise ToneCurveSet::load in the
     // current kind of mode (0 loaded, 14 unreadable, 15 malformed).
-    int loadFromToneCurveFile(const std::string& path);
+    MQTResult loadFromToneCurveFile(const std::string& path);
     // False without a tone-curve set or when the file cannot be written.
     bool saveToToneCurveFile(const std::string& path) const;
 
     // ---- favourites: the favourite record's correction part and whether
     // the record came from the collaborating application's relation file
     // (which restores the defaults)
-    int serializeFavorite(favorite::CorrectionSettingsData& data) const;
+    MQTResult serializeFavorite(favorite::CorrectionSettingsData& data) const;
     bool canDeserializeFavorite(const favorite::CorrectionSettingsData& data,
                                 bool isCollabRelationFavorite) const;
     bool isNecessaryToAcquireImages() const { return false; }
@@ -145,8 +146,8 @@ public:
     virtual void deserializeToDefault();
     // 0 restored; 10 an invalid record, nothing changed; 11 restored with a
     // substitute for a contrast or curves it could not use.
-    int deserializeFavorite(const favorite::CorrectionSettingsData& data,
-                            bool isCollabRelationFavorite);
+    MQTResult deserializeFavorite(const favorite::CorrectionSettingsData& data,
+                                  bool isCollabRelationFavorite);
 
     // ---- ICorrectionSettingsAccessor
     std::shared_ptr<MonochroToneData> currentMonochroTone() const override {

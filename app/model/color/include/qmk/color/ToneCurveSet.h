@@ -6,6 +6,7 @@
 #include "qmk/color/ToneCurve.h"
 #include "qmk/common/Property.h"
 #include "qmk/userdata/ColorFavoriteData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
@@ -55,11 +56,11 @@ public:
     // curve, otherwise only the master line, into the gray curve; a curve
     // whose key is missing keeps its anchors. 0 loaded (also an empty file),
     // 14 unreadable, 15 malformed; on failure no curve changes.
-    int load(const std::string& path, bool isColor);
+    MQTResult load(const std::string& path, bool isColor);
 
     void serializeFavorite(favorite::ToneCurveSetData& data) const;
     // 0 when all five curves came back; 11 otherwise, each unusable curve reset.
-    int deserializeFavorite(const favorite::ToneCurveSetData& data);
+    MQTResult deserializeFavorite(const favorite::ToneCurveSetData& data);
     static void serializeFavoriteToneCurveData(favorite::ToneCurveData& data,
                                                const ToneCurve& curve);
     // False, and the curve reset, when the record holds no valid anchor list.

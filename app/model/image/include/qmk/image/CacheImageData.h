@@ -74,15 +74,16 @@ public:
     // The most advanced reusable stage (3rd, 2nd, 1st, 0th); never the image
     // as loaded. Empty when none.
     std::shared_ptr<CacheImageData> find(const ImageProcessSetting& setting) const;
-    // The first entry of that stage the recipe may reuse, current entries
-    // before retired ones. The caller holds the lock.
-    std::shared_ptr<CacheImageData> findCacheImageData(CacheType type,
-                                                       const ImageProcessSetting& setting) const;
-
     // The current entries, oldest first.
     std::vector<std::shared_ptr<CacheImageData>> entries() const;
 
 private:
+    // The first entry of that stage the recipe may reuse, current entries
+    // before retired ones, under the list's lock.
+    std::shared_ptr<CacheImageData> findCacheImageData(CacheType type,
+                                                       const ImageProcessSetting& setting,
+                                                       const common::MutexLock& held) const;
+
     std::vector<std::shared_ptr<CacheImageData>> entries_;
     // Removed while their image was still shown; dropped once it is not.
     std::vector<std::shared_ptr<CacheImageData>> retired_;

@@ -8,6 +8,7 @@
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/image/ImageItemSetting.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ class IGWImageRootModifier {
 public:
     virtual ~IGWImageRootModifier() = default;
     virtual void clearAllImageCount() = 0;
-    virtual int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) = 0;
+    virtual MQTResult countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) = 0;
     // Clears every main image's target flag, then sets the one with that id.
     virtual void changeGWTarget(const ImageID& id) = 0;
     // The first main image that is the target; null when none is.

@@ -7,6 +7,7 @@
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
@@ -31,11 +32,11 @@ public:
     virtual bool removeImageCount(const ImageID& id, int itemID) = 0;
     // One more placement: 0 and the new item's set in *set, 5 for an unknown
     // image, 3 when the image is at its limit. set must not be null.
-    virtual int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) = 0;
+    virtual MQTResult countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) = 0;
     // 0, 2 (too many images) or 5 (no files, too many items); ids and sets may be null.
-    virtual int importFiles(const ImportFileData& files, unsigned itemsPerImage,
-                            std::vector<ImageID>* ids,
-                            std::vector<std::shared_ptr<ImageIDSet>>* sets) = 0;
+    virtual MQTResult importFiles(const ImportFileData& files, unsigned itemsPerImage,
+                                  std::vector<ImageID>* ids,
+                                  std::vector<std::shared_ptr<ImageIDSet>>* sets) = 0;
     virtual void deleteImages(ImageCacheSystemID cacheSystem, const std::vector<int>& ids) = 0;
     // True when the main list was set.
     virtual bool updateMainImages() = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/userdata/FavoriteInfoData.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 
@@ -13,14 +14,15 @@ class Memento;
 class IFavoriteDataSerializable {
 public:
     virtual ~IFavoriteDataSerializable() = default;
-    virtual int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const = 0;
+    virtual MQTResult serializeFavorite(favorite::FavoriteInfoData& data,
+                                        Memento* memento) const = 0;
     virtual bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const = 0;
     virtual bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const = 0;
     virtual void preDeserializeFavorite() = 0;
     virtual void postDeserializeFavorite() = 0;
     virtual void deserializeToDefault() = 0;
-    virtual int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                                    const Memento* memento) = 0;
+    virtual MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                          const Memento* memento) = 0;
 };
 
 } // namespace qmk::model

@@ -7,6 +7,7 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutCategoryTypeBase.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <array>
 #include <memory>
@@ -44,14 +45,14 @@ public:
     // The last change of category left id.
     bool hasChangedFrom(TypeID id) const;
 
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
     void preDeserializeFavorite() override;
     void postDeserializeFavorite() override;
     void deserializeToDefault() override;
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
     void setFromObserverCurrentLayoutCategoryType(std::shared_ptr<TypeInfo> type,
                                                   Observer* originator) override;

@@ -24,7 +24,7 @@ public:
     // Writes the layout type, the settings with their texts and the pages (in
     // nesting and for the custom favourite only the current page; with a
     // snapshot also the exact slots and selection); always 0.
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     // False before the start-up has finished, for a registered layout that no
     // longer exists and for an unset orientation.
     bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
@@ -35,8 +35,8 @@ public:
     void deserializeToDefault() override;
     // Rebuilds the layout from the record (of any stored version): 0, 10 when
     // it cannot be applied, 11 when applied with substitutions.
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
     // Undo and redo: the layout type of the record, then the pages and
     // selection of the snapshot; 0, or 10 when they cannot be restored.
     MQTResult deserializeFavorite(const favorite::LayoutData& data, const Memento& memento);

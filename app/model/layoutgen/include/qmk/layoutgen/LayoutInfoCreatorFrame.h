@@ -53,7 +53,7 @@ public:
     using Pages = std::vector<std::shared_ptr<LayoutPageInfo>>;
     using Prototype = std::shared_ptr<GeneratedLayoutPrototypeInfo>;
 
-    static constexpr size_t kMaxPageCount = 100;
+    static constexpr size_t kMaxPageCount = LayoutInfo::kMaxPageCount;
 
     // The pointers are not owned; rotate90 and text may be null.
     LayoutInfoCreatorFrame(ImageSizeMap imageSizes, ImageIDSets imageIDSets,

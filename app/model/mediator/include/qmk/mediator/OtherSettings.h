@@ -10,6 +10,7 @@
 #include "qmk/common/Property.h"
 #include "qmk/mediator/LanguageInfo.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
@@ -77,8 +78,9 @@ public:
     // defaults and over them the stored values, so that a stored choice the
     // lists do not hold keeps its default.
     void initializeAtStartup();
-    // Writes the stored values into the standard store (not its file); 0.
-    int32_t save() const;
+    // Writes the stored values into the standard store (not its file);
+    // always succeeds.
+    MQTResult save() const;
 
     // Selects the first language of the list with that type; an unknown
     // type changes nothing.

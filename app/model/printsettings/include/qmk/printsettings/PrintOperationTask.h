@@ -40,9 +40,6 @@ using PrinterCheck = std::function<MQTResult(const std::function<bool()>& cancel
 
 class PrintOperationTask : public common::QueuingTaskBase {
 public:
-    static constexpr MQTResult kResultDiskFull = static_cast<MQTResult>(7);
-    static constexpr MQTResult kResultPrintFailed = static_cast<MQTResult>(18);
-
     // Without a check the job starts at once.
     explicit PrintOperationTask(PrintJobRunner runner, PrinterCheck check = {});
 
@@ -75,7 +72,7 @@ private:
     PrintJobRunner runner_;
     PrinterCheck check_;
     std::shared_ptr<dp::print::PrintOperationParams> params_;
-    std::atomic<MQTResult> result_{MQTResultSuccess};
+    std::atomic<MQTResult> result_{MQTResult::Success};
     std::function<void(int)> startPageCallback_;
     std::atomic<int> currentPage_{0};
     std::atomic<unsigned char> progress_{0};

@@ -106,15 +106,15 @@ public:
                          std::string& selectedFileName) const override;
 
     // ---- IFavoriteDataSerializable
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
     // Always false.
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
     void preDeserializeFavorite() override;
     void postDeserializeFavorite() override;
     void deserializeToDefault() override;
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
     std::shared_ptr<PrinterInfo> getCurrentPrinterInfo() const override;
     bool isRollPaperSupported() const override;

@@ -107,7 +107,7 @@ protected:
                 layout->assignImage(slots.front(), sets.front());
                 layout->setCurrentImageSlotInfoAtIndex(0);
             }
-            return MQTResultSuccess;
+            return MQTResult::Success;
         });
         platform::MainLoop::instance().runPending();
         ASSERT_TRUE(
@@ -117,9 +117,9 @@ protected:
 
     // A pattern print model of the test's own and a window over it, not shown.
     std::shared_ptr<PatternPrintWindowPresentationModel> makeWindow() {
-        MQTResult result = MQTResultSuccess;
+        MQTResult result = MQTResult::Success;
         pattern = service::PatternPrintService::createPatternPrintModel(model, &result);
-        EXPECT_NE(pattern, nullptr) << result;
+        EXPECT_NE(pattern, nullptr) << codeOf(result);
         return pattern ? PatternPrintWindowPresentationModel::create(window.get(), pattern)
                        : nullptr;
     }
@@ -479,7 +479,7 @@ TEST_P(PatternPrintUnprintableApp, ThePrintEndsWithTheMessageAndTheWindowStaysOp
     common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
     const size_t histories = model->getPrintHistoryAccessor()->clonePrintHistories().size();
     int shown = 0;
-    MQTResult result = MQTResultSuccess;
+    MQTResult result = MQTResult::Success;
     harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
         ++shown;
         const auto progress = run.as<PrintProgressWindowPresentationModel>();

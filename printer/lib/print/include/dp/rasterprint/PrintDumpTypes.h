@@ -10,11 +10,6 @@
 
 namespace dp::print {
 
-inline constexpr Result ResultOperationFailed = 100005;
-inline constexpr Result ResultInvalidArgument = 100008;
-inline constexpr Result ResultObjectMissing = 100009;
-inline constexpr Result ResultOutOfMemory = 100010;
-
 // The most colour planes of one raster row.
 inline constexpr unsigned kMaxPlanes = 7;
 

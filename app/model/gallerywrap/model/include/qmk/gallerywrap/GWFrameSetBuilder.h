@@ -16,7 +16,7 @@ namespace qmk::model {
 class GWFrameSetBuilder {
 public:
     struct Outcome {
-        MQTResult result = MQTResultSuccess;
+        MQTResult result = MQTResult::Success;
         // A new frame set, made when none existed.
         std::shared_ptr<GWFrameSet> created;
         // The frame to make current; none when nothing was built.

@@ -17,6 +17,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 
@@ -45,7 +46,7 @@ public:
     MQTResult prepareMakeFrameSet(const Size* imageSize, bool force);
 
     // Favourites.
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData&) const override { return true; }
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData*) const override {
         return false;
@@ -53,8 +54,8 @@ public:
     void preDeserializeFavorite() override { restoring_ = true; }
     void postDeserializeFavorite() override { restoring_ = false; }
     void deserializeToDefault() override;
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
     // Changes.
     MQTResult start() override;

@@ -29,6 +29,7 @@
 #include "qmk/imagemodel/ImageRootQueries.h"
 #include "qmk/imagemodel/ImageRootStartUpEditor.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -82,8 +83,9 @@ public:
     bool setupImages(bool standAlone, bool currentImageOnly);
 
     // ---- import of files and new images (ImageRootImportEditor)
-    int importFiles(const ImportFileData& files, unsigned itemsPerImage, std::vector<ImageID>* ids,
-                    std::vector<std::shared_ptr<ImageIDSet>>* sets) override;
+    MQTResult importFiles(const ImportFileData& files, unsigned itemsPerImage,
+                          std::vector<ImageID>* ids,
+                          std::vector<std::shared_ptr<ImageIDSet>>* sets) override;
     bool canAddImageFiles(unsigned int count) const;
     static ImageSourceType imageSourceTypeForAppType();
     int getColorSpace(const ImageDataSpec& spec, std::string* name) const override;
@@ -120,7 +122,7 @@ public:
     // ---- placements: items, counts and trims (ImageRootItemEditor)
     bool canCountUpImage(const ImageID& id, unsigned n) const override;
     bool isMaxCount(const ImageID& id, bool beyond) const override;
-    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override;
+    MQTResult countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set) override;
     bool removeImageCount(const ImageID& id, int itemID) override;
     void clearAllImageCount() override;
     int getImageCount(const ImageID& id) const override;
@@ -165,14 +167,14 @@ public:
 
     // ---- favourites and undo: the root keeps nothing in a favourite or an
     // undo snapshot; applying one only recomputes the main images.
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData& data) const override;
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData* data) const override;
     void preDeserializeFavorite() override;
     void postDeserializeFavorite() override;
     void deserializeToDefault() override;
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
 protected:
     // Master images are tracked under model type 7 while the root is.

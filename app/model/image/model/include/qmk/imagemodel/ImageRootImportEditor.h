@@ -8,6 +8,7 @@
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/imagemodel/ImageRootContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
@@ -37,8 +38,9 @@ public:
     // would take the root beyond 100 images; 5 for no files or more than 100
     // items. ids and sets may be null; they get the new images' identifiers
     // and one set per new item.
-    int importFiles(const ImportFileData& files, unsigned itemsPerImage, std::vector<ImageID>* ids,
-                    std::vector<std::shared_ptr<ImageIDSet>>* sets) const;
+    MQTResult importFiles(const ImportFileData& files, unsigned itemsPerImage,
+                          std::vector<ImageID>* ids,
+                          std::vector<std::shared_ptr<ImageIDSet>>* sets) const;
 
     // A new image of the host (empty path) or of a file, with a new number;
     // null when a file cannot be described (a folder, no image manager, an

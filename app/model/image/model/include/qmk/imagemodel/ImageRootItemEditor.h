@@ -7,6 +7,7 @@
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/imagemodel/ImageRootContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ public:
     bool isMaxCount(const ImageID& id, bool beyond) const;
     // One more placement: 0 and the new item's set in *set; 5 for an unknown
     // image or a null set, 3 when the image is at its limit.
-    int countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set);
+    MQTResult countUpImage(const ImageID& id, std::shared_ptr<ImageIDSet>* set);
     // Ends one placement: true when that item was removed.
     bool removeImageCount(const ImageID& id, int itemID);
     // Removes every item of every master image; item numbers are not given

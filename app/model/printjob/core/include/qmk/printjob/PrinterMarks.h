@@ -11,6 +11,7 @@
 #include "qmk/printjob/IPrinterMarksObserver.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
 #include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
@@ -73,7 +74,7 @@ public:
         }
     }
 
-    int serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
+    MQTResult serializeFavorite(favorite::FavoriteInfoData& data, Memento* memento) const override;
     bool canDeserializeFavorite(const favorite::FavoriteInfoData&) const override { return true; }
     bool isNecessaryToAcquireImages(const favorite::FavoriteInfoData*) const override {
         return false;
@@ -85,8 +86,8 @@ public:
     // 0, or 11 when the record's marks were not valid and the defaults were
     // restored instead; a collaborating application's favourite restores the
     // defaults with 0.
-    int deserializeFavorite(const favorite::FavoriteInfoData& data,
-                            const Memento* memento) override;
+    MQTResult deserializeFavorite(const favorite::FavoriteInfoData& data,
+                                  const Memento* memento) override;
 
 private:
     std::vector<std::weak_ptr<IPrinterMarksObserver>> observers_;

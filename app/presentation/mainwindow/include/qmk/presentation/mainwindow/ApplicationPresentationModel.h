@@ -25,9 +25,6 @@ namespace qmk::view_model {
 
 class ApplicationPresentationModel : public ApplicationPresentationModelBase {
 public:
-    // The most images a host may hand over.
-    static constexpr unsigned int kMaxImageCount = 100;
-
     ApplicationPresentationModel();
     ~ApplicationPresentationModel() override;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModelBase.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 
@@ -34,7 +35,7 @@ protected:
 private:
     void cancelPrint();
 
-    MQTResult result_ = static_cast<MQTResult>(1);
+    MQTResult result_ = MQTResult::Nothing;
 };
 
 } // namespace qmk::view_model
