@@ -13,11 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace qmk::rwlhost {
 
@@ -82,8 +79,8 @@ RawHostStandIn::RawHostStandIn(Options options)
         reader.setAutoTransform(true);
         QImage image = reader.read();
         if (image.isNull()) {
-            error_ = "the photograph " + file + " did not decode: " +
-                     reader.errorString().toStdString();
+            error_ =
+                "the photograph " + file + " did not decode: " + reader.errorString().toStdString();
             return;
         }
         auto photograph = std::make_shared<Photograph>();
@@ -121,22 +118,8 @@ std::string RawHostStandIn::handoffText() const {
     return "/RWL " + name_;
 }
 
-std::vector<std::string> RawHostStandIn::programArguments(const std::string& program) const {
-    return {program, "--handoff", handoffText()};
-}
-
-pid_t RawHostStandIn::launch(const std::string& program) const {
-    std::vector<std::string> arguments = programArguments(program);
-    std::vector<char*> argv;
-    for (std::string& each : arguments) {
-        argv.push_back(each.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
-    }
-    return pid;
+std::vector<std::string> RawHostStandIn::handoffArguments() const {
+    return {"--handoff", handoffText()};
 }
 
 std::vector<hostwire::Call> RawHostStandIn::calls() const {
@@ -203,8 +186,8 @@ void RawHostStandIn::serveOne(int peer) {
             break;
         case Call::ImageNameAtIndex: {
             const auto photograph = index();
-            reply = photograph ? answer(HostValue::string(photograph->name))
-                               : answer({}, kHostFailure);
+            reply =
+                photograph ? answer(HostValue::string(photograph->name)) : answer({}, kHostFailure);
             break;
         }
         case Call::ImageInfoAtIndex: {

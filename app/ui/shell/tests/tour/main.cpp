@@ -279,7 +279,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "marquetta_ui_tour: %s\n", rawHost->error().c_str());
             return 1;
         }
-        arguments = rawHost->programArguments(argv[0]);
+        for (std::string& each : rawHost->handoffArguments()) {
+            arguments.push_back(std::move(each));
+        }
     }
     qmk::ui::QMKApplicationDelegate delegate(arguments);
     QTimer answering;

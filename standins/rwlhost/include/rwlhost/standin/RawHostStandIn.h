@@ -8,12 +8,11 @@
 // processing mode (HDR print available unless told otherwise), the pixels at
 // the size and trim asked for (in a memfd), the version record, the monitor
 // profile (the profile file) and no text for any key. A peer that closes is
-// followed by the next one. It records the calls it answered.
+// followed by the next one. It records the calls it answered. The test
+// starts the program with the host's arguments (handoffArguments).
 #pragma once
 
 #include "qmk/hostwire/HostWire.h"
-
-#include <sys/types.h>
 
 #include <array>
 #include <atomic>
@@ -51,11 +50,9 @@ public:
     const std::string& socketPath() const { return path_; }
     // The hand-off text the host starts the program with: "/RWL <name>".
     std::string handoffText() const;
-    // The program's command line as the host starts it.
-    std::vector<std::string> programArguments(const std::string& program) const;
-    // Starts the program with that command line in this process's
-    // environment; the child's id, or -1.
-    pid_t launch(const std::string& program) const;
+    // The arguments the host starts the program with, after its name:
+    // "--handoff" and the hand-off text.
+    std::vector<std::string> handoffArguments() const;
 
     // The calls answered so far, in order.
     std::vector<hostwire::Call> calls() const;
