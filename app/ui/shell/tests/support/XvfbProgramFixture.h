@@ -81,10 +81,13 @@ protected:
     }
 
     // The program as scripts/run starts it, on the private display; `extra`
-    // adds or clears variables.
+    // adds or clears variables, `arguments` are its command line's (a host's
+    // hand-off).
     std::unique_ptr<HomeProcess> startProgram(const std::string& name,
-                                              std::map<std::string, std::string> extra = {}) {
+                                              std::map<std::string, std::string> extra = {},
+                                              std::vector<std::string> arguments = {}) {
         auto program = std::make_unique<HomeProcess>(MQT_APPLICATION_PROGRAM, home_, name);
+        program->setArguments(std::move(arguments));
         std::map<std::string, std::string> changes = {
             {"DISPLAY", server_.display()}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}};
         for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -102,8 +105,9 @@ protected:
     // The program started in a fresh home and its privacy policy answered
     // (OK is its default button): the main window alone on the screen.
     std::unique_ptr<HomeProcess> startAnswered(const std::string& name,
-                                               std::map<std::string, std::string> extra = {}) {
-        auto program = startProgram(name, std::move(extra));
+                                               std::map<std::string, std::string> extra = {},
+                                               std::vector<std::string> arguments = {}) {
+        auto program = startProgram(name, std::move(extra), std::move(arguments));
         EXPECT_TRUE(waitShown(*program)) << program->errors();
         EXPECT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, std::chrono::seconds(30)))
             << "no privacy policy window";

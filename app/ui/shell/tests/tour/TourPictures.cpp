@@ -74,6 +74,8 @@ std::string escaped(const std::string& text) {
 
 } // namespace
 
+const char* const TourPictures::kHostIndex = "index-host.html";
+
 TourPictures::TourPictures(std::filesystem::path folder)
     : folder_(std::move(folder)) {}
 
@@ -97,8 +99,8 @@ void TourPictures::take(QWidget* window, const std::string& file, const std::str
     progressed("wrote " + file);
 }
 
-void TourPictures::writeIndex() const {
-    std::ofstream index(folder_ / "index.html", std::ios::trunc);
+void TourPictures::writeIndex(const std::string& file) const {
+    std::ofstream index(folder_ / file, std::ios::trunc);
     index << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
              "<title>Marquetta's windows</title>\n"
              "<style>body{font-family:sans-serif}figure{display:inline-block;margin:1em;"
@@ -110,10 +112,14 @@ void TourPictures::writeIndex() const {
               << escaped(entry.windowName) << "\"></a><figcaption>" << escaped(entry.windowName)
               << " (" << file << ")</figcaption></figure>\n";
     }
+    if (file == "index.html" && std::filesystem::exists(folder_ / kHostIndex)) {
+        index << "<p><a href=\"" << kHostIndex
+              << "\">The windows of a photograph the RAW-development host handed over</a></p>\n";
+    }
     index << "</body></html>\n";
     index.close();
     if (!index) {
-        fail("index.html could not be written");
+        fail(file + " could not be written");
     }
 }
 

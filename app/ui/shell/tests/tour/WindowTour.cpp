@@ -24,6 +24,7 @@
 #include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
 #include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
 #include "qmk/ui/shell/QMKWindowController.h"
+#include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
@@ -35,15 +36,19 @@
 #include "printeremu/PrinterEmulator.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -81,6 +86,9 @@ struct Window {
     std::function<void(QWidget&)> close{};
     std::string picture{};
     bool closesItself = false;
+    // What the window shows before it is photographed (a rendering it
+    // waits for); without one it is photographed once shown.
+    std::function<bool(QWidget&)> ready{};
 };
 
 // Calls tick every 10 ms until it answers true; the timer rests while
@@ -96,6 +104,15 @@ void poll(const std::function<bool()>& tick) {
         }
     });
     timer->start(10);
+}
+
+// How long a window has to show a rendering it waits for.
+constexpr std::chrono::seconds kRenderingPatience{60};
+
+// True when the label of that name shows a picture.
+bool showsPicture(QWidget& window, const char* name) {
+    auto* label = window.findChild<QLabel*>(QLatin1String(name));
+    return label != nullptr && label->isVisible() && !label->pixmap().isNull();
 }
 
 // How late the printer answers while a window that closes on its answer is
@@ -221,6 +238,86 @@ public:
         frameDialogs();
     }
 
+    // The windows of HDR print, for a photograph the RAW-development host
+    // handed over marked for it: HDR print switched on in the colour
+    // management area, then the correction setting window with its row, its
+    // HRP preview (the photograph with and without HDR print) and, with LRP
+    // on, its LRP preview of the three levels. Every question on the way is
+    // agreed to.
+    void hostPreviews() {
+        QTimer agreeing;
+        QObject::connect(&agreeing, &QTimer::timeout, [] {
+            if (QWidget* question = confirmWindowShown()) {
+                clickButton(question, "firstButton");
+            } else if (QWidget* box = messageBoxShown()) {
+                acceptMessage(*box);
+            }
+        });
+        agreeing.start(100);
+        auto* hrp =
+            colourManagement_->view()->findChild<QAbstractButton*>(QStringLiteral("hrpCheckBox"));
+        step("the colour management offers HDR print",
+             [hrp] { return hrp != nullptr && hrp->isVisible() && hrp->isEnabled(); });
+        if (!hrp->isChecked()) {
+            hrp->click();
+        }
+        step("HDR print is on for the photograph",
+             [hrp] { return hrp->isChecked() && QApplication::activeModalWidget() == nullptr; });
+        const auto hasRow = [](QWidget& window) {
+            auto* table =
+                window.findChild<QTableView*>(QStringLiteral("correctionSettingTableView"));
+            return table != nullptr && table->model() != nullptr &&
+                   table->model()->rowCount() == 1 && table->selectionModel() != nullptr &&
+                   table->selectionModel()->hasSelection();
+        };
+        open({{.name = "CorrectionSettingWindow",
+               .slot = areaSlot(colourManagement_, "correctionSettingWindow"),
+               .inside =
+                   [this](QMKWindowController* controller, QWidget& window) {
+                       open(
+                           {{.name = "HRPPreviewWindow",
+                             .slot = childSlot(controller, "hrpPreviewWindow"),
+                             .ready =
+                                 [](QWidget& preview) {
+                                     return showsPicture(preview, "currentImageView");
+                                 }}},
+                           [&window] { clickButton(&window, "previewButton"); },
+                           "the HRP preview opened over the correction settings and closed");
+                       // LRP shows only while it is on, as a favourite or
+                       // the print history that had it leaves it: switched
+                       // on through the window's view model.
+                       auto* lrp =
+                           window.findChild<QAbstractButton*>(QStringLiteral("lrpCheckBox"));
+                       const auto correction =
+                           std::dynamic_pointer_cast<ui::QMKCorrectionSettingWindowViewModel>(
+                               controller->modelObject());
+                       if (lrp == nullptr || !correction) {
+                           fail("the correction settings have no LRP switch");
+                       }
+                       correction->setIsLRP(true);
+                       step("the correction settings show LRP on", [lrp, &window] {
+                           return lrp->isVisible() && lrp->isChecked() &&
+                                  QApplication::activeModalWidget() == &window;
+                       });
+                       open(
+                           {{.name = "LRPPreviewWindow",
+                             .slot = childSlot(controller, "lrpPreviewWindow"),
+                             .ready =
+                                 [](QWidget& preview) {
+                                     return showsPicture(preview, "normalImageView") &&
+                                            showsPicture(preview, "middleImageView") &&
+                                            showsPicture(preview, "highImageView");
+                                 }}},
+                           [&window] { clickButton(&window, "previewButton"); },
+                           "the LRP preview opened over the correction settings and closed");
+                   },
+               .picture = "CorrectionSettingWindow-HDRPrint",
+               .ready = hasRow}},
+             button(colourManagement_, "openCorrectionSettingWindowButton"),
+             "the correction settings of the host's photograph opened and closed");
+        agreeing.stop();
+    }
+
 private:
     // ---- where the openers hold their windows ----
     SlotFinder mainSlot(const char* key) const {
@@ -299,6 +396,11 @@ private:
         const std::string name =
             window.name.empty() && controller ? controller->interfaceName() : window.name;
         progressed(name + " is shown");
+        if (window.ready) {
+            step(
+                name + " shows its content", [&] { return window.ready(shown); },
+                kRenderingPatience);
+        }
         pictures_.take(&shown, (window.picture.empty() ? name : window.picture) + ".png", name);
         if (window.inside) {
             window.inside(controller, shown);
@@ -730,6 +832,11 @@ void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
     });
     stalled.start(500);
     WindowTour(delegate, pictures, printer).run();
+}
+
+void tourHostPreviews(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
+                      printeremu::PrinterEmulator& printer) {
+    WindowTour(delegate, pictures, printer).hostPreviews();
 }
 
 } // namespace qmk::tour

@@ -28,5 +28,11 @@ namespace qmk::tour {
 // photograph in its page's slot, with the printer it talks to.
 void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
                  printeremu::PrinterEmulator& printer);
+// Runs over the program the RAW-development host started with a photograph
+// marked for HDR print, shown in the page's slot: HDR print switched on, the
+// correction setting window and its HRP and LRP previews, each photographed
+// once its renderings are shown (a minute for them).
+void tourHostPreviews(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
+                      printeremu::PrinterEmulator& printer);
 
 } // namespace qmk::tour

@@ -15,6 +15,13 @@
 // seconds (the printer's completion of the printed page ninety); one that
 // does not end in them ends the tour with status 1, naming the step, as
 // does a picture of one colour.
+//
+// With --host it starts the program instead as the RAW-development host
+// does (the stand-in host of standins/rwlhost handing over one photograph
+// marked for HDR print), places that photograph on the page, writes
+// MainWindow-host.png, then the HDR print question, the correction setting
+// window and its HRP and LRP previews once their renderings are shown
+// (WindowTour.h), the index and quits.
 #include "EmulatorPrinterHome.h"
 #include "TourPictures.h"
 #include "TourStep.h"
@@ -51,6 +58,7 @@
 
 #include "dp/LanguageSetting.h"
 #include "printeremu/PrinterEmulator.h"
+#include "rwlhost/standin/RawHostStandIn.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,12 +160,47 @@ std::vector<qmk::ui::MQTThumbnailCountOperationView*> countControls(QMainWindow*
 
 using qmk::tour::step;
 
+// Quits from the application's menu, as the user does; the tour's status.
+int quitFromMenu(QMainWindow* window, qmk::ui::QMKApplicationDelegate& delegate) {
+    QAction* quit = nullptr;
+    if (auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("applicationMenu"))) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcut() == QKeySequence(QKeySequence::Quit)) {
+                quit = action;
+            }
+        }
+    }
+    if (quit == nullptr) {
+        std::fprintf(stderr, "marquetta_ui_tour: the application's menu has no quit item\n");
+        return 1;
+    }
+    // The item ends the main loop, as the program's does.
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        std::fprintf(stderr,
+                     "marquetta_ui_tour: the step \"quit from the menu\" did not end in 5 s "
+                     "(the window in front: %s)\n",
+                     modal ? modal->objectName().toUtf8().constData() : "none");
+        std::_Exit(1);
+    });
+    watchdog.start(5000);
+    QApplication::exec();
+    watchdog.stop();
+    std::printf("marquetta_ui_tour: quit from the menu\n");
+    delegate.applicationWillTerminate();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool windows = argc == 3 && std::string(argv[2]) == "--windows";
-    if (argc != 2 && !windows) {
-        std::fprintf(stderr, "usage: marquetta_ui_tour SCREENSHOT-FOLDER [--windows]\n");
+    const bool host = argc == 3 && std::string(argv[2]) == "--host";
+    if (argc != 2 && !windows && !host) {
+        std::fprintf(stderr, "usage: marquetta_ui_tour SCREENSHOT-FOLDER [--windows | --host]\n");
         return 2;
     }
     const fs::path shots = argv[1];
@@ -167,7 +210,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     // A home of its own: its user folders, its photographs.
-    const fs::path home = fs::path(cache) / (windows ? "ui-tour-windows" : "ui-tour");
+    const fs::path home = fs::path(cache) / (windows ? "ui-tour-windows"
+                                             : host  ? "ui-tour-host"
+                                                     : "ui-tour");
     fs::remove_all(home);
     for (const char* name : {"", "config", "data", "cache", "run", "photos"}) {
         qmk::base::makeFolders((home / name).string(), 0700);
@@ -214,7 +259,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    qmk::ui::QMKApplicationDelegate delegate({argv[0]});
+    // The RAW-development host hands over a harbour at dusk, marked for HDR
+    // print, and starts the program with its hand-off.
+    const fs::path harbour = home / "photos" / "harbour.jpg";
+    std::unique_ptr<qmk::rwlhost::RawHostStandIn> rawHost;
+    std::vector<std::string> arguments = {argv[0]};
+    if (host) {
+        const char* resources = std::getenv("MQT_RESOURCE_DIR");
+        if (!writePhotograph(harbour, QColor(40, 60, 140), QColor(60, 50, 40), {900, 700}) ||
+            resources == nullptr) {
+            std::fprintf(stderr, "marquetta_ui_tour: the host's photograph could not be made\n");
+            return 1;
+        }
+        rawHost =
+            std::make_unique<qmk::rwlhost::RawHostStandIn>(qmk::rwlhost::RawHostStandIn::Options{
+                .photographs = {harbour.string()},
+                .profilePath = (fs::path(resources) / "ICC" / "QZMQTSRGB.ICC").string()});
+        if (!rawHost->valid()) {
+            std::fprintf(stderr, "marquetta_ui_tour: %s\n", rawHost->error().c_str());
+            return 1;
+        }
+        for (std::string& each : rawHost->handoffArguments()) {
+            arguments.push_back(std::move(each));
+        }
+    }
+    qmk::ui::QMKApplicationDelegate delegate(arguments);
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, [] { answerModalWindow(); });
     answering.start(100);
@@ -235,6 +304,49 @@ int main(int argc, char** argv) {
     window->activateWindow();
     step("the main window is the active window",
          [&] { return QApplication::activeWindow() == window; });
+    if (host) {
+        // The host's photograph in the strip, on the page with its plus
+        // button unless the start placed it, then the windows of HDR print.
+        const auto mainModel =
+            delegate.applicationViewModel()->applicationPresentationModel()->getMainModel();
+        const auto thumbnails = viewModel->thumbnailArea();
+        step(
+            "the host's photograph in the strip",
+            [&] {
+                if (!thumbnails) {
+                    return false;
+                }
+                const auto items = thumbnails->arrangedThumbnailItems();
+                return items && items->size() == 1 && countControls(window).size() == 1 &&
+                       !mainModel->isBusy();
+            },
+            std::chrono::seconds(30));
+        const auto placed = [&] {
+            const auto info = mainModel->getLayout()->getCurrentLayoutInfo();
+            std::size_t count = 0;
+            for (const auto& slot :
+                 info ? info->getImageSlotsAtPageIndex(info->getCurrentPageIndex())
+                      : std::vector<std::shared_ptr<qmk::model::ImageSlotInfo>>{}) {
+                count += slot->getImageIDSet() != nullptr ? 1 : 0;
+            }
+            return count;
+        };
+        if (placed() == 0) {
+            countControls(window).front()->plusButton()->click();
+        }
+        step(
+            "the host's photograph is on the page",
+            [&] { return placed() == 1 && !mainModel->isBusy(); }, std::chrono::seconds(60));
+        shot("MainWindow-host.png");
+        answering.stop();
+        qmk::tour::tourHostPreviews(delegate, pictures, printer);
+        answering.start(100);
+        window->activateWindow();
+        step("the main window is active again",
+             [&] { return QApplication::activeWindow() == window; });
+        pictures.writeIndex(qmk::tour::TourPictures::kHostIndex);
+        return quitFromMenu(window, delegate);
+    }
 
     // The arrange category and its four-image preset chosen in their
     // pop-ups, the three photographs into the strip and each placed on the
@@ -450,34 +562,5 @@ int main(int argc, char** argv) {
     step("the main window is active again", [&] { return QApplication::activeWindow() == window; });
     pictures.writeIndex();
 
-    QAction* quit = nullptr;
-    if (auto* menu = window->menuBar()->findChild<QMenu*>(QStringLiteral("applicationMenu"))) {
-        for (QAction* action : menu->actions()) {
-            if (action->shortcut() == QKeySequence(QKeySequence::Quit)) {
-                quit = action;
-            }
-        }
-    }
-    if (quit == nullptr) {
-        std::fprintf(stderr, "marquetta_ui_tour: the application's menu has no quit item\n");
-        return 1;
-    }
-    // The item ends the main loop, as the program's does.
-    QTimer::singleShot(0, quit, &QAction::trigger);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        std::fprintf(stderr,
-                     "marquetta_ui_tour: the step \"quit from the menu\" did not end in 5 s "
-                     "(the window in front: %s)\n",
-                     modal ? modal->objectName().toUtf8().constData() : "none");
-        std::_Exit(1);
-    });
-    watchdog.start(5000);
-    QApplication::exec();
-    watchdog.stop();
-    std::printf("marquetta_ui_tour: quit from the menu\n");
-    delegate.applicationWillTerminate();
-    return 0;
+    return quitFromMenu(window, delegate);
 }
