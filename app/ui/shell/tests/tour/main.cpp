@@ -3,7 +3,7 @@
 // own with the emulator's printer registered, answers the first start's
 // windows as a user would (the privacy policy with OK, each question with
 // its second button), chooses the arrange category and its four-image
-// preset in their pop-ups, opens three photographs into the strip and places
+// preset in their pop-ups, opens four photographs into the strip and places
 // each on the page with its plus button, and writes the main window into the
 // folder it is given:
 // MainWindow.png as it opened (the landscape page of four), then
@@ -249,12 +249,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::vector<fs::path> photos = {home / "photos" / "meadow.jpg",
-                                          home / "photos" / "dusk.jpg",
-                                          home / "photos" / "coast.jpg"};
+    const std::vector<fs::path> photos = {
+        home / "photos" / "meadow.jpg", home / "photos" / "dusk.jpg", home / "photos" / "coast.jpg",
+        home / "photos" / "field.jpg"};
     if (!writePhotograph(photos[0], QColor(70, 140, 230), QColor(70, 150, 60), {1400, 260}) ||
         !writePhotograph(photos[1], QColor(200, 90, 60), QColor(90, 60, 70), {500, 640}) ||
-        !writePhotograph(photos[2], QColor(120, 190, 220), QColor(200, 180, 120), {300, 200})) {
+        !writePhotograph(photos[2], QColor(120, 190, 220), QColor(200, 180, 120), {300, 200}) ||
+        !writePhotograph(photos[3], QColor(150, 170, 200), QColor(170, 120, 40), {1200, 300})) {
         std::fprintf(stderr, "marquetta_ui_tour: the photographs could not be written\n");
         return 1;
     }
@@ -349,7 +350,7 @@ int main(int argc, char** argv) {
     }
 
     // The arrange category and its four-image preset chosen in their
-    // pop-ups, the three photographs into the strip and each placed on the
+    // pop-ups, the four photographs into the strip and each placed on the
     // page with its plus button.
     const auto presentation = delegate.applicationViewModel()->applicationPresentationModel();
     const auto mainModel = presentation->getMainModel();
@@ -440,14 +441,15 @@ int main(int argc, char** argv) {
     const auto thumbnails = viewModel->thumbnailArea();
     if (!thumbnails ||
         services->imageRootImageUpdateService()->importImageFiles(qmk::model::ImportFileData(
-            {photos[0].string(), photos[1].string(), photos[2].string()}, nullptr)) !=
-            qmk::MQTResult::Success) {
+            {photos[0].string(), photos[1].string(), photos[2].string(), photos[3].string()},
+            nullptr)) != qmk::MQTResult::Success) {
         std::fprintf(stderr, "marquetta_ui_tour: the photographs were not taken\n");
         return 1;
     }
-    step("three photographs in the strip", [&] {
+    step("four photographs in the strip", [&] {
         const auto items = thumbnails->arrangedThumbnailItems();
-        return items && items->size() == photos.size() && countControls(window).size() == 3;
+        return items && items->size() == photos.size() &&
+               countControls(window).size() == photos.size();
     });
     const auto placed = [&] {
         size_t count = 0;
