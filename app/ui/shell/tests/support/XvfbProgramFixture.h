@@ -212,6 +212,18 @@ protected:
     bool click(long x, long y, int button = 1) {
         return moveTo(x, y) && tool({"xdotool", "click", std::to_string(button)}).has_value();
     }
+    // The scroll area under the point turned by so many wheel clicks down.
+    bool wheelDown(long x, long y, int turns) {
+        if (!moveTo(x, y)) {
+            return false;
+        }
+        for (int turn = 0; turn < turns; ++turn) {
+            if (!tool({"xdotool", "click", "5"})) {
+                return false;
+            }
+        }
+        return true;
+    }
     bool doubleClick(long x, long y) {
         return moveTo(x, y) &&
                tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"}).has_value();

@@ -42,18 +42,6 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    // The panel's scroll area turned to its end by the wheel.
-    bool scrollPanelDown() {
-        if (!moveTo(kPanelX, 500)) {
-            return false;
-        }
-        for (int turn = 0; turn < 60; ++turn) {
-            if (!tool({"xdotool", "click", "5"})) {
-                return false;
-            }
-        }
-        return true;
-    }
     // A click that opens a question: true once it shows.
     bool clickAsking(long x, long y) {
         const size_t before = visibleWindows();
@@ -137,10 +125,7 @@ TEST_F(HostPreviewTest, TheHrpPreviewOpensFromTheCorrectionSettingsAndShowsTheHo
     screen("started");
     // The colour management area in view: five turns of the wheel over the
     // panel.
-    ASSERT_TRUE(moveTo(kPanelX, 500));
-    for (int turn = 0; turn < 5; ++turn) {
-        ASSERT_TRUE(tool({"xdotool", "click", "5"}));
-    }
+    ASSERT_TRUE(wheelDown(kPanelX, 500, 5));
     // HDR print on; the photograph is to be loaded again from the host,
     // which the question's OK agrees to.
     ASSERT_TRUE(clickAsking(kHdrPrintX, kHdrPrintY)) << "HDR print asked nothing";

@@ -179,17 +179,7 @@ protected:
         return took;
     }
     // The panel's scroll area turned to its end by the wheel.
-    bool scrollPanelDown() {
-        if (!moveTo(kPanelX, 500)) {
-            return false;
-        }
-        for (int turn = 0; turn < 60; ++turn) {
-            if (!tool({"xdotool", "click", "5"})) {
-                return false;
-            }
-        }
-        return true;
-    }
+    bool scrollPanelDown() { return wheelDown(kPanelX, 500, 60); }
     bool scrollPanelUp() {
         if (!moveTo(kPanelX, 500)) {
             return false;
