@@ -341,14 +341,27 @@ TEST_F(ColorSettingsApp, PreviewsClosedWhileRenderingAreNeverCalledBack) {
         model->getImageManager().get(), model->createImageAdjustSetting(), model->getImageRoot(),
         model->getErrorHandler(), model->getImageDataCreatorDelegate());
     const model::ImageSize size{640, 400};
-    harness.answerConfirmWindow({});
-    const auto hrpSetting = model::HRPImageSetting::create(photo, creator, size);
-    const auto hrp = HrpPreviewWindowPresentationModel::create(area.get(), true, hrpSetting);
-    ASSERT_NE(hrp, nullptr);
-    harness.answerConfirmWindow({});
-    const auto lrpSetting = model::LRPImageSetting::create(photo, creator, size);
-    const auto lrp = LrpPreviewWindowPresentationModel::create(area.get(), lrpSetting);
-    ASSERT_NE(lrp, nullptr);
+    std::shared_ptr<model::HRPImageSetting> hrpSetting;
+    std::shared_ptr<HrpPreviewWindowPresentationModel> hrp;
+    std::shared_ptr<LrpPreviewWindowPresentationModel> lrp;
+    // Both windows open while the HRP preview is still rendering: a worker
+    // that finished before the second window opened (a descheduled test on
+    // a loaded machine) closes that pair and opens another.
+    for (int attempt = 0; attempt < 5 && (!hrp || hrp->getIsLoadedImage()); ++attempt) {
+        if (hrp) {
+            hrp->closingWindow();
+            lrp->closingWindow();
+            platform::MainLoop::instance().runPending();
+        }
+        harness.answerConfirmWindow({});
+        hrpSetting = model::HRPImageSetting::create(photo, creator, size);
+        hrp = HrpPreviewWindowPresentationModel::create(area.get(), true, hrpSetting);
+        ASSERT_NE(hrp, nullptr);
+        harness.answerConfirmWindow({});
+        const auto lrpSetting = model::LRPImageSetting::create(photo, creator, size);
+        lrp = LrpPreviewWindowPresentationModel::create(area.get(), lrpSetting);
+        ASSERT_NE(lrp, nullptr);
+    }
     ASSERT_FALSE(hrp->getIsLoadedImage());
     hrp->closingWindow();
     lrp->closingWindow();
