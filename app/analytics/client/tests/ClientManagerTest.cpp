@@ -193,6 +193,10 @@ protected:
         for (;;) {
             std::vector<std::filesystem::path> folders = accountFolders();
             const std::size_t accounts = folders.size();
+            // The test's folder too: the client makes its caches and queue
+            // folders with its first report, and a folder not there yet
+            // cannot be watched.
+            folders.push_back(dir);
             folders.push_back(dir / "caches");
             folders.push_back(queue);
             bool held = false;
