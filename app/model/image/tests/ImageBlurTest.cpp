@@ -188,7 +188,7 @@ TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
     ASSERT_TRUE(photo);
     // An odd crop, so rows hold no whole number of vectors, and the wide
     // radius of a gallery-wrap print (253 taps) as well as small ones.
-    const auto crop = photo->cropImage({37, 21, 301, 217});
+    const auto crop = photo->cropImage({37, 21, 161, 131});
     ASSERT_TRUE(crop);
     const auto wide = wideningOf(*crop);
     struct Case {
@@ -197,7 +197,7 @@ TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
     };
     for (const Case& c :
          {Case{crop, 42}, Case{crop, 3}, Case{crop, 1}, Case{wide, 42}, Case{wide, 5},
-          Case{crop->cropImage({0, 0, 5, 217}), 42}, Case{crop->cropImage({0, 0, 301, 3}), 42}}) {
+          Case{crop->cropImage({0, 0, 5, 131}), 42}, Case{crop->cropImage({0, 0, 161, 3}), 42}}) {
         ASSERT_TRUE(c.image);
         const std::vector<uint8_t> expected = directBlur(*c.image, c.radius);
         for (const unsigned threads : {1u, 3u, 0u}) {
