@@ -335,6 +335,10 @@ void DialogWidgets::bindEnabled(QWidget* widget, const char* keyPath) {
     WidgetBinding::bind(widget, DialogBound::Enabled, keyPath);
 }
 
+void DialogWidgets::bindHidden(QWidget* widget, const char* keyPath) {
+    WidgetBinding::bind(widget, DialogBound::Hidden, keyPath);
+}
+
 QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {
     auto* shown = namedDialogWidget<QLabel>(parent, name);
     WidgetBinding::bind(shown, DialogBound::Text, keyPath);

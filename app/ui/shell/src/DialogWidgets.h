@@ -68,6 +68,8 @@ public:
                                    const char* cancel, const char* okEnabledPath = nullptr);
     // A widget enabled while the flag key holds.
     static void bindEnabled(QWidget* widget, const char* keyPath);
+    // A widget hidden while the flag key holds.
+    static void bindHidden(QWidget* widget, const char* keyPath);
 
     static QLabel* label(QWidget* parent, const char* name, const char* keyPath);
     static QLabel* fixedLabel(QWidget* parent, const char* titleKey);
