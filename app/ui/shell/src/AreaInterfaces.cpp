@@ -105,6 +105,31 @@ void areaRow(QGridLayout* grid, QLabel* label, QWidget* control, QLayout* contro
     }
 }
 
+// Every widget of the grid's rows from the first up to the end hidden while
+// the flag key holds, those of the rows' nested layouts too, so that a
+// hidden group leaves no gap.
+void areaRowsHidden(QGridLayout* grid, int first, int end, const char* hiddenKey) {
+    const auto hide = [hiddenKey](auto& self, QLayoutItem* item) -> void {
+        if (QWidget* widget = item->widget()) {
+            DialogWidgets::bindHidden(widget, hiddenKey);
+        } else if (QLayout* nested = item->layout()) {
+            for (int index = 0; index < nested->count(); ++index) {
+                self(self, nested->itemAt(index));
+            }
+        }
+    };
+    for (int index = 0; index < grid->count(); ++index) {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        if (row >= first && row < end) {
+            hide(hide, grid->itemAt(index));
+        }
+    }
+}
+
 // The title of a length row from a key whose text names the range in
 // parentheses ("Left (%1$@)"): the text before them.
 QString areaLengthTitle(const char* titleKey) {
@@ -434,9 +459,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
                                     static_cast<QLabel*>(widget)->setText(text);
                                 }
                             });
+    // The slot's position and size, then its margins, each group shown as
+    // the area's visibility rules say.
+    const int slotRows = grid->rowCount();
+    int marginRows = 0;
     heading(slotTitle);
     for (size_t index = 0; index < std::size(kLengths); ++index) {
         if (index == 4) {
+            marginRows = grid->rowCount();
             heading(DialogWidgets::fixedLabel(root, "IDS_MAIN_LAYOUT_IMAGE_SLOT_POSITION_MARGIN"));
         }
         const LengthLabel& title = kLabels[index];
@@ -454,6 +484,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
             }
         }
     }
+    const int sliderRows = grid->rowCount();
+    areaRowsHidden(grid, slotRows, marginRows, "visibilities.isPositionAndSizePanelHidden");
+    areaRowsHidden(grid, marginRows, sliderRows, "visibilities.isMarginPanelHidden");
     // The slot's position moved by sliders between its limits, each labelled
     // by its direction, the position it gives beside it.
     const auto slider = [&](const char* name, const char* key, const char* identifier,
@@ -478,21 +511,24 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
            "correctCurrentImageRectTop_100mm", "IDS_MAIN_LAYOUT_MOVE_VERTICALLY",
            "minImageRect_Length100mm.top.text", "maxImageRect_Length100mm.top.text",
            "imageRectTopSliderValueLabel");
+    areaRowsHidden(grid, sliderRows, grid->rowCount(), "visibilities.isMoveImageSlotHidden");
     column->addLayout(grid);
     // The layout dialogs' buttons, two a row so that the panel stays narrow.
     auto* buttons = new QGridLayout;
-    buttons->addWidget(DialogWidgets::actionButton(root, "openLayoutRegisterWindowButton",
-                                                   "IDS_DLG_LAYOUTREGISTER_TITLE",
-                                                   "openLayoutRegisterWindow"),
-                       0, 0);
+    auto* registerLayout =
+        DialogWidgets::actionButton(root, "openLayoutRegisterWindowButton",
+                                    "IDS_DLG_LAYOUTREGISTER_TITLE", "openLayoutRegisterWindow");
+    DialogWidgets::bindHidden(registerLayout, "visibilities.isRegisterLayoutHidden");
+    buttons->addWidget(registerLayout, 0, 0);
     buttons->addWidget(DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
                                                    "IDS_DLG_INDEXLAYOUT_TITLE",
                                                    "openIndexLayoutSettingsWindow"),
                        0, 1);
-    buttons->addWidget(DialogWidgets::actionButton(root, "openRegistrationMarksWindowButton",
-                                                   "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
-                                                   "openRegistrationMarksWindow"),
-                       1, 0);
+    auto* registrationMarks = DialogWidgets::actionButton(
+        root, "openRegistrationMarksWindowButton", "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
+        "openRegistrationMarksWindow");
+    DialogWidgets::bindHidden(registrationMarks, "visibilities.isRegistrationMarksHidden");
+    buttons->addWidget(registrationMarks, 1, 0);
     column->addLayout(buttons);
     return view;
 }

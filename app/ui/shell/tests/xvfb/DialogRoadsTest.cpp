@@ -441,7 +441,7 @@ protected:
     // The layout area's Register Layout button on the screen; the window's
     // Register button.
     static constexpr long kRegisterLayoutX = 858;
-    static constexpr long kRegisterLayoutY = 769;
+    static constexpr long kRegisterLayoutY = 614;
     static constexpr long kRegisterX = 230;
     static constexpr long kRegisterY = 21;
     // The preferences' tabs and the choices' boxes.
@@ -687,8 +687,8 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
         {858, 210, "^Roll Paper Options$"},
         {1068, 210, "^Print Quality$"},
         {1110, 266, "^Color Rendering$"},
-        // The top of its button, at the window's foot.
-        {858, 791, "^Registration Marks$"},
+        // Under Register Layout.
+        {858, 640, "^Registration Marks$"},
     };
     const auto program = startAnswered("first");
     for (const auto& dialog : dialogs) {

@@ -87,9 +87,9 @@ protected:
     static constexpr long kPanelX = 950;
     // In the colour management area, five wheel turns down the panel.
     static constexpr long kHdrPrintX = 763;
-    static constexpr long kHdrPrintY = 668;
+    static constexpr long kHdrPrintY = 512;
     static constexpr long kCorrectionX = 962;
-    static constexpr long kCorrectionY = 696;
+    static constexpr long kCorrectionY = 540;
     // Preview, from the correction settings' lower left corner.
     static constexpr long kPreviewFromLeft = 50;
     static constexpr long kPreviewFromFoot = 51;
@@ -126,6 +126,7 @@ TEST_F(HostPreviewTest, TheHrpPreviewOpensFromTheCorrectionSettingsAndShowsTheHo
     // The colour management area in view: five turns of the wheel over the
     // panel.
     ASSERT_TRUE(wheelDown(kPanelX, 500, 5));
+    screen("scrolled");
     // HDR print on; the photograph is to be loaded again from the host,
     // which the question's OK agrees to.
     ASSERT_TRUE(clickAsking(kHdrPrintX, kHdrPrintY)) << "HDR print asked nothing";

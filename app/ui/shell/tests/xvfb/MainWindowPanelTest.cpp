@@ -303,11 +303,38 @@ protected:
     static constexpr int kPaperFaceY = 176;
     static constexpr int kPaperArrowWidth = 30;
     static constexpr int kInfoTop = 562;
-    // The layout area's Left field and the Move Horizontally slider's row.
+    // The layout area's Left and Width fields and the Move Horizontally
+    // slider's row.
     static constexpr long kLeftFieldX = 935;
     static constexpr long kLeftFieldY = 439;
-    static constexpr long kLeftMarginY = 594;
-    const QRect kMoveHorizontally{868, 716, 230, 16};
+    static constexpr long kWidthFieldY = 507;
+    const QRect kMoveHorizontally{868, 561, 230, 16};
+    // The layout area's length fields' column under the orientation row,
+    // down past where the margin fields would follow the slot's four.
+    const QRect kLengthFields{875, kOrientationY + 12, 115, 400};
+
+    // The white faces of the length fields in their column: bands of rows
+    // holding pure white (the buttons' and pop-ups' faces are greyer), a
+    // band ending where no white shows for more than the gap between two
+    // rows' fields' borders.
+    static int fieldFaces(const QImage& shot, const QRect& column) {
+        int faces = 0;
+        int sinceWhite = 1000;
+        const QRect within = column.intersected(shot.rect());
+        for (int y = within.top(); y <= within.bottom(); ++y) {
+            int white = 0;
+            for (int x = within.left(); x <= within.right(); ++x) {
+                white += shot.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+            }
+            if (white >= 40) {
+                faces += sinceWhite > 8 ? 1 : 0;
+                sinceWhite = 0;
+            } else {
+                ++sinceWhite;
+            }
+        }
+        return faces;
+    }
 };
 
 TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocuments) {
@@ -503,7 +530,23 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
         },
         60s))
         << "the photograph is not in the strip";
+    // The standard category enters the slot by position and size: its four
+    // fields show, the margins' four do not.
+    EXPECT_EQ(fieldFaces(screen("gw-standard-fields"), kLengthFields), 4);
     ASSERT_TRUE(choose(kPanelX, kCategoryY, kGalleryWrapRows, "gallery-wrap", true));
+    // The gallery wrap sizes the slot by its frame: no length field shows,
+    // nor the sliders that move the slot.
+    int faces = -1;
+    EXPECT_TRUE(waitUntil(
+        [&] { return (faces = fieldFaces(screen("gw-fields"), kLengthFields)) == 0; }, 30s))
+        << faces << " length fields show in the gallery wrap";
+    EXPECT_FALSE(bounds(screen("gw-fields"), kMoveHorizontally, 150,
+                        [](QRgb p) {
+                            return std::abs(qRed(p) - 128) < 8 && std::abs(qGreen(p) - 128) < 8 &&
+                                   std::abs(qBlue(p) - 128) < 8;
+                        })
+                     .has_value())
+        << "Move Horizontally shows in the gallery wrap";
 
     // Print Preview: the strip holds the print's pieces, each ticked.
     // The tick's orange, which the selected piece's frame above it shares:
@@ -737,21 +780,23 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
     const auto knob = bounds(before, kMoveHorizontally, 10,
                              [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) > 500; });
     ASSERT_TRUE(knob) << "Move Horizontally shows no knob";
+    // The standard category enters the slot by position and size, so its
+    // margin fields are hidden: the move shows as Left growing while the
+    // Width stays.
     const double leftBefore = std::stod(copyField(kLeftFieldX, kLeftFieldY));
-    const double marginBefore = std::stod(copyField(kLeftFieldX, kLeftMarginY));
+    const double widthBefore = std::stod(copyField(kLeftFieldX, kWidthFieldY));
     ASSERT_TRUE(
         drag(knob->center().x(), knob->center().y(), knob->center().x() + 40, knob->center().y()));
     double leftAfter = leftBefore;
-    double marginAfter = marginBefore;
     EXPECT_TRUE(waitUntil(
         [&] {
             leftAfter = std::stod(copyField(kLeftFieldX, kLeftFieldY));
-            marginAfter = std::stod(copyField(kLeftFieldX, kLeftMarginY));
-            return leftAfter > leftBefore + 0.5 && marginAfter > marginBefore + 0.5;
+            return leftAfter > leftBefore + 0.5;
         },
         30s))
-        << "Left shows " << leftAfter << " from " << leftBefore << ", the left margin "
-        << marginAfter << " from " << marginBefore;
+        << "Left shows " << leftAfter << " from " << leftBefore;
+    EXPECT_DOUBLE_EQ(std::stod(copyField(kLeftFieldX, kWidthFieldY)), widthBefore)
+        << "moving the slot changed its width";
     screen("slider-moved");
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
