@@ -414,13 +414,20 @@ private:
         // A window that closes when its work ends (a print) has longer.
         const auto patience = window.closesItself ? std::chrono::seconds(120) : kStepPatience;
         const auto deadline = Clock::now() + patience;
-        poll([watched, deadline, name, patience] {
+        const bool closesItself = window.closesItself;
+        poll([watched, deadline, name, patience, closesItself] {
             if (!watched || !watched->isVisible()) {
                 return true;
             }
             if (Clock::now() > deadline) {
                 fail("the window " + name + " did not close in " +
                      std::to_string(patience.count()) + " s");
+            }
+            // Its own deadline watches a window that closes when its work
+            // ends: on a loaded machine that work may take longer than the
+            // stall watch gives a step.
+            if (closesItself) {
+                lastProgress() = Clock::now();
             }
             return false;
         });
