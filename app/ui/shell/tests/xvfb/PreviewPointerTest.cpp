@@ -321,7 +321,9 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     ASSERT_GT(topBefore, 0) << "the Top field holds no length";
     ASSERT_GT(widthBefore, 0) << "the Width field holds no length";
 
-    // The top slot dragged 10 mm up.
+    // The top slot dragged 10 mm up: the frame's top 10 mm higher, its
+    // width kept (its foot is not compared: the floating menu may cover it
+    // at another height after the move).
     const int tenMm = static_cast<int>(std::lround(10 * pixelsPerMm));
     const QRect before10 = *frame;
     ASSERT_TRUE(drag(top->center().x(), top->center().y(), top->center().x(),
@@ -330,10 +332,11 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         [&] {
             frame = frameOf("moved");
             return frame && std::abs(frame->top() - (before10.top() - tenMm)) <= 2 &&
-                   std::abs(frame->height() - before10.height()) <= 2;
+                   std::abs(frame->width() - before10.width()) <= 2;
         },
         30s))
-        << "frame " << (frame ? frame->top() : -1) << " wanted " << before10.top() - tenMm;
+        << "frame top " << (frame ? frame->top() : -1) << " wanted " << before10.top() - tenMm
+        << ", width " << (frame ? frame->width() : -1) << " wanted " << before10.width();
     double seen = 0;
     EXPECT_TRUE(fieldNear(kTopFieldY, topBefore - 10 / 25.4, &seen))
         << "Top shows " << seen << " after the move from " << topBefore;
