@@ -88,8 +88,8 @@ std::uint32_t SendJobOperationThread::addRequest(const std::function<void()>& fu
     return id;
 }
 
-bool SendJobOperationThread::isPendingLocked(std::uint32_t id,
-                                             const std::unique_lock<std::mutex>& held) const {
+bool SendJobOperationThread::isPendingLocked(
+    std::uint32_t id, [[maybe_unused]] const std::unique_lock<std::mutex>& held) const {
     assert(held.owns_lock() && held.mutex() == &mutex_ && "the requests are read under their lock");
     if (currentRequestId_ == id) {
         return true;

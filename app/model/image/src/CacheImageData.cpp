@@ -97,7 +97,7 @@ std::shared_ptr<CacheImageData> CacheImageDataList::find(const ImageProcessSetti
 
 std::shared_ptr<CacheImageData>
 CacheImageDataList::findCacheImageData(CacheType type, const ImageProcessSetting& setting,
-                                       const common::MutexLock& held) const {
+                                       [[maybe_unused]] const common::MutexLock& held) const {
     assert(held.holds(mutex_) && "the stages are looked up under the list's lock");
     for (const auto* list : {&entries_, &retired_}) {
         for (const auto& entry : *list) {
