@@ -403,6 +403,24 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     orientations->addStretch();
     areaRow(grid, areaLabel(root, "IDS_MAIN_TOOLBAR_PAGE_DIRECTION", portrait), nullptr,
             orientations);
+    // A choice of the area's rows, the row hidden while its flag key holds.
+    const auto choice = [&](const char* name, const char* titleKey, const char* listKey,
+                            const char* currentKey, const char* hiddenKey) {
+        auto* popUp = DialogWidgets::viewModelPopUp(root, name, listKey, "name", currentKey);
+        const int row = grid->rowCount();
+        areaRow(grid, areaLabel(root, titleKey, popUp), popUp);
+        areaRowsHidden(grid, row, row + 1, hiddenKey);
+        return popUp;
+    };
+    // The slot centred on the page, or placed where its position says.
+    DialogWidgets::bindEnabled(choice("centerAlignmentPopUpButton", "IDS_MAIN_LAYOUT_ALIGNMENT",
+                                      "centerAlignments", "currentCenterAlignment",
+                                      "visibilities.isCenterAlignmentsHidden"),
+                               "visibilities.isCenterAlignmentsEnabled");
+    // The slot placed by its position and size, or by its margins.
+    choice("imagePositionTypePopUpButton", "IDS_MAIN_LAYOUT_SET_SLOT_POSITION",
+           "imagePositionTypes", "currentImagePositionType",
+           "visibilities.isImagePositionAndMarginHidden");
     static constexpr AreaLength kLengths[] = {
         {"imageRectLeftTextField", "currentImageRectLeft_100mm",
          "correctCurrentImageRectLeft_100mm", "imageRectLeftFormatter", "spinImageLeftStepper",
@@ -487,6 +505,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
     const int sliderRows = grid->rowCount();
     areaRowsHidden(grid, slotRows, marginRows, "visibilities.isPositionAndSizePanelHidden");
     areaRowsHidden(grid, marginRows, sliderRows, "visibilities.isMarginPanelHidden");
+    // Which of the slot's edges its position moves (the chosen entry enables
+    // the left and top controls, as the area's controller follows it).
+    {
+        auto* popUp =
+            DialogWidgets::viewModelPopUp(root, "marginAlignmentPopUpButton", "marginAlignments",
+                                          "name", "currentMarginAlignment");
+        areaRow(grid, areaLabel(root, "IDS_MAIN_LAYOUT_MOVE_SLOT", popUp), popUp);
+    }
     // The slot's position moved by sliders between its limits, each labelled
     // by its direction, the position it gives beside it.
     const auto slider = [&](const char* name, const char* key, const char* identifier,
@@ -513,6 +539,25 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
            "imageRectTopSliderValueLabel");
     areaRowsHidden(grid, sliderRows, grid->rowCount(), "visibilities.isMoveImageSlotHidden");
     column->addLayout(grid);
+    // The page's options, two a row so that the area stays short, each
+    // shown as the area's visibility rules say (of the two "apply to all",
+    // the category shows one at most).
+    auto* options = new QGridLayout;
+    const auto option = [&](int row, int column, const char* name, const char* titleKey,
+                            const char* key, const char* hiddenKey) {
+        auto* box = DialogWidgets::checkBox(root, name, titleKey, key);
+        DialogWidgets::bindHidden(box, hiddenKey);
+        options->addWidget(box, row, column);
+    };
+    option(0, 0, "aspectRatioFixedCheckBox", "IDS_DLG_SIZEEDIT_FIXEDRATIO",
+           "currentIsAspectRatioFixed", "visibilities.isAspectRatioFixedHidden");
+    option(0, 1, "applyingAllPagesCheckBox", "IDS_MAIN_LAYOUT_APPLY_TO_ALL_PAGES",
+           "isApplyingAllPages", "visibilities.isApplyingAllPagesHidden");
+    option(0, 1, "applyingAllImagesCheckBox", "IDS_MAIN_LAYOUT_APPLY_TO_ALL_IMAGES",
+           "isApplyingAllImages", "visibilities.isApplyingAllImageSlotsHidden");
+    option(1, 0, "blackBlankAreaCheckBox", "IDS_MAIN_LAYOUT_BACKGROUNDBLACK", "isBlackBlankArea",
+           "visibilities.isBlackBlankAreaHidden");
+    column->addLayout(options);
     // The layout dialogs' buttons, two a row so that the panel stays narrow.
     auto* buttons = new QGridLayout;
     auto* registerLayout =
@@ -524,12 +569,21 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
                                                    "IDS_DLG_INDEXLAYOUT_TITLE",
                                                    "openIndexLayoutSettingsWindow"),
                        0, 1);
-    auto* registrationMarks = DialogWidgets::actionButton(
-        root, "openRegistrationMarksWindowButton", "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
-        "openRegistrationMarksWindow");
-    DialogWidgets::bindHidden(registrationMarks, "visibilities.isRegistrationMarksHidden");
-    buttons->addWidget(registrationMarks, 1, 0);
     column->addLayout(buttons);
+    // The registration marks printed or not, their own settings beside.
+    auto* marksRow = new QHBoxLayout;
+    auto* usingMarks = DialogWidgets::checkBox(root, "usingRegistrationMarksCheckBox",
+                                               "IDS_MAIN_LAYOUT_ENABLE_REGISTRATIONMARKS",
+                                               "isUsingRegistrationMarks");
+    DialogWidgets::bindHidden(usingMarks, "visibilities.isRegistrationMarksHidden");
+    marksRow->addWidget(usingMarks, 1);
+    auto* registrationMarks = DialogWidgets::actionButton(root, "openRegistrationMarksWindowButton",
+                                                          "IDS_MAIN_PRINTSETTINGS_SETTING",
+                                                          "openRegistrationMarksWindow");
+    registrationMarks->setAccessibleName(DialogWidgets::text("IDS_DLG_REGISTRATIONMARKS_TITLE"));
+    DialogWidgets::bindHidden(registrationMarks, "visibilities.isRegistrationMarksHidden");
+    marksRow->addWidget(registrationMarks);
+    column->addLayout(marksRow);
     return view;
 }
 

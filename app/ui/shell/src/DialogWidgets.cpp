@@ -3,6 +3,7 @@
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
@@ -10,6 +11,7 @@
 #include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
 #include "qmk/ui/viewmodel/QMKMediaTypeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
@@ -18,6 +20,7 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintPatternSizeViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
+#include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
@@ -75,7 +78,8 @@ using DialogEntries = DialogEntryClasses<
     QMKPatternPrintColorBalanceTypeViewModel, QMKPatternPrintPatternSizeViewModel,
     QMKPatternPrintParameterSizeViewModel, QMKFavoriteInfoViewModel, QMKPrinterInfoViewModel,
     QMKSearchTypeInfoViewModel, QMKPrintQualityInfoViewModel, QMKCRPSettingDataViewModel,
-    QMKSelectMediaTypeWindowItemViewModel, QMKTypeInfoViewModel>;
+    QMKSelectMediaTypeWindowItemViewModel, QMKTypeInfoViewModel, QMKMarginAlignmentViewModel,
+    QMKCenterAlignmentViewModel, QMKPositionTypeViewModel>;
 
 // The list a list key holds, whatever its element class; empty for none.
 template <class V> bool appendDialogListOf(const std::any& value, ObjectList& out) {
@@ -89,14 +93,23 @@ template <class V> bool appendDialogListOf(const std::any& value, ObjectList& ou
     return true;
 }
 
-template <class... V> ObjectList dialogObjectsOf(const std::any& value, DialogEntryClasses<V...>) {
-    ObjectList out;
-    (appendDialogListOf<V>(value, out) || ...);
-    return out;
+template <class... V>
+bool appendDialogObjectsOf(const std::any& value, ObjectList& out, DialogEntryClasses<V...>) {
+    return (appendDialogListOf<V>(value, out) || ...);
 }
 
 ObjectList dialogObjectsOf(const std::any& value) {
-    return dialogObjectsOf(value, DialogEntries{});
+    ObjectList out;
+    appendDialogObjectsOf(value, out, DialogEntries{});
+    return out;
+}
+
+// Whether the list a key holds is one the pop-ups and lists can show: none,
+// or of a class among the entries' (a list of another class would show as
+// an empty pop-up).
+bool isShownDialogList(const std::any& value) {
+    ObjectList ignored;
+    return !value.has_value() || appendDialogObjectsOf(value, ignored, DialogEntries{});
 }
 
 template <class V>
@@ -533,7 +546,8 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
                     ++entries;
                 }
             }
-            box->setProperty(DW::kEntryCountProperty, entries);
+            box->setProperty(DW::kEntryCountProperty,
+                             isShownDialogList(value) ? entries : DW::kUnknownEntries);
             if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {
                 showCurrent(box, current->keyPathBinding().value());
             }
@@ -575,7 +589,10 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
                     shown->addItem(dialogItemText(item, textKey));
                 }
             }
-            shown->setProperty(kEntryCountProperty, shown->count());
+            const bool known =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value) ||
+                isShownDialogList(value);
+            shown->setProperty(kEntryCountProperty, known ? shown->count() : kUnknownEntries);
             if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {
                 const auto row = numberOf(index->keyPathBinding().value());
                 shown->setCurrentRow(row ? static_cast<int>(*row) : -1);

@@ -38,6 +38,9 @@ public:
     // The name of the dynamic property holding how many entries a pop-up's or
     // list's view model held when it was last filled.
     static constexpr const char* kEntryCountProperty = "mqtEntryCount";
+    // The count a list of view models of a class the widgets cannot show
+    // leaves there.
+    static constexpr int kUnknownEntries = -1;
 
     // A dialog named "window" with its title.
     static std::unique_ptr<QDialog> dialog(const char* titleKey);

@@ -8,9 +8,13 @@
 #include "RecordingLayoutSettingsArea.h"
 #include "ShellTestModels.h"
 
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/PositionType.h"
+#include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/PositionTypePresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
@@ -38,6 +42,7 @@
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -230,6 +235,50 @@ TEST_F(AreaControllers, AnAlignmentThatFixesTheLeftEdgeDisablesItsSliderFieldAnd
     EXPECT_TRUE(controller->imageRectLeftTextField()->isEnabled());
     EXPECT_FALSE(controller->imageRectTopTextField()->isEnabled());
     EXPECT_FALSE(controller->spinImageTopStepper()->isEnabled());
+}
+
+// The area's three choices of the slot's place, each a pop-up of its list's
+// names with the current entry shown, a row chosen handed back as the
+// current entry.
+template <class Model, class Presentation, class SetList, class SetCurrent, class Current>
+void expectChoiceShownAndTaken(QWidget* view, const char* name, SetList setList,
+                               SetCurrent setCurrent, Current current) {
+    SCOPED_TRACE(name);
+    std::vector<std::shared_ptr<Presentation>> list;
+    for (const char* text : {"None", "Centered", "Move Horizontally"}) {
+        auto entry = Model::create();
+        entry->setId(static_cast<int32_t>(list.size()));
+        entry->setName(text);
+        list.push_back(Presentation::convert(entry));
+    }
+    setList(list);
+    setCurrent(list[2]);
+    auto* popUp = view->findChild<QComboBox*>(QLatin1String(name));
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->count(), 3);
+    EXPECT_EQ(popUp->itemText(1), QStringLiteral("Centered"));
+    EXPECT_EQ(popUp->currentIndex(), 2);
+    Q_EMIT popUp->activated(1);
+    EXPECT_EQ(current(), list[1]);
+}
+
+TEST_F(AreaControllers, TheSlotsPlaceChoicesShowTheirNamesAndHandTheChosenEntryBack) {
+    QWidget* view = controller->view();
+    expectChoiceShownAndTaken<model::MarginAlignment, MarginAlignmentPresentationModel>(
+        view, "marginAlignmentPopUpButton",
+        [&](const auto& list) { area->setMarginAlignments(list); },
+        [&](const auto& entry) { area->setCurrentMarginAlignment(entry); },
+        [&] { return area->getCurrentMarginAlignment(); });
+    expectChoiceShownAndTaken<model::CenterAlignment, CenterAlignmentPresentationModel>(
+        view, "centerAlignmentPopUpButton",
+        [&](const auto& list) { area->setCenterAlignments(list); },
+        [&](const auto& entry) { area->setCurrentCenterAlignment(entry); },
+        [&] { return area->getCurrentCenterAlignment(); });
+    expectChoiceShownAndTaken<model::PositionType, PositionTypePresentationModel>(
+        view, "imagePositionTypePopUpButton",
+        [&](const auto& list) { area->setImagePositionTypes(list); },
+        [&](const auto& entry) { area->setCurrentImagePositionType(entry); },
+        [&] { return area->getCurrentImagePositionType(); });
 }
 
 // Records what the CRP and DRP check boxes hand on.

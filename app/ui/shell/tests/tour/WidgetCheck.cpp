@@ -188,6 +188,9 @@ std::optional<int> modelEntries(const QWidget* widget) {
 
 std::string emptiness(const QWidget* widget) {
     const auto entries = modelEntries(widget);
+    if (entries && *entries < 0) {
+        return "empty: its view model's entries are of a class it cannot show";
+    }
     if (!entries || *entries == 0) {
         return {};
     }

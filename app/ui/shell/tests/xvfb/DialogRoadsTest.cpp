@@ -441,7 +441,10 @@ protected:
     // The layout area's Register Layout button on the screen; the window's
     // Register button.
     static constexpr long kRegisterLayoutX = 858;
-    static constexpr long kRegisterLayoutY = 614;
+    static constexpr long kRegisterLayoutY = 749;
+    // The same in the page layout category, which has no Alignment and
+    // Slot Position rows.
+    static constexpr long kPageLayoutRegisterLayoutY = kRegisterLayoutY - 56;
     static constexpr long kRegisterX = 230;
     static constexpr long kRegisterY = 21;
     // The preferences' tabs and the choices' boxes.
@@ -465,7 +468,7 @@ protected:
     static constexpr long kLayoutPopUpX = 959;
     static constexpr long kLayoutPopUpY = 361;
     static constexpr long kIndexLayoutX = 1038;
-    static constexpr long kIndexLayoutY = kRegisterLayoutY;
+    static constexpr long kIndexLayoutY = kPageLayoutRegisterLayoutY;
     // A question's OK from its lower right corner.
     static constexpr long kQuestionOkUp = 16;
     // The strip of thumbnails under the preview; a thumbnail's plus, from
@@ -687,8 +690,9 @@ TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
         {858, 210, "^Roll Paper Options$"},
         {1068, 210, "^Print Quality$"},
         {1110, 266, "^Color Rendering$"},
-        // Under Register Layout.
-        {858, 640, "^Registration Marks$"},
+        // The settings beside the Registration Marks box, under Register
+        // Layout.
+        {1088, 777, "^Registration Marks$"},
     };
     const auto program = startAnswered("first");
     for (const auto& dialog : dialogs) {
@@ -762,7 +766,7 @@ TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
     ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
     ASSERT_TRUE(waitSlots(2, 1, "two-slots")) << "no page of two slots";
 
-    ASSERT_TRUE(click(kRegisterLayoutX, kRegisterLayoutY));
+    ASSERT_TRUE(click(kRegisterLayoutX, kPageLayoutRegisterLayoutY));
     ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
     ASSERT_TRUE(type("Two up"));
     ASSERT_TRUE(clickIn("^Register Layout$", kRegisterX, kRegisterY));

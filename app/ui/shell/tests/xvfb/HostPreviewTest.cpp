@@ -87,9 +87,9 @@ protected:
     static constexpr long kPanelX = 950;
     // In the colour management area, five wheel turns down the panel.
     static constexpr long kHdrPrintX = 763;
-    static constexpr long kHdrPrintY = 512;
+    static constexpr long kHdrPrintY = 648;
     static constexpr long kCorrectionX = 962;
-    static constexpr long kCorrectionY = 540;
+    static constexpr long kCorrectionY = 676;
     // Preview, from the correction settings' lower left corner.
     static constexpr long kPreviewFromLeft = 50;
     static constexpr long kPreviewFromFoot = 51;

@@ -306,9 +306,17 @@ protected:
     // The layout area's Left and Width fields and the Move Horizontally
     // slider's row.
     static constexpr long kLeftFieldX = 935;
-    static constexpr long kLeftFieldY = 439;
-    static constexpr long kWidthFieldY = 507;
-    const QRect kMoveHorizontally{868, 561, 230, 16};
+    static constexpr long kLeftFieldY = 495;
+    static constexpr long kTopFieldY = 529;
+    static constexpr long kWidthFieldY = 563;
+    static constexpr long kHeightFieldY = 597;
+    const QRect kMoveHorizontally{868, 645, 230, 16};
+    // The standard category's Alignment and Slot Position pop-ups under the
+    // orientation row, and its Black Background box under the sliders.
+    static constexpr long kAlignmentY = 413;
+    static constexpr long kSlotPositionY = 441;
+    static constexpr long kBlackBackgroundX = 765;
+    static constexpr long kBlackBackgroundY = 722;
     // The layout area's length fields' column under the orientation row,
     // down past where the margin fields would follow the slot's four.
     const QRect kLengthFields{875, kOrientationY + 12, 115, 400};
@@ -798,6 +806,87 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
     EXPECT_DOUBLE_EQ(std::stod(copyField(kLeftFieldX, kWidthFieldY)), widthBefore)
         << "moving the slot changed its width";
     screen("slider-moved");
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// At the first start (A4 landscape, the page of one, the standard
+// category), the slot made 5 in wide: Margins in the Slot Position pop-up
+// shows the margin fields in place of the position and size (the third
+// row, Width before, now the right margin: what the paper leaves right of
+// the slot); Center in the Alignment pop-up puts the slot in the middle of
+// the page as the preview draws it; the Black Background box clicked
+// blackens the page around the slot, and Space clears it again.
+TEST_F(MainWindowPanelTest, TheLayoutAreasChoicesShowTheMarginsCentreTheSlotAndBlackenThePage) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    constexpr double kPaperWidth = 11.693;
+    const auto number = [&](long y) {
+        try {
+            return std::stod(copyField(kLeftFieldX, y));
+        } catch (const std::exception&) {
+            return -1000.0;
+        }
+    };
+    // The fields as shown, once they say what is wanted.
+    const auto waitFields = [&](const std::string& name, const std::function<bool()>& wanted) {
+        const bool shown = waitUntil(wanted, 30s);
+        screen(name);
+        EXPECT_TRUE(shown) << name << ": the first and third fields show " << number(kLeftFieldY)
+                           << " and " << number(kWidthFieldY);
+        return shown;
+    };
+    const double left = number(kLeftFieldY);
+    ASSERT_GT(left, 0);
+    ASSERT_TRUE(click(kLeftFieldX, kWidthFieldY) && keys({"ctrl+a"}, true) &&
+                tool({"xdotool", "type", "--delay", "40", "5"}).has_value() &&
+                tool({"xdotool", "key", "Tab"}).has_value());
+    ASSERT_TRUE(waitFields("choices-narrow", [&] {
+        return std::abs(number(kWidthFieldY) - 5.0) < 0.001 &&
+               std::abs(number(kLeftFieldY) - left) < 0.001;
+    }));
+
+    ASSERT_TRUE(choose(kPanelX, kSlotPositionY, 1, "choices-margins"));
+    ASSERT_TRUE(waitFields("choices-margin-fields", [&] {
+        return std::abs(number(kLeftFieldY) - left) < 0.01 &&
+               std::abs(number(kWidthFieldY) - (kPaperWidth - left - 5.0)) < 0.01;
+    }));
+
+    // The page (its white) and the slot on it (the grey of its empty
+    // chequer) as the preview draws them.
+    const auto page = [&](const QImage& shot) {
+        return bounds(shot, kPageArea, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
+    };
+    const auto slot = [&](const QImage& shot, const QRect& onPage) {
+        return bounds(shot, onPage, 2000, [](QRgb p) {
+            return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 180 && qRed(p) < 240;
+        });
+    };
+    const auto offCentre = [&](const std::string& name) {
+        const QImage shot = screen(name);
+        const auto onPage = page(shot);
+        const auto empty = onPage ? slot(shot, *onPage) : std::nullopt;
+        return onPage && empty ? std::abs(onPage->center().x() - empty->center().x()) : 1000;
+    };
+    ASSERT_GT(offCentre("choices-left"), 20) << "the 5 in slot already stands in the middle";
+    ASSERT_TRUE(choose(kPanelX, kAlignmentY, 1, "choices-centre"));
+    int off = 1000;
+    EXPECT_TRUE(waitUntil([&] { return (off = offCentre("choices-centred")) <= 2; }, 30s))
+        << "the slot's middle stands " << off << " px beside the page's";
+
+    const auto blackPage = [&](const std::string& name) {
+        return bounds(screen(name), kPageArea, 20000,
+                      [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 40; })
+            .has_value();
+    };
+    ASSERT_FALSE(blackPage("choices-white"));
+    ASSERT_TRUE(click(kBlackBackgroundX, kBlackBackgroundY));
+    EXPECT_TRUE(waitUntil([&] { return blackPage("choices-black"); }, 30s))
+        << "the page stays white around the slot";
+    ASSERT_TRUE(keys({"space"}, true));
+    EXPECT_TRUE(waitUntil([&] { return !blackPage("choices-white-again"); }, 30s))
+        << "Space left the page black";
+
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
