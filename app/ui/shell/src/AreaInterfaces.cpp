@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/presentation/framework/EnumLocalize.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
@@ -747,8 +748,13 @@ std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
     auto* profile = DialogWidgets::label(root, "currentProfileNameLabel", "currentProfileName");
     WidgetBinding::bind(profile, AreaBound::Enabled, "isProfileEnable");
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_PRINTER_PROFILE", profile), profile);
-    auto* matching = DialogWidgets::textListPopUp(
-        root, "matchingMethodPopUpButton", "matchingMethodItems", "currentMatchingMethodIndex");
+    // The rendering intents, each by its name.
+    auto* matching = DialogWidgets::valueListPopUp(
+        root, "matchingMethodPopUpButton", "matchingMethods", "currentMatchingMethodIndex",
+        [](int intent) {
+            return QString::fromStdString(view_model::enum_localize::convertRenderingIntentToString(
+                static_cast<model::RenderingIntent>(intent)));
+        });
     WidgetBinding::bind(matching, AreaBound::Enabled, "isMatchingMethodEnable");
     areaRow(grid, areaLabel(root, "IDS_MYSETTINGS_COLOR_MATCHING", matching), matching);
     column->addLayout(grid);

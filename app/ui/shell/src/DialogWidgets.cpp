@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -425,34 +426,64 @@ QRadioButton* DialogWidgets::radioButton(QWidget* parent, const char* name, cons
     return radio;
 }
 
-QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const char* listPath,
-                                        const char* indexPath) {
-    auto* popUp = namedDialogWidget<QComboBox>(parent, name);
-    WidgetBinding::bindWith(popUp, listPath, [indexPath](QWidget* widget, const std::any& value) {
-        auto* box = static_cast<QComboBox*>(widget);
-        box->clear();
-        if (const auto* texts =
-                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
-            texts && *texts) {
-            for (const auto& entry : **texts) {
-                box->addItem(QString::fromStdString(entry.value_or(std::string())));
+namespace {
+
+// A pop-up of a value list, its rows made from the list's value by `fill`,
+// its current index bound to the index key.
+QComboBox* bindValueListPopUp(QComboBox* popUp, const char* listPath, const char* indexPath,
+                              std::function<void(QComboBox*, const std::any&)> fill) {
+    WidgetBinding::bindWith(
+        popUp, listPath, [indexPath, fill](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            box->clear();
+            fill(box, value);
+            box->setProperty(DialogWidgets::kEntryCountProperty, box->count());
+            // The index may have come before the list.
+            if (WidgetBinding* index = bindingOfWidget(box, indexPath)) {
+                const auto row = DialogWidgets::numberOf(index->keyPathBinding().value());
+                box->setCurrentIndex(row ? static_cast<int>(*row) : -1);
             }
-        }
-        box->setProperty(kEntryCountProperty, box->count());
-        // The index may have come before the list.
-        if (WidgetBinding* index = bindingOfWidget(box, indexPath)) {
-            const auto row = numberOf(index->keyPathBinding().value());
-            box->setCurrentIndex(row ? static_cast<int>(*row) : -1);
-        }
-    });
+        });
     WidgetBinding* index =
         WidgetBinding::bindWith(popUp, indexPath, [](QWidget* widget, const std::any& value) {
-            const auto row = numberOf(value);
+            const auto row = DialogWidgets::numberOf(value);
             static_cast<QComboBox*>(widget)->setCurrentIndex(row ? static_cast<int>(*row) : -1);
         });
-    QObject::connect(popUp, &QComboBox::activated, index,
-                     [index](int row) { writeNumber(index->keyPathBinding(), row); });
+    QObject::connect(popUp, &QComboBox::activated, index, [index](int row) {
+        DialogWidgets::writeNumber(index->keyPathBinding(), row);
+    });
     return popUp;
+}
+
+} // namespace
+
+QComboBox* DialogWidgets::textListPopUp(QWidget* parent, const char* name, const char* listPath,
+                                        const char* indexPath) {
+    return bindValueListPopUp(
+        namedDialogWidget<QComboBox>(parent, name), listPath, indexPath,
+        [](QComboBox* box, const std::any& value) {
+            const auto* texts =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+            if (texts && *texts) {
+                for (const auto& entry : **texts) {
+                    box->addItem(QString::fromStdString(entry.value_or(std::string())));
+                }
+            }
+        });
+}
+
+QComboBox* DialogWidgets::valueListPopUp(QWidget* parent, const char* name, const char* listPath,
+                                         const char* indexPath, ValueText textOf) {
+    return bindValueListPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, indexPath,
+                              [textOf](QComboBox* box, const std::any& value) {
+                                  const auto* values =
+                                      std::any_cast<std::optional<std::vector<int>>>(&value);
+                                  if (values && *values) {
+                                      for (const int entry : **values) {
+                                          box->addItem(textOf(entry));
+                                      }
+                                  }
+                              });
 }
 
 namespace {

@@ -97,6 +97,11 @@ public:
     // index key.
     static QComboBox* textListPopUp(QWidget* parent, const char* name, const char* listPath,
                                     const char* indexPath);
+    // A pop-up of a value list of enumeration values, each shown by its
+    // text, its current index bound to the index key.
+    using ValueText = QString (*)(int value);
+    static QComboBox* valueListPopUp(QWidget* parent, const char* name, const char* listPath,
+                                     const char* indexPath, ValueText textOf);
     // The text of a pop-up's row whose view model holds none (an entry
     // that opens a dialog), from its view model.
     using UntitledRowText = QString (*)(const std::shared_ptr<QMKObjectViewModel>& row);

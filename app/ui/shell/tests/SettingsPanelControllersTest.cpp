@@ -8,6 +8,7 @@
 // length limit.
 #include "ShellTestModels.h"
 
+#include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
@@ -36,6 +37,7 @@
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -274,6 +276,37 @@ TEST_F(SettingsPanelControllers, TheHRPCheckBoxWritesItsStateAndThenSendsChanged
     EXPECT_EQ(color->changedChecks, 2);
     EXPECT_TRUE(controller->performAction("openCorrectionSettingWindow"));
     EXPECT_FALSE(controller->performAction("noSuchAction"));
+}
+
+// The rendering intents the area offers, each by the name of its own string
+// key, the current one shown; a row chosen is the area's current intent.
+TEST_F(SettingsPanelControllers, TheRenderingIntentsShowByNameAndTheChosenOneIsTheAreas) {
+    const auto color =
+        qmk::createInstance<RecordingColorArea, ColorManagementSettingsAreaPresentationModelBase>(
+            nullptr);
+    const auto colorVm =
+        QMKViewModelUtils::viewModelFrom<QMKColorManagementSettingsAreaViewModel>(color);
+    ASSERT_TRUE(colorVm);
+    const auto controller = std::make_shared<QMKColorManagementSettingsAreaViewController>();
+    controller->setRepresentedObject(colorVm);
+    ASSERT_NE(controller->view(), nullptr);
+    color->setMatchingMethods({static_cast<model::RenderingIntent>(0),
+                               static_cast<model::RenderingIntent>(1),
+                               static_cast<model::RenderingIntent>(3)});
+    color->setCurrentMatchingMethodIndex(1);
+    auto* popUp =
+        controller->view()->findChild<QComboBox*>(QStringLiteral("matchingMethodPopUpButton"));
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->count(), 3);
+    const auto text = [](const char* key) {
+        return QString::fromStdString(model::ResourceManager::getString(key));
+    };
+    EXPECT_EQ(popUp->itemText(0), text("IDS_MAIN_COLORMANAGEMENT_PERCEPTUAL"));
+    EXPECT_EQ(popUp->itemText(1), text("IDS_MAIN_COLORMANAGEMENT_RELATIVECOLORMETRIC"));
+    EXPECT_EQ(popUp->itemText(2), text("IDS_MAIN_COLORMANAGEMENT_SATURATION"));
+    EXPECT_EQ(popUp->currentIndex(), 1);
+    Q_EMIT popUp->activated(2);
+    EXPECT_EQ(color->getCurrentMatchingMethodIndex(), 2);
 }
 
 TEST_F(SettingsPanelControllers, TheHeaderFieldTakesNoMoreThanItsLimit) {
