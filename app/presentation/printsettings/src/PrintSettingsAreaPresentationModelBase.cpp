@@ -10,57 +10,73 @@ QMK_PM_DEFINE_CALLBACKS(PrintSettingsAreaPresentationModelBase)
 
 // ---- write-backs of the mirrored values ----
 
-#define QMK_PSA_WRITE_BACK_(T, P, HOLDER, MODEL_P, TO_MODEL)                                       \
-    void PrintSettingsAreaPresentationModelBase::setForObservable##P(                              \
-        T value, model::Observer* originator) {                                                    \
-        if (const auto holder = HOLDER.lock()) {                                                   \
-            holder->setFromObserver##MODEL_P(TO_MODEL(value), originator);                         \
-        }                                                                                          \
-    }
-
-QMK_PSA_WRITE_BACK_(MediaTypeDataPresentationModels, MediaTypes, m_PrintSetting, MediaTypes,
-                    MediaTypeDataPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(std::shared_ptr<MediaTypeDataPresentationModel>, CurrentMediaType,
-                    m_PrintSetting, CurrentMediaType, MediaTypeDataPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(PaperSizeDataPresentationModels, PaperSizes, m_PrintSetting, AllPaperSizes,
-                    PaperSizeDataPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize,
-                    m_PrintSetting, CurrentPaperSize, PaperSizeDataPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(bool, IsBorderlessPrint, m_LayoutSetting, IsBorderlessLayout, )
-QMK_PSA_WRITE_BACK_(bool, IsBorderlessPrintEnabled, m_LayoutSetting, CanBorderlessLayout, )
-QMK_PSA_WRITE_BACK_(bool, IsGWBorderlessPrintEnabled, m_GalleryWrap, CanBorderlessLayout, )
-QMK_PSA_WRITE_BACK_(InputBinPresentationModels, InputBins, m_PrintSetting, InputBins,
-                    InputBinPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(int32_t, CurrentInputBinIndex, m_PrintSetting, CurrentInputBinIndex, )
-QMK_PSA_WRITE_BACK_(bool, RollPaperOptionVisibility, m_PrintSetting, HasRollPaper, )
-QMK_PSA_WRITE_BACK_(bool, IsSupportPrintQuality, m_PrintSetting, IsSupportPrintQuality, )
-QMK_PSA_WRITE_BACK_(bool, UseCustomPrintQuality, m_PrintSetting, UseCustomPrintQuality, )
-QMK_PSA_WRITE_BACK_(PrintQualityInfoPresentationModels, PrintQualities, m_PrintSetting,
-                    PrintQualities, PrintQualityInfoPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(int32_t, CurrentPrintQualityIndex, m_PrintSetting, CurrentPrintQualityIndex, )
-QMK_PSA_WRITE_BACK_(model::StateID, ClearCoatStatus, m_PrintSetting, ClearCoatStatus, )
-QMK_PSA_WRITE_BACK_(ClearCoatInfoPresentationModels, ClearCoats, m_PrintSetting, ClearCoats,
-                    ClearCoatInfoPresentationModel::convert)
-QMK_PSA_WRITE_BACK_(int32_t, CurrentClearCoatIndex, m_PrintSetting, CurrentClearCoatIndex, )
-QMK_PSA_WRITE_BACK_(model::SelectionStateID, UsingCRPState, m_PrintSetting, UsingCRPState, )
-QMK_PSA_WRITE_BACK_(model::StateID, DrpStatus, m_PrintSetting, DrpStatus, )
-QMK_PSA_WRITE_BACK_(model::SelectionStateID, UsingDRPState, m_PrintSetting, UsingDRPState, )
-QMK_PSA_WRITE_BACK_(model::StateID, Rotate90AngleStatus, m_PrintSetting, Rotate90AngleStatus, )
-QMK_PSA_WRITE_BACK_(bool, CanRotate90Angle, m_PrintSetting, CanRotate90Angle, )
-QMK_PSA_WRITE_BACK_(bool, IsRotate90Angle, m_PrintSetting, IsRotate90Angle, )
-QMK_PSA_WRITE_BACK_(bool, IsFitRoll, m_PrintSetting, IsFitRoll, )
-QMK_PSA_WRITE_BACK_(model::StateID, FitRollStatus, m_PrintSetting, FitRollStatus, )
-QMK_PSA_WRITE_BACK_(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm,
-                    m_PrintSetting, LayoutPaperRectSize_100mm, SizePresentationModel::convert)
-QMK_PSA_WRITE_BACK_(RollPaperInfoItemList, RollPaperInfoItems, m_RollPaperOption,
-                    RollPaperOptions, )
-QMK_PSA_WRITE_BACK_(int32_t, CurrentRollPaperIndex, m_RollPaperOption, CurrentRollPaperIndex, )
-QMK_PSA_WRITE_BACK_(model::StateID, PrintPurposeStatus, m_PrintSetting, PrintPurposeStatus, )
-QMK_PSA_WRITE_BACK_(int32_t, CurrentPrintPurposeIndex, m_PrintSetting, CurrentPrintPurposeIndex, )
-QMK_PSA_WRITE_BACK_(PrintPurposeSettingPresentationModels, PrintPurposes, m_PrintSetting,
-                    PrintPurposes, PrintPurposeSettingPresentationModel::convert)
-
-#undef QMK_PSA_WRITE_BACK_
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, MediaTypes, m_PrintSetting.lock(),
+                         MediaTypes, MediaTypeDataPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentMediaType,
+                         m_PrintSetting.lock(), CurrentMediaType,
+                         MediaTypeDataPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, PaperSizes, m_PrintSetting.lock(),
+                         AllPaperSizes, PaperSizeDataPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentPaperSize,
+                         m_PrintSetting.lock(), CurrentPaperSize,
+                         PaperSizeDataPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, IsBorderlessPrint,
+                         m_LayoutSetting.lock(), IsBorderlessLayout, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, IsBorderlessPrintEnabled,
+                         m_LayoutSetting.lock(), CanBorderlessLayout, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, IsGWBorderlessPrintEnabled,
+                         m_GalleryWrap.lock(), CanBorderlessLayout, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, InputBins, m_PrintSetting.lock(),
+                         InputBins, InputBinPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentInputBinIndex,
+                         m_PrintSetting.lock(), CurrentInputBinIndex, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, RollPaperOptionVisibility,
+                         m_PrintSetting.lock(), HasRollPaper, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, IsSupportPrintQuality,
+                         m_PrintSetting.lock(), IsSupportPrintQuality, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, UseCustomPrintQuality,
+                         m_PrintSetting.lock(), UseCustomPrintQuality, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, PrintQualities,
+                         m_PrintSetting.lock(), PrintQualities,
+                         PrintQualityInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentPrintQualityIndex,
+                         m_PrintSetting.lock(), CurrentPrintQualityIndex, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, ClearCoatStatus,
+                         m_PrintSetting.lock(), ClearCoatStatus, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, ClearCoats, m_PrintSetting.lock(),
+                         ClearCoats, ClearCoatInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentClearCoatIndex,
+                         m_PrintSetting.lock(), CurrentClearCoatIndex, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, UsingCRPState,
+                         m_PrintSetting.lock(), UsingCRPState, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, DrpStatus, m_PrintSetting.lock(),
+                         DrpStatus, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, UsingDRPState,
+                         m_PrintSetting.lock(), UsingDRPState, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, Rotate90AngleStatus,
+                         m_PrintSetting.lock(), Rotate90AngleStatus, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CanRotate90Angle,
+                         m_PrintSetting.lock(), CanRotate90Angle, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, IsRotate90Angle,
+                         m_PrintSetting.lock(), IsRotate90Angle, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, IsFitRoll, m_PrintSetting.lock(),
+                         IsFitRoll, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, FitRollStatus,
+                         m_PrintSetting.lock(), FitRollStatus, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, LayoutPaperRectSize_100mm,
+                         m_PrintSetting.lock(), LayoutPaperRectSize_100mm,
+                         SizePresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, RollPaperInfoItems,
+                         m_RollPaperOption.lock(), RollPaperOptions, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentRollPaperIndex,
+                         m_RollPaperOption.lock(), CurrentRollPaperIndex, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, PrintPurposeStatus,
+                         m_PrintSetting.lock(), PrintPurposeStatus, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, CurrentPrintPurposeIndex,
+                         m_PrintSetting.lock(), CurrentPrintPurposeIndex, )
+QMK_PM_DEFINE_WRITE_BACK(PrintSettingsAreaPresentationModelBase, PrintPurposes,
+                         m_PrintSetting.lock(), PrintPurposes,
+                         PrintPurposeSettingPresentationModel::convert)
 
 void PrintSettingsAreaPresentationModelBase::setForObservableCrpStatus(
     model::StateID value, model::Observer* originator) {
@@ -477,242 +493,238 @@ void PrintSettingsAreaPresentationModelBase::notifyModelHooks() {
 
 // ---- change reception ----
 
-// A handled identifier: the holding object alive, the value re-read and
-// stored as it is, then the callbacks and the hooks.
-#define QMK_PSA_RECEIVE_(Id, HOLDER, ...)                                                          \
-    case model::pid::Id:                                                                           \
-        if (const auto holder = HOLDER.lock()) {                                                   \
-            __VA_ARGS__                                                                            \
-        }                                                                                          \
-        return;
+// What each announced identifier does: the holding object alive, the value
+// re-read and stored as it is, then the callbacks and the hooks.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrintSettingsAreaPresentationModelBase) = {
+    QMK_PM_ON_HELD(BasicSettingsPanelUserControlPresentationModel_Model,
+                   self.m_OwnerObservable.lock(), {
+        self.setForSelfModel(self.m_OwnerModelOf ? self.m_OwnerModelOf(*holder) : nullptr);
+        self.notifyModelCallbacks();
+        self.notifyModelHooks();
+    })
+    QMK_PM_ON_HELD(MainModel_Mediator, self.m_Model.lock(), {
+        self.setForSelfMediator(holder->getMediator());
+        self.onCrpMediatorChanged();
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Printer, self.m_Model.lock(), {
+        self.setForSelfPrinter(holder->getPrinter());
+        self.notifyPrintSettingCallbacks();
+        self.notifyPrintSettingHooks();
+        self.onPrinterChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, self.m_Model.lock(), {
+        self.setForSelfLayout(holder->getLayout());
+        self.notifyForViewModelIsBorderlessPrintChanged(true);
+        self.notifyForViewModelIsBorderlessPrintEnabledChanged(true);
+        self.notifyLayoutSettingHooks();
+        self.onLayoutChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, self.m_Model.lock(), {
+        self.setForSelfGalleryWrap(holder->getGalleryWrap());
+        self.notifyForViewModelIsGWBorderlessPrintEnabledChanged(true);
+        self.notifyGalleryWrapHooks();
+    })
+    QMK_PM_ON_HELD(MainMediator_CrpMediator, self.m_Mediator.lock(), {
+        self.setForSelfCrpMediator(holder->getCrpMediator());
+        self.onCrpMediatorChanged();
+    })
+    QMK_PM_ON_HELD(Printer_PrintSetting, self.m_Printer.lock(), {
+        self.setForSelfPrintSetting(holder->getPrintSetting());
+        self.notifyPrintSettingCallbacks();
+        self.notifyPrintSettingHooks();
+    })
+    QMK_PM_ON_HELD(Layout_Setting, self.m_Layout.lock(), {
+        self.setForSelfLayoutSetting(holder->getSetting());
+        self.notifyForViewModelIsBorderlessPrintChanged(true);
+        self.notifyForViewModelIsBorderlessPrintEnabledChanged(true);
+        self.notifyLayoutSettingHooks();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_LayoutCategoryType, self.m_LayoutSetting.lock(), {
+        self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
+        self.onLayoutCategoryTypeChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_CanBorderlessLayout, self.m_LayoutSetting.lock(), {
+        self.m_IsBorderlessPrintEnabled = holder->getCanBorderlessLayout();
+        self.notifyForViewModelIsBorderlessPrintEnabledChanged(true);
+        self.onIsBorderlessPrintEnabledChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsBorderlessLayout, self.m_LayoutSetting.lock(), {
+        self.m_IsBorderlessPrint = holder->getIsBorderlessLayout();
+        self.notifyForViewModelIsBorderlessPrintChanged(true);
+        self.onIsBorderlessPrintChanged();
+    })
+    QMK_PM_ON_HELD(GalleryWrap_CanBorderlessLayout, self.m_GalleryWrap.lock(), {
+        self.m_IsGWBorderlessPrintEnabled = holder->getCanBorderlessLayout();
+        self.notifyForViewModelIsGWBorderlessPrintEnabledChanged(true);
+        self.onIsGWBorderlessPrintEnabledChanged();
+    })
+    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, self.m_GalleryWrap.lock(), {
+        self.m_CurrentGWPreviewType = holder->getCurrentPreviewType();
+        self.notifyCurrentGWPreviewTypeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(PrintSetting_AllPaperSizes, self.m_PrintSetting.lock(), {
+        self.m_PaperSizes =
+            PaperSizeDataPresentationModel::convert(holder->getAllPaperSizes());
+        self.onPaperSizesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CanRotate90Angle, self.m_PrintSetting.lock(), {
+        self.m_CanRotate90Angle = holder->getCanRotate90Angle();
+        self.onCanRotate90AngleChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_ClearCoats, self.m_PrintSetting.lock(), {
+        self.m_ClearCoats = ClearCoatInfoPresentationModel::convert(holder->getClearCoats());
+        self.notifyForViewModelClearCoatsChanged(true);
+        self.onClearCoatsChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_ClearCoatStatus, self.m_PrintSetting.lock(), {
+        self.m_ClearCoatStatus = holder->getClearCoatStatus();
+        self.onClearCoatStatusChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CrpStatus, self.m_PrintSetting.lock(), {
+        self.m_CrpStatus = holder->getCrpStatus();
+        self.onCrpStatusChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentClearCoatIndex, self.m_PrintSetting.lock(), {
+        self.m_CurrentClearCoatIndex = holder->getCurrentClearCoatIndex();
+        self.notifyForViewModelCurrentClearCoatIndexChanged(true);
+        self.onCurrentClearCoatIndexChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentInputBinIndex, self.m_PrintSetting.lock(), {
+        self.m_CurrentInputBinIndex = holder->getCurrentInputBinIndex();
+        self.notifyForViewModelCurrentInputBinIndexChanged(true);
+        self.onCurrentInputBinIndexChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentMediaType, self.m_PrintSetting.lock(), {
+        self.m_CurrentMediaType =
+            MediaTypeDataPresentationModel::convert(holder->getCurrentMediaType());
+        self.notifyForViewModelCurrentMediaTypeChanged(true);
+        self.onCurrentMediaTypeChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentPaperSize, self.m_PrintSetting.lock(), {
+        self.m_CurrentPaperSize =
+            PaperSizeDataPresentationModel::convert(holder->getCurrentPaperSize());
+        self.notifyForViewModelCurrentPaperSizeChanged(true);
+        self.onCurrentPaperSizeChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentPrintPurposeIndex, self.m_PrintSetting.lock(), {
+        self.m_CurrentPrintPurposeIndex = holder->getCurrentPrintPurposeIndex();
+        self.notifyForViewModelCurrentPrintPurposeIndexChanged(true);
+        self.onCurrentPrintPurposeIndexChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentPrintQualityIndex, self.m_PrintSetting.lock(), {
+        self.m_CurrentPrintQualityIndex =
+            self.convertCurrentPrintQualityIndex(holder->getCurrentPrintQualityIndex());
+        self.notifyForViewModelCurrentPrintQualityIndexChanged(true);
+        self.onCurrentPrintQualityIndexChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_DrpStatus, self.m_PrintSetting.lock(), {
+        self.m_DrpStatus = holder->getDrpStatus();
+        self.onDrpStatusChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_FitRollStatus, self.m_PrintSetting.lock(), {
+        self.m_FitRollStatus = holder->getFitRollStatus();
+        self.onFitRollStatusChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_HasRollPaper, self.m_PrintSetting.lock(), {
+        self.m_RollPaperOptionVisibility = holder->getHasRollPaper();
+        self.notifyForViewModelRollPaperOptionVisibilityChanged(true);
+        self.onRollPaperOptionVisibilityChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_InputBins, self.m_PrintSetting.lock(), {
+        self.m_InputBins = InputBinPresentationModel::convert(holder->getInputBins());
+        self.notifyForViewModelInputBinsChanged(true);
+        self.onInputBinsChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_IsFinestQuality, self.m_PrintSetting.lock(), {
+        self.m_IsPrintQualityEnabled =
+            self.convertIsPrintQualityEnabled(holder->getIsFinestQuality());
+        self.notifyForViewModelIsPrintQualityEnabledChanged(true);
+        self.onIsPrintQualityEnabledChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_IsFitRoll, self.m_PrintSetting.lock(), {
+        self.m_IsFitRoll = holder->getIsFitRoll();
+        self.notifyForViewModelIsFitRollChanged(true);
+        self.onIsFitRollChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_IsRotate90Angle, self.m_PrintSetting.lock(), {
+        self.m_IsRotate90Angle = holder->getIsRotate90Angle();
+        self.notifyForViewModelIsRotate90AngleChanged(true);
+        self.onIsRotate90AngleChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_IsSupportPrintQuality, self.m_PrintSetting.lock(), {
+        self.m_IsSupportPrintQuality = holder->getIsSupportPrintQuality();
+        self.notifyForViewModelIsSupportPrintQualityChanged(true);
+        self.onIsSupportPrintQualityChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_LayoutPaperRectSize_100mm, self.m_PrintSetting.lock(), {
+        self.m_LayoutPaperRectSize_100mm =
+            SizePresentationModel::convert(holder->getLayoutPaperRectSize_100mm());
+        self.notifyForViewModelLayoutPaperRectSize_100mmChanged(true);
+        self.onLayoutPaperRectSize_100mmChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_MediaTypes, self.m_PrintSetting.lock(), {
+        self.m_MediaTypes = MediaTypeDataPresentationModel::convert(holder->getMediaTypes());
+        self.onMediaTypesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_PrintPurposes, self.m_PrintSetting.lock(), {
+        self.m_PrintPurposes =
+            PrintPurposeSettingPresentationModel::convert(holder->getPrintPurposes());
+        self.notifyForViewModelPrintPurposesChanged(true);
+        self.onPrintPurposesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_PrintPurposeStatus, self.m_PrintSetting.lock(), {
+        self.m_PrintPurposeStatus = holder->getPrintPurposeStatus();
+        self.onPrintPurposeStatusChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_PrintQualities, self.m_PrintSetting.lock(), {
+        self.m_PrintQualities =
+            PrintQualityInfoPresentationModel::convert(holder->getPrintQualities());
+        self.onPrintQualitiesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_RollPaperOption, self.m_PrintSetting.lock(), {
+        self.setForSelfRollPaperOption(holder->getRollPaperOption());
+        self.notifyForViewModelCurrentRollPaperIndexChanged(true);
+        self.notifyRollPaperOptionHooks();
+    })
+    QMK_PM_ON_HELD(PrintSetting_Rotate90AngleStatus, self.m_PrintSetting.lock(), {
+        self.m_Rotate90AngleStatus = holder->getRotate90AngleStatus();
+        self.onRotate90AngleStatusChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_UseCustomPrintQuality, self.m_PrintSetting.lock(), {
+        self.m_UseCustomPrintQuality = holder->getUseCustomPrintQuality();
+        self.onUseCustomPrintQualityChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_UsingCRPState, self.m_PrintSetting.lock(), {
+        self.m_UsingCRPState = holder->getUsingCRPState();
+        self.notifyForViewModelUsingCRPStateChanged(true);
+        self.onUsingCRPStateChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_UsingDRPState, self.m_PrintSetting.lock(), {
+        self.m_UsingDRPState = holder->getUsingDRPState();
+        self.notifyForViewModelUsingDRPStateChanged(true);
+        self.onUsingDRPStateChanged();
+    })
+    QMK_PM_ON_HELD(RollPaperOption_CurrentRollPaperIndex, self.m_RollPaperOption.lock(), {
+        self.m_CurrentRollPaperIndex = holder->getCurrentRollPaperIndex();
+        self.notifyForViewModelCurrentRollPaperIndexChanged(true);
+        self.onCurrentRollPaperIndexChanged();
+    })
+    QMK_PM_ON_HELD(RollPaperOption_RollPaperOptions, self.m_RollPaperOption.lock(), {
+        self.m_RollPaperInfoItems = holder->getRollPaperOptions();
+        self.onRollPaperInfoItemsChanged();
+    })
+};
+// clang-format on
 
 void PrintSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable*,
+                                                                    model::Observable* source,
                                                                     model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    switch (id) {
-        QMK_PSA_RECEIVE_(BasicSettingsPanelUserControlPresentationModel_Model, m_OwnerObservable, {
-            setForSelfModel(m_OwnerModelOf ? m_OwnerModelOf(*holder) : nullptr);
-            notifyModelCallbacks();
-            notifyModelHooks();
-        })
-        QMK_PSA_RECEIVE_(MainModel_Mediator, m_Model, {
-            setForSelfMediator(holder->getMediator());
-            onCrpMediatorChanged();
-            onMediatorChanged();
-        })
-        QMK_PSA_RECEIVE_(MainModel_Printer, m_Model, {
-            setForSelfPrinter(holder->getPrinter());
-            notifyPrintSettingCallbacks();
-            notifyPrintSettingHooks();
-            onPrinterChanged();
-        })
-        QMK_PSA_RECEIVE_(MainModel_Layout, m_Model, {
-            setForSelfLayout(holder->getLayout());
-            notifyForViewModelIsBorderlessPrintChanged(true);
-            notifyForViewModelIsBorderlessPrintEnabledChanged(true);
-            notifyLayoutSettingHooks();
-            onLayoutChanged();
-        })
-        QMK_PSA_RECEIVE_(MainModel_GalleryWrap, m_Model, {
-            setForSelfGalleryWrap(holder->getGalleryWrap());
-            notifyForViewModelIsGWBorderlessPrintEnabledChanged(true);
-            notifyGalleryWrapHooks();
-        })
-        QMK_PSA_RECEIVE_(MainMediator_CrpMediator, m_Mediator, {
-            setForSelfCrpMediator(holder->getCrpMediator());
-            onCrpMediatorChanged();
-        })
-        QMK_PSA_RECEIVE_(Printer_PrintSetting, m_Printer, {
-            setForSelfPrintSetting(holder->getPrintSetting());
-            notifyPrintSettingCallbacks();
-            notifyPrintSettingHooks();
-        })
-        QMK_PSA_RECEIVE_(Layout_Setting, m_Layout, {
-            setForSelfLayoutSetting(holder->getSetting());
-            notifyForViewModelIsBorderlessPrintChanged(true);
-            notifyForViewModelIsBorderlessPrintEnabledChanged(true);
-            notifyLayoutSettingHooks();
-        })
-        QMK_PSA_RECEIVE_(LayoutSetting_LayoutCategoryType, m_LayoutSetting, {
-            setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
-            onLayoutCategoryTypeChanged();
-        })
-        QMK_PSA_RECEIVE_(LayoutSetting_CanBorderlessLayout, m_LayoutSetting, {
-            m_IsBorderlessPrintEnabled = holder->getCanBorderlessLayout();
-            notifyForViewModelIsBorderlessPrintEnabledChanged(true);
-            onIsBorderlessPrintEnabledChanged();
-        })
-        QMK_PSA_RECEIVE_(LayoutSetting_IsBorderlessLayout, m_LayoutSetting, {
-            m_IsBorderlessPrint = holder->getIsBorderlessLayout();
-            notifyForViewModelIsBorderlessPrintChanged(true);
-            onIsBorderlessPrintChanged();
-        })
-        QMK_PSA_RECEIVE_(GalleryWrap_CanBorderlessLayout, m_GalleryWrap, {
-            m_IsGWBorderlessPrintEnabled = holder->getCanBorderlessLayout();
-            notifyForViewModelIsGWBorderlessPrintEnabledChanged(true);
-            onIsGWBorderlessPrintEnabledChanged();
-        })
-        QMK_PSA_RECEIVE_(GalleryWrap_CurrentPreviewType, m_GalleryWrap, {
-            m_CurrentGWPreviewType = holder->getCurrentPreviewType();
-            notifyCurrentGWPreviewTypeChanged(nullptr);
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_AllPaperSizes, m_PrintSetting, {
-            m_PaperSizes = PaperSizeDataPresentationModel::convert(holder->getAllPaperSizes());
-            onPaperSizesChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CanRotate90Angle, m_PrintSetting, {
-            m_CanRotate90Angle = holder->getCanRotate90Angle();
-            onCanRotate90AngleChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_ClearCoats, m_PrintSetting, {
-            m_ClearCoats = ClearCoatInfoPresentationModel::convert(holder->getClearCoats());
-            notifyForViewModelClearCoatsChanged(true);
-            onClearCoatsChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_ClearCoatStatus, m_PrintSetting, {
-            m_ClearCoatStatus = holder->getClearCoatStatus();
-            onClearCoatStatusChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CrpStatus, m_PrintSetting, {
-            m_CrpStatus = holder->getCrpStatus();
-            onCrpStatusChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CurrentClearCoatIndex, m_PrintSetting, {
-            m_CurrentClearCoatIndex = holder->getCurrentClearCoatIndex();
-            notifyForViewModelCurrentClearCoatIndexChanged(true);
-            onCurrentClearCoatIndexChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CurrentInputBinIndex, m_PrintSetting, {
-            m_CurrentInputBinIndex = holder->getCurrentInputBinIndex();
-            notifyForViewModelCurrentInputBinIndexChanged(true);
-            onCurrentInputBinIndexChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CurrentMediaType, m_PrintSetting, {
-            m_CurrentMediaType =
-                MediaTypeDataPresentationModel::convert(holder->getCurrentMediaType());
-            notifyForViewModelCurrentMediaTypeChanged(true);
-            onCurrentMediaTypeChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CurrentPaperSize, m_PrintSetting, {
-            m_CurrentPaperSize =
-                PaperSizeDataPresentationModel::convert(holder->getCurrentPaperSize());
-            notifyForViewModelCurrentPaperSizeChanged(true);
-            onCurrentPaperSizeChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CurrentPrintPurposeIndex, m_PrintSetting, {
-            m_CurrentPrintPurposeIndex = holder->getCurrentPrintPurposeIndex();
-            notifyForViewModelCurrentPrintPurposeIndexChanged(true);
-            onCurrentPrintPurposeIndexChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_CurrentPrintQualityIndex, m_PrintSetting, {
-            m_CurrentPrintQualityIndex =
-                convertCurrentPrintQualityIndex(holder->getCurrentPrintQualityIndex());
-            notifyForViewModelCurrentPrintQualityIndexChanged(true);
-            onCurrentPrintQualityIndexChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_DrpStatus, m_PrintSetting, {
-            m_DrpStatus = holder->getDrpStatus();
-            onDrpStatusChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_FitRollStatus, m_PrintSetting, {
-            m_FitRollStatus = holder->getFitRollStatus();
-            onFitRollStatusChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_HasRollPaper, m_PrintSetting, {
-            m_RollPaperOptionVisibility = holder->getHasRollPaper();
-            notifyForViewModelRollPaperOptionVisibilityChanged(true);
-            onRollPaperOptionVisibilityChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_InputBins, m_PrintSetting, {
-            m_InputBins = InputBinPresentationModel::convert(holder->getInputBins());
-            notifyForViewModelInputBinsChanged(true);
-            onInputBinsChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_IsFinestQuality, m_PrintSetting, {
-            m_IsPrintQualityEnabled = convertIsPrintQualityEnabled(holder->getIsFinestQuality());
-            notifyForViewModelIsPrintQualityEnabledChanged(true);
-            onIsPrintQualityEnabledChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_IsFitRoll, m_PrintSetting, {
-            m_IsFitRoll = holder->getIsFitRoll();
-            notifyForViewModelIsFitRollChanged(true);
-            onIsFitRollChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_IsRotate90Angle, m_PrintSetting, {
-            m_IsRotate90Angle = holder->getIsRotate90Angle();
-            notifyForViewModelIsRotate90AngleChanged(true);
-            onIsRotate90AngleChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_IsSupportPrintQuality, m_PrintSetting, {
-            m_IsSupportPrintQuality = holder->getIsSupportPrintQuality();
-            notifyForViewModelIsSupportPrintQualityChanged(true);
-            onIsSupportPrintQualityChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_LayoutPaperRectSize_100mm, m_PrintSetting, {
-            m_LayoutPaperRectSize_100mm =
-                SizePresentationModel::convert(holder->getLayoutPaperRectSize_100mm());
-            notifyForViewModelLayoutPaperRectSize_100mmChanged(true);
-            onLayoutPaperRectSize_100mmChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_MediaTypes, m_PrintSetting, {
-            m_MediaTypes = MediaTypeDataPresentationModel::convert(holder->getMediaTypes());
-            onMediaTypesChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_PrintPurposes, m_PrintSetting, {
-            m_PrintPurposes =
-                PrintPurposeSettingPresentationModel::convert(holder->getPrintPurposes());
-            notifyForViewModelPrintPurposesChanged(true);
-            onPrintPurposesChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_PrintPurposeStatus, m_PrintSetting, {
-            m_PrintPurposeStatus = holder->getPrintPurposeStatus();
-            onPrintPurposeStatusChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_PrintQualities, m_PrintSetting, {
-            m_PrintQualities =
-                PrintQualityInfoPresentationModel::convert(holder->getPrintQualities());
-            onPrintQualitiesChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_RollPaperOption, m_PrintSetting, {
-            setForSelfRollPaperOption(holder->getRollPaperOption());
-            notifyForViewModelCurrentRollPaperIndexChanged(true);
-            notifyRollPaperOptionHooks();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_Rotate90AngleStatus, m_PrintSetting, {
-            m_Rotate90AngleStatus = holder->getRotate90AngleStatus();
-            onRotate90AngleStatusChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_UseCustomPrintQuality, m_PrintSetting, {
-            m_UseCustomPrintQuality = holder->getUseCustomPrintQuality();
-            onUseCustomPrintQualityChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_UsingCRPState, m_PrintSetting, {
-            m_UsingCRPState = holder->getUsingCRPState();
-            notifyForViewModelUsingCRPStateChanged(true);
-            onUsingCRPStateChanged();
-        })
-        QMK_PSA_RECEIVE_(PrintSetting_UsingDRPState, m_PrintSetting, {
-            m_UsingDRPState = holder->getUsingDRPState();
-            notifyForViewModelUsingDRPStateChanged(true);
-            onUsingDRPStateChanged();
-        })
-        QMK_PSA_RECEIVE_(RollPaperOption_CurrentRollPaperIndex, m_RollPaperOption, {
-            m_CurrentRollPaperIndex = holder->getCurrentRollPaperIndex();
-            notifyForViewModelCurrentRollPaperIndexChanged(true);
-            onCurrentRollPaperIndexChanged();
-        })
-        QMK_PSA_RECEIVE_(RollPaperOption_RollPaperOptions, m_RollPaperOption, {
-            m_RollPaperInfoItems = holder->getRollPaperOptions();
-            onRollPaperInfoItemsChanged();
-        })
-    default:
-        return;
-    }
+    QMK_PM_RECEIVE(id, source);
 }
-
-#undef QMK_PSA_RECEIVE_
 
 } // namespace qmk::view_model

@@ -141,6 +141,29 @@
 // Id and OwnId name identifiers of qmk::model::pid (qmk/common/PropertyId.h).
 // A type with a comma needs an alias first.
 //
+// ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
+//   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
+//                        in the source file: Self's setForObservableP(value,
+//                        originator) hands the value, turned by TO_MODEL (empty
+//                        for a plain value), to HOLDER's setFromObserverModelP
+//                        with the originator, when HOLDER (an expression giving
+//                        a pointer) holds an object; nothing otherwise
+//
+// ---- receiving model changes by a table (QMK_PM_RECEIVERS) --------------------------
+// A class that dispatches the announcements it observes itself says
+// QMK_PM_RECEIVERS() among its members and lists, in its source file, what each
+// identifier does:
+//     QMK_PM_DEFINE_RECEIVERS(XBase) = {
+//         QMK_PM_ON(Length100mm_Text, { ...self... source... })
+//         QMK_PM_ON_HELD(Layout_Setting, self.m_Layout.lock(), { ...holder... })
+//     };
+// A handler reaches the instance as self and the announcing object as source;
+// QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
+// as holder. QMK_PM_RECEIVE(id, source), after the table (in
+// recievePropertyChanged), runs the handler of the first entry with the
+// identifier and says whether there was one. The table is constant data, set
+// before any code runs.
+//
 // ---- windows --------------------------------------------------------------------
 // An owner keeps each window it opens in a window property and is that
 // window's delegate while the window is stored there. The owning class also
@@ -267,6 +290,24 @@ template <class Self> struct PmCallbacks {
     std::deque<CallbackSlot> slots;
     std::vector<CallbackSlot*> byPlace;
 };
+
+// What a class does when an observed object announces one identifier.
+template <class Self> struct PmReceiver {
+    model::PropertyId id;
+    void (*receive)(Self& self, model::Observable* source);
+};
+
+template <class Self, size_t N>
+bool receiveBy(const PmReceiver<Self> (&table)[N], Self& self, model::PropertyId id,
+               model::Observable* source) {
+    for (const auto& entry : table) {
+        if (entry.id == id) {
+            entry.receive(self, source);
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace qmk::view_model::detail
 
@@ -723,6 +764,40 @@ private:
 #define QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)                                                       \
     QMK_PM_STORED_(T, P, , )                                                                       \
     QMK_PM_FOLLOW_(T, P, ModelId, , , , , )
+
+// ---- write-backs ----------------------------------------------------------------------
+
+// A plain write-back, in the class's source file.
+#define QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)                                \
+    void Self::setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer* originator) {    \
+        if (const auto holder = HOLDER) {                                                          \
+            holder->setFromObserver##ModelP(TO_MODEL(std::move(value)), originator);               \
+        }                                                                                          \
+    }
+
+// ---- receiving model changes by a table ----------------------------------------------
+
+#define QMK_PM_RECEIVERS()                                                                         \
+private:                                                                                           \
+    static const ::qmk::view_model::detail::PmReceiver<QmkPmSelf> qmkReceivers_[];
+
+#define QMK_PM_DEFINE_RECEIVERS(Self)                                                              \
+    constinit const ::qmk::view_model::detail::PmReceiver<Self> Self::qmkReceivers_[]
+
+// An entry of the table: what the class does when pid::Id is announced. The
+// statements reach the instance as self and the announcing object as source.
+#define QMK_PM_ON(Id, ...)                                                                         \
+    {::qmk::model::pid::Id,                                                                        \
+     [](auto& self, [[maybe_unused]] ::qmk::model::Observable* source) { __VA_ARGS__ }},
+
+// The same while HOLDER (an expression over self giving a pointer) holds an
+// object, reached as holder; nothing when it holds none.
+#define QMK_PM_ON_HELD(Id, HOLDER, ...) QMK_PM_ON(Id, if (const auto holder = HOLDER){__VA_ARGS__})
+
+// After the table: runs the handler of the first entry with the identifier;
+// false when there is none.
+#define QMK_PM_RECEIVE(id, source)                                                                 \
+    ::qmk::view_model::detail::receiveBy(qmkReceivers_, *this, id, source)
 
 #define QMK_PM_LIST(C, P) QMK_PM_PROPERTY(std::vector<std::shared_ptr<C>>, P, )
 
