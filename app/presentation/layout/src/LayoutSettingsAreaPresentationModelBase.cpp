@@ -454,53 +454,23 @@ void LayoutSettingsAreaPresentationModelBase::setFromObserverStateHandler(
 
 // ---- write-backs ----
 
-void LayoutSettingsAreaPresentationModelBase::setForObservableRegisteredPresetLayoutTypes(
-    LayoutTypeItems value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverRegisteredPresetLayoutTypes(
-            LayoutTypeInfoPresentationModel::convert(value), originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableRegisteredCustomLayoutTypes(
-    LayoutTypeItems value, model::Observer* originator) {
-    if (const auto info = registerLayoutInfo_.lock()) {
-        info->setFromObserverRegisteredCustomLayoutTypes(
-            LayoutTypeInfoPresentationModel::convert(value), originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCustomLayoutTypeInfo(
-    std::shared_ptr<LayoutTypeInfoPresentationModel> value, model::Observer* originator) {
-    if (const auto layout = layout_.lock()) {
-        layout->setFromObserverCustomLayoutTypeInfo(LayoutTypeInfoPresentationModel::convert(value),
-                                                    originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCurrentLayoutTypeInfo(
-    std::shared_ptr<LayoutTypeInfoPresentationModel> value, model::Observer* originator) {
-    if (const auto layout = layout_.lock()) {
-        layout->setFromObserverCurrentLayoutTypeInfo(
-            LayoutTypeInfoPresentationModel::convert(value), originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableMarginAlignments(
-    MarginAlignmentItems value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverMarginAlignments(MarginAlignmentPresentationModel::convert(value),
-                                                 originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCurrentMarginAlignment(
-    std::shared_ptr<MarginAlignmentPresentationModel> value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverCurrentMarginAlignment(
-            MarginAlignmentPresentationModel::convert(value), originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, RegisteredPresetLayoutTypes,
+                         setting_.lock(), RegisteredPresetLayoutTypes,
+                         LayoutTypeInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, RegisteredCustomLayoutTypes,
+                         registerLayoutInfo_.lock(), RegisteredCustomLayoutTypes,
+                         LayoutTypeInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CustomLayoutTypeInfo,
+                         layout_.lock(), CustomLayoutTypeInfo,
+                         LayoutTypeInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentLayoutTypeInfo,
+                         layout_.lock(), CurrentLayoutTypeInfo,
+                         LayoutTypeInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MarginAlignments, setting_.lock(),
+                         MarginAlignments, MarginAlignmentPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentMarginAlignment,
+                         setting_.lock(), CurrentMarginAlignment,
+                         MarginAlignmentPresentationModel::convert)
 
 void LayoutSettingsAreaPresentationModelBase::setForObservableIsPortrate(
     bool value, model::Observer* originator) {
@@ -526,66 +496,39 @@ void LayoutSettingsAreaPresentationModelBase::setForObservableIsLandscape(
     notifyForViewModelIsPortrateChanged(true);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForObservableIsApplyingAllPages(
-    bool value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverIsApplyingAllPages(value, originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, IsApplyingAllPages,
+                         setting_.lock(), IsApplyingAllPages, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, IsApplyingAllImages,
+                         setting_.lock(), IsApplyingAllImages, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, ImagePositionTypes,
+                         setting_.lock(), ImagePositionTypes,
+                         PositionTypePresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImagePositionType,
+                         setting_.lock(), CurrentImagePositionType,
+                         PositionTypePresentationModel::convert)
 
-void LayoutSettingsAreaPresentationModelBase::setForObservableIsApplyingAllImages(
-    bool value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverIsApplyingAllImages(value, originator);
-    }
-}
+// The eight slot texts, each into its length object.
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectLeft_100mm,
+                         lengths_[0], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectTop_100mm,
+                         lengths_[1], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectWidth_100mm,
+                         lengths_[2], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectHeight_100mm,
+                         lengths_[3], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginLeft_100mm,
+                         lengths_[4], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginTop_100mm,
+                         lengths_[5], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginRight_100mm,
+                         lengths_[6], Text, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginBottom_100mm,
+                         lengths_[7], Text, )
 
-void LayoutSettingsAreaPresentationModelBase::setForObservableImagePositionTypes(
-    PositionTypeItems value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverImagePositionTypes(PositionTypePresentationModel::convert(value),
-                                                   originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCurrentImagePositionType(
-    std::shared_ptr<PositionTypePresentationModel> value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverCurrentImagePositionType(
-            PositionTypePresentationModel::convert(value), originator);
-    }
-}
-
-#define QMK_LSA_TEXT_WRITE_(P, INDEX)                                                              \
-    void LayoutSettingsAreaPresentationModelBase::setForObservable##P(                             \
-        std::string value, model::Observer* originator) {                                          \
-        if (lengths_[INDEX]) {                                                                     \
-            lengths_[INDEX]->setFromObserverText(std::move(value), originator);                    \
-        }                                                                                          \
-    }
-QMK_LSA_TEXT_WRITE_(CurrentImageRectLeft_100mm, 0)
-QMK_LSA_TEXT_WRITE_(CurrentImageRectTop_100mm, 1)
-QMK_LSA_TEXT_WRITE_(CurrentImageRectWidth_100mm, 2)
-QMK_LSA_TEXT_WRITE_(CurrentImageRectHeight_100mm, 3)
-QMK_LSA_TEXT_WRITE_(CurrentImageMarginLeft_100mm, 4)
-QMK_LSA_TEXT_WRITE_(CurrentImageMarginTop_100mm, 5)
-QMK_LSA_TEXT_WRITE_(CurrentImageMarginRight_100mm, 6)
-QMK_LSA_TEXT_WRITE_(CurrentImageMarginBottom_100mm, 7)
-#undef QMK_LSA_TEXT_WRITE_
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCurrentIsAspectRatioFixed(
-    bool value, model::Observer* originator) {
-    if (const auto slot = currentImageSlotInfo_.lock()) {
-        slot->setFromObserverIsAspectRatioFixed(value, originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableIsBlackBlankArea(
-    bool value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverIsBlackBlankArea(value, originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentIsAspectRatioFixed,
+                         currentImageSlotInfo_.lock(), IsAspectRatioFixed, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, IsBlackBlankArea, setting_.lock(),
+                         IsBlackBlankArea, )
 
 void LayoutSettingsAreaPresentationModelBase::setForObservableIsUsingRegistrationMarks(
     bool value, model::Observer*) {
@@ -594,43 +537,27 @@ void LayoutSettingsAreaPresentationModelBase::setForObservableIsUsingRegistratio
     }
 }
 
-#define QMK_LSA_LIMIT_WRITE_(T, P)                                                                 \
-    void LayoutSettingsAreaPresentationModelBase::setForObservable##P(                             \
-        std::shared_ptr<T> value, model::Observer* originator) {                                   \
-        if (const auto layout = layout_.lock()) {                                                  \
-            layout->setFromObserver##P(T::convert(value), originator);                             \
-        }                                                                                          \
-    }
-QMK_LSA_LIMIT_WRITE_(MarginPresentationModel, MinImageMargin_100mm)
-QMK_LSA_LIMIT_WRITE_(MarginPresentationModel, MaxImageMargin_100mm)
-QMK_LSA_LIMIT_WRITE_(MarginPresentationModel, MinImageMarginPosition_100mm)
-QMK_LSA_LIMIT_WRITE_(MarginPresentationModel, MaxImageMarginPosition_100mm)
-QMK_LSA_LIMIT_WRITE_(RectPresentationModel, MinImageRect_100mm)
-QMK_LSA_LIMIT_WRITE_(RectPresentationModel, MaxImageRect_100mm)
-#undef QMK_LSA_LIMIT_WRITE_
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableSwitchAlignment(
-    bool value, model::Observer* originator) {
-    if (const auto layout = layout_.lock()) {
-        layout->setFromObserverSwitchAlignment(value, originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCenterAlignments(
-    CenterAlignmentItems value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverCenterAlignments(CenterAlignmentPresentationModel::convert(value),
-                                                 originator);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableCurrentCenterAlignment(
-    std::shared_ptr<CenterAlignmentPresentationModel> value, model::Observer* originator) {
-    if (const auto setting = setting_.lock()) {
-        setting->setFromObserverCurrentCenterAlignment(
-            CenterAlignmentPresentationModel::convert(value), originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MinImageMargin_100mm,
+                         layout_.lock(), MinImageMargin_100mm, MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MaxImageMargin_100mm,
+                         layout_.lock(), MaxImageMargin_100mm, MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MinImageMarginPosition_100mm,
+                         layout_.lock(), MinImageMarginPosition_100mm,
+                         MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MaxImageMarginPosition_100mm,
+                         layout_.lock(), MaxImageMarginPosition_100mm,
+                         MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MinImageRect_100mm,
+                         layout_.lock(), MinImageRect_100mm, RectPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MaxImageRect_100mm,
+                         layout_.lock(), MaxImageRect_100mm, RectPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, SwitchAlignment, layout_.lock(),
+                         SwitchAlignment, )
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CenterAlignments, setting_.lock(),
+                         CenterAlignments, CenterAlignmentPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentCenterAlignment,
+                         setting_.lock(), CurrentCenterAlignment,
+                         CenterAlignmentPresentationModel::convert)
 
 // ---- hook cascades ----
 
@@ -752,10 +679,248 @@ void LayoutSettingsAreaPresentationModelBase::rereadOrientation(bool) {
     onIsLandscapeChanged();
 }
 
+// What each announced identifier of the bound objects does.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
+    // The main model and the printer.
+    QMK_PM_ON_HELD(MainModel_Mediator, self.model_.lock(), {
+        self.setForSelfMediator(holder->getMediator());
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Printer, self.model_.lock(), {
+        self.setForSelfPrinter(holder->getPrinter());
+        self.onPrintSettingChanged();
+        self.onPrinterChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, self.model_.lock(), {
+        self.setForSelfLayout(holder->getLayout());
+        self.notifyForViewModelLayoutChanged();
+        self.notifyLayoutChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, self.model_.lock(), {
+        self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
+        self.onCurrentLayoutCategoryTypeChanged();
+        self.onLayoutCategoryTypeChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, self.model_.lock(), {
+        self.setForSelfGalleryWrap(holder->getGalleryWrap());
+        self.onFrameSettingChanged();
+        self.onGalleryWrapChanged();
+    })
+    QMK_PM_ON_HELD(Printer_PrintSetting, self.printer_.lock(), {
+        self.setForSelfPrintSetting(holder->getPrintSetting());
+        self.onPrintSettingChanged();
+    })
+    // The layout.
+    QMK_PM_ON_HELD(Layout_CurrentLayoutInfo, self.layout_.lock(), {
+        self.setForSelfCurrentLayoutInfo(holder->getCurrentLayoutInfo());
+        self.notifyForViewModelCurrentLayoutInfoChanged();
+        self.notifyCurrentLayoutInfoChanged();
+    })
+    QMK_PM_ON_HELD(Layout_Setting, self.layout_.lock(), {
+        self.setForSelfSetting(holder->getSetting());
+        self.notifyForViewModelSettingChanged();
+        self.notifySettingChanged();
+    })
+    QMK_PM_ON_HELD(Layout_RegisterLayoutInfo, self.layout_.lock(), {
+        self.setForSelfRegisterLayoutInfo(holder->getRegisterLayoutInfo());
+        self.onRegisteredCustomLayoutTypesChanged();
+        self.onRegisterLayoutInfoChanged();
+    })
+    QMK_PM_ON_HELD(Layout_CustomLayoutTypeInfo, self.layout_.lock(), {
+        self.m_CustomLayoutTypeInfo =
+            LayoutTypeInfoPresentationModel::convert(holder->getCustomLayoutTypeInfo());
+        self.onCustomLayoutTypeInfoChanged();
+    })
+    QMK_PM_ON_HELD(Layout_CurrentLayoutTypeInfo, self.layout_.lock(), {
+        self.m_CurrentLayoutTypeInfo =
+            LayoutTypeInfoPresentationModel::convert(holder->getCurrentLayoutTypeInfo());
+        self.notifyForViewModelCurrentLayoutTypeInfoChanged(true);
+        self.onCurrentLayoutTypeInfoChanged();
+    })
+    QMK_PM_ON_HELD(Layout_CurrentImageMargin_100mm, self.layout_.lock(), {
+        self.setForSelfCurrentImageMargin_100mm(holder->getCurrentImageMargin_100mm());
+        self.onCurrentImageMargin_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_MinImageMargin_100mm, self.layout_.lock(), {
+        self.m_MinImageMargin_100mm =
+            MarginPresentationModel::convert(holder->getMinImageMargin_100mm());
+        self.onMinImageMargin_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_MaxImageMargin_100mm, self.layout_.lock(), {
+        self.m_MaxImageMargin_100mm =
+            MarginPresentationModel::convert(holder->getMaxImageMargin_100mm());
+        self.onMaxImageMargin_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_MinImageMarginPosition_100mm, self.layout_.lock(), {
+        self.m_MinImageMarginPosition_100mm =
+            MarginPresentationModel::convert(holder->getMinImageMarginPosition_100mm());
+        self.onMinImageMarginPosition_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_MaxImageMarginPosition_100mm, self.layout_.lock(), {
+        self.m_MaxImageMarginPosition_100mm =
+            MarginPresentationModel::convert(holder->getMaxImageMarginPosition_100mm());
+        self.onMaxImageMarginPosition_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_MinImageRect_100mm, self.layout_.lock(), {
+        self.m_MinImageRect_100mm = RectPresentationModel::convert(holder->getMinImageRect_100mm());
+        self.onMinImageRect_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_MaxImageRect_100mm, self.layout_.lock(), {
+        self.m_MaxImageRect_100mm = RectPresentationModel::convert(holder->getMaxImageRect_100mm());
+        self.onMaxImageRect_100mmChanged();
+    })
+    QMK_PM_ON_HELD(Layout_SwitchAlignment, self.layout_.lock(), {
+        self.m_SwitchAlignment = holder->getSwitchAlignment();
+        self.onSwitchAlignmentChanged();
+    })
+    // The layout's information and its image slot.
+    QMK_PM_ON_HELD(LayoutInfo_CurrentImageSlotInfo, self.currentLayoutInfo_.lock(), {
+        self.setForSelfCurrentImageSlotInfo(holder->getCurrentImageSlotInfo());
+        self.notifyForViewModelCurrentIsAspectRatioFixedChanged(true);
+        self.notifyCurrentImageSlotInfoChanged();
+    })
+    QMK_PM_ON_HELD(LayoutInfo_PaperOrient, self.currentLayoutInfo_.lock(), {
+        self.rereadOrientation(true);
+    })
+    QMK_PM_ON_HELD(ImageSlotInfo_IsAspectRatioFixed, self.currentImageSlotInfo_.lock(), {
+        self.m_CurrentIsAspectRatioFixed = holder->getIsAspectRatioFixed();
+        self.notifyForViewModelCurrentIsAspectRatioFixedChanged(true);
+        self.onCurrentIsAspectRatioFixedChanged();
+    })
+    QMK_PM_ON_HELD(ImageSlotInfo_Rect_100mm, self.currentImageSlotInfo_.lock(), {
+        self.setForSelfCurrentImageRect_100mm(holder->getRect_100mm());
+        self.onCurrentImageRect_100mmChanged();
+    })
+    // The layout setting.
+    QMK_PM_ON_HELD(LayoutSetting_RegisteredPresetLayoutTypes, self.setting_.lock(), {
+        self.m_RegisteredPresetLayoutTypes =
+            LayoutTypeInfoPresentationModel::convert(holder->getRegisteredPresetLayoutTypes());
+        self.onRegisteredPresetLayoutTypesChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_MarginAlignments, self.setting_.lock(), {
+        self.m_MarginAlignments =
+            MarginAlignmentPresentationModel::convert(holder->getMarginAlignments());
+        self.notifyForViewModelMarginAlignmentsChanged(true);
+        self.onMarginAlignmentsChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_CurrentMarginAlignment, self.setting_.lock(), {
+        self.m_CurrentMarginAlignment =
+            MarginAlignmentPresentationModel::convert(holder->getCurrentMarginAlignment());
+        self.notifyForViewModelCurrentMarginAlignmentChanged(true);
+        self.onCurrentMarginAlignmentChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsApplyingAllPages, self.setting_.lock(), {
+        self.m_IsApplyingAllPages = holder->getIsApplyingAllPages();
+        self.notifyForViewModelIsApplyingAllPagesChanged(true);
+        self.onIsApplyingAllPagesChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsApplyingAllImages, self.setting_.lock(), {
+        self.m_IsApplyingAllImages = holder->getIsApplyingAllImages();
+        self.notifyForViewModelIsApplyingAllImagesChanged(true);
+        self.onIsApplyingAllImagesChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_ImagePositionTypes, self.setting_.lock(), {
+        self.m_ImagePositionTypes =
+            PositionTypePresentationModel::convert(holder->getImagePositionTypes());
+        self.notifyForViewModelImagePositionTypesChanged(true);
+        self.onImagePositionTypesChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_CurrentImagePositionType, self.setting_.lock(), {
+        self.m_CurrentImagePositionType =
+            PositionTypePresentationModel::convert(holder->getCurrentImagePositionType());
+        self.notifyForViewModelCurrentImagePositionTypeChanged(true);
+        self.notifyPropertyChanged(
+            model::pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType, &self,
+            nullptr);
+        self.onCurrentImagePositionTypeChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsBlackBlankArea, self.setting_.lock(), {
+        self.m_IsBlackBlankArea = holder->getIsBlackBlankArea();
+        self.notifyForViewModelIsBlackBlankAreaChanged(true);
+        self.onIsBlackBlankAreaChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsBorderlessLayout, self.setting_.lock(), {
+        self.m_IsBorderlessLayout = holder->getIsBorderlessLayout();
+        self.onIsBorderlessLayoutChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_CenterAlignments, self.setting_.lock(), {
+        self.m_CenterAlignments =
+            CenterAlignmentPresentationModel::convert(holder->getCenterAlignments());
+        self.notifyForViewModelCenterAlignmentsChanged(true);
+        self.onCenterAlignmentsChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_CurrentCenterAlignment, self.setting_.lock(), {
+        self.m_CurrentCenterAlignment =
+            CenterAlignmentPresentationModel::convert(holder->getCurrentCenterAlignment());
+        self.notifyForViewModelCurrentCenterAlignmentChanged(true);
+        self.onCurrentCenterAlignmentChanged();
+    })
+    // The registered layouts, the layout category, the gallery wrap, the context and
+    // the slot's lengths.
+    QMK_PM_ON_HELD(RegisterLayoutInfo_RegisteredCustomLayoutTypes,
+                   self.registerLayoutInfo_.lock(), {
+        self.m_RegisteredCustomLayoutTypes =
+            LayoutTypeInfoPresentationModel::convert(holder->getRegisteredCustomLayoutTypes());
+        self.onRegisteredCustomLayoutTypesChanged();
+    })
+    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
+        if (self.layoutCategoryType_.lock()) {
+            self.rereadCurrentLayoutCategoryType();
+            self.onCurrentLayoutCategoryTypeChanged();
+        }
+    })
+    QMK_PM_ON_HELD(GalleryWrap_FrameSetting, self.galleryWrap_.lock(), {
+        self.setForSelfFrameSetting(holder->getFrameSetting());
+        self.onFrameSettingChanged();
+    })
+    QMK_PM_ON(LayoutSettingsContextPresentationModel_IsUsingRegistrationMarks, {
+        if (self.context_) {
+            self.m_IsUsingRegistrationMarks = self.context_->getIsUsingRegistrationMarks();
+            self.notifyForViewModelIsUsingRegistrationMarksChanged(true);
+            self.onIsUsingRegistrationMarksChanged();
+        }
+    })
+    QMK_PM_ON(Length100mm_Text, {
+        for (size_t index = 0; index < std::size(self.lengths_); ++index) {
+            if (self.lengths_[index] && source == self.lengths_[index].get()) {
+                const std::string text = self.lengths_[index]->getText();
+                switch (index) {
+                case 0:
+                    self.m_CurrentImageRectLeft_100mm = text;
+                    break;
+                case 1:
+                    self.m_CurrentImageRectTop_100mm = text;
+                    break;
+                case 2:
+                    self.m_CurrentImageRectWidth_100mm = text;
+                    break;
+                case 3:
+                    self.m_CurrentImageRectHeight_100mm = text;
+                    break;
+                case 4:
+                    self.m_CurrentImageMarginLeft_100mm = text;
+                    break;
+                case 5:
+                    self.m_CurrentImageMarginTop_100mm = text;
+                    break;
+                case 6:
+                    self.m_CurrentImageMarginRight_100mm = text;
+                    break;
+                default:
+                    self.m_CurrentImageMarginBottom_100mm = text;
+                    break;
+                }
+                self.notifyLengthChanged(index);
+            }
+        }
+    })
+};
+// clang-format on
+
 void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                      model::Observable* source,
                                                                      model::Observer* originator) {
-    namespace pid = model::pid;
     if (originator == this) {
         return;
     }
@@ -788,271 +953,7 @@ void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::Prop
         return;
     }
 
-    const auto mainModel = model_.lock();
-    const auto layout = layout_.lock();
-    const auto info = currentLayoutInfo_.lock();
-    const auto slot = currentImageSlotInfo_.lock();
-    const auto setting = setting_.lock();
-
-    if (id == pid::MainModel_Mediator) {
-        if (mainModel) {
-            setForSelfMediator(mainModel->getMediator());
-            onMediatorChanged();
-        }
-    } else if (id == pid::MainModel_Printer) {
-        if (mainModel) {
-            setForSelfPrinter(mainModel->getPrinter());
-            onPrintSettingChanged();
-            onPrinterChanged();
-        }
-    } else if (id == pid::MainModel_Layout) {
-        if (mainModel) {
-            setForSelfLayout(mainModel->getLayout());
-            notifyForViewModelLayoutChanged();
-            notifyLayoutChanged();
-        }
-    } else if (id == pid::MainModel_LayoutCategoryType) {
-        if (mainModel) {
-            setForSelfLayoutCategoryType(mainModel->getLayoutCategoryType());
-            onCurrentLayoutCategoryTypeChanged();
-            onLayoutCategoryTypeChanged();
-        }
-    } else if (id == pid::MainModel_GalleryWrap) {
-        if (mainModel) {
-            setForSelfGalleryWrap(mainModel->getGalleryWrap());
-            onFrameSettingChanged();
-            onGalleryWrapChanged();
-        }
-    } else if (id == pid::Printer_PrintSetting) {
-        if (const auto printer = printer_.lock()) {
-            setForSelfPrintSetting(printer->getPrintSetting());
-            onPrintSettingChanged();
-        }
-    } else if (id == pid::Layout_CurrentLayoutInfo) {
-        if (layout) {
-            setForSelfCurrentLayoutInfo(layout->getCurrentLayoutInfo());
-            notifyForViewModelCurrentLayoutInfoChanged();
-            notifyCurrentLayoutInfoChanged();
-        }
-    } else if (id == pid::Layout_Setting) {
-        if (layout) {
-            setForSelfSetting(layout->getSetting());
-            notifyForViewModelSettingChanged();
-            notifySettingChanged();
-        }
-    } else if (id == pid::Layout_RegisterLayoutInfo) {
-        if (layout) {
-            setForSelfRegisterLayoutInfo(layout->getRegisterLayoutInfo());
-            onRegisteredCustomLayoutTypesChanged();
-            onRegisterLayoutInfoChanged();
-        }
-    } else if (id == pid::Layout_CustomLayoutTypeInfo) {
-        if (layout) {
-            m_CustomLayoutTypeInfo =
-                LayoutTypeInfoPresentationModel::convert(layout->getCustomLayoutTypeInfo());
-            onCustomLayoutTypeInfoChanged();
-        }
-    } else if (id == pid::Layout_CurrentLayoutTypeInfo) {
-        if (layout) {
-            m_CurrentLayoutTypeInfo =
-                LayoutTypeInfoPresentationModel::convert(layout->getCurrentLayoutTypeInfo());
-            notifyForViewModelCurrentLayoutTypeInfoChanged(true);
-            onCurrentLayoutTypeInfoChanged();
-        }
-    } else if (id == pid::Layout_CurrentImageMargin_100mm) {
-        if (layout) {
-            setForSelfCurrentImageMargin_100mm(layout->getCurrentImageMargin_100mm());
-            onCurrentImageMargin_100mmChanged();
-        }
-    } else if (id == pid::Layout_MinImageMargin_100mm) {
-        if (layout) {
-            m_MinImageMargin_100mm =
-                MarginPresentationModel::convert(layout->getMinImageMargin_100mm());
-            onMinImageMargin_100mmChanged();
-        }
-    } else if (id == pid::Layout_MaxImageMargin_100mm) {
-        if (layout) {
-            m_MaxImageMargin_100mm =
-                MarginPresentationModel::convert(layout->getMaxImageMargin_100mm());
-            onMaxImageMargin_100mmChanged();
-        }
-    } else if (id == pid::Layout_MinImageMarginPosition_100mm) {
-        if (layout) {
-            m_MinImageMarginPosition_100mm =
-                MarginPresentationModel::convert(layout->getMinImageMarginPosition_100mm());
-            onMinImageMarginPosition_100mmChanged();
-        }
-    } else if (id == pid::Layout_MaxImageMarginPosition_100mm) {
-        if (layout) {
-            m_MaxImageMarginPosition_100mm =
-                MarginPresentationModel::convert(layout->getMaxImageMarginPosition_100mm());
-            onMaxImageMarginPosition_100mmChanged();
-        }
-    } else if (id == pid::Layout_MinImageRect_100mm) {
-        if (layout) {
-            m_MinImageRect_100mm = RectPresentationModel::convert(layout->getMinImageRect_100mm());
-            onMinImageRect_100mmChanged();
-        }
-    } else if (id == pid::Layout_MaxImageRect_100mm) {
-        if (layout) {
-            m_MaxImageRect_100mm = RectPresentationModel::convert(layout->getMaxImageRect_100mm());
-            onMaxImageRect_100mmChanged();
-        }
-    } else if (id == pid::Layout_SwitchAlignment) {
-        if (layout) {
-            m_SwitchAlignment = layout->getSwitchAlignment();
-            onSwitchAlignmentChanged();
-        }
-    } else if (id == pid::LayoutInfo_CurrentImageSlotInfo) {
-        if (info) {
-            setForSelfCurrentImageSlotInfo(info->getCurrentImageSlotInfo());
-            notifyForViewModelCurrentIsAspectRatioFixedChanged(true);
-            notifyCurrentImageSlotInfoChanged();
-        }
-    } else if (id == pid::LayoutInfo_PaperOrient) {
-        if (info) {
-            rereadOrientation(true);
-        }
-    } else if (id == pid::ImageSlotInfo_IsAspectRatioFixed) {
-        if (slot) {
-            m_CurrentIsAspectRatioFixed = slot->getIsAspectRatioFixed();
-            notifyForViewModelCurrentIsAspectRatioFixedChanged(true);
-            onCurrentIsAspectRatioFixedChanged();
-        }
-    } else if (id == pid::ImageSlotInfo_Rect_100mm) {
-        if (slot) {
-            setForSelfCurrentImageRect_100mm(slot->getRect_100mm());
-            onCurrentImageRect_100mmChanged();
-        }
-    } else if (id == pid::LayoutSetting_RegisteredPresetLayoutTypes) {
-        if (setting) {
-            m_RegisteredPresetLayoutTypes =
-                LayoutTypeInfoPresentationModel::convert(setting->getRegisteredPresetLayoutTypes());
-            onRegisteredPresetLayoutTypesChanged();
-        }
-    } else if (id == pid::LayoutSetting_MarginAlignments) {
-        if (setting) {
-            m_MarginAlignments =
-                MarginAlignmentPresentationModel::convert(setting->getMarginAlignments());
-            notifyForViewModelMarginAlignmentsChanged(true);
-            onMarginAlignmentsChanged();
-        }
-    } else if (id == pid::LayoutSetting_CurrentMarginAlignment) {
-        if (setting) {
-            m_CurrentMarginAlignment =
-                MarginAlignmentPresentationModel::convert(setting->getCurrentMarginAlignment());
-            notifyForViewModelCurrentMarginAlignmentChanged(true);
-            onCurrentMarginAlignmentChanged();
-        }
-    } else if (id == pid::LayoutSetting_IsApplyingAllPages) {
-        if (setting) {
-            m_IsApplyingAllPages = setting->getIsApplyingAllPages();
-            notifyForViewModelIsApplyingAllPagesChanged(true);
-            onIsApplyingAllPagesChanged();
-        }
-    } else if (id == pid::LayoutSetting_IsApplyingAllImages) {
-        if (setting) {
-            m_IsApplyingAllImages = setting->getIsApplyingAllImages();
-            notifyForViewModelIsApplyingAllImagesChanged(true);
-            onIsApplyingAllImagesChanged();
-        }
-    } else if (id == pid::LayoutSetting_ImagePositionTypes) {
-        if (setting) {
-            m_ImagePositionTypes =
-                PositionTypePresentationModel::convert(setting->getImagePositionTypes());
-            notifyForViewModelImagePositionTypesChanged(true);
-            onImagePositionTypesChanged();
-        }
-    } else if (id == pid::LayoutSetting_CurrentImagePositionType) {
-        if (setting) {
-            m_CurrentImagePositionType =
-                PositionTypePresentationModel::convert(setting->getCurrentImagePositionType());
-            notifyForViewModelCurrentImagePositionTypeChanged(true);
-            notifyPropertyChanged(pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType,
-                                  this, nullptr);
-            onCurrentImagePositionTypeChanged();
-        }
-    } else if (id == pid::LayoutSetting_IsBlackBlankArea) {
-        if (setting) {
-            m_IsBlackBlankArea = setting->getIsBlackBlankArea();
-            notifyForViewModelIsBlackBlankAreaChanged(true);
-            onIsBlackBlankAreaChanged();
-        }
-    } else if (id == pid::LayoutSetting_IsBorderlessLayout) {
-        if (setting) {
-            m_IsBorderlessLayout = setting->getIsBorderlessLayout();
-            onIsBorderlessLayoutChanged();
-        }
-    } else if (id == pid::LayoutSetting_CenterAlignments) {
-        if (setting) {
-            m_CenterAlignments =
-                CenterAlignmentPresentationModel::convert(setting->getCenterAlignments());
-            notifyForViewModelCenterAlignmentsChanged(true);
-            onCenterAlignmentsChanged();
-        }
-    } else if (id == pid::LayoutSetting_CurrentCenterAlignment) {
-        if (setting) {
-            m_CurrentCenterAlignment =
-                CenterAlignmentPresentationModel::convert(setting->getCurrentCenterAlignment());
-            notifyForViewModelCurrentCenterAlignmentChanged(true);
-            onCurrentCenterAlignmentChanged();
-        }
-    } else if (id == pid::RegisterLayoutInfo_RegisteredCustomLayoutTypes) {
-        if (const auto registered = registerLayoutInfo_.lock()) {
-            m_RegisteredCustomLayoutTypes = LayoutTypeInfoPresentationModel::convert(
-                registered->getRegisteredCustomLayoutTypes());
-            onRegisteredCustomLayoutTypesChanged();
-        }
-    } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-        if (layoutCategoryType_.lock()) {
-            rereadCurrentLayoutCategoryType();
-            onCurrentLayoutCategoryTypeChanged();
-        }
-    } else if (id == pid::GalleryWrap_FrameSetting) {
-        if (const auto galleryWrap = galleryWrap_.lock()) {
-            setForSelfFrameSetting(galleryWrap->getFrameSetting());
-            onFrameSettingChanged();
-        }
-    } else if (id == pid::LayoutSettingsContextPresentationModel_IsUsingRegistrationMarks) {
-        if (context_) {
-            m_IsUsingRegistrationMarks = context_->getIsUsingRegistrationMarks();
-            notifyForViewModelIsUsingRegistrationMarksChanged(true);
-            onIsUsingRegistrationMarksChanged();
-        }
-    } else if (id == pid::Length100mm_Text) {
-        for (size_t index = 0; index < std::size(lengths_); ++index) {
-            if (lengths_[index] && source == lengths_[index].get()) {
-                const std::string text = lengths_[index]->getText();
-                switch (index) {
-                case 0:
-                    m_CurrentImageRectLeft_100mm = text;
-                    break;
-                case 1:
-                    m_CurrentImageRectTop_100mm = text;
-                    break;
-                case 2:
-                    m_CurrentImageRectWidth_100mm = text;
-                    break;
-                case 3:
-                    m_CurrentImageRectHeight_100mm = text;
-                    break;
-                case 4:
-                    m_CurrentImageMarginLeft_100mm = text;
-                    break;
-                case 5:
-                    m_CurrentImageMarginTop_100mm = text;
-                    break;
-                case 6:
-                    m_CurrentImageMarginRight_100mm = text;
-                    break;
-                default:
-                    m_CurrentImageMarginBottom_100mm = text;
-                    break;
-                }
-                notifyLengthChanged(index);
-            }
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

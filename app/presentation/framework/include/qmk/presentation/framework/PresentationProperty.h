@@ -141,6 +141,23 @@
 // Id and OwnId name identifiers of qmk::model::pid (qmk/common/PropertyId.h).
 // A type with a comma needs an alias first.
 //
+// ---- one declaration per property (QMK_PM_VALUE) ------------------------------------
+// QMK_PM_VALUE(T, P, options...) declares a stored property P (getP, setP,
+// setFromObserverP, setForSelfP, notifyPChanged, onPChanged) with what its
+// options add, in any order:
+//   VIEW                 the changed-callback: installPChangedCallback,
+//                        notifyForViewModelPChanged; a change told with
+//                        notifyView calls it
+//   WRITTEN              a write-back the class defines in its source file,
+//                        virtual setForObservableP(T, originator), which every
+//                        change runs with the own observer
+//   ANNOUNCED(OwnId)     every change is announced as pid::OwnId with its
+//                        originator
+//   EDITED               setFromViewModelP (QMK_PM_FROM_VIEW_MODEL)
+//   DEFAULT(value...)    the initial value (else T{})
+// A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
+// announcement (ANNOUNCED), hook.
+//
 // ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
 //   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
 //                        in the source file: Self's setForObservableP(value,
@@ -764,6 +781,75 @@ private:
 #define QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)                                                       \
     QMK_PM_STORED_(T, P, , )                                                                       \
     QMK_PM_FOLLOW_(T, P, ModelId, , , , , )
+
+// ---- one declaration per property ----------------------------------------------------
+
+// Calls M##option(P) for each option: an option with arguments, OPTION(args),
+// makes M##OPTION(args)(P), whose expansion ends in QMK_PM_DROP_ to take (P).
+#define QMK_PM_PARENS_ ()
+#define QMK_PM_EXPAND_(...) QMK_PM_EXPAND4_(QMK_PM_EXPAND4_(QMK_PM_EXPAND4_(__VA_ARGS__)))
+#define QMK_PM_EXPAND4_(...) QMK_PM_EXPAND1_(QMK_PM_EXPAND1_(QMK_PM_EXPAND1_(__VA_ARGS__)))
+#define QMK_PM_EXPAND1_(...) __VA_ARGS__
+#define QMK_PM_EACH_(M, P, ...) __VA_OPT__(QMK_PM_EXPAND_(QMK_PM_EACH_STEP_(M, P, __VA_ARGS__)))
+#define QMK_PM_EACH_STEP_(M, P, OPTION, ...)                                                       \
+    M##OPTION(P) __VA_OPT__(QMK_PM_EACH_AGAIN_ QMK_PM_PARENS_(M, P, __VA_ARGS__))
+#define QMK_PM_EACH_AGAIN_() QMK_PM_EACH_STEP_
+#define QMK_PM_DROP_(...)
+
+// The announcement step.
+#define QMK_PM_OPT_ANNOUNCE_VIEW(P)
+#define QMK_PM_OPT_ANNOUNCE_WRITTEN(P)
+#define QMK_PM_OPT_ANNOUNCE_EDITED(P)
+#define QMK_PM_OPT_ANNOUNCE_ANNOUNCED(Id) QMK_PM_ANNOUNCE_(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_ANNOUNCE_DEFAULT(...) QMK_PM_DROP_
+// The initial value.
+#define QMK_PM_OPT_INIT_VIEW(P)
+#define QMK_PM_OPT_INIT_WRITTEN(P)
+#define QMK_PM_OPT_INIT_EDITED(P)
+#define QMK_PM_OPT_INIT_ANNOUNCED(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_INIT_DEFAULT(...) __VA_ARGS__ QMK_PM_DROP_
+// The callback slot and its calls.
+#define QMK_PM_OPT_SLOT_VIEW(P) QMK_PM_VIEW_(P)
+#define QMK_PM_OPT_SLOT_WRITTEN(P)
+#define QMK_PM_OPT_SLOT_EDITED(P)
+#define QMK_PM_OPT_SLOT_ANNOUNCED(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_SLOT_DEFAULT(...) QMK_PM_DROP_
+// The callback step of a change.
+#define QMK_PM_OPT_UI_VIEW(P) QMK_PM_UI_STEP_(P)
+#define QMK_PM_OPT_UI_WRITTEN(P)
+#define QMK_PM_OPT_UI_EDITED(P)
+#define QMK_PM_OPT_UI_ANNOUNCED(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_UI_DEFAULT(...) QMK_PM_DROP_
+// The write-back: its declaration and its step.
+#define QMK_PM_OPT_WRITE_DECL_VIEW(P)
+#define QMK_PM_OPT_WRITE_DECL_WRITTEN(P)                                                           \
+public:                                                                                            \
+    virtual void setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer* originator);   \
+                                                                                                   \
+private:
+#define QMK_PM_OPT_WRITE_DECL_EDITED(P)
+#define QMK_PM_OPT_WRITE_DECL_ANNOUNCED(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_WRITE_DECL_DEFAULT(...) QMK_PM_DROP_
+#define QMK_PM_OPT_WRITE_VIEW(P)
+#define QMK_PM_OPT_WRITE_WRITTEN(P) QMK_PM_PUSH_STEP_(P)
+#define QMK_PM_OPT_WRITE_EDITED(P)
+#define QMK_PM_OPT_WRITE_ANNOUNCED(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_WRITE_DEFAULT(...) QMK_PM_DROP_
+// The view model's setter.
+#define QMK_PM_OPT_EDIT_VIEW(P)
+#define QMK_PM_OPT_EDIT_WRITTEN(P)
+#define QMK_PM_OPT_EDIT_EDITED(P) QMK_PM_FROM_VIEW_MODEL(P)
+#define QMK_PM_OPT_EDIT_ANNOUNCED(Id) QMK_PM_DROP_
+#define QMK_PM_OPT_EDIT_DEFAULT(...) QMK_PM_DROP_
+
+#define QMK_PM_VALUE(T, P, ...)                                                                    \
+    QMK_PM_STORED_(T, P, QMK_PM_EACH_(QMK_PM_OPT_ANNOUNCE_, P, __VA_ARGS__),                       \
+                   QMK_PM_EACH_(QMK_PM_OPT_INIT_, P, __VA_ARGS__))                                 \
+    QMK_PM_EACH_(QMK_PM_OPT_SLOT_, P, __VA_ARGS__)                                                 \
+    QMK_PM_EACH_(QMK_PM_OPT_WRITE_DECL_, P, __VA_ARGS__)                                           \
+    QMK_PM_SETTERS_(T, P, QMK_PM_EACH_(QMK_PM_OPT_UI_, P, __VA_ARGS__),                            \
+                    QMK_PM_EACH_(QMK_PM_OPT_WRITE_, P, __VA_ARGS__))                               \
+    QMK_PM_EACH_(QMK_PM_OPT_EDIT_, P, __VA_ARGS__)
 
 // ---- write-backs ----------------------------------------------------------------------
 

@@ -57,54 +57,6 @@ namespace qmk::view_model {
 
 class LayoutSettingsAreaPresentationModel;
 
-// A value the area shows (VIEW: with its callback), told to the observers
-// under the area's own identifier where ANNOUNCE says so, and with WRITE its
-// write-back member (defined in the source file, overridable).
-#define QMK_LSA_VALUE_(T, P, VIEW_STEP, WRITE_DECL, WRITE_STEP, ANNOUNCE)                          \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, [[maybe_unused]] ::qmk::model::Observer* originator,  \
-                                    [[maybe_unused]] bool notifyView) {                            \
-        m_##P = std::move(value);                                                                  \
-        VIEW_STEP                                                                                  \
-        WRITE_STEP                                                                                 \
-        ANNOUNCE                                                                                   \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    void setForSelf##P(T value) {                                                                  \
-        m_##P = std::move(value);                                                                  \
-    }                                                                                              \
-    WRITE_DECL                                                                                     \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P{};                                                                                     \
-                                                                                                   \
-private:
-
-#define QMK_LSA_WRITE_DECL_(T, P)                                                                  \
-    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);
-#define QMK_LSA_WRITE_STEP_(P) setForObservable##P(m_##P, qmkOwnObserver());
-#define QMK_LSA_ANNOUNCE_(P)                                                                       \
-    notifyPropertyChanged(::qmk::model::pid::LayoutSettingsAreaPresentationModel_##P, this,        \
-                          originator);
-
-// Shown and edited, not written anywhere.
-#define QMK_LSA_PLAIN_(T, P) QMK_LSA_VALUE_(T, P, QMK_PM_UI_STEP_(P), , , ) QMK_PM_VIEW_(P)
-// Shown, edited and written back.
-#define QMK_LSA_WRITTEN_(T, P)                                                                     \
-    QMK_LSA_VALUE_(T, P, QMK_PM_UI_STEP_(P), QMK_LSA_WRITE_DECL_(T, P), QMK_LSA_WRITE_STEP_(P), )  \
-    QMK_PM_VIEW_(P)
-// Not shown, written back.
-#define QMK_LSA_HIDDEN_WRITTEN_(T, P)                                                              \
-    QMK_LSA_VALUE_(T, P, , QMK_LSA_WRITE_DECL_(T, P), QMK_LSA_WRITE_STEP_(P), )
-
 class LayoutSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                 public model::Observable,
                                                 public model::Observer,
@@ -203,100 +155,75 @@ public:
     void setForSelfCurrentImageMargin_100mm(const std::shared_ptr<model::Margin>& margin);
 
     // ---- the shown values ----
-    QMK_LSA_VALUE_(bool, IsExpanded, QMK_PM_UI_STEP_(IsExpanded), , , QMK_LSA_ANNOUNCE_(IsExpanded))
-    QMK_PM_VIEW_(IsExpanded)
-    QMK_PM_FROM_VIEW_MODEL(IsExpanded)
-    QMK_LSA_HIDDEN_WRITTEN_(LayoutTypeItems, RegisteredPresetLayoutTypes)
-    QMK_LSA_HIDDEN_WRITTEN_(LayoutTypeItems, RegisteredCustomLayoutTypes)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<LayoutTypeInfoPresentationModel>, CustomLayoutTypeInfo)
-    QMK_LSA_WRITTEN_(std::shared_ptr<LayoutTypeInfoPresentationModel>, CurrentLayoutTypeInfo)
-    QMK_PM_FROM_VIEW_MODEL(CurrentLayoutTypeInfo)
-    QMK_LSA_PLAIN_(LayoutTypeItems, RegisteredLayoutTypeItems)
-    QMK_PM_FROM_VIEW_MODEL(RegisteredLayoutTypeItems)
+    QMK_PM_VALUE(bool, IsExpanded, VIEW, ANNOUNCED(LayoutSettingsAreaPresentationModel_IsExpanded),
+                 EDITED)
+    QMK_PM_VALUE(LayoutTypeItems, RegisteredPresetLayoutTypes, WRITTEN)
+    QMK_PM_VALUE(LayoutTypeItems, RegisteredCustomLayoutTypes, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<LayoutTypeInfoPresentationModel>, CustomLayoutTypeInfo, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<LayoutTypeInfoPresentationModel>, CurrentLayoutTypeInfo, VIEW,
+                 WRITTEN, EDITED)
+    QMK_PM_VALUE(LayoutTypeItems, RegisteredLayoutTypeItems, VIEW, EDITED)
     QMK_PM_WINDOW(LayoutRegisterWindowPresentationModel, LayoutRegisterWindow)
     QMK_PM_WINDOW(IndexLayoutSettingsWindowPresentationModel, IndexLayoutSettingsWindow)
     QMK_PM_WINDOW(RegistrationMarksWindowPresentationModel, RegistrationMarksWindow)
-    QMK_LSA_WRITTEN_(MarginAlignmentItems, MarginAlignments)
-    QMK_PM_FROM_VIEW_MODEL(MarginAlignments)
-    QMK_LSA_WRITTEN_(std::shared_ptr<MarginAlignmentPresentationModel>, CurrentMarginAlignment)
-    QMK_PM_FROM_VIEW_MODEL(CurrentMarginAlignment)
-    QMK_LSA_WRITTEN_(bool, IsPortrate)
-    QMK_PM_FROM_VIEW_MODEL(IsPortrate)
-    QMK_LSA_WRITTEN_(bool, IsLandscape)
-    QMK_PM_FROM_VIEW_MODEL(IsLandscape)
-    QMK_LSA_WRITTEN_(bool, IsApplyingAllPages)
-    QMK_PM_FROM_VIEW_MODEL(IsApplyingAllPages)
-    QMK_LSA_WRITTEN_(bool, IsApplyingAllImages)
-    QMK_PM_FROM_VIEW_MODEL(IsApplyingAllImages)
-    QMK_LSA_WRITTEN_(PositionTypeItems, ImagePositionTypes)
-    QMK_PM_FROM_VIEW_MODEL(ImagePositionTypes)
-    QMK_LSA_VALUE_(std::shared_ptr<PositionTypePresentationModel>, CurrentImagePositionType,
-                   QMK_PM_UI_STEP_(CurrentImagePositionType),
-                   QMK_LSA_WRITE_DECL_(std::shared_ptr<PositionTypePresentationModel>,
-                                       CurrentImagePositionType),
-                   QMK_LSA_WRITE_STEP_(CurrentImagePositionType),
-                   QMK_LSA_ANNOUNCE_(CurrentImagePositionType))
-    QMK_PM_VIEW_(CurrentImagePositionType)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImagePositionType)
+    QMK_PM_VALUE(MarginAlignmentItems, MarginAlignments, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::shared_ptr<MarginAlignmentPresentationModel>, CurrentMarginAlignment, VIEW,
+                 WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsPortrate, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsLandscape, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsApplyingAllPages, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsApplyingAllImages, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(PositionTypeItems, ImagePositionTypes, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::shared_ptr<PositionTypePresentationModel>, CurrentImagePositionType, VIEW,
+                 WRITTEN, ANNOUNCED(LayoutSettingsAreaPresentationModel_CurrentImagePositionType),
+                 EDITED)
     // The eight slot texts, each written into its length object.
-    QMK_LSA_WRITTEN_(std::string, CurrentImageRectLeft_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectLeft_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageRectTop_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectTop_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageRectWidth_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectWidth_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageRectHeight_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageRectHeight_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginLeft_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginLeft_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginTop_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginTop_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginRight_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginRight_100mm)
-    QMK_LSA_WRITTEN_(std::string, CurrentImageMarginBottom_100mm)
-    QMK_PM_FROM_VIEW_MODEL(CurrentImageMarginBottom_100mm)
-    QMK_LSA_PLAIN_(uint32_t, NumberOfDecimals)
-    QMK_LSA_PLAIN_(double, IncrementConstant)
-    QMK_LSA_WRITTEN_(bool, CurrentIsAspectRatioFixed)
-    QMK_PM_FROM_VIEW_MODEL(CurrentIsAspectRatioFixed)
-    QMK_LSA_WRITTEN_(bool, IsBlackBlankArea)
-    QMK_PM_FROM_VIEW_MODEL(IsBlackBlankArea)
-    QMK_LSA_WRITTEN_(bool, IsUsingRegistrationMarks)
-    QMK_PM_FROM_VIEW_MODEL(IsUsingRegistrationMarks)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MinImageMargin_100mm)
-    QMK_LSA_PLAIN_(std::shared_ptr<MarginLength100mmPresentationModel>, MinImageMargin_Length100mm)
-    QMK_PM_FROM_VIEW_MODEL(MinImageMargin_Length100mm)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MaxImageMargin_100mm)
-    QMK_LSA_PLAIN_(std::shared_ptr<MarginLength100mmPresentationModel>, MaxImageMargin_Length100mm)
-    QMK_PM_FROM_VIEW_MODEL(MaxImageMargin_Length100mm)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MinImageMarginPosition_100mm)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<MarginPresentationModel>, MaxImageMarginPosition_100mm)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<RectPresentationModel>, MinImageRect_100mm)
-    QMK_LSA_PLAIN_(std::shared_ptr<RectLength100mmPresentationModel>, MinImageRect_Length100mm)
-    QMK_PM_FROM_VIEW_MODEL(MinImageRect_Length100mm)
-    QMK_LSA_HIDDEN_WRITTEN_(std::shared_ptr<RectPresentationModel>, MaxImageRect_100mm)
-    QMK_LSA_PLAIN_(std::shared_ptr<RectLength100mmPresentationModel>, MaxImageRect_Length100mm)
-    QMK_PM_FROM_VIEW_MODEL(MaxImageRect_Length100mm)
-    QMK_LSA_PLAIN_(std::string, ImagePositionSettingText)
-    QMK_LSA_PLAIN_(std::string, ImageSizeSettingText)
-    QMK_LSA_PLAIN_(std::string, MarginLimitTopText)
-    QMK_LSA_PLAIN_(std::string, MarginLimitBottomText)
-    QMK_LSA_PLAIN_(std::string, MarginLimitLeftText)
-    QMK_LSA_PLAIN_(std::string, MarginLimitRightText)
-    QMK_LSA_PLAIN_(std::string, RectLimitTopText)
-    QMK_LSA_PLAIN_(std::string, RectLimitLeftText)
-    QMK_LSA_PLAIN_(std::string, RectLimitHeightText)
-    QMK_LSA_PLAIN_(std::string, RectLimitWidthText)
-    QMK_LSA_HIDDEN_WRITTEN_(bool, SwitchAlignment)
-    QMK_LSA_VALUE_(bool, IsBorderlessLayout, , , , )
-    QMK_LSA_WRITTEN_(CenterAlignmentItems, CenterAlignments)
-    QMK_PM_FROM_VIEW_MODEL(CenterAlignments)
-    QMK_LSA_WRITTEN_(std::shared_ptr<CenterAlignmentPresentationModel>, CurrentCenterAlignment)
-    QMK_PM_FROM_VIEW_MODEL(CurrentCenterAlignment)
-    QMK_LSA_VALUE_(bool, IsMoveSlotEnabled, QMK_PM_UI_STEP_(IsMoveSlotEnabled), , ,
-                   QMK_LSA_ANNOUNCE_(IsMoveSlotEnabled))
-    QMK_PM_VIEW_(IsMoveSlotEnabled)
-    QMK_PM_FROM_VIEW_MODEL(IsMoveSlotEnabled)
+    QMK_PM_VALUE(std::string, CurrentImageRectLeft_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageRectTop_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageRectWidth_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageRectHeight_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageMarginLeft_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageMarginTop_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageMarginRight_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, CurrentImageMarginBottom_100mm, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(uint32_t, NumberOfDecimals, VIEW)
+    QMK_PM_VALUE(double, IncrementConstant, VIEW)
+    QMK_PM_VALUE(bool, CurrentIsAspectRatioFixed, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsBlackBlankArea, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsUsingRegistrationMarks, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::shared_ptr<MarginPresentationModel>, MinImageMargin_100mm, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<MarginLength100mmPresentationModel>, MinImageMargin_Length100mm,
+                 VIEW, EDITED)
+    QMK_PM_VALUE(std::shared_ptr<MarginPresentationModel>, MaxImageMargin_100mm, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<MarginLength100mmPresentationModel>, MaxImageMargin_Length100mm,
+                 VIEW, EDITED)
+    QMK_PM_VALUE(std::shared_ptr<MarginPresentationModel>, MinImageMarginPosition_100mm, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<MarginPresentationModel>, MaxImageMarginPosition_100mm, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<RectPresentationModel>, MinImageRect_100mm, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<RectLength100mmPresentationModel>, MinImageRect_Length100mm, VIEW,
+                 EDITED)
+    QMK_PM_VALUE(std::shared_ptr<RectPresentationModel>, MaxImageRect_100mm, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<RectLength100mmPresentationModel>, MaxImageRect_Length100mm, VIEW,
+                 EDITED)
+    QMK_PM_VALUE(std::string, ImagePositionSettingText, VIEW)
+    QMK_PM_VALUE(std::string, ImageSizeSettingText, VIEW)
+    QMK_PM_VALUE(std::string, MarginLimitTopText, VIEW)
+    QMK_PM_VALUE(std::string, MarginLimitBottomText, VIEW)
+    QMK_PM_VALUE(std::string, MarginLimitLeftText, VIEW)
+    QMK_PM_VALUE(std::string, MarginLimitRightText, VIEW)
+    QMK_PM_VALUE(std::string, RectLimitTopText, VIEW)
+    QMK_PM_VALUE(std::string, RectLimitLeftText, VIEW)
+    QMK_PM_VALUE(std::string, RectLimitHeightText, VIEW)
+    QMK_PM_VALUE(std::string, RectLimitWidthText, VIEW)
+    QMK_PM_VALUE(bool, SwitchAlignment, WRITTEN)
+    QMK_PM_VALUE(bool, IsBorderlessLayout)
+    QMK_PM_VALUE(CenterAlignmentItems, CenterAlignments, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::shared_ptr<CenterAlignmentPresentationModel>, CurrentCenterAlignment, VIEW,
+                 WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsMoveSlotEnabled, VIEW,
+                 ANNOUNCED(LayoutSettingsAreaPresentationModel_IsMoveSlotEnabled), EDITED)
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 
 public:
     // ---- the eight length objects (observed; their texts are the slot texts) ----
@@ -493,13 +420,5 @@ private:
 
     QMK_PM_CALLBACK_SLOT(qmkVisibilitiesSlot_, "VisibilitiesChanged", Property)
 };
-
-#undef QMK_LSA_HIDDEN_WRITTEN_
-#undef QMK_LSA_WRITTEN_
-#undef QMK_LSA_PLAIN_
-#undef QMK_LSA_ANNOUNCE_
-#undef QMK_LSA_WRITE_STEP_
-#undef QMK_LSA_WRITE_DECL_
-#undef QMK_LSA_VALUE_
 
 } // namespace qmk::view_model
