@@ -193,37 +193,17 @@ void PreviewAreaPresentationModelBase::notifyRenderChanged(model::Observer* orig
     onRenderChanged();
 }
 
-void PreviewAreaPresentationModelBase::setForObservableImageDraws_100mm(
-    const List<ImageDrawPresentationModel>& value, model::Observer* originator) {
-    if (const auto render = getRender()) {
-        render->setFromObserverImageDrawContents(ImageDrawPresentationModel::convert(value),
-                                                 originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(PreviewAreaPresentationModelBase, ImageDraws_100mm, getRender(),
+                         ImageDrawContents, ImageDrawPresentationModel::convert)
 
-void PreviewAreaPresentationModelBase::setForObservableTextDraws_100mm(
-    const List<TextDrawPresentationModel>& value, model::Observer* originator) {
-    if (const auto render = getRender()) {
-        render->setFromObserverTextDrawContents(TextDrawPresentationModel::convert(value),
-                                                originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(PreviewAreaPresentationModelBase, TextDraws_100mm, getRender(),
+                         TextDrawContents, TextDrawPresentationModel::convert)
 
-void PreviewAreaPresentationModelBase::setForObservableRectDraws_100mm(
-    const List<RectDrawPresentationModel>& value, model::Observer* originator) {
-    if (const auto render = getRender()) {
-        render->setFromObserverRectDrawContents(RectDrawPresentationModel::convert(value),
-                                                originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(PreviewAreaPresentationModelBase, RectDraws_100mm, getRender(),
+                         RectDrawContents, RectDrawPresentationModel::convert)
 
-void PreviewAreaPresentationModelBase::setForObservableLineDraws_100mm(
-    const List<LineDrawPresentationModel>& value, model::Observer* originator) {
-    if (const auto render = getRender()) {
-        render->setFromObserverLineDrawContents(LineDrawPresentationModel::convert(value),
-                                                originator);
-    }
-}
+QMK_PM_DEFINE_WRITE_BACK(PreviewAreaPresentationModelBase, LineDraws_100mm, getRender(),
+                         LineDrawContents, LineDrawPresentationModel::convert)
 
 void PreviewAreaPresentationModelBase::setForObservableIsSuspendCreateImage(
     bool suspend, model::Observer* originator) {
@@ -853,250 +833,221 @@ void PreviewAreaPresentationModelBase::notifyInformationAreaChanged(model::Obser
 
 // ---- what the bound objects announce ----
 
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PreviewAreaPresentationModelBase) = {
+    // The main model.
+    QMK_PM_ON_HELD(MainModel_Mediator, self.getModel(), {
+        self.setForSelfMediator(holder->getMediator());
+        self.notifyMediatorChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, self.getModel(), {
+        self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
+        self.notifyLayoutCategoryTypeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(MainModel_Render, self.getModel(), {
+        self.setForSelfRender(holder->getRender());
+        self.notifyRenderChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, self.getModel(), {
+        self.setForSelfLayout(holder->getLayout());
+        self.notifyLayoutChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(MainModel_Printer, self.getModel(), {
+        self.setForSelfPrinter(holder->getPrinter());
+        self.notifyPrinterChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, self.getModel(), {
+        self.setForSelfGalleryWrap(holder->getGalleryWrap());
+        self.notifyForViewModelGalleryWrapChanged(true);
+        self.notifyGalleryWrapChanged(nullptr);
+    })
+    // The layout category type, the layout and its information.
+    QMK_PM_ON_HELD(LayoutCategoryType_CurrentLayoutCategoryType, self.getLayoutCategoryType(), {
+        self.m_CurrentLayoutCategory = TypeInfoPresentationModel::convert(
+            holder->getCurrentLayoutCategoryType());
+        self.onCurrentLayoutCategoryChanged();
+    })
+    QMK_PM_ON_HELD(Layout_CurrentLayoutInfo, self.getLayout(), {
+        self.setForSelfCurrentLayoutInfo(holder->getCurrentLayoutInfo());
+        self.notifyCurrentLayoutInfoChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Layout_Setting, self.getLayout(), {
+        self.setForSelfCurrentLayoutSetting(holder->getSetting());
+        self.notifyCurrentLayoutSettingChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(LayoutInfo_CurrentImageSlotInfo, self.getCurrentLayoutInfo(), {
+        self.setForSelfCurrentImageSlot(holder->getCurrentImageSlotInfo());
+        self.notifyCurrentImageSlotChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(LayoutInfo_PaperOrient, self.getCurrentLayoutInfo(), {
+        self.m_PaperOrient = holder->getPaperOrient();
+        self.notifyPaperOrientChanged(nullptr);
+    })
+    QMK_PM_ON(LayoutInfo_CurrentPageDirection, {
+        const auto info = self.getCurrentLayoutInfo();
+        if (info && self.m_CurrentPreviewType == 0) {
+            self.m_CurrentPageDirection = info->getCurrentPageDirection();
+            self.notifyCurrentPageDirectionChanged(nullptr);
+        }
+    })
+    QMK_PM_ON_HELD(ImageSlotInfo_IsInscribed, self.getCurrentImageSlot(), {
+        self.m_CurrentImageSlotIsInscribed = holder->getIsInscribed();
+        self.onCurrentImageSlotIsInscribedChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsBorderlessLayout, self.getCurrentLayoutSetting(), {
+        self.m_IsBorderlessLayout = holder->getIsBorderlessLayout();
+        self.onIsBorderlessLayoutChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_PaperSizeInfo, self.getCurrentLayoutSetting(), {
+        self.setForSelfCurrentPaperSizeInfo(holder->getPaperSizeInfo());
+        self.notifyCurrentPaperSizeInfoChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(PaperSizeInfo_PaperRect, self.getCurrentPaperSizeInfo(), {
+        self.m_PaperSize = RectPresentationModel::convert(holder->getPaperRect());
+        self.notifyPaperSizeChanged(nullptr);
+    })
+    // The printer, its print setting, input bin and roll paper option.
+    QMK_PM_ON_HELD(Printer_PrintSetting, self.getPrinter(), {
+        self.setForSelfPrintSetting(holder->getPrintSetting());
+        self.notifyPrintSettingChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentPaperSize, self.getPrintSetting(), {
+        self.m_CurrentPaperSize =
+            PaperSizeDataPresentationModel::convert(holder->getCurrentPaperSize());
+        self.onCurrentPaperSizeChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_FixedCurrentInputBin, self.getPrintSetting(), {
+        self.setForSelfCurrentInputBin(holder->getFixedCurrentInputBin());
+        self.notifyCurrentInputBinChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(PrintSetting_HasRollPaper, self.getPrintSetting(), {
+        self.m_IsPreviewTypeVisibility = holder->getHasRollPaper();
+        self.notifyIsPreviewTypeVisibilityChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(PrintSetting_IsRotate90Angle, self.getPrintSetting(), {
+        self.m_IsCurrentRotate90Angle = holder->getIsRotate90Angle();
+        self.onIsCurrentRotate90AngleChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_RollPaperOption, self.getPrintSetting(), {
+        self.setForSelfRollPaperOption(holder->getRollPaperOption());
+        self.notifyRollPaperOptionChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(InputBin_IsRollPaper, self.getCurrentInputBin(), {
+        self.m_CanRollPaperPreview = holder->getIsRollPaper();
+        self.notifyCanRollPaperPreviewChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(RollPaperOption_RollPaperOptions, self.getRollPaperOption(), {
+        self.m_RollPaperInfoItems = holder->getRollPaperOptions();
+        self.onRollPaperInfoItemsChanged();
+    })
+    QMK_PM_ON_HELD(RollPaperOption_CurrentRollPaperIndex, self.getRollPaperOption(), {
+        self.m_CurrentRollPaperIndex = holder->getCurrentRollPaperIndex();
+        self.onCurrentRollPaperIndexChanged();
+    })
+    // The render model.
+    QMK_PM_ON_HELD(Render_ImageDrawContents, self.getRender(), {
+        self.m_ImageDraws_100mm =
+            ImageDrawPresentationModel::convert(holder->getImageDrawContents());
+        self.notifyImageDraws_100mmChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Render_TextDrawContents, self.getRender(), {
+        self.m_TextDraws_100mm =
+            TextDrawPresentationModel::convert(holder->getTextDrawContents());
+        self.notifyTextDraws_100mmChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Render_RectDrawContents, self.getRender(), {
+        self.m_RectDraws_100mm =
+            RectDrawPresentationModel::convert(holder->getRectDrawContents());
+        self.notifyRectDraws_100mmChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Render_LineDrawContents, self.getRender(), {
+        self.m_LineDraws_100mm =
+            LineDrawPresentationModel::convert(holder->getLineDrawContents());
+        self.notifyLineDraws_100mmChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Render_IsSuspendCreateImage, self.getRender(), {
+        self.m_IsSuspendCreateImage = holder->getIsSuspendCreateImage();
+        self.notifyIsSuspendCreateImageChanged(nullptr);
+    })
+    // The gallery wrap and its frame objects.
+    QMK_PM_ON(GalleryWrap_CurrentPreviewType, {
+        if (self.getGalleryWrap()) {
+            self.readGalleryWrapFlags();
+            self.notifyForViewModelIsGWWholePreviewChanged(true);
+            self.notifyForViewModelIsGWPrintPreviewChanged(true);
+            self.notifyCurrentGWPreviewTypeChanged(nullptr);
+            self.notifyIsGWWholePreviewChanged(nullptr);
+            self.notifyIsGWPrintPreviewChanged(nullptr);
+        }
+    })
+    QMK_PM_ON_HELD(GalleryWrap_FrameSetting, self.getGalleryWrap(), {
+        self.setForSelfFrameSetting(holder->getFrameSetting());
+        self.notifyFrameSettingChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GalleryWrap_FrameSet, self.getGalleryWrap(), {
+        self.setForSelfFrameSet(holder->getFrameSet());
+        self.notifyFrameSetChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_FrameSize, self.getFrameSetting(), {
+        self.setForSelfFrameSize(holder->getFrameSize());
+        self.notifyFrameSizeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_FrameThickness, self.getFrameSetting(), {
+        self.setForSelfFrameThickness(holder->getFrameThickness());
+        self.notifyFrameThicknessChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_ImageSplit, self.getFrameSetting(), {
+        self.setForSelfImageSplit(holder->getImageSplit());
+        self.notifyImageSplitChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GWFrameSize_CurrentFrameSize, self.getFrameSize(), {
+        self.setForSelfCurrentFrameSize(holder->getCurrentFrameSize());
+        self.notifyCurrentFrameSizeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GWFrameThickness_CurrentFrameThickness, self.getFrameThickness(), {
+        self.setForSelfCurrentFrameThickness(holder->getCurrentFrameThickness());
+        self.notifyCurrentFrameThicknessChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GWFrameSizeInfo_Size_100mm, self.getCurrentFrameSize(), {
+        self.m_CurrentFrameSize_100mm =
+            Size100mmPresentationModel::convert(holder->getSize_100mm());
+        self.onCurrentFrameSize_100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameThicknessInfo_Thickness_100mm, self.getCurrentFrameThickness(), {
+        self.m_CurrentFrameThickness_100mm =
+            Length100mmPresentationModel::convert(holder->getThickness_100mm());
+        self.onCurrentFrameThickness_100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWImageSplit_CurrentImageSplit, self.getImageSplit(), {
+        self.m_CurrentImageSplit = holder->getCurrentImageSplit();
+        self.onCurrentImageSplitChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSet_Image, self.getFrameSet(), {
+        self.m_CurrentGWImage = holder->getImage();
+        self.onCurrentGWImageChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSet_CurrentFrameInfo, self.getFrameSet(), {
+        self.setForSelfCurrentGWFrame(holder->getCurrentFrameInfo());
+        self.onCurrentGWFrameChanged();
+    })
+    // The mouse cursor.
+    QMK_PM_ON(MouseCursorPresentationModel_MouseCursorType, {
+        if (self.m_MouseCursor) {
+            self.m_MouseCursorType = self.m_MouseCursor->getMouseCursorType();
+            self.notifyForViewModelMouseCursorTypeChanged(true);
+            self.notifyMouseCursorTypeChanged(nullptr);
+        }
+    })
+};
+// clang-format on
+
 void PreviewAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                              model::Observable*,
+                                                              model::Observable* source,
                                                               model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    // The main model.
-    if (id == pid::MainModel_Mediator) {
-        if (const auto model = getModel()) {
-            setForSelfMediator(model->getMediator());
-            notifyMediatorChanged(nullptr);
-        }
-    } else if (id == pid::MainModel_LayoutCategoryType) {
-        if (const auto model = getModel()) {
-            setForSelfLayoutCategoryType(model->getLayoutCategoryType());
-            notifyLayoutCategoryTypeChanged(nullptr);
-        }
-    } else if (id == pid::MainModel_Render) {
-        if (const auto model = getModel()) {
-            setForSelfRender(model->getRender());
-            notifyRenderChanged(nullptr);
-        }
-    } else if (id == pid::MainModel_Layout) {
-        if (const auto model = getModel()) {
-            setForSelfLayout(model->getLayout());
-            notifyLayoutChanged(nullptr);
-        }
-    } else if (id == pid::MainModel_Printer) {
-        if (const auto model = getModel()) {
-            setForSelfPrinter(model->getPrinter());
-            notifyPrinterChanged(nullptr);
-        }
-    } else if (id == pid::MainModel_GalleryWrap) {
-        if (const auto model = getModel()) {
-            setForSelfGalleryWrap(model->getGalleryWrap());
-            notifyForViewModelGalleryWrapChanged(true);
-            notifyGalleryWrapChanged(nullptr);
-        }
-        // The layout category type, the layout and its information.
-    } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-        if (const auto type = getLayoutCategoryType()) {
-            m_CurrentLayoutCategory =
-                TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType());
-            onCurrentLayoutCategoryChanged();
-        }
-    } else if (id == pid::Layout_CurrentLayoutInfo) {
-        if (const auto layout = getLayout()) {
-            setForSelfCurrentLayoutInfo(layout->getCurrentLayoutInfo());
-            notifyCurrentLayoutInfoChanged(nullptr);
-        }
-    } else if (id == pid::Layout_Setting) {
-        if (const auto layout = getLayout()) {
-            setForSelfCurrentLayoutSetting(layout->getSetting());
-            notifyCurrentLayoutSettingChanged(nullptr);
-        }
-    } else if (id == pid::LayoutInfo_CurrentImageSlotInfo) {
-        if (const auto info = getCurrentLayoutInfo()) {
-            setForSelfCurrentImageSlot(info->getCurrentImageSlotInfo());
-            notifyCurrentImageSlotChanged(nullptr);
-        }
-    } else if (id == pid::LayoutInfo_PaperOrient) {
-        if (const auto info = getCurrentLayoutInfo()) {
-            m_PaperOrient = info->getPaperOrient();
-            notifyPaperOrientChanged(nullptr);
-        }
-    } else if (id == pid::LayoutInfo_CurrentPageDirection) {
-        const auto info = getCurrentLayoutInfo();
-        if (info && m_CurrentPreviewType == 0) {
-            m_CurrentPageDirection = info->getCurrentPageDirection();
-            notifyCurrentPageDirectionChanged(nullptr);
-        }
-    } else if (id == pid::ImageSlotInfo_IsInscribed) {
-        if (const auto slot = getCurrentImageSlot()) {
-            m_CurrentImageSlotIsInscribed = slot->getIsInscribed();
-            onCurrentImageSlotIsInscribedChanged();
-        }
-    } else if (id == pid::LayoutSetting_IsBorderlessLayout) {
-        if (const auto setting = getCurrentLayoutSetting()) {
-            m_IsBorderlessLayout = setting->getIsBorderlessLayout();
-            onIsBorderlessLayoutChanged();
-        }
-    } else if (id == pid::LayoutSetting_PaperSizeInfo) {
-        if (const auto setting = getCurrentLayoutSetting()) {
-            setForSelfCurrentPaperSizeInfo(setting->getPaperSizeInfo());
-            notifyCurrentPaperSizeInfoChanged(nullptr);
-        }
-    } else if (id == pid::PaperSizeInfo_PaperRect) {
-        if (const auto info = getCurrentPaperSizeInfo()) {
-            m_PaperSize = RectPresentationModel::convert(info->getPaperRect());
-            notifyPaperSizeChanged(nullptr);
-        }
-        // The printer, its print setting, input bin and roll paper option.
-    } else if (id == pid::Printer_PrintSetting) {
-        if (const auto printer = getPrinter()) {
-            setForSelfPrintSetting(printer->getPrintSetting());
-            notifyPrintSettingChanged(nullptr);
-        }
-    } else if (id == pid::PrintSetting_CurrentPaperSize) {
-        if (const auto setting = getPrintSetting()) {
-            m_CurrentPaperSize =
-                PaperSizeDataPresentationModel::convert(setting->getCurrentPaperSize());
-            onCurrentPaperSizeChanged();
-        }
-    } else if (id == pid::PrintSetting_FixedCurrentInputBin) {
-        if (const auto setting = getPrintSetting()) {
-            setForSelfCurrentInputBin(setting->getFixedCurrentInputBin());
-            notifyCurrentInputBinChanged(nullptr);
-        }
-    } else if (id == pid::PrintSetting_HasRollPaper) {
-        if (const auto setting = getPrintSetting()) {
-            m_IsPreviewTypeVisibility = setting->getHasRollPaper();
-            notifyIsPreviewTypeVisibilityChanged(nullptr);
-        }
-    } else if (id == pid::PrintSetting_IsRotate90Angle) {
-        if (const auto setting = getPrintSetting()) {
-            m_IsCurrentRotate90Angle = setting->getIsRotate90Angle();
-            onIsCurrentRotate90AngleChanged();
-        }
-    } else if (id == pid::PrintSetting_RollPaperOption) {
-        if (const auto setting = getPrintSetting()) {
-            setForSelfRollPaperOption(setting->getRollPaperOption());
-            notifyRollPaperOptionChanged(nullptr);
-        }
-    } else if (id == pid::InputBin_IsRollPaper) {
-        if (const auto bin = getCurrentInputBin()) {
-            m_CanRollPaperPreview = bin->getIsRollPaper();
-            notifyCanRollPaperPreviewChanged(nullptr);
-        }
-    } else if (id == pid::RollPaperOption_RollPaperOptions) {
-        if (const auto option = getRollPaperOption()) {
-            m_RollPaperInfoItems = option->getRollPaperOptions();
-            onRollPaperInfoItemsChanged();
-        }
-    } else if (id == pid::RollPaperOption_CurrentRollPaperIndex) {
-        if (const auto option = getRollPaperOption()) {
-            m_CurrentRollPaperIndex = option->getCurrentRollPaperIndex();
-            onCurrentRollPaperIndexChanged();
-        }
-        // The render model.
-    } else if (id == pid::Render_ImageDrawContents) {
-        if (const auto render = getRender()) {
-            m_ImageDraws_100mm =
-                ImageDrawPresentationModel::convert(render->getImageDrawContents());
-            notifyImageDraws_100mmChanged(nullptr);
-        }
-    } else if (id == pid::Render_TextDrawContents) {
-        if (const auto render = getRender()) {
-            m_TextDraws_100mm = TextDrawPresentationModel::convert(render->getTextDrawContents());
-            notifyTextDraws_100mmChanged(nullptr);
-        }
-    } else if (id == pid::Render_RectDrawContents) {
-        if (const auto render = getRender()) {
-            m_RectDraws_100mm = RectDrawPresentationModel::convert(render->getRectDrawContents());
-            notifyRectDraws_100mmChanged(nullptr);
-        }
-    } else if (id == pid::Render_LineDrawContents) {
-        if (const auto render = getRender()) {
-            m_LineDraws_100mm = LineDrawPresentationModel::convert(render->getLineDrawContents());
-            notifyLineDraws_100mmChanged(nullptr);
-        }
-    } else if (id == pid::Render_IsSuspendCreateImage) {
-        if (const auto render = getRender()) {
-            m_IsSuspendCreateImage = render->getIsSuspendCreateImage();
-            notifyIsSuspendCreateImageChanged(nullptr);
-        }
-        // The gallery wrap and its frame objects.
-    } else if (id == pid::GalleryWrap_CurrentPreviewType) {
-        if (getGalleryWrap()) {
-            readGalleryWrapFlags();
-            notifyForViewModelIsGWWholePreviewChanged(true);
-            notifyForViewModelIsGWPrintPreviewChanged(true);
-            notifyCurrentGWPreviewTypeChanged(nullptr);
-            notifyIsGWWholePreviewChanged(nullptr);
-            notifyIsGWPrintPreviewChanged(nullptr);
-        }
-    } else if (id == pid::GalleryWrap_FrameSetting) {
-        if (const auto galleryWrap = getGalleryWrap()) {
-            setForSelfFrameSetting(galleryWrap->getFrameSetting());
-            notifyFrameSettingChanged(nullptr);
-        }
-    } else if (id == pid::GalleryWrap_FrameSet) {
-        if (const auto galleryWrap = getGalleryWrap()) {
-            setForSelfFrameSet(galleryWrap->getFrameSet());
-            notifyFrameSetChanged(nullptr);
-        }
-    } else if (id == pid::GWFrameSetting_FrameSize) {
-        if (const auto setting = getFrameSetting()) {
-            setForSelfFrameSize(setting->getFrameSize());
-            notifyFrameSizeChanged(nullptr);
-        }
-    } else if (id == pid::GWFrameSetting_FrameThickness) {
-        if (const auto setting = getFrameSetting()) {
-            setForSelfFrameThickness(setting->getFrameThickness());
-            notifyFrameThicknessChanged(nullptr);
-        }
-    } else if (id == pid::GWFrameSetting_ImageSplit) {
-        if (const auto setting = getFrameSetting()) {
-            setForSelfImageSplit(setting->getImageSplit());
-            notifyImageSplitChanged(nullptr);
-        }
-    } else if (id == pid::GWFrameSize_CurrentFrameSize) {
-        if (const auto size = getFrameSize()) {
-            setForSelfCurrentFrameSize(size->getCurrentFrameSize());
-            notifyCurrentFrameSizeChanged(nullptr);
-        }
-    } else if (id == pid::GWFrameThickness_CurrentFrameThickness) {
-        if (const auto thickness = getFrameThickness()) {
-            setForSelfCurrentFrameThickness(thickness->getCurrentFrameThickness());
-            notifyCurrentFrameThicknessChanged(nullptr);
-        }
-    } else if (id == pid::GWFrameSizeInfo_Size_100mm) {
-        if (const auto info = getCurrentFrameSize()) {
-            m_CurrentFrameSize_100mm = Size100mmPresentationModel::convert(info->getSize_100mm());
-            onCurrentFrameSize_100mmChanged();
-        }
-    } else if (id == pid::GWFrameThicknessInfo_Thickness_100mm) {
-        if (const auto info = getCurrentFrameThickness()) {
-            m_CurrentFrameThickness_100mm =
-                Length100mmPresentationModel::convert(info->getThickness_100mm());
-            onCurrentFrameThickness_100mmChanged();
-        }
-    } else if (id == pid::GWImageSplit_CurrentImageSplit) {
-        if (const auto split = getImageSplit()) {
-            m_CurrentImageSplit = split->getCurrentImageSplit();
-            onCurrentImageSplitChanged();
-        }
-    } else if (id == pid::GWFrameSet_Image) {
-        if (const auto frameSet = getFrameSet()) {
-            m_CurrentGWImage = frameSet->getImage();
-            onCurrentGWImageChanged();
-        }
-    } else if (id == pid::GWFrameSet_CurrentFrameInfo) {
-        if (const auto frameSet = getFrameSet()) {
-            setForSelfCurrentGWFrame(frameSet->getCurrentFrameInfo());
-            onCurrentGWFrameChanged();
-        }
-        // The mouse cursor.
-    } else if (id == pid::MouseCursorPresentationModel_MouseCursorType) {
-        if (m_MouseCursor) {
-            m_MouseCursorType = m_MouseCursor->getMouseCursorType();
-            notifyForViewModelMouseCursorTypeChanged(true);
-            notifyMouseCursorTypeChanged(nullptr);
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

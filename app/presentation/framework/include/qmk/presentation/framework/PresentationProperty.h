@@ -158,6 +158,10 @@
 // A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
 // announcement (ANNOUNCED), hook.
 //
+// QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
+// hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
+// (empty once it died), the hook and m_P, the weak reference.
+//
 // ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
 //   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
 //                        in the source file: Self's setForObservableP(value,
@@ -850,6 +854,33 @@ private:
     QMK_PM_SETTERS_(T, P, QMK_PM_EACH_(QMK_PM_OPT_UI_, P, __VA_ARGS__),                            \
                     QMK_PM_EACH_(QMK_PM_OPT_WRITE_, P, __VA_ARGS__))                               \
     QMK_PM_EACH_(QMK_PM_OPT_EDIT_, P, __VA_ARGS__)
+
+// A value the class fills itself (no setters): getP, the hook and m_P.
+#define QMK_PM_FIELD(T, P, ...)                                                                    \
+public:                                                                                            \
+    T get##P() const {                                                                             \
+        return m_##P;                                                                              \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    T m_##P{__VA_ARGS__};                                                                          \
+                                                                                                   \
+private:
+
+// A model object the class holds weakly: getP (empty once it died), the hook
+// and m_P, the weak reference.
+#define QMK_PM_WEAK(T, P)                                                                          \
+public:                                                                                            \
+    std::shared_ptr<T> get##P() const {                                                            \
+        return m_##P.lock();                                                                       \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##Changed() {}                                                               \
+    std::weak_ptr<T> m_##P;                                                                        \
+                                                                                                   \
+private:
 
 // ---- write-backs ----------------------------------------------------------------------
 

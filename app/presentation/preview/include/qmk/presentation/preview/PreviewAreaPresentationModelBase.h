@@ -73,50 +73,6 @@ namespace qmk::view_model {
 class DragEventDataPresentationModel;
 class MenuControllerPresentationModel;
 
-// A model object held weakly: its getter (null once it died), its hook and
-// its reference.
-#define QMK_PREVIEW_AREA_WEAK_(T, P)                                                               \
-public:                                                                                            \
-    std::shared_ptr<T> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<T> m_##P;                                                                        \
-                                                                                                   \
-private:
-
-// A value the binding chain fills: its getter, its hook and its value.
-#define QMK_PREVIEW_AREA_VALUE_(T, P, ...)                                                         \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P{__VA_ARGS__};                                                                          \
-                                                                                                   \
-private:
-
-// A property the processors write that is announced without a callback.
-#define QMK_PREVIEW_AREA_TOLD_(T, P)                                                               \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(PreviewAreaPresentationModel_##P), )                     \
-    QMK_PM_SETTERS_(T, P, , )
-
-// A list the render model holds: stored, written back into the render model
-// (as its model objects) and announced.
-#define QMK_PREVIEW_AREA_RENDER_LIST_(C, P)                                                        \
-    QMK_PM_STORED_(std::vector<std::shared_ptr<C>>, P,                                             \
-                   QMK_PM_ANNOUNCE_(PreviewAreaPresentationModel_##P), )                           \
-    QMK_PM_SETTERS_(std::vector<std::shared_ptr<C>>, P, , QMK_PM_PUSH_STEP_(P))                    \
-public:                                                                                            \
-    void setForObservable##P(const std::vector<std::shared_ptr<C>>& value,                         \
-                             ::qmk::model::Observer* originator);                                  \
-                                                                                                   \
-private:
-
 class PreviewAreaPresentationModelBase : public ViewPresentationModel,
                                          public model::Observable,
                                          public model::Observer {
@@ -241,18 +197,19 @@ public:
     void setForSelfCurrentGWFrame(const std::shared_ptr<model::GWFrameInfo>& frame);
 
     // ---- the properties, in declaration order ----
-    QMK_PREVIEW_AREA_WEAK_(model::MainMediator, Mediator)
-    QMK_PREVIEW_AREA_WEAK_(model::LayoutCategoryType, LayoutCategoryType)
-    QMK_PREVIEW_AREA_VALUE_(std::shared_ptr<TypeInfoPresentationModel>, CurrentLayoutCategory)
-    QMK_PREVIEW_AREA_WEAK_(model::Render, Render)
-    QMK_PREVIEW_AREA_WEAK_(model::Layout, Layout)
-    QMK_PREVIEW_AREA_WEAK_(model::Printer, Printer)
-    QMK_PREVIEW_AREA_WEAK_(model::PrintSetting, PrintSetting)
-    QMK_PREVIEW_AREA_WEAK_(model::LayoutInfo, CurrentLayoutInfo)
-    QMK_PREVIEW_AREA_WEAK_(model::LayoutSetting, CurrentLayoutSetting)
+    QMK_PM_WEAK(model::MainMediator, Mediator)
+    QMK_PM_WEAK(model::LayoutCategoryType, LayoutCategoryType)
+    QMK_PM_FIELD(std::shared_ptr<TypeInfoPresentationModel>, CurrentLayoutCategory)
+    QMK_PM_WEAK(model::Render, Render)
+    QMK_PM_WEAK(model::Layout, Layout)
+    QMK_PM_WEAK(model::Printer, Printer)
+    QMK_PM_WEAK(model::PrintSetting, PrintSetting)
+    QMK_PM_WEAK(model::LayoutInfo, CurrentLayoutInfo)
+    QMK_PM_WEAK(model::LayoutSetting, CurrentLayoutSetting)
     QMK_PM_PROPERTY_NO_VIEW(bool, IsBorderlessLayout, false)
-    QMK_PREVIEW_AREA_WEAK_(model::PaperSizeInfo, CurrentPaperSizeInfo)
-    QMK_PREVIEW_AREA_TOLD_(std::shared_ptr<AffineTransformPresentationModel>, AffineTransform)
+    QMK_PM_WEAK(model::PaperSizeInfo, CurrentPaperSizeInfo)
+    QMK_PM_VALUE(std::shared_ptr<AffineTransformPresentationModel>, AffineTransform,
+                 ANNOUNCED(PreviewAreaPresentationModel_AffineTransform))
 
 public:
     std::shared_ptr<AffineTransformPresentationModel> getAffine_MtoV() const {
@@ -265,13 +222,16 @@ protected:
     std::shared_ptr<AffineTransformPresentationModel> m_Affine_MtoV;
 
 private:
-    QMK_PREVIEW_AREA_RENDER_LIST_(ImageDrawPresentationModel, ImageDraws_100mm)
+    QMK_PM_VALUE(List<ImageDrawPresentationModel>, ImageDraws_100mm, WRITTEN,
+                 ANNOUNCED(PreviewAreaPresentationModel_ImageDraws_100mm))
     QMK_PM_OBSERVABLE_PROPERTY(List<PreviewImageDrawPresentationModel>, PreviewImageDraws_mm,
                                PreviewAreaPresentationModel_PreviewImageDraws_mm)
-    QMK_PREVIEW_AREA_RENDER_LIST_(TextDrawPresentationModel, TextDraws_100mm)
+    QMK_PM_VALUE(List<TextDrawPresentationModel>, TextDraws_100mm, WRITTEN,
+                 ANNOUNCED(PreviewAreaPresentationModel_TextDraws_100mm))
     QMK_PM_OBSERVABLE_PROPERTY(List<PreviewTextDrawPresentationModel>, PreviewTextDraws_mm,
                                PreviewAreaPresentationModel_PreviewTextDraws_mm)
-    QMK_PREVIEW_AREA_RENDER_LIST_(RectDrawPresentationModel, RectDraws_100mm)
+    QMK_PM_VALUE(List<RectDrawPresentationModel>, RectDraws_100mm, WRITTEN,
+                 ANNOUNCED(PreviewAreaPresentationModel_RectDraws_100mm))
     QMK_PM_OBSERVABLE_PROPERTY(List<PreviewRectDrawPresentationModel>, PreviewRectDraws_mm,
                                PreviewAreaPresentationModel_PreviewRectDraws_mm)
     QMK_PM_OBSERVABLE_PROPERTY(List<RectDrawDoublePresentationModel>, AuxiliaryDraws_gunit,
@@ -314,12 +274,12 @@ protected:
     std::shared_ptr<RectDoublePresentationModel> m_DisplayArea_gunit;
 
 private:
-    QMK_PREVIEW_AREA_VALUE_(model::LayoutOrientation, PaperOrient, model::LayoutOrientationPortrait)
+    QMK_PM_FIELD(model::LayoutOrientation, PaperOrient, model::LayoutOrientationPortrait)
 
 public:
     void notifyPaperOrientChanged(model::Observer* originator);
 
-    QMK_PREVIEW_AREA_VALUE_(std::shared_ptr<RectPresentationModel>, PaperSize)
+    QMK_PM_FIELD(std::shared_ptr<RectPresentationModel>, PaperSize)
 
 public:
     void notifyPaperSizeChanged(model::Observer* originator);
@@ -333,8 +293,10 @@ public:
     void setForObservableCurrentPageDirection(model::PreviewOrientID direction,
                                               model::Observer* originator);
 
-    QMK_PREVIEW_AREA_TOLD_(PreviewTypeID, CurrentPreviewType)
-    QMK_PREVIEW_AREA_TOLD_(ZoomPresetID, CurrentZoomPreset)
+    QMK_PM_VALUE(PreviewTypeID, CurrentPreviewType,
+                 ANNOUNCED(PreviewAreaPresentationModel_CurrentPreviewType))
+    QMK_PM_VALUE(ZoomPresetID, CurrentZoomPreset,
+                 ANNOUNCED(PreviewAreaPresentationModel_CurrentZoomPreset))
 
 public:
     std::shared_ptr<MenuControllerPresentationModel> getMenuController() const {
@@ -361,10 +323,12 @@ private:
 public:
     void setForObservableIsSuspendCreateImage(bool suspend, model::Observer* originator);
 
-    QMK_PREVIEW_AREA_RENDER_LIST_(LineDrawPresentationModel, LineDraws_100mm)
+    QMK_PM_VALUE(List<LineDrawPresentationModel>, LineDraws_100mm, WRITTEN,
+                 ANNOUNCED(PreviewAreaPresentationModel_LineDraws_100mm))
     QMK_PM_OBSERVABLE_PROPERTY(List<PreviewLineDrawPresentationModel>, PreviewLineDraws_mm,
                                PreviewAreaPresentationModel_PreviewLineDraws_mm)
-    QMK_PREVIEW_AREA_TOLD_(Rotate, PreviewUpsideAngle)
+    QMK_PM_VALUE(Rotate, PreviewUpsideAngle,
+                 ANNOUNCED(PreviewAreaPresentationModel_PreviewUpsideAngle))
 
 public:
     std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const { return m_MouseCursor; }
@@ -393,23 +357,23 @@ private:
 public:
     void setForObservableMouseCursorType(MouseCursorTypeID type, model::Observer* originator);
 
-    QMK_PREVIEW_AREA_WEAK_(model::InputBin, CurrentInputBin)
-    QMK_PREVIEW_AREA_VALUE_(bool, CanRollPaperPreview, false)
+    QMK_PM_WEAK(model::InputBin, CurrentInputBin)
+    QMK_PM_FIELD(bool, CanRollPaperPreview, false)
 
 public:
     void notifyCanRollPaperPreviewChanged(model::Observer* originator);
 
-    QMK_PREVIEW_AREA_VALUE_(bool, IsPreviewTypeVisibility, false)
+    QMK_PM_FIELD(bool, IsPreviewTypeVisibility, false)
 
 public:
     void notifyIsPreviewTypeVisibilityChanged(model::Observer* originator);
 
     QMK_PM_OBSERVABLE_PROPERTY(List<LineDrawDoublePresentationModel>, AuxiliaryLineDraws_gunit,
                                PreviewAreaPresentationModel_AuxiliaryLineDraws_gunit)
-    QMK_PREVIEW_AREA_WEAK_(model::GalleryWrap, GalleryWrap)
+    QMK_PM_WEAK(model::GalleryWrap, GalleryWrap)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsGWPreviewTypeSwitchVisibility,
                                PreviewAreaPresentationModel_IsGWPreviewTypeSwitchVisibility, false)
-    QMK_PREVIEW_AREA_VALUE_(model::GWPreviewType, CurrentGWPreviewType, 0)
+    QMK_PM_FIELD(model::GWPreviewType, CurrentGWPreviewType, 0)
 
 public:
     void notifyCurrentGWPreviewTypeChanged(model::Observer* originator);
@@ -429,10 +393,10 @@ public:
                     setForObservableIsGWPrintPreview(m_IsGWPrintPreview, qmkOwnObserver());)
     QMK_PM_FROM_VIEW_MODEL(IsGWPrintPreview)
 
-    QMK_PREVIEW_AREA_WEAK_(model::RollPaperOption, RollPaperOption)
-    QMK_PREVIEW_AREA_VALUE_(RollPaperInfoList, RollPaperInfoItems)
-    QMK_PREVIEW_AREA_VALUE_(int32_t, CurrentRollPaperIndex, 0)
-    QMK_PREVIEW_AREA_VALUE_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
+    QMK_PM_WEAK(model::RollPaperOption, RollPaperOption)
+    QMK_PM_FIELD(RollPaperInfoList, RollPaperInfoItems)
+    QMK_PM_FIELD(int32_t, CurrentRollPaperIndex, 0)
+    QMK_PM_FIELD(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
 
 public:
     std::shared_ptr<PreviewInformationAreaPresentationModel> getInformationArea() const {
@@ -454,25 +418,26 @@ protected:
     std::shared_ptr<PreviewInformationAreaPresentationModel> m_InformationArea;
 
 private:
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameSetting, FrameSetting)
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameSize, FrameSize)
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameThickness, FrameThickness)
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameSizeInfo, CurrentFrameSize)
-    QMK_PREVIEW_AREA_VALUE_(std::shared_ptr<Size100mmPresentationModel>, CurrentFrameSize_100mm)
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameThicknessInfo, CurrentFrameThickness)
-    QMK_PREVIEW_AREA_VALUE_(std::shared_ptr<Length100mmPresentationModel>,
-                            CurrentFrameThickness_100mm)
+    QMK_PM_WEAK(model::GWFrameSetting, FrameSetting)
+    QMK_PM_WEAK(model::GWFrameSize, FrameSize)
+    QMK_PM_WEAK(model::GWFrameThickness, FrameThickness)
+    QMK_PM_WEAK(model::GWFrameSizeInfo, CurrentFrameSize)
+    QMK_PM_FIELD(std::shared_ptr<Size100mmPresentationModel>, CurrentFrameSize_100mm)
+    QMK_PM_WEAK(model::GWFrameThicknessInfo, CurrentFrameThickness)
+    QMK_PM_FIELD(std::shared_ptr<Length100mmPresentationModel>, CurrentFrameThickness_100mm)
     QMK_PM_PROPERTY(std::shared_ptr<RgbaColorPresentationModel>, BackgroundColor, )
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameSet, FrameSet)
-    QMK_PREVIEW_AREA_WEAK_(model::GWImageInfo, CurrentGWImage)
-    QMK_PREVIEW_AREA_WEAK_(model::GWFrameInfo, CurrentGWFrame)
-    QMK_PREVIEW_AREA_WEAK_(model::ImageSlotInfo, CurrentImageSlot)
-    QMK_PREVIEW_AREA_VALUE_(bool, CurrentImageSlotIsInscribed, false)
+    QMK_PM_WEAK(model::GWFrameSet, FrameSet)
+    QMK_PM_WEAK(model::GWImageInfo, CurrentGWImage)
+    QMK_PM_WEAK(model::GWFrameInfo, CurrentGWFrame)
+    QMK_PM_WEAK(model::ImageSlotInfo, CurrentImageSlot)
+    QMK_PM_FIELD(bool, CurrentImageSlotIsInscribed, false)
     QMK_PM_PROPERTY(List<ProgressImageDrawPresentationModel>, ProgressDraws_gunit, )
-    QMK_PREVIEW_AREA_WEAK_(model::GWImageSplit, ImageSplit)
+    QMK_PM_WEAK(model::GWImageSplit, ImageSplit)
     // The image split's current entry, the gallery wrap's model object.
-    QMK_PREVIEW_AREA_VALUE_(std::shared_ptr<model::GWImageSplitInfo>, CurrentImageSplit)
-    QMK_PREVIEW_AREA_VALUE_(bool, IsCurrentRotate90Angle, false)
+    QMK_PM_FIELD(std::shared_ptr<model::GWImageSplitInfo>, CurrentImageSplit)
+    QMK_PM_FIELD(bool, IsCurrentRotate90Angle, false)
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 
 public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
@@ -525,10 +490,5 @@ private:
     std::weak_ptr<model::MainModel> m_Model;
     std::weak_ptr<PreviewAreaPresentationModelBase> selfPointer_;
 };
-
-#undef QMK_PREVIEW_AREA_WEAK_
-#undef QMK_PREVIEW_AREA_VALUE_
-#undef QMK_PREVIEW_AREA_TOLD_
-#undef QMK_PREVIEW_AREA_RENDER_LIST_
 
 } // namespace qmk::view_model
