@@ -10,26 +10,29 @@ QMK_PM_DEFINE_CALLBACKS(ColorManagementSettingsAreaPresentationModelBase)
 
 // ---- write-backs into the colour management ----
 
-#define QMK_CMA_WRITE_BACK_(T, P, TO_MODEL)                                                        \
-    void ColorManagementSettingsAreaPresentationModelBase::setForObservable##P(                    \
-        T value, model::Observer* originator) {                                                    \
-        if (const auto colorManagement = m_ColorManagement.lock()) {                               \
-            colorManagement->setFromObserver##P(TO_MODEL(value), originator);                      \
-        }                                                                                          \
-    }
-
-QMK_CMA_WRITE_BACK_(ColorModePresentationModels, ColorModes, ColorModePresentationModel::convert)
-QMK_CMA_WRITE_BACK_(ProfileDataPresentationModels, Profiles, ProfileDataPresentationModel::convert)
-QMK_CMA_WRITE_BACK_(int32_t, CurrentProfileIndex, )
-QMK_CMA_WRITE_BACK_(MatchingMethodList, MatchingMethods, )
-QMK_CMA_WRITE_BACK_(int32_t, CurrentMatchingMethodIndex, )
-QMK_CMA_WRITE_BACK_(bool, IsMatchingMethodEnable, )
-QMK_CMA_WRITE_BACK_(bool, IsUsingBlackPointCompensation, )
-QMK_CMA_WRITE_BACK_(bool, IsUsingBlackPointCompensationEnable, )
-QMK_CMA_WRITE_BACK_(model::SelectionStateID, UsingHRPStateID, )
-QMK_CMA_WRITE_BACK_(model::StateID, HRPStateID, )
-
-#undef QMK_CMA_WRITE_BACK_
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, ColorModes,
+                         m_ColorManagement.lock(), ColorModes, ColorModePresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, Profiles,
+                         m_ColorManagement.lock(), Profiles, ProfileDataPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, CurrentProfileIndex,
+                         m_ColorManagement.lock(), CurrentProfileIndex, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, MatchingMethods,
+                         m_ColorManagement.lock(), MatchingMethods, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase,
+                         CurrentMatchingMethodIndex, m_ColorManagement.lock(),
+                         CurrentMatchingMethodIndex, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, IsMatchingMethodEnable,
+                         m_ColorManagement.lock(), IsMatchingMethodEnable, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase,
+                         IsUsingBlackPointCompensation, m_ColorManagement.lock(),
+                         IsUsingBlackPointCompensation, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase,
+                         IsUsingBlackPointCompensationEnable, m_ColorManagement.lock(),
+                         IsUsingBlackPointCompensationEnable, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, UsingHRPStateID,
+                         m_ColorManagement.lock(), UsingHRPStateID, )
+QMK_PM_DEFINE_WRITE_BACK(ColorManagementSettingsAreaPresentationModelBase, HRPStateID,
+                         m_ColorManagement.lock(), HRPStateID, )
 
 void ColorManagementSettingsAreaPresentationModelBase::setForObservableIsProfileEnable(
     bool value, model::Observer* originator) {
