@@ -20,11 +20,6 @@
 #include <memory>
 #include <vector>
 
-// A value the strip announces to its observers and shows no view.
-#define QMK_TBA_TOLD_(T, P, Id, ...)                                                               \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(Id), __VA_ARGS__)                                        \
-    QMK_PM_SETTERS_(T, P, , )
-
 namespace qmk::model {
 class GWFrameSet;
 }
@@ -41,30 +36,34 @@ class ThumbnailAreaPresentationModelBase : public ViewPresentationModel,
                                            public model::Observable,
                                            public model::Observer {
     QMK_PM_CLASS(ThumbnailAreaPresentationModelBase, "ThumbnailAreaPresentationModel")
-    QMK_TBA_TOLD_(ThumbnailItemList, ThumbnailItems, ThumbnailAreaPresentationModel_ThumbnailItems)
+    QMK_PM_VALUE(ThumbnailItemList, ThumbnailItems,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_ThumbnailItems))
     QMK_PM_OBSERVABLE_PROPERTY(ThumbnailItemList, ArrangedThumbnailItems,
                                ThumbnailAreaPresentationModel_ArrangedThumbnailItems)
     QMK_PM_FROM_VIEW_MODEL(ArrangedThumbnailItems)
     QMK_PM_OBSERVABLE_PROPERTY(uint32_t, MaxCountPerImage,
                                ThumbnailAreaPresentationModel_MaxCountPerImage, 0)
     QMK_PM_FROM_VIEW_MODEL(MaxCountPerImage)
-    QMK_TBA_TOLD_(bool, CanSortByDefaults, ThumbnailAreaPresentationModel_CanSortByDefaults, false)
-    QMK_TBA_TOLD_(bool, CanSortByDate, ThumbnailAreaPresentationModel_CanSortByDate, false)
-    QMK_TBA_TOLD_(bool, CanSortByName, ThumbnailAreaPresentationModel_CanSortByName, false)
-    QMK_TBA_TOLD_(bool, CanSortByOrientation, ThumbnailAreaPresentationModel_CanSortByOrientation,
-                  false)
-    QMK_TBA_TOLD_(bool, CanSortByReversing, ThumbnailAreaPresentationModel_CanSortByReversing,
-                  false)
+    QMK_PM_VALUE(bool, CanSortByDefaults,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_CanSortByDefaults), DEFAULT(false))
+    QMK_PM_VALUE(bool, CanSortByDate, ANNOUNCED(ThumbnailAreaPresentationModel_CanSortByDate),
+                 DEFAULT(false))
+    QMK_PM_VALUE(bool, CanSortByName, ANNOUNCED(ThumbnailAreaPresentationModel_CanSortByName),
+                 DEFAULT(false))
+    QMK_PM_VALUE(bool, CanSortByOrientation,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_CanSortByOrientation), DEFAULT(false))
+    QMK_PM_VALUE(bool, CanSortByReversing,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_CanSortByReversing), DEFAULT(false))
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsDeployed, ThumbnailAreaPresentationModel_IsDeployed, true)
     QMK_PM_FROM_VIEW_MODEL(IsDeployed)
-    QMK_TBA_TOLD_(bool, CanDeleteThumbnail, ThumbnailAreaPresentationModel_CanDeleteThumbnail,
-                  false)
+    QMK_PM_VALUE(bool, CanDeleteThumbnail,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_CanDeleteThumbnail), DEFAULT(false))
     QMK_PM_PROPERTY(bool, IsSingleSelect, false)
     QMK_PM_PROPERTY(bool, CanSort, false)
-    QMK_TBA_TOLD_(std::shared_ptr<TypeInfoPresentationModel>, CurrentLayoutCategory,
-                  ThumbnailAreaPresentationModel_CurrentLayoutCategory)
-    QMK_TBA_TOLD_(model::GWPreviewType, CurrentGWPreviewType,
-                  ThumbnailAreaPresentationModel_CurrentGWPreviewType, 0)
+    QMK_PM_VALUE(std::shared_ptr<TypeInfoPresentationModel>, CurrentLayoutCategory,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_CurrentLayoutCategory))
+    QMK_PM_VALUE(model::GWPreviewType, CurrentGWPreviewType,
+                 ANNOUNCED(ThumbnailAreaPresentationModel_CurrentGWPreviewType), DEFAULT(0))
     QMK_PM_PROPERTY(ThumbnailAddingMode, ThumbnailAddingMode, 0)
 
 public:
@@ -166,5 +165,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_TBA_TOLD_
