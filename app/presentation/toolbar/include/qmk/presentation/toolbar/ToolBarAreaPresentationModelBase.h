@@ -21,11 +21,6 @@
 #include <string>
 #include <vector>
 
-// A value the tool bar announces to its observers and shows no view.
-#define QMK_TBB_TOLD_(T, P, Id, ...)                                                               \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(Id), __VA_ARGS__)                                        \
-    QMK_PM_SETTERS_(T, P, , )
-
 namespace qmk::view_model {
 
 using ZoomPresetItemList = std::vector<std::string>;
@@ -59,8 +54,9 @@ class ToolBarAreaPresentationModelBase : public ViewPresentationModel,
     QMK_PM_FROM_VIEW_MODEL(CurrentZoomPresetID)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsFitEnable, ToolBarAreaPresentationModel_IsFitEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsFitEnable)
-    QMK_TBB_TOLD_(model::LayoutOrientation, PaperOrient, ToolBarAreaPresentationModel_PaperOrient,
-                  model::LayoutOrientationPortrait)
+    QMK_PM_VALUE(model::LayoutOrientation, PaperOrient,
+                 ANNOUNCED(ToolBarAreaPresentationModel_PaperOrient),
+                 DEFAULT(model::LayoutOrientationPortrait))
     QMK_PM_PROPERTY(std::string, PageDirectionStandImageName, )
     QMK_PM_PROPERTY(std::string, PageDirectionLiedImageName, )
     QMK_PM_PROPERTY(std::string, PageDirectionStandToolTip, )
@@ -103,8 +99,8 @@ class ToolBarAreaPresentationModelBase : public ViewPresentationModel,
     QMK_PM_FROM_VIEW_MODEL(DisplayPreviewScaleString)
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsPageAddDeleteVisibility,
                                ToolBarAreaPresentationModel_IsPageAddDeleteVisibility, false)
-    QMK_TBB_TOLD_(model::GWPreviewType, GwPreviewType, ToolBarAreaPresentationModel_GwPreviewType,
-                  0)
+    QMK_PM_VALUE(model::GWPreviewType, GwPreviewType,
+                 ANNOUNCED(ToolBarAreaPresentationModel_GwPreviewType), DEFAULT(0))
 
 public:
     explicit ToolBarAreaPresentationModelBase(VisualPresentationModel* parent)
@@ -200,5 +196,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_TBB_TOLD_
