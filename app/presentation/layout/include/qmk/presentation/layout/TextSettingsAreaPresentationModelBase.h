@@ -22,39 +22,6 @@
 
 namespace qmk::view_model {
 
-// A choice the user makes: stored without telling the user interface, handed
-// to the overridable set-for-observable member, then the hook.
-#define QMK_TSA_CHOICE_(T, P)                                                                      \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    void setFromViewModel##P(T value) {                                                            \
-        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, [[maybe_unused]] ::qmk::model::Observer* originator,  \
-                                    bool notifyView) {                                             \
-        m_##P = std::move(value);                                                                  \
-        QMK_PM_UI_STEP_(P)                                                                         \
-        setForObservable##P(m_##P, qmkOwnObserver());                                              \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    void setForSelf##P(T value) {                                                                  \
-        m_##P = std::move(value);                                                                  \
-    }                                                                                              \
-    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
-    QMK_PM_VIEW_(P)                                                                                \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P{};                                                                                     \
-                                                                                                   \
-private:
-
 class TextSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                               public model::Observable,
                                               public model::Observer {
@@ -62,18 +29,18 @@ class TextSettingsAreaPresentationModelBase : public ViewPresentationModel,
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded, TextSettingsAreaPresentationModel_IsExpanded,
                                false)
     QMK_PM_FROM_VIEW_MODEL(IsExpanded)
-    QMK_TSA_CHOICE_(bool, IsPrintPrintSettings)
+    QMK_PM_VALUE(bool, IsPrintPrintSettings, VIEW, WRITTEN, EDITED)
     QMK_PM_PROPERTY(bool, IsEnabledPrintPrintSettings, false)
-    QMK_TSA_CHOICE_(bool, IsPrintPhotoInfo)
+    QMK_PM_VALUE(bool, IsPrintPhotoInfo, VIEW, WRITTEN, EDITED)
     QMK_PM_PROPERTY(bool, IsEnabledPrintPhotoInfo, false)
     QMK_PM_PROPERTY(bool, TextSettingsAreaVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(TextSettingsAreaVisibility)
-    QMK_TSA_CHOICE_(bool, IsPrintHeaderSettings)
-    QMK_TSA_CHOICE_(bool, IsPrintFooterSettings)
+    QMK_PM_VALUE(bool, IsPrintHeaderSettings, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsPrintFooterSettings, VIEW, WRITTEN, EDITED)
     QMK_PM_PROPERTY(bool, IsEnabledPrintHeaderSettings, false)
     QMK_PM_PROPERTY(bool, IsEnabledPrintFooterSettings, false)
-    QMK_TSA_CHOICE_(std::string, HeaderText)
-    QMK_TSA_CHOICE_(std::string, FooterText)
+    QMK_PM_VALUE(std::string, HeaderText, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(std::string, FooterText, VIEW, WRITTEN, EDITED)
     QMK_PM_PROPERTY(bool, HeaderPrintSettingsVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(HeaderPrintSettingsVisibility)
     QMK_PM_PROPERTY(bool, FooterSettingsVisibility, false)
@@ -82,11 +49,12 @@ class TextSettingsAreaPresentationModelBase : public ViewPresentationModel,
     QMK_PM_PROPERTY(uint32_t, FooterTextMaxLength, 0)
     QMK_PM_PROPERTY(std::vector<std::string>, HeaderFooterPositionItems)
     QMK_PM_FROM_VIEW_MODEL(HeaderFooterPositionItems)
-    QMK_TSA_CHOICE_(model::HeaderFooterPositionID, CurrentHeaderFooterPositionIndex)
+    QMK_PM_VALUE(model::HeaderFooterPositionID, CurrentHeaderFooterPositionIndex, VIEW, WRITTEN,
+                 EDITED)
     QMK_PM_PROPERTY(bool, IsEnabledHeaderFooterPositionSettings, false)
     QMK_PM_PROPERTY(bool, HeaderFooterPositionSettingsVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(HeaderFooterPositionSettingsVisibility)
-    QMK_TSA_CHOICE_(bool, IsAlignPhotoInfoWithHFPosition)
+    QMK_PM_VALUE(bool, IsAlignPhotoInfoWithHFPosition, VIEW, WRITTEN, EDITED)
     QMK_PM_PROPERTY(bool, IsEnabledAlignPhotoInfoWithHFPosition, false)
     QMK_PM_PROPERTY(bool, AlignPhotoInfoWithHFPositionSettingsVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(AlignPhotoInfoWithHFPositionSettingsVisibility)
@@ -142,7 +110,5 @@ private:
     std::weak_ptr<model::ITextSettingModel> textSetting_;
     model::Observable* textSettingObservable_ = nullptr;
 };
-
-#undef QMK_TSA_CHOICE_
 
 } // namespace qmk::view_model
