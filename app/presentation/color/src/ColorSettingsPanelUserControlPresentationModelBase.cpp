@@ -386,153 +386,173 @@ void ColorSettingsPanelUserControlPresentationModelBase::onResetToneCurves() {
 
 // ---- change reception ----
 
+// What each announced identifier does.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ColorSettingsPanelUserControlPresentationModelBase) = {
+    // The correction values of the same name: stored, their callbacks, their hooks.
+    QMK_PM_ON_HELD(CorrectionSettings_Brightness, self.getCorrectionSettings(), {
+        self.setForSelfBrightness(holder->getBrightness());
+        self.notifyForViewModelBrightnessChanged(true);
+        self.onBrightnessChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_CanMonochromeTone, self.getCorrectionSettings(), {
+        self.setForSelfCanMonochromeTone(holder->getCanMonochromeTone());
+        self.notifyForViewModelCanMonochromeToneChanged(true);
+        self.onCanMonochromeToneChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_ColorBalanceC, self.getCorrectionSettings(), {
+        self.setForSelfColorBalanceC(holder->getColorBalanceC());
+        self.notifyForViewModelColorBalanceCChanged(true);
+        self.onColorBalanceCChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_ColorBalanceM, self.getCorrectionSettings(), {
+        self.setForSelfColorBalanceM(holder->getColorBalanceM());
+        self.notifyForViewModelColorBalanceMChanged(true);
+        self.onColorBalanceMChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_ColorBalanceY, self.getCorrectionSettings(), {
+        self.setForSelfColorBalanceY(holder->getColorBalanceY());
+        self.notifyForViewModelColorBalanceYChanged(true);
+        self.onColorBalanceYChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_Contrast, self.getCorrectionSettings(), {
+        self.setForSelfContrast(holder->getContrast());
+        self.notifyForViewModelContrastChanged(true);
+        self.onContrastChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_DarkerToneValue, self.getCorrectionSettings(), {
+        self.setForSelfDarkerToneValue(holder->getDarkerToneValue());
+        self.notifyForViewModelDarkerToneValueChanged(true);
+        self.onDarkerToneValueChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_Highlight, self.getCorrectionSettings(), {
+        self.setForSelfHighlight(holder->getHighlight());
+        self.notifyForViewModelHighlightChanged(true);
+        self.onHighlightChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_Shadow, self.getCorrectionSettings(), {
+        self.setForSelfShadow(holder->getShadow());
+        self.notifyForViewModelShadowChanged(true);
+        self.onShadowChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_MonochromePoint, self.getCorrectionSettings(), {
+        self.setForSelfMonochromePoint(holder->getMonochromePoint());
+        self.notifyForViewModelMonochromePointChanged(true);
+        self.onMonochromePointChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_ApplyDarkerTone, self.getCorrectionSettings(), {
+        self.setForSelfApplyDarkerTone(holder->getApplyDarkerTone());
+        self.setForSelfIsDarkerToneValueEnabled(holder->getApplyDarkerTone());
+        self.notifyForViewModelApplyDarkerToneChanged(true);
+        self.notifyForViewModelIsDarkerToneValueEnabledChanged(true);
+        self.onApplyDarkerToneChanged();
+        self.onIsDarkerToneValueEnabledChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_CurrentMonochroContrasty, self.getCorrectionSettings(), {
+        self.setForSelfCurrentMonochromeContrasty(MonochromeContrastyDataPresentationModel::convert(
+            holder->getCurrentMonochroContrasty()));
+        self.notifyForViewModelCurrentMonochromeContrastyChanged(true);
+        self.onCurrentMonochromeContrastyChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_CurrentMonochroTone, self.getCorrectionSettings(), {
+        self.setForSelfCurrentModelMonochromeTone(
+            MonochroToneDataPresentationModel::convert(holder->getCurrentMonochroTone()));
+        self.onCurrentModelMonochromeToneChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_CurrentToneCurveChannelID, self.getCorrectionSettings(), {
+        self.m_CurrentToneCurveChannelID = holder->getCurrentToneCurveChannelID();
+        self.onCurrentToneCurveChannelIDChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_MonochroContrastyList, self.getCorrectionSettings(), {
+        self.setForSelfMonochromeContrasties(MonochromeContrastyDataPresentationModel::convert(
+            holder->getMonochroContrastyList()));
+        self.notifyForViewModelMonochromeContrastiesChanged(true);
+        self.onMonochromeContrastiesChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_MonochroToneList, self.getCorrectionSettings(), {
+        self.setForSelfModelMonochromeTones(
+            MonochroToneDataPresentationModel::convert(holder->getMonochroToneList()));
+        self.onModelMonochromeTonesChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionSettings_ToneCurveResetFlag, self.getCorrectionSettings(), {
+        self.m_ToneCurveResetFlag = holder->getToneCurveResetFlag();
+        self.onToneCurveResetFlagChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_CurrentColorMode, self.getColorManagement(), {
+        self.setForSelfColorMode(holder->getCurrentColorMode());
+        self.notifyForViewModelColorVisibilityChanged(true);
+        self.notifyForViewModelMonochromeVisibilityChanged(true);
+        self.onColorVisibilityChanged();
+        self.onMonochromeVisibilityChanged();
+        self.onColorModeChanged();
+    })
+    QMK_PM_ON_HELD(ColorMode_IsColor, self.getColorMode(), {
+        self.setForSelfColorVisibility(holder->getIsColor());
+        self.notifyForViewModelColorVisibilityChanged(true);
+        self.onColorVisibilityChanged();
+    })
+    QMK_PM_ON_HELD(ColorMode_IsMonochrome, self.getColorMode(), {
+        self.setForSelfMonochromeVisibility(holder->getIsMonochrome());
+        self.notifyForViewModelMonochromeVisibilityChanged(true);
+        self.onMonochromeVisibilityChanged();
+    })
+    QMK_PM_ON_HELD(LayoutInfo_CurrentImageSlotInfo, self.getCurrentLayoutInfo(), {
+        self.setForSelfCurrentImageSlotInfo(holder->getCurrentImageSlotInfo());
+        self.onCurrentImageSlotInfoChanged();
+    })
+    QMK_PM_ON_HELD(Layout_CurrentLayoutInfo, self.getLayout(), {
+        self.setForSelfCurrentLayoutInfo(holder->getCurrentLayoutInfo());
+        self.onCurrentImageSlotInfoChanged();
+        self.onCurrentLayoutInfoChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_ColorManagement, self.getModel(), {
+        self.setForSelfColorManagement(holder->getColorManagement());
+        self.notifyForViewModelColorVisibilityChanged(true);
+        self.notifyForViewModelMonochromeVisibilityChanged(true);
+        self.onColorVisibilityChanged();
+        self.onMonochromeVisibilityChanged();
+        self.onColorModeChanged();
+        self.onColorManagementChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_CorrectionSettings, self.getModel(), {
+        self.setForSelfCorrectionSettings(holder->getCorrectionSettings());
+        self.notifyViewOfCorrections();
+        self.notifyCorrectionsChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, self.getModel(), {
+        self.setForSelfLayout(holder->getLayout());
+        self.onCurrentImageSlotInfoChanged();
+        self.onCurrentLayoutInfoChanged();
+        self.onLayoutChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Mediator, self.getModel(), {
+        self.setForSelfMediator(holder->getMediator());
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON(ToneCurveChannelPresentationModel_Anchors, {
+        if (self.m_CurrentToneCurveChannel && source == self.m_CurrentToneCurveChannel.get()) {
+            self.setForSelfToneCurvePoints(self.m_CurrentToneCurveChannel->getAnchors());
+            self.notifyForViewModelToneCurvePointsChanged(true);
+            self.onToneCurvePointsChanged();
+        }
+    })
+    QMK_PM_ON(ToneCurveChannelPresentationModel_SelectedIndex, {
+        if (self.m_CurrentToneCurveChannel && source == self.m_CurrentToneCurveChannel.get()) {
+            self.setForSelfSelectedToneCurvePointIndex(
+                self.m_CurrentToneCurveChannel->getSelectedIndex());
+            self.notifyForViewModelSelectedToneCurvePointIndexChanged(true);
+            self.onSelectedToneCurvePointIndexChanged();
+        }
+    })
+};
+// clang-format on
+
 void ColorSettingsPanelUserControlPresentationModelBase::recievePropertyChanged(
     model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    namespace pid = model::pid;
-    const auto corrections = getCorrectionSettings();
-    // A correction value of the same name: stored, its callback, its hook.
-#define QMK_CSP_RECEIVE_CORRECTION_(P)                                                             \
-    if (id == pid::CorrectionSettings_##P) {                                                       \
-        if (corrections) {                                                                         \
-            setForSelf##P(corrections->get##P());                                                  \
-            notifyForViewModel##P##Changed(true);                                                  \
-            on##P##Changed();                                                                      \
-        }                                                                                          \
-        return;                                                                                    \
-    }
-    QMK_CSP_RECEIVE_CORRECTION_(Brightness)
-    QMK_CSP_RECEIVE_CORRECTION_(CanMonochromeTone)
-    QMK_CSP_RECEIVE_CORRECTION_(ColorBalanceC)
-    QMK_CSP_RECEIVE_CORRECTION_(ColorBalanceM)
-    QMK_CSP_RECEIVE_CORRECTION_(ColorBalanceY)
-    QMK_CSP_RECEIVE_CORRECTION_(Contrast)
-    QMK_CSP_RECEIVE_CORRECTION_(DarkerToneValue)
-    QMK_CSP_RECEIVE_CORRECTION_(Highlight)
-    QMK_CSP_RECEIVE_CORRECTION_(Shadow)
-    QMK_CSP_RECEIVE_CORRECTION_(MonochromePoint)
-#undef QMK_CSP_RECEIVE_CORRECTION_
-
-    if (id == pid::CorrectionSettings_ApplyDarkerTone) {
-        if (corrections) {
-            setForSelfApplyDarkerTone(corrections->getApplyDarkerTone());
-            setForSelfIsDarkerToneValueEnabled(corrections->getApplyDarkerTone());
-            notifyForViewModelApplyDarkerToneChanged(true);
-            notifyForViewModelIsDarkerToneValueEnabledChanged(true);
-            onApplyDarkerToneChanged();
-            onIsDarkerToneValueEnabledChanged();
-        }
-    } else if (id == pid::CorrectionSettings_CurrentMonochroContrasty) {
-        if (corrections) {
-            setForSelfCurrentMonochromeContrasty(MonochromeContrastyDataPresentationModel::convert(
-                corrections->getCurrentMonochroContrasty()));
-            notifyForViewModelCurrentMonochromeContrastyChanged(true);
-            onCurrentMonochromeContrastyChanged();
-        }
-    } else if (id == pid::CorrectionSettings_CurrentMonochroTone) {
-        if (corrections) {
-            setForSelfCurrentModelMonochromeTone(
-                MonochroToneDataPresentationModel::convert(corrections->getCurrentMonochroTone()));
-            onCurrentModelMonochromeToneChanged();
-        }
-    } else if (id == pid::CorrectionSettings_CurrentToneCurveChannelID) {
-        if (corrections) {
-            m_CurrentToneCurveChannelID = corrections->getCurrentToneCurveChannelID();
-            onCurrentToneCurveChannelIDChanged();
-        }
-    } else if (id == pid::CorrectionSettings_MonochroContrastyList) {
-        if (corrections) {
-            setForSelfMonochromeContrasties(MonochromeContrastyDataPresentationModel::convert(
-                corrections->getMonochroContrastyList()));
-            notifyForViewModelMonochromeContrastiesChanged(true);
-            onMonochromeContrastiesChanged();
-        }
-    } else if (id == pid::CorrectionSettings_MonochroToneList) {
-        if (corrections) {
-            setForSelfModelMonochromeTones(
-                MonochroToneDataPresentationModel::convert(corrections->getMonochroToneList()));
-            onModelMonochromeTonesChanged();
-        }
-    } else if (id == pid::CorrectionSettings_ToneCurveResetFlag) {
-        if (corrections) {
-            m_ToneCurveResetFlag = corrections->getToneCurveResetFlag();
-            onToneCurveResetFlagChanged();
-        }
-    } else if (id == pid::ColorManagement_CurrentColorMode) {
-        if (const auto management = getColorManagement()) {
-            setForSelfColorMode(management->getCurrentColorMode());
-            notifyForViewModelColorVisibilityChanged(true);
-            notifyForViewModelMonochromeVisibilityChanged(true);
-            onColorVisibilityChanged();
-            onMonochromeVisibilityChanged();
-            onColorModeChanged();
-        }
-    } else if (id == pid::ColorMode_IsColor) {
-        if (const auto mode = getColorMode()) {
-            setForSelfColorVisibility(mode->getIsColor());
-            notifyForViewModelColorVisibilityChanged(true);
-            onColorVisibilityChanged();
-        }
-    } else if (id == pid::ColorMode_IsMonochrome) {
-        if (const auto mode = getColorMode()) {
-            setForSelfMonochromeVisibility(mode->getIsMonochrome());
-            notifyForViewModelMonochromeVisibilityChanged(true);
-            onMonochromeVisibilityChanged();
-        }
-    } else if (id == pid::LayoutInfo_CurrentImageSlotInfo) {
-        if (const auto info = getCurrentLayoutInfo()) {
-            setForSelfCurrentImageSlotInfo(info->getCurrentImageSlotInfo());
-            onCurrentImageSlotInfoChanged();
-        }
-    } else if (id == pid::Layout_CurrentLayoutInfo) {
-        if (const auto layout = getLayout()) {
-            setForSelfCurrentLayoutInfo(layout->getCurrentLayoutInfo());
-            onCurrentImageSlotInfoChanged();
-            onCurrentLayoutInfoChanged();
-        }
-    } else if (id == pid::MainModel_ColorManagement) {
-        if (const auto model = getModel()) {
-            setForSelfColorManagement(model->getColorManagement());
-            notifyForViewModelColorVisibilityChanged(true);
-            notifyForViewModelMonochromeVisibilityChanged(true);
-            onColorVisibilityChanged();
-            onMonochromeVisibilityChanged();
-            onColorModeChanged();
-            onColorManagementChanged();
-        }
-    } else if (id == pid::MainModel_CorrectionSettings) {
-        if (const auto model = getModel()) {
-            setForSelfCorrectionSettings(model->getCorrectionSettings());
-            notifyViewOfCorrections();
-            notifyCorrectionsChanged();
-        }
-    } else if (id == pid::MainModel_Layout) {
-        if (const auto model = getModel()) {
-            setForSelfLayout(model->getLayout());
-            onCurrentImageSlotInfoChanged();
-            onCurrentLayoutInfoChanged();
-            onLayoutChanged();
-        }
-    } else if (id == pid::MainModel_Mediator) {
-        if (const auto model = getModel()) {
-            setForSelfMediator(model->getMediator());
-            onMediatorChanged();
-        }
-    } else if (id == pid::ToneCurveChannelPresentationModel_Anchors) {
-        if (m_CurrentToneCurveChannel && source == m_CurrentToneCurveChannel.get()) {
-            setForSelfToneCurvePoints(m_CurrentToneCurveChannel->getAnchors());
-            notifyForViewModelToneCurvePointsChanged(true);
-            onToneCurvePointsChanged();
-        }
-    } else if (id == pid::ToneCurveChannelPresentationModel_SelectedIndex) {
-        if (m_CurrentToneCurveChannel && source == m_CurrentToneCurveChannel.get()) {
-            setForSelfSelectedToneCurvePointIndex(m_CurrentToneCurveChannel->getSelectedIndex());
-            notifyForViewModelSelectedToneCurvePointIndexChanged(true);
-            onSelectedToneCurvePointIndexChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model
