@@ -314,6 +314,14 @@ protected:
     // has ended).
     void markAndAdd(long rowY = kFirstRowY) {
         bool added = false;
+        // The status window photographed while it shows: the last picture
+        // holds the furthest progress it showed.
+        const auto seeStatus = [&] {
+            if (only("^Printer Status$").has_value()) {
+                sawStatus_ = true;
+                shot("printer-status");
+            }
+        };
         for (int attempt = 0; attempt < 30 && !added; ++attempt) {
             ASSERT_TRUE(clickIn("^Add Printer$", kBoxX, rowY));
             if (attempt == 0) {
@@ -322,7 +330,7 @@ protected:
             ASSERT_TRUE(clickIn("^Add Printer$", kAddX, kAddY));
             added = waitUntil(
                 [&] {
-                    sawStatus_ = sawStatus_ || only("^Printer Status$").has_value();
+                    seeStatus();
                     return sawStatus_ || windowsNamed("^Add Printer$").empty();
                 },
                 1s);
@@ -330,7 +338,7 @@ protected:
         ASSERT_TRUE(added) << "the printer was not added";
         ASSERT_TRUE(waitUntil(
             [&] {
-                sawStatus_ = sawStatus_ || only("^Printer Status$").has_value();
+                seeStatus();
                 return windowsNamed("^Add Printer$").empty();
             },
             60s));
