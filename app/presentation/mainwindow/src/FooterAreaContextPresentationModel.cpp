@@ -1,5 +1,8 @@
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 
+#include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/layout/LayoutInfo.h"
+
 namespace qmk::view_model {
 
 std::shared_ptr<FooterAreaContextPresentationModel> FooterAreaContextPresentationModel::create() {

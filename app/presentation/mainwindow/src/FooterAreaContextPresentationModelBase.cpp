@@ -1,5 +1,8 @@
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModelBase.h"
 
+#include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/layout/LayoutInfo.h"
+
 namespace qmk::view_model {
 
 namespace {

@@ -1,6 +1,9 @@
 // The footer area's two modes over a real layout information and frame set.
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 
+#include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/layout/LayoutInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

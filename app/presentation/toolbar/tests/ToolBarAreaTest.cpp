@@ -2,6 +2,7 @@
 // choosing, and its bindings and commands in the started application.
 #include "ToolBarApplicationTest.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutSetting.h"

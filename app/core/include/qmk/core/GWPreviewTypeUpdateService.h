@@ -4,7 +4,8 @@
 #pragma once
 
 #include "qmk/core/IModelRelationManager.h"
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
 class IFavoriteAccessor;

@@ -7,6 +7,7 @@
 #include "qmk/common/Property.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/layout/LayoutSettingBase.h"
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace qmk::model {
-
-// 0 the whole (unfolded) preview, 1 the frames as placed on the paper.
-using GWPreviewType = int32_t;
-inline constexpr GWPreviewType kGWWholePreview = 0;
-inline constexpr GWPreviewType kGWPrintPreview = 1;
 
 class GalleryWrapBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(GalleryWrapBase)

@@ -12,14 +12,19 @@
 
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/LaunchAppType.h"
-#include "qmk/image/ImageManager.h"
-#include "qmk/imagesource/ConnectionProvider.h"
 #include "qmk/mediator/CrushReporter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModelBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <string>
+
+namespace qmk::model {
+class ConnectionProvider;
+class IAppSettings;
+class IImageLoader;
+class ImageManager;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

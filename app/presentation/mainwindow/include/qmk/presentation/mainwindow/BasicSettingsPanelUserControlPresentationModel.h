@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelBase.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 

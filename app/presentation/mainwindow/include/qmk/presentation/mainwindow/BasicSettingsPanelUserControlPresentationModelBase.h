@@ -4,13 +4,16 @@
 #pragma once
 
 #include "qmk/core/MainModel.h"
-#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 
 #include <memory>
+
+namespace qmk::model {
+class LayoutCategoryType;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

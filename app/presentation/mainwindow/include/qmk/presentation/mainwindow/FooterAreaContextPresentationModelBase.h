@@ -4,12 +4,15 @@
 // view model mirrors it; only the main window reads it.
 #pragma once
 
-#include "qmk/gallerywrap/GWFrameSet.h"
-#include "qmk/layout/LayoutInfo.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 
 #include <memory>
+
+namespace qmk::model {
+class GWFrameSet;
+class LayoutInfo;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

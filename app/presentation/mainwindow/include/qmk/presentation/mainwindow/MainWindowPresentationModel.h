@@ -12,6 +12,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace qmk::model {
+class GalleryWrap;
 class GWFrameSet;
 class LayoutInfo;
 class LayoutPageInfo;
