@@ -1,8 +1,14 @@
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorPropertyIds.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 
 #include <utility>
 

@@ -1,6 +1,14 @@
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
 
 #include "qmk/common/CommonPropertyIds.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/gallerywrap/GWFoldingAmount.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/GWFrameSideEffect.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
+#include "qmk/gallerywrap/GWImageSplit.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/Observing.h"
 

@@ -2,7 +2,9 @@
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/TextSettingOperationService.h"
+#include "qmk/layout/Layout.h"
 
 namespace qmk::view_model {
 namespace {

@@ -1,5 +1,7 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
 
+#include "qmk/core/MainMediator.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/presentation/framework/Observing.h"
 

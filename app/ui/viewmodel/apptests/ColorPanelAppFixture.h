@@ -13,6 +13,7 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"

@@ -5,10 +5,14 @@
 #pragma once
 
 #include "JpegFixture.h"
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
 #include "qmk/core/Container.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/OperationHistoryService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/ToneCurvePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"

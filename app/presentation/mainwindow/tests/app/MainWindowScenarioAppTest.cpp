@@ -7,6 +7,7 @@
 #include "JpegFixture.h"
 #include "QtTestApplication.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/imagemodel/ImageRoot.h"

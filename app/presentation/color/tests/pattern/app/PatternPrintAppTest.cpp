@@ -20,6 +20,7 @@
 #include "qmk/core/PatternPrintService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"

@@ -12,19 +12,14 @@
 // The panel announces IsExpanded and PatternPrintEnabled. Main thread only.
 #pragma once
 
-#include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
-#include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Point.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/presentation/color/ColorSettingsPropertyIds.h"
 #include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
 #include "qmk/presentation/color/MonochromeContrastyDataPresentationModel.h"
-#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/color/ToneCurveChannelPresentationModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PointPresentationModel.h"
@@ -35,9 +30,18 @@
 #include <memory>
 #include <vector>
 
+namespace qmk::model {
+class ColorManagement;
+class CorrectionSettings;
+class Layout;
+class LayoutInfo;
+class MainMediator;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
 class MainWindowPresentationModel;
+class PatternPrintWindowPresentationModel;
 
 using ToneCurveChannelPresentationModels =
     std::vector<std::shared_ptr<ToneCurveChannelPresentationModel>>;

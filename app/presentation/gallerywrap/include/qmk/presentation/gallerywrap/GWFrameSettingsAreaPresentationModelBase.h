@@ -12,15 +12,7 @@
 // of a change the area made itself is ignored.
 #pragma once
 
-#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GWFoldingAmount.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
-#include "qmk/gallerywrap/GWFrameSideEffect.h"
-#include "qmk/gallerywrap/GWFrameSize.h"
-#include "qmk/gallerywrap/GWFrameThickness.h"
-#include "qmk/gallerywrap/GWImageSplit.h"
-#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
@@ -63,6 +55,19 @@ public:                                                                         
     virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
                                                                                                    \
 private:
+
+namespace qmk::model {
+class GWFoldingAmount;
+class GWFrameSetting;
+class GWFrameSideEffect;
+class GWFrameSize;
+class GWFrameThickness;
+class GWFrameThicknessInfo;
+class GWImageSplit;
+class GalleryWrap;
+class Length100mm;
+class MainMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -6,19 +6,23 @@
 // itself is never processed again. Main thread only.
 #pragma once
 
-#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/layout/ITextSettingModel.h"
-#include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class Layout;
+class MainMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
@@ -21,8 +21,9 @@
 #include <vector>
 
 namespace qmk::model {
+class GWFrameInfo;
 class GWFrameSet;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/layout/TypeInfo.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
@@ -15,11 +15,17 @@
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class GWFrameSet;
+class LayoutInfo;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
