@@ -6,6 +6,7 @@
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/FavoriteUpdateService.h"
+#include "qmk/core/GWFrameSettingOperationService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
@@ -14,8 +15,10 @@
 #include "qmk/gallerywrap/GWFrameThickness.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/StringResourceCreator.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 
 #include <algorithm>
 

@@ -11,6 +11,7 @@
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 
 namespace qmk::view_model {
 

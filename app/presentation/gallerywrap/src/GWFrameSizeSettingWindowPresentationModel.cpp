@@ -6,6 +6,8 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/GWFrameSettingUpdateService.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/gallerywrap/IGalleryWrapModifier.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"

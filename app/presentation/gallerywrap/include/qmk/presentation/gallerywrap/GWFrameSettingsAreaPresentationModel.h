@@ -9,11 +9,18 @@
 #pragma once
 
 #include "qmk/common/UnitType.h"
-#include "qmk/core/GWFrameSettingOperationService.h"
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
 
 #include <memory>
+
+namespace qmk::application_service {
+class GWFrameSettingOperationService;
+} // namespace qmk::application_service
+
+namespace qmk::model {
+class GWFrameSizeInfo;
+class IGWFrameSettingAccessor;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -18,7 +18,6 @@
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSideEffectInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
-#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameThicknessInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
@@ -72,6 +71,7 @@ class MainMediator;
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
+class GWFrameSizeSettingWindowPresentationModel;
 
 using GWImageSplitRows = std::vector<std::shared_ptr<GWImageSplitInfoPresentationModel>>;
 using GWFrameThicknessRows = std::vector<std::shared_ptr<GWFrameThicknessInfoPresentationModel>>;

@@ -8,13 +8,16 @@
 
 #include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
-#include "qmk/gallerywrap/IGalleryWrapModifier.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModelBase.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class IGalleryWrapAccessor;
+class IGalleryWrapModifier;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
