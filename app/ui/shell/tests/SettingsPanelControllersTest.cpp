@@ -97,6 +97,27 @@ protected:
         MQTValueTransformerRegistry::shared().clear();
         PresentationTest::TearDown();
     }
+
+    // The colour management area on a recording presentation model, with its
+    // view model and its controller, whose view is shown.
+    struct ColorAreaUnderTest {
+        std::shared_ptr<RecordingColorArea> area;
+        std::shared_ptr<QMKColorManagementSettingsAreaViewModel> viewModel;
+        std::shared_ptr<QMKColorManagementSettingsAreaViewController> controller;
+    };
+    static ColorAreaUnderTest colorArea() {
+        ColorAreaUnderTest out;
+        out.area = qmk::createInstance<RecordingColorArea,
+                                       ColorManagementSettingsAreaPresentationModelBase>(nullptr);
+        out.viewModel =
+            QMKViewModelUtils::viewModelFrom<QMKColorManagementSettingsAreaViewModel>(out.area);
+        out.controller = std::make_shared<QMKColorManagementSettingsAreaViewController>();
+        out.controller->setRepresentedObject(out.viewModel);
+        if (QWidget* view = out.controller->view()) {
+            view->show();
+        }
+        return out;
+    }
 };
 
 TEST_F(SettingsPanelControllers, ThePanelInstallsItsFiveAreasInOrderAndSkipsAMissingContainer) {
@@ -247,16 +268,9 @@ TEST(GWFrameAreaIcons, EachSplitItemShowsItsIcon) {
 }
 
 TEST_F(SettingsPanelControllers, TheHRPCheckBoxWritesItsStateAndThenSendsChangedCheck) {
-    const auto color =
-        qmk::createInstance<RecordingColorArea, ColorManagementSettingsAreaPresentationModelBase>(
-            nullptr);
-    const auto colorVm =
-        QMKViewModelUtils::viewModelFrom<QMKColorManagementSettingsAreaViewModel>(color);
+    const auto [color, colorVm, controller] = colorArea();
     ASSERT_TRUE(colorVm);
-    const auto controller = std::make_shared<QMKColorManagementSettingsAreaViewController>();
-    controller->setRepresentedObject(colorVm);
     ASSERT_NE(controller->view(), nullptr);
-    controller->view()->show();
     color->setIsHRPEnable(true);
     color->setIsHRPVisibility(true);
     auto* hrp = controller->view()->findChild<QCheckBox*>(QStringLiteral("hrpCheckBox"));
@@ -281,14 +295,8 @@ TEST_F(SettingsPanelControllers, TheHRPCheckBoxWritesItsStateAndThenSendsChanged
 // The rendering intents the area offers, each by the name of its own string
 // key, the current one shown; a row chosen is the area's current intent.
 TEST_F(SettingsPanelControllers, TheRenderingIntentsShowByNameAndTheChosenOneIsTheAreas) {
-    const auto color =
-        qmk::createInstance<RecordingColorArea, ColorManagementSettingsAreaPresentationModelBase>(
-            nullptr);
-    const auto colorVm =
-        QMKViewModelUtils::viewModelFrom<QMKColorManagementSettingsAreaViewModel>(color);
+    const auto [color, colorVm, controller] = colorArea();
     ASSERT_TRUE(colorVm);
-    const auto controller = std::make_shared<QMKColorManagementSettingsAreaViewController>();
-    controller->setRepresentedObject(colorVm);
     ASSERT_NE(controller->view(), nullptr);
     color->setMatchingMethods({static_cast<model::RenderingIntent>(0),
                                static_cast<model::RenderingIntent>(1),
