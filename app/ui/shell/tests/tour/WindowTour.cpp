@@ -29,8 +29,10 @@
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
+#include "qmk/ui/views/MQTPatternPrintPreviewView.h"
 #include "qmk/ui/views/MQTPreviewDrawAreaView.h"
 #include "qmk/ui/views/MQTPreviewImageView.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "printeremu/PrinterEmulator.h"
@@ -744,6 +746,16 @@ private:
                              .picture = "PrintCheckWindow-PatternPrint"}},
                            [&window] { clickButton(&window, "startPrintButton"); },
                            "the print confirmation opened over the pattern print");
+                   },
+               // The sheet of patterns drawn: its busy animation stopped.
+               .ready =
+                   [](QWidget& window) {
+                       const auto* preview = window.findChild<ui::MQTPatternPrintPreviewView*>(
+                           QStringLiteral("patternPrintPreviewView"));
+                       return preview != nullptr && preview->progressView() != nullptr &&
+                              !preview->progressView()->isAnimating() &&
+                              preview->sortedDrawContents().has_value() &&
+                              !preview->sortedDrawContents()->empty();
                    }}},
              button(colour_, "openPatternPrintWindowButton"),
              "the pattern print opened and closed");
