@@ -55,7 +55,8 @@ unsigned short freePort() {
 
 // Whether the agent at the address answers a GET of the device id within
 // the time.
-bool answers(int family, unsigned short port, const std::string& community, int waitMs) {
+bool answers(int family, const in_addr& v4, unsigned short port, const std::string& community,
+             int waitMs) {
     const int fd = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -64,7 +65,7 @@ bool answers(int family, unsigned short port, const std::string& community, int 
     if (family == AF_INET) {
         auto& a = reinterpret_cast<sockaddr_in&>(to);
         a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_addr = v4;
         a.sin_port = htons(port);
         length = sizeof a;
     } else {
@@ -137,7 +138,13 @@ bool SnmpAgent::available() {
 }
 
 std::unique_ptr<SnmpAgent> SnmpAgent::start(const SnmpObjects& objects, std::string* error,
-                                            const std::string& community) {
+                                            const std::string& community,
+                                            const std::string& address) {
+    in_addr v4{};
+    if (::inet_pton(AF_INET, address.c_str(), &v4) != 1 || (ntohl(v4.s_addr) >> 24) != 127) {
+        *error = "not an IPv4 loopback address: " + address;
+        return nullptr;
+    }
     const std::string snmpd = findProgram("snmpd");
     if (snmpd.empty()) {
         *error = "snmpd is not installed";
@@ -166,8 +173,10 @@ std::unique_ptr<SnmpAgent> SnmpAgent::start(const SnmpObjects& objects, std::str
         const std::string conf = dir + "/snmpd.conf";
         {
             std::ofstream out(conf, std::ios::trunc);
-            out << "agentAddress udp:127.0.0.1:" << port << ",udp6:[::1]:" << port << "\n"
+            out << "agentAddress udp:" << address << ":" << port << ",udp6:[::1]:" << port << "\n"
                 << "rocommunity " << community << " 127.0.0.1\n"
+                << (address != "127.0.0.1" ? "rocommunity " + community + " " + address + "\n"
+                                           : std::string())
                 << "rocommunity6 " << community << " ::1\n"
                 << "override " << snmp::kDeviceIdOid << " octet_str \"" << objects.deviceId
                 << "\"\n"
@@ -185,13 +194,13 @@ std::unique_ptr<SnmpAgent> SnmpAgent::start(const SnmpObjects& objects, std::str
             return nullptr;
         // Asked every 20 ms for at most 5 s; it answers within a fraction of that.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        bool v4 = false, v6 = false;
+        bool ok4 = false, ok6 = false;
         while (agent->process_.running() && std::chrono::steady_clock::now() < deadline &&
-               !(v4 && v6)) {
-            v4 = v4 || answers(AF_INET, port, community, 20);
-            v6 = v6 || answers(AF_INET6, port, community, 20);
+               !(ok4 && ok6)) {
+            ok4 = ok4 || answers(AF_INET, v4, port, community, 20);
+            ok6 = ok6 || answers(AF_INET6, v4, port, community, 20);
         }
-        if (v4 && v6) {
+        if (ok4 && ok6) {
             agent->port_ = port;
             return agent;
         }

@@ -1,4 +1,5 @@
-// A real SNMP agent for the searches: snmpd on 127.0.0.1 and ::1 at a port
+// A real SNMP agent for the searches: snmpd on an IPv4 loopback address
+// (127.0.0.1 unless told) and ::1 at a port
 // of its own, answering the printer objects of one identity to a community.
 #pragma once
 
@@ -29,9 +30,12 @@ public:
     static bool available();
 
     // Starts snmpd and returns once it has answered; null with a message
-    // when it does not start or answer within a few seconds.
+    // when it does not start or answer within a few seconds. It listens at
+    // the IPv4 loopback address given (a printer of its own at 127.0.0.2,
+    // say) and at ::1.
     static std::unique_ptr<SnmpAgent> start(const SnmpObjects& objects, std::string* error,
-                                            const std::string& community = "public");
+                                            const std::string& community = "public",
+                                            const std::string& address = "127.0.0.1");
 
     ~SnmpAgent();
     SnmpAgent(const SnmpAgent&) = delete;

@@ -44,6 +44,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,9 +191,10 @@ QWidget* confirmWindowShown() {
 class WindowTour {
 public:
     WindowTour(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
-               printeremu::PrinterEmulator& printer)
+               printeremu::PrinterEmulator& printer, printeremu::PrinterEmulator* second = nullptr)
         : pictures_(pictures)
         , printer_(printer)
+        , second_(second)
         , main_(delegate.mainWindowController())
         , mainWindow_(delegate.mainWindow())
         , viewModel_(main_->mainWindowViewModel()) {
@@ -481,6 +483,111 @@ private:
         });
     }
 
+    // The second printer registered as a user does: "Search by IP Address"
+    // chosen in the printer search, its address typed in the entry that
+    // opens, OK, Search and OK again, its row marked, Add;
+    // the status window then shows the registration's progress (the printer
+    // answering late until the window has been photographed) and closes
+    // itself when it is done.
+    void registerSecondPrinter() {
+        if (second_ == nullptr) {
+            fail("no second printer to register");
+        }
+        const auto address = [](QWidget& window) {
+            const char* parts[] = {"ipV4AddressFirst", "ipV4AddressSecond", "ipV4AddressThird",
+                                   "ipV4AddressFourth"};
+            const char* values[] = {"127", "0", "0", "2"};
+            for (std::size_t at = 0; at < std::size(parts); ++at) {
+                auto* part = window.findChild<QLineEdit*>(QLatin1String(parts[at]));
+                if (part == nullptr) {
+                    fail(std::string("the address entry has no ") + parts[at]);
+                }
+                part->setText(QLatin1String(values[at]));
+                Q_EMIT part->editingFinished();
+            }
+            clickButton(&window, "okButton");
+        };
+        // The searched printer's row, once listed, marked; Add then offered.
+        const auto marked = [](QWidget& window) {
+            auto* list = window.findChild<QListWidget*>(QStringLiteral("printerInfoTable"));
+            for (int row = 0; list != nullptr && row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                if (item->text().contains(QLatin1String("127.0.0.2")) &&
+                    (item->flags() & Qt::ItemIsUserCheckable)) {
+                    if (item->checkState() != Qt::Checked) {
+                        item->setCheckState(Qt::Checked);
+                    }
+                    QAbstractButton* add = buttonNamed(&window, "registerButton");
+                    return add != nullptr && add->isEnabled();
+                }
+            }
+            return false;
+        };
+        // The status line, once it tells the registration's progress.
+        const auto registering = [](QWidget& window) {
+            // The registration has its own pace: the stall watch waits.
+            lastProgress() = Clock::now();
+            const auto* line = window.findChild<QLabel*>(QStringLiteral("progressTextField"));
+            return line != nullptr && line->text().contains(QLatin1String("127.0.0.2"));
+        };
+        open({{.name = "PrinterSearchWindow",
+               .slot = mainSlot("printerSearchWindow"),
+               .inside =
+                   [this, address, marked](QMKWindowController* controller, QWidget& window) {
+                       open(
+                           {{.name = "PrinterIPInputWindow",
+                             .slot = childSlot(controller, "printerIPInputWindow"),
+                             .close = address,
+                             .picture = "PrinterIPInputWindow-SecondPrinter"}},
+                           [&window] {
+                               // "Search by IP Address" chosen opens the entry.
+                               auto* types =
+                                   window.findChild<QComboBox*>(QStringLiteral("searchTypePopUp"));
+                               const int row = types != nullptr
+                                                   ? types->findText(QStringLiteral("IP Address"),
+                                                                     Qt::MatchContains)
+                                                   : -1;
+                               if (row < 0) {
+                                   fail("the printer search offers no search by address");
+                               }
+                               types->setCurrentIndex(row);
+                               Q_EMIT types->activated(row);
+                           },
+                           "the second printer's address typed");
+                       // Search asks for the address again, given; its OK
+                       // searches there.
+                       open(
+                           {{.name = "PrinterIPInputWindow",
+                             .slot = childSlot(controller, "printerIPInputWindow"),
+                             .close = [](QWidget& entry) { clickButton(&entry, "okButton"); },
+                             .picture = "PrinterIPInputWindow-SecondPrinterAgain"}},
+                           [&window] { clickButton(&window, "searchButton"); },
+                           "the search at the second printer's address started");
+                       step(
+                           "the second printer is listed and marked",
+                           [&window, marked] {
+                               // The search has its own patience: the stall
+                               // watch waits while it runs.
+                               lastProgress() = Clock::now();
+                               return marked(window);
+                           },
+                           kRenderingPatience);
+                       pictures_.take(&window, "PrinterSearchWindow-SecondPrinter.png",
+                                      "PrinterSearchWindow");
+                       // Late enough for the status window to be seen.
+                       second_->setAnswerDelay(std::chrono::milliseconds(200));
+                   },
+               .close = [](QWidget& window) { clickButton(&window, "registerButton"); },
+               .picture = "PrinterSearchWindow-Address"},
+              {.name = "PrinterStatusWindow",
+               .slot = mainSlot("printerStatusWindow"),
+               .inside = [this](QMKWindowController*, QWidget&) { second_->setAnswerDelay(0ms); },
+               .closesItself = true,
+               .ready = registering}},
+             menuItem("openPrinterSearchWindow"),
+             "the second printer registered with the status window");
+    }
+
     // ---- the windows ----
     void mainWindowDialogs() {
         open({{.name = "OtherSettingsWidndow",
@@ -525,18 +632,7 @@ private:
              menuItem("openPrinterSearchWindow"), "the printer search opened and closed");
         open({{.name = "PrinterRemoveWindow", .slot = mainSlot("printerRemoveWindow")}},
              menuItem("openPrinterRemoveWindow"), "the printer removal opened and closed");
-        open(
-            {{.name = "PrinterStatusWindow",
-              .slot = mainSlot("printerStatusWindow"),
-              .close =
-                  [](QWidget& window) {
-                      if (QAbstractButton* stop = buttonNamed(&window, "stopButton");
-                          stop != nullptr && stop->isEnabled()) {
-                          stop->click();
-                      }
-                  }}},
-            [this] { viewModel_->openPrinterStatusWindow(); },
-            "the printer status opened and closed");
+        registerSecondPrinter();
         open({{.name = "FavoriteRegisterWindow", .slot = mainSlot("favoriteRegisterWindow")}},
              menuItem("openFavoriteRegisterWindow"), "the favourite register opened and closed");
         open({{.name = "PrivacyPolicyWindow",
@@ -821,6 +917,8 @@ private:
 
     TourPictures& pictures_;
     printeremu::PrinterEmulator& printer_;
+    // A printer not registered, which the tour registers through the dialogs.
+    printeremu::PrinterEmulator* second_;
     std::shared_ptr<ui::QMKMainWindowController> main_;
     QMainWindow* mainWindow_;
     std::shared_ptr<ui::QMKMainWindowViewModel> viewModel_;
@@ -836,7 +934,7 @@ private:
 } // namespace
 
 void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
-                 printeremu::PrinterEmulator& printer) {
+                 printeremu::PrinterEmulator& printer, printeremu::PrinterEmulator& second) {
     // A window nobody watches (a question the tour did not expect) would
     // hold its modal run for ever: the tour ends when no window has been
     // photographed and no step ended for twice a step's time.
@@ -850,7 +948,7 @@ void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
              (top != nullptr ? "\"" + top->windowTitle().toStdString() + "\"" : "no window"));
     });
     stalled.start(500);
-    WindowTour(delegate, pictures, printer).run();
+    WindowTour(delegate, pictures, printer, &second).run();
 }
 
 void tourHostPreviews(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,

@@ -26,8 +26,10 @@ namespace qmk::tour {
 
 // Runs over the program the delegate started, whose main window shows a
 // photograph in its page's slot, with the printer it talks to.
+// `second` is a printer not registered, which the tour registers through
+// the printer dialogs.
 void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
-                 printeremu::PrinterEmulator& printer);
+                 printeremu::PrinterEmulator& printer, printeremu::PrinterEmulator& second);
 // Runs over the program the RAW-development host started with a photograph
 // marked for HDR print, shown in the page's slot: HDR print switched on, the
 // correction setting window and its HRP and LRP previews, each photographed

@@ -26,6 +26,7 @@
 #include "TourPictures.h"
 #include "TourStep.h"
 #include "WindowTour.h"
+#include "discovery/SnmpAgent.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
@@ -58,6 +59,7 @@
 
 #include "dp/LanguageSetting.h"
 #include "printeremu/PrinterEmulator.h"
+#include "printeremu/Profile.h"
 #include "rwlhost/standin/RawHostStandIn.h"
 
 #include <QAction>
@@ -236,6 +238,27 @@ int main(int argc, char** argv) {
         return 1;
     }
     ::setenv("MQT_PRINTER_PORT", std::to_string(printer.port()).c_str(), 1);
+    // A second printer, not registered: the emulator's cut-sheet printer at
+    // 127.0.0.2 with an SNMP agent of its own there, which the address
+    // search of the printer dialogs asks.
+    auto secondProfile = printeremu::Profile::load("lx-k1", &error);
+    if (!secondProfile) {
+        std::fprintf(stderr, "marquetta_ui_tour: %s\n", error.c_str());
+        return 1;
+    }
+    const auto secondIdentity = secondProfile->identity.all;
+    printeremu::PrinterEmulator secondPrinter(std::move(*secondProfile), "127.0.0.2");
+    const auto secondObjects = discovery::SnmpObjects::fromIdentity(secondIdentity, &error);
+    const auto secondAgent =
+        secondObjects && secondPrinter.start(&error)
+            ? discovery::SnmpAgent::start(*secondObjects, &error, "public", "127.0.0.2")
+            : nullptr;
+    if (!secondAgent) {
+        std::fprintf(stderr, "marquetta_ui_tour: the second printer did not start: %s\n",
+                     error.c_str());
+        return 1;
+    }
+    ::setenv("MQT_SNMP_PORT", std::to_string(secondAgent->port()).c_str(), 1);
 
     qmk::platform::installLinuxPlatformServices();
     QApplication application(argc, argv);
@@ -507,7 +530,7 @@ int main(int argc, char** argv) {
         answering.stop();
         controller->changeWindowLayout(1);
         step("the strip is back at the bottom", [&] { return controller->currentLayout() == 1; });
-        qmk::tour::tourWindows(delegate, pictures, printer);
+        qmk::tour::tourWindows(delegate, pictures, printer, secondPrinter);
         // The print progress window's page, sent on by the job manager, has
         // reached the printer before the printer goes with the tour.
         step(
