@@ -11,12 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -141,7 +143,7 @@ private:
 // display (the dialog in front) or, with `largest`, to its largest (the main
 // window). Without a window manager nothing else gives the focus. A
 // completer's or a menu's pop-up has no title and is passed over.
-inline bool focusProgramWindow(const std::string& display, bool largest) {
+inline bool focusProgramWindowOnce(const std::string& display, bool largest) {
     const auto found =
         runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"}, display);
     std::stringstream ids(found.value_or(""));
@@ -170,6 +172,20 @@ inline bool focusProgramWindow(const std::string& display, bool largest) {
         }
     }
     return !chosen.empty() && runTool({"xdotool", "windowfocus", "--sync", chosen}, display);
+}
+
+// The same, tried again for a while when it fails: a window that closes
+// while xdotool lists the windows' tree makes the listing fail (BadWindow),
+// as a dialog just dismissed does.
+inline bool focusProgramWindow(const std::string& display, bool largest) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!focusProgramWindowOnce(display, largest)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 } // namespace qmk::testing
