@@ -11,14 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -174,18 +172,17 @@ inline bool focusProgramWindowOnce(const std::string& display, bool largest) {
     return !chosen.empty() && runTool({"xdotool", "windowfocus", "--sync", chosen}, display);
 }
 
-// The same, tried again for a while when it fails: a window that closes
-// while xdotool lists the windows' tree makes the listing fail (BadWindow),
-// as a dialog just dismissed does.
+// The same, tried again when it fails: a window that closes while xdotool
+// lists the windows' tree makes that listing fail (BadWindow), as a dialog
+// just dismissed does; the next listing no longer meets the window.
 inline bool focusProgramWindow(const std::string& display, bool largest) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!focusProgramWindowOnce(display, largest)) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
+    constexpr int kListings = 5;
+    for (int listing = 0; listing < kListings; ++listing) {
+        if (focusProgramWindowOnce(display, largest)) {
+            return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return true;
+    return false;
 }
 
 } // namespace qmk::testing
