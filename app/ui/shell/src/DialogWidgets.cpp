@@ -99,18 +99,16 @@ bool appendDialogObjectsOf(const std::any& value, ObjectList& out, DialogEntryCl
     return (appendDialogListOf<V>(value, out) || ...);
 }
 
-ObjectList dialogObjectsOf(const std::any& value) {
+// The view models of the list a key holds; `shown`, where given, tells
+// whether the widgets can show that list: none, or one of a class among the
+// entries' (a list of another class would show as an empty pop-up).
+ObjectList dialogObjectsOf(const std::any& value, bool* shown = nullptr) {
     ObjectList out;
-    appendDialogObjectsOf(value, out, DialogEntries{});
+    const bool known = appendDialogObjectsOf(value, out, DialogEntries{});
+    if (shown != nullptr) {
+        *shown = known || !value.has_value();
+    }
     return out;
-}
-
-// Whether the list a key holds is one the pop-ups and lists can show: none,
-// or of a class among the entries' (a list of another class would show as
-// an empty pop-up).
-bool isShownDialogList(const std::any& value) {
-    ObjectList ignored;
-    return !value.has_value() || appendDialogObjectsOf(value, ignored, DialogEntries{});
 }
 
 template <class V>
@@ -541,7 +539,8 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
             box->clear();
             items->clear();
             int entries = 0;
-            for (const auto& item : dialogObjectsOf(value)) {
+            bool shown = true;
+            for (const auto& item : dialogObjectsOf(value, &shown)) {
                 const ObjectList children = childrenKey && item
                                                 ? dialogObjectsOf(item->valueForKey(childrenKey))
                                                 : ObjectList();
@@ -577,8 +576,7 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
                     ++entries;
                 }
             }
-            box->setProperty(DW::kEntryCountProperty,
-                             isShownDialogList(value) ? entries : DW::kUnknownEntries);
+            box->setProperty(DW::kEntryCountProperty, shown ? entries : DW::kUnknownEntries);
             if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {
                 showCurrent(box, current->keyPathBinding().value());
             }
@@ -609,6 +607,7 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
         list, listPath, [textKey, indexPath](QWidget* widget, const std::any& value) {
             auto* shown = static_cast<QListWidget*>(widget);
             shown->clear();
+            bool known = true;
             if (const auto* texts =
                     std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value)) {
                 for (const auto& entry :
@@ -616,13 +615,10 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
                     shown->addItem(QString::fromStdString(entry.value_or(std::string())));
                 }
             } else {
-                for (const auto& item : dialogObjectsOf(value)) {
+                for (const auto& item : dialogObjectsOf(value, &known)) {
                     shown->addItem(dialogItemText(item, textKey));
                 }
             }
-            const bool known =
-                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value) ||
-                isShownDialogList(value);
             shown->setProperty(kEntryCountProperty, known ? shown->count() : kUnknownEntries);
             if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {
                 const auto row = numberOf(index->keyPathBinding().value());
