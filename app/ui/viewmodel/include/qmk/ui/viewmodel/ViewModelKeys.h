@@ -409,31 +409,28 @@ template <class Self, class PM> struct VmCommandLink {
     }
 };
 
-// A key's or command's line in its class's header. Each key and command
-// declares a static qmkLink(table, KeyLine<its line>) that adds it to the
-// table; the class's source file (QMK_VM_DEFINE_TABLE) calls them in the
-// order of their lines, so that only that file emits the code behind the
-// table, not every file that includes the header.
-template <int Line> struct KeyLine {};
+// A key's or command's place in its class: the class head takes the value of
+// __COUNTER__ (qmkCounterBase), and each key and command declares a static
+// qmkLink(table, KeyPlace<__COUNTER__ - qmkCounterBase>) that adds it to the
+// table, so that they hold the places 1, 2, 3, ... in declaration order (the
+// same numbers in every file, wherever the header is included). The class's
+// source file (QMK_VM_DEFINE_TABLE) calls them in that order, so that only
+// that file emits the code behind the table, not every file that includes the
+// header. The head's own place 0 hides the links of a base view model.
+template <int Place> struct KeyPlace {};
 
-// How many lines below its QMK_VM_CLASS line a class's keys may stand (a
-// key further down fails to compile).
-inline constexpr int maxKeyLines = 768;
-
-template <class Self, int Line, class Table> void linkLine(Table& table) {
-    if constexpr (requires { Self::qmkLink(table, KeyLine<Line>{}); }) {
-        Self::qmkLink(table, KeyLine<Line>{});
+// Calls the class's links at the places Place, Place + 1, ... up to the first
+// place the class does not hold.
+template <class Self, int Place, class Table> void linkPlaces(Table& table) {
+    if constexpr (requires { Self::qmkLink(table, KeyPlace<Place>{}); }) {
+        Self::qmkLink(table, KeyPlace<Place>{});
+        linkPlaces<Self, Place + 1>(table);
     }
-}
-
-template <class Self, class Table, int... Offsets>
-void linkLines(Table& table, std::integer_sequence<int, Offsets...>) {
-    (linkLine<Self, Self::qmkFirstLine + 1 + Offsets>(table), ...);
 }
 
 template <class Self> VmKeyTable<Self, typename Self::PresentationModelType> linkedTable() {
     VmKeyTable<Self, typename Self::PresentationModelType> table{Self::qmkClassName};
-    linkLines<Self>(table, std::make_integer_sequence<int, maxKeyLines>{});
+    linkPlaces<Self, 1>(table);
     return table;
 }
 
@@ -541,7 +538,8 @@ protected:                                                                      
 public:                                                                                            \
     using PresentationModelType = PM;                                                              \
     static constexpr std::string_view qmkClassName = #Self;                                        \
-    static constexpr int qmkFirstLine = __LINE__;                                                  \
+    static constexpr int qmkCounterBase = __COUNTER__;                                             \
+    static void qmkLink(QmkVmTable&, ::qmk::ui::detail::KeyPlace<0>) {}                            \
     /* Both defined by QMK_VM_DEFINE_TABLE in the class's source file. */                          \
     static QmkVmTable& qmkKeyTable();                                                              \
     const ::qmk::ui::ViewModelKeyTable& keys() const override;                                     \
@@ -693,9 +691,8 @@ private:                                                                        
     }                                                                                              \
                                                                                                    \
 public:                                                                                            \
-    template <class QmkT> static void qmkLink(QmkT& table, ::qmk::ui::detail::KeyLine<__LINE__>) { \
-        static_assert(__LINE__ - qmkFirstLine <= ::qmk::ui::detail::maxKeyLines,                   \
-                      "a key stands too far below its QMK_VM_CLASS line");                         \
+    template <class QmkT>                                                                          \
+    static void qmkLink(QmkT& table, ::qmk::ui::detail::KeyPlace<__COUNTER__ - qmkCounterBase>) {  \
         using QmkS = typename QmkT::SelfType;                                                      \
         using QmkKind = typename ::qmk::ui::detail::DependentKind<KIND, QmkS>::type;               \
         using QmkValue = typename QmkKind::Value;                                                  \
@@ -740,7 +737,8 @@ public:                                                                         
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
-    static void qmkLink(QmkVmTable& table, ::qmk::ui::detail::KeyLine<__LINE__>) {                 \
+    static void qmkLink(QmkVmTable& table,                                                         \
+                        ::qmk::ui::detail::KeyPlace<__COUNTER__ - qmkCounterBase>) {               \
         table.published.commands.push_back(::qmk::ui::ViewModelCommand{#name, nullptr});           \
     }                                                                                              \
                                                                                                    \
@@ -755,7 +753,8 @@ public:                                                                         
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
-    static void qmkLink(QmkVmTable& table, ::qmk::ui::detail::KeyLine<__LINE__>) {                 \
+    static void qmkLink(QmkVmTable& table,                                                         \
+                        ::qmk::ui::detail::KeyPlace<__COUNTER__ - qmkCounterBase>) {               \
         table.published.commands.push_back(::qmk::ui::ViewModelCommand{#name, &typeid(T)});        \
     }                                                                                              \
                                                                                                    \
