@@ -73,26 +73,35 @@ if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(MQT_TEST_SANITIZE_FLAGS --param=asan-instrumentation-with-call-threshold=0)
 endif()
 
-# In the sanitizer build the imaging libraries (the image library, the
-# engines, Pixelforge, the colour conversion) compile at -O1, as
-# AddressSanitizer's authors advise: every check and report stays, and the
-# pixel loops the tests of real photographs spend their time in run in about
-# half the time. Everything else stays at -O0, where the compile is cheapest.
-# Those libraries keep their flags to themselves (MQT_OWN_FLAGS): a shared
-# precompiled header built at -O0 does not serve them.
-option(MQT_SANITIZE_OPTIMIZE_IMAGING "Compile the imaging libraries at -O1 in a sanitizer build" ON)
+# In the sanitizer build the libraries whose pixel loops the end-to-end tests
+# spend their time in compile at -O1, as AddressSanitizer's authors advise:
+# every check and report stays, and those loops run in about half the time.
+# They are the imaging libraries (the image library, the engines, Pixelforge,
+# the colour conversion), the printer library (its raster packing and band
+# compression) and the printer emulator with the band decompression it reads
+# every printed page with. Everything else stays at -O0, where the compile is
+# cheapest. Those libraries keep their flags to themselves (MQT_OWN_FLAGS): a
+# shared precompiled header built at -O0 does not serve them.
+option(MQT_SANITIZE_OPTIMIZE_IMAGING "Compile the pixel libraries at -O1 in a sanitizer build" ON)
+set(MQT_PIXEL_LIBRARY_DIRS imaging printer/lib standins/printer-emulator standins/qzwssgrc)
 function(mqt_optimize_imaging)
   if(NOT MQT_SANITIZE OR NOT MQT_SANITIZE_OPTIMIZE_IMAGING)
     return()
   endif()
-  set(imaging_dir ${CMAKE_SOURCE_DIR}/imaging)
   mqt_tree_targets(${CMAKE_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(dir ${target} SOURCE_DIR)
-    cmake_path(IS_PREFIX imaging_dir "${dir}" NORMALIZE in_imaging)
+    set(in_pixels FALSE)
+    foreach(pixel_dir IN LISTS MQT_PIXEL_LIBRARY_DIRS)
+      set(pixel_dir ${CMAKE_SOURCE_DIR}/${pixel_dir})
+      cmake_path(IS_PREFIX pixel_dir "${dir}" NORMALIZE inside)
+      if(inside)
+        set(in_pixels TRUE)
+      endif()
+    endforeach()
     if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
-       AND in_imaging AND NOT dir MATCHES "/tests(/|$)")
+       AND in_pixels AND NOT dir MATCHES "/tests(/|$)")
       target_compile_options(${target} PRIVATE -O1)
       set_target_properties(${target} PROPERTIES MQT_OWN_FLAGS ON)
     endif()
