@@ -92,6 +92,7 @@ TEST(PixelMerge, WholePowerOfTwoBlocksGiveTheRoundedMeanOfTheMergedSamples) {
     const Case cases[] = {
         {false, true, true, 64, 2, 2, 2},   // a one-row band, halved
         {false, true, false, 48, 40, 2, 2}, // rows on the pool
+        {true, true, true, 530, 8, 2, 4},   // pairs summed down four rows, an odd end
         {true, false, true, 32, 8, 4, 8},   // inverted, 8 bits
         {false, true, true, 2048, 4, 1, 4}, // columns kept, longer than a run
         {true, true, false, 4096, 1, 1024, 1},
@@ -214,8 +215,11 @@ TEST(PixelMerge, GivesTheSameBytesOnAnyNumberOfThreads) {
         mergeRGB16ByAreaAvarage(width, height, 750, 350, list, true, half.data());
         std::vector<std::uint8_t> band(std::size_t(750) * 6);
         mergeRGB16ByAreaAvarage(width, 2, 750, 1, list, true, band.data());
+        // A band wide enough to be shared out by columns.
+        std::vector<std::uint8_t> wideBand(std::size_t(3001) * 6);
+        mergeRGB16ByAreaAvarage(6002, 2, 3001, 1, list, true, wideBand.data());
         unsetenv("MQT_THREADS");
-        for (const auto* part : {&reduced, &row, &half, &band}) {
+        for (const auto* part : {&reduced, &row, &half, &band, &wideBand}) {
             merged.insert(merged.end(), part->begin(), part->end());
         }
         return merged;

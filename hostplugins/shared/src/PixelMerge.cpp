@@ -180,57 +180,124 @@ addPairs16Loop(const std::uint16_t* __restrict p, const std::uint16_t* __restric
     }
 }
 
-// addPairs16Loop sixteen samples at a time in 16-bit lanes, with AVX2. The
-// conversion in 16 bits gives the same integers: with t and a clamped to
+// sum[d] = the converted samples 2d and 2d + 1 summed over `rows` rows
+// `stride` samples apart, sixteen samples of a row at a time in 16-bit
+// lanes with AVX2, the rows' sums kept in registers. The conversion in 16
+// bits gives the same integers as addPairs16Loop: with t and a clamped to
 // 32768, ((32768 - a) * 32768 + t * a) / 32768 is 32768 - a + (t * a >> 15)
 // (the first term is a whole multiple of 32768), at most 32768; and
 // t * 65535 / 32768 is 2 t - 1 for t from 1 to 32768, 0 for 0 (2 t wraps
 // to 0 at 32768, minus 1 gives 65535). Each pair of neighbours is summed in
 // a 32-bit lane, in order.
-__attribute__((target("avx2"))) void addPairs16Avx2(const std::uint16_t* __restrict p,
-                                                    const std::uint16_t* __restrict a,
-                                                    std::uint32_t* __restrict sum, int n,
-                                                    bool invert) {
+__attribute__((target("avx2"))) void
+sumPairRows16Avx2(const std::uint16_t* __restrict p, const std::uint16_t* __restrict a,
+                  std::size_t stride, int rows, std::uint32_t* __restrict sum, int n, bool invert) {
     const __m256i top = _mm256_set1_epi16(static_cast<short>(32768));
     const __m256i zero = _mm256_setzero_si256();
     const __m256i ones = _mm256_set1_epi16(-1);
     const __m256i low = _mm256_set1_epi32(0xFFFF);
     int d = 0;
     for (; d + 8 <= n; d += 8) {
-        __m256i t =
-            _mm256_min_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2 * d)), top);
-        if (a) {
-            const __m256i w = _mm256_min_epu16(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + 2 * d)), top);
-            const __m256i hi = _mm256_mulhi_epu16(t, w);
-            const __m256i lo = _mm256_mullo_epi16(t, w);
-            const __m256i shifted =
-                _mm256_or_si256(_mm256_slli_epi16(hi, 1), _mm256_srli_epi16(lo, 15));
-            t = _mm256_add_epi16(_mm256_sub_epi16(top, w), shifted);
+        __m256i total = zero;
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
+            __m256i t =
+                _mm256_min_epu16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at)), top);
+            if (a) {
+                const __m256i w = _mm256_min_epu16(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + at)), top);
+                const __m256i hi = _mm256_mulhi_epu16(t, w);
+                const __m256i lo = _mm256_mullo_epi16(t, w);
+                const __m256i shifted =
+                    _mm256_or_si256(_mm256_slli_epi16(hi, 1), _mm256_srli_epi16(lo, 15));
+                t = _mm256_add_epi16(_mm256_sub_epi16(top, w), shifted);
+            }
+            // 2 t, then minus 1 where t is not 0.
+            const __m256i nonzero = _mm256_andnot_si256(_mm256_cmpeq_epi16(t, zero), ones);
+            __m256i x = _mm256_add_epi16(_mm256_slli_epi16(t, 1), nonzero);
+            if (invert) {
+                x = _mm256_xor_si256(x, ones);
+            }
+            total = _mm256_add_epi32(
+                total, _mm256_add_epi32(_mm256_and_si256(x, low), _mm256_srli_epi32(x, 16)));
         }
-        // 2 t, then minus 1 where t is not 0.
-        const __m256i nonzero = _mm256_andnot_si256(_mm256_cmpeq_epi16(t, zero), ones);
-        __m256i x = _mm256_add_epi16(_mm256_slli_epi16(t, 1), nonzero);
-        if (invert) {
-            x = _mm256_xor_si256(x, ones);
-        }
-        const __m256i pairs = _mm256_add_epi32(_mm256_and_si256(x, low), _mm256_srli_epi32(x, 16));
-        __m256i* s = reinterpret_cast<__m256i*>(sum + d);
-        _mm256_storeu_si256(s, _mm256_add_epi32(_mm256_loadu_si256(s), pairs));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(sum + d), total);
     }
     if (d < n) {
-        addPairs16Loop(p + 2 * d, a ? a + 2 * d : nullptr, sum + d, n - d, invert);
+        std::fill(sum + d, sum + n, 0u);
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
+            addPairs16Loop(p + at, a ? a + at : nullptr, sum + d, n - d, invert);
+        }
     }
 }
 
-void addPairs16(const std::uint16_t* p, const std::uint16_t* a, std::uint32_t* sum, int n,
-                bool invert) {
+void sumPairRows16(const std::uint16_t* p, const std::uint16_t* a, std::size_t stride, int rows,
+                   std::uint32_t* sum, int n, bool invert) {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) {
-        addPairs16Avx2(p, a, sum, n, invert);
-    } else {
-        addPairs16Loop(p, a, sum, n, invert);
+        sumPairRows16Avx2(p, a, stride, rows, sum, n, invert);
+        return;
     }
+    std::fill(sum, sum + n, 0u);
+    for (int r = 0; r < rows; ++r) {
+        const std::size_t at = r * stride;
+        addPairs16Loop(p + at, a ? a + at : nullptr, sum, n, invert);
+    }
+}
+
+// The shuffles that interleave eight samples of each of Colors planes
+// into Colors runs of eight: run o's byte pair j is word (8 o + j) / Colors
+// of plane (8 o + j) % Colors, the other planes' bytes cleared.
+template <int Colors> struct Interleave {
+    alignas(16) std::uint8_t masks[Colors][Colors][16];
+    Interleave() {
+        for (int o = 0; o < Colors; ++o) {
+            for (int c = 0; c < Colors; ++c) {
+                for (int j = 0; j < 8; ++j) {
+                    const int word = 8 * o + j;
+                    const bool from = word % Colors == c;
+                    masks[o][c][2 * j] =
+                        from ? static_cast<std::uint8_t>(2 * (word / Colors)) : 0x80;
+                    masks[o][c][2 * j + 1] =
+                        from ? static_cast<std::uint8_t>(2 * (word / Colors) + 1) : 0x80;
+                }
+            }
+        }
+    }
+};
+
+// into[d * Colors + k] = (sums[k][d] + half) >> shift for the first whole
+// eights of d below n, with AVX2; returns how many d it wrote. Each mean is
+// at most 65535, so packing to 16 bits keeps it.
+template <int Colors>
+__attribute__((target("avx2"))) int storeMeans16Avx2(const std::uint32_t* const* sums, int n,
+                                                     std::uint32_t half, int shift,
+                                                     std::uint16_t* into) {
+    static const Interleave<Colors> interleave;
+    const __m128i add = _mm_set1_epi32(static_cast<int>(half));
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    int d = 0;
+    for (; d + 8 <= n; d += 8) {
+        __m128i means[Colors];
+        for (int k = 0; k < Colors; ++k) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums[k] + d));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums[k] + d + 4));
+            means[k] = _mm_packus_epi32(_mm_srl_epi32(_mm_add_epi32(lo, add), count),
+                                        _mm_srl_epi32(_mm_add_epi32(hi, add), count));
+        }
+        for (int o = 0; o < Colors; ++o) {
+            __m128i run = _mm_setzero_si128();
+            for (int k = 0; k < Colors; ++k) {
+                run = _mm_or_si128(
+                    run, _mm_shuffle_epi8(means[k], _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                        interleave.masks[o][k]))));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + std::size_t(d) * Colors + 8 * o),
+                             run);
+        }
+    }
+    return d;
 }
 
 // The reduction by whole blocks of 2^shiftX × 2^shiftY source pixels. Every
@@ -247,6 +314,7 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
     // run stay in the first-level cache.
     constexpr int kSourceRun = 1024;
     const int chunk = kSourceRun >> shiftX;
+    constexpr std::size_t kPrefetchBytes = std::size_t{256} << 10;
     const int shift = shiftX + shiftY;
     const std::uint32_t half = (1u << shift) >> 1;
     const T* alphaPlane = alpha ? static_cast<const T*>(planes[Colors]) : nullptr;
@@ -258,24 +326,53 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
     const auto span = [&](int y, int x0, int x1) {
         std::uint32_t sums[Colors][kSourceRun];
         std::uint32_t converted[kSourceRun];
+        // A small span (a one-row band shared out by columns) asks for all
+        // its source lines at once: its short runs of each plane would
+        // otherwise wait for memory line after line, before the processor's
+        // own look-ahead catches on. Larger spans are left to it.
+        const std::size_t from = static_cast<std::size_t>(x0) << shiftX;
+        const std::size_t to = static_cast<std::size_t>(x1) << shiftX;
+        if ((to - from) * sizeof(T) * static_cast<std::size_t>(ky) * (Colors + 1) <=
+            kPrefetchBytes) {
+            for (int r = 0; r < ky; ++r) {
+                const std::size_t rowStart = (static_cast<std::size_t>(y) * ky + r) * srcWidth;
+                for (int k = 0; k <= Colors; ++k) {
+                    const T* plane = k < Colors ? colour[k] : alphaPlane;
+                    if (!plane) {
+                        continue;
+                    }
+                    const char* b = reinterpret_cast<const char*>(plane + rowStart + from);
+                    const char* e = reinterpret_cast<const char*>(plane + rowStart + to);
+                    for (; b < e; b += 64) {
+                        __builtin_prefetch(b, 0, 2);
+                    }
+                }
+            }
+        }
         for (int xs = x0; xs < x1; xs += chunk) {
             const int n = std::min(chunk, x1 - xs);
             const int samples = n << shiftX;
-            for (int k = 0; k < Colors; ++k) {
+            bool summed = false;
+            if constexpr (sizeof(T) == 2) {
+                if (kx == 2) {
+                    const std::size_t rowStart = static_cast<std::size_t>(y) * ky * srcWidth +
+                                                 (static_cast<std::size_t>(xs) << shiftX);
+                    const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
+                    for (int k = 0; k < Colors; ++k) {
+                        sumPairRows16(colour[k] + rowStart, a, srcWidth, ky, sums[k], n, Invert);
+                    }
+                    summed = true;
+                }
+            }
+            for (int k = 0; k < Colors && !summed; ++k) {
                 std::fill(sums[k], sums[k] + n, 0u);
             }
-            for (int r = 0; r < ky; ++r) {
+            for (int r = 0; r < ky && !summed; ++r) {
                 const std::size_t rowStart = (static_cast<std::size_t>(y) * ky + r) * srcWidth +
                                              (static_cast<std::size_t>(xs) << shiftX);
                 const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
                 for (int k = 0; k < Colors; ++k) {
                     const T* p = colour[k] + rowStart;
-                    if constexpr (sizeof(T) == 2) {
-                        if (kx == 2) {
-                            addPairs16(p, a, sums[k], n, Invert);
-                            continue;
-                        }
-                    }
                     if (a) {
                         for (int i = 0; i < samples; ++i) {
                             converted[i] = Sample<T>::convert(p[i], a + i, Invert);
@@ -301,7 +398,18 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
             }
             T* into =
                 reinterpret_cast<T*>(out) + (static_cast<std::size_t>(y) * dstWidth + xs) * Colors;
-            for (int d = 0; d < n; ++d) {
+            int d = 0;
+            if constexpr (sizeof(T) == 2) {
+                static const bool avx2 = __builtin_cpu_supports("avx2");
+                if (avx2) {
+                    const std::uint32_t* rows[Colors];
+                    for (int k = 0; k < Colors; ++k) {
+                        rows[k] = sums[k];
+                    }
+                    d = storeMeans16Avx2<Colors>(rows, n, half, shift, into);
+                }
+            }
+            for (; d < n; ++d) {
                 for (int k = 0; k < Colors; ++k) {
                     into[d * Colors + k] = static_cast<T>((sums[k][d] + half) >> shift);
                 }
