@@ -5,6 +5,9 @@
 #include "vrl/core/ParallelFor.h"
 #include "vrl/image_processing/ImageConverter.h"
 
+#include <immintrin.h>
+#include <limits>
+
 namespace vrl {
 
 namespace {
@@ -13,6 +16,37 @@ void EnsureReady(const TetrahedralInterpolation<double>& interp) {
     if (!interp.isInitialized()) {
         throw Exception(Exception::PARAMETER_ERROR,
                         "Error in Lut3D::operator(), table must be initialized");
+    }
+}
+
+// One row of an integer image with AVX2: the three values of a pixel in
+// the lanes of one vector, each corner a masked load of its three values
+// (the last node has none after it), each lane the same multiplies and adds
+// in the same order as InterpolateCodes (no fused multiply-add), stored as
+// StorePixelValue stores them (NaN to 0, clamped, truncated).
+template <typename T>
+__attribute__((target("avx2"))) void MapRowAvx2(const TetrahedralInterpolation<double>& interp,
+                                                const T* in, T* out, int cols) {
+    const __m256i three = _mm256_set_epi64x(0, -1, -1, -1);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d top = _mm256_set1_pd(static_cast<double>(std::numeric_limits<T>::max()));
+    for (int x = 0; x < cols; ++x) {
+        const T pixel[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
+        const auto c = interp.CodeCorners(pixel);
+        const __m256d p000 = _mm256_maskload_pd(c.p000, three);
+        const __m256d p1 = _mm256_maskload_pd(c.p1, three);
+        const __m256d p2 = _mm256_maskload_pd(c.p2, three);
+        const __m256d p111 = _mm256_maskload_pd(c.p111, three);
+        const __m256d first = _mm256_add_pd(_mm256_mul_pd(p1, _mm256_set1_pd(c.w2)),
+                                            _mm256_mul_pd(p000, _mm256_set1_pd(c.w1)));
+        const __m256d second = _mm256_add_pd(_mm256_mul_pd(p2, _mm256_set1_pd(c.w3)), first);
+        const __m256d sum = _mm256_add_pd(_mm256_mul_pd(p111, _mm256_set1_pd(c.w4)), second);
+        // max takes its second operand for NaN: 0.
+        const __m256d clamped = _mm256_min_pd(_mm256_max_pd(sum, zero), top);
+        const __m128i whole = _mm256_cvttpd_epi32(clamped);
+        out[3 * x] = static_cast<T>(_mm_cvtsi128_si32(whole));
+        out[3 * x + 1] = static_cast<T>(_mm_extract_epi32(whole, 1));
+        out[3 * x + 2] = static_cast<T>(_mm_extract_epi32(whole, 2));
     }
 }
 
@@ -29,9 +63,14 @@ void MapIntegerImage(const TetrahedralInterpolation<double>& interp, const Matri
         return;
     }
     const int cols = source.cols();
+    static const bool avx2 = __builtin_cpu_supports("avx2");
     ParallelFor(source, [&](int row) {
         const T* in = source.ptr<T>(row);
         T* out = target.ptr<T>(row);
+        if (avx2) {
+            MapRowAvx2<T>(interp, in, out, cols);
+            return;
+        }
         for (int x = 0; x < cols; ++x) {
             const T pixel[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
             double r[3];

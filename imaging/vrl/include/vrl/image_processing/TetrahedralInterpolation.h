@@ -59,6 +59,21 @@ public:
     // Below shiftLimit_ the cell and fraction of a code are its high and low
     // bits (cells of a power-of-two width), the same values the tables hold.
     template <typename C> void InterpolateCodes(const C* in, double* out) const {
+        Sum(CodeCorners(in), out);
+    }
+
+    // The four corners of the tetrahedron an input falls in, first to last,
+    // with their weights: the result is, for each of the three values k,
+    // p111[k] * w4 + (p2[k] * w3 + (p1[k] * w2 + p000[k] * w1)).
+    struct Corners {
+        const T* p000;
+        const T* p1;
+        const T* p2;
+        const T* p111;
+        double w1, w2, w3, w4;
+    };
+    // The corners InterpolateCodes sums, for a caller that sums them itself.
+    template <typename C> [[gnu::always_inline]] Corners CodeCorners(const C* in) const {
         const uint32_t* cellOf = codeCell_.data();
         const double* fractionOf = codeFraction_.data();
         const uint64_t last = numGrid_ - 1;
@@ -78,14 +93,25 @@ public:
             lo[c] = i;
             hi[c] = i + 1 < last ? i + 1 : last;
         }
-        Blend(lo, hi, f, out);
+        return CornersOf(lo, hi, f);
     }
 
 private:
-    // The weighted sum of the four corners of the tetrahedron the fractions
-    // select, cell corners lo and hi per channel.
     [[gnu::always_inline]] void Blend(const uint64_t* lo, const uint64_t* hi, const double* f,
                                       double* out) const {
+        Sum(CornersOf(lo, hi, f), out);
+    }
+
+    [[gnu::always_inline]] static void Sum(const Corners& c, double* out) {
+        for (int k = 0; k < 3; ++k) {
+            out[k] = c.p111[k] * c.w4 + (c.p2[k] * c.w3 + (c.p1[k] * c.w2 + c.p000[k] * c.w1));
+        }
+    }
+
+    // The four corners of the tetrahedron the fractions select, cell
+    // corners lo and hi per channel.
+    [[gnu::always_inline]] Corners CornersOf(const uint64_t* lo, const uint64_t* hi,
+                                             const double* f) const {
         const T* grid = grid_.data();
         const uint64_t sr = numGrid2_ * 3;
         const uint64_t sg = numGrid_ * 3;
@@ -103,20 +129,19 @@ private:
                                 (unsigned(f3[0] >= f3[2]) << 1) | unsigned(f3[1] < f3[2]);
         const uint8_t* order = kOrders[choice];
         const uint64_t step[3] = {r1 - r0, g1 - g0, b1 - b0};
-        const T* p000 = grid + r0 + g0 + b0;
-        const T* p1 = p000 + step[order[0]];
-        const T* p2 = p1 + step[order[1]];
-        const T* p111 = grid + r1 + g1 + b1;
+        Corners c;
+        c.p000 = grid + r0 + g0 + b0;
+        c.p1 = c.p000 + step[order[0]];
+        c.p2 = c.p1 + step[order[1]];
+        c.p111 = grid + r1 + g1 + b1;
         const double s0 = f3[order[0]];
         const double s1 = f3[order[1]];
         const double s2 = f3[order[2]];
-        const double w1 = 1.0 - s0;
-        const double w2 = s0 - s1;
-        const double w3 = s1 - s2;
-        const double w4 = s2;
-        for (int k = 0; k < 3; ++k) {
-            out[k] = p111[k] * w4 + (p2[k] * w3 + (p1[k] * w2 + p000[k] * w1));
-        }
+        c.w1 = 1.0 - s0;
+        c.w2 = s0 - s1;
+        c.w3 = s1 - s2;
+        c.w4 = s2;
+        return c;
     }
 
     // The channels by falling fraction for each outcome of the comparisons
