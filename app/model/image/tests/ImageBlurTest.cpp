@@ -197,7 +197,9 @@ TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
     };
     for (const Case& c :
          {Case{crop, 42}, Case{crop, 3}, Case{crop, 1}, Case{wide, 42}, Case{wide, 5},
-          Case{crop->cropImage({0, 0, 5, 131}), 42}, Case{crop->cropImage({0, 0, 161, 3}), 42}}) {
+          Case{crop->cropImage({0, 0, 5, 131}), 42}, Case{crop->cropImage({0, 0, 161, 3}), 42},
+          // Rows ending in whole vectors of sixteen after the blocks, and a sample.
+          Case{photo->cropImage({5, 7, 171, 60}), 42}}) {
         ASSERT_TRUE(c.image);
         const std::vector<uint8_t> expected = directBlur(*c.image, c.radius);
         for (const unsigned threads : {1u, 3u, 0u}) {

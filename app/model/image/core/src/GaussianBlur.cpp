@@ -39,8 +39,9 @@ std::vector<float> kernelFor(int radius) {
 // the same chain of single-precision adds and multiplies as the one-tap-at-a-
 // time blur (out = 0, out += w * (a + b) for each pair of taps from the
 // outside in, out += w * centre), held in registers across all the taps. The
-// functions are built for AVX2 and plain x86-64: the same operations, no
-// fused multiply-add, so either gives the same bytes.
+// functions are built for AVX2 and plain x86-64, the tap sums also on
+// sixteen floats for AVX-512: the same operations in every lane, no fused
+// multiply-add, so each gives the same bytes.
 // The vectors stay inside this file's functions, so their calling convention
 // never matters.
 #pragma GCC diagnostic push
@@ -71,41 +72,83 @@ inline float tapsAt(const float* const* pair, std::size_t half, const float* ker
     return acc;
 }
 
+// Sixteen floats, for the same loops with AVX-512.
+typedef float Floats16 __attribute__((vector_size(64)));
+
+template <typename V> [[gnu::always_inline]] inline V loadV(const float* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V> [[gnu::always_inline]] inline void storeV(float* p, V v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
 // out[i] for i in 0..n: the taps of row pointers taps[0..2 half], each read
-// at the same sample i. Blocks of kBlock vectors keep their sums in
+// at the same sample i. Blocks of kBlock vectors of V keep their sums in
 // registers across the taps; the end of the row goes a vector, then a
 // sample at a time, with the same sums.
-__attribute__((target_clones("avx2", "default"))) void sumTaps(float* __restrict out,
-                                                               const float* const* taps,
-                                                               std::size_t half,
-                                                               const float* kernel, std::size_t n) {
+template <typename V>
+[[gnu::always_inline]] inline void sumTapsWith(float* __restrict out, const float* const* taps,
+                                               std::size_t half, const float* kernel,
+                                               std::size_t n) {
     constexpr std::size_t kBlock = 6;
+    constexpr std::size_t lanes = sizeof(V) / sizeof(float);
     std::size_t i = 0;
-    for (; i + kBlock * kLanes <= n; i += kBlock * kLanes) {
-        Floats acc[kBlock] = {};
+    for (; i + kBlock * lanes <= n; i += kBlock * lanes) {
+        V acc[kBlock] = {};
         for (std::size_t k = 0; k < half; ++k) {
             const float* a = taps[k] + i;
             const float* b = taps[2 * half - k] + i;
-            const Floats w = Floats{} + kernel[k];
+            const V w = V{} + kernel[k];
             for (std::size_t j = 0; j < kBlock; ++j) {
-                acc[j] += w * (load(a + j * kLanes) + load(b + j * kLanes));
+                acc[j] += w * (loadV<V>(a + j * lanes) + loadV<V>(b + j * lanes));
             }
         }
         const float* c = taps[half] + i;
-        const Floats w = Floats{} + kernel[half];
+        const V w = V{} + kernel[half];
         for (std::size_t j = 0; j < kBlock; ++j) {
-            store(out + i + j * kLanes, acc[j] + w * load(c + j * kLanes));
+            storeV<V>(out + i + j * lanes, acc[j] + w * loadV<V>(c + j * lanes));
         }
     }
-    for (; i + kLanes <= n; i += kLanes) {
-        Floats acc = {};
+    for (; i + lanes <= n; i += lanes) {
+        V acc = {};
         for (std::size_t k = 0; k < half; ++k) {
-            acc += (Floats{} + kernel[k]) * (load(taps[k] + i) + load(taps[2 * half - k] + i));
+            acc += (V{} + kernel[k]) * (loadV<V>(taps[k] + i) + loadV<V>(taps[2 * half - k] + i));
         }
-        store(out + i, acc + (Floats{} + kernel[half]) * load(taps[half] + i));
+        storeV<V>(out + i, acc + (V{} + kernel[half]) * loadV<V>(taps[half] + i));
     }
     for (; i < n; ++i) {
         out[i] = tapsAt(taps, half, kernel, i);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+sumTaps8(float* __restrict out, const float* const* taps, std::size_t half, const float* kernel,
+         std::size_t n) {
+    sumTapsWith<Floats>(out, taps, half, kernel, n);
+}
+
+// The AVX-512 build keeps the multiplies and adds apart, as the others do:
+// with AVX-512 the compiler could otherwise fuse them.
+__attribute__((target("avx512f"), optimize("fp-contract=off"))) void
+sumTaps16(float* __restrict out, const float* const* taps, std::size_t half, const float* kernel,
+          std::size_t n) {
+    sumTapsWith<Floats16>(out, taps, half, kernel, n);
+}
+
+bool avx512() {
+    static const bool supported = __builtin_cpu_supports("avx512f");
+    return supported;
+}
+
+void sumTaps(float* out, const float* const* taps, std::size_t half, const float* kernel,
+             std::size_t n) {
+    if (avx512()) {
+        sumTaps16(out, taps, half, kernel, n);
+    } else {
+        sumTaps8(out, taps, half, kernel, n);
     }
 }
 
@@ -194,27 +237,50 @@ constexpr std::size_t kColumnRows = 4;
 constexpr std::size_t kColumnVectors = 2;
 constexpr std::size_t kColumnStrip = kColumnVectors * kLanes;
 
-__attribute__((target_clones("avx2", "default"))) void sumColumnBlock(float* __restrict out,
-                                                                      const float* const* rows,
-                                                                      std::size_t half,
-                                                                      const float* kernel) {
-    Floats acc[kColumnRows][kColumnVectors] = {};
+template <typename V>
+[[gnu::always_inline]] inline void sumColumnBlockWith(float* __restrict out,
+                                                      const float* const* rows, std::size_t half,
+                                                      const float* kernel) {
+    constexpr std::size_t lanes = sizeof(V) / sizeof(float);
+    constexpr std::size_t vectors = kColumnStrip / lanes;
+    V acc[kColumnRows][vectors] = {};
     for (std::size_t k = 0; k < half; ++k) {
-        const Floats w = Floats{} + kernel[k];
+        const V w = V{} + kernel[k];
         for (std::size_t r = 0; r < kColumnRows; ++r) {
             const float* a = rows[r + k];
             const float* b = rows[r + 2 * half - k];
-            for (std::size_t j = 0; j < kColumnVectors; ++j) {
-                acc[r][j] += w * (load(a + j * kLanes) + load(b + j * kLanes));
+            for (std::size_t j = 0; j < vectors; ++j) {
+                acc[r][j] += w * (loadV<V>(a + j * lanes) + loadV<V>(b + j * lanes));
             }
         }
     }
-    const Floats w = Floats{} + kernel[half];
+    const V w = V{} + kernel[half];
     for (std::size_t r = 0; r < kColumnRows; ++r) {
-        for (std::size_t j = 0; j < kColumnVectors; ++j) {
-            store(out + r * kColumnStrip + j * kLanes,
-                  acc[r][j] + w * load(rows[r + half] + j * kLanes));
+        for (std::size_t j = 0; j < vectors; ++j) {
+            storeV<V>(out + r * kColumnStrip + j * lanes,
+                      acc[r][j] + w * loadV<V>(rows[r + half] + j * lanes));
         }
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void sumColumnBlock8(float* __restrict out,
+                                                                       const float* const* rows,
+                                                                       std::size_t half,
+                                                                       const float* kernel) {
+    sumColumnBlockWith<Floats>(out, rows, half, kernel);
+}
+
+__attribute__((target("avx512f"), optimize("fp-contract=off"))) void
+sumColumnBlock16(float* __restrict out, const float* const* rows, std::size_t half,
+                 const float* kernel) {
+    sumColumnBlockWith<Floats16>(out, rows, half, kernel);
+}
+
+void sumColumnBlock(float* out, const float* const* rows, std::size_t half, const float* kernel) {
+    if (avx512()) {
+        sumColumnBlock16(out, rows, half, kernel);
+    } else {
+        sumColumnBlock8(out, rows, half, kernel);
     }
 }
 
