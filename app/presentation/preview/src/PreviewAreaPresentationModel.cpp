@@ -1,5 +1,8 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 
+#include "PreviewAreaAccessor.h"
+#include "PreviewAreaModifier.h"
+
 #include "qmk/core/Container.h"
 #include "qmk/core/DragOperationInfo.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
@@ -18,12 +21,26 @@
 
 namespace qmk::view_model {
 
+namespace {
+
+// Runs one of the processor's hooks, nothing without a processor.
+template <class... Args, class... Given>
+void toProcessor(const std::shared_ptr<IPreviewProcessor>& processor,
+                 void (IPreviewProcessor::*hook)(Args...), Given&&... args) {
+    if (processor) {
+        ((*processor).*hook)(std::forward<Given>(args)...);
+    }
+}
+
+} // namespace
+
+PreviewAreaPresentationModel::PreviewAreaPresentationModel(VisualPresentationModel* parent)
+    : PreviewAreaPresentationModelBase(parent)
+    , m_modifier(std::make_unique<PreviewAreaModifier>(*this))
+    , m_accessor(std::make_unique<PreviewAreaAccessor>(*this, *m_modifier)) {}
+
 PreviewAreaPresentationModel::~PreviewAreaPresentationModel() {
     m_processor.reset();
-    m_unitConvert.reset();
-    m_unitConvertTransform.reset();
-    m_cursorHandlers.clear();
-    m_dragTarget.reset();
 }
 
 std::shared_ptr<PreviewAreaPresentationModel>
@@ -38,34 +55,42 @@ void PreviewAreaPresentationModel::initialize() {
     setDisplayArea_gunit(RectDoublePresentationModel::create());
     setCurrentPageDirection(0);
     setCurrentPreviewType(0);
-    m_unitConvertTransform = PreviewAffineTransformFactory::create100mmToGunitConvertUnit();
     // The same scale as a presentation model, for the drawing items.
-    m_unitConvert = AffineTransformPresentationModel::create();
-    m_unitConvert->scale(PreviewAffineTransformFactory::scalingPerHundredth(1.0),
-                         PreviewAffineTransformFactory::scalingPerHundredth(1.0));
-    if (const auto controller = PreviewAreaPresentationModelBase::getMenuController()) {
-        controller->setUnitConvertAffine(m_unitConvertTransform);
+    const auto unitConvert = AffineTransformPresentationModel::create();
+    unitConvert->scale(PreviewAffineTransformFactory::scalingPerHundredth(1.0),
+                       PreviewAffineTransformFactory::scalingPerHundredth(1.0));
+    m_accessor->setUnitConvertAffine_MtoV(unitConvert);
+    if (const auto controller = getMenuController()) {
+        controller->setUnitConvertAffine(
+            PreviewAffineTransformFactory::create100mmToGunitConvertUnit());
     }
+}
+
+const IPreviewAccessor& PreviewAreaPresentationModel::accessor() const {
+    return *m_accessor;
+}
+
+IPreviewModifier& PreviewAreaPresentationModel::modifier() {
+    return *m_modifier;
+}
+
+void PreviewAreaPresentationModel::setDragDropOwner(
+    const std::shared_ptr<IPreviewDragDropOwner>& owner) {
+    m_accessor->setDragDropOwner(owner);
 }
 
 // ---- forwards ----
 
 void PreviewAreaPresentationModel::updateImages() {
-    if (m_processor) {
-        m_processor->updateImages();
-    }
+    toProcessor(m_processor, &IPreviewProcessor::updateImages);
 }
 
 void PreviewAreaPresentationModel::closeLeftClickMenu() {
-    if (m_processor) {
-        m_processor->closeLeftClickMenu();
-    }
+    toProcessor(m_processor, &IPreviewProcessor::closeLeftClickMenu);
 }
 
 void PreviewAreaPresentationModel::updatePreviewType() {
-    if (m_processor) {
-        m_processor->updatePreviewType();
-    }
+    toProcessor(m_processor, &IPreviewProcessor::updatePreviewType);
 }
 
 double PreviewAreaPresentationModel::getDisplayPreviewScale() {
@@ -117,7 +142,7 @@ void PreviewAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
 
 void PreviewAreaPresentationModel::onCurrentLayoutCategoryChanged() {
     setPreviewProcessor(PreviewProcessorFactory::create(
-        getImageCacheSystemID(), getCurrentLayoutCategory(), *this, *this, *this));
+        getImageCacheSystemID(), getCurrentLayoutCategory(), *m_accessor, *m_modifier, *this));
     m_processor->onLayoutCategoryChanged();
 }
 
@@ -127,8 +152,7 @@ void PreviewAreaPresentationModel::onCurrentGWPreviewTypeChanged() {
         return;
     }
     setPreviewProcessor(PreviewProcessorFactory::createGWProcessor(
-        getImageCacheSystemID(), PreviewAreaPresentationModelBase::getCurrentGWPreviewType(), *this,
-        *this, *this));
+        getImageCacheSystemID(), getCurrentGWPreviewType(), *m_accessor, *m_modifier, *this));
     const auto mediator = getMediator();
     const auto container = mediator ? mediator->serviceContainer() : nullptr;
     if (const auto service = container ? container->gwImageRootImageUpdateService() : nullptr) {
@@ -136,147 +160,95 @@ void PreviewAreaPresentationModel::onCurrentGWPreviewTypeChanged() {
     }
 }
 
-// ---- IPreviewAccessor ----
-
-IPreviewDragDropOwner* PreviewAreaPresentationModel::getDragDropOwner() const {
-    return m_dragDropOwner.lock().get();
-}
-
-const model::IPrintSettingAccessor* PreviewAreaPresentationModel::getPrintSettingAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getPrintSettingAccessor() : nullptr;
-}
-
-const model::ILayoutAccessor* PreviewAreaPresentationModel::getLayoutAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getLayoutAccessor() : nullptr;
-}
-
-const model::IDragOperationInfoAccessor*
-PreviewAreaPresentationModel::getDragOperationInfoAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getDragOperationInfo().get() : nullptr;
-}
-
-const model::ILayoutCategoryAccessor*
-PreviewAreaPresentationModel::getLayoutCategoryAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getLayoutCategoryAccessor() : nullptr;
-}
-
-const model::IOtherSettingDataAccessor*
-PreviewAreaPresentationModel::getOtherSettingDataAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getOtherSettingData().get() : nullptr;
-}
-
-const model::IImageRootAccessor* PreviewAreaPresentationModel::getImageRootAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getImageRootAccessor() : nullptr;
-}
-
-const model::IGalleryWrapAccessor* PreviewAreaPresentationModel::getGalleryWrapAccessor() const {
-    const auto mainModel = getModel();
-    return mainModel ? mainModel->getGalleryWrapAccessor() : nullptr;
-}
-
-const model::IGWFrameSettingAccessor*
-PreviewAreaPresentationModel::getGWFrameSettingAccessor() const {
-    const auto* galleryWrap = getGalleryWrapAccessor();
-    return galleryWrap ? galleryWrap->getFrameSettingAccessor() : nullptr;
-}
-
-const model::IGWFrameSetAccessor* PreviewAreaPresentationModel::getGWFrameSetAccessor() const {
-    const auto* galleryWrap = getGalleryWrapAccessor();
-    return galleryWrap ? galleryWrap->getFrameSetAccessor() : nullptr;
-}
-
-// ---- IPreviewModifier ----
-
-void PreviewAreaPresentationModel::setAffine_MtoV(
-    std::shared_ptr<AffineTransformPresentationModel> t) {
-    m_Affine_MtoV = std::move(t);
-    notifyForViewModelAffine_MtoVChanged(true);
-}
-
-void PreviewAreaPresentationModel::setLeftContent(const std::string& content) {
-    if (const auto area = getInformationArea()) {
-        area->setLeftContent(content);
-    }
-}
-
-void PreviewAreaPresentationModel::setRightContent(const std::string& content) {
-    if (const auto area = getInformationArea()) {
-        area->setRightContent(content);
-    }
-}
-
-void PreviewAreaPresentationModel::setLeftContentVisibility(bool visible) {
-    if (const auto area = getInformationArea()) {
-        area->setLeftContentVisibility(visible);
-    }
-}
-
-void PreviewAreaPresentationModel::setRightContentVisibility(bool visible) {
-    if (const auto area = getInformationArea()) {
-        area->setRightContentVisibility(visible);
-    }
-}
-
-void PreviewAreaPresentationModel::setLeftContentItem(
-    std::shared_ptr<PreviewInformationItemPresentationModel> item) {
-    if (const auto area = getInformationArea()) {
-        area->setLeftContentItem(std::move(item));
-    }
-}
-
-void PreviewAreaPresentationModel::setRightContentItem(
-    std::shared_ptr<PreviewInformationItemPresentationModel> item) {
-    if (const auto area = getInformationArea()) {
-        area->setRightContentItem(std::move(item));
-    }
-}
-
-void PreviewAreaPresentationModel::setLeftMenuProcessor(
-    std::shared_ptr<IPreviewFloatingMenuProcessor> processor) {
-    if (const auto controller = PreviewAreaPresentationModelBase::getMenuController()) {
-        controller->setPreviewFloatingMenuProcessor(processor);
-    }
-}
-
 // ---- hooks handed to the processor ----
 
-#define QMK_PREVIEW_AREA_FORWARD_(Hook)                                                            \
-    void PreviewAreaPresentationModel::Hook() {                                                    \
-        if (m_processor) {                                                                         \
-            m_processor->Hook();                                                                   \
-        }                                                                                          \
-    }
+void PreviewAreaPresentationModel::onImageDraws_100mmChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onImageDraws_100mmChanged);
+}
 
-QMK_PREVIEW_AREA_FORWARD_(onImageDraws_100mmChanged)
-QMK_PREVIEW_AREA_FORWARD_(onRectDraws_100mmChanged)
-QMK_PREVIEW_AREA_FORWARD_(onTextDraws_100mmChanged)
-QMK_PREVIEW_AREA_FORWARD_(onLineDraws_100mmChanged)
-QMK_PREVIEW_AREA_FORWARD_(onDisplayArea_gunitChanged)
-QMK_PREVIEW_AREA_FORWARD_(onAffineTransformChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentZoomPresetChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentPageDirectionChanged)
-QMK_PREVIEW_AREA_FORWARD_(onPaperOrientChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentImageSlotChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentImageSlotIsInscribedChanged)
-QMK_PREVIEW_AREA_FORWARD_(onIsBorderlessLayoutChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCanRollPaperPreviewChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentPaperSizeChanged)
-QMK_PREVIEW_AREA_FORWARD_(onIsCurrentRotate90AngleChanged)
-QMK_PREVIEW_AREA_FORWARD_(onRollPaperInfoItemsChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentRollPaperIndexChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentGWImageChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentGWFrameChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentFrameSize_100mmChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentFrameThickness_100mmChanged)
-QMK_PREVIEW_AREA_FORWARD_(onCurrentImageSplitChanged)
+void PreviewAreaPresentationModel::onRectDraws_100mmChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onRectDraws_100mmChanged);
+}
 
-#undef QMK_PREVIEW_AREA_FORWARD_
+void PreviewAreaPresentationModel::onTextDraws_100mmChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onTextDraws_100mmChanged);
+}
+
+void PreviewAreaPresentationModel::onLineDraws_100mmChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onLineDraws_100mmChanged);
+}
+
+void PreviewAreaPresentationModel::onDisplayArea_gunitChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onDisplayArea_gunitChanged);
+}
+
+void PreviewAreaPresentationModel::onAffineTransformChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onAffineTransformChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentZoomPresetChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentZoomPresetChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentPageDirectionChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentPageDirectionChanged);
+}
+
+void PreviewAreaPresentationModel::onPaperOrientChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onPaperOrientChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentImageSlotChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentImageSlotChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentImageSlotIsInscribedChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentImageSlotIsInscribedChanged);
+}
+
+void PreviewAreaPresentationModel::onIsBorderlessLayoutChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onIsBorderlessLayoutChanged);
+}
+
+void PreviewAreaPresentationModel::onCanRollPaperPreviewChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCanRollPaperPreviewChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentPaperSizeChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentPaperSizeChanged);
+}
+
+void PreviewAreaPresentationModel::onIsCurrentRotate90AngleChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onIsCurrentRotate90AngleChanged);
+}
+
+void PreviewAreaPresentationModel::onRollPaperInfoItemsChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onRollPaperInfoItemsChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentRollPaperIndexChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentRollPaperIndexChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentGWImageChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentGWImageChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentGWFrameChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentGWFrameChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentFrameSize_100mmChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentFrameSize_100mmChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentFrameThickness_100mmChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentFrameThickness_100mmChanged);
+}
+
+void PreviewAreaPresentationModel::onCurrentImageSplitChanged() {
+    toProcessor(m_processor, &IPreviewProcessor::onCurrentImageSplitChanged);
+}
 
 void PreviewAreaPresentationModel::onCurrentPreviewTypeChanged() {
     if (m_processor) {
@@ -285,22 +257,43 @@ void PreviewAreaPresentationModel::onCurrentPreviewTypeChanged() {
     }
 }
 
-#define QMK_PREVIEW_AREA_FORWARD_EVENT_(Hook, Event)                                               \
-    void PreviewAreaPresentationModel::Hook(const std::shared_ptr<Event>& event) {                 \
-        if (m_processor) {                                                                         \
-            m_processor->Hook(event);                                                              \
-        }                                                                                          \
-    }
+void PreviewAreaPresentationModel::onMouseClick(
+    const std::shared_ptr<model::MouseEventData>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onMouseClick, event);
+}
 
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onMouseClick, model::MouseEventData)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onMouseDrag, model::MouseEventData)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onMouseDragEnd, model::MouseEventData)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onMouseUp, model::MouseEventData)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onMouseLeave, model::MouseEventData)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onMouseEnter, model::MouseEventData)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onDraggingOver, DragEventDataPresentationModel)
-QMK_PREVIEW_AREA_FORWARD_EVENT_(onAcceptDrop, DragEventDataPresentationModel)
+void PreviewAreaPresentationModel::onMouseDrag(
+    const std::shared_ptr<model::MouseEventData>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onMouseDrag, event);
+}
 
-#undef QMK_PREVIEW_AREA_FORWARD_EVENT_
+void PreviewAreaPresentationModel::onMouseDragEnd(
+    const std::shared_ptr<model::MouseEventData>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onMouseDragEnd, event);
+}
+
+void PreviewAreaPresentationModel::onMouseUp(const std::shared_ptr<model::MouseEventData>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onMouseUp, event);
+}
+
+void PreviewAreaPresentationModel::onMouseLeave(
+    const std::shared_ptr<model::MouseEventData>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onMouseLeave, event);
+}
+
+void PreviewAreaPresentationModel::onMouseEnter(
+    const std::shared_ptr<model::MouseEventData>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onMouseEnter, event);
+}
+
+void PreviewAreaPresentationModel::onDraggingOver(
+    const std::shared_ptr<DragEventDataPresentationModel>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onDraggingOver, event);
+}
+
+void PreviewAreaPresentationModel::onAcceptDrop(
+    const std::shared_ptr<DragEventDataPresentationModel>& event) {
+    toProcessor(m_processor, &IPreviewProcessor::onAcceptDrop, event);
+}
 
 } // namespace qmk::view_model

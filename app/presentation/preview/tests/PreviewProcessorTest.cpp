@@ -245,10 +245,10 @@ TEST_F(PreviewProcessorTest, BeforeTheFirstCategoryThePreviewAreaDoesNothing) {
     EXPECT_EQ(owner->getPreviewProcessor(), nullptr);
     EXPECT_EQ(owner->getDisplayPreviewScale(), 0.0);
     EXPECT_EQ(owner->getImageCacheSystemID(), kMain);
-    EXPECT_EQ(owner->getLayoutAccessor(), nullptr);
-    EXPECT_EQ(owner->getGWFrameSetAccessor(), nullptr);
-    EXPECT_EQ(owner->getAreaMarginX_gunit(), 20);
-    EXPECT_EQ(owner->getAreaMarginY_gunit(), 20);
+    EXPECT_EQ(owner->accessor().getLayoutAccessor(), nullptr);
+    EXPECT_EQ(owner->accessor().getGWFrameSetAccessor(), nullptr);
+    EXPECT_EQ(owner->accessor().getAreaMarginX_gunit(), 20);
+    EXPECT_EQ(owner->accessor().getAreaMarginY_gunit(), 20);
 }
 
 } // namespace

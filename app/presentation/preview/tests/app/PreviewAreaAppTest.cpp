@@ -383,10 +383,10 @@ TEST_F(PreviewAreaApp, APlainPressDeselectsTheOthersAndSuspendsTheImagesUntilThe
     const auto press = centreOf(c);
     area->mouseClick(mouse(press));
     EXPECT_TRUE(area->getIsSuspendCreateImage());
-    EXPECT_NE(area->getDragTargetMouseEventHandler(), nullptr);
+    EXPECT_NE(area->accessor().getDragTargetMouseEventHandler(), nullptr);
     area->mouseUp(mouse(press));
     EXPECT_FALSE(area->getIsSuspendCreateImage());
-    EXPECT_EQ(area->getDragTargetMouseEventHandler(), nullptr);
+    EXPECT_EQ(area->accessor().getDragTargetMouseEventHandler(), nullptr);
     EXPECT_EQ(selected(), (std::vector<size_t>{c}));
 }
 
@@ -428,7 +428,7 @@ TEST_F(PreviewAreaApp, ADragEndBeforeTheReleaseLeavesNothingForTheRelease) {
     area->mouseClick(mouse(press));
     area->mouseDrag(mouse(moved(press, 20, 20)));
     area->mouseDragEnd(mouse(moved(press, 20, 20)));
-    EXPECT_EQ(area->getDragTargetMouseEventHandler(), nullptr);
+    EXPECT_EQ(area->accessor().getDragTargetMouseEventHandler(), nullptr);
     EXPECT_FALSE(area->getIsSuspendCreateImage());
     const model::Rect afterDrag = slotRect(first);
     area->mouseUp(mouse(moved(press, 40, 40)));
@@ -438,7 +438,7 @@ TEST_F(PreviewAreaApp, ADragEndBeforeTheReleaseLeavesNothingForTheRelease) {
     area->getMouseCursor()->setMouseCursorType(MouseCursorTypeID::SizeAll);
     area->mouseLeave(mouse(press));
     EXPECT_EQ(area->getMouseCursor()->getMouseCursorType(), MouseCursorTypeID::None);
-    EXPECT_FALSE(area->getIsAuxiliaryDrawing());
+    EXPECT_FALSE(area->accessor().getIsAuxiliaryDrawing());
 }
 
 TEST_F(PreviewAreaApp, ASlotDraggedInThreeStepsMovesAndItsImageItemFollowsAtTheRelease) {

@@ -394,7 +394,7 @@ TEST_F(PreviewPageApp, TheSharedStepsOverThePreviewAreaReachItsMenus) {
     changeCategory(model::kCategoryArrange);
     const size_t slot = importSlot(160, 120, model::Point(3000, 4000));
     selectOnly(slot);
-    const CommonPreviewProcessor steps(*area, model->getImageCacheSystemID());
+    const CommonPreviewProcessor steps(area->accessor(), model->getImageCacheSystemID());
     const auto menu = area->getMenuController()->getLeftClickMenu();
     ASSERT_NE(menu, nullptr);
 

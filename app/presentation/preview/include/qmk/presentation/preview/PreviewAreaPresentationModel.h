@@ -4,10 +4,10 @@
 // layout category (and in the gallery wrap by its preview type) and
 // replaced whenever either changes. Every change hook, mouse event and drag
 // event goes to the processor, which reads and writes the preview through
-// the accessor and modifier this class implements. Main thread only.
+// the area's accessor and modifier (src/PreviewAreaAccessor.h,
+// src/PreviewAreaModifier.h). Main thread only.
 #pragma once
 
-#include "qmk/common/IAffineTransform.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
@@ -20,9 +20,10 @@ namespace qmk::view_model {
 
 class IPreviewDragDropOwner;
 
+class PreviewAreaAccessor;
+class PreviewAreaModifier;
+
 class PreviewAreaPresentationModel : public PreviewAreaPresentationModelBase,
-                                     public IPreviewAccessor,
-                                     public IPreviewModifier,
                                      public ILayoutSettingsAreaPreviewArea {
 public:
     template <class T> using List = std::vector<std::shared_ptr<T>>;
@@ -34,7 +35,7 @@ public:
     using PreviewImageDrawList = IPreviewAccessor::PreviewImageDrawList;
     using PreviewRectDrawList = IPreviewAccessor::PreviewRectDrawList;
 
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    explicit PreviewAreaPresentationModel(VisualPresentationModel* parent);
     ~PreviewAreaPresentationModel() override;
 
     static std::shared_ptr<PreviewAreaPresentationModel> create(VisualPresentationModel* parent);
@@ -43,10 +44,12 @@ public:
     // preview type 0, and the unit transform, handed to the menu controller.
     void initialize() override;
 
+    // What the processor reads of the area and writes into it.
+    const IPreviewAccessor& accessor() const;
+    IPreviewModifier& modifier();
+
     // Where drags over the preview go; held weakly.
-    void setDragDropOwner(const std::shared_ptr<IPreviewDragDropOwner>& owner) {
-        m_dragDropOwner = owner;
-    }
+    void setDragDropOwner(const std::shared_ptr<IPreviewDragDropOwner>& owner);
 
     // Forwarded to the processor; nothing without one.
     void updateImages();
@@ -73,179 +76,8 @@ public:
     model::PropertyId getAreaPreviewUpsideAngleChangedId() const override {
         return model::pid::PreviewAreaPresentationModel_PreviewUpsideAngle;
     }
-    int32_t getAreaPreviewUpsideAngle() const override {
-        return PreviewAreaPresentationModelBase::getPreviewUpsideAngle();
-    }
+    int32_t getAreaPreviewUpsideAngle() const override { return getPreviewUpsideAngle(); }
     void closeAreaPreviewLeftClickMenu() override { closeLeftClickMenu(); }
-
-    // ---- IPreviewAccessor ----
-    IPreviewDragDropOwner* getDragDropOwner() const override;
-    std::shared_ptr<model::MainModel> getMainModel() const override { return getModel(); }
-    std::shared_ptr<model::MainMediator> getMainMediator() const override { return getMediator(); }
-    const model::IPrintSettingAccessor* getPrintSettingAccessor() const override;
-    const model::ILayoutAccessor* getLayoutAccessor() const override;
-    const model::IDragOperationInfoAccessor* getDragOperationInfoAccessor() const override;
-    const model::ILayoutCategoryAccessor* getLayoutCategoryAccessor() const override;
-    const model::IOtherSettingDataAccessor* getOtherSettingDataAccessor() const override;
-    const model::IImageRootAccessor* getImageRootAccessor() const override;
-    const model::IGalleryWrapAccessor* getGalleryWrapAccessor() const override;
-    const model::IGWFrameSettingAccessor* getGWFrameSettingAccessor() const override;
-    const model::IGWFrameSetAccessor* getGWFrameSetAccessor() const override;
-    std::shared_ptr<MenuControllerPresentationModel> getMenuController() const override {
-        return PreviewAreaPresentationModelBase::getMenuController();
-    }
-    std::shared_ptr<AffineTransformPresentationModel> getAffineTransform() const override {
-        return PreviewAreaPresentationModelBase::getAffineTransform();
-    }
-    Rotate getPreviewUpsideAngle() const override {
-        return PreviewAreaPresentationModelBase::getPreviewUpsideAngle();
-    }
-    std::shared_ptr<MouseEventHandler> getDragTargetMouseEventHandler() const override {
-        return m_dragTarget;
-    }
-    MouseEventHandlerList getMouseCursorEventHandlers() const override { return m_cursorHandlers; }
-    std::shared_ptr<MouseCursorPresentationModel> getMouseCursor() const override {
-        return PreviewAreaPresentationModelBase::getMouseCursor();
-    }
-    bool getIsAuxiliaryDrawing() const override { return m_isAuxiliaryDrawing; }
-    ImageDrawList getImageDraws_100mm() const override {
-        return PreviewAreaPresentationModelBase::getImageDraws_100mm();
-    }
-    std::shared_ptr<AffineTransformPresentationModel> getUnitConvertAffine_MtoV() const override {
-        return m_unitConvert;
-    }
-    RectDrawList getRectDraws_100mm() const override {
-        return PreviewAreaPresentationModelBase::getRectDraws_100mm();
-    }
-    TextDrawList getTextDraws_100mm() const override {
-        return PreviewAreaPresentationModelBase::getTextDraws_100mm();
-    }
-    LineDrawList getLineDraws_100mm() const override {
-        return PreviewAreaPresentationModelBase::getLineDraws_100mm();
-    }
-    std::shared_ptr<RectPresentationModel> getPaperSize() const override {
-        return PreviewAreaPresentationModelBase::getPaperSize();
-    }
-    std::shared_ptr<RectDoublePresentationModel> getDisplayArea_gunit() const override {
-        return PreviewAreaPresentationModelBase::getDisplayArea_gunit();
-    }
-    model::LayoutOrientation getPaperOrient() const override {
-        return PreviewAreaPresentationModelBase::getPaperOrient();
-    }
-    model::PreviewOrientID getCurrentPageDirection() const override {
-        return PreviewAreaPresentationModelBase::getCurrentPageDirection();
-    }
-    ZoomPresetID getCurrentZoomPreset() const override {
-        return PreviewAreaPresentationModelBase::getCurrentZoomPreset();
-    }
-    PreviewTypeID getCurrentPreviewType() const override {
-        return PreviewAreaPresentationModelBase::getCurrentPreviewType();
-    }
-    model::GWPreviewType getCurrentGWPreviewType() const override {
-        return PreviewAreaPresentationModelBase::getCurrentGWPreviewType();
-    }
-    std::shared_ptr<model::PaperSizeInfo> getCurrentPaperSizeInfo() const override {
-        return PreviewAreaPresentationModelBase::getCurrentPaperSizeInfo();
-    }
-    PreviewImageDrawList getPreviewImageDraws_mm() const override {
-        return PreviewAreaPresentationModelBase::getPreviewImageDraws_mm();
-    }
-    PreviewRectDrawList getPreviewRectDraws_mm() const override {
-        return PreviewAreaPresentationModelBase::getPreviewRectDraws_mm();
-    }
-    bool getIsSuspendCreateImage() const override {
-        return PreviewAreaPresentationModelBase::getIsSuspendCreateImage();
-    }
-    std::shared_ptr<RectDoublePresentationModel> getDrawArea_gunit() const override {
-        return PreviewAreaPresentationModelBase::getDrawArea_gunit();
-    }
-    bool getCanRollPaperPreview() const override {
-        return PreviewAreaPresentationModelBase::getCanRollPaperPreview();
-    }
-    std::shared_ptr<PaperSizeDataPresentationModel> getCurrentPaperSize() const override {
-        return PreviewAreaPresentationModelBase::getCurrentPaperSize();
-    }
-    std::shared_ptr<Length100mmPresentationModel> getCurrentFrameThickness_100mm() const override {
-        return PreviewAreaPresentationModelBase::getCurrentFrameThickness_100mm();
-    }
-    std::shared_ptr<Size100mmPresentationModel> getCurrentFrameSize_100mm() const override {
-        return PreviewAreaPresentationModelBase::getCurrentFrameSize_100mm();
-    }
-    int32_t getAreaMarginX_gunit() const override { return 20; }
-    int32_t getAreaMarginY_gunit() const override { return 20; }
-    bool getCanShowCurrentPaperSizeInformation() const override {
-        return getCanShowInformationArea();
-    }
-    bool getCanShowCurrentRollPaperInformation() const override {
-        return getCanShowInformationArea() && getCanRollPaperPreview();
-    }
-    bool getCanShowFrameSizeAndSpaceInformation() const override {
-        return getCanShowInformationArea();
-    }
-
-    // ---- IPreviewModifier ----
-    void setIsSuspendCreateImage(bool suspend) override {
-        PreviewAreaPresentationModelBase::setIsSuspendCreateImage(suspend);
-    }
-    void setDragTargetMouseEventHandler(std::shared_ptr<MouseEventHandler> handler) override {
-        m_dragTarget = std::move(handler);
-    }
-    void setIsAuxiliaryDrawing(bool drawing) override { m_isAuxiliaryDrawing = drawing; }
-    void setPreviewImageDraws_mm(List<PreviewImageDrawPresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setPreviewImageDraws_mm(std::move(draws));
-    }
-    void setPreviewRectDraws_mm(List<PreviewRectDrawPresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setPreviewRectDraws_mm(std::move(draws));
-    }
-    void setPreviewTextDraws_mm(List<PreviewTextDrawPresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setPreviewTextDraws_mm(std::move(draws));
-    }
-    void setPreviewLineDraws_mm(List<PreviewLineDrawPresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setPreviewLineDraws_mm(std::move(draws));
-    }
-    void setAffineTransform(std::shared_ptr<AffineTransformPresentationModel> t) override {
-        PreviewAreaPresentationModelBase::setAffineTransform(std::move(t));
-    }
-    // Stored without comparing; only the user interface hears of it.
-    void setAffine_MtoV(std::shared_ptr<AffineTransformPresentationModel> t) override;
-    void setAuxiliaryDraws_gunit(List<RectDrawDoublePresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setAuxiliaryDraws_gunit(std::move(draws));
-    }
-    void setIconDraws_gunit(List<IconDrawPresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setIconDraws_gunit(std::move(draws));
-    }
-    void setDrawArea_gunit(std::shared_ptr<RectDoublePresentationModel> area) override {
-        PreviewAreaPresentationModelBase::setDrawArea_gunit(area);
-    }
-    void setPreviewUpsideAngle(Rotate angle) override {
-        PreviewAreaPresentationModelBase::setPreviewUpsideAngle(angle);
-    }
-    void setMouseCursorEventHandlers(List<MouseEventHandler> handlers) override {
-        m_cursorHandlers = std::move(handlers);
-    }
-    void setCurrentPreviewType(PreviewTypeID type) override {
-        PreviewAreaPresentationModelBase::setCurrentPreviewType(type);
-    }
-    void setAuxiliaryLineDraws_gunit(List<LineDrawDoublePresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setAuxiliaryLineDraws_gunit(std::move(draws));
-    }
-    void setIsGWPreviewTypeSwitchVisibility(bool visible) override {
-        PreviewAreaPresentationModelBase::setIsGWPreviewTypeSwitchVisibility(visible);
-    }
-    void setLeftContent(const std::string& content) override;
-    void setRightContent(const std::string& content) override;
-    void setLeftContentVisibility(bool visible) override;
-    void setRightContentVisibility(bool visible) override;
-    void setLeftContentItem(std::shared_ptr<PreviewInformationItemPresentationModel> item) override;
-    void
-    setRightContentItem(std::shared_ptr<PreviewInformationItemPresentationModel> item) override;
-    void setBackgroundColor(std::shared_ptr<RgbaColorPresentationModel> color) override {
-        PreviewAreaPresentationModelBase::setBackgroundColor(std::move(color));
-    }
-    void setLeftMenuProcessor(std::shared_ptr<IPreviewFloatingMenuProcessor> processor) override;
-    void setProgressDraws_gunit(List<ProgressImageDrawPresentationModel> draws) override {
-        PreviewAreaPresentationModelBase::setProgressDraws_gunit(std::move(draws));
-    }
 
 protected:
     void onImageDraws_100mmChanged() override;
@@ -289,13 +121,10 @@ protected:
     void setForObservableIsGWPrintPreview(bool value, model::Observer* originator) override;
 
 private:
-    std::shared_ptr<MouseEventHandler> m_dragTarget;
-    MouseEventHandlerList m_cursorHandlers;
-    bool m_isAuxiliaryDrawing = false;
-    std::shared_ptr<common::IAffineTransform> m_unitConvertTransform;
-    std::shared_ptr<AffineTransformPresentationModel> m_unitConvert;
+    // The processor goes first: it holds the accessor and modifier.
+    std::unique_ptr<PreviewAreaModifier> m_modifier;
+    std::unique_ptr<PreviewAreaAccessor> m_accessor;
     std::shared_ptr<IPreviewProcessor> m_processor;
-    std::weak_ptr<IPreviewDragDropOwner> m_dragDropOwner;
 };
 
 } // namespace qmk::view_model

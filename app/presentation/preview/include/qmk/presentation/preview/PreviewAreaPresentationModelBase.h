@@ -215,10 +215,13 @@ public:
     std::shared_ptr<AffineTransformPresentationModel> getAffine_MtoV() const {
         return m_Affine_MtoV;
     }
+    // Stores only: the area's modifier stores it and calls the user interface.
+    void setForSelfAffine_MtoV(std::shared_ptr<AffineTransformPresentationModel> t) {
+        m_Affine_MtoV = std::move(t);
+    }
     QMK_PM_VIEW_(Affine_MtoV)
 
 protected:
-    // The derived class's modifier stores it and calls the user interface.
     std::shared_ptr<AffineTransformPresentationModel> m_Affine_MtoV;
 
 private:
