@@ -7,19 +7,24 @@
 // layout category, every option the user changes sent through the services,
 // and the registration marks dialog applied to the page layout or the
 // gallery-wrap frame setting. A selection that is not carried out returns
-// the list to the layout in force.
+// the list to the layout in force. The slot fields, the layout list with its
+// dialogs and the captions are the area's collaborators (src/); this class
+// hands them its hooks and sends the options and the registration marks.
 #pragma once
 
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaRectInfo.h"
 
 #include <memory>
 
 namespace qmk::view_model {
 
+class LayoutSettingsAreaCaptions;
+class LayoutSettingsAreaLayoutList;
+class LayoutSettingsAreaSlotFields;
+
 class LayoutSettingsAreaPresentationModel : public LayoutSettingsAreaPresentationModelBase {
 public:
-    using LayoutSettingsAreaPresentationModelBase::LayoutSettingsAreaPresentationModelBase;
+    explicit LayoutSettingsAreaPresentationModel(VisualPresentationModel* parent);
     // An open dialog loses its delegate first.
     ~LayoutSettingsAreaPresentationModel() override;
 
@@ -37,40 +42,8 @@ public:
 
     // The category's type id, 0 without one.
     model::TypeID getActualLayoutCategoryType() const;
-    // The slot position type in the standard category (0 without one); 0 elsewhere.
-    model::PositionTypeID getActualImagePositionType() const;
-
-    // ---- the layout list ----
+    // The layout list's rows again.
     void updateRegisteredLayoutTypeItems();
-    bool needConfirmToApplyRegisteredLayout(model::LayoutType selectedType,
-                                            const std::shared_ptr<model::LayoutTypeInfo>& current,
-                                            const std::shared_ptr<model::LayoutTypeInfo>& selected);
-    // True to add the layout as page layout, false to replace every page's layout.
-    bool confirmToApplyRegisteredLayout(const std::shared_ptr<model::LayoutTypeInfo>& selected,
-                                        bool& canceled);
-    bool showIndexLayoutSettingsWindow(bool addAsPageLayout);
-    // Runs the selection as if the list's operation row had been chosen.
-    void selectOperationRow(const std::shared_ptr<LayoutTypeInfoPresentationModel>& row);
-    bool showLayoutRegisterWindow(const std::shared_ptr<model::LayoutTypeInfo>& current,
-                                  std::shared_ptr<model::LayoutTypeInfo>& chosen);
-    const model::ILayoutAccessor* getLayoutAccessor() const;
-
-    // ---- the slot fields ----
-    void updateCurrentImageRect_Length100mm();
-    void updateCurrentImageMargin_Length100mm();
-    void updateMinImageMargin_Length100mm();
-    void updateMaxImageMargin_Length100mm();
-    void updateMinImageRect_Length100mm();
-    void updateMaxImageRect_Length100mm();
-    void updateMarginLimitTexts();
-    void updateRectLimitTexts();
-    void clearMarginLimitTexts();
-    void clearRectLimitTexts();
-    void updateSwitchAlignment();
-
-    // ---- captions and centring ----
-    void updateLayoutLabels();
-    void changeCenterAlignmentLayout(model::TypeID category);
 
 protected:
     void onCurrentLayoutCategoryTypeChanged() override;
@@ -78,16 +51,16 @@ protected:
     void onRegisteredCustomLayoutTypesChanged() override { updateRegisteredLayoutTypeItems(); }
     void onCustomLayoutTypeInfoChanged() override { updateRegisteredLayoutTypeItems(); }
     void onIsBorderlessLayoutChanged() override { updateRegisteredLayoutTypeItems(); }
-    void onCurrentImagePositionTypeChanged() override { updateLayoutLabels(); }
-    void onCurrentImageRect_100mmChanged() override { updateCurrentImageRect_Length100mm(); }
+    void onCurrentImagePositionTypeChanged() override;
+    void onCurrentImageRect_100mmChanged() override;
     void onCurrentImageMargin_100mmChanged() override;
     void onCurrentIsAspectRatioFixedChanged() override;
     void onMinImageMargin_100mmChanged() override;
     void onMaxImageMargin_100mmChanged() override;
-    void onMinImageMarginPosition_100mmChanged() override { updateMinImageRect_Length100mm(); }
-    void onMaxImageMarginPosition_100mmChanged() override { updateMaxImageRect_Length100mm(); }
-    void onMinImageRect_100mmChanged() override { updateMinImageRect_Length100mm(); }
-    void onMaxImageRect_100mmChanged() override { updateMaxImageRect_Length100mm(); }
+    void onMinImageMarginPosition_100mmChanged() override;
+    void onMaxImageMarginPosition_100mmChanged() override;
+    void onMinImageRect_100mmChanged() override;
+    void onMaxImageRect_100mmChanged() override;
     void onPreviewUpsideAngleChanged() override;
     void onCurrentCenterAlignmentChanged() override;
 
@@ -133,16 +106,9 @@ protected:
                                            model::Observer*) override;
 
 private:
-    // The layout type in force and its row.
-    std::shared_ptr<LayoutTypeInfoPresentationModel> itemInForce() const;
-    void changeLayoutType(const std::shared_ptr<model::LayoutTypeInfo>& type, bool apply,
-                          bool addAsPageLayout,
-                          const std::shared_ptr<LayoutTypeInfoPresentationModel>& previous);
-
-    std::shared_ptr<LayoutSettingsAreaRectInfo> rectInfo_;
-    std::shared_ptr<LayoutTypeInfoPresentationModel> separatorItem_;
-    std::shared_ptr<LayoutTypeInfoPresentationModel> indexLayoutItem_;
-    std::shared_ptr<LayoutTypeInfoPresentationModel> registerLayoutItem_;
+    std::unique_ptr<LayoutSettingsAreaSlotFields> slotFields_;
+    std::unique_ptr<LayoutSettingsAreaLayoutList> layoutList_;
+    std::unique_ptr<LayoutSettingsAreaCaptions> captions_;
 };
 
 } // namespace qmk::view_model
