@@ -4,14 +4,10 @@
 
 #include <utility>
 
-// The image draw's values and the two the preview's image item also mirrors.
-#define QMK_PREVIEW_IMAGE_ITEM_VALUES_(X)                                                          \
-    QMK_IMAGE_DRAW_ITEM_VALUES(X)                                                                  \
-    X(bool, IsInscribed, QMK_DRAW_ITEM_READ_)                                                      \
-    X(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
-
 namespace qmk::view_model {
 
+// The item mirrors the image draw's values and two more of its own, IsInscribed and
+// RequestStatus, in that order.
 QMK_PM_DEFINE_CALLBACKS(PreviewImageDrawPresentationModelBase)
 
 void PreviewImageDrawPresentationModelBase::setImageDraw(
@@ -24,8 +20,12 @@ void PreviewImageDrawPresentationModelBase::setImageDraw(
 void PreviewImageDrawPresentationModelBase::setFromObserverImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfImageDraw(std::move(draw));
-    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_NOTIFY_VIEW_)
-    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_NOTIFY_)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_DRAW_ITEM_NOTIFY_VIEW_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
+    QMK_DRAW_ITEM_NOTIFY_VIEW_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
+    QMK_DRAW_ITEM_NOTIFY_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
+    QMK_DRAW_ITEM_NOTIFY_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
     onImageDrawChanged();
 }
 
@@ -36,12 +36,16 @@ void PreviewImageDrawPresentationModelBase::setForSelfImageDraw(
     }
     m_ImageDraw = std::move(draw);
     if (!m_ImageDraw) {
-        QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_CLEAR_)
+        QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
+        QMK_DRAW_ITEM_CLEAR_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
+        QMK_DRAW_ITEM_CLEAR_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
         return;
     }
     m_ImageDraw->addObserver(qmkOwnObserver());
     const auto& held = *m_ImageDraw;
-    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_DRAW_ITEM_COPY_)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
+    QMK_DRAW_ITEM_COPY_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
+    QMK_DRAW_ITEM_COPY_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
 }
 
 void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -55,9 +59,9 @@ void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::Proper
 
 void PreviewImageDrawPresentationModelBase::reload(model::PropertyId id) {
     const auto& draw = *m_ImageDraw;
-    QMK_PREVIEW_IMAGE_ITEM_VALUES_(QMK_IMAGE_DRAW_ITEM_RELOAD_)
+    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_IMAGE_DRAW_ITEM_RELOAD_)
+    QMK_IMAGE_DRAW_ITEM_RELOAD_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
+    QMK_IMAGE_DRAW_ITEM_RELOAD_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
 }
 
 } // namespace qmk::view_model
-
-#undef QMK_PREVIEW_IMAGE_ITEM_VALUES_

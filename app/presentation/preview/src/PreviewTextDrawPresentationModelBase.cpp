@@ -4,13 +4,9 @@
 
 #include <utility>
 
-// The text draw's values and the line limit the preview's text item also mirrors.
-#define QMK_PREVIEW_TEXT_ITEM_VALUES_(X)                                                           \
-    QMK_TEXT_DRAW_ITEM_VALUES(X)                                                                   \
-    X(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
-
 namespace qmk::view_model {
 
+// The item mirrors the text draw's values and its own line limit, MaxLineCount, last.
 QMK_PM_DEFINE_CALLBACKS(PreviewTextDrawPresentationModelBase)
 
 void PreviewTextDrawPresentationModelBase::setTextDraw(
@@ -23,8 +19,10 @@ void PreviewTextDrawPresentationModelBase::setTextDraw(
 void PreviewTextDrawPresentationModelBase::setFromObserverTextDraw(
     std::shared_ptr<TextDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfTextDraw(std::move(draw));
-    QMK_PREVIEW_TEXT_ITEM_VALUES_(QMK_DRAW_ITEM_NOTIFY_VIEW_)
-    QMK_PREVIEW_TEXT_ITEM_VALUES_(QMK_DRAW_ITEM_NOTIFY_)
+    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_DRAW_ITEM_NOTIFY_VIEW_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
+    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
+    QMK_DRAW_ITEM_NOTIFY_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
     onTextDrawChanged();
 }
 
@@ -35,12 +33,14 @@ void PreviewTextDrawPresentationModelBase::setForSelfTextDraw(
     }
     m_TextDraw = std::move(draw);
     if (!m_TextDraw) {
-        QMK_PREVIEW_TEXT_ITEM_VALUES_(QMK_DRAW_ITEM_CLEAR_)
+        QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
+        QMK_DRAW_ITEM_CLEAR_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
         return;
     }
     m_TextDraw->addObserver(qmkOwnObserver());
     const auto& held = *m_TextDraw;
-    QMK_PREVIEW_TEXT_ITEM_VALUES_(QMK_DRAW_ITEM_COPY_)
+    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
+    QMK_DRAW_ITEM_COPY_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
 }
 
 void PreviewTextDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -50,9 +50,8 @@ void PreviewTextDrawPresentationModelBase::recievePropertyChanged(model::Propert
         return;
     }
     const auto& draw = *m_TextDraw;
-    QMK_PREVIEW_TEXT_ITEM_VALUES_(QMK_TEXT_DRAW_ITEM_RELOAD_)
+    QMK_TEXT_DRAW_ITEM_VALUES(QMK_TEXT_DRAW_ITEM_RELOAD_)
+    QMK_TEXT_DRAW_ITEM_RELOAD_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
 }
 
 } // namespace qmk::view_model
-
-#undef QMK_PREVIEW_TEXT_ITEM_VALUES_

@@ -7,6 +7,7 @@
 // onLineDrawChanged last.
 #pragma once
 
+#include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/LineDrawPresentationModel.h"
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/framework/PointPresentationModel.h"
@@ -15,10 +16,6 @@
 
 #include <cstdint>
 #include <memory>
-
-#define QMK_PREVIEW_LINE_ITEM_MIRROR_(T, P, ...)                                                   \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)
 
 namespace qmk::view_model {
 
@@ -47,13 +44,11 @@ protected:
     std::shared_ptr<LineDrawPresentationModel> m_LineDraw;
 
 private:
-    QMK_PREVIEW_LINE_ITEM_MIRROR_(std::shared_ptr<PointDoublePresentationModel>, StartPoint, )
-    QMK_PREVIEW_LINE_ITEM_MIRROR_(std::shared_ptr<PointDoublePresentationModel>, EndPoint, )
-    QMK_PREVIEW_LINE_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
-    QMK_PREVIEW_LINE_ITEM_MIRROR_(double, StrokeThickness, 0.0)
-    QMK_PREVIEW_LINE_ITEM_MIRROR_(int, ZIndex, 0)
+    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<PointDoublePresentationModel>, StartPoint, )
+    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<PointDoublePresentationModel>, EndPoint, )
+    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
+    QMK_DRAW_ITEM_DECLARE_(double, StrokeThickness, )
+    QMK_DRAW_ITEM_DECLARE_(int, ZIndex, )
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PREVIEW_LINE_ITEM_MIRROR_

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
+#include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
@@ -17,10 +18,6 @@
 
 #include <cstdint>
 #include <memory>
-
-#define QMK_PREVIEW_RECT_ITEM_MIRROR_(T, P, ...)                                                   \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)
 
 namespace qmk::view_model {
 
@@ -49,15 +46,13 @@ protected:
     std::shared_ptr<RectDrawPresentationModel> m_RectDraw;
 
 private:
-    QMK_PREVIEW_RECT_ITEM_MIRROR_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
-    QMK_PREVIEW_RECT_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
-    QMK_PREVIEW_RECT_ITEM_MIRROR_(uint32_t, StrokeThickness, 0)
-    QMK_PREVIEW_RECT_ITEM_MIRROR_(std::shared_ptr<RgbaColorPresentationModel>, Fill, )
-    QMK_PREVIEW_RECT_ITEM_MIRROR_(int, ZIndex, 0)
+    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
+    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
+    QMK_DRAW_ITEM_DECLARE_(uint32_t, StrokeThickness, )
+    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Fill, )
+    QMK_DRAW_ITEM_DECLARE_(int, ZIndex, )
     QMK_PM_PROPERTY(std::shared_ptr<ClipAreaInfoPresentationModel>, ClipArea, )
     QMK_PM_LIST(ItemContentPresentationModel, InformationDisplayItems)
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PREVIEW_RECT_ITEM_MIRROR_
