@@ -6,6 +6,22 @@ namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(RegistrationMarksWindowPresentationModelBase)
 
+// Each mirrored value the window changes goes into the copy.
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, IsUsingCornerMarks, copy_,
+                         IsUsingCornerMarks, )
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, CornerMarksTypes, copy_,
+                         CornerMarksTypes, )
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, CurrentCornerMarksTypeIndex,
+                         copy_, CurrentCornerMarksTypeIndex, )
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, IsUsingCenterMarks, copy_,
+                         IsUsingCenterMarks, )
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, OffsetPositionUnit, copy_,
+                         OffsetPositionUnit, )
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, NumberOfDecimals, copy_,
+                         NumberOfDecimals, )
+QMK_PM_DEFINE_WRITE_BACK(RegistrationMarksWindowPresentationModelBase, IsUsingInnerCornerMarks,
+                         copy_, IsUsingInnerCornerMarks, )
+
 void RegistrationMarksWindowPresentationModelBase::setOffsetPositionStr(std::string text) {
     if (text != m_OffsetPositionStr) {
         setFromObserverOffsetPositionStr(std::move(text), this, true);

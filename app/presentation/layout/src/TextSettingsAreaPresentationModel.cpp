@@ -19,6 +19,15 @@ textAreaOperations(const std::shared_ptr<model::MainMediator>& mediator) {
     return container ? container->textSettingOperationService() : nullptr;
 }
 
+// Hands a changed value to the text operation service of the mediator; nothing
+// without one.
+template <class Operation>
+void sendToText(const std::shared_ptr<model::MainMediator>& mediator, Operation operation) {
+    if (auto service = textAreaOperations(mediator)) {
+        operation(*service);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<TextSettingsAreaPresentationModel>
@@ -39,21 +48,45 @@ void TextSettingsAreaPresentationModel::onFooterSettingsVisibilityChanged() {
     setHeaderPrintSettingsVisibility(!getFooterSettingsVisibility());
 }
 
-#define QMK_TSA_SEND_(T, P, OPERATION)                                                             \
-    void TextSettingsAreaPresentationModel::setForObservable##P(T value, model::Observer*) {       \
-        if (auto service = textAreaOperations(getMediator())) {                                    \
-            service->OPERATION(value);                                                             \
-        }                                                                                          \
-    }
-QMK_TSA_SEND_(bool, IsPrintPrintSettings, setIsPrintPrintSettings)
-QMK_TSA_SEND_(bool, IsPrintPhotoInfo, setIsPrintPhotoInfo)
-QMK_TSA_SEND_(bool, IsPrintHeaderSettings, setIsPrintHeaderSettings)
-QMK_TSA_SEND_(bool, IsPrintFooterSettings, setIsPrintFooterSettings)
-QMK_TSA_SEND_(std::string, HeaderText, setHeaderText)
-QMK_TSA_SEND_(std::string, FooterText, setFooterText)
-QMK_TSA_SEND_(model::HeaderFooterPositionID, CurrentHeaderFooterPositionIndex,
-              setHeaderFooterPosition)
-QMK_TSA_SEND_(bool, IsAlignPhotoInfoWithHFPosition, setIsAlignPhotoInfoWithHFPosition)
-#undef QMK_TSA_SEND_
+void TextSettingsAreaPresentationModel::setForObservableIsPrintPrintSettings(bool value,
+                                                                             model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setIsPrintPrintSettings(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableIsPrintPhotoInfo(bool value,
+                                                                         model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setIsPrintPhotoInfo(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableIsPrintHeaderSettings(bool value,
+                                                                              model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setIsPrintHeaderSettings(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableIsPrintFooterSettings(bool value,
+                                                                              model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setIsPrintFooterSettings(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableHeaderText(std::string value,
+                                                                   model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setHeaderText(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableFooterText(std::string value,
+                                                                   model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setFooterText(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableCurrentHeaderFooterPositionIndex(
+    model::HeaderFooterPositionID value, model::Observer*) {
+    sendToText(getMediator(), [&](auto& service) { service.setHeaderFooterPosition(value); });
+}
+
+void TextSettingsAreaPresentationModel::setForObservableIsAlignPhotoInfoWithHFPosition(
+    bool value, model::Observer*) {
+    sendToText(getMediator(),
+               [&](auto& service) { service.setIsAlignPhotoInfoWithHFPosition(value); });
+}
 
 } // namespace qmk::view_model

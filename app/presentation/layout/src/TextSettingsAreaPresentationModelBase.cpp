@@ -167,39 +167,104 @@ void TextSettingsAreaPresentationModelBase::refreshMirrors(int first, int last) 
         last = first;
     }
     const auto text = textSetting_.lock();
+    using Self = TextSettingsAreaPresentationModelBase;
+    const auto mirror = [&](auto& field, auto read, void (Self::*tell)(bool),
+                            void (Self::*hook)()) {
+        if (!hookOnly) {
+            if (text) {
+                field = ((*text).*read)();
+            }
+            (this->*tell)(true);
+        }
+        (this->*hook)();
+    };
     for (int index = first; index <= last; ++index) {
         switch (index) {
-#define QMK_TSA_MIRROR_(P, READ)                                                                   \
-    case k##P:                                                                                     \
-        if (!hookOnly) {                                                                           \
-            if (text) {                                                                            \
-                m_##P = READ;                                                                      \
-            }                                                                                      \
-            notifyForViewModel##P##Changed(true);                                                  \
-        }                                                                                          \
-        on##P##Changed();                                                                          \
-        break;
-            QMK_TSA_MIRROR_(IsPrintPrintSettings, text->getIsPrintPrintSettings())
-            QMK_TSA_MIRROR_(IsEnabledPrintPrintSettings, text->getCanPrintPrintSettings())
-            QMK_TSA_MIRROR_(IsPrintPhotoInfo, text->getIsPrintPhotoInfo())
-            QMK_TSA_MIRROR_(IsEnabledPrintPhotoInfo, text->getCanPrintPhotoInfo())
-            QMK_TSA_MIRROR_(IsPrintHeaderSettings, text->getIsPrintHeaderSettings())
-            QMK_TSA_MIRROR_(IsPrintFooterSettings, text->getIsPrintFooterSettings())
-            QMK_TSA_MIRROR_(IsEnabledPrintHeaderSettings, text->getCanPrintHeaderSettings())
-            QMK_TSA_MIRROR_(IsEnabledPrintFooterSettings, text->getCanPrintFooterSettings())
-            QMK_TSA_MIRROR_(HeaderText, text->getHeaderText())
-            QMK_TSA_MIRROR_(FooterText, text->getFooterText())
-            QMK_TSA_MIRROR_(HeaderTextMaxLength, text->getHeaderTextMaxLength())
-            QMK_TSA_MIRROR_(FooterTextMaxLength, text->getFooterTextMaxLength())
-            QMK_TSA_MIRROR_(CurrentHeaderFooterPositionIndex,
-                            text->getCurrentHeaderFooterPositionIndex())
-            QMK_TSA_MIRROR_(IsEnabledHeaderFooterPositionSettings,
-                            text->getCanHeaderFooterPositionSettings())
-            QMK_TSA_MIRROR_(IsAlignPhotoInfoWithHFPosition,
-                            text->getIsAlignPhotoInfoWithHFPosition())
-            QMK_TSA_MIRROR_(IsEnabledAlignPhotoInfoWithHFPosition,
-                            text->getCanAlignPhotoInfoWithHFPosition())
-#undef QMK_TSA_MIRROR_
+        case kIsPrintPrintSettings:
+            mirror(m_IsPrintPrintSettings, &model::ITextSettingModel::getIsPrintPrintSettings,
+                   &Self::notifyForViewModelIsPrintPrintSettingsChanged,
+                   &Self::onIsPrintPrintSettingsChanged);
+            break;
+        case kIsEnabledPrintPrintSettings:
+            mirror(m_IsEnabledPrintPrintSettings,
+                   &model::ITextSettingModel::getCanPrintPrintSettings,
+                   &Self::notifyForViewModelIsEnabledPrintPrintSettingsChanged,
+                   &Self::onIsEnabledPrintPrintSettingsChanged);
+            break;
+        case kIsPrintPhotoInfo:
+            mirror(m_IsPrintPhotoInfo, &model::ITextSettingModel::getIsPrintPhotoInfo,
+                   &Self::notifyForViewModelIsPrintPhotoInfoChanged,
+                   &Self::onIsPrintPhotoInfoChanged);
+            break;
+        case kIsEnabledPrintPhotoInfo:
+            mirror(m_IsEnabledPrintPhotoInfo, &model::ITextSettingModel::getCanPrintPhotoInfo,
+                   &Self::notifyForViewModelIsEnabledPrintPhotoInfoChanged,
+                   &Self::onIsEnabledPrintPhotoInfoChanged);
+            break;
+        case kIsPrintHeaderSettings:
+            mirror(m_IsPrintHeaderSettings, &model::ITextSettingModel::getIsPrintHeaderSettings,
+                   &Self::notifyForViewModelIsPrintHeaderSettingsChanged,
+                   &Self::onIsPrintHeaderSettingsChanged);
+            break;
+        case kIsPrintFooterSettings:
+            mirror(m_IsPrintFooterSettings, &model::ITextSettingModel::getIsPrintFooterSettings,
+                   &Self::notifyForViewModelIsPrintFooterSettingsChanged,
+                   &Self::onIsPrintFooterSettingsChanged);
+            break;
+        case kIsEnabledPrintHeaderSettings:
+            mirror(m_IsEnabledPrintHeaderSettings,
+                   &model::ITextSettingModel::getCanPrintHeaderSettings,
+                   &Self::notifyForViewModelIsEnabledPrintHeaderSettingsChanged,
+                   &Self::onIsEnabledPrintHeaderSettingsChanged);
+            break;
+        case kIsEnabledPrintFooterSettings:
+            mirror(m_IsEnabledPrintFooterSettings,
+                   &model::ITextSettingModel::getCanPrintFooterSettings,
+                   &Self::notifyForViewModelIsEnabledPrintFooterSettingsChanged,
+                   &Self::onIsEnabledPrintFooterSettingsChanged);
+            break;
+        case kHeaderText:
+            mirror(m_HeaderText, &model::ITextSettingModel::getHeaderText,
+                   &Self::notifyForViewModelHeaderTextChanged, &Self::onHeaderTextChanged);
+            break;
+        case kFooterText:
+            mirror(m_FooterText, &model::ITextSettingModel::getFooterText,
+                   &Self::notifyForViewModelFooterTextChanged, &Self::onFooterTextChanged);
+            break;
+        case kHeaderTextMaxLength:
+            mirror(m_HeaderTextMaxLength, &model::ITextSettingModel::getHeaderTextMaxLength,
+                   &Self::notifyForViewModelHeaderTextMaxLengthChanged,
+                   &Self::onHeaderTextMaxLengthChanged);
+            break;
+        case kFooterTextMaxLength:
+            mirror(m_FooterTextMaxLength, &model::ITextSettingModel::getFooterTextMaxLength,
+                   &Self::notifyForViewModelFooterTextMaxLengthChanged,
+                   &Self::onFooterTextMaxLengthChanged);
+            break;
+        case kCurrentHeaderFooterPositionIndex:
+            mirror(m_CurrentHeaderFooterPositionIndex,
+                   &model::ITextSettingModel::getCurrentHeaderFooterPositionIndex,
+                   &Self::notifyForViewModelCurrentHeaderFooterPositionIndexChanged,
+                   &Self::onCurrentHeaderFooterPositionIndexChanged);
+            break;
+        case kIsEnabledHeaderFooterPositionSettings:
+            mirror(m_IsEnabledHeaderFooterPositionSettings,
+                   &model::ITextSettingModel::getCanHeaderFooterPositionSettings,
+                   &Self::notifyForViewModelIsEnabledHeaderFooterPositionSettingsChanged,
+                   &Self::onIsEnabledHeaderFooterPositionSettingsChanged);
+            break;
+        case kIsAlignPhotoInfoWithHFPosition:
+            mirror(m_IsAlignPhotoInfoWithHFPosition,
+                   &model::ITextSettingModel::getIsAlignPhotoInfoWithHFPosition,
+                   &Self::notifyForViewModelIsAlignPhotoInfoWithHFPositionChanged,
+                   &Self::onIsAlignPhotoInfoWithHFPositionChanged);
+            break;
+        case kIsEnabledAlignPhotoInfoWithHFPosition:
+            mirror(m_IsEnabledAlignPhotoInfoWithHFPosition,
+                   &model::ITextSettingModel::getCanAlignPhotoInfoWithHFPosition,
+                   &Self::notifyForViewModelIsEnabledAlignPhotoInfoWithHFPositionChanged,
+                   &Self::onIsEnabledAlignPhotoInfoWithHFPositionChanged);
+            break;
         default:
             break;
         }
@@ -208,22 +273,61 @@ void TextSettingsAreaPresentationModelBase::refreshMirrors(int first, int last) 
 
 // ---- the base's write-backs: straight into the text settings ----
 
-#define QMK_TSA_WRITE_(T, P, SETTER)                                                               \
-    void TextSettingsAreaPresentationModelBase::setForObservable##P(T value, model::Observer*) {   \
-        if (const auto text = textSetting_.lock()) {                                               \
-            text->SETTER(std::move(value));                                                        \
-        }                                                                                          \
+void TextSettingsAreaPresentationModelBase::setForObservableIsPrintPrintSettings(bool value,
+                                                                                 model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setIsPrintPrintSettings(std::move(value));
     }
-QMK_TSA_WRITE_(bool, IsPrintPrintSettings, setIsPrintPrintSettings)
-QMK_TSA_WRITE_(bool, IsPrintPhotoInfo, setIsPrintPhotoInfo)
-QMK_TSA_WRITE_(bool, IsPrintHeaderSettings, setIsPrintHeaderSettings)
-QMK_TSA_WRITE_(bool, IsPrintFooterSettings, setIsPrintFooterSettings)
-QMK_TSA_WRITE_(std::string, HeaderText, setHeaderText)
-QMK_TSA_WRITE_(std::string, FooterText, setFooterText)
-QMK_TSA_WRITE_(model::HeaderFooterPositionID, CurrentHeaderFooterPositionIndex,
-               setCurrentHeaderFooterPositionIndex)
-QMK_TSA_WRITE_(bool, IsAlignPhotoInfoWithHFPosition, setIsAlignPhotoInfoWithHFPosition)
-#undef QMK_TSA_WRITE_
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableIsPrintPhotoInfo(bool value,
+                                                                             model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setIsPrintPhotoInfo(std::move(value));
+    }
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableIsPrintHeaderSettings(
+    bool value, model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setIsPrintHeaderSettings(std::move(value));
+    }
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableIsPrintFooterSettings(
+    bool value, model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setIsPrintFooterSettings(std::move(value));
+    }
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableHeaderText(std::string value,
+                                                                       model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setHeaderText(std::move(value));
+    }
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableFooterText(std::string value,
+                                                                       model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setFooterText(std::move(value));
+    }
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableCurrentHeaderFooterPositionIndex(
+    model::HeaderFooterPositionID value, model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setCurrentHeaderFooterPositionIndex(std::move(value));
+    }
+}
+
+void TextSettingsAreaPresentationModelBase::setForObservableIsAlignPhotoInfoWithHFPosition(
+    bool value, model::Observer*) {
+    if (const auto text = textSetting_.lock()) {
+        text->setIsAlignPhotoInfoWithHFPosition(std::move(value));
+    }
+}
 
 // ---- changes ----
 

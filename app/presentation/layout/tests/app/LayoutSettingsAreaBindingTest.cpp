@@ -32,32 +32,87 @@ public:
     std::vector<std::string> hooks;
 
 protected:
-#define QMK_RECORD_HOOK_(P)                                                                        \
-    void on##P##Changed() override {                                                               \
-        hooks.push_back(#P);                                                                       \
-        LayoutSettingsAreaPresentationModel::on##P##Changed();                                     \
+    // Each hook recorded, then the area's own.
+    void onOwnerChanged() override {
+        hooks.push_back("Owner");
+        LayoutSettingsAreaPresentationModel::onOwnerChanged();
     }
-    QMK_RECORD_HOOK_(Owner)
-    QMK_RECORD_HOOK_(MainWindow)
-    QMK_RECORD_HOOK_(PreviewArea)
-    QMK_RECORD_HOOK_(PreviewUpsideAngle)
-    QMK_RECORD_HOOK_(Model)
-    QMK_RECORD_HOOK_(Mediator)
-    QMK_RECORD_HOOK_(Printer)
-    QMK_RECORD_HOOK_(PrintSetting)
-    QMK_RECORD_HOOK_(Layout)
-    QMK_RECORD_HOOK_(CurrentLayoutInfo)
-    QMK_RECORD_HOOK_(CurrentImageSlotInfo)
-    QMK_RECORD_HOOK_(CurrentImageRect_100mm)
-    QMK_RECORD_HOOK_(Setting)
-    QMK_RECORD_HOOK_(CurrentImagePositionType)
-    QMK_RECORD_HOOK_(RegisterLayoutInfo)
-    QMK_RECORD_HOOK_(RegisteredCustomLayoutTypes)
-    QMK_RECORD_HOOK_(LayoutCategoryType)
-    QMK_RECORD_HOOK_(CurrentLayoutCategoryType)
-    QMK_RECORD_HOOK_(GalleryWrap)
-    QMK_RECORD_HOOK_(FrameSetting)
-#undef QMK_RECORD_HOOK_
+    void onMainWindowChanged() override {
+        hooks.push_back("MainWindow");
+        LayoutSettingsAreaPresentationModel::onMainWindowChanged();
+    }
+    void onPreviewAreaChanged() override {
+        hooks.push_back("PreviewArea");
+        LayoutSettingsAreaPresentationModel::onPreviewAreaChanged();
+    }
+    void onPreviewUpsideAngleChanged() override {
+        hooks.push_back("PreviewUpsideAngle");
+        LayoutSettingsAreaPresentationModel::onPreviewUpsideAngleChanged();
+    }
+    void onModelChanged() override {
+        hooks.push_back("Model");
+        LayoutSettingsAreaPresentationModel::onModelChanged();
+    }
+    void onMediatorChanged() override {
+        hooks.push_back("Mediator");
+        LayoutSettingsAreaPresentationModel::onMediatorChanged();
+    }
+    void onPrinterChanged() override {
+        hooks.push_back("Printer");
+        LayoutSettingsAreaPresentationModel::onPrinterChanged();
+    }
+    void onPrintSettingChanged() override {
+        hooks.push_back("PrintSetting");
+        LayoutSettingsAreaPresentationModel::onPrintSettingChanged();
+    }
+    void onLayoutChanged() override {
+        hooks.push_back("Layout");
+        LayoutSettingsAreaPresentationModel::onLayoutChanged();
+    }
+    void onCurrentLayoutInfoChanged() override {
+        hooks.push_back("CurrentLayoutInfo");
+        LayoutSettingsAreaPresentationModel::onCurrentLayoutInfoChanged();
+    }
+    void onCurrentImageSlotInfoChanged() override {
+        hooks.push_back("CurrentImageSlotInfo");
+        LayoutSettingsAreaPresentationModel::onCurrentImageSlotInfoChanged();
+    }
+    void onCurrentImageRect_100mmChanged() override {
+        hooks.push_back("CurrentImageRect_100mm");
+        LayoutSettingsAreaPresentationModel::onCurrentImageRect_100mmChanged();
+    }
+    void onSettingChanged() override {
+        hooks.push_back("Setting");
+        LayoutSettingsAreaPresentationModel::onSettingChanged();
+    }
+    void onCurrentImagePositionTypeChanged() override {
+        hooks.push_back("CurrentImagePositionType");
+        LayoutSettingsAreaPresentationModel::onCurrentImagePositionTypeChanged();
+    }
+    void onRegisterLayoutInfoChanged() override {
+        hooks.push_back("RegisterLayoutInfo");
+        LayoutSettingsAreaPresentationModel::onRegisterLayoutInfoChanged();
+    }
+    void onRegisteredCustomLayoutTypesChanged() override {
+        hooks.push_back("RegisteredCustomLayoutTypes");
+        LayoutSettingsAreaPresentationModel::onRegisteredCustomLayoutTypesChanged();
+    }
+    void onLayoutCategoryTypeChanged() override {
+        hooks.push_back("LayoutCategoryType");
+        LayoutSettingsAreaPresentationModel::onLayoutCategoryTypeChanged();
+    }
+    void onCurrentLayoutCategoryTypeChanged() override {
+        hooks.push_back("CurrentLayoutCategoryType");
+        LayoutSettingsAreaPresentationModel::onCurrentLayoutCategoryTypeChanged();
+    }
+    void onGalleryWrapChanged() override {
+        hooks.push_back("GalleryWrap");
+        LayoutSettingsAreaPresentationModel::onGalleryWrapChanged();
+    }
+    void onFrameSettingChanged() override {
+        hooks.push_back("FrameSetting");
+        LayoutSettingsAreaPresentationModel::onFrameSettingChanged();
+    }
 };
 
 // What the area announces, with whether the originator was the area.

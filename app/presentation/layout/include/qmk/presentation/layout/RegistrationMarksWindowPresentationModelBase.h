@@ -14,36 +14,21 @@
 #include <string>
 #include <vector>
 
-// A mirror of the copy's P with the kit's members; a stored value goes into
-// the copy.
-#define QMK_PM_REGISTRATION_MARKS_MIRROR_(T, P, ...)                                               \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), setForObservable##P(m_##P, this);)                   \
-    QMK_PM_FROM_VIEW_MODEL(P)                                                                      \
-public:                                                                                            \
-    void setForObservable##P(T value, ::qmk::model::Observer* originator) {                        \
-        if (copy_) {                                                                               \
-            copy_->setFromObserver##P(value, originator);                                          \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 class RegistrationMarksWindowPresentationModelBase : public WindowPresentationModel,
                                                      public model::Observer {
     QMK_PM_CLASS(RegistrationMarksWindowPresentationModelBase,
                  "RegistrationMarksWindowPresentationModel")
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(bool, IsUsingCornerMarks, false)
+    // The values written back go into the copy (the source file's write-backs).
+    QMK_PM_VALUE(bool, IsUsingCornerMarks, VIEW, WRITTEN, EDITED, DEFAULT(false))
     QMK_PM_PROPERTY(std::vector<std::string>, CornerMarksItems)
     QMK_PM_FROM_VIEW_MODEL(CornerMarksItems)
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(std::vector<int>, CornerMarksTypes)
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(int, CurrentCornerMarksTypeIndex, 0)
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(bool, IsUsingCenterMarks, false)
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(model::UnitType, OffsetPositionUnit,
-                                      static_cast<model::UnitType>(0))
+    QMK_PM_VALUE(std::vector<int>, CornerMarksTypes, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(int, CurrentCornerMarksTypeIndex, VIEW, WRITTEN, EDITED, DEFAULT(0))
+    QMK_PM_VALUE(bool, IsUsingCenterMarks, VIEW, WRITTEN, EDITED, DEFAULT(false))
+    QMK_PM_VALUE(model::UnitType, OffsetPositionUnit, VIEW, WRITTEN, EDITED,
+                 DEFAULT(static_cast<model::UnitType>(0)))
     QMK_PM_PROPERTY(std::string, OffsetPositionUnitStr)
     QMK_PM_FROM_VIEW_MODEL(OffsetPositionUnitStr)
     QMK_PM_PROPERTY(std::string, OffsetPositionMinimumStr)
@@ -54,8 +39,8 @@ class RegistrationMarksWindowPresentationModelBase : public WindowPresentationMo
     QMK_PM_STORED_(std::string, OffsetPositionStr, , )
     QMK_PM_VIEW_(OffsetPositionStr)
     QMK_PM_FROM_VIEW_MODEL(OffsetPositionStr)
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(int, NumberOfDecimals, 0)
-    QMK_PM_REGISTRATION_MARKS_MIRROR_(bool, IsUsingInnerCornerMarks, false)
+    QMK_PM_VALUE(int, NumberOfDecimals, VIEW, WRITTEN, EDITED, DEFAULT(0))
+    QMK_PM_VALUE(bool, IsUsingInnerCornerMarks, VIEW, WRITTEN, EDITED, DEFAULT(false))
     QMK_PM_PROPERTY(bool, UsingInnerCornerMarksEnable, false)
     QMK_PM_FROM_VIEW_MODEL(UsingInnerCornerMarksEnable)
 
@@ -107,5 +92,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PM_REGISTRATION_MARKS_MIRROR_
