@@ -82,7 +82,7 @@ std::shared_ptr<AffineTransformPresentationModel> PreviewAreaAccessor::getAffine
 }
 
 Rotate PreviewAreaAccessor::getPreviewUpsideAngle() const {
-    return m_area.PreviewAreaPresentationModelBase::getPreviewUpsideAngle();
+    return m_area.getPreviewUpsideAngle();
 }
 
 std::shared_ptr<MouseEventHandler> PreviewAreaAccessor::getDragTargetMouseEventHandler() const {

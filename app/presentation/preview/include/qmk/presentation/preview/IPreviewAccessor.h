@@ -1,8 +1,9 @@
 // What a preview processor reads of the preview: the bound main model and
 // its accessors, the transforms, the draws, the display area, the current
 // zoom, page direction and preview types, and what the information strip
-// may show. The preview area is its implementation; the accessors are not
-// owned and are null while no main model is bound.
+// may show. The preview area's accessor (src/PreviewAreaAccessor.h) is its
+// implementation; the accessors are not owned and are null while no main
+// model is bound.
 #pragma once
 
 #include "qmk/gallerywrap/GalleryWrapBase.h"

@@ -1,6 +1,7 @@
 // What a preview processor writes into the preview: the draws, transforms,
 // handlers, the information strip's items and texts, the background and the
-// floating menu's processor. The preview area is its implementation.
+// floating menu's processor. The preview area's modifier
+// (src/PreviewAreaModifier.h) is its implementation.
 #pragma once
 
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
