@@ -361,51 +361,87 @@ void MainWindowPresentationModelBase::installPrintModeChangedCallback(UiCallback
 
 // ---- changes of the bound objects and the child areas ----
 
-// One flag of a child area: stored, told to the user interface, announced
-// with no originator and its hook run.
-#define QMK_MW_CHILD_FLAG_(Child, SourceId, Flag, Getter)                                          \
-    if (id == model::pid::SourceId) {                                                              \
-        if (Child) {                                                                               \
-            setForSelf##Flag(Child->Getter());                                                     \
-            notifyForViewModel##Flag##Changed(true);                                               \
-            notify##Flag##Changed(nullptr);                                                        \
-        }                                                                                          \
-        return true;                                                                               \
-    }
+// The flags of the child areas: each stored, told to the user interface,
+// announced with no originator and its hook run; nothing while the area is
+// not held.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanDeleteThumbnail, self.m_ThumbnailArea, {
+        self.setForSelfCanDeleteThumbnail(holder->getCanDeleteThumbnail());
+        self.notifyForViewModelCanDeleteThumbnailChanged(true);
+        self.notifyCanDeleteThumbnailChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDate, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByDate(holder->getCanSortByDate());
+        self.notifyForViewModelCanSortByDateChanged(true);
+        self.notifyCanSortByDateChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDefaults, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByDefaults(holder->getCanSortByDefaults());
+        self.notifyForViewModelCanSortByDefaultsChanged(true);
+        self.notifyCanSortByDefaultsChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByName, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByName(holder->getCanSortByName());
+        self.notifyForViewModelCanSortByNameChanged(true);
+        self.notifyCanSortByNameChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByOrientation, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByOrientation(holder->getCanSortByOrientation());
+        self.notifyForViewModelCanSortByOrientationChanged(true);
+        self.notifyCanSortByOrientationChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByReversing, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByReversing(holder->getCanSortByReversing());
+        self.notifyForViewModelCanSortByReversingChanged(true);
+        self.notifyCanSortByReversingChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_IsDeployed, self.m_ThumbnailArea, {
+        self.setForSelfIsThumbnailAreaDeployed(holder->getIsDeployed());
+        self.notifyForViewModelIsThumbnailAreaDeployedChanged(true);
+        self.notifyIsThumbnailAreaDeployedChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, self.m_ToolBarArea, {
+        self.setForSelfCanAutoArrangeSlots(holder->getIsAutoArrangeSlotEnable());
+        self.notifyForViewModelCanAutoArrangeSlotsChanged(true);
+        self.notifyCanAutoArrangeSlotsChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoNextPageEnable, self.m_ToolBarArea, {
+        self.setForSelfCanGotoNextPage(holder->getIsGotoNextPageEnable());
+        self.notifyForViewModelCanGotoNextPageChanged(true);
+        self.notifyCanGotoNextPageChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, self.m_ToolBarArea, {
+        self.setForSelfCanGotoPreviousPage(holder->getIsGotoPreviousPageEnable());
+        self.notifyForViewModelCanGotoPreviousPageChanged(true);
+        self.notifyCanGotoPreviousPageChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageAddEnable, self.m_ToolBarArea, {
+        self.setForSelfCanPageAdd(holder->getIsPageAddEnable());
+        self.notifyForViewModelCanPageAddChanged(true);
+        self.notifyCanPageAddChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageDeleteEnable, self.m_ToolBarArea, {
+        self.setForSelfCanPageDelete(holder->getIsPageDeleteEnable());
+        self.notifyForViewModelCanPageDeleteChanged(true);
+        self.notifyCanPageDeleteChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomInEnable, self.m_ToolBarArea, {
+        self.setForSelfCanZoomIn(holder->getIsZoomInEnable());
+        self.notifyForViewModelCanZoomInChanged(true);
+        self.notifyCanZoomInChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomOutEnable, self.m_ToolBarArea, {
+        self.setForSelfCanZoomOut(holder->getIsZoomOutEnable());
+        self.notifyForViewModelCanZoomOutChanged(true);
+        self.notifyCanZoomOutChanged(nullptr);
+    })
+};
+// clang-format on
 
 bool MainWindowPresentationModelBase::receiveChildFlag(model::PropertyId id) {
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanDeleteThumbnail,
-                       CanDeleteThumbnail, getCanDeleteThumbnail)
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByDate, CanSortByDate,
-                       getCanSortByDate)
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByDefaults,
-                       CanSortByDefaults, getCanSortByDefaults)
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByName, CanSortByName,
-                       getCanSortByName)
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByOrientation,
-                       CanSortByOrientation, getCanSortByOrientation)
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_CanSortByReversing,
-                       CanSortByReversing, getCanSortByReversing)
-    QMK_MW_CHILD_FLAG_(m_ThumbnailArea, ThumbnailAreaPresentationModel_IsDeployed,
-                       IsThumbnailAreaDeployed, getIsDeployed)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable,
-                       CanAutoArrangeSlots, getIsAutoArrangeSlotEnable)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsGotoNextPageEnable,
-                       CanGotoNextPage, getIsGotoNextPageEnable)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsGotoPreviousPageEnable,
-                       CanGotoPreviousPage, getIsGotoPreviousPageEnable)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsPageAddEnable, CanPageAdd,
-                       getIsPageAddEnable)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsPageDeleteEnable,
-                       CanPageDelete, getIsPageDeleteEnable)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsZoomInEnable, CanZoomIn,
-                       getIsZoomInEnable)
-    QMK_MW_CHILD_FLAG_(m_ToolBarArea, ToolBarAreaPresentationModel_IsZoomOutEnable, CanZoomOut,
-                       getIsZoomOutEnable)
-    return false;
+    return QMK_PM_RECEIVE(id, nullptr);
 }
-
-#undef QMK_MW_CHILD_FLAG_
 
 void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                              model::Observable*,

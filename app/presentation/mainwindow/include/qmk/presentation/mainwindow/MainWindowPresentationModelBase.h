@@ -486,6 +486,8 @@ private:
     // A flag of the tool bar or the thumbnail strip changed: true when the
     // identifier is one of theirs.
     bool receiveChildFlag(model::PropertyId id);
+    // The child areas' flags the window copies, by the identifier announced.
+    QMK_PM_RECEIVERS()
 
     std::weak_ptr<ApplicationPresentationModel> owner_;
     std::shared_ptr<model::MainModel> model_;
