@@ -161,15 +161,6 @@ const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() c
     return mainModel ? mainModel->getLayoutAccessor() : nullptr;
 }
 
-void MainWindowPresentationModel::updateZoomPreset(int32_t preset) {
-    requestedZoomPreset_ = preset;
-    // Announced even when the bar holds the preset already, so that a fit
-    // preset asked again fits the preview again.
-    if (const auto bar = getToolBarArea()) {
-        bar->setFromObserverCurrentZoomPresetID(preset, this, true);
-    }
-}
-
 void MainWindowPresentationModel::updateIsPrintEnable() {
     const auto footer = getFooterAreaContext();
     if (!footer) {
@@ -261,7 +252,7 @@ void MainWindowPresentationModel::onWindowLoaded() {
     const common::Preferences* store = common::Preferences::getStandard();
     setIsThumbnailAreaDeployed(store->getBoolValue(keys::KEY_IS_THUMBNAIL_AREA_EXPANDED));
     setIsSettingsAreaDeployed(store->getBoolValue(keys::KEY_IS_SETTINGS_AREA_EXPANDED));
-    changeEditEnable();
+    editCommands().changeEditEnable();
 }
 
 void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
@@ -277,10 +268,10 @@ void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
         id == pid::Layout_CurrentLayoutInfo || id == pid::Layout_IsAlignSlotCenterEnable ||
         id == pid::Layout_IsAlignSlotHorizontalCenterEnable ||
         id == pid::Layout_IsAlignSlotVerticalCenterEnable || id == pid::Layout_IsAreaSelectMode) {
-        changeEditEnable();
+        editCommands().changeEditEnable();
     } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
         setCanOpenImageFile(canOpenImageFile());
-        changeEditEnable();
+        editCommands().changeEditEnable();
     } else if (id == pid::Environment_LaunchType || id == pid::GalleryWrap_CurrentPreviewType ||
                id == pid::ImageRoot_CanAddImageFile || id == pid::Printer_RegisteredPrinters) {
         setCanOpenImageFile(canOpenImageFile());
@@ -300,8 +291,8 @@ void MainWindowPresentationModel::onModelChanged() {
         panel->setModel(getModel());
     }
     const auto type = getCurrentType();
-    updateZoomPreset(type && type->getTypeID() == model::kCategoryNesting ? kZoomFitWidth
-                                                                          : kZoomShowAll);
+    editCommands().updateZoomPreset(
+        type && type->getTypeID() == model::kCategoryNesting ? kZoomFitWidth : kZoomShowAll);
 }
 
 void MainWindowPresentationModel::onCurrentLayoutChanged() {
@@ -341,11 +332,11 @@ void MainWindowPresentationModel::onCurrentTypeChanged() {
     if (!getCurrentType()) {
         return;
     }
-    changeEditEnable();
+    editCommands().changeEditEnable();
     if (const auto preview = getPreviewArea()) {
         preview->updatePreviewType();
     }
-    updateIsVisibleThumbnailContextMenu();
+    editCommands().updateIsVisibleThumbnailContextMenu();
     updateToolBar();
     updateIsPrintEnable();
 }
@@ -374,214 +365,6 @@ void MainWindowPresentationModel::acceptDropImageFile(
     }
 }
 // ---- end of the tool bar and the thumbnail strip ----
-
-// ---- the edit commands and their availability ----
-namespace {
-
-// The copy service of the mediator's services, made for one use.
-std::unique_ptr<service::LayoutSlotCopyService>
-editSlotCopyService(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    return services ? services->layoutSlotCopyService() : nullptr;
-}
-
-// The main menu's service, made for one use; null before start-up made the
-// application's services.
-std::unique_ptr<application_service::MainMenuService>
-editMainMenuService(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return services ? services->mainMenuService() : nullptr;
-}
-
-std::unique_ptr<service::LayoutUpdateService>
-editLayoutUpdateService(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    return services ? services->layoutUpdateService() : nullptr;
-}
-
-} // namespace
-
-void MainWindowPresentationModel::changeEditEnable() {
-    const auto mediator = getMediator();
-    const auto layout = mediator ? getLayout() : nullptr;
-    const auto copy = editSlotCopyService(mediator);
-    const auto categories = getLayoutCategoryType();
-    const model::TypeID category =
-        categories ? categories->getCurrentLayoutCategoryTypeID() : model::kCategoryStandard;
-    const bool notGalleryWrap = category != model::kCategoryGalleryWrap;
-    const bool arrangeOrNesting =
-        category == model::kCategoryArrange || category == model::kCategoryNesting;
-    const bool slots = layout && notGalleryWrap;
-
-    setFromObserverCanCreateImageSlot(notGalleryWrap && copy && copy->canCreateImageSlot(), this,
-                                      true);
-    setFromObserverCanSelectAllSlot(
-        layout && arrangeOrNesting && layout->canSelectAllImageSlotInCurrentPage(), this, true);
-    setFromObserverCanDeselectAllSlot(
-        layout && arrangeOrNesting && layout->canDeselectAllImageSlotInCurrentPage(), this, true);
-    setFromObserverCanPasteSlot(notGalleryWrap && copy && copy->canPasteImageSlot(), this, true);
-    setFromObserverCanDeleteSlot(slots && layout->canDeleteCurrentImageSlot(), this, true);
-    setFromObserverCanCopySlot(slots && layout->canCopyCurrentImageSlot(), this, true);
-    const bool rotate = slots && layout->canRotateCurrentImageSlot();
-    setFromObserverCanRotateSlotLeft(rotate, this, true);
-    setFromObserverCanRotateSlotRight(rotate, this, true);
-    setFromObserverCanAlignSlotCenter(slots && layout->getIsAlignSlotCenterEnable(), this, true);
-    setFromObserverCanAlignSlotHorizontalCenter(
-        slots && layout->getIsAlignSlotHorizontalCenterEnable(), this, true);
-    setFromObserverCanAlignSlotVerticalCenter(slots && layout->getIsAlignSlotVerticalCenterEnable(),
-                                              this, true);
-    const bool stacking = slots && layout->canFrontBackCurrentImageSlot();
-    setFromObserverCanBingToFront(stacking, this, true);
-    setFromObserverCanSendToBack(stacking, this, true);
-}
-
-void MainWindowPresentationModel::updateIsVisibleThumbnailContextMenu() {
-    const auto type = getCurrentType();
-    const bool galleryWrap = type && type->getTypeID() == model::kCategoryGalleryWrap;
-    setIsVisibleThumbnailContextMenu(!galleryWrap && model::Environment::launchAppType() ==
-                                                         model::LaunchAppType::Files);
-}
-
-void MainWindowPresentationModel::onCopySlot() {
-    const auto copy = editSlotCopyService(getMediator());
-    if (!copy) {
-        return;
-    }
-    copy->copyCurrentImageSlot();
-    setFromObserverCanPasteSlot(copy->canPasteImageSlot(), this, true);
-}
-
-void MainWindowPresentationModel::onPasteSlot() {
-    const model::ILayoutAccessor* layout = getLayoutAccessor();
-    const auto menu = editMainMenuService(getMediator());
-    if (!layout || !menu) {
-        return;
-    }
-    // Beside the current slot, a tenth of its size to the right and down;
-    // at the paper's centre when no slot is current.
-    model::Point point;
-    const model::Rect slot = layout->currentImageSlotRect_100mm();
-    if (slot.isEmpty()) {
-        const auto paper = layout->getPaperRect();
-        if (!paper) {
-            return;
-        }
-        point = model::Point(paper->getLeft() + paper->getWidth() / 2,
-                             paper->getTop() + paper->getHeight() / 2);
-    } else {
-        point = model::Point(slot.getLeft() + slot.getWidth() / 2 + slot.getWidth() / 10,
-                             slot.getTop() + slot.getHeight() / 2 + slot.getHeight() / 10);
-    }
-    const MQTResult result = menu->pasteCurrentImageSlot(point);
-    ResultMessageAction::showErrorMessageIfNecessary(this, result, {"100"}, nullptr);
-}
-
-void MainWindowPresentationModel::onDeleteSlot() {
-    if (const auto mediator = getMediator()) {
-        mediator->deleteCurrentImageSlot();
-    }
-}
-
-void MainWindowPresentationModel::onRotateSlotRight() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->rotateCurrentImageSlot(0);
-    }
-}
-
-void MainWindowPresentationModel::onRotateSlotLeft() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->rotateCurrentImageSlot(1);
-    }
-}
-
-void MainWindowPresentationModel::onBingToFront() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->changeCurrentImageSlotOrder(model::ZOrderBringToFront);
-    }
-}
-
-void MainWindowPresentationModel::onSendToBack() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->changeCurrentImageSlotOrder(model::ZOrderSendToBack);
-    }
-}
-
-void MainWindowPresentationModel::onCreateImageSlot() {
-    const auto menu = editMainMenuService(getMediator());
-    if (!menu) {
-        return;
-    }
-    const auto categories = getLayoutCategoryType();
-    if (categories && categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
-        menu->addEmptyImageSlotAndSort();
-        return;
-    }
-    const model::ILayoutAccessor* layout = getLayoutAccessor();
-    const auto paper = layout ? layout->getPaperRect() : nullptr;
-    if (!paper) {
-        return;
-    }
-    menu->addEmptyImageSlot(model::Point(paper->getWidth() / 2, paper->getHeight() / 2));
-}
-
-void MainWindowPresentationModel::onAlignSlotCenter() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->alignCenter();
-    }
-}
-
-void MainWindowPresentationModel::onAlignSlotVerticalCenter() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->alignVerticalCenter();
-    }
-}
-
-void MainWindowPresentationModel::onAlignSlotHorizontalCenter() {
-    if (const auto menu = editMainMenuService(getMediator())) {
-        menu->alignHorizontalCenter();
-    }
-}
-
-void MainWindowPresentationModel::onSelectAllSlot() {
-    if (const auto update = editLayoutUpdateService(getMediator())) {
-        update->selectAllImageSlotInCurrentPage();
-    }
-}
-
-void MainWindowPresentationModel::onDeselectAllSlot() {
-    if (const auto update = editLayoutUpdateService(getMediator())) {
-        update->deselectAllImageSlotInCurrentPage();
-    }
-}
-
-void MainWindowPresentationModel::onUndoAction() {
-    const auto menu = editMainMenuService(getMediator());
-    if (!menu) {
-        return;
-    }
-    // The shown cursor stays during the step; the arrow is set again after
-    // it, also when it was the arrow before.
-    setMouseCursorType(MouseCursorTypeID::Keep);
-    menu->undo();
-    setMouseCursorType(MouseCursorTypeID::None);
-}
-
-void MainWindowPresentationModel::onRedoAction() {
-    const auto menu = editMainMenuService(getMediator());
-    if (!menu) {
-        return;
-    }
-    setMouseCursorType(MouseCursorTypeID::Keep);
-    menu->redo();
-    setMouseCursorType(MouseCursorTypeID::None);
-}
-
-void MainWindowPresentationModel::onDeleteThumbnail() {
-    MainWindowPresentationModelBase::onDeleteThumbnail();
-    const auto copy = editSlotCopyService(getMediator());
-    setFromObserverCanPasteSlot(copy && copy->canPasteImageSlot(), this, true);
-}
-// ---- end of the edit commands and their availability ----
 
 // ---- the printers and the layout category ----
 namespace {
@@ -741,7 +524,8 @@ void MainWindowPresentationModel::showChangeLayoutModeMessage(
 
 void MainWindowPresentationModel::setDefaultPresetID(model::TypeID before, model::TypeID after) {
     if (before != after) {
-        updateZoomPreset(after == model::kCategoryNesting ? kZoomFitWidth : kZoomShowAll);
+        editCommands().updateZoomPreset(after == model::kCategoryNesting ? kZoomFitWidth
+                                                                         : kZoomShowAll);
     }
 }
 

@@ -129,11 +129,6 @@ void MainWindowPresentationModelBase::onSwitchThumbnailAreaDeployed() {
         m_ThumbnailArea->switchDeployed();
     }
 }
-void MainWindowPresentationModelBase::onDeleteThumbnail() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->deleteThumbnail();
-    }
-}
 void MainWindowPresentationModelBase::onPageAdd() {
     if (m_ToolBarArea) {
         m_ToolBarArea->pageAdd();

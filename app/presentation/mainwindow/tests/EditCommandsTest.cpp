@@ -181,7 +181,7 @@ TEST_F(EditCommands, SlotFlagsFollowTheCategoryWithASlotCurrent) {
             ASSERT_NE(layout().getCurrentImageSlot(), nullptr);
         }
         window->copySlot();
-        window->changeEditEnable();
+        window->editCommands().changeEditEnable();
         EXPECT_EQ(window->getCanSelectAllSlot(), c.selectAll);
         EXPECT_EQ(window->getCanDeselectAllSlot(), c.selectAll);
         EXPECT_EQ(window->getCanCopySlot(), c.slotCommands);
@@ -203,7 +203,7 @@ TEST_F(EditCommands, SlotFlagsFollowTheCategoryWithASlotCurrent) {
 TEST_F(EditCommands, AreaSelectModeWithholdsSelectAllAndDeselectAll) {
     changeCategory(model::kCategoryArrange);
     selectSlot(0);
-    window->changeEditEnable();
+    window->editCommands().changeEditEnable();
     ASSERT_TRUE(window->getCanSelectAllSlot());
     mediator->serviceContainer()->layoutUpdateService()->setIsAreaSelectMode(true);
     // The layout's change reaches the window by itself.
@@ -214,7 +214,7 @@ TEST_F(EditCommands, AreaSelectModeWithholdsSelectAllAndDeselectAll) {
 TEST_F(EditCommands, NothingCopiedCannotBePasted) {
     changeCategory(model::kCategoryArrange);
     selectSlot(0);
-    window->changeEditEnable();
+    window->editCommands().changeEditEnable();
     EXPECT_TRUE(window->getCanCopySlot());
     EXPECT_FALSE(window->getCanPasteSlot());
 }

@@ -309,7 +309,7 @@ TEST_F(MainWindow, BindingTheOwnerBindsTheModelChainAndChoosesTheZoomPreset) {
         EXPECT_EQ(offered, categoryIds);
         EXPECT_EQ(window->getPrintMode(),
                   static_cast<int32_t>(app->getMainModel()->getPrintMode()));
-        EXPECT_EQ(window->getRequestedZoomPreset(), c.preset);
+        EXPECT_EQ(window->editCommands().getRequestedZoomPreset(), c.preset);
         exitApplication();
         clearHome();
     }

@@ -51,9 +51,6 @@ public:
     // Null without a main model.
     const model::ILayoutAccessor* getLayoutAccessor() const;
 
-    // The zoom preset last asked for (0 fit width, 1 show all, ...); -1 before.
-    int32_t getRequestedZoomPreset() const { return requestedZoomPreset_; }
-    void updateZoomPreset(int32_t preset);
     // The footer follows the frame set in the gallery-wrap category and the
     // current layout information in every other.
     void updateIsPrintEnable();
@@ -133,15 +130,6 @@ public:
     bool
     importImageFilesWithApplicationService(const std::shared_ptr<model::ImportFileData>& files);
     // ---- end of the preview area and dropped images ----
-    // ---- the edit commands and their availability ----
-    // Recomputes the slot commands' flags from the layout, the copy service
-    // and the current category; without a mediator or layout every flag is
-    // false.
-    void changeEditEnable();
-    // The thumbnails' menu is offered when the program runs on its own and
-    // the category is not gallery wrap.
-    void updateIsVisibleThumbnailContextMenu();
-    // ---- end of the edit commands and their availability ----
 
     // ---- the favourites ----
     // The pop-up: the favourites (a separator after the first when there
@@ -244,32 +232,6 @@ protected:
     void
     onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     // ---- end of the preview area and dropped images ----
-    // ---- the edit commands and their availability ----
-    void onCopySlot() override;
-    void onPasteSlot() override;
-    void onDeleteSlot() override;
-    void onRotateSlotRight() override;
-    void onRotateSlotLeft() override;
-    void onBingToFront() override;
-    void onSendToBack() override;
-    void onCreateImageSlot() override;
-    void onAlignSlotCenter() override;
-    void onAlignSlotVerticalCenter() override;
-    void onAlignSlotHorizontalCenter() override;
-    void onSelectAllSlot() override;
-    void onDeselectAllSlot() override;
-    void onUndoAction() override;
-    void onRedoAction() override;
-    void onDeleteThumbnail() override;
-    void onSetZoomPresetWidthFit() override { updateZoomPreset(0); }
-    void onSetZoomPresetAllDisplay() override { updateZoomPreset(1); }
-    void onSetZoomPreset400() override { updateZoomPreset(2); }
-    void onSetZoomPreset200() override { updateZoomPreset(3); }
-    void onSetZoomPreset100() override { updateZoomPreset(4); }
-    void onSetZoomPreset75() override { updateZoomPreset(5); }
-    void onSetZoomPreset50() override { updateZoomPreset(6); }
-    void onSetZoomPreset25() override { updateZoomPreset(7); }
-    // ---- end of the edit commands and their availability ----
     // ---- the printers and the layout category ----
     void onRegisteredPrintersChanged() override;
     void onPrinterSelectionChanged() override;
@@ -325,7 +287,6 @@ private:
     // Whether the last print confirmation ended with OK; true while none is
     // asked.
     bool isPrintConfirmed_ = false;
-    int32_t requestedZoomPreset_ = -1;
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;
     std::weak_ptr<model::Observable> observedColorPanel_;

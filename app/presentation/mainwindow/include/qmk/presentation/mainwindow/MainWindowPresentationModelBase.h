@@ -11,6 +11,7 @@
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 #include "qmk/presentation/preview/MouseCursorTypes.h"
 
@@ -329,6 +330,11 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // The edit commands and their flags; the edit and zoom commands below
+    // run there.
+    MainWindowEditCommands& editCommands() { return editCommands_; }
+    const MainWindowEditCommands& editCommands() const { return editCommands_; }
+
     // ---- commands ----
     void contentRendered() { onContentRendered(); }
     void switchSettingsAreaDeployed() { onSwitchSettingsAreaDeployed(); }
@@ -356,30 +362,30 @@ public:
     void favoriteSelectChanged() { onFavoriteSelectChanged(); }
     void printerSelectionChanged() { onPrinterSelectionChanged(); }
     void openImageFile() { onOpenImageFile(); }
-    void copySlot() { onCopySlot(); }
-    void pasteSlot() { onPasteSlot(); }
-    void deleteSlot() { onDeleteSlot(); }
-    void rotateSlotRight() { onRotateSlotRight(); }
-    void rotateSlotLeft() { onRotateSlotLeft(); }
-    void bingToFront() { onBingToFront(); }
-    void sendToBack() { onSendToBack(); }
-    void createImageSlot() { onCreateImageSlot(); }
-    void setZoomPresetWidthFit() { onSetZoomPresetWidthFit(); }
-    void setZoomPresetAllDisplay() { onSetZoomPresetAllDisplay(); }
-    void setZoomPreset400() { onSetZoomPreset400(); }
-    void setZoomPreset200() { onSetZoomPreset200(); }
-    void setZoomPreset100() { onSetZoomPreset100(); }
-    void setZoomPreset75() { onSetZoomPreset75(); }
-    void setZoomPreset50() { onSetZoomPreset50(); }
-    void setZoomPreset25() { onSetZoomPreset25(); }
-    void alignSlotCenter() { onAlignSlotCenter(); }
-    void alignSlotVerticalCenter() { onAlignSlotVerticalCenter(); }
-    void alignSlotHorizontalCenter() { onAlignSlotHorizontalCenter(); }
-    void undoAction() { onUndoAction(); }
-    void redoAction() { onRedoAction(); }
-    void selectAllSlot() { onSelectAllSlot(); }
-    void deselectAllSlot() { onDeselectAllSlot(); }
-    void deleteThumbnail() { onDeleteThumbnail(); }
+    void copySlot() { editCommands_.copySlot(); }
+    void pasteSlot() { editCommands_.pasteSlot(); }
+    void deleteSlot() { editCommands_.deleteSlot(); }
+    void rotateSlotRight() { editCommands_.rotateSlotRight(); }
+    void rotateSlotLeft() { editCommands_.rotateSlotLeft(); }
+    void bingToFront() { editCommands_.bingToFront(); }
+    void sendToBack() { editCommands_.sendToBack(); }
+    void createImageSlot() { editCommands_.createImageSlot(); }
+    void setZoomPresetWidthFit() { editCommands_.updateZoomPreset(0); }
+    void setZoomPresetAllDisplay() { editCommands_.updateZoomPreset(1); }
+    void setZoomPreset400() { editCommands_.updateZoomPreset(2); }
+    void setZoomPreset200() { editCommands_.updateZoomPreset(3); }
+    void setZoomPreset100() { editCommands_.updateZoomPreset(4); }
+    void setZoomPreset75() { editCommands_.updateZoomPreset(5); }
+    void setZoomPreset50() { editCommands_.updateZoomPreset(6); }
+    void setZoomPreset25() { editCommands_.updateZoomPreset(7); }
+    void alignSlotCenter() { editCommands_.alignSlotCenter(); }
+    void alignSlotVerticalCenter() { editCommands_.alignSlotVerticalCenter(); }
+    void alignSlotHorizontalCenter() { editCommands_.alignSlotHorizontalCenter(); }
+    void undoAction() { editCommands_.undoAction(); }
+    void redoAction() { editCommands_.redoAction(); }
+    void selectAllSlot() { editCommands_.selectAllSlot(); }
+    void deselectAllSlot() { editCommands_.deselectAllSlot(); }
+    void deleteThumbnail() { editCommands_.deleteThumbnail(); }
     void openPrinterStatusWindow() { onOpenPrinterStatusWindow(); }
     void openPrinterRemoveWindow() { onOpenPrinterRemoveWindow(); }
     void openOtherSettingsWindow() { onOpenOtherSettingsWindow(); }
@@ -417,7 +423,7 @@ protected:
     virtual void onAutoArrangeSlots();
     virtual void onOpenPrivacyPolicyWindow() = 0;
     virtual void onOpenPrinterSearchWindow() = 0;
-    // The hooks of the print, printer, favourite, image and edit commands.
+    // The hooks of the print, printer, favourite and image commands.
     virtual void onShowPrintSettings() {}
     virtual void onStartPrint() {}
     virtual void onUpdatePaperInfo() {}
@@ -425,31 +431,6 @@ protected:
     virtual void onFavoriteSelectChanged() {}
     virtual void onPrinterSelectionChanged() {}
     virtual void onOpenImageFile() {}
-    virtual void onCopySlot() {}
-    virtual void onPasteSlot() {}
-    virtual void onDeleteSlot() {}
-    virtual void onRotateSlotRight() {}
-    virtual void onRotateSlotLeft() {}
-    virtual void onBingToFront() {}
-    virtual void onSendToBack() {}
-    virtual void onCreateImageSlot() {}
-    virtual void onSetZoomPresetWidthFit() {}
-    virtual void onSetZoomPresetAllDisplay() {}
-    virtual void onSetZoomPreset400() {}
-    virtual void onSetZoomPreset200() {}
-    virtual void onSetZoomPreset100() {}
-    virtual void onSetZoomPreset75() {}
-    virtual void onSetZoomPreset50() {}
-    virtual void onSetZoomPreset25() {}
-    virtual void onAlignSlotCenter() {}
-    virtual void onAlignSlotVerticalCenter() {}
-    virtual void onAlignSlotHorizontalCenter() {}
-    virtual void onUndoAction() {}
-    virtual void onRedoAction() {}
-    virtual void onSelectAllSlot() {}
-    virtual void onDeselectAllSlot() {}
-    // Handed to the thumbnail strip while it exists.
-    virtual void onDeleteThumbnail();
     virtual void onOpenPrinterStatusWindow() = 0;
     virtual void onOpenPrinterRemoveWindow() = 0;
     virtual void onOpenOtherSettingsWindow() = 0;
@@ -510,6 +491,7 @@ private:
     model::GWPreviewType currentGWPreviewType_ = 0;
     bool isPrintEnable_ = false;
     std::weak_ptr<MainWindowPresentationModelBase> selfPointer_;
+    MainWindowEditCommands editCommands_{*this};
 
     QMK_PM_CALLBACK_SLOT(qmkSlot_IsPrintEnableChanged, "IsPrintEnableChanged", Property)
     QMK_PM_CALLBACK_SLOT(qmkSlot_PrintModeChanged, "PrintModeChanged", Property)
