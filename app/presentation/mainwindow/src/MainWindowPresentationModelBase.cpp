@@ -1,5 +1,6 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
+#include "MainWindowFavorites.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
@@ -11,6 +12,9 @@
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
+#include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
+#include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
@@ -163,6 +167,67 @@ void MainWindowPresentationModelBase::onAutoArrangeSlots() {
     if (m_ToolBarArea) {
         m_ToolBarArea->autoArrangeSlots();
     }
+}
+
+// ---- the commands that run in the window's collaborators ----
+
+void MainWindowPresentationModelBase::startPrint() {
+    printStart().startPrint();
+}
+
+void MainWindowPresentationModelBase::favoriteSelectChanged() {
+    favorites().favoriteSelectChanged();
+}
+
+void MainWindowPresentationModelBase::printerSelectionChanged() {
+    printers().printerSelectionChanged();
+}
+
+void MainWindowPresentationModelBase::openImageFile() {
+    imageDrop().openImageFile();
+}
+
+void MainWindowPresentationModelBase::openPrinterSearchWindow() {
+    printers().openPrinterSearchWindow();
+}
+
+void MainWindowPresentationModelBase::openPrinterStatusWindow() {
+    printers().openPrinterStatusWindow();
+}
+
+void MainWindowPresentationModelBase::openPrinterRemoveWindow() {
+    printers().openPrinterRemoveWindow();
+}
+
+void MainWindowPresentationModelBase::openFavoriteRegisterWindow() {
+    favorites().openFavoriteRegisterWindow();
+}
+
+void MainWindowPresentationModelBase::openPrintConfirmWindow() {
+    printStart().openPrintConfirmWindow();
+}
+
+void MainWindowPresentationModelBase::openPrintHistoryWindow() {
+    favorites().openPrintHistoryWindow();
+}
+
+void MainWindowPresentationModelBase::openPrintProgressWindow() {
+    printStart().openPrintProgressWindow();
+}
+
+void MainWindowPresentationModelBase::draggingOver(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    imageDrop().draggingOver(data);
+}
+
+void MainWindowPresentationModelBase::acceptDrop(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    imageDrop().acceptDrop(data);
+}
+
+void MainWindowPresentationModelBase::draggingOverImageFile(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    imageDrop().draggingOverImageFile(data);
 }
 
 // ---- Owner ----

@@ -8,6 +8,7 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/ProfileData.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/printsettings/InputBin.h"
@@ -67,8 +68,8 @@ protected:
 };
 
 TEST_F(EasyPrintSettings, OnlyTheDefaultOrCurrentSettingsOnARollBinFollowTheBin) {
-    ASSERT_TRUE(window->isSelectedRollPaperExceptAuto());
-    ASSERT_TRUE(window->isSelectedUsingProfileAuto());
+    ASSERT_TRUE(window->printStart().isSelectedRollPaperExceptAuto());
+    ASSERT_TRUE(window->printStart().isSelectedUsingProfileAuto());
     const auto favorite = window->getCurrentFavorite();
     ASSERT_NE(favorite, nullptr);
     struct Case {
@@ -89,7 +90,7 @@ TEST_F(EasyPrintSettings, OnlyTheDefaultOrCurrentSettingsOnARollBinFollowTheBin)
         favorite->getModel()->setTypeId(c.type);
         area->setIsUsingEasyPrintSettings(c.easyInArea);
         area->applied = 0;
-        window->runEasyPrintSettings();
+        window->printStart().runEasyPrintSettings();
         EXPECT_EQ(area->applied, c.applied);
     }
     // Easy print settings off, or a paper source that is no roll: nothing.
@@ -97,12 +98,12 @@ TEST_F(EasyPrintSettings, OnlyTheDefaultOrCurrentSettingsOnARollBinFollowTheBin)
     area->setIsUsingEasyPrintSettings(false);
     area->applied = 0;
     setting->setIsUseEasyPrintSettings(false);
-    window->runEasyPrintSettings();
+    window->printStart().runEasyPrintSettings();
     EXPECT_EQ(area->applied, 0);
     setting->setIsUseEasyPrintSettings(true);
     setting->getCurrentInputBin()->setId("SHEET");
-    EXPECT_FALSE(window->isSelectedRollPaperExceptAuto());
-    window->runEasyPrintSettings();
+    EXPECT_FALSE(window->printStart().isSelectedRollPaperExceptAuto());
+    window->printStart().runEasyPrintSettings();
     EXPECT_EQ(area->applied, 0);
 }
 

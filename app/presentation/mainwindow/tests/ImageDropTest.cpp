@@ -11,6 +11,7 @@
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
@@ -214,7 +215,7 @@ TEST_F(ImageDrop, UnreadableJpegsAmongTheOpenedFilesAreToldOnceAndTheReadableOne
     platform::MainLoop::instance().runPending();
     // The dialog offers the JPEG and TIFF types only.
     ASSERT_EQ(harness.fileDialogs().size(), 1u);
-    EXPECT_EQ(harness.fileDialogs()[0].filter, MainWindowPresentationModel::kImageFileTypes);
+    EXPECT_EQ(harness.fileDialogs()[0].filter, MainWindowImageDrop::kImageFileTypes);
     EXPECT_EQ(harness.fileDialogs()[0].filter.find("png"), std::string::npos);
     // The import tells its one result, not one message a file: the files it
     // left out, each with why, in the order opened (the service skips them

@@ -5,6 +5,7 @@
 // messages with the zoom rule and the colour-mode
 // message.
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
@@ -358,8 +359,9 @@ TEST_F(PrinterSelection, LayoutModeChangesAreToldAndSetTheZoom) {
             harness.answerMessageBox(common::MessageBoxResult::OK);
         }
         window->setZoomPreset400();
-        window->showChangeLayoutModeMessage(category(c.before).get(), category(c.after).get());
-        window->setDefaultPresetID(c.before, c.after);
+        window->printers().showChangeLayoutModeMessage(category(c.before).get(),
+                                                       category(c.after).get());
+        window->printers().setDefaultPresetID(c.before, c.after);
         const auto shown = messageTexts();
         EXPECT_EQ(shown, c.messages);
         EXPECT_EQ(window->getToolBarArea()->getCurrentZoomPresetID(), c.zoom < 0 ? 2 : c.zoom);
@@ -370,11 +372,11 @@ TEST_F(PrinterSelection, AColourModeChangedByThePrinterIsTold) {
     auto before = model::ColorMode::create();
     auto after = model::ColorMode::create();
     after->setId(static_cast<model::ColorModeID>(1));
-    window->checkColorMode(before, before);
-    window->checkColorMode(before, nullptr);
+    window->printers().checkColorMode(before, before);
+    window->printers().checkColorMode(before, nullptr);
     EXPECT_TRUE(harness.messageBoxes().empty());
     harness.answerMessageBox(common::MessageBoxResult::OK);
-    window->checkColorMode(before, after);
+    window->printers().checkColorMode(before, after);
     ASSERT_EQ(harness.messageBoxes().size(), 1u);
     EXPECT_EQ(harness.messageBoxes()[0].text, "IDS_MESSAGE_ERR_PRINT_COLORMODE");
 }

@@ -12,6 +12,10 @@ class MainWindowPresentationModelBase;
 
 class MainWindowEditCommands {
 public:
+    // The zoom presets a change of category asks for.
+    static constexpr int32_t kZoomFitWidth = 0;
+    static constexpr int32_t kZoomShowAll = 1;
+
     explicit MainWindowEditCommands(MainWindowPresentationModelBase& window)
         : window_(window) {}
 

@@ -39,6 +39,10 @@ class FavoriteInfoPresentationModel;
 class FavoriteRegisterWindowPresentationModel;
 class FooterAreaContextPresentationModel;
 class LayoutSettingsAreaPresentationModel;
+class MainWindowFavorites;
+class MainWindowImageDrop;
+class MainWindowPrintStart;
+class MainWindowPrinters;
 class MouseCursorPresentationModel;
 class OtherSettingsWindowPresentationModel;
 class PreviewAreaPresentationModel;
@@ -309,21 +313,10 @@ public:
                                MainWindowPresentationModel_PreviewArea)
 public:
     // Something dragged over, or dropped on, the window or its preview.
-    void draggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) {
-        onDraggingOver(data);
-    }
-    void acceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) {
-        onAcceptDrop(data);
-    }
+    void draggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data);
+    void acceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data);
     // Files dragged over the window's file-drop target.
-    void draggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) {
-        onDraggingOverImageFile(data);
-    }
-
-protected:
-    virtual void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>&) {}
-    virtual void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>&) {}
-    virtual void onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>&) {}
+    void draggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data);
     // ---- end of the preview area and dropped images ----
 
 public:
@@ -335,13 +328,17 @@ public:
     MainWindowEditCommands& editCommands() { return editCommands_; }
     const MainWindowEditCommands& editCommands() const { return editCommands_; }
 
+    // The collaborators the commands below run in, the window's own.
+    virtual MainWindowPrinters& printers() = 0;
+    virtual MainWindowPrintStart& printStart() = 0;
+
     // ---- commands ----
     void contentRendered() { onContentRendered(); }
     void switchSettingsAreaDeployed() { onSwitchSettingsAreaDeployed(); }
     void showInstructions() { onShowInstructions(); }
     void showPrivacyPolicy() { onShowPrivacyPolicy(); }
     void openPrivacyPolicyWindow() { onOpenPrivacyPolicyWindow(); }
-    void openPrinterSearchWindow() { onOpenPrinterSearchWindow(); }
+    void openPrinterSearchWindow();
     void sortByDefaults() { onSortByDefaults(); }
     void sortByDate() { onSortByDate(); }
     void sortByName() { onSortByName(); }
@@ -356,12 +353,12 @@ public:
     void gotoNextPage() { onGotoNextPage(); }
     void autoArrangeSlots() { onAutoArrangeSlots(); }
     void showPrintSettings() { onShowPrintSettings(); }
-    void startPrint() { onStartPrint(); }
+    void startPrint();
     void updatePaperInfo() { onUpdatePaperInfo(); }
     void systemDidChangeMonitorProfile() { onSystemDidChangeMonitorProfile(); }
-    void favoriteSelectChanged() { onFavoriteSelectChanged(); }
-    void printerSelectionChanged() { onPrinterSelectionChanged(); }
-    void openImageFile() { onOpenImageFile(); }
+    void favoriteSelectChanged();
+    void printerSelectionChanged();
+    void openImageFile();
     void copySlot() { editCommands_.copySlot(); }
     void pasteSlot() { editCommands_.pasteSlot(); }
     void deleteSlot() { editCommands_.deleteSlot(); }
@@ -386,13 +383,13 @@ public:
     void selectAllSlot() { editCommands_.selectAllSlot(); }
     void deselectAllSlot() { editCommands_.deselectAllSlot(); }
     void deleteThumbnail() { editCommands_.deleteThumbnail(); }
-    void openPrinterStatusWindow() { onOpenPrinterStatusWindow(); }
-    void openPrinterRemoveWindow() { onOpenPrinterRemoveWindow(); }
+    void openPrinterStatusWindow();
+    void openPrinterRemoveWindow();
     void openOtherSettingsWindow() { onOpenOtherSettingsWindow(); }
-    void openFavoriteRegisterWindow() { onOpenFavoriteRegisterWindow(); }
-    void openPrintConfirmWindow() { onOpenPrintConfirmWindow(); }
-    void openPrintHistoryWindow() { onOpenPrintHistoryWindow(); }
-    void openPrintProgressWindow() { onOpenPrintProgressWindow(); }
+    void openFavoriteRegisterWindow();
+    void openPrintConfirmWindow();
+    void openPrintHistoryWindow();
+    void openPrintProgressWindow();
 
 protected:
     // The window's value for the main model's print mode.
@@ -422,24 +419,16 @@ protected:
     virtual void onGotoNextPage();
     virtual void onAutoArrangeSlots();
     virtual void onOpenPrivacyPolicyWindow() = 0;
-    virtual void onOpenPrinterSearchWindow() = 0;
-    // The hooks of the print, printer, favourite and image commands.
+    // The hooks of the print settings, paper and monitor commands.
     virtual void onShowPrintSettings() {}
-    virtual void onStartPrint() {}
     virtual void onUpdatePaperInfo() {}
     virtual void onSystemDidChangeMonitorProfile() {}
-    virtual void onFavoriteSelectChanged() {}
-    virtual void onPrinterSelectionChanged() {}
-    virtual void onOpenImageFile() {}
-    virtual void onOpenPrinterStatusWindow() = 0;
-    virtual void onOpenPrinterRemoveWindow() = 0;
     virtual void onOpenOtherSettingsWindow() = 0;
-    virtual void onOpenFavoriteRegisterWindow() = 0;
-    virtual void onOpenPrintConfirmWindow() = 0;
-    virtual void onOpenPrintHistoryWindow() = 0;
-    virtual void onOpenPrintProgressWindow() = 0;
 
 protected:
+    virtual MainWindowFavorites& favorites() = 0;
+    virtual MainWindowImageDrop& imageDrop() = 0;
+
     // Reads the footer's print state into IsPrintEnable.
     void readFooter();
     // Reads the cursor's type into MouseCursorType (None without a cursor).

@@ -1,0 +1,310 @@
+#include "qmk/presentation/mainwindow/MainWindowPrinters.h"
+
+#include "MainWindowServices.h"
+#include "qmk/analytics/GAManager.h"
+#include "qmk/analytics/GAVocabulary.h"
+#include "qmk/color/ColorMode.h"
+#include "qmk/color/IColorManagementAccessor.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/FavoriteAreaOperationService.h"
+#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/GalleryWrapStartStopService.h"
+#include "qmk/core/LayoutCategoryUpdateService.h"
+#include "qmk/core/LayoutSlotModifyService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/PrinterUpdateService.h"
+#include "qmk/core/RenderUpdateService.h"
+#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
+#include "qmk/printsettings/PrinterInfoFile.h"
+#include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/userdata/Favorite.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace qmk::view_model {
+
+namespace {
+
+std::shared_ptr<PrinterInfoPresentationModel> printerMenuEntry(PrinterInfoType type,
+                                                               const char* nameKey) {
+    auto entry = PrinterInfoPresentationModel::create();
+    entry->setPrinterInfoType(type);
+    if (nameKey) {
+        entry->setDisplayName(model::ResourceManager::getString(nameKey));
+    } else {
+        entry->setIsSeparator(true);
+    }
+    return entry;
+}
+
+} // namespace
+
+void MainWindowPrinters::registeredPrintersChanged() {
+    auto items = window_.getRegisteredPrinters();
+    items.push_back(printerMenuEntry(PrinterInfoType::Printer, nullptr));
+    items.push_back(
+        printerMenuEntry(PrinterInfoType::AddPrinter, "IDS_MAIN_MYSETTINGS_ADD_PRINTER"));
+    items.push_back(
+        printerMenuEntry(PrinterInfoType::RemovePrinter, "IDS_MAIN_MYSETTINGS_DELETE_PRINTER"));
+    window_.setRegisteredPrinterItems(std::move(items));
+}
+
+void MainWindowPrinters::setFromObserverCurrentPrinter(
+    std::shared_ptr<PrinterInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    previousPrinter_ = window_.getCurrentPrinter();
+    if (!value) {
+        return;
+    }
+    if (value->getPrinterInfoType() == PrinterInfoType::AddPrinter ||
+        value->getPrinterInfoType() == PrinterInfoType::RemovePrinter) {
+        isRevertingPrinterSelection_ = true;
+        if (value->getPrinterInfoType() == PrinterInfoType::AddPrinter) {
+            openPrinterSearchWindow();
+        } else {
+            openPrinterRemoveWindow();
+        }
+        return;
+    }
+    isRevertingPrinterSelection_ = false;
+    clearUndoHistory(window_.getMediator());
+    window_.MainWindowPresentationModelBase::setFromObserverCurrentPrinter(std::move(value),
+                                                                           originator, notifyView);
+}
+
+void MainWindowPrinters::printerSelectionChanged() {
+    if (isRevertingPrinterSelection_) {
+        // The pop-up shows the unchanged printer again.
+        window_.notifyForViewModelCurrentPrinterChanged(true);
+        isRevertingPrinterSelection_ = false;
+        return;
+    }
+    const auto mainModel = window_.getModel();
+    const auto favorite = window_.getFavorite();
+    const model::IColorManagementAccessor* colors =
+        mainModel ? mainModel->getColorManagementAccessor() : nullptr;
+    if (!mainModel || (favorite && favorite->isChangingCurrentFavorite()) || !colors) {
+        return;
+    }
+    const auto colorBefore = colors->currentColorMode();
+    const auto current = window_.getCurrentPrinter();
+    if (!current) {
+        if (previousPrinter_) {
+            window_.setCurrentPrinter(previousPrinter_);
+            checkColorMode(colorBefore, colors->currentColorMode());
+        }
+        return;
+    }
+    const auto mediator = window_.getMediator();
+    if (current->getPrinterInfoType() != PrinterInfoType::Printer || !mediator) {
+        return;
+    }
+    const auto typeBefore = window_.getCurrentType();
+    const auto printers = window_.getRegisteredPrinters();
+    const auto found = std::find(printers.begin(), printers.end(), current);
+    if (found == printers.end()) {
+        return;
+    }
+    const auto index = static_cast<uint32_t>(found - printers.begin());
+    const auto started = std::chrono::steady_clock::now();
+    if (const auto services = mediator->serviceContainer()) {
+        const auto printerUpdate = services->printerUpdateService();
+        const auto rollPaper = services->rollPaperUpdateService();
+        const auto slots = services->layoutSlotModifyService();
+        if (printerUpdate && rollPaper) {
+            printerUpdate->changeCurrentPrinter(index, *rollPaper, slots.get());
+        }
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count() /
+                         1000;
+    checkColorMode(colorBefore, colors->currentColorMode());
+    const auto typeAfter = window_.getCurrentType();
+    showChangeLayoutModeMessage(typeBefore.get(), typeAfter.get());
+    if (typeBefore && typeAfter) {
+        setDefaultPresetID(typeBefore->getTypeID(), typeAfter->getTypeID());
+    }
+    common::GAManager::instance().recordTimingInfo(common::TIMING_CATEROGY_DPL,
+                                                   common::TIMING_NAME_CHANGEPRINTER, elapsed);
+    const auto now = window_.getCurrentPrinter();
+    if (previousPrinter_ && now && previousPrinter_->getDisplayName() != now->getDisplayName()) {
+        window_.printStart().runEasyPrintSettings();
+    }
+}
+
+void MainWindowPrinters::checkColorMode(const std::shared_ptr<model::ColorMode>& before,
+                                        const std::shared_ptr<model::ColorMode>& after) {
+    if (before && after && before->getId() != after->getId()) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::ColorModeChanged);
+    }
+}
+
+void MainWindowPrinters::showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
+                                                     const TypeInfoPresentationModel* after) {
+    if (!before || !after) {
+        return;
+    }
+    const model::TypeID b = before->getTypeID();
+    const model::TypeID a = after->getTypeID();
+    const std::vector<std::string> nesting{
+        model::ResourceManager::getString("IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE")};
+    if ((b != model::kCategoryGalleryWrap && a == model::kCategoryGalleryWrap) ||
+        (b == model::kCategoryGalleryWrap && a != model::kCategoryGalleryWrap)) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::GalleryWrapChanged);
+    } else if (b != model::kCategoryNesting && a == model::kCategoryNesting) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::NestingStarted,
+                                                         nesting, nullptr);
+    } else if (b == model::kCategoryNesting && a != model::kCategoryNesting) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::NestingEnded, nesting,
+                                                         nullptr);
+    }
+}
+
+void MainWindowPrinters::setDefaultPresetID(model::TypeID before, model::TypeID after) {
+    if (before != after) {
+        window_.editCommands().updateZoomPreset(after == model::kCategoryNesting
+                                                    ? MainWindowEditCommands::kZoomFitWidth
+                                                    : MainWindowEditCommands::kZoomShowAll);
+    }
+}
+
+void MainWindowPrinters::setFromObserverCurrentType(
+    std::shared_ptr<TypeInfoPresentationModel> value, model::Observer* originator,
+    bool notifyView) {
+    if (value) {
+        const auto before = window_.getCurrentType();
+        showChangeLayoutModeMessage(before.get(), value.get());
+        setDefaultPresetID(typeIdOf(before), value->getTypeID());
+    }
+    window_.MainWindowPresentationModelBase::setFromObserverCurrentType(value, originator,
+                                                                        notifyView);
+    // The category goes to the model through the favourite area's
+    // operations, not by writing the mirrored value back.
+    const auto mediator = window_.getMediator();
+    const auto typeInfo = value ? value->getModel() : nullptr;
+    if (!typeInfo || !mediator) {
+        return;
+    }
+    const auto operations = favoriteAreaOperations(mediator);
+    const auto services = mediator->serviceContainer();
+    if (!operations || !services) {
+        return;
+    }
+    const auto render = services->renderUpdateService();
+    const auto galleryWrap = services->galleryWrapStartStopService();
+    const auto galleryWrapImages = services->gwImageRootImageUpdateService();
+    if (render && galleryWrap && galleryWrapImages) {
+        operations->changeCurrentLayoutCategory(typeInfo->getTypeID(), *render, *galleryWrap,
+                                                *galleryWrapImages);
+    }
+}
+
+void MainWindowPrinters::openPrinterSearchWindow() {
+    auto window = PrinterSearchWindowPresentationModel::create(&window_);
+    window->setRegisteredPrinters(window_.getRegisteredPrinters());
+    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_PRINTERADD);
+    // Modal: the window has closed when the setter returns.
+    window_.setPrinterSearchWindow(window);
+    const bool cancelled = window->getIsRegisterCancel();
+    targetPrinters_ = window->getTargetPrinters();
+    if (cancelled) {
+        if (window_.getRegisteredPrinters().empty()) {
+            ResultMessageAction::showErrorMessageIfNecessary(&window_,
+                                                             MQTResult::PrinterNotRegistered);
+            window_.close();
+        }
+        return;
+    }
+    openPrinterStatusWindow();
+    model::PrinterInfoFile::update();
+}
+
+void MainWindowPrinters::openPrinterStatusWindow() {
+    const bool wasEmpty = window_.getRegisteredPrinters().empty();
+    const auto mediator = window_.getMediator();
+    if (!mediator) {
+        if (wasEmpty) {
+            ResultMessageAction::showErrorMessageIfNecessary(&window_,
+                                                             MQTResult::PrinterNotRegistered);
+            window_.close();
+        }
+        return;
+    }
+    auto window = PrinterStatusWindowPresentationModel::create(&window_);
+    window->setTargetPrinters(targetPrinters_);
+    window->setIAddPrinter(std::make_shared<model::PrinterInfoManager>());
+    window_.setPrinterStatusWindow(window);
+    if (!window->isCanceled()) {
+        if (const auto operations = favoriteAreaOperations(mediator)) {
+            operations->updatePrinters(false, {});
+        }
+    }
+    if (window_.getRegisteredPrinters().empty()) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::PrinterNotRegistered);
+        window_.close();
+        return;
+    }
+    if (!wasEmpty) {
+        return;
+    }
+    // The first printers of &window_ run.
+    mediator->maintainFavoriteAtFirstTime();
+    // A first printer fed from a roll shows the roll-paper preview.
+    if (mediator->isRollPaperSupported() && mediator->isCurrentInputBinRollPaper()) {
+        if (const auto preview = window_.getPreviewArea()) {
+            preview->setCurrentPreviewType(1);
+        }
+    }
+    if (const auto services = mediator->serviceContainer()) {
+        if (const auto categories = services->layoutCategoryUpdateService()) {
+            categories->updateLayoutCategoryTypes();
+        }
+    }
+}
+
+void MainWindowPrinters::openPrinterRemoveWindow() {
+    if (auto window = PrinterRemoveWindowPresentationModel::create(
+            &window_, window_.getRegisteredPrinters())) {
+        window_.setPrinterRemoveWindow(window);
+    }
+}
+
+void MainWindowPrinters::closePrinterRemoveWindow() {
+    const auto window = window_.getPrinterRemoveWindow();
+    if (window && window->getIsSuccess()) {
+        if (const auto operations = favoriteAreaOperations(window_.getMediator())) {
+            std::vector<uint32_t> indexes;
+            for (const int index : window->getTargetPrinterIdList()) {
+                if (index >= 0) {
+                    indexes.push_back(static_cast<uint32_t>(index));
+                }
+            }
+            const std::weak_ptr<MainWindowPresentationModelBase> self = window_.getSelfPointer();
+            // Runs only when the current printer went: the one current now
+            // is applied.
+            operations->removePrinters(indexes, [self] {
+                if (const auto window = self.lock()) {
+                    window->printerSelectionChanged();
+                }
+            });
+        }
+        model::PrinterInfoFile::update();
+    }
+    window_.setPrinterRemoveWindow(nullptr);
+}
+
+} // namespace qmk::view_model

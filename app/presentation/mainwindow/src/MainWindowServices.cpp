@@ -1,0 +1,98 @@
+#include "MainWindowServices.h"
+
+#include "qmk/common/ResourceManager.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/FavoriteAreaOperationService.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/core/OperationHistoryService.h"
+#include "qmk/presentation/framework/MessageBox.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/IPrintHistoryAccessor.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qmk::view_model {
+
+namespace {
+
+// The names joined as a list of the user's language ("a; b; c").
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i) {
+        joined += i + 1 < names.size()
+                      ? model::ResourceManager::getString("IDS_ANY_DELIMITER", {names[i]}) + " "
+                      : names[i];
+    }
+    return joined;
+}
+
+// The file names of kept-aside copies, for the user to look for.
+std::vector<std::string> fileNamesOf(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const auto& path : paths) {
+        names.push_back(std::filesystem::path(path).filename().string());
+    }
+    return names;
+}
+
+// One message naming the favourites and the print history's entries, and
+// their lists, that could not be read and were kept aside; nothing when
+// there are none.
+void showUnreadableUserData(VisualPresentationModel* parent,
+                            const model::UnreadableFavorites& favorites,
+                            const model::UnreadablePrintHistory& history) {
+    std::string text;
+    const auto addLine = [&text](const char* key, const std::vector<std::string>& names) {
+        if (!names.empty()) {
+            text += (text.empty() ? "" : "\n") +
+                    model::ResourceManager::getString(key, {joinedNames(names)});
+        }
+    };
+    addLine("IDS_MESSAGE_WARNING_FAVORITE_UNREADABLE", favorites.names);
+    addLine("IDS_MESSAGE_WARNING_FAVORITE_LIST_UNREADABLE", fileNamesOf(favorites.keptListPaths));
+    addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", history.entryNames);
+    addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE",
+            fileNamesOf(history.keptIndexPaths));
+    if (!text.empty()) {
+        MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
+                         MessageBox::Image::Warning, MessageBox::Result::None);
+    }
+}
+
+} // namespace
+
+void clearUndoHistory(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (const auto history = services ? services->operationHistoryService() : nullptr) {
+        history->clearAllHistories();
+    }
+}
+
+std::unique_ptr<application_service::FavoriteAreaOperationService>
+favoriteAreaOperations(const std::shared_ptr<model::MainMediator>& mediator) {
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    return services ? services->favoriteAreaOperationService() : nullptr;
+}
+
+model::TypeID typeIdOf(const std::shared_ptr<TypeInfoPresentationModel>& type) {
+    return type ? type->getTypeID() : model::kCategoryStandard;
+}
+
+// Tells what the main model's user data kept aside since it was last told.
+void tellUnreadableUserData(VisualPresentationModel* parent,
+                            const std::shared_ptr<model::MainModel>& mainModel) {
+    if (!mainModel) {
+        return;
+    }
+    const auto favorite = mainModel->getFavorite();
+    const model::IPrintHistoryAccessor* history = mainModel->getPrintHistoryAccessor();
+    showUnreadableUserData(
+        parent, favorite ? favorite->takeUnreadableFavorites() : model::UnreadableFavorites(),
+        history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory());
+}
+
+} // namespace qmk::view_model
