@@ -9,7 +9,7 @@
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"

@@ -15,11 +15,11 @@ class Observer;
 namespace qmk::view_model {
 
 class FavoriteInfoPresentationModel;
-class MainWindowPresentationModel;
+class MainWindowPresentationModelBase;
 
 class MainWindowFavorites {
 public:
-    explicit MainWindowFavorites(MainWindowPresentationModel& window)
+    explicit MainWindowFavorites(MainWindowPresentationModelBase& window)
         : window_(window) {}
 
     // The pop-up: the favourites (a separator after the first when there
@@ -53,7 +53,7 @@ private:
     // The previous favourite shown in the pop-up again.
     void restorePreviousFavorite();
 
-    MainWindowPresentationModel& window_;
+    MainWindowPresentationModelBase& window_;
     std::shared_ptr<FavoriteInfoPresentationModel> favoriteSaveItem_;
     std::shared_ptr<FavoriteInfoPresentationModel> favoriteEditItem_;
     std::vector<std::shared_ptr<FavoriteInfoPresentationModel>> favoriteSeparatorItems_;

@@ -13,7 +13,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 
@@ -23,6 +23,13 @@
 namespace qmk::view_model {
 
 namespace {
+
+// Whether image files can be opened now (the mediator's answer; false
+// without one).
+bool canOpenImageFiles(const MainWindowPresentationModelBase& window) {
+    const auto mediator = window.getMediator();
+    return mediator && mediator->canOpenImageFile();
+}
 
 // No layout category known.
 constexpr model::TypeID kMainWindowNoCategory = ~model::TypeID{0};
@@ -73,7 +80,7 @@ MQTResult showImportResult(VisualPresentationModel* parent, MQTResult result,
 
 void MainWindowImageDrop::acceptDropImageFile(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
-    if (!data || data->getFiles().empty() || !window_.canOpenImageFile()) {
+    if (!data || data->getFiles().empty() || !canOpenImageFiles(window_)) {
         return;
     }
     std::vector<std::string> paths;
@@ -125,7 +132,7 @@ void MainWindowImageDrop::draggingOver(
             effect = kDragDropEffectsCopy;
         }
     } else if (data->getSourceType() == kDragSourceFiles) {
-        if (!data->getFiles().empty() && window_.canOpenImageFile() &&
+        if (!data->getFiles().empty() && canOpenImageFiles(window_) &&
             window_.getCanAddImageFile() && !importDataWithoutPosition(*data)->empty()) {
             effect = kDragDropEffectsCopy;
         }
@@ -140,7 +147,7 @@ void MainWindowImageDrop::acceptDrop(const std::shared_ptr<DragEventDataPresenta
     bool placed = false;
     if (data->getSourceType() == kDragSourceThumbnailItems) {
         placed = assignSlotImage(data->toThumbnailDataDouble());
-    } else if (data->getSourceType() == kDragSourceFiles && window_.canOpenImageFile()) {
+    } else if (data->getSourceType() == kDragSourceFiles && canOpenImageFiles(window_)) {
         const auto categories = window_.getLayoutCategoryType();
         const model::TypeID category =
             categories ? categories->getCurrentLayoutCategoryTypeID() : kMainWindowNoCategory;
@@ -154,7 +161,7 @@ void MainWindowImageDrop::draggingOverImageFile(
     if (!data) {
         return;
     }
-    const bool accepted = !data->getFiles().empty() && window_.canOpenImageFile() &&
+    const bool accepted = !data->getFiles().empty() && canOpenImageFiles(window_) &&
                           !importDataWithoutPosition(*data)->empty();
     data->setEffects(accepted ? kDragDropEffectsCopy : kDragDropEffectsNone);
 }
@@ -200,7 +207,8 @@ bool MainWindowImageDrop::assignSlotImageFiles(
     const std::shared_ptr<model::ImportFileData>& files) {
     const auto mediator = window_.getMediator();
     const auto preview = window_.getPreviewArea();
-    const auto* layout = window_.getLayoutAccessor();
+    const auto mainModel = window_.getModel();
+    const auto* layout = mainModel ? mainModel->getLayoutAccessor() : nullptr;
     if (!mediator || !files || !preview || !layout || !files->getPosition_gunit()) {
         return false;
     }

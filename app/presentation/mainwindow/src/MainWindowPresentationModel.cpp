@@ -52,6 +52,7 @@
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 
 #include "MainWindowFavorites.h"
+#include "MainWindowGuide.h"
 #include "MainWindowServices.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
@@ -131,57 +132,12 @@ MainWindowPresentationModel::create(VisualPresentationModel* parent) {
     return window;
 }
 
-MainWindowPresentationModel::MainWindowPresentationModel(VisualPresentationModel* parent)
-    : MainWindowPresentationModelBase(parent)
-    , favorites_(std::make_unique<MainWindowFavorites>(*this))
-    , printers_(std::make_unique<MainWindowPrinters>(*this))
-    , printStart_(std::make_unique<MainWindowPrintStart>(*this))
-    , imageDrop_(std::make_unique<MainWindowImageDrop>(*this)) {}
-
-MainWindowPresentationModel::~MainWindowPresentationModel() = default;
-
-MainWindowPrinters& MainWindowPresentationModel::printers() {
-    return *printers_;
-}
-
-MainWindowPrintStart& MainWindowPresentationModel::printStart() {
-    return *printStart_;
-}
-
-MainWindowFavorites& MainWindowPresentationModel::favorites() {
-    return *favorites_;
-}
-
-MainWindowImageDrop& MainWindowPresentationModel::imageDrop() {
-    return *imageDrop_;
-}
-
 void MainWindowPresentationModel::initialize() {
     MainWindowPresentationModelBase::initialize();
     createPreviewArea();
-    favorites_->createFavoriteItemData();
-    favorites_->updateFavoriteItems();
-    updatePrivacyPolicyFlags();
-}
-
-void MainWindowPresentationModel::updatePrivacyPolicyFlags() {
-    common::Preferences* store = common::Preferences::getStandard();
-    const common::GAManager& analytics = common::GAManager::instance();
-    const bool first = store->isFirstBoot();
-    const bool locale = analytics.isDisabledTrackingForLocale();
-    const bool server = !locale && analytics.isDisabledTrackingForServerSetting();
-
-    setIsVisiblePrivacyPolicy(!locale && first && !server);
-
-    bool menuItem = !locale;
-    if (first && server) {
-        store->setValue(keys::KEY_PRIVACY_POLICY_MENU_VISIBLE, false);
-        menuItem = false;
-    }
-    if (!first && !store->getBoolValue(keys::KEY_PRIVACY_POLICY_MENU_VISIBLE)) {
-        menuItem = false;
-    }
-    setIsVisiblePrivacyPolicyMenuItem(menuItem);
+    favorites().createFavoriteItemData();
+    favorites().updateFavoriteItems();
+    guide().updatePrivacyPolicyFlags();
 }
 
 const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() const {
@@ -453,69 +409,8 @@ void MainWindowPresentationModel::onCloseOtherSettingsWindow() {
 
 // ---- end of print start ----
 
-void MainWindowPresentationModel::onContentRendered() {
-    if (getIsVisiblePrivacyPolicy()) {
-        openPrivacyPolicyWindow();
-    }
-    // The favourites the start-up could not read were kept aside: said once.
-    tellUnreadableUserData(this, getModel());
-    const std::vector<std::string> guide{
-        model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
-    if (ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::FirstStepsGuideQuestion,
-                                                         guide, nullptr) ==
-        common::MessageBoxResult::Yes) {
-        common::WebManuals::showFirstStep();
-    }
-    const auto printer = getPrinter();
-    if (!printer || printer->getRegisteredPrinters().empty()) {
-        if (ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::AddPrinterQuestion) !=
-            common::MessageBoxResult::OK) {
-            ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::PrinterNotRegistered);
-            close();
-            return;
-        }
-        printers_->openPrinterSearchWindow();
-    }
-    printStart_->runEasyPrintSettings();
-}
-
 void MainWindowPresentationModel::onSwitchSettingsAreaDeployed() {
     setIsSettingsAreaDeployed(!getIsSettingsAreaDeployed());
-}
-
-void MainWindowPresentationModel::onShowInstructions() {
-    // Where nothing opens the manual the user is told, with its address.
-    const std::weak_ptr<MainWindowPresentationModelBase> self = getSelfPointer();
-    common::WebManuals::showInstructions([self] {
-        if (const auto window = self.lock()) {
-            ResultMessageAction::showErrorMessageIfNecessary(
-                window.get(), MQTResult::ManualNotOpened,
-                {common::WebManuals::address(common::WebManuals::Page::Instructions)}, nullptr);
-        }
-    });
-}
-
-void MainWindowPresentationModel::onShowPrivacyPolicy() {
-    openPrivacyPolicyWindowExecute();
-}
-
-void MainWindowPresentationModel::onOpenPrivacyPolicyWindow() {
-    openPrivacyPolicyWindowExecute();
-}
-
-void MainWindowPresentationModel::openPrivacyPolicyWindowExecute() {
-    auto window = PrivacyPolicyWindowPresentationModel::create(this);
-    window->setTitle(model::ResourceManager::getString("IDS_MAIN_APPNAME"));
-    window->setText(model::ResourceManager::getString("IDS_PRIVACYPOLICY_MESSAGE"));
-    common::GAManager::instance().recordScreenInfo(common::SCREEN_NAME_LICENSE_AGREEMENT);
-    setPrivacyPolicyWindow(window);
-}
-
-void MainWindowPresentationModel::onClosePrivacyPolicyWindow() {
-    common::Preferences* store = common::Preferences::getStandard();
-    store->setValue(keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION, kPrivacyPolicyVersion);
-    store->save();
-    setPrivacyPolicyWindow(nullptr);
 }
 
 // ---- the preview area and dropped images ----
@@ -556,67 +451,71 @@ bool MainWindowPresentationModel::canOpenImageFile() const {
 void MainWindowPresentationModel::setFromObserverCurrentFavorite(
     std::shared_ptr<FavoriteInfoPresentationModel> value, model::Observer* originator,
     bool notifyView) {
-    favorites_->setFromObserverCurrentFavorite(std::move(value), originator, notifyView);
+    favorites().setFromObserverCurrentFavorite(std::move(value), originator, notifyView);
 }
 
 void MainWindowPresentationModel::setFromObserverCurrentPrinter(
     std::shared_ptr<PrinterInfoPresentationModel> value, model::Observer* originator,
     bool notifyView) {
-    printers_->setFromObserverCurrentPrinter(std::move(value), originator, notifyView);
+    printers().setFromObserverCurrentPrinter(std::move(value), originator, notifyView);
 }
 
 void MainWindowPresentationModel::setFromObserverCurrentType(
     std::shared_ptr<TypeInfoPresentationModel> value, model::Observer* originator,
     bool notifyView) {
-    printers_->setFromObserverCurrentType(std::move(value), originator, notifyView);
+    printers().setFromObserverCurrentType(std::move(value), originator, notifyView);
 }
 
 void MainWindowPresentationModel::onFavoritesChanged() {
-    favorites_->updateFavoriteItems();
+    favorites().updateFavoriteItems();
 }
 
 void MainWindowPresentationModel::onRegisteredPrintersChanged() {
-    printers_->registeredPrintersChanged();
+    printers().registeredPrintersChanged();
 }
 
 void MainWindowPresentationModel::onCloseFavoriteRegisterWindow() {
-    favorites_->closeFavoriteRegisterWindow();
+    favorites().closeFavoriteRegisterWindow();
 }
 
 void MainWindowPresentationModel::onClosePrintHistoryWindow() {
-    favorites_->closePrintHistoryWindow();
+    favorites().closePrintHistoryWindow();
 }
 
 void MainWindowPresentationModel::onClosePrintConfirmWindow() {
-    printStart_->closePrintConfirmWindow();
+    printStart().closePrintConfirmWindow();
 }
 
 void MainWindowPresentationModel::onClosePrintProgressWindow() {
-    printStart_->closePrintProgressWindow();
+    printStart().closePrintProgressWindow();
+}
+
+void MainWindowPresentationModel::onClosePrivacyPolicyWindow() {
+    guide().closePrivacyPolicyWindow();
 }
 
 void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
-    printers_->closePrinterRemoveWindow();
+    printers().closePrinterRemoveWindow();
 }
 
 void MainWindowPresentationModel::acceptDropImageFile(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
-    imageDrop_->acceptDropImageFile(data);
+    imageDrop().acceptDropImageFile(data);
 }
 
 bool MainWindowPresentationModel::importImageFiles(
     const std::shared_ptr<model::ImportFileData>& files) {
-    return imageDrop_->importImageFiles(files);
+    return imageDrop().importImageFiles(files);
 }
 
 bool MainWindowPresentationModel::assignSlotImage(
     const std::shared_ptr<model::ThumbnailDataDouble>& data) {
-    return imageDrop_->assignSlotImage(data);
+    return imageDrop().assignSlotImage(data);
 }
 
 bool MainWindowPresentationModel::assignSlotImageFiles(
     const std::shared_ptr<model::ImportFileData>& files) {
-    return imageDrop_->assignSlotImageFiles(files);
+    return imageDrop().assignSlotImageFiles(files);
 }
 // ---- end of what the collaborators keep ----
 

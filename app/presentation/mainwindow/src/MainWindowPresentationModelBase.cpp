@@ -1,6 +1,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
 #include "MainWindowFavorites.h"
+#include "MainWindowGuide.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
@@ -38,7 +39,32 @@ namespace qmk::view_model {
 QMK_PM_DEFINE_CALLBACKS(MainWindowPresentationModelBase)
 
 MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentationModel* parent)
-    : WindowPresentationModel(parent) {}
+    : WindowPresentationModel(parent)
+    , favorites_(std::make_shared<MainWindowFavorites>(*this))
+    , printers_(std::make_shared<MainWindowPrinters>(*this))
+    , printStart_(std::make_shared<MainWindowPrintStart>(*this))
+    , imageDrop_(std::make_shared<MainWindowImageDrop>(*this))
+    , guide_(std::make_shared<MainWindowGuide>(*this)) {}
+
+MainWindowPrinters& MainWindowPresentationModelBase::printers() {
+    return *printers_;
+}
+
+MainWindowPrintStart& MainWindowPresentationModelBase::printStart() {
+    return *printStart_;
+}
+
+MainWindowFavorites& MainWindowPresentationModelBase::favorites() {
+    return *favorites_;
+}
+
+MainWindowImageDrop& MainWindowPresentationModelBase::imageDrop() {
+    return *imageDrop_;
+}
+
+MainWindowGuide& MainWindowPresentationModelBase::guide() {
+    return *guide_;
+}
 
 void MainWindowPresentationModelBase::initialize() {
     setBasicSettingsPanelUserControlViewModel(
@@ -170,6 +196,22 @@ void MainWindowPresentationModelBase::onAutoArrangeSlots() {
 }
 
 // ---- the commands that run in the window's collaborators ----
+
+void MainWindowPresentationModelBase::contentRendered() {
+    guide().contentRendered();
+}
+
+void MainWindowPresentationModelBase::showInstructions() {
+    guide().showInstructions();
+}
+
+void MainWindowPresentationModelBase::showPrivacyPolicy() {
+    guide().openPrivacyPolicyWindow();
+}
+
+void MainWindowPresentationModelBase::openPrivacyPolicyWindow() {
+    guide().openPrivacyPolicyWindow();
+}
 
 void MainWindowPresentationModelBase::startPrint() {
     printStart().startPrint();

@@ -19,7 +19,7 @@
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"

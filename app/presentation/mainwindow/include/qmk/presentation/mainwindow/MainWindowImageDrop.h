@@ -16,14 +16,14 @@ class ThumbnailDataDouble;
 namespace qmk::view_model {
 
 class DragEventDataPresentationModel;
-class MainWindowPresentationModel;
+class MainWindowPresentationModelBase;
 
 class MainWindowImageDrop {
 public:
     // The file types the open dialog offers.
     static constexpr const char* kImageFileTypes = "jpg,jpeg,jpe,tif,tiff";
 
-    explicit MainWindowImageDrop(MainWindowPresentationModel& window)
+    explicit MainWindowImageDrop(MainWindowPresentationModelBase& window)
         : window_(window) {}
 
     void openImageFile();
@@ -53,7 +53,7 @@ private:
     bool
     importImageFilesWithApplicationService(const std::shared_ptr<model::ImportFileData>& files);
 
-    MainWindowPresentationModel& window_;
+    MainWindowPresentationModelBase& window_;
 };
 
 } // namespace qmk::view_model

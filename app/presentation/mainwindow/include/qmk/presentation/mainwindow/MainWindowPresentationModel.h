@@ -23,22 +23,12 @@ class ILayoutAccessor;
 
 namespace qmk::view_model {
 
-// The window's collaborators, each in its own header.
-class MainWindowFavorites;
-class MainWindowImageDrop;
-class MainWindowPrintStart;
-class MainWindowPrinters;
-
 class MainWindowPresentationModel : public MainWindowPresentationModelBase,
                                     public IToolBarAreaOwner,
                                     public IPreviewDragDropOwner,
                                     public ILayoutSettingsAreaMainWindow {
 public:
-    // The version the privacy policy is confirmed for when its window closes.
-    static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
-
-    explicit MainWindowPresentationModel(VisualPresentationModel* parent);
-    ~MainWindowPresentationModel() override;
+    using MainWindowPresentationModelBase::MainWindowPresentationModelBase;
 
     // A new, initialised main window; the application passes no parent.
     static std::shared_ptr<MainWindowPresentationModel> create(VisualPresentationModel* parent);
@@ -51,10 +41,6 @@ public:
 
     // Null without a main model.
     const model::ILayoutAccessor* getLayoutAccessor() const;
-
-    // The printers and the layout category, and the print.
-    MainWindowPrinters& printers() override;
-    MainWindowPrintStart& printStart() override;
 
     // The footer follows the frame set in the gallery-wrap category and the
     // current layout information in every other.
@@ -140,11 +126,7 @@ protected:
     void onEnvironmentChanged() override;
     void onFrameSetChanged() override;
     void onCurrentLayoutInfoChanged() override;
-    void onContentRendered() override;
     void onSwitchSettingsAreaDeployed() override;
-    void onShowInstructions() override;
-    void onShowPrivacyPolicy() override;
-    void onOpenPrivacyPolicyWindow() override;
     void onClosePrivacyPolicyWindow() override;
     // ---- the tool bar and the thumbnail strip ----
     void onCurrentTypeChanged() override;
@@ -165,8 +147,6 @@ protected:
     void onClosePrintConfirmWindow() override;
     void onClosePrintProgressWindow() override;
     void onClosePrinterRemoveWindow() override;
-    MainWindowFavorites& favorites() override;
-    MainWindowImageDrop& imageDrop() override;
     // ---- end of what the collaborators keep ----
     // ---- the preferences window ----
     // The window over a copy of the stored settings, shown modally.
@@ -183,14 +163,6 @@ private:
     void createPreviewArea();
     void bindPreviewArea();
 
-    void openPrivacyPolicyWindowExecute();
-    void updatePrivacyPolicyFlags();
-
-    // The collaborators, made with the window.
-    std::unique_ptr<MainWindowFavorites> favorites_;
-    std::unique_ptr<MainWindowPrinters> printers_;
-    std::unique_ptr<MainWindowPrintStart> printStart_;
-    std::unique_ptr<MainWindowImageDrop> imageDrop_;
     std::weak_ptr<model::Observable> observedPanel_;
     std::weak_ptr<model::Observable> observedFooter_;
     std::weak_ptr<model::Observable> observedColorPanel_;

@@ -40,6 +40,7 @@ class FavoriteRegisterWindowPresentationModel;
 class FooterAreaContextPresentationModel;
 class LayoutSettingsAreaPresentationModel;
 class MainWindowFavorites;
+class MainWindowGuide;
 class MainWindowImageDrop;
 class MainWindowPrintStart;
 class MainWindowPrinters;
@@ -328,16 +329,16 @@ public:
     MainWindowEditCommands& editCommands() { return editCommands_; }
     const MainWindowEditCommands& editCommands() const { return editCommands_; }
 
-    // The collaborators the commands below run in, the window's own.
-    virtual MainWindowPrinters& printers() = 0;
-    virtual MainWindowPrintStart& printStart() = 0;
+    // The collaborators the commands below run in, made with the window.
+    MainWindowPrinters& printers();
+    MainWindowPrintStart& printStart();
 
     // ---- commands ----
-    void contentRendered() { onContentRendered(); }
+    void contentRendered();
     void switchSettingsAreaDeployed() { onSwitchSettingsAreaDeployed(); }
-    void showInstructions() { onShowInstructions(); }
-    void showPrivacyPolicy() { onShowPrivacyPolicy(); }
-    void openPrivacyPolicyWindow() { onOpenPrivacyPolicyWindow(); }
+    void showInstructions();
+    void showPrivacyPolicy();
+    void openPrivacyPolicyWindow();
     void openPrinterSearchWindow();
     void sortByDefaults() { onSortByDefaults(); }
     void sortByDate() { onSortByDate(); }
@@ -400,10 +401,7 @@ protected:
     virtual void onFrameSetChanged() {}
     virtual void onCurrentLayoutInfoChanged() {}
     virtual void onIsPrintEnableChanged() {}
-    virtual void onContentRendered() {}
     virtual void onSwitchSettingsAreaDeployed() {}
-    virtual void onShowInstructions() {}
-    virtual void onShowPrivacyPolicy() {}
     // Handed to the thumbnail strip or the tool bar while it exists.
     virtual void onSortByDefaults();
     virtual void onSortByDate();
@@ -418,7 +416,6 @@ protected:
     virtual void onGotoPreviousPage();
     virtual void onGotoNextPage();
     virtual void onAutoArrangeSlots();
-    virtual void onOpenPrivacyPolicyWindow() = 0;
     // The hooks of the print settings, paper and monitor commands.
     virtual void onShowPrintSettings() {}
     virtual void onUpdatePaperInfo() {}
@@ -426,8 +423,9 @@ protected:
     virtual void onOpenOtherSettingsWindow() = 0;
 
 protected:
-    virtual MainWindowFavorites& favorites() = 0;
-    virtual MainWindowImageDrop& imageDrop() = 0;
+    MainWindowFavorites& favorites();
+    MainWindowImageDrop& imageDrop();
+    MainWindowGuide& guide();
 
     // Reads the footer's print state into IsPrintEnable.
     void readFooter();
@@ -481,6 +479,13 @@ private:
     bool isPrintEnable_ = false;
     std::weak_ptr<MainWindowPresentationModelBase> selfPointer_;
     MainWindowEditCommands editCommands_{*this};
+    // Shared so that the class head's inline destructor needs them only
+    // declared.
+    std::shared_ptr<MainWindowFavorites> favorites_;
+    std::shared_ptr<MainWindowPrinters> printers_;
+    std::shared_ptr<MainWindowPrintStart> printStart_;
+    std::shared_ptr<MainWindowImageDrop> imageDrop_;
+    std::shared_ptr<MainWindowGuide> guide_;
 
     QMK_PM_CALLBACK_SLOT(qmkSlot_IsPrintEnableChanged, "IsPrintEnableChanged", Property)
     QMK_PM_CALLBACK_SLOT(qmkSlot_PrintModeChanged, "PrintModeChanged", Property)

@@ -5,11 +5,11 @@
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModel;
+class MainWindowPresentationModelBase;
 
 class MainWindowPrintStart {
 public:
-    explicit MainWindowPrintStart(MainWindowPresentationModel& window)
+    explicit MainWindowPrintStart(MainWindowPresentationModelBase& window)
         : window_(window) {}
 
     // The checks, then (with "ShowConfirmPrintingWindow" on) the print
@@ -40,7 +40,7 @@ private:
     // The nesting sheet's roll length: for the print or for the preview.
     void applyNestingRollPaperSize(bool preview);
 
-    MainWindowPresentationModel& window_;
+    MainWindowPresentationModelBase& window_;
     // Whether the last print confirmation ended with OK; true while none is
     // asked.
     bool isPrintConfirmed_ = false;

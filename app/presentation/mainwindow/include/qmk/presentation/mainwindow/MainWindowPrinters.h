@@ -18,13 +18,13 @@ class Observer;
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModel;
+class MainWindowPresentationModelBase;
 class PrinterInfoPresentationModel;
 class TypeInfoPresentationModel;
 
 class MainWindowPrinters {
 public:
-    explicit MainWindowPrinters(MainWindowPresentationModel& window)
+    explicit MainWindowPrinters(MainWindowPresentationModelBase& window)
         : window_(window) {}
 
     // The registered printers, a separator and the add and remove entries.
@@ -54,7 +54,7 @@ public:
     void closePrinterRemoveWindow();
 
 private:
-    MainWindowPresentationModel& window_;
+    MainWindowPresentationModelBase& window_;
     std::shared_ptr<PrinterInfoPresentationModel> previousPrinter_;
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isRevertingPrinterSelection_ = false;
