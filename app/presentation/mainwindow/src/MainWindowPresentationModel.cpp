@@ -1,95 +1,38 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
-#include "qmk/analytics/GAManager.h"
-#include "qmk/analytics/GAVocabulary.h"
-#include "qmk/color/ColorMode.h"
-#include "qmk/color/IColorManagementAccessor.h"
-#include "qmk/color/ProfileData.h"
-#include "qmk/common/Environment.h"
-#include "qmk/common/Point.h"
-#include "qmk/common/Preferences.h"
-#include "qmk/common/PreferencesKeys.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/ResourceManager.h"
-#include "qmk/common/WebManuals.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/GalleryWrapStartStopService.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
-#include "qmk/core/LayoutCategoryUpdateService.h"
-#include "qmk/core/LayoutSlotCopyService.h"
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMenuService.h"
-#include "qmk/core/OperationHistoryService.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/PrinterUpdateService.h"
-#include "qmk/core/RenderUpdateService.h"
-#include "qmk/core/RollPaperUpdateService.h"
-#include "qmk/imagemodel/ImageErrorHandler.h"
-#include "qmk/layout/IPrintable.h"
-#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
-#include "qmk/presentation/framework/FileDialog.h"
-#include "qmk/presentation/framework/MessageBox.h"
-#include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
-#include "qmk/printjob/JobOutputSetting.h"
-#include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/PrinterInfoFile.h"
-#include "qmk/printsettings/PrinterInfoManager.h"
-#include "qmk/userdata/Favorite.h"
-#include "qmk/userdata/IPrintHistoryAccessor.h"
-#include "qmk/vocabulary/LayoutDefinitions.h"
-
-#include "qmk/mediator/Configuration.h"
-#include "qmk/mediator/OtherSettingData.h"
-#include "qmk/mediator/OtherSettings.h"
-#include "qmk/mediator/PreferencesSetup.h"
-#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
-#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
-
 #include "MainWindowFavorites.h"
 #include "MainWindowGuide.h"
 #include "MainWindowServices.h"
-#include "qmk/image/ImportFileData.h"
+#include "qmk/analytics/GAManager.h"
+#include "qmk/analytics/GAVocabulary.h"
+#include "qmk/common/Environment.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/OtherSettings.h"
+#include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
-#include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
 #include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 #include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
-#include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
+#include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
+#include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
-#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
-#include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
-#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
-#include <algorithm>
-#include <array>
-#include <chrono>
-#include <exception>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <functional>
+#include <memory>
 
 namespace qmk::view_model {
 
@@ -107,6 +50,54 @@ void observeChildArea(std::weak_ptr<model::Observable>& observed, const std::sha
     observed = child;
     if (child) {
         child->addObserver(observer);
+    }
+}
+
+// The footer follows the frame set in the gallery-wrap category and the
+// current layout information in every other.
+void updateIsPrintEnable(const MainWindowPresentationModelBase& window) {
+    const auto footer = window.getFooterAreaContext();
+    if (!footer) {
+        return;
+    }
+    const auto type = window.getCurrentType();
+    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
+        footer->switchGWMode(window.getFrameSet());
+    } else {
+        footer->switchDefaultMode(window.getCurrentLayoutInfo());
+    }
+}
+
+// The tool bar pages the frame set in the gallery-wrap category and the
+// current layout information in every other.
+void updateToolBar(MainWindowPresentationModelBase& window) {
+    const auto bar = window.getToolBarArea();
+    if (!bar) {
+        return;
+    }
+    const auto type = window.getCurrentType();
+    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
+        bar->switchGWMode(window.getFrameSet());
+    } else {
+        bar->switchDefaultMode(window.getCurrentLayoutInfo(),
+                               type ? type->getTypeID() : model::kCategoryStandard);
+    }
+}
+
+// The window's one preview area, made at initialisation, follows the
+// window's main model.
+void createPreviewArea(MainWindowPresentationModel& window) {
+    const auto area = PreviewAreaPresentationModel::create(&window);
+    const auto self =
+        std::static_pointer_cast<MainWindowPresentationModel>(window.getSelfPointer().lock());
+    area->setOwner(self);
+    area->setDragDropOwner(self);
+    window.setPreviewArea(area);
+}
+
+void bindPreviewArea(const MainWindowPresentationModelBase& window) {
+    if (const auto area = window.getPreviewArea()) {
+        area->setModel(window.getModel());
     }
 }
 
@@ -134,7 +125,7 @@ MainWindowPresentationModel::create(VisualPresentationModel* parent) {
 
 void MainWindowPresentationModel::initialize() {
     MainWindowPresentationModelBase::initialize();
-    createPreviewArea();
+    createPreviewArea(*this);
     favorites().createFavoriteItemData();
     favorites().updateFavoriteItems();
     guide().updatePrivacyPolicyFlags();
@@ -145,22 +136,9 @@ const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() c
     return mainModel ? mainModel->getLayoutAccessor() : nullptr;
 }
 
-void MainWindowPresentationModel::updateIsPrintEnable() {
-    const auto footer = getFooterAreaContext();
-    if (!footer) {
-        return;
-    }
-    const auto type = getCurrentType();
-    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
-        footer->switchGWMode(getFrameSet());
-    } else {
-        footer->switchDefaultMode(getCurrentLayoutInfo());
-    }
-}
-
 void MainWindowPresentationModel::onBasicSettingsPanelUserControlViewModelChanged() {
     const auto panel = getBasicSettingsPanelUserControlViewModel();
-    observeChildArea(observedPanel_, panel, this);
+    observeChildArea(observed_.panel, panel, this);
     if (panel) {
         panel->setOwner(
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
@@ -168,13 +146,13 @@ void MainWindowPresentationModel::onBasicSettingsPanelUserControlViewModelChange
 }
 
 void MainWindowPresentationModel::onFooterAreaContextChanged() {
-    observeChildArea(observedFooter_, getFooterAreaContext(), this);
+    observeChildArea(observed_.footer, getFooterAreaContext(), this);
     readFooter();
 }
 
 void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChanged() {
     const auto panel = getColorSettingsPanelUserControlViewModel();
-    observeChildArea(observedColorPanel_, panel, this);
+    observeChildArea(observed_.colorPanel, panel, this);
     if (panel) {
         panel->setOwner(
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
@@ -182,7 +160,7 @@ void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChange
 }
 
 void MainWindowPresentationModel::onMouseCursorChanged() {
-    observeChildArea(observedMouseCursor_, getMouseCursor(), this);
+    observeChildArea(observed_.mouseCursor, getMouseCursor(), this);
     readMouseCursor();
 }
 
@@ -198,23 +176,23 @@ void MainWindowPresentationModel::setFromObserverMouseCursorType(MouseCursorType
 }
 
 void MainWindowPresentationModel::onLayoutSettingsAreaChanged() {
-    observeChildArea(observedLayoutSettingsArea_, getLayoutSettingsArea(), this);
+    observeChildArea(observed_.layoutSettingsArea, getLayoutSettingsArea(), this);
 }
 
 void MainWindowPresentationModel::onToolBarAreaChanged() {
     const auto bar = getToolBarArea();
-    observeChildArea(observedToolBar_, bar, this);
+    observeChildArea(observed_.toolBar, bar, this);
     if (bar) {
         bar->setOwner(
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
     }
     readToolBar();
-    updateToolBar();
+    updateToolBar(*this);
 }
 
 void MainWindowPresentationModel::onThumbnailAreaChanged() {
     const auto strip = getThumbnailArea();
-    observeChildArea(observedThumbnailArea_, strip, this);
+    observeChildArea(observed_.thumbnailArea, strip, this);
     if (strip) {
         strip->setOwner(
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
@@ -267,7 +245,7 @@ void MainWindowPresentationModel::onEnvironmentChanged() {
 }
 
 void MainWindowPresentationModel::onModelChanged() {
-    bindPreviewArea();
+    bindPreviewArea(*this);
     if (!getModel()) {
         return;
     }
@@ -285,33 +263,19 @@ void MainWindowPresentationModel::onCurrentLayoutChanged() {
 }
 
 void MainWindowPresentationModel::onFrameSetChanged() {
-    updateIsPrintEnable();
-    updateToolBar();
+    updateIsPrintEnable(*this);
+    updateToolBar(*this);
 }
 
 void MainWindowPresentationModel::onCurrentLayoutInfoChanged() {
-    updateIsPrintEnable();
-    updateToolBar();
+    updateIsPrintEnable(*this);
+    updateToolBar(*this);
 }
 
 // ---- the tool bar and the thumbnail strip ----
 static_assert(IToolBarAreaOwner::kModelId == model::pid::MainWindowPresentationModel_Model);
 static_assert(IToolBarAreaOwner::kCurrentTypeId ==
               model::pid::MainWindowPresentationModel_CurrentType);
-
-void MainWindowPresentationModel::updateToolBar() {
-    const auto bar = getToolBarArea();
-    if (!bar) {
-        return;
-    }
-    const auto type = getCurrentType();
-    if (type && type->getTypeID() == model::kCategoryGalleryWrap) {
-        bar->switchGWMode(getFrameSet());
-    } else {
-        bar->switchDefaultMode(getCurrentLayoutInfo(),
-                               type ? type->getTypeID() : model::kCategoryStandard);
-    }
-}
 
 void MainWindowPresentationModel::onCurrentTypeChanged() {
     if (!getCurrentType()) {
@@ -322,8 +286,8 @@ void MainWindowPresentationModel::onCurrentTypeChanged() {
         preview->updatePreviewType();
     }
     editCommands().updateIsVisibleThumbnailContextMenu();
-    updateToolBar();
-    updateIsPrintEnable();
+    updateToolBar(*this);
+    updateIsPrintEnable(*this);
 }
 
 void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
@@ -415,15 +379,6 @@ void MainWindowPresentationModel::onSwitchSettingsAreaDeployed() {
 
 // ---- the preview area and dropped images ----
 
-void MainWindowPresentationModel::createPreviewArea() {
-    const auto area = PreviewAreaPresentationModel::create(this);
-    const auto self =
-        std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock());
-    area->setOwner(self);
-    area->setDragDropOwner(self);
-    setPreviewArea(area);
-}
-
 std::shared_ptr<ILayoutSettingsAreaPreviewArea>
 MainWindowPresentationModel::getAreaPreviewArea() const {
     return getPreviewArea();
@@ -432,12 +387,6 @@ MainWindowPresentationModel::getAreaPreviewArea() const {
 uint32_t MainWindowPresentationModel::getAreaCurrentPreviewType() const {
     const auto area = getPreviewArea();
     return area ? static_cast<uint32_t>(area->getCurrentPreviewType()) : 0;
-}
-
-void MainWindowPresentationModel::bindPreviewArea() {
-    if (const auto area = getPreviewArea()) {
-        area->setModel(getModel());
-    }
 }
 
 bool MainWindowPresentationModel::canOpenImageFile() const {

@@ -12,6 +12,7 @@
 #include "qmk/core/LayoutSlotModifyService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/OtherSettingData.h"

@@ -20,6 +20,7 @@
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"

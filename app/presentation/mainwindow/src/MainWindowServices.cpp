@@ -4,6 +4,7 @@
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/FavoriteAreaOperationService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/OperationHistoryService.h"
 #include "qmk/presentation/framework/MessageBox.h"

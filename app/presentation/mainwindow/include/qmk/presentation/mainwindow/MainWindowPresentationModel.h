@@ -42,9 +42,6 @@ public:
     // Null without a main model.
     const model::ILayoutAccessor* getLayoutAccessor() const;
 
-    // The footer follows the frame set in the gallery-wrap category and the
-    // current layout information in every other.
-    void updateIsPrintEnable();
     // Whether image files can be opened now: a printer registered, a start
     // of its own (not by a host) and room for more images; false without a
     // mediator.
@@ -70,9 +67,6 @@ public:
     // The payload's files imported (without the drop position) when image
     // files may be opened now and any of them can be imported.
     void acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
-    // The tool bar pages the frame set in the gallery-wrap category and the
-    // current layout information in every other.
-    void updateToolBar();
     // ---- end of the tool bar and the thumbnail strip ----
 
     // ---- the preview area and dropped images ----
@@ -158,18 +152,17 @@ protected:
     // ---- end of the preferences window ----
 
 private:
-    // The window's one preview area, made at initialisation, follows the
-    // window's main model.
-    void createPreviewArea();
-    void bindPreviewArea();
-
-    std::weak_ptr<model::Observable> observedPanel_;
-    std::weak_ptr<model::Observable> observedFooter_;
-    std::weak_ptr<model::Observable> observedColorPanel_;
-    std::weak_ptr<model::Observable> observedLayoutSettingsArea_;
-    std::weak_ptr<model::Observable> observedToolBar_;
-    std::weak_ptr<model::Observable> observedThumbnailArea_;
-    std::weak_ptr<model::Observable> observedMouseCursor_;
+    // The child areas observed now, each let go of when another is held.
+    struct ObservedChildAreas {
+        std::weak_ptr<model::Observable> panel;
+        std::weak_ptr<model::Observable> footer;
+        std::weak_ptr<model::Observable> colorPanel;
+        std::weak_ptr<model::Observable> layoutSettingsArea;
+        std::weak_ptr<model::Observable> toolBar;
+        std::weak_ptr<model::Observable> thumbnailArea;
+        std::weak_ptr<model::Observable> mouseCursor;
+    };
+    ObservedChildAreas observed_;
 };
 
 } // namespace qmk::view_model
