@@ -1,5 +1,7 @@
 #include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 
+#include "MainWindowPreview.h"
+
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
@@ -10,11 +12,11 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 
 #include <string>
@@ -38,18 +40,6 @@ constexpr model::TypeID kMainWindowNoCategory = ~model::TypeID{0};
 std::shared_ptr<model::ImportFileData>
 importDataWithoutPosition(const DragEventDataPresentationModel& data) {
     return std::make_shared<model::ImportFileData>(data.getFiles(), nullptr);
-}
-
-// A view point mapped back into the page (1/100 mm), truncated toward zero.
-bool pointOnPage(const PreviewAreaPresentationModel& preview, const model::PointDouble& view,
-                 model::Point& page) {
-    const auto transform = preview.PreviewAreaPresentationModelBase::getAffineTransform();
-    model::PointDouble mapped;
-    if (!transform || !transform->invertPoint(view, mapped)) {
-        return false;
-    }
-    page = model::Point(static_cast<int32_t>(mapped.getX()), static_cast<int32_t>(mapped.getY()));
-    return true;
 }
 
 // Shows what an import came to: an import that left files out names them,
@@ -189,7 +179,7 @@ bool MainWindowImageDrop::assignSlotImage(const std::shared_ptr<model::Thumbnail
         return false;
     }
     model::Point point;
-    if (!pointOnPage(*preview, *data->getPosition_gunit(), point)) {
+    if (!pointOnPreviewPage(*preview, *data->getPosition_gunit(), point)) {
         return false;
     }
     const auto services = mediator->applicationServiceContainer();
@@ -213,7 +203,7 @@ bool MainWindowImageDrop::assignSlotImageFiles(
         return false;
     }
     model::Point point;
-    if (!pointOnPage(*preview, *files->getPosition_gunit(), point)) {
+    if (!pointOnPreviewPage(*preview, *files->getPosition_gunit(), point)) {
         return false;
     }
     const auto categories = window_.getLayoutCategoryType();

@@ -165,7 +165,7 @@ void MainWindowPrintStart::openPrintProgressWindow() {
         job.printAfterCompleteReception = configuration->getPrintAfterCompleteReception();
     }
     window->print(mainModel->getImageCacheSystemID(), job);
-    // Modal: the print has ended and the window closed when &window_ returns.
+    // Modal: the print has ended and the window closed when this returns.
     window_.setPrintProgressWindow(window);
     ResultMessageAction::showErrorMessageIfNecessary(&window_, window->getResult());
     // The print's history entry is written beside the entries it read: one

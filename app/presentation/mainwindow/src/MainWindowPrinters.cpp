@@ -1,5 +1,6 @@
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 
+#include "MainWindowPreview.h"
 #include "MainWindowServices.h"
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GAVocabulary.h"
@@ -21,7 +22,6 @@
 #include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
@@ -262,12 +262,12 @@ void MainWindowPrinters::openPrinterStatusWindow() {
     if (!wasEmpty) {
         return;
     }
-    // The first printers of &window_ run.
+    // The first printers of this run.
     mediator->maintainFavoriteAtFirstTime();
     // A first printer fed from a roll shows the roll-paper preview.
     if (mediator->isRollPaperSupported() && mediator->isCurrentInputBinRollPaper()) {
         if (const auto preview = window_.getPreviewArea()) {
-            preview->setCurrentPreviewType(1);
+            showRollPaperPreview(*preview);
         }
     }
     if (const auto services = mediator->serviceContainer()) {
