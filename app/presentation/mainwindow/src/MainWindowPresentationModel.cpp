@@ -2,6 +2,8 @@
 
 #include "MainWindowFavorites.h"
 #include "MainWindowGuide.h"
+#include "MainWindowHandlers.h"
+#include "MainWindowPreview.h"
 #include "MainWindowServices.h"
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GAVocabulary.h"
@@ -13,7 +15,6 @@
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
-#include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
@@ -21,13 +22,10 @@
 #include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 #include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
-#include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
-#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
@@ -84,39 +82,11 @@ void updateToolBar(MainWindowPresentationModelBase& window) {
     }
 }
 
-// The window's one preview area, made at initialisation, follows the
-// window's main model.
-void createPreviewArea(MainWindowPresentationModel& window) {
-    const auto area = PreviewAreaPresentationModel::create(&window);
-    const auto self =
-        std::static_pointer_cast<MainWindowPresentationModel>(window.getSelfPointer().lock());
-    area->setOwner(self);
-    area->setDragDropOwner(self);
-    window.setPreviewArea(area);
-}
-
-void bindPreviewArea(const MainWindowPresentationModelBase& window) {
-    if (const auto area = window.getPreviewArea()) {
-        area->setModel(window.getModel());
-    }
-}
-
 } // namespace
 
 std::shared_ptr<MainWindowPresentationModel>
 MainWindowPresentationModel::create(VisualPresentationModel* parent) {
-    // The preview's right-click menu reports whether its copy can be pasted.
-    RightClickMenuPresentationModel::setPasteAvailabilityHandler(
-        [](MainWindowPresentationModel& owner, bool canPaste) {
-            owner.setFromObserverCanPasteSlot(canPaste, nullptr, true);
-        });
-    // ---- the pattern print window's checks: the print preparation's
-    PatternPrintWindowPresentationModel::setPrintCheck(
-        [](const model::MainModel& model, VisualPresentationModel* checkParent) {
-            const auto checks = PrintPreparationFactory::createPrintPreparation(model, checkParent);
-            return checks && checks->checkPatternPrint();
-        });
-    // ---- end of the pattern print window's checks
+    installMainWindowHandlers();
     auto window = std::make_shared<MainWindowPresentationModel>(parent);
     window->setSelfPointer(window);
     MainWindowPresentationModelBase::setUpInstance(window);
@@ -283,7 +253,7 @@ void MainWindowPresentationModel::onCurrentTypeChanged() {
     }
     editCommands().changeEditEnable();
     if (const auto preview = getPreviewArea()) {
-        preview->updatePreviewType();
+        updatePreviewType(*preview);
     }
     editCommands().updateIsVisibleThumbnailContextMenu();
     updateToolBar(*this);
@@ -295,7 +265,7 @@ void MainWindowPresentationModel::onSystemDidChangeMonitorProfile() {
         strip->updateThumbnails();
     }
     if (const auto preview = getPreviewArea()) {
-        preview->updateImages();
+        updatePreviewImages(*preview);
     }
 }
 
@@ -381,12 +351,12 @@ void MainWindowPresentationModel::onSwitchSettingsAreaDeployed() {
 
 std::shared_ptr<ILayoutSettingsAreaPreviewArea>
 MainWindowPresentationModel::getAreaPreviewArea() const {
-    return getPreviewArea();
+    return asLayoutSettingsAreaPreview(getPreviewArea());
 }
 
 uint32_t MainWindowPresentationModel::getAreaCurrentPreviewType() const {
     const auto area = getPreviewArea();
-    return area ? static_cast<uint32_t>(area->getCurrentPreviewType()) : 0;
+    return area ? currentPreviewType(*area) : 0;
 }
 
 bool MainWindowPresentationModel::canOpenImageFile() const {
