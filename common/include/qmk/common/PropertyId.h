@@ -14,9 +14,11 @@
 //     QMK_PROPERTY_ID_AREA(layout, 11000, 11999, QMK_LAYOUT_PROPERTY_IDS)
 //
 // This makes the constants qmk::model::pid::ImageSlotInfo_Rect_100mm, ... and
-// the area's record qmk::model::pid_area::layout. Where a property's number is
-// known from the design it is written out; a property without one takes the
-// next free number of its area's reserve block:
+// the area's record qmk::model::pid_area::layout. (The presentation areas
+// list theirs in a list file that the presentation-model kit reads into the
+// same constants and record: qmk/presentation/framework/PresentationPropertyIds.h.)
+// Where a property's number is known from the design it is written out; a
+// property without one takes the next free number of its area's reserve block:
 //
 //     common value types                               none (design numbers only)
 //     main model (mediator)                            10000-10499
