@@ -318,7 +318,8 @@ void ColorSettingsPanelUserControlPresentationModelBase::setForObservableDarkerT
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackMonochromeContrasties() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableMonochromeContrasties(
+    MonochromeContrastyDataPresentationModels, model::Observer*) {
     if (const auto c = getCorrectionSettings()) {
         c->setFromObserverMonochroContrastyList(
             MonochromeContrastyDataPresentationModel::convert(m_MonochromeContrasties),
@@ -326,14 +327,16 @@ void ColorSettingsPanelUserControlPresentationModelBase::writeBackMonochromeCont
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackModelMonochromeTones() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableModelMonochromeTones(
+    MonochroToneDataPresentationModels, model::Observer*) {
     if (const auto c = getCorrectionSettings()) {
         c->setFromObserverMonochroToneList(
             MonochroToneDataPresentationModel::convert(m_ModelMonochromeTones), qmkOwnObserver());
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackIsDarkerToneValueEnabled() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableIsDarkerToneValueEnabled(
+    bool, model::Observer*) {
     const auto c = getCorrectionSettings();
     if (!c) {
         return;
@@ -344,33 +347,38 @@ void ColorSettingsPanelUserControlPresentationModelBase::writeBackIsDarkerToneVa
     onApplyDarkerToneChanged();
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackToneCurvePoints() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableToneCurvePoints(
+    PointPresentationModels, model::Observer*) {
     if (m_CurrentToneCurveChannel) {
         m_CurrentToneCurveChannel->setFromObserverAnchors(m_ToneCurvePoints, qmkOwnObserver(),
                                                           true);
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackSelectedToneCurvePointIndex() {
+void ColorSettingsPanelUserControlPresentationModelBase::
+    setForObservableSelectedToneCurvePointIndex(int, model::Observer*) {
     if (m_CurrentToneCurveChannel) {
         m_CurrentToneCurveChannel->setFromObserverSelectedIndex(m_SelectedToneCurvePointIndex,
                                                                 qmkOwnObserver(), true);
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackColorVisibility() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableColorVisibility(
+    bool, model::Observer*) {
     if (const auto mode = getColorMode()) {
         mode->setFromObserverIsColor(m_ColorVisibility, qmkOwnObserver());
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackMonochromeVisibility() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableMonochromeVisibility(
+    bool, model::Observer*) {
     if (const auto mode = getColorMode()) {
         mode->setFromObserverIsMonochrome(m_MonochromeVisibility, qmkOwnObserver());
     }
 }
 
-void ColorSettingsPanelUserControlPresentationModelBase::writeBackCanMonochromeTone() {
+void ColorSettingsPanelUserControlPresentationModelBase::setForObservableCanMonochromeTone(
+    bool, model::Observer*) {
     if (const auto c = getCorrectionSettings()) {
         c->setFromObserverCanMonochromeTone(m_CanMonochromeTone, qmkOwnObserver());
     }

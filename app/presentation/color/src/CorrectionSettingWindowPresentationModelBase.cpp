@@ -91,31 +91,47 @@ void CorrectionSettingWindowPresentationModelBase::writeLevel(model::LRPSettingI
 
 // Each flag of the radio group: its level or none into the setting, the two
 // others cleared.
-#define QMK_CSW_LEVEL_SETTER_(P, LEVEL, OTHER1, OTHER2)                                            \
-    void CorrectionSettingWindowPresentationModelBase::setFromObserver##P(                         \
-        bool value, model::Observer* originator, bool notifyView) {                                \
-        setForSelf##P(value);                                                                      \
-        if (notifyView) {                                                                          \
-            notifyForViewModel##P##Changed(true);                                                  \
-        }                                                                                          \
-        writeLevel(value ? LEVEL : model::LRPSettingID::None, originator);                         \
-        setForSelf##OTHER1(false);                                                                 \
-        notifyForViewModel##OTHER1##Changed(true);                                                 \
-        on##OTHER1##Changed();                                                                     \
-        setForSelf##OTHER2(false);                                                                 \
-        notifyForViewModel##OTHER2##Changed(true);                                                 \
-        on##OTHER2##Changed();                                                                     \
-        on##P##Changed();                                                                          \
-    }
+void CorrectionSettingWindowPresentationModelBase::setFromObserverIsNormalLrpSettingID(
+    bool value, model::Observer* originator, bool notifyView) {
+    setForSelfIsNormalLrpSettingID(value);
+    notifyForViewModelIsNormalLrpSettingIDChanged(notifyView);
+    writeLevel(value ? model::LRPSettingID::Normal : model::LRPSettingID::None, originator);
+    setForSelfIsMiddleLrpSettingID(false);
+    notifyForViewModelIsMiddleLrpSettingIDChanged(true);
+    onIsMiddleLrpSettingIDChanged();
+    setForSelfIsHighLrpSettingID(false);
+    notifyForViewModelIsHighLrpSettingIDChanged(true);
+    onIsHighLrpSettingIDChanged();
+    onIsNormalLrpSettingIDChanged();
+}
 
-QMK_CSW_LEVEL_SETTER_(IsNormalLrpSettingID, model::LRPSettingID::Normal, IsMiddleLrpSettingID,
-                      IsHighLrpSettingID)
-QMK_CSW_LEVEL_SETTER_(IsMiddleLrpSettingID, model::LRPSettingID::Middle, IsNormalLrpSettingID,
-                      IsHighLrpSettingID)
-QMK_CSW_LEVEL_SETTER_(IsHighLrpSettingID, model::LRPSettingID::High, IsNormalLrpSettingID,
-                      IsMiddleLrpSettingID)
+void CorrectionSettingWindowPresentationModelBase::setFromObserverIsMiddleLrpSettingID(
+    bool value, model::Observer* originator, bool notifyView) {
+    setForSelfIsMiddleLrpSettingID(value);
+    notifyForViewModelIsMiddleLrpSettingIDChanged(notifyView);
+    writeLevel(value ? model::LRPSettingID::Middle : model::LRPSettingID::None, originator);
+    setForSelfIsNormalLrpSettingID(false);
+    notifyForViewModelIsNormalLrpSettingIDChanged(true);
+    onIsNormalLrpSettingIDChanged();
+    setForSelfIsHighLrpSettingID(false);
+    notifyForViewModelIsHighLrpSettingIDChanged(true);
+    onIsHighLrpSettingIDChanged();
+    onIsMiddleLrpSettingIDChanged();
+}
 
-#undef QMK_CSW_LEVEL_SETTER_
+void CorrectionSettingWindowPresentationModelBase::setFromObserverIsHighLrpSettingID(
+    bool value, model::Observer* originator, bool notifyView) {
+    setForSelfIsHighLrpSettingID(value);
+    notifyForViewModelIsHighLrpSettingIDChanged(notifyView);
+    writeLevel(value ? model::LRPSettingID::High : model::LRPSettingID::None, originator);
+    setForSelfIsNormalLrpSettingID(false);
+    notifyForViewModelIsNormalLrpSettingIDChanged(true);
+    onIsNormalLrpSettingIDChanged();
+    setForSelfIsMiddleLrpSettingID(false);
+    notifyForViewModelIsMiddleLrpSettingIDChanged(true);
+    onIsMiddleLrpSettingIDChanged();
+    onIsHighLrpSettingIDChanged();
+}
 
 void CorrectionSettingWindowPresentationModelBase::recievePropertyChanged(
     model::PropertyId id, model::Observable*, model::Observer* originator) {

@@ -146,25 +146,18 @@ void PrinterIPInputWindowPresentationModelBase::setFromObserverIsIpV6Address(boo
     chooseRadio(false, value);
 }
 
-// The other values: store, the view, into the setting, the hook.
-#define QMK_PRINTERHISTORY_IP_PUSH_(T, P)                                                          \
-    void PrinterIPInputWindowPresentationModelBase::setFromObserver##P(T value, model::Observer*,  \
-                                                                       bool notifyView) {          \
-        setForSelf##P(value);                                                                      \
-        notifyForViewModel##P##Changed(notifyView);                                                \
-        if (auto setting = searchSetting_.lock()) {                                                \
-            setting->setFromObserver##P(m_##P, this);                                              \
-        }                                                                                          \
-        on##P##Changed();                                                                          \
-    }
-
-QMK_PRINTERHISTORY_IP_PUSH_(int32_t, IpV4AddressFirst)
-QMK_PRINTERHISTORY_IP_PUSH_(int32_t, IpV4AddressSecond)
-QMK_PRINTERHISTORY_IP_PUSH_(int32_t, IpV4AddressThird)
-QMK_PRINTERHISTORY_IP_PUSH_(int32_t, IpV4AddressFourth)
-QMK_PRINTERHISTORY_IP_PUSH_(std::string, IpV6Address)
-QMK_PRINTERHISTORY_IP_PUSH_(bool, IsSuitableIP)
-
-#undef QMK_PRINTERHISTORY_IP_PUSH_
+// The other values go into the bound setting.
+QMK_PM_DEFINE_WRITE_BACK(PrinterIPInputWindowPresentationModelBase, IpV4AddressFirst,
+                         searchSetting_.lock(), IpV4AddressFirst, )
+QMK_PM_DEFINE_WRITE_BACK(PrinterIPInputWindowPresentationModelBase, IpV4AddressSecond,
+                         searchSetting_.lock(), IpV4AddressSecond, )
+QMK_PM_DEFINE_WRITE_BACK(PrinterIPInputWindowPresentationModelBase, IpV4AddressThird,
+                         searchSetting_.lock(), IpV4AddressThird, )
+QMK_PM_DEFINE_WRITE_BACK(PrinterIPInputWindowPresentationModelBase, IpV4AddressFourth,
+                         searchSetting_.lock(), IpV4AddressFourth, )
+QMK_PM_DEFINE_WRITE_BACK(PrinterIPInputWindowPresentationModelBase, IpV6Address,
+                         searchSetting_.lock(), IpV6Address, )
+QMK_PM_DEFINE_WRITE_BACK(PrinterIPInputWindowPresentationModelBase, IsSuitableIP,
+                         searchSetting_.lock(), IsSuitableIP, )
 
 } // namespace qmk::view_model

@@ -659,21 +659,18 @@ void PrintSettingsAreaPresentationModel::setForObservableIsBorderlessPrint(bool 
     }
 }
 
-#define QMK_PSA_SEND_(P, T, CALL)                                                                  \
-    void PrintSettingsAreaPresentationModel::setForObservable##P(T value, model::Observer*) {      \
-        if (const auto service = getPrintSettingOperationService()) {                              \
-            service->CALL(value);                                                                  \
-        }                                                                                          \
-    }
-
-QMK_PSA_SEND_(CurrentClearCoatIndex, int32_t, changeCurrentClearCoatIndex)
-QMK_PSA_SEND_(UsingCRPState, model::SelectionStateID, changeUsingCRPState)
-QMK_PSA_SEND_(UsingDRPState, model::SelectionStateID, changeUsingDRPState)
-QMK_PSA_SEND_(IsRotate90Angle, bool, changeCurrentRotate90Angle)
-QMK_PSA_SEND_(IsFitRoll, bool, changeIsFitRoll)
-QMK_PSA_SEND_(CurrentPrintPurposeIndex, int32_t, changeCurrentPrintPurposeIndex)
-
-#undef QMK_PSA_SEND_
+QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, CurrentClearCoatIndex,
+                   getPrintSettingOperationService(), changeCurrentClearCoatIndex)
+QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, UsingCRPState,
+                   getPrintSettingOperationService(), changeUsingCRPState)
+QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, UsingDRPState,
+                   getPrintSettingOperationService(), changeUsingDRPState)
+QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, IsRotate90Angle,
+                   getPrintSettingOperationService(), changeCurrentRotate90Angle)
+QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, IsFitRoll, getPrintSettingOperationService(),
+                   changeIsFitRoll)
+QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, CurrentPrintPurposeIndex,
+                   getPrintSettingOperationService(), changeCurrentPrintPurposeIndex)
 
 void PrintSettingsAreaPresentationModel::setForObservableCurrentRollPaperIndex(int32_t value,
                                                                                model::Observer*) {

@@ -59,22 +59,24 @@ void RollPaperOptionWindowPresentationModelBase::setFromObserverCopyRollPaperOpt
     onCopyRollPaperOptionChanged();
 }
 
-void RollPaperOptionWindowPresentationModelBase::writeToCopyCurrentRollPaperIndex() {
+void RollPaperOptionWindowPresentationModelBase::setForObservableCurrentRollPaperIndex(
+    int32_t value, model::Observer*) {
     if (copy_) {
-        copy_->setFromObserverCurrentRollPaperIndex(m_CurrentRollPaperIndex, this);
+        copy_->setFromObserverCurrentRollPaperIndex(value, this);
     }
 }
 
-void RollPaperOptionWindowPresentationModelBase::writeToCopyCurrentAutoCuttingIndex() {
+void RollPaperOptionWindowPresentationModelBase::setForObservableCurrentAutoCuttingIndex(
+    int32_t value, model::Observer*) {
     if (copy_) {
-        copy_->setFromObserverCurrentAutoCuttingIndex(m_CurrentAutoCuttingIndex, this);
+        copy_->setFromObserverCurrentAutoCuttingIndex(value, this);
     }
 }
 
-void RollPaperOptionWindowPresentationModelBase::writeToCopyIsNoSpacesTopButton() {
+void RollPaperOptionWindowPresentationModelBase::setForObservableIsNoSpacesTopButton(
+    bool value, model::Observer*) {
     if (copy_) {
-        copy_->setFromObserverCurrentPaperSave(
-            convertBackIsNoSpacesTopButton(m_IsNoSpacesTopButton), this);
+        copy_->setFromObserverCurrentPaperSave(convertBackIsNoSpacesTopButton(value), this);
     }
 }
 

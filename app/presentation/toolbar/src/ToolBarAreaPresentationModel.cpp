@@ -151,42 +151,46 @@ void ToolBarAreaPresentationModel::updateButtonVisibility() {
 
 // Each of the category-dependent values: its own rule outside gallery wrap
 // and in the print view, a fixed value in the whole view.
-#define QMK_TBA_BY_CATEGORY_(Setter, Own, Whole)                                                   \
-    model::TypeID category = 0;                                                                    \
-    if (!currentCategory(category)) {                                                              \
-        return;                                                                                    \
-    }                                                                                              \
-    if (category != model::kCategoryGalleryWrap || getGwPreviewType() == model::kGWPrintPreview) { \
-        Setter(Own);                                                                               \
-    } else if (getGwPreviewType() == model::kGWWholePreview) {                                     \
-        Setter(Whole);                                                                             \
+template <class Set, class Own, class Whole>
+void ToolBarAreaPresentationModel::setByCategory(Set set, Own own, Whole whole) {
+    model::TypeID category = 0;
+    if (!currentCategory(category)) {
+        return;
     }
+    if (category != model::kCategoryGalleryWrap || getGwPreviewType() == model::kGWPrintPreview) {
+        (this->*set)(own);
+    } else if (getGwPreviewType() == model::kGWWholePreview) {
+        (this->*set)(whole);
+    }
+}
 
 void ToolBarAreaPresentationModel::updateIsPageDirectionEnable() {
-    QMK_TBA_BY_CATEGORY_(setIsPageDirectionEnable, getCurrentPreviewTypeID() == 0, false)
+    setByCategory(&ToolBarAreaPresentationModel::setIsPageDirectionEnable,
+                  getCurrentPreviewTypeID() == 0, false);
 }
 
 void ToolBarAreaPresentationModel::updateIsPreviewTypeEnable() {
-    QMK_TBA_BY_CATEGORY_(setIsPreviewTypeEnable, getCanRollPaperPreview(), false)
+    setByCategory(&ToolBarAreaPresentationModel::setIsPreviewTypeEnable, getCanRollPaperPreview(),
+                  false);
 }
 
 void ToolBarAreaPresentationModel::updateIsGotoPreviousPageEnable() {
-    QMK_TBA_BY_CATEGORY_(setIsGotoPreviousPageEnable, getIsModelGotoPreviousPageEnable(), false)
+    setByCategory(&ToolBarAreaPresentationModel::setIsGotoPreviousPageEnable,
+                  getIsModelGotoPreviousPageEnable(), false);
 }
 
 void ToolBarAreaPresentationModel::updateIsGotoNextPageEnable() {
-    QMK_TBA_BY_CATEGORY_(setIsGotoNextPageEnable, getIsModelGotoNextPageEnable(), false)
+    setByCategory(&ToolBarAreaPresentationModel::setIsGotoNextPageEnable,
+                  getIsModelGotoNextPageEnable(), false);
 }
 
 void ToolBarAreaPresentationModel::updateCurrentPageNum() {
-    QMK_TBA_BY_CATEGORY_(setCurrentPageNum, getModelCurrentPageNum(), 1)
+    setByCategory(&ToolBarAreaPresentationModel::setCurrentPageNum, getModelCurrentPageNum(), 1);
 }
 
 void ToolBarAreaPresentationModel::updateTotalPageCount() {
-    QMK_TBA_BY_CATEGORY_(setTotalPageCount, getModelTotalPageCount(), 1)
+    setByCategory(&ToolBarAreaPresentationModel::setTotalPageCount, getModelTotalPageCount(), 1);
 }
-
-#undef QMK_TBA_BY_CATEGORY_
 
 void ToolBarAreaPresentationModel::onObservingCurrentLayoutCategoryTypeChanged() {
     updateButtonVisibility();

@@ -101,13 +101,44 @@ void ToolBarContextPresentationModelBase::notifyDefaultCopiesChanged() {
     notifyDefaultTotalPageCountChanged(nullptr);
 }
 
-// Copies one property of a source into its copy and runs the copy's hook.
-#define QMK_TBC_RECEIVE_(SourceId, Source, Copy, Getter)                                           \
-    if (id == model::pid::SourceId) {                                                              \
-        setForSelf##Copy(Source->Getter());                                                        \
-        notify##Copy##Changed(nullptr);                                                            \
-        return;                                                                                    \
-    }
+// Each source's values, copied into that source's copies.
+QMK_PM_DEFINE_RECEIVERS(ToolBarContextPresentationModelBase) = {
+    QMK_PM_ON_COPY(GWFrameSet_IsPageAddEnable, self.m_GwFrameSet.lock(), IsGWPageAddEnable,
+                   getIsPageAddEnable) QMK_PM_ON_COPY(GWFrameSet_IsPageDeleteEnable,
+                                                      self.m_GwFrameSet.lock(),
+                                                      IsGWPageDeleteEnable, getIsPageDeleteEnable)
+        QMK_PM_ON_COPY(GWFrameSet_PaperOrient, self.m_GwFrameSet.lock(), GwPaperOrient,
+                       getPaperOrient) QMK_PM_ON_COPY(GWFrameSet_IsGotoPreviousPageEnable,
+                                                      self.m_GwFrameSet.lock(),
+                                                      IsGWGotoPreviousPageEnable,
+                                                      getIsGotoPreviousPageEnable)
+            QMK_PM_ON_COPY(GWFrameSet_IsGotoNextPageEnable, self.m_GwFrameSet.lock(),
+                           IsGWGotoNextPageEnable, getIsGotoNextPageEnable)
+                QMK_PM_ON_COPY(GWFrameSet_CurrentPageNum, self.m_GwFrameSet.lock(),
+                               GwCurrentPageNum, getCurrentPageNum)
+                    QMK_PM_ON_COPY(GWFrameSet_TotalPageCount, self.m_GwFrameSet.lock(),
+                                   GwTotalPageCount, getTotalPageCount)
+                        QMK_PM_ON_COPY(LayoutInfo_IsPageAddEnable, self.m_LayoutInfo.lock(),
+                                       IsDefaultPageAddEnable, getIsPageAddEnable)
+                            QMK_PM_ON_COPY(LayoutInfo_IsPageDeleteEnable, self.m_LayoutInfo.lock(),
+                                           IsDefaultPageDeleteEnable, getIsPageDeleteEnable)
+                                QMK_PM_ON_COPY(LayoutInfo_PaperOrient, self.m_LayoutInfo.lock(),
+                                               DefaultPaperOrient, getPaperOrient)
+                                    QMK_PM_ON_COPY(LayoutInfo_IsGotoPreviousPageEnable,
+                                                   self.m_LayoutInfo.lock(),
+                                                   IsDefaultGotoPreviousPageEnable,
+                                                   getIsGotoPreviousPageEnable)
+                                        QMK_PM_ON_COPY(LayoutInfo_IsGotoNextPageEnable,
+                                                       self.m_LayoutInfo.lock(),
+                                                       IsDefaultGotoNextPageEnable,
+                                                       getIsGotoNextPageEnable)
+                                            QMK_PM_ON_COPY(LayoutInfo_CurrentPageNum,
+                                                           self.m_LayoutInfo.lock(),
+                                                           DefaultCurrentPageNum, getCurrentPageNum)
+                                                QMK_PM_ON_COPY(LayoutInfo_TotalPageCount,
+                                                               self.m_LayoutInfo.lock(),
+                                                               DefaultTotalPageCount,
+                                                               getTotalPageCount)};
 
 void ToolBarContextPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                  model::Observable* source,
@@ -115,37 +146,7 @@ void ToolBarContextPresentationModelBase::recievePropertyChanged(model::Property
     if (originator == this) {
         return;
     }
-    const auto frameSet = m_GwFrameSet.lock();
-    if (frameSet && source == frameSet.get()) {
-        QMK_TBC_RECEIVE_(GWFrameSet_IsPageAddEnable, frameSet, IsGWPageAddEnable,
-                         getIsPageAddEnable)
-        QMK_TBC_RECEIVE_(GWFrameSet_IsPageDeleteEnable, frameSet, IsGWPageDeleteEnable,
-                         getIsPageDeleteEnable)
-        QMK_TBC_RECEIVE_(GWFrameSet_PaperOrient, frameSet, GwPaperOrient, getPaperOrient)
-        QMK_TBC_RECEIVE_(GWFrameSet_IsGotoPreviousPageEnable, frameSet, IsGWGotoPreviousPageEnable,
-                         getIsGotoPreviousPageEnable)
-        QMK_TBC_RECEIVE_(GWFrameSet_IsGotoNextPageEnable, frameSet, IsGWGotoNextPageEnable,
-                         getIsGotoNextPageEnable)
-        QMK_TBC_RECEIVE_(GWFrameSet_CurrentPageNum, frameSet, GwCurrentPageNum, getCurrentPageNum)
-        QMK_TBC_RECEIVE_(GWFrameSet_TotalPageCount, frameSet, GwTotalPageCount, getTotalPageCount)
-        return;
-    }
-    const auto info = m_LayoutInfo.lock();
-    if (info && source == info.get()) {
-        QMK_TBC_RECEIVE_(LayoutInfo_IsPageAddEnable, info, IsDefaultPageAddEnable,
-                         getIsPageAddEnable)
-        QMK_TBC_RECEIVE_(LayoutInfo_IsPageDeleteEnable, info, IsDefaultPageDeleteEnable,
-                         getIsPageDeleteEnable)
-        QMK_TBC_RECEIVE_(LayoutInfo_PaperOrient, info, DefaultPaperOrient, getPaperOrient)
-        QMK_TBC_RECEIVE_(LayoutInfo_IsGotoPreviousPageEnable, info, IsDefaultGotoPreviousPageEnable,
-                         getIsGotoPreviousPageEnable)
-        QMK_TBC_RECEIVE_(LayoutInfo_IsGotoNextPageEnable, info, IsDefaultGotoNextPageEnable,
-                         getIsGotoNextPageEnable)
-        QMK_TBC_RECEIVE_(LayoutInfo_CurrentPageNum, info, DefaultCurrentPageNum, getCurrentPageNum)
-        QMK_TBC_RECEIVE_(LayoutInfo_TotalPageCount, info, DefaultTotalPageCount, getTotalPageCount)
-    }
+    QMK_PM_RECEIVE(id, source);
 }
-
-#undef QMK_TBC_RECEIVE_
 
 } // namespace qmk::view_model

@@ -17,11 +17,6 @@ using view_model::BasicSettingsPanelUserControlPresentationModel;
 using view_model::PrintSettingsAreaPresentationModelBase;
 using Names = std::vector<std::string>;
 
-#define QMK_TEST_HOOK_(P)                                                                          \
-    void on##P##Changed() override {                                                               \
-        hooks.push_back("on" #P "Changed");                                                        \
-    }
-
 // The generated part with every hook recorded and the abstract members
 // doing nothing.
 class RecordingArea : public PrintSettingsAreaPresentationModelBase {
@@ -34,60 +29,63 @@ public:
 
     Names hooks;
 
+private:
+    void record(const char* property) { hooks.push_back(std::string("on") + property + "Changed"); }
+
 protected:
-    QMK_TEST_HOOK_(Owner)
-    QMK_TEST_HOOK_(Model)
-    QMK_TEST_HOOK_(Mediator)
-    QMK_TEST_HOOK_(CrpMediator)
-    QMK_TEST_HOOK_(Printer)
-    QMK_TEST_HOOK_(Layout)
-    QMK_TEST_HOOK_(GalleryWrap)
-    QMK_TEST_HOOK_(CurrentGWPreviewType)
-    QMK_TEST_HOOK_(LayoutSetting)
-    QMK_TEST_HOOK_(LayoutCategoryType)
-    QMK_TEST_HOOK_(PrintSetting)
-    QMK_TEST_HOOK_(RollPaperOption)
-    QMK_TEST_HOOK_(IsExpanded)
-    QMK_TEST_HOOK_(MediaTypeItems)
-    QMK_TEST_HOOK_(MediaTypes)
-    QMK_TEST_HOOK_(CurrentMediaType)
-    QMK_TEST_HOOK_(PaperSizeItems)
-    QMK_TEST_HOOK_(PaperSizes)
-    QMK_TEST_HOOK_(CurrentPaperSize)
-    QMK_TEST_HOOK_(IsPaperSizeEnabled)
-    QMK_TEST_HOOK_(IsBorderlessPrint)
-    QMK_TEST_HOOK_(IsBorderlessPrintEnabled)
-    QMK_TEST_HOOK_(IsGWBorderlessPrintEnabled)
-    QMK_TEST_HOOK_(InputBins)
-    QMK_TEST_HOOK_(CurrentInputBinIndex)
-    QMK_TEST_HOOK_(IsRollPaperOptionEnabled)
-    QMK_TEST_HOOK_(RollPaperOptionVisibility)
-    QMK_TEST_HOOK_(IsSupportPrintQuality)
-    QMK_TEST_HOOK_(IsPrintQualityEnabled)
-    QMK_TEST_HOOK_(UseCustomPrintQuality)
-    QMK_TEST_HOOK_(PrintQualities)
-    QMK_TEST_HOOK_(PrintQualityItems)
-    QMK_TEST_HOOK_(CurrentPrintQualityIndex)
-    QMK_TEST_HOOK_(ClearCoatStatus)
-    QMK_TEST_HOOK_(IsClearCoatEnabled)
-    QMK_TEST_HOOK_(ClearCoatVisibility)
-    QMK_TEST_HOOK_(ClearCoats)
-    QMK_TEST_HOOK_(CurrentClearCoatIndex)
-    QMK_TEST_HOOK_(CrpStatus)
-    QMK_TEST_HOOK_(UsingCRPState)
-    QMK_TEST_HOOK_(DrpStatus)
-    QMK_TEST_HOOK_(UsingDRPState)
-    QMK_TEST_HOOK_(Rotate90AngleStatus)
-    QMK_TEST_HOOK_(CanRotate90Angle)
-    QMK_TEST_HOOK_(IsRotate90Angle)
-    QMK_TEST_HOOK_(IsFitRoll)
-    QMK_TEST_HOOK_(FitRollStatus)
-    QMK_TEST_HOOK_(LayoutPaperRectSize_100mm)
-    QMK_TEST_HOOK_(RollPaperInfoItems)
-    QMK_TEST_HOOK_(CurrentRollPaperIndex)
-    QMK_TEST_HOOK_(PrintPurposeStatus)
-    QMK_TEST_HOOK_(CurrentPrintPurposeIndex)
-    QMK_TEST_HOOK_(PrintPurposes)
+    QMK_PM_OVERRIDE_HOOK(Owner, record(property);)
+    QMK_PM_OVERRIDE_HOOK(Model, record(property);)
+    QMK_PM_OVERRIDE_HOOK(Mediator, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CrpMediator, record(property);)
+    QMK_PM_OVERRIDE_HOOK(Printer, record(property);)
+    QMK_PM_OVERRIDE_HOOK(Layout, record(property);)
+    QMK_PM_OVERRIDE_HOOK(GalleryWrap, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentGWPreviewType, record(property);)
+    QMK_PM_OVERRIDE_HOOK(LayoutSetting, record(property);)
+    QMK_PM_OVERRIDE_HOOK(LayoutCategoryType, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PrintSetting, record(property);)
+    QMK_PM_OVERRIDE_HOOK(RollPaperOption, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsExpanded, record(property);)
+    QMK_PM_OVERRIDE_HOOK(MediaTypeItems, record(property);)
+    QMK_PM_OVERRIDE_HOOK(MediaTypes, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentMediaType, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PaperSizeItems, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PaperSizes, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentPaperSize, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsPaperSizeEnabled, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsBorderlessPrint, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsBorderlessPrintEnabled, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsGWBorderlessPrintEnabled, record(property);)
+    QMK_PM_OVERRIDE_HOOK(InputBins, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentInputBinIndex, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsRollPaperOptionEnabled, record(property);)
+    QMK_PM_OVERRIDE_HOOK(RollPaperOptionVisibility, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsSupportPrintQuality, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsPrintQualityEnabled, record(property);)
+    QMK_PM_OVERRIDE_HOOK(UseCustomPrintQuality, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PrintQualities, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PrintQualityItems, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentPrintQualityIndex, record(property);)
+    QMK_PM_OVERRIDE_HOOK(ClearCoatStatus, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsClearCoatEnabled, record(property);)
+    QMK_PM_OVERRIDE_HOOK(ClearCoatVisibility, record(property);)
+    QMK_PM_OVERRIDE_HOOK(ClearCoats, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentClearCoatIndex, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CrpStatus, record(property);)
+    QMK_PM_OVERRIDE_HOOK(UsingCRPState, record(property);)
+    QMK_PM_OVERRIDE_HOOK(DrpStatus, record(property);)
+    QMK_PM_OVERRIDE_HOOK(UsingDRPState, record(property);)
+    QMK_PM_OVERRIDE_HOOK(Rotate90AngleStatus, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CanRotate90Angle, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsRotate90Angle, record(property);)
+    QMK_PM_OVERRIDE_HOOK(IsFitRoll, record(property);)
+    QMK_PM_OVERRIDE_HOOK(FitRollStatus, record(property);)
+    QMK_PM_OVERRIDE_HOOK(LayoutPaperRectSize_100mm, record(property);)
+    QMK_PM_OVERRIDE_HOOK(RollPaperInfoItems, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentRollPaperIndex, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PrintPurposeStatus, record(property);)
+    QMK_PM_OVERRIDE_HOOK(CurrentPrintPurposeIndex, record(property);)
+    QMK_PM_OVERRIDE_HOOK(PrintPurposes, record(property);)
 
     void onApplyMediaTypeByInputBin() override {}
     void onOpenPaperSizeSettingWindow() override {}
@@ -99,8 +97,6 @@ protected:
     bool convertIsPrintQualityEnabled(bool finest) override { return !finest; }
     int32_t convertCurrentPrintQualityIndex(int32_t index) override { return index; }
 };
-
-#undef QMK_TEST_HOOK_
 
 const Names kPrintSettingCallbacks{"CurrentRollPaperIndexChanged",
                                    "CurrentMediaTypeChanged",

@@ -21,7 +21,6 @@
 #include "qmk/presentation/color/ColorSettingsPropertyIds.h"
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 #include "qmk/presentation/color/ProfileDataPresentationModel.h"
-#include "qmk/presentation/framework/BindingChainProperty.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 
@@ -89,9 +88,9 @@ protected:
     std::weak_ptr<model::Observable> m_OwnerObservable;
     std::shared_ptr<model::MainModel> (*m_OwnerModelOf)(model::Observable&) = nullptr;
 
-    QMK_PM_CHAIN_OBJECT_(model::MainModel, Model)
-    QMK_PM_CHAIN_OBJECT_(model::MainMediator, Mediator)
-    QMK_PM_CHAIN_OBJECT_(model::ColorManagement, ColorManagement)
+    QMK_PM_WEAK_LINK(model::MainModel, Model)
+    QMK_PM_WEAK_LINK(model::MainMediator, Mediator)
+    QMK_PM_WEAK_LINK(model::ColorManagement, ColorManagement)
 
     // ---- the area's own state ----
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded,
@@ -99,7 +98,7 @@ protected:
     QMK_PM_FROM_VIEW_MODEL(IsExpanded)
 
     // ---- the colour management's values ----
-    QMK_PM_CHAIN_MIRROR_(ColorModePresentationModels, ColorModes)
+    QMK_PM_VALUE(ColorModePresentationModels, ColorModes, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(ColorModes)
 
 public:
@@ -131,33 +130,33 @@ protected:
     virtual void onCurrentColorModeChanged() {}
     std::shared_ptr<ColorModePresentationModel> m_CurrentColorMode;
 
-    QMK_PM_CHAIN_MIRROR_(ProfileDataPresentationModels, Profiles)
+    QMK_PM_VALUE(ProfileDataPresentationModels, Profiles, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(Profiles)
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentProfileIndex)
+    QMK_PM_VALUE(int32_t, CurrentProfileIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentProfileIndex)
     QMK_PM_PROPERTY(std::string, CurrentProfileName)
     QMK_PM_FROM_VIEW_MODEL(CurrentProfileName)
-    QMK_PM_CHAIN_MIRROR_(bool, IsProfileEnable)
+    QMK_PM_VALUE(bool, IsProfileEnable, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsProfileEnable)
-    QMK_PM_CHAIN_MIRROR_(MatchingMethodList, MatchingMethods)
+    QMK_PM_VALUE(MatchingMethodList, MatchingMethods, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(MatchingMethods)
     QMK_PM_PROPERTY(MatchingMethodItemList, MatchingMethodItems)
     QMK_PM_FROM_VIEW_MODEL(MatchingMethodItems)
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentMatchingMethodIndex)
+    QMK_PM_VALUE(int32_t, CurrentMatchingMethodIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentMatchingMethodIndex)
-    QMK_PM_CHAIN_MIRROR_(bool, IsMatchingMethodEnable)
+    QMK_PM_VALUE(bool, IsMatchingMethodEnable, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsMatchingMethodEnable)
-    QMK_PM_CHAIN_MIRROR_(bool, IsUsingBlackPointCompensation)
+    QMK_PM_VALUE(bool, IsUsingBlackPointCompensation, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsUsingBlackPointCompensation)
-    QMK_PM_CHAIN_MIRROR_(bool, IsUsingBlackPointCompensationEnable)
+    QMK_PM_VALUE(bool, IsUsingBlackPointCompensationEnable, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsUsingBlackPointCompensationEnable)
-    QMK_PM_CHAIN_MIRROR_(model::SelectionStateID, UsingHRPStateID)
+    QMK_PM_VALUE(model::SelectionStateID, UsingHRPStateID, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(UsingHRPStateID)
     QMK_PM_PROPERTY(bool, IsHRPEnable, false)
     QMK_PM_FROM_VIEW_MODEL(IsHRPEnable)
     QMK_PM_PROPERTY(bool, IsHRPVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(IsHRPVisibility)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, HRPStateID)
+    QMK_PM_VALUE(model::StateID, HRPStateID, RELAYED)
 
     // ---- the correction setting window ----
     QMK_PM_WINDOW(CorrectionSettingWindowPresentationModel, CorrectionSettingWindow)
@@ -165,7 +164,7 @@ protected:
     QMK_PM_FROM_VIEW_MODEL(IsHRPSettingEnable)
 
     // ---- the gallery wrap and the layout category ----
-    QMK_PM_CHAIN_OBJECT_(model::GalleryWrap, GalleryWrap)
+    QMK_PM_WEAK_LINK(model::GalleryWrap, GalleryWrap)
 
 public:
     model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
@@ -178,8 +177,8 @@ protected:
     QMK_PM_PROPERTY(bool, IsHRPSettingVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(IsHRPSettingVisibility)
 
-    QMK_PM_CHAIN_OBJECT_(model::LayoutCategoryType, LayoutCategoryType)
-    QMK_PM_CHAIN_OBJECT_(model::TypeInfo, ObservingCurrentLayoutCategoryType)
+    QMK_PM_WEAK_LINK(model::LayoutCategoryType, LayoutCategoryType)
+    QMK_PM_WEAK_LINK(model::TypeInfo, ObservingCurrentLayoutCategoryType)
 
 public:
     // ---- commands of the user interface ----

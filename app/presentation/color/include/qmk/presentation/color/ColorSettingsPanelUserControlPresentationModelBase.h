@@ -50,84 +50,9 @@ using MonochroToneDataPresentationModels =
 using MonochromeContrastyDataPresentationModels =
     std::vector<std::shared_ptr<MonochromeContrastyDataPresentationModel>>;
 
-// A value of the panel: store, the callback when asked (VIEW: VIEW or
-// NO_VIEW), the write-back (WRITE_BACK: NONE, OVERRIDABLE through
-// setForObservable<P>, OWN through the panel's writeBack<P>), the
-// announcement (ANNOUNCE: ANNOUNCED or SILENT), the hook.
-#define QMK_CSP_VALUE_(T, P, VIEW, WRITE_BACK, ANNOUNCE, ...)                                      \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void setForSelf##P(T value) {                                                                  \
-        m_##P = std::move(value);                                                                  \
-    }                                                                                              \
-    void notify##P##Changed([[maybe_unused]] ::qmk::model::Observer* originator) {                 \
-        QMK_CSP_ANNOUNCE_##ANNOUNCE(P) on##P##Changed();                                           \
-    }                                                                                              \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
-                                    [[maybe_unused]] bool notifyView) {                            \
-        setForSelf##P(std::move(value));                                                           \
-        QMK_CSP_UI_##VIEW(P) QMK_CSP_WB_##WRITE_BACK(P) notify##P##Changed(originator);            \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P{__VA_ARGS__};                                                                          \
-    QMK_CSP_SLOT_##VIEW(P)                                                                         \
-                                                                                                   \
-        private:
-
-#define QMK_CSP_ANNOUNCE_ANNOUNCED(P)                                                              \
-    this->notifyPropertyChanged(                                                                   \
-        ::qmk::model::pid::ColorSettingsPanelUserControlPresentationModel_##P, this, originator);
-#define QMK_CSP_ANNOUNCE_SILENT(P)
-#define QMK_CSP_UI_VIEW(P) QMK_PM_UI_STEP_(P)
-#define QMK_CSP_UI_NO_VIEW(P)
-#define QMK_CSP_SLOT_VIEW(P) QMK_PM_VIEW_(P)
-#define QMK_CSP_SLOT_NO_VIEW(P)
-#define QMK_CSP_WB_NONE(P)
-#define QMK_CSP_WB_OVERRIDABLE(P) setForObservable##P(m_##P, qmkOwnObserver());
-#define QMK_CSP_WB_OWN(P) writeBack##P();
-
-// The user interface's setter: ignored while a channel is taken over.
-#define QMK_CSP_FROM_VIEW_(P)                                                                      \
-public:                                                                                            \
-    void setFromViewModel##P(decltype(m_##P) value) {                                              \
-        if (!updatingCurrentToneCurveChannel) {                                                    \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), false);                         \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
-// A correction value with an overridable write-back.
-#define QMK_CSP_CORRECTION_(T, P, VIEW, ...)                                                       \
-    QMK_CSP_VALUE_(T, P, VIEW, OVERRIDABLE, SILENT, __VA_ARGS__)                                   \
-protected:                                                                                         \
-    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
-                                                                                                   \
-private:
-
-// A model object of the binding chain, held weakly and observed.
-#define QMK_CSP_OBJECT_(C, P)                                                                      \
-public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    void setForSelf##P(const std::shared_ptr<C>& value);                                           \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<C> m_##P;                                                                        \
-                                                                                                   \
-private:
-
+// The panel's values are the kit's (QMK_PM_VALUE): a correction value has a
+// write-back the panel or the derived class overrides; the user interface's
+// setters are ignored while a channel is taken over.
 class ColorSettingsPanelUserControlPresentationModelBase : public ViewPresentationModel,
                                                            public model::Observable,
                                                            public model::Observer,
@@ -199,63 +124,61 @@ protected:
 private:
     std::weak_ptr<MainWindowPresentationModel> owner_;
 
-    QMK_CSP_OBJECT_(model::MainModel, Model)
-    QMK_CSP_OBJECT_(model::MainMediator, Mediator)
+    QMK_PM_WEAK_FOLLOWED(model::MainModel, Model)
+    QMK_PM_WEAK_FOLLOWED(model::MainMediator, Mediator)
     // The pattern print window while it is open; the panel is its delegate.
     QMK_PM_WINDOW(PatternPrintWindowPresentationModel, PatternPrintWindow)
-    QMK_CSP_OBJECT_(model::ColorManagement, ColorManagement)
-    QMK_CSP_OBJECT_(model::CorrectionSettings, CorrectionSettings)
-    QMK_CSP_OBJECT_(model::ColorMode, ColorMode)
+    QMK_PM_WEAK_FOLLOWED(model::ColorManagement, ColorManagement)
+    QMK_PM_WEAK_FOLLOWED(model::CorrectionSettings, CorrectionSettings)
+    QMK_PM_WEAK_FOLLOWED(model::ColorMode, ColorMode)
 
-    QMK_CSP_VALUE_(bool, IsExpanded, VIEW, NONE, ANNOUNCED, false)
-    QMK_CSP_FROM_VIEW_(IsExpanded)
-    QMK_CSP_VALUE_(ToneCurveChannelPresentationModels, ColorToneCurveChannels, NO_VIEW, NONE,
-                   SILENT, )
-    QMK_CSP_VALUE_(ToneCurveChannelPresentationModels, MonochromeToneCurveChannels, NO_VIEW, NONE,
-                   SILENT, )
+    QMK_PM_VALUE(bool, IsExpanded, VIEW,
+                 ANNOUNCED(ColorSettingsPanelUserControlPresentationModel_IsExpanded),
+                 DEFAULT(false))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(IsExpanded, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(ToneCurveChannelPresentationModels, ColorToneCurveChannels)
+    QMK_PM_VALUE(ToneCurveChannelPresentationModels, MonochromeToneCurveChannels)
 
-    QMK_CSP_CORRECTION_(int, ColorBalanceC, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(ColorBalanceC)
-    QMK_CSP_CORRECTION_(int, ColorBalanceY, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(ColorBalanceY)
-    QMK_CSP_CORRECTION_(int, ColorBalanceM, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(ColorBalanceM)
-    QMK_CSP_CORRECTION_(int, Brightness, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(Brightness)
-    QMK_CSP_CORRECTION_(int, Contrast, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(Contrast)
+    QMK_PM_VALUE(int, ColorBalanceC, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ColorBalanceC, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, ColorBalanceY, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ColorBalanceY, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, ColorBalanceM, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ColorBalanceM, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, Brightness, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(Brightness, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, Contrast, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(Contrast, updatingCurrentToneCurveChannel)
 
-    QMK_CSP_VALUE_(MonochromeContrastyDataPresentationModels, MonochromeContrasties, VIEW, OWN,
-                   SILENT, )
-    QMK_CSP_FROM_VIEW_(MonochromeContrasties)
-    QMK_CSP_CORRECTION_(std::shared_ptr<MonochromeContrastyDataPresentationModel>,
-                        CurrentMonochromeContrasty, VIEW, )
-    QMK_CSP_FROM_VIEW_(CurrentMonochromeContrasty)
-    QMK_CSP_VALUE_(MonochroToneDataPresentationModels, ModelMonochromeTones, NO_VIEW, OWN, SILENT, )
-    QMK_CSP_CORRECTION_(std::shared_ptr<MonochroToneDataPresentationModel>,
-                        CurrentModelMonochromeTone, NO_VIEW, )
-    QMK_CSP_VALUE_(MonochroToneDataPresentationModels, MonochromeTones, VIEW, NONE, SILENT, )
-    QMK_CSP_FROM_VIEW_(MonochromeTones)
-    QMK_CSP_VALUE_(std::shared_ptr<MonochroToneDataPresentationModel>, CurrentMonochromeTone, VIEW,
-                   NONE, SILENT, )
-    QMK_CSP_FROM_VIEW_(CurrentMonochromeTone)
-    QMK_CSP_CORRECTION_(std::shared_ptr<model::Point>, MonochromePoint, VIEW, )
-    QMK_CSP_FROM_VIEW_(MonochromePoint)
-    QMK_CSP_CORRECTION_(int, Highlight, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(Highlight)
-    QMK_CSP_CORRECTION_(int, Shadow, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(Shadow)
-    QMK_CSP_CORRECTION_(bool, ApplyDarkerTone, VIEW, false)
-    QMK_CSP_FROM_VIEW_(ApplyDarkerTone)
-    QMK_CSP_CORRECTION_(int, DarkerToneValue, VIEW, 0)
-    QMK_CSP_FROM_VIEW_(DarkerToneValue)
+    QMK_PM_VALUE(MonochromeContrastyDataPresentationModels, MonochromeContrasties, VIEW, WRITTEN)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(MonochromeContrasties, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(std::shared_ptr<MonochromeContrastyDataPresentationModel>,
+                 CurrentMonochromeContrasty, VIEW, WRITTEN)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(CurrentMonochromeContrasty, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(MonochroToneDataPresentationModels, ModelMonochromeTones, WRITTEN)
+    QMK_PM_VALUE(std::shared_ptr<MonochroToneDataPresentationModel>, CurrentModelMonochromeTone,
+                 WRITTEN)
+    QMK_PM_VALUE(MonochroToneDataPresentationModels, MonochromeTones, VIEW)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(MonochromeTones, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(std::shared_ptr<MonochroToneDataPresentationModel>, CurrentMonochromeTone, VIEW)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(CurrentMonochromeTone, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(std::shared_ptr<model::Point>, MonochromePoint, VIEW, WRITTEN)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(MonochromePoint, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, Highlight, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(Highlight, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, Shadow, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(Shadow, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(bool, ApplyDarkerTone, VIEW, WRITTEN, DEFAULT(false))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ApplyDarkerTone, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, DarkerToneValue, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(DarkerToneValue, updatingCurrentToneCurveChannel)
     // Follows ApplyDarkerTone: the darker-tone value control is enabled
     // exactly while the darker tone is applied.
-    QMK_CSP_VALUE_(bool, IsDarkerToneValueEnabled, VIEW, OWN, SILENT, false)
-    QMK_CSP_FROM_VIEW_(IsDarkerToneValueEnabled)
+    QMK_PM_VALUE(bool, IsDarkerToneValueEnabled, VIEW, WRITTEN, DEFAULT(false))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(IsDarkerToneValueEnabled, updatingCurrentToneCurveChannel)
 
-    QMK_CSP_VALUE_(ToneCurveChannelPresentationModels, ToneCurveChannels, VIEW, NONE, SILENT, )
-    QMK_CSP_FROM_VIEW_(ToneCurveChannels)
+    QMK_PM_VALUE(ToneCurveChannelPresentationModels, ToneCurveChannels, VIEW)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ToneCurveChannels, updatingCurrentToneCurveChannel)
 
 public:
     // ---- the channel being edited, observed
@@ -303,53 +226,32 @@ protected:
     bool m_ToneCurveResetFlag = false;
 
 private:
-    QMK_CSP_VALUE_(PointPresentationModels, ToneCurvePoints, VIEW, OWN, SILENT, )
-    QMK_CSP_FROM_VIEW_(ToneCurvePoints)
-    QMK_CSP_VALUE_(int, SelectedToneCurvePointIndex, VIEW, OWN, SILENT, 0)
-    QMK_CSP_FROM_VIEW_(SelectedToneCurvePointIndex)
-    QMK_CSP_VALUE_(bool, ColorVisibility, VIEW, OWN, SILENT, false)
-    QMK_CSP_FROM_VIEW_(ColorVisibility)
-    QMK_CSP_VALUE_(bool, MonochromeVisibility, VIEW, OWN, SILENT, false)
-    QMK_CSP_FROM_VIEW_(MonochromeVisibility)
-    QMK_CSP_VALUE_(bool, MainWindowColorSettingVisibility, VIEW, NONE, SILENT, true)
-    QMK_CSP_FROM_VIEW_(MainWindowColorSettingVisibility)
-    QMK_CSP_VALUE_(bool, CanMonochromeTone, VIEW, OWN, SILENT, false)
-    QMK_CSP_FROM_VIEW_(CanMonochromeTone)
+    QMK_PM_VALUE(PointPresentationModels, ToneCurvePoints, VIEW, WRITTEN)
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ToneCurvePoints, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(int, SelectedToneCurvePointIndex, VIEW, WRITTEN, DEFAULT(0))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(SelectedToneCurvePointIndex, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(bool, ColorVisibility, VIEW, WRITTEN, DEFAULT(false))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(ColorVisibility, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(bool, MonochromeVisibility, VIEW, WRITTEN, DEFAULT(false))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(MonochromeVisibility, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(bool, MainWindowColorSettingVisibility, VIEW, DEFAULT(true))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(MainWindowColorSettingVisibility, updatingCurrentToneCurveChannel)
+    QMK_PM_VALUE(bool, CanMonochromeTone, VIEW, WRITTEN, DEFAULT(false))
+    QMK_PM_FROM_VIEW_MODEL_UNLESS(CanMonochromeTone, updatingCurrentToneCurveChannel)
     // The pattern print button is enabled; no setter for the user interface.
-    QMK_CSP_VALUE_(bool, PatternPrintEnabled, VIEW, NONE, ANNOUNCED, false)
+    QMK_PM_VALUE(bool, PatternPrintEnabled, VIEW,
+                 ANNOUNCED(ColorSettingsPanelUserControlPresentationModel_PatternPrintEnabled),
+                 DEFAULT(false))
 
-    QMK_CSP_OBJECT_(model::Layout, Layout)
-    QMK_CSP_OBJECT_(model::LayoutInfo, CurrentLayoutInfo)
-    QMK_CSP_OBJECT_(model::ImageSlotInfo, CurrentImageSlotInfo)
+    QMK_PM_WEAK_FOLLOWED(model::Layout, Layout)
+    QMK_PM_WEAK_FOLLOWED(model::LayoutInfo, CurrentLayoutInfo)
+    QMK_PM_WEAK_FOLLOWED(model::ImageSlotInfo, CurrentImageSlotInfo)
 
 private:
-    void writeBackMonochromeContrasties();
-    void writeBackModelMonochromeTones();
-    void writeBackIsDarkerToneValueEnabled();
-    void writeBackToneCurvePoints();
-    void writeBackSelectedToneCurvePointIndex();
-    void writeBackColorVisibility();
-    void writeBackMonochromeVisibility();
-    void writeBackCanMonochromeTone();
-
     // The callbacks of the values read from the corrections, then their
     // hooks ending with onCorrectionSettingsChanged.
     void notifyViewOfCorrections();
     void notifyCorrectionsChanged();
 };
-
-#undef QMK_CSP_VALUE_
-#undef QMK_CSP_FROM_VIEW_
-#undef QMK_CSP_ANNOUNCE_ANNOUNCED
-#undef QMK_CSP_ANNOUNCE_SILENT
-#undef QMK_CSP_UI_VIEW
-#undef QMK_CSP_UI_NO_VIEW
-#undef QMK_CSP_SLOT_VIEW
-#undef QMK_CSP_SLOT_NO_VIEW
-#undef QMK_CSP_WB_NONE
-#undef QMK_CSP_WB_OVERRIDABLE
-#undef QMK_CSP_WB_OWN
-#undef QMK_CSP_CORRECTION_
-#undef QMK_CSP_OBJECT_
 
 } // namespace qmk::view_model

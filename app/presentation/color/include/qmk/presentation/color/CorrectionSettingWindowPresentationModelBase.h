@@ -20,25 +20,6 @@ namespace qmk::view_model {
 using CorrectionImageDataPresentationModels =
     std::vector<std::shared_ptr<CorrectionImageDataPresentationModel>>;
 
-// A level flag: the user's value writes the level (or 0) into the setting
-// and clears the two other flags.
-#define QMK_CSW_LEVEL_FLAG_(P)                                                                     \
-    QMK_PM_STORED_(bool, P, , false)                                                               \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(bool value) {                                                                      \
-        if (value != m_##P) {                                                                      \
-            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
-        }                                                                                          \
-    }                                                                                              \
-    void setFromViewModel##P(bool value) {                                                         \
-        setFromObserver##P(value, qmkOwnObserver(), false);                                        \
-    }                                                                                              \
-    virtual void setFromObserver##P(bool value, ::qmk::model::Observer* originator,                \
-                                    bool notifyView);                                              \
-                                                                                                   \
-private:
-
 class CorrectionSettingWindowPresentationModelBase : public WindowPresentationModel,
                                                      public model::Observer,
                                                      public IWindowPresentationModelDelegate {
@@ -84,9 +65,9 @@ public:
 
 private:
     QMK_PM_PROPERTY(bool, IsLRPPreviewEnabled, false)
-    QMK_CSW_LEVEL_FLAG_(IsNormalLrpSettingID)
-    QMK_CSW_LEVEL_FLAG_(IsMiddleLrpSettingID)
-    QMK_CSW_LEVEL_FLAG_(IsHighLrpSettingID)
+    QMK_PM_DECLARED(bool, IsNormalLrpSettingID, false)
+    QMK_PM_DECLARED(bool, IsMiddleLrpSettingID, false)
+    QMK_PM_DECLARED(bool, IsHighLrpSettingID, false)
     QMK_PM_PROPERTY_NO_VIEW(bool, IsSuccess, false)
     QMK_PM_PROPERTY(bool, IsUpdateSettingEnabled, false)
     QMK_PM_PROPERTY(std::string, DetailLRPLabel)
@@ -138,7 +119,5 @@ private:
 
     std::weak_ptr<model::CorrectionImageSetting> setting_;
 };
-
-#undef QMK_CSW_LEVEL_FLAG_
 
 } // namespace qmk::view_model

@@ -34,52 +34,6 @@
 #include <string>
 #include <vector>
 
-// A model object of the panel: held weakly, observed while alive.
-#define QMK_PPS_OBJECT_(C, P)                                                                      \
-public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    void setForSelf##P(const std::shared_ptr<C>& value) {                                          \
-        if (auto old = m_##P.lock()) {                                                             \
-            old->removeObserver(qmkOwnObserver());                                                 \
-        }                                                                                          \
-        m_##P = value;                                                                             \
-        if (value) {                                                                               \
-            value->addObserver(qmkOwnObserver());                                                  \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<C> m_##P;                                                                        \
-                                                                                                   \
-private:
-
-// A value the panel keeps for itself: store, callback, hook.
-#define QMK_PPS_LOCAL_(T, P, ...)                                                                  \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
-
-// A value the user sets: store, callback, then the write-back of its own
-// set-from-observer member (defined in the source file).
-#define QMK_PPS_INPUT_(T, P, ...)                                                                  \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    void setFromViewModel##P(T value) {                                                            \
-        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView); \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 using PaperSizeDataPresentationModels =
@@ -144,28 +98,28 @@ protected:
 private:
     std::weak_ptr<model::MainModel> m_Model;
 
-    QMK_PPS_OBJECT_(model::MainMediator, Mediator)
-    QMK_PPS_OBJECT_(model::Printer, Printer)
-    QMK_PPS_OBJECT_(model::PrintSetting, PrintSetting)
-    QMK_PPS_OBJECT_(model::ColorManagement, ColorManagement)
-    QMK_PPS_OBJECT_(model::PatternPrintSettings, PatternPrintSettings)
-    QMK_PPS_OBJECT_(model::CorrectionSettings, CorrectionSettings)
+    QMK_PM_WEAK_OBSERVED(model::MainMediator, Mediator)
+    QMK_PM_WEAK_OBSERVED(model::Printer, Printer)
+    QMK_PM_WEAK_OBSERVED(model::PrintSetting, PrintSetting)
+    QMK_PM_WEAK_OBSERVED(model::ColorManagement, ColorManagement)
+    QMK_PM_WEAK_OBSERVED(model::PatternPrintSettings, PatternPrintSettings)
+    QMK_PM_WEAK_OBSERVED(model::CorrectionSettings, CorrectionSettings)
 
-    QMK_PPS_LOCAL_(PaperSizeDataPresentationModels, PaperSizes, )
-    QMK_PPS_INPUT_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize, )
-    QMK_PPS_LOCAL_(std::string, ColorBalanceName, )
-    QMK_PPS_LOCAL_(bool, ColorBalanceEnabled, false)
-    QMK_PPS_INPUT_(bool, IsColorBalance, false)
-    QMK_PPS_INPUT_(bool, IsContrast, false)
-    QMK_PPS_LOCAL_(PatternPrintColorBalanceTypePresentationModels, ColorBalanceTypes, )
-    QMK_PPS_INPUT_(std::shared_ptr<PatternPrintColorBalanceTypePresentationModel>,
-                   CurrentColorBalanceType, )
-    QMK_PPS_LOCAL_(bool, IsColorBalanceTypeEnable, false)
-    QMK_PPS_LOCAL_(PatternPrintPatternSizePresentationModels, PatternSizes, )
-    QMK_PPS_INPUT_(std::shared_ptr<PatternPrintPatternSizePresentationModel>, CurrentPatternSize, )
-    QMK_PPS_LOCAL_(PatternPrintParameterSizePresentationModels, ParameterSizes, )
-    QMK_PPS_INPUT_(std::shared_ptr<PatternPrintParameterSizePresentationModel>,
-                   CurrentParameterSize, )
+    QMK_PM_PROPERTY(PaperSizeDataPresentationModels, PaperSizes)
+    QMK_PM_DECLARED(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
+    QMK_PM_PROPERTY(std::string, ColorBalanceName)
+    QMK_PM_PROPERTY(bool, ColorBalanceEnabled, false)
+    QMK_PM_DECLARED(bool, IsColorBalance, false)
+    QMK_PM_DECLARED(bool, IsContrast, false)
+    QMK_PM_PROPERTY(PatternPrintColorBalanceTypePresentationModels, ColorBalanceTypes)
+    QMK_PM_DECLARED(std::shared_ptr<PatternPrintColorBalanceTypePresentationModel>,
+                    CurrentColorBalanceType)
+    QMK_PM_PROPERTY(bool, IsColorBalanceTypeEnable, false)
+    QMK_PM_PROPERTY(PatternPrintPatternSizePresentationModels, PatternSizes)
+    QMK_PM_DECLARED(std::shared_ptr<PatternPrintPatternSizePresentationModel>, CurrentPatternSize)
+    QMK_PM_PROPERTY(PatternPrintParameterSizePresentationModels, ParameterSizes)
+    QMK_PM_DECLARED(std::shared_ptr<PatternPrintParameterSizePresentationModel>,
+                    CurrentParameterSize)
 
 private:
     // Runs the write inside one model operation of the mediator; false (and
@@ -174,7 +128,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PPS_OBJECT_
-#undef QMK_PPS_LOCAL_
-#undef QMK_PPS_INPUT_

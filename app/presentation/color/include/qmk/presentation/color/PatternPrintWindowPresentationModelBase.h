@@ -34,52 +34,6 @@
 #include <memory>
 #include <vector>
 
-// A model object of the window: held weakly, observed while alive.
-#define QMK_PPW_OBJECT_(C, P)                                                                      \
-public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    void setForSelf##P(const std::shared_ptr<C>& value) {                                          \
-        if (auto old = m_##P.lock()) {                                                             \
-            old->removeObserver(qmkOwnObserver());                                                 \
-        }                                                                                          \
-        m_##P = value;                                                                             \
-        if (value) {                                                                               \
-            value->addObserver(qmkOwnObserver());                                                  \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<C> m_##P;                                                                        \
-                                                                                                   \
-private:
-
-// A presentation model the window holds and observes.
-#define QMK_PPW_OBSERVED_(C, P)                                                                    \
-    QMK_PM_STORED_(std::shared_ptr<C>, P, , )                                                      \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(std::shared_ptr<C> value) {                                                        \
-        if (value != m_##P) {                                                                      \
-            setForSelfObserved##P(std::move(value));                                               \
-            notifyForViewModel##P##Changed(true);                                                  \
-            on##P##Changed();                                                                      \
-        }                                                                                          \
-    }                                                                                              \
-    void setForSelfObserved##P(std::shared_ptr<C> value) {                                         \
-        if (m_##P) {                                                                               \
-            m_##P->removeObserver(qmkOwnObserver());                                               \
-        }                                                                                          \
-        m_##P = std::move(value);                                                                  \
-        if (m_##P) {                                                                               \
-            m_##P->addObserver(qmkOwnObserver());                                                  \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 class ColorSettingsPanelUserControlPresentationModel;
@@ -144,8 +98,8 @@ protected:
     std::weak_ptr<model::MainModel> m_Model;
 
 private:
-    QMK_PPW_OBJECT_(model::MainMediator, Mediator)
-    QMK_PPW_OBJECT_(model::Render, Render)
+    QMK_PM_WEAK_OBSERVED(model::MainMediator, Mediator)
+    QMK_PM_WEAK_OBSERVED(model::Render, Render)
     QMK_PM_WINDOW(PrintConfirmWindowPresentationModel, PrintConfirmWindow)
     QMK_PM_WINDOW(PrintProgressWindowPresentationModel, PrintProgressWindow)
 
@@ -182,13 +136,10 @@ protected:
 
 private:
     QMK_PM_VIEW_(ColorSettingsPanel)
-    QMK_PPW_OBSERVED_(RectDoublePresentationModel, DrawArea_gunit)
-    QMK_PPW_OBSERVED_(RectDoublePresentationModel, DisplayArea_gunit)
+    QMK_PM_CHILD(RectDoublePresentationModel, DrawArea_gunit)
+    QMK_PM_CHILD(RectDoublePresentationModel, DisplayArea_gunit)
     QMK_PM_PROPERTY(bool, IsLoading, false)
     QMK_PM_PROPERTY(bool, TaskState, false)
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PPW_OBJECT_
-#undef QMK_PPW_OBSERVED_

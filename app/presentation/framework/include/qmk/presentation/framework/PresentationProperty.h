@@ -20,6 +20,9 @@
 //     QMK_PM_DEFINE_MODEL(RgbaColorPresentationModelBase, RgbaColorPresentationModel,
 //                         model::RgbaColor)
 //
+// The identifiers the classes announce their properties under are listed per
+// area in a list file that PresentationPropertyIds.h reads.
+//
 // The head macro comes first in the class, then the model macro (if any),
 // then the properties in declaration order. A class generated as one class
 // without the split uses QMK_PM_SINGLE_CLASS: its create runs the constructed
@@ -95,7 +98,9 @@
 //   setForObservableP(T, originator)   bound only: the model's setFromObserverP
 //   notifyPChanged(originator)     (observable) announces P, then onPChanged()
 //   notifyForViewModelPChanged(bool)   the callback with the data when asked and installed
-//   virtual onPChanged()           empty hook
+//   virtual onPChanged()           empty hook; a derived class (a test's recorder)
+//                                  overrides it with QMK_PM_OVERRIDE_HOOK(P, statements),
+//                                  which reach the property's name as the string property
 //   static installPChangedCallback(UiCallback)
 //
 // Variants:
@@ -120,6 +125,9 @@
 //   QMK_PM_CHILD(C, P)                         an observable presentation model that the
 //                                              parent observes; its announcements arrive
 //                                              in the parent's recievePropertyChanged
+//   QMK_PM_CHILD_NO_VIEW(C, P)                 the same without a callback; C may be any
+//                                              observable (a model object the class
+//                                              holds strongly, too)
 //   QMK_PM_LIST(C, P)                          a vector of presentation models, compared
 //                                              element by element; not observed
 //   QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, default...)
@@ -138,6 +146,9 @@
 //                                              (v, own, false), no comparison (the view
 //                                              model compares before it calls); only for
 //                                              properties the user interface edits
+//   QMK_PM_FROM_VIEW_MODEL_UNLESS(P, BUSY)     the same, ignoring the view model's value
+//                                              while BUSY (an expression over the
+//                                              instance, such as a guard flag) holds
 // Id and OwnId name identifiers of qmk::model::pid (qmk/common/PropertyId.h).
 // A type with a comma needs an alias first.
 //
@@ -151,6 +162,9 @@
 //   WRITTEN              a write-back the class defines in its source file,
 //                        virtual setForObservableP(T, originator), which every
 //                        change runs with the own observer
+//   RELAYED              the same write-back, run with the change's originator
+//                        (an area that hands a change on along its binding
+//                        chain tells the model object who made it)
 //   ANNOUNCED(OwnId)     every change is announced as pid::OwnId with its
 //                        originator
 //   EDITED               setFromViewModelP (QMK_PM_FROM_VIEW_MODEL)
@@ -158,9 +172,47 @@
 // A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
 // announcement (ANNOUNCED), hook.
 //
+// QMK_PM_DECLARED(T, P, default...) is a stored property with its callback whose
+// change the class writes itself: getP, setP, setFromViewModelP, setForSelfP,
+// notifyPChanged, the hook and the callback, and virtual setFromObserverP(T,
+// originator, notifyView) declared only (what a change runs is the class's).
+//
+// QMK_PM_COPY(T, P, default...) is a copy the class keeps of a source's value:
+// getP, setForSelfP, notifyPChanged (which runs the hook) and the hook, no
+// setters and no callback (QMK_PM_ON_COPY fills it from the source).
+//
 // QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
 // hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
-// (empty once it died), the hook and m_P, the weak reference.
+// (empty once it died), the hook and m_P, the weak reference. Two weak holders
+// add a setter:
+//   QMK_PM_WEAK_OBSERVED(T, P)   setForSelfP(object) (protected): the own observer
+//                                leaves the old object and observes the new one,
+//                                which is stored; setP(object): nothing for the
+//                                object held, else setForSelfP; no callback, no
+//                                hook call
+//   QMK_PM_WEAK_FOLLOWED(T, P)   setForSelfP(object) (protected), declared only: the
+//                                class takes up an object (and what hangs on it)
+//                                itself
+//   QMK_PM_WEAK_LINK(T, P)       a link of the class's binding chain: setP(object)
+//                                hands an object other than the live one to
+//                                setFromObserverP(object, own, true); the class
+//                                defines setFromObserverP(object, originator,
+//                                notifyView) and setForSelfP(object)
+//
+// ---- a length edited as text (QMK_PM_TEXTED_LENGTH, QMK_PM_LENGTH_TEXT) ------------
+// A dialog that edits a length (model::Length100mm) as the text the user types
+// declares, for a name P, the length P_100mm and, anywhere after it, the text P:
+//   QMK_PM_TEXTED_LENGTH(P)   getP_100mm, setP_100mm (by identity), hook
+//                             onP_100mmChanged; storing moves the own observer to
+//                             the new length and copies its text into P (empty
+//                             without one); setFromObserverP_100mm stores, calls
+//                             P's callback, then P's hook and P_100mm's hook
+//   QMK_PM_LENGTH_TEXT(P)     the text P with its callback: a change stores, calls
+//                             the callback when notifyView, runs the write-back
+//                             virtual setForObservableP(text), which hands the text
+//                             to the length (its setFromObserverText with the own
+//                             observer), then the hook
+// The class's recievePropertyChanged re-reads a length's text itself.
 //
 // ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
 //   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
@@ -169,6 +221,10 @@
 //                        for a plain value), to HOLDER's setFromObserverModelP
 //                        with the originator, when HOLDER (an expression giving
 //                        a pointer) holds an object; nothing otherwise
+//   QMK_PM_DEFINE_SEND(Self, P, HOLDER, CALL)
+//                        the same for a holder that takes the value through a
+//                        request of its own: HOLDER's CALL(value), with no
+//                        originator (a service that applies the change itself)
 //
 // ---- receiving model changes by a table (QMK_PM_RECEIVERS) --------------------------
 // A class that dispatches the announcements it observes itself says
@@ -180,10 +236,12 @@
 //     };
 // A handler reaches the instance as self and the announcing object as source;
 // QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
-// as holder. QMK_PM_RECEIVE(id, source), after the table (in
-// recievePropertyChanged), runs the handler of the first entry with the
-// identifier and says whether there was one. The table is constant data, set
-// before any code runs.
+// as holder. QMK_PM_ON_COPY(Id, HOLDER, P, Getter) copies the announcing
+// object's value into P: when HOLDER holds the announcing object, P takes its
+// Getter() (setForSelfP) and notifyPChanged(no originator) runs the hook.
+// QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
+// runs the handler of the first entry with the identifier and says whether
+// there was one. The table is constant data, set before any code runs.
 //
 // ---- windows --------------------------------------------------------------------
 // An owner keeps each window it opens in a window property and is that
@@ -803,24 +861,28 @@ private:
 // The announcement step.
 #define QMK_PM_OPT_ANNOUNCE_VIEW(P)
 #define QMK_PM_OPT_ANNOUNCE_WRITTEN(P)
+#define QMK_PM_OPT_ANNOUNCE_RELAYED(P)
 #define QMK_PM_OPT_ANNOUNCE_EDITED(P)
 #define QMK_PM_OPT_ANNOUNCE_ANNOUNCED(Id) QMK_PM_ANNOUNCE_(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_ANNOUNCE_DEFAULT(...) QMK_PM_DROP_
 // The initial value.
 #define QMK_PM_OPT_INIT_VIEW(P)
 #define QMK_PM_OPT_INIT_WRITTEN(P)
+#define QMK_PM_OPT_INIT_RELAYED(P)
 #define QMK_PM_OPT_INIT_EDITED(P)
 #define QMK_PM_OPT_INIT_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_INIT_DEFAULT(...) __VA_ARGS__ QMK_PM_DROP_
 // The callback slot and its calls.
 #define QMK_PM_OPT_SLOT_VIEW(P) QMK_PM_VIEW_(P)
 #define QMK_PM_OPT_SLOT_WRITTEN(P)
+#define QMK_PM_OPT_SLOT_RELAYED(P)
 #define QMK_PM_OPT_SLOT_EDITED(P)
 #define QMK_PM_OPT_SLOT_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_SLOT_DEFAULT(...) QMK_PM_DROP_
 // The callback step of a change.
 #define QMK_PM_OPT_UI_VIEW(P) QMK_PM_UI_STEP_(P)
 #define QMK_PM_OPT_UI_WRITTEN(P)
+#define QMK_PM_OPT_UI_RELAYED(P)
 #define QMK_PM_OPT_UI_EDITED(P)
 #define QMK_PM_OPT_UI_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_UI_DEFAULT(...) QMK_PM_DROP_
@@ -831,17 +893,20 @@ public:                                                                         
     virtual void setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer* originator);   \
                                                                                                    \
 private:
+#define QMK_PM_OPT_WRITE_DECL_RELAYED(P) QMK_PM_OPT_WRITE_DECL_WRITTEN(P)
 #define QMK_PM_OPT_WRITE_DECL_EDITED(P)
 #define QMK_PM_OPT_WRITE_DECL_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_WRITE_DECL_DEFAULT(...) QMK_PM_DROP_
 #define QMK_PM_OPT_WRITE_VIEW(P)
 #define QMK_PM_OPT_WRITE_WRITTEN(P) QMK_PM_PUSH_STEP_(P)
+#define QMK_PM_OPT_WRITE_RELAYED(P) setForObservable##P(m_##P, originator);
 #define QMK_PM_OPT_WRITE_EDITED(P)
 #define QMK_PM_OPT_WRITE_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_WRITE_DEFAULT(...) QMK_PM_DROP_
 // The view model's setter.
 #define QMK_PM_OPT_EDIT_VIEW(P)
 #define QMK_PM_OPT_EDIT_WRITTEN(P)
+#define QMK_PM_OPT_EDIT_RELAYED(P)
 #define QMK_PM_OPT_EDIT_EDITED(P) QMK_PM_FROM_VIEW_MODEL(P)
 #define QMK_PM_OPT_EDIT_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_EDIT_DEFAULT(...) QMK_PM_DROP_
@@ -854,6 +919,24 @@ private:
     QMK_PM_SETTERS_(T, P, QMK_PM_EACH_(QMK_PM_OPT_UI_, P, __VA_ARGS__),                            \
                     QMK_PM_EACH_(QMK_PM_OPT_WRITE_, P, __VA_ARGS__))                               \
     QMK_PM_EACH_(QMK_PM_OPT_EDIT_, P, __VA_ARGS__)
+
+// A value whose change the class defines: setFromObserverP is only declared.
+#define QMK_PM_DECLARED(T, P, ...)                                                                 \
+    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_VIEW_(P)                                                                                \
+public:                                                                                            \
+    void set##P(T value) {                                                                         \
+        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView); \
+                                                                                                   \
+private:                                                                                           \
+    QMK_PM_FROM_VIEW_MODEL(P)
+
+// A copy of a source's value: store, notification and hook only.
+#define QMK_PM_COPY(T, P, ...) QMK_PM_STORED_(T, P, , __VA_ARGS__)
 
 // A value the class fills itself (no setters): getP, the hook and m_P.
 #define QMK_PM_FIELD(T, P, ...)                                                                    \
@@ -882,6 +965,113 @@ protected:                                                                      
                                                                                                    \
 private:
 
+// A weakly held model object the own observer follows.
+#define QMK_PM_WEAK_OBSERVED(T, P)                                                                 \
+    QMK_PM_WEAK(T, P)                                                                              \
+public:                                                                                            \
+    void set##P(const std::shared_ptr<T>& value) {                                                 \
+        if (m_##P.lock() != value) {                                                               \
+            setForSelf##P(value);                                                                  \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    void setForSelf##P(const std::shared_ptr<T>& value) {                                          \
+        if (auto old = m_##P.lock()) {                                                             \
+            old->removeObserver(qmkOwnObserver());                                                 \
+        }                                                                                          \
+        m_##P = value;                                                                             \
+        if (value) {                                                                               \
+            value->addObserver(qmkOwnObserver());                                                  \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
+// A weakly held model object the class takes up itself.
+#define QMK_PM_WEAK_FOLLOWED(T, P)                                                                 \
+    QMK_PM_WEAK(T, P)                                                                              \
+protected:                                                                                         \
+    void setForSelf##P(const std::shared_ptr<T>& value);                                           \
+                                                                                                   \
+private:
+
+// A weakly held link of the binding chain; the class stores and follows it.
+#define QMK_PM_WEAK_LINK(T, P)                                                                     \
+    QMK_PM_WEAK(T, P)                                                                              \
+public:                                                                                            \
+    void set##P(const std::shared_ptr<T>& value) {                                                 \
+        if (value != m_##P.lock()) {                                                               \
+            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(const std::shared_ptr<T>& value,                               \
+                                    ::qmk::model::Observer* originator, bool notifyView);          \
+    void setForSelf##P(const std::shared_ptr<T>& value);                                           \
+                                                                                                   \
+private:
+
+// ---- a length edited as text -----------------------------------------------------------
+
+#define QMK_PM_TEXTED_LENGTH(P)                                                                    \
+public:                                                                                            \
+    std::shared_ptr<::qmk::model::Length100mm> get##P##_100mm() const {                            \
+        return m_##P##_100mm;                                                                      \
+    }                                                                                              \
+    void set##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value) {                        \
+        if (m_##P##_100mm != value) {                                                              \
+            setFromObserver##P##_100mm(std::move(value), qmkOwnObserver(), true);                  \
+        }                                                                                          \
+    }                                                                                              \
+    void setForSelf##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value) {                 \
+        if (m_##P##_100mm) {                                                                       \
+            m_##P##_100mm->removeObserver(qmkOwnObserver());                                       \
+        }                                                                                          \
+        m_##P##_100mm = std::move(value);                                                          \
+        if (m_##P##_100mm) {                                                                       \
+            m_##P##_100mm->addObserver(qmkOwnObserver());                                          \
+            setForSelf##P(m_##P##_100mm->getText());                                               \
+        } else {                                                                                   \
+            setForSelf##P(std::string());                                                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value,      \
+                                            ::qmk::model::Observer*, bool) {                       \
+        setForSelf##P##_100mm(std::move(value));                                                   \
+        notifyForViewModel##P##Changed(true);                                                      \
+        on##P##Changed();                                                                          \
+        on##P##_100mmChanged();                                                                    \
+    }                                                                                              \
+                                                                                                   \
+protected:                                                                                         \
+    virtual void on##P##_100mmChanged() {}                                                         \
+    std::shared_ptr<::qmk::model::Length100mm> m_##P##_100mm;                                      \
+                                                                                                   \
+private:
+
+#define QMK_PM_LENGTH_TEXT(P)                                                                      \
+    QMK_PM_STORED_(std::string, P, , )                                                             \
+    QMK_PM_VIEW_(P)                                                                                \
+public:                                                                                            \
+    void set##P(std::string value) {                                                               \
+        if (m_##P != value) {                                                                      \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
+        }                                                                                          \
+    }                                                                                              \
+    virtual void setFromObserver##P(std::string value, ::qmk::model::Observer*, bool notifyView) { \
+        setForSelf##P(std::move(value));                                                           \
+        QMK_PM_UI_STEP_(P)                                                                         \
+        setForObservable##P(m_##P);                                                                \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+    virtual void setForObservable##P(const std::string& text) {                                    \
+        if (m_##P##_100mm) {                                                                       \
+            m_##P##_100mm->setFromObserverText(text, qmkOwnObserver());                            \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
 // ---- write-backs ----------------------------------------------------------------------
 
 // A plain write-back, in the class's source file.
@@ -889,6 +1079,14 @@ private:
     void Self::setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer* originator) {    \
         if (const auto holder = HOLDER) {                                                          \
             holder->setFromObserver##ModelP(TO_MODEL(std::move(value)), originator);               \
+        }                                                                                          \
+    }
+
+// A write-back by a request of the holder's own.
+#define QMK_PM_DEFINE_SEND(Self, P, HOLDER, CALL)                                                  \
+    void Self::setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer*) {               \
+        if (const auto holder = HOLDER) {                                                          \
+            holder->CALL(std::move(value));                                                        \
         }                                                                                          \
     }
 
@@ -911,10 +1109,25 @@ private:                                                                        
 // object, reached as holder; nothing when it holds none.
 #define QMK_PM_ON_HELD(Id, HOLDER, ...) QMK_PM_ON(Id, if (const auto holder = HOLDER){__VA_ARGS__})
 
+// The announcing object's value, copied into P while HOLDER holds that object.
+#define QMK_PM_ON_COPY(Id, HOLDER, P, Getter)                                                      \
+    QMK_PM_ON_HELD(                                                                                \
+        Id, HOLDER, if (source == holder.get()) {                                                  \
+            self.setForSelf##P(holder->Getter());                                                  \
+            self.notify##P##Changed(nullptr);                                                      \
+        })
+
 // After the table: runs the handler of the first entry with the identifier;
 // false when there is none.
 #define QMK_PM_RECEIVE(id, source)                                                                 \
     ::qmk::view_model::detail::receiveBy(qmkReceivers_, *this, id, source)
+
+// Overrides P's hook in a derived class, where the access it is written in.
+#define QMK_PM_OVERRIDE_HOOK(P, ...)                                                               \
+    void on##P##Changed() override {                                                               \
+        [[maybe_unused]] static constexpr const char* property = #P;                               \
+        __VA_ARGS__                                                                                \
+    }
 
 #define QMK_PM_LIST(C, P) QMK_PM_PROPERTY(std::vector<std::shared_ptr<C>>, P, )
 
@@ -969,7 +1182,26 @@ public:
 private:                                                                                           \
     QMK_PM_VIEW_(P)
 
+#define QMK_PM_CHILD_NO_VIEW(C, P)                                                                 \
+    QMK_PM_HELD_(std::shared_ptr<C>, P, removeObserver(qmkOwnObserver()),                          \
+                 addObserver(qmkOwnObserver()))                                                    \
+    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer*, bool) {     \
+        setForSelf##P(std::move(value));                                                           \
+        on##P##Changed();                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
+
 #define QMK_PM_FROM_VIEW_MODEL(P) QMK_PM_FROM_VIEW_MODEL_FROM_(P, qmkOwnObserver())
+#define QMK_PM_FROM_VIEW_MODEL_UNLESS(P, BUSY)                                                     \
+public:                                                                                            \
+    void setFromViewModel##P(decltype(m_##P) value) {                                              \
+        if (!(BUSY)) {                                                                             \
+            setFromObserver##P(std::move(value), qmkOwnObserver(), false);                         \
+        }                                                                                          \
+    }                                                                                              \
+                                                                                                   \
+private:
 #define QMK_PM_FROM_VIEW_MODEL_FROM_(P, ORIGINATOR)                                                \
 public:                                                                                            \
     void setFromViewModel##P(decltype(m_##P) value) {                                              \

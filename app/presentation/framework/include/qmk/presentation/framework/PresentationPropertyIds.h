@@ -42,8 +42,8 @@ propertyIdEntries(std::integer_sequence<int, Place...>) {
 #define QMK_PM_PROPERTY_IDS_BEGIN(Area)                                                            \
     namespace qmk::model::pid {                                                                    \
     inline namespace Area##_ids {                                                                  \
-    template <int Place> struct QmkPmIdAt_;                                                        \
-    inline constexpr int qmkPmIdBase_ = __COUNTER__;
+        template <int Place> struct QmkPmIdAt_;                                                    \
+        inline constexpr int qmkPmIdBase_ = __COUNTER__;
 
 // One identifier of the list: the constant pid::Name and its entry.
 #define QMK_PM_PROPERTY_ID(Name, Value)                                                            \

@@ -28,33 +28,6 @@
 #include <string>
 #include <vector>
 
-// A value the user sets that mirrors a model object: the set-from-view member
-// and a forwarding member between the view callback and the hook.
-#define QMK_GWA_USER_(T, P, ...)                                                                   \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), this, true);                                      \
-        }                                                                                          \
-    }                                                                                              \
-    void setFromViewModel##P(T value) {                                                            \
-        setFromObserver##P(std::move(value), this, false);                                         \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator,                   \
-                                    bool notifyView) {                                             \
-        setForSelf##P(std::move(value));                                                           \
-        if (notifyView) {                                                                          \
-            notifyForViewModel##P##Changed(true);                                                  \
-        }                                                                                          \
-        setForObservable##P(m_##P, originator);                                                    \
-        notify##P##Changed(originator);                                                            \
-    }                                                                                              \
-    virtual void setForObservable##P(T value, ::qmk::model::Observer* originator);                 \
-                                                                                                   \
-private:
-
 namespace qmk::model {
 class GWFoldingAmount;
 class GWFrameSetting;
@@ -89,22 +62,26 @@ class GWFrameSettingsAreaPresentationModelBase : public ViewPresentationModel,
     QMK_PM_FROM_VIEW_MODEL(IsExpanded)
     QMK_PM_PROPERTY(bool, GwFrameSettingsAreaVisibility, false)
     QMK_PM_PROPERTY(GWImageSplitRows, ImageSplits)
-    QMK_GWA_USER_(std::shared_ptr<GWImageSplitInfoPresentationModel>, CurrentImageSplit)
+    QMK_PM_VALUE(std::shared_ptr<GWImageSplitInfoPresentationModel>, CurrentImageSplit, VIEW,
+                 RELAYED, EDITED)
     QMK_PM_PROPERTY_NO_VIEW(GWFrameSizeInfoRows, FrameSizes)
     QMK_PM_PROPERTY(GWFrameSizeInfoRows, DisplayFrameSizes)
-    QMK_GWA_USER_(std::shared_ptr<GWFrameSizeInfoPresentationModel>, CurrentFrameSize)
-    QMK_GWA_USER_(bool, IsImageRotate90, false)
+    QMK_PM_VALUE(std::shared_ptr<GWFrameSizeInfoPresentationModel>, CurrentFrameSize, VIEW, RELAYED,
+                 EDITED)
+    QMK_PM_VALUE(bool, IsImageRotate90, VIEW, RELAYED, EDITED, DEFAULT(false))
     QMK_PM_PROPERTY(GWFrameThicknessRows, FrameThicknesses)
-    QMK_GWA_USER_(std::shared_ptr<GWFrameThicknessInfoPresentationModel>, CurrentFrameThickness)
-    QMK_GWA_USER_(std::string, FrameThickness_100mm)
+    QMK_PM_VALUE(std::shared_ptr<GWFrameThicknessInfoPresentationModel>, CurrentFrameThickness,
+                 VIEW, RELAYED, EDITED)
+    QMK_PM_VALUE(std::string, FrameThickness_100mm, VIEW, RELAYED, EDITED)
     QMK_PM_PROPERTY(std::string, CustomFrameThicknessLabel)
     QMK_PM_PROPERTY(bool, CustomFrameThicknessLabelVisibility, false)
-    QMK_GWA_USER_(bool, IsUsingFoldingAmount, false)
-    QMK_GWA_USER_(std::string, FoldingAmount_100mm)
+    QMK_PM_VALUE(bool, IsUsingFoldingAmount, VIEW, RELAYED, EDITED, DEFAULT(false))
+    QMK_PM_VALUE(std::string, FoldingAmount_100mm, VIEW, RELAYED, EDITED)
     QMK_PM_PROPERTY(std::string, FoldingAmountLabel)
     QMK_PM_PROPERTY(GWFrameSideEffectRows, FrameSideEffects)
-    QMK_GWA_USER_(std::shared_ptr<GWFrameSideEffectInfoPresentationModel>, CurrentFrameSideEffect)
-    QMK_GWA_USER_(bool, HasFoldLine, false)
+    QMK_PM_VALUE(std::shared_ptr<GWFrameSideEffectInfoPresentationModel>, CurrentFrameSideEffect,
+                 VIEW, RELAYED, EDITED)
+    QMK_PM_VALUE(bool, HasFoldLine, VIEW, RELAYED, EDITED, DEFAULT(false))
     QMK_PM_PROPERTY(uint32_t, NumberOfDecimals, 0)
     QMK_PM_PROPERTY(double, IncrementConstant, 0.0)
     QMK_PM_WINDOW(GWFrameSizeSettingWindowPresentationModel, FrameSizeSettingWindow)
@@ -250,5 +227,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_GWA_USER_

@@ -15,17 +15,6 @@
 #include <string>
 #include <vector>
 
-// The five members of one host: its matching list, the chosen entry, the
-// profile file's path (not shown) and name, and its reference button.
-#define QMK_PREFS_HOST_(X, LIST)                                                                   \
-    QMK_PM_PROPERTY(std::vector<std::string>, LIST)                                                \
-    QMK_PM_BOUND(int32_t, CurrentMatchingTypeIndex##X, OtherSettings_CurrentMatchingTypeIndex##X)  \
-    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingTypeIndex##X)                                            \
-    QMK_PM_BOUND_NO_VIEW(std::string, Selected##X##MonitorProfilePath,                             \
-                         OtherSettings_Selected##X##MonitorProfilePath)                            \
-    QMK_PM_PROPERTY(std::string, Selected##X##MonitorProfileName)                                  \
-    QMK_PM_PROPERTY(bool, Is##X##ReferenceButtonEnabled, false)
-
 namespace qmk::view_model {
 
 class OtherSettingsInfoPresentationModel;
@@ -45,11 +34,51 @@ class OtherSettingsInfoPresentationModelBase : public ViewPresentationModel,
     QMK_PM_PROPERTY(std::vector<std::string>, Languages)
     QMK_PM_BOUND(int32_t, CurrentLanguageIndex, OtherSettings_CurrentLanguageIndex)
     QMK_PM_FROM_VIEW_MODEL(CurrentLanguageIndex)
-    QMK_PREFS_HOST_(RWL, RWLcolorMatchings)
-    QMK_PREFS_HOST_(PS, PSColorMatchings)
-    QMK_PREFS_HOST_(PSE, PSEColorMatchings)
-    QMK_PREFS_HOST_(PSLR, PSLRColorMatchings)
-    QMK_PREFS_HOST_(MQT, MQTColorMatchings)
+    // The host RWL: its matching list, the chosen entry, the profile file's
+    // path (not shown) and name, and its reference button.
+    QMK_PM_PROPERTY(std::vector<std::string>, RWLcolorMatchings)
+    QMK_PM_BOUND(int32_t, CurrentMatchingTypeIndexRWL, OtherSettings_CurrentMatchingTypeIndexRWL)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingTypeIndexRWL)
+    QMK_PM_BOUND_NO_VIEW(std::string, SelectedRWLMonitorProfilePath,
+                         OtherSettings_SelectedRWLMonitorProfilePath)
+    QMK_PM_PROPERTY(std::string, SelectedRWLMonitorProfileName)
+    QMK_PM_PROPERTY(bool, IsRWLReferenceButtonEnabled, false)
+    // The host PS: its matching list, the chosen entry, the profile file's
+    // path (not shown) and name, and its reference button.
+    QMK_PM_PROPERTY(std::vector<std::string>, PSColorMatchings)
+    QMK_PM_BOUND(int32_t, CurrentMatchingTypeIndexPS, OtherSettings_CurrentMatchingTypeIndexPS)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingTypeIndexPS)
+    QMK_PM_BOUND_NO_VIEW(std::string, SelectedPSMonitorProfilePath,
+                         OtherSettings_SelectedPSMonitorProfilePath)
+    QMK_PM_PROPERTY(std::string, SelectedPSMonitorProfileName)
+    QMK_PM_PROPERTY(bool, IsPSReferenceButtonEnabled, false)
+    // The host PSE: its matching list, the chosen entry, the profile file's
+    // path (not shown) and name, and its reference button.
+    QMK_PM_PROPERTY(std::vector<std::string>, PSEColorMatchings)
+    QMK_PM_BOUND(int32_t, CurrentMatchingTypeIndexPSE, OtherSettings_CurrentMatchingTypeIndexPSE)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingTypeIndexPSE)
+    QMK_PM_BOUND_NO_VIEW(std::string, SelectedPSEMonitorProfilePath,
+                         OtherSettings_SelectedPSEMonitorProfilePath)
+    QMK_PM_PROPERTY(std::string, SelectedPSEMonitorProfileName)
+    QMK_PM_PROPERTY(bool, IsPSEReferenceButtonEnabled, false)
+    // The host PSLR: its matching list, the chosen entry, the profile file's
+    // path (not shown) and name, and its reference button.
+    QMK_PM_PROPERTY(std::vector<std::string>, PSLRColorMatchings)
+    QMK_PM_BOUND(int32_t, CurrentMatchingTypeIndexPSLR, OtherSettings_CurrentMatchingTypeIndexPSLR)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingTypeIndexPSLR)
+    QMK_PM_BOUND_NO_VIEW(std::string, SelectedPSLRMonitorProfilePath,
+                         OtherSettings_SelectedPSLRMonitorProfilePath)
+    QMK_PM_PROPERTY(std::string, SelectedPSLRMonitorProfileName)
+    QMK_PM_PROPERTY(bool, IsPSLRReferenceButtonEnabled, false)
+    // The host MQT: its matching list, the chosen entry, the profile file's
+    // path (not shown) and name, and its reference button.
+    QMK_PM_PROPERTY(std::vector<std::string>, MQTColorMatchings)
+    QMK_PM_BOUND(int32_t, CurrentMatchingTypeIndexMQT, OtherSettings_CurrentMatchingTypeIndexMQT)
+    QMK_PM_FROM_VIEW_MODEL(CurrentMatchingTypeIndexMQT)
+    QMK_PM_BOUND_NO_VIEW(std::string, SelectedMQTMonitorProfilePath,
+                         OtherSettings_SelectedMQTMonitorProfilePath)
+    QMK_PM_PROPERTY(std::string, SelectedMQTMonitorProfileName)
+    QMK_PM_PROPERTY(bool, IsMQTReferenceButtonEnabled, false)
     QMK_PM_BOUND_NO_VIEW(std::string, ProfileDirectoryPath, OtherSettings_ProfileDirectoryPath)
     QMK_PM_BOUND(bool, UseOnlyApplyPreview, OtherSettings_UseOnlyApplyPreview)
     QMK_PM_FROM_VIEW_MODEL(UseOnlyApplyPreview)
@@ -80,5 +109,3 @@ protected:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PREFS_HOST_

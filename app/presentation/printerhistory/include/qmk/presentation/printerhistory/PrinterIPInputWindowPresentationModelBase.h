@@ -11,36 +11,19 @@
 #include <memory>
 #include <string>
 
-// One value the user edits: stored, shown, written into the setting, hooked.
-#define QMK_PRINTERHISTORY_IP_VALUE_(T, P, DEFAULT)                                                \
-    QMK_PM_STORED_(T, P, , DEFAULT)                                                                \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    void setFromViewModel##P(T value) {                                                            \
-        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView); \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 class PrinterIPInputWindowPresentationModelBase : public WindowPresentationModel,
                                                   public model::Observer {
     QMK_PM_CLASS(PrinterIPInputWindowPresentationModelBase, "PrinterIPInputWindowPresentationModel")
-    QMK_PRINTERHISTORY_IP_VALUE_(bool, IsIpV4Address, false)
-    QMK_PRINTERHISTORY_IP_VALUE_(bool, IsIpV6Address, false)
-    QMK_PRINTERHISTORY_IP_VALUE_(int32_t, IpV4AddressFirst, 0)
-    QMK_PRINTERHISTORY_IP_VALUE_(int32_t, IpV4AddressSecond, 0)
-    QMK_PRINTERHISTORY_IP_VALUE_(int32_t, IpV4AddressThird, 0)
-    QMK_PRINTERHISTORY_IP_VALUE_(int32_t, IpV4AddressFourth, 0)
-    QMK_PRINTERHISTORY_IP_VALUE_(std::string, IpV6Address, )
-    QMK_PRINTERHISTORY_IP_VALUE_(bool, IsSuitableIP, false)
+    QMK_PM_DECLARED(bool, IsIpV4Address, false)
+    QMK_PM_DECLARED(bool, IsIpV6Address, false)
+    QMK_PM_VALUE(int32_t, IpV4AddressFirst, VIEW, WRITTEN, EDITED, DEFAULT(0))
+    QMK_PM_VALUE(int32_t, IpV4AddressSecond, VIEW, WRITTEN, EDITED, DEFAULT(0))
+    QMK_PM_VALUE(int32_t, IpV4AddressThird, VIEW, WRITTEN, EDITED, DEFAULT(0))
+    QMK_PM_VALUE(int32_t, IpV4AddressFourth, VIEW, WRITTEN, EDITED, DEFAULT(0))
+    QMK_PM_VALUE(std::string, IpV6Address, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsSuitableIP, VIEW, WRITTEN, EDITED, DEFAULT(false))
 
 public:
     explicit PrinterIPInputWindowPresentationModelBase(VisualPresentationModel* owner)
@@ -74,5 +57,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PRINTERHISTORY_IP_VALUE_

@@ -15,66 +15,6 @@
 #include <string>
 #include <vector>
 
-// A length property P_100mm whose text is mirrored in the text property P.
-#define QMK_PSE_LENGTH_(P)                                                                         \
-public:                                                                                            \
-    std::shared_ptr<model::Length100mm> get##P##_100mm() const {                                   \
-        return m_##P##_100mm;                                                                      \
-    }                                                                                              \
-    void set##P##_100mm(std::shared_ptr<model::Length100mm> value) {                               \
-        if (m_##P##_100mm != value) {                                                              \
-            setFromObserver##P##_100mm(std::move(value), this, true);                              \
-        }                                                                                          \
-    }                                                                                              \
-    void setForSelf##P##_100mm(std::shared_ptr<model::Length100mm> value) {                        \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->removeObserver(this);                                                   \
-        }                                                                                          \
-        m_##P##_100mm = std::move(value);                                                          \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->addObserver(this);                                                      \
-            setForSelf##P(m_##P##_100mm->getText());                                               \
-        } else {                                                                                   \
-            setForSelf##P(std::string());                                                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P##_100mm(std::shared_ptr<model::Length100mm> value,             \
-                                            model::Observer*, bool) {                              \
-        setForSelf##P##_100mm(std::move(value));                                                   \
-        notifyForViewModel##P##Changed(true);                                                      \
-        on##P##Changed();                                                                          \
-        on##P##_100mmChanged();                                                                    \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##_100mmChanged() {}                                                         \
-    std::shared_ptr<model::Length100mm> m_##P##_100mm;                                             \
-                                                                                                   \
-private:
-
-// The text property P of the length P_100mm: typed text goes to the length.
-#define QMK_PSE_LENGTH_TEXT_(P)                                                                    \
-    QMK_PM_STORED_(std::string, P, , )                                                             \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(std::string value) {                                                               \
-        if (m_##P != value) {                                                                      \
-            setFromObserver##P(std::move(value), this, true);                                      \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(std::string value, model::Observer*, bool notifyView) {        \
-        setForSelf##P(std::move(value));                                                           \
-        if (notifyView) {                                                                          \
-            notifyForViewModel##P##Changed(true);                                                  \
-        }                                                                                          \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->setFromObserverText(m_##P, this);                                       \
-        }                                                                                          \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 using PaperSizeRows = std::vector<std::shared_ptr<PaperSizeDataPresentationModel>>;
@@ -84,24 +24,24 @@ class PaperSizeEditWindowPresentationModelBase : public WindowPresentationModel,
     QMK_PM_CLASS(PaperSizeEditWindowPresentationModelBase, "PaperSizeEditWindowPresentationModel")
     QMK_PM_PROPERTY_NO_VIEW(PaperSizeRows, CustomPaperSizes)
     QMK_PM_PROPERTY_NO_VIEW(std::string, TargetCustomPaperSizeID)
-    QMK_PSE_LENGTH_(Width)
-    QMK_PSE_LENGTH_(Height)
-    QMK_PSE_LENGTH_(MinWidth)
-    QMK_PSE_LENGTH_(MaxWidth)
-    QMK_PSE_LENGTH_(MinHeight)
-    QMK_PSE_LENGTH_(MaxHeight)
+    QMK_PM_TEXTED_LENGTH(Width)
+    QMK_PM_TEXTED_LENGTH(Height)
+    QMK_PM_TEXTED_LENGTH(MinWidth)
+    QMK_PM_TEXTED_LENGTH(MaxWidth)
+    QMK_PM_TEXTED_LENGTH(MinHeight)
+    QMK_PM_TEXTED_LENGTH(MaxHeight)
     QMK_PM_PROPERTY(std::string, Name)
     QMK_PM_FROM_VIEW_MODEL(Name)
-    QMK_PSE_LENGTH_TEXT_(Width)
+    QMK_PM_LENGTH_TEXT(Width)
     QMK_PM_FROM_VIEW_MODEL(Width)
-    QMK_PSE_LENGTH_TEXT_(Height)
+    QMK_PM_LENGTH_TEXT(Height)
     QMK_PM_FROM_VIEW_MODEL(Height)
     QMK_PM_PROPERTY(std::string, WidthRange)
     QMK_PM_PROPERTY(std::string, HeightRange)
-    QMK_PSE_LENGTH_TEXT_(MinWidth)
-    QMK_PSE_LENGTH_TEXT_(MaxWidth)
-    QMK_PSE_LENGTH_TEXT_(MinHeight)
-    QMK_PSE_LENGTH_TEXT_(MaxHeight)
+    QMK_PM_LENGTH_TEXT(MinWidth)
+    QMK_PM_LENGTH_TEXT(MaxWidth)
+    QMK_PM_LENGTH_TEXT(MinHeight)
+    QMK_PM_LENGTH_TEXT(MaxHeight)
     QMK_PM_PROPERTY(uint8_t, NumberOfDecimals, 0)
     QMK_PM_PROPERTY(uint8_t, MaxLengthOfName, 0)
     QMK_PM_PROPERTY(uint8_t, MaxLengthOfLength, 0)
@@ -128,6 +68,3 @@ protected:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_PSE_LENGTH_TEXT_
-#undef QMK_PSE_LENGTH_

@@ -18,7 +18,6 @@
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/presentation/framework/BindingChainProperty.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/framework/SizePresentationModel.h"
@@ -109,12 +108,12 @@ protected:
     std::weak_ptr<model::Observable> m_OwnerObservable;
     std::shared_ptr<model::MainModel> (*m_OwnerModelOf)(model::Observable&) = nullptr;
 
-    QMK_PM_CHAIN_OBJECT_(model::MainModel, Model)
-    QMK_PM_CHAIN_OBJECT_(model::MainMediator, Mediator)
-    QMK_PM_CHAIN_OBJECT_(model::CRPMediator, CrpMediator)
-    QMK_PM_CHAIN_OBJECT_(model::Printer, Printer)
-    QMK_PM_CHAIN_OBJECT_(model::Layout, Layout)
-    QMK_PM_CHAIN_OBJECT_(model::GalleryWrap, GalleryWrap)
+    QMK_PM_WEAK_LINK(model::MainModel, Model)
+    QMK_PM_WEAK_LINK(model::MainMediator, Mediator)
+    QMK_PM_WEAK_LINK(model::CRPMediator, CrpMediator)
+    QMK_PM_WEAK_LINK(model::Printer, Printer)
+    QMK_PM_WEAK_LINK(model::Layout, Layout)
+    QMK_PM_WEAK_LINK(model::GalleryWrap, GalleryWrap)
 
 public:
     model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
@@ -124,7 +123,7 @@ protected:
     virtual void onCurrentGWPreviewTypeChanged() {}
     model::GWPreviewType m_CurrentGWPreviewType = model::kGWWholePreview;
 
-    QMK_PM_CHAIN_OBJECT_(model::LayoutSetting, LayoutSetting)
+    QMK_PM_WEAK_LINK(model::LayoutSetting, LayoutSetting)
 
 public:
     model::TypeID getLayoutCategoryType() const { return m_LayoutCategoryType; }
@@ -160,7 +159,7 @@ protected:
     virtual void onPrintSettingChanged() {}
     std::weak_ptr<model::PrintSetting> m_PrintSetting;
 
-    QMK_PM_CHAIN_OBJECT_(model::RollPaperOption, RollPaperOption)
+    QMK_PM_WEAK_LINK(model::RollPaperOption, RollPaperOption)
 
     // ---- the area ----
 public:
@@ -185,99 +184,99 @@ protected:
     // ---- media type ----
     QMK_PM_LIST(MediaTypeDataPresentationModel, MediaTypeItems)
     QMK_PM_FROM_VIEW_MODEL(MediaTypeItems)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(MediaTypeDataPresentationModels, MediaTypes)
-    QMK_PM_CHAIN_MIRROR_(std::shared_ptr<MediaTypeDataPresentationModel>, CurrentMediaType)
+    QMK_PM_VALUE(MediaTypeDataPresentationModels, MediaTypes, RELAYED)
+    QMK_PM_VALUE(std::shared_ptr<MediaTypeDataPresentationModel>, CurrentMediaType, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentMediaType)
 
     // ---- paper size ----
     QMK_PM_LIST(PaperSizeDataPresentationModel, PaperSizeItems)
     QMK_PM_FROM_VIEW_MODEL(PaperSizeItems)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(PaperSizeDataPresentationModels, PaperSizes)
-    QMK_PM_CHAIN_MIRROR_(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize)
+    QMK_PM_VALUE(PaperSizeDataPresentationModels, PaperSizes, RELAYED)
+    QMK_PM_VALUE(std::shared_ptr<PaperSizeDataPresentationModel>, CurrentPaperSize, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentPaperSize)
     QMK_PM_PROPERTY(bool, IsPaperSizeEnabled, false)
     QMK_PM_WINDOW(PaperSizeSettingWindowPresentationModel, PaperSizeSettingWindow)
 
     // ---- borderless printing ----
-    QMK_PM_CHAIN_MIRROR_(bool, IsBorderlessPrint)
+    QMK_PM_VALUE(bool, IsBorderlessPrint, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrint)
-    QMK_PM_CHAIN_MIRROR_(bool, IsBorderlessPrintEnabled)
+    QMK_PM_VALUE(bool, IsBorderlessPrintEnabled, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrintEnabled)
-    QMK_PM_CHAIN_MIRROR_(bool, IsGWBorderlessPrintEnabled)
+    QMK_PM_VALUE(bool, IsGWBorderlessPrintEnabled, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsGWBorderlessPrintEnabled)
 
     // ---- paper source and roll paper ----
-    QMK_PM_CHAIN_MIRROR_(InputBinPresentationModels, InputBins)
+    QMK_PM_VALUE(InputBinPresentationModels, InputBins, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(InputBins)
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentInputBinIndex)
+    QMK_PM_VALUE(int32_t, CurrentInputBinIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentInputBinIndex)
     QMK_PM_PROPERTY(bool, IsRollPaperOptionEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsRollPaperOptionEnabled)
-    QMK_PM_CHAIN_MIRROR_(bool, RollPaperOptionVisibility)
+    QMK_PM_VALUE(bool, RollPaperOptionVisibility, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(RollPaperOptionVisibility)
     QMK_PM_WINDOW(RollPaperOptionWindowPresentationModel, RollPaperOptionWindow)
 
     // ---- print quality ----
-    QMK_PM_CHAIN_MIRROR_(bool, IsSupportPrintQuality)
+    QMK_PM_VALUE(bool, IsSupportPrintQuality, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsSupportPrintQuality)
     // Read through convertIsPrintQualityEnabled; a pushed value is turned
     // back the same way before it reaches IsFinestQuality.
-    QMK_PM_CHAIN_MIRROR_(bool, IsPrintQualityEnabled)
+    QMK_PM_VALUE(bool, IsPrintQualityEnabled, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsPrintQualityEnabled)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(bool, UseCustomPrintQuality)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(PrintQualityInfoPresentationModels, PrintQualities)
+    QMK_PM_VALUE(bool, UseCustomPrintQuality, RELAYED)
+    QMK_PM_VALUE(PrintQualityInfoPresentationModels, PrintQualities, RELAYED)
     QMK_PM_LIST(DisplayPrintQualityInfoPresentationModel, PrintQualityItems)
     QMK_PM_FROM_VIEW_MODEL(PrintQualityItems)
     // A row of PrintQualityItems, read through convertCurrentPrintQualityIndex.
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentPrintQualityIndex)
+    QMK_PM_VALUE(int32_t, CurrentPrintQualityIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentPrintQualityIndex)
     QMK_PM_WINDOW(CustomPrintQualityWindowPresentationModel, CustomPrintQualityWindow)
 
     // ---- clear coat ----
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, ClearCoatStatus)
+    QMK_PM_VALUE(model::StateID, ClearCoatStatus, RELAYED)
     QMK_PM_PROPERTY(bool, IsClearCoatEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsClearCoatEnabled)
     QMK_PM_PROPERTY(bool, ClearCoatVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(ClearCoatVisibility)
-    QMK_PM_CHAIN_MIRROR_(ClearCoatInfoPresentationModels, ClearCoats)
+    QMK_PM_VALUE(ClearCoatInfoPresentationModels, ClearCoats, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(ClearCoats)
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentClearCoatIndex)
+    QMK_PM_VALUE(int32_t, CurrentClearCoatIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentClearCoatIndex)
 
     // ---- CRP and DRP ----
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, CrpStatus)
+    QMK_PM_VALUE(model::StateID, CrpStatus, RELAYED)
     QMK_PM_PROPERTY(bool, IsCRPEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsCRPEnabled)
     QMK_PM_PROPERTY(bool, CrpVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(CrpVisibility)
     QMK_PM_PROPERTY(bool, CrpSettingVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(CrpSettingVisibility)
-    QMK_PM_CHAIN_MIRROR_(model::SelectionStateID, UsingCRPState)
+    QMK_PM_VALUE(model::SelectionStateID, UsingCRPState, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(UsingCRPState)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, DrpStatus)
+    QMK_PM_VALUE(model::StateID, DrpStatus, RELAYED)
     QMK_PM_PROPERTY(bool, IsDRPEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsDRPEnabled)
     QMK_PM_PROPERTY(bool, DrpVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(DrpVisibility)
-    QMK_PM_CHAIN_MIRROR_(model::SelectionStateID, UsingDRPState)
+    QMK_PM_VALUE(model::SelectionStateID, UsingDRPState, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(UsingDRPState)
     QMK_PM_WINDOW(CRPSettingWindowPresentationModel, CrpSettingWindow)
 
     // ---- rotation by 90 degrees and fit to roll width ----
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, Rotate90AngleStatus)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(bool, CanRotate90Angle)
+    QMK_PM_VALUE(model::StateID, Rotate90AngleStatus, RELAYED)
+    QMK_PM_VALUE(bool, CanRotate90Angle, RELAYED)
     QMK_PM_PROPERTY(bool, IsRotate90AngleEnabled, false)
     QMK_PM_PROPERTY(bool, Rotate90AngleVisibility, false)
-    QMK_PM_CHAIN_MIRROR_(bool, IsRotate90Angle)
+    QMK_PM_VALUE(bool, IsRotate90Angle, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsRotate90Angle)
-    QMK_PM_CHAIN_MIRROR_(bool, IsFitRoll)
+    QMK_PM_VALUE(bool, IsFitRoll, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(IsFitRoll)
     QMK_PM_PROPERTY(bool, IsCRPSettingEnabled, false)
     QMK_PM_FROM_VIEW_MODEL(IsCRPSettingEnabled)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, FitRollStatus)
+    QMK_PM_VALUE(model::StateID, FitRollStatus, RELAYED)
     QMK_PM_PROPERTY(bool, FitRollVisibility, false)
     QMK_PM_PROPERTY(bool, IsFitRollEnabled, false)
-    QMK_PM_CHAIN_MIRROR_(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm)
+    QMK_PM_VALUE(std::shared_ptr<SizePresentationModel>, LayoutPaperRectSize_100mm, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(LayoutPaperRectSize_100mm)
 
     // ---- the dialogs of the media loaded in the paper sources ----
@@ -287,8 +286,8 @@ protected:
     // ---- roll paper width ----
     QMK_PM_PROPERTY(bool, RollPaperSizeVisibility, false)
     QMK_PM_PROPERTY(std::string, CurrentRollPaperSizeLabel)
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(RollPaperInfoItemList, RollPaperInfoItems)
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentRollPaperIndex)
+    QMK_PM_VALUE(RollPaperInfoItemList, RollPaperInfoItems, RELAYED)
+    QMK_PM_VALUE(int32_t, CurrentRollPaperIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentRollPaperIndex)
     QMK_PM_PROPERTY(bool, IsPaperSizeVisibility, false)
     QMK_PM_FROM_VIEW_MODEL(IsPaperSizeVisibility)
@@ -299,10 +298,10 @@ protected:
     QMK_PM_FROM_VIEW_MODEL(IsBorderlessPrintVisibility)
 
     // ---- print purpose ----
-    QMK_PM_CHAIN_MIRROR_NO_VIEW_(model::StateID, PrintPurposeStatus)
-    QMK_PM_CHAIN_MIRROR_(int32_t, CurrentPrintPurposeIndex)
+    QMK_PM_VALUE(model::StateID, PrintPurposeStatus, RELAYED)
+    QMK_PM_VALUE(int32_t, CurrentPrintPurposeIndex, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(CurrentPrintPurposeIndex)
-    QMK_PM_CHAIN_MIRROR_(PrintPurposeSettingPresentationModels, PrintPurposes)
+    QMK_PM_VALUE(PrintPurposeSettingPresentationModels, PrintPurposes, VIEW, RELAYED)
     QMK_PM_FROM_VIEW_MODEL(PrintPurposes)
     QMK_PM_PROPERTY(bool, PrintPurposeVisibility, false)
     QMK_PM_PROPERTY(bool, IsPrintPurposeEnabled, false)

@@ -19,57 +19,17 @@
 #include <string>
 #include <vector>
 
-// One of the three selections, written into the copy as the user makes it.
-#define QMK_RPO_SELECTION_(T, P)                                                                   \
-    QMK_PM_STORED_(T, P, , )                                                                       \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    virtual void setFromObserver##P(T value, model::Observer*, bool notifyView) {                  \
-        setForSelf##P(std::move(value));                                                           \
-        if (notifyView) {                                                                          \
-            notifyForViewModel##P##Changed(true);                                                  \
-        }                                                                                          \
-        writeToCopy##P();                                                                          \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    void setFromViewModel##P(T value) {                                                            \
-        setFromObserver##P(std::move(value), this, false);                                         \
-    }                                                                                              \
-                                                                                                   \
-private:
-
-// A list of menu texts, filled by the derived class.
-#define QMK_RPO_LIST_(P)                                                                           \
-    QMK_PM_STORED_(std::vector<std::string>, P, , )                                                \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(std::vector<std::string> value) {                                                  \
-        if (m_##P != value) {                                                                      \
-            setFromObserver##P(std::move(value), this, true);                                      \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(std::vector<std::string> value, model::Observer*,              \
-                                    bool notifyView) {                                             \
-        setForSelf##P(std::move(value));                                                           \
-        if (notifyView) {                                                                          \
-            notifyForViewModel##P##Changed(true);                                                  \
-        }                                                                                          \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 class RollPaperOptionWindowPresentationModelBase : public WindowPresentationModel,
                                                    public model::Observer {
     QMK_PM_CLASS(RollPaperOptionWindowPresentationModelBase,
                  "RollPaperOptionWindowPresentationModel")
-    QMK_RPO_LIST_(RollPaperOptions)
-    QMK_RPO_SELECTION_(int32_t, CurrentRollPaperIndex)
-    QMK_RPO_LIST_(AutoCuttings)
-    QMK_RPO_SELECTION_(int32_t, CurrentAutoCuttingIndex)
-    QMK_RPO_SELECTION_(bool, IsNoSpacesTopButton)
+    QMK_PM_PROPERTY(std::vector<std::string>, RollPaperOptions)
+    QMK_PM_VALUE(int32_t, CurrentRollPaperIndex, VIEW, WRITTEN, EDITED)
+    QMK_PM_PROPERTY(std::vector<std::string>, AutoCuttings)
+    QMK_PM_VALUE(int32_t, CurrentAutoCuttingIndex, VIEW, WRITTEN, EDITED)
+    QMK_PM_VALUE(bool, IsNoSpacesTopButton, VIEW, WRITTEN, EDITED)
     QMK_PM_STORED_(std::string, InstalledRollPaperName, , )
     QMK_PM_VIEW_(InstalledRollPaperName)
 
@@ -123,9 +83,6 @@ protected:
     virtual void onSetDefaultSetting();
 
 private:
-    void writeToCopyCurrentRollPaperIndex();
-    void writeToCopyCurrentAutoCuttingIndex();
-    void writeToCopyIsNoSpacesTopButton();
     // From the print setting's current paper source (steps 2 to 4 of binding).
     void followCurrentInputBin();
     void followInstalledRollPaper();
@@ -138,6 +95,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_RPO_LIST_
-#undef QMK_RPO_SELECTION_

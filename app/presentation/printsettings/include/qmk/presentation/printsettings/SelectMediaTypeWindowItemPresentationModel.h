@@ -11,29 +11,6 @@
 #include <memory>
 #include <string>
 
-// A weakly held, observed model object that the user interface is not told of.
-#define QMK_SMT_WEAK_(T, P)                                                                        \
-public:                                                                                            \
-    std::shared_ptr<T> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-    void set##P(const std::shared_ptr<T>& value) {                                                 \
-        const auto old = m_##P.lock();                                                             \
-        if (old == value) {                                                                        \
-            return;                                                                                \
-        }                                                                                          \
-        if (old) {                                                                                 \
-            old->removeObserver(this);                                                             \
-        }                                                                                          \
-        m_##P = value;                                                                             \
-        if (value) {                                                                               \
-            value->addObserver(this);                                                              \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:                                                                                           \
-    std::weak_ptr<T> m_##P;
-
 namespace qmk::view_model {
 
 class SelectMediaTypeWindowItemPresentationModel : public ObjectPresentationModel,
@@ -53,13 +30,11 @@ class SelectMediaTypeWindowItemPresentationModel : public ObjectPresentationMode
     QMK_PM_PROPERTY(bool, IsEnabledRollPaperName, false)
     QMK_PM_FROM_VIEW_MODEL(IsEnabledRollPaperName)
     QMK_PM_PROPERTY_NO_VIEW(std::string, InputBinId)
-    QMK_SMT_WEAK_(model::MediaTypeData, MediaType)
-    QMK_SMT_WEAK_(model::RollPaperInfo, RollPaperInfo)
+    QMK_PM_WEAK_OBSERVED(model::MediaTypeData, MediaType)
+    QMK_PM_WEAK_OBSERVED(model::RollPaperInfo, RollPaperInfo)
 
 public:
     static std::shared_ptr<SelectMediaTypeWindowItemPresentationModel> create();
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_SMT_WEAK_

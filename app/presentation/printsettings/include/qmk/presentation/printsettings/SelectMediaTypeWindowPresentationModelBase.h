@@ -12,16 +12,6 @@
 #include <string>
 #include <vector>
 
-// A strongly held, observed result the user interface is not told of.
-#define QMK_SMT_RESULT_(T, P)                                                                      \
-    QMK_PM_HELD_(std::shared_ptr<T>, P, removeObserver(this), addObserver(this))                   \
-    virtual void setFromObserver##P(std::shared_ptr<T> value, model::Observer*, bool) {            \
-        setForSelf##P(std::move(value));                                                           \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 namespace qmk::view_model {
 
 using SelectMediaTypeWindowItems =
@@ -35,9 +25,9 @@ class SelectMediaTypeWindowPresentationModelBase : public WindowPresentationMode
     QMK_PM_FROM_VIEW_MODEL(Items)
     QMK_PM_PROPERTY(std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>, SelectedItem)
     QMK_PM_FROM_VIEW_MODEL(SelectedItem)
-    QMK_SMT_RESULT_(model::MediaTypeData, ResultMediaType)
+    QMK_PM_CHILD_NO_VIEW(model::MediaTypeData, ResultMediaType)
     QMK_PM_PROPERTY_NO_VIEW(std::string, ResultInputBinId)
-    QMK_SMT_RESULT_(model::RollPaperInfo, ResultRollPaperInfo)
+    QMK_PM_CHILD_NO_VIEW(model::RollPaperInfo, ResultRollPaperInfo)
 
 public:
     explicit SelectMediaTypeWindowPresentationModelBase(VisualPresentationModel* owner)
@@ -52,5 +42,3 @@ protected:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_SMT_RESULT_

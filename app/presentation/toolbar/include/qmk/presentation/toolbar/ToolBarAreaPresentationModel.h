@@ -105,6 +105,10 @@ protected:
 private:
     // The category item's identifier; false without one.
     bool currentCategory(model::TypeID& category) const;
+    // A category-dependent value: own outside gallery wrap and in the print
+    // view, whole in the whole view; nothing without a category or in another
+    // view.
+    template <class Set, class Own, class Whole> void setByCategory(Set set, Own own, Whole whole);
 
     std::weak_ptr<PreviewAreaPresentationModel> previewArea_;
     std::weak_ptr<model::Observable> observedPreviewArea_;

@@ -14,47 +14,45 @@
 #include <cstdint>
 #include <memory>
 
-// A value the context announces to its observers: getter, setters, store,
-// notification and hook, no user-interface callback.
-#define QMK_TBC_SHOWN_(T, P, Id, ...)                                                              \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(Id), __VA_ARGS__)                                        \
-    QMK_PM_SETTERS_(T, P, , )
-// A copy of a source's value: store and hook only.
-#define QMK_TBC_COPY_(T, P, ...) QMK_PM_STORED_(T, P, , __VA_ARGS__)
-
 namespace qmk::view_model {
 
 class ToolBarContextPresentationModelBase : public ObjectPresentationModel,
                                             public model::Observable,
                                             public model::Observer {
     QMK_PM_UNMIRRORED_CLASS(ToolBarContextPresentationModelBase)
-    QMK_TBC_SHOWN_(bool, IsPageAddEnable, ToolBarContextPresentationModel_IsPageAddEnable, false)
-    QMK_TBC_SHOWN_(bool, IsPageDeleteEnable, ToolBarContextPresentationModel_IsPageDeleteEnable,
-                   false)
-    QMK_TBC_SHOWN_(model::LayoutOrientation, PaperOrient,
-                   ToolBarContextPresentationModel_PaperOrient, model::LayoutOrientationPortrait)
-    QMK_TBC_SHOWN_(bool, IsGotoPreviousPageEnable,
-                   ToolBarContextPresentationModel_IsGotoPreviousPageEnable, false)
-    QMK_TBC_SHOWN_(bool, IsGotoNextPageEnable, ToolBarContextPresentationModel_IsGotoNextPageEnable,
-                   false)
-    QMK_TBC_SHOWN_(uint32_t, CurrentPageNum, ToolBarContextPresentationModel_CurrentPageNum, 0)
-    QMK_TBC_SHOWN_(uint32_t, TotalPageCount, ToolBarContextPresentationModel_TotalPageCount, 0)
-    QMK_TBC_SHOWN_(bool, IsPageAddDeleteVisibility,
-                   ToolBarContextPresentationModel_IsPageAddDeleteVisibility, false)
-    QMK_TBC_COPY_(bool, IsGWPageAddEnable, false)
-    QMK_TBC_COPY_(bool, IsGWPageDeleteEnable, false)
-    QMK_TBC_COPY_(model::LayoutOrientation, GwPaperOrient, model::LayoutOrientationPortrait)
-    QMK_TBC_COPY_(bool, IsGWGotoPreviousPageEnable, false)
-    QMK_TBC_COPY_(bool, IsGWGotoNextPageEnable, false)
-    QMK_TBC_COPY_(uint32_t, GwCurrentPageNum, 0)
-    QMK_TBC_COPY_(uint32_t, GwTotalPageCount, 0)
-    QMK_TBC_COPY_(bool, IsDefaultPageAddEnable, false)
-    QMK_TBC_COPY_(bool, IsDefaultPageDeleteEnable, false)
-    QMK_TBC_COPY_(model::LayoutOrientation, DefaultPaperOrient, model::LayoutOrientationPortrait)
-    QMK_TBC_COPY_(bool, IsDefaultGotoPreviousPageEnable, false)
-    QMK_TBC_COPY_(bool, IsDefaultGotoNextPageEnable, false)
-    QMK_TBC_COPY_(uint32_t, DefaultCurrentPageNum, 0)
-    QMK_TBC_COPY_(uint32_t, DefaultTotalPageCount, 0)
+    QMK_PM_VALUE(bool, IsPageAddEnable, ANNOUNCED(ToolBarContextPresentationModel_IsPageAddEnable),
+                 DEFAULT(false))
+    QMK_PM_VALUE(bool, IsPageDeleteEnable,
+                 ANNOUNCED(ToolBarContextPresentationModel_IsPageDeleteEnable), DEFAULT(false))
+    QMK_PM_VALUE(model::LayoutOrientation, PaperOrient,
+                 ANNOUNCED(ToolBarContextPresentationModel_PaperOrient),
+                 DEFAULT(model::LayoutOrientationPortrait))
+    QMK_PM_VALUE(bool, IsGotoPreviousPageEnable,
+                 ANNOUNCED(ToolBarContextPresentationModel_IsGotoPreviousPageEnable),
+                 DEFAULT(false))
+    QMK_PM_VALUE(bool, IsGotoNextPageEnable,
+                 ANNOUNCED(ToolBarContextPresentationModel_IsGotoNextPageEnable), DEFAULT(false))
+    QMK_PM_VALUE(uint32_t, CurrentPageNum,
+                 ANNOUNCED(ToolBarContextPresentationModel_CurrentPageNum), DEFAULT(0))
+    QMK_PM_VALUE(uint32_t, TotalPageCount,
+                 ANNOUNCED(ToolBarContextPresentationModel_TotalPageCount), DEFAULT(0))
+    QMK_PM_VALUE(bool, IsPageAddDeleteVisibility,
+                 ANNOUNCED(ToolBarContextPresentationModel_IsPageAddDeleteVisibility),
+                 DEFAULT(false))
+    QMK_PM_COPY(bool, IsGWPageAddEnable, false)
+    QMK_PM_COPY(bool, IsGWPageDeleteEnable, false)
+    QMK_PM_COPY(model::LayoutOrientation, GwPaperOrient, model::LayoutOrientationPortrait)
+    QMK_PM_COPY(bool, IsGWGotoPreviousPageEnable, false)
+    QMK_PM_COPY(bool, IsGWGotoNextPageEnable, false)
+    QMK_PM_COPY(uint32_t, GwCurrentPageNum, 0)
+    QMK_PM_COPY(uint32_t, GwTotalPageCount, 0)
+    QMK_PM_COPY(bool, IsDefaultPageAddEnable, false)
+    QMK_PM_COPY(bool, IsDefaultPageDeleteEnable, false)
+    QMK_PM_COPY(model::LayoutOrientation, DefaultPaperOrient, model::LayoutOrientationPortrait)
+    QMK_PM_COPY(bool, IsDefaultGotoPreviousPageEnable, false)
+    QMK_PM_COPY(bool, IsDefaultGotoNextPageEnable, false)
+    QMK_PM_COPY(uint32_t, DefaultCurrentPageNum, 0)
+    QMK_PM_COPY(uint32_t, DefaultTotalPageCount, 0)
 
 public:
     ~ToolBarContextPresentationModelBase() override;
@@ -76,6 +74,7 @@ public:
 
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
+    QMK_PM_RECEIVERS()
 
 protected:
     virtual void onLayoutInfoChanged() {}
@@ -91,6 +90,3 @@ private:
 };
 
 } // namespace qmk::view_model
-
-#undef QMK_TBC_SHOWN_
-#undef QMK_TBC_COPY_
