@@ -30,40 +30,6 @@ class TypeInfoPresentationModel;
 class BasicSettingsPanelUserControlPresentationModel;
 class MainWindowPresentationModel;
 
-// One area property: held, observed, owned by the panel, announced and told
-// to the user interface.
-#define QMK_PM_PANEL_AREA_(C, P)                                                                   \
-public:                                                                                            \
-    std::shared_ptr<C> get##P() const {                                                            \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void set##P(std::shared_ptr<C> value) {                                                        \
-        if (value != m_##P) {                                                                      \
-            setFromObserver##P(std::move(value), this, true);                                      \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(std::shared_ptr<C> value, model::Observer* originator,         \
-                                    bool notifyView) {                                             \
-        setForSelf##P(std::move(value));                                                           \
-        notifyForViewModel##P##Changed(notifyView);                                                \
-        notify##P##Changed(originator);                                                            \
-    }                                                                                              \
-    void setForSelf##P(std::shared_ptr<C> value) {                                                 \
-        holdArea(m_##P, std::move(value));                                                         \
-    }                                                                                              \
-    void notify##P##Changed(model::Observer* originator) {                                         \
-        notifyPropertyChanged(model::pid::BasicSettingsPanelUserControlPresentationModel_##P,      \
-                              this, originator);                                                   \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    QMK_PM_VIEW_(P)                                                                                \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    std::shared_ptr<C> m_##P;                                                                      \
-                                                                                                   \
-private:
-
 class BasicSettingsPanelUserControlPresentationModelBase : public ViewPresentationModel,
                                                            public model::Observable,
                                                            public model::Observer,
@@ -71,16 +37,31 @@ class BasicSettingsPanelUserControlPresentationModelBase : public ViewPresentati
     // The class head with an initialize() of its own.
     QMK_PM_HEAD_(BasicSettingsPanelUserControlPresentationModelBase,
                  "BasicSettingsPanelUserControlPresentationModel", object->initialize();)
-    QMK_PM_PANEL_AREA_(PrintSettingsAreaPresentationModel, PrintSettingsAreaViewModel)
+    QMK_PM_VALUE(
+        std::shared_ptr<PrintSettingsAreaPresentationModel>, PrintSettingsAreaViewModel, VIEW,
+        ANNOUNCED(BasicSettingsPanelUserControlPresentationModel_PrintSettingsAreaViewModel),
+        HELD_BY(holdArea))
     QMK_PM_FROM_VIEW_MODEL(PrintSettingsAreaViewModel)
-    QMK_PM_PANEL_AREA_(LayoutSettingsAreaPresentationModel, LayoutSettingsAreaViewModel)
+    QMK_PM_VALUE(
+        std::shared_ptr<LayoutSettingsAreaPresentationModel>, LayoutSettingsAreaViewModel, VIEW,
+        ANNOUNCED(BasicSettingsPanelUserControlPresentationModel_LayoutSettingsAreaViewModel),
+        HELD_BY(holdArea))
     QMK_PM_FROM_VIEW_MODEL(LayoutSettingsAreaViewModel)
-    QMK_PM_PANEL_AREA_(ColorManagementSettingsAreaPresentationModel,
-                       ColorManagementSettingsAreaViewModel)
+    QMK_PM_VALUE(
+        std::shared_ptr<ColorManagementSettingsAreaPresentationModel>,
+        ColorManagementSettingsAreaViewModel, VIEW,
+        ANNOUNCED(
+            BasicSettingsPanelUserControlPresentationModel_ColorManagementSettingsAreaViewModel),
+        HELD_BY(holdArea))
     QMK_PM_FROM_VIEW_MODEL(ColorManagementSettingsAreaViewModel)
-    QMK_PM_PANEL_AREA_(GWFrameSettingsAreaPresentationModel, GwFrameSettingsAreaViewModel)
+    QMK_PM_VALUE(
+        std::shared_ptr<GWFrameSettingsAreaPresentationModel>, GwFrameSettingsAreaViewModel, VIEW,
+        ANNOUNCED(BasicSettingsPanelUserControlPresentationModel_GwFrameSettingsAreaViewModel),
+        HELD_BY(holdArea))
     QMK_PM_FROM_VIEW_MODEL(GwFrameSettingsAreaViewModel)
-    QMK_PM_PANEL_AREA_(TextSettingsAreaPresentationModel, TextSettingsArea)
+    QMK_PM_VALUE(std::shared_ptr<TextSettingsAreaPresentationModel>, TextSettingsArea, VIEW,
+                 ANNOUNCED(BasicSettingsPanelUserControlPresentationModel_TextSettingsArea),
+                 HELD_BY(holdArea))
 
 public:
     explicit BasicSettingsPanelUserControlPresentationModelBase(VisualPresentationModel* parent)
@@ -157,7 +138,5 @@ private:
     std::shared_ptr<TypeInfoPresentationModel> currentLayoutCategoryType_;
     std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> selfPointer_;
 };
-
-#undef QMK_PM_PANEL_AREA_
 
 } // namespace qmk::view_model
