@@ -102,43 +102,37 @@ void ToolBarContextPresentationModelBase::notifyDefaultCopiesChanged() {
 }
 
 // Each source's values, copied into that source's copies.
+// clang-format off
 QMK_PM_DEFINE_RECEIVERS(ToolBarContextPresentationModelBase) = {
-    QMK_PM_ON_COPY(GWFrameSet_IsPageAddEnable, self.m_GwFrameSet.lock(), IsGWPageAddEnable,
-                   getIsPageAddEnable) QMK_PM_ON_COPY(GWFrameSet_IsPageDeleteEnable,
-                                                      self.m_GwFrameSet.lock(),
-                                                      IsGWPageDeleteEnable, getIsPageDeleteEnable)
-        QMK_PM_ON_COPY(GWFrameSet_PaperOrient, self.m_GwFrameSet.lock(), GwPaperOrient,
-                       getPaperOrient) QMK_PM_ON_COPY(GWFrameSet_IsGotoPreviousPageEnable,
-                                                      self.m_GwFrameSet.lock(),
-                                                      IsGWGotoPreviousPageEnable,
-                                                      getIsGotoPreviousPageEnable)
-            QMK_PM_ON_COPY(GWFrameSet_IsGotoNextPageEnable, self.m_GwFrameSet.lock(),
-                           IsGWGotoNextPageEnable, getIsGotoNextPageEnable)
-                QMK_PM_ON_COPY(GWFrameSet_CurrentPageNum, self.m_GwFrameSet.lock(),
-                               GwCurrentPageNum, getCurrentPageNum)
-                    QMK_PM_ON_COPY(GWFrameSet_TotalPageCount, self.m_GwFrameSet.lock(),
-                                   GwTotalPageCount, getTotalPageCount)
-                        QMK_PM_ON_COPY(LayoutInfo_IsPageAddEnable, self.m_LayoutInfo.lock(),
-                                       IsDefaultPageAddEnable, getIsPageAddEnable)
-                            QMK_PM_ON_COPY(LayoutInfo_IsPageDeleteEnable, self.m_LayoutInfo.lock(),
-                                           IsDefaultPageDeleteEnable, getIsPageDeleteEnable)
-                                QMK_PM_ON_COPY(LayoutInfo_PaperOrient, self.m_LayoutInfo.lock(),
-                                               DefaultPaperOrient, getPaperOrient)
-                                    QMK_PM_ON_COPY(LayoutInfo_IsGotoPreviousPageEnable,
-                                                   self.m_LayoutInfo.lock(),
-                                                   IsDefaultGotoPreviousPageEnable,
-                                                   getIsGotoPreviousPageEnable)
-                                        QMK_PM_ON_COPY(LayoutInfo_IsGotoNextPageEnable,
-                                                       self.m_LayoutInfo.lock(),
-                                                       IsDefaultGotoNextPageEnable,
-                                                       getIsGotoNextPageEnable)
-                                            QMK_PM_ON_COPY(LayoutInfo_CurrentPageNum,
-                                                           self.m_LayoutInfo.lock(),
-                                                           DefaultCurrentPageNum, getCurrentPageNum)
-                                                QMK_PM_ON_COPY(LayoutInfo_TotalPageCount,
-                                                               self.m_LayoutInfo.lock(),
-                                                               DefaultTotalPageCount,
-                                                               getTotalPageCount)};
+    QMK_PM_ON_COPY(GWFrameSet_IsPageAddEnable, self.m_GwFrameSet.lock(),
+                   IsGWPageAddEnable, getIsPageAddEnable)
+    QMK_PM_ON_COPY(GWFrameSet_IsPageDeleteEnable, self.m_GwFrameSet.lock(),
+                   IsGWPageDeleteEnable, getIsPageDeleteEnable)
+    QMK_PM_ON_COPY(GWFrameSet_PaperOrient, self.m_GwFrameSet.lock(), GwPaperOrient, getPaperOrient)
+    QMK_PM_ON_COPY(GWFrameSet_IsGotoPreviousPageEnable, self.m_GwFrameSet.lock(),
+                   IsGWGotoPreviousPageEnable, getIsGotoPreviousPageEnable)
+    QMK_PM_ON_COPY(GWFrameSet_IsGotoNextPageEnable, self.m_GwFrameSet.lock(),
+                   IsGWGotoNextPageEnable, getIsGotoNextPageEnable)
+    QMK_PM_ON_COPY(GWFrameSet_CurrentPageNum, self.m_GwFrameSet.lock(),
+                   GwCurrentPageNum, getCurrentPageNum)
+    QMK_PM_ON_COPY(GWFrameSet_TotalPageCount, self.m_GwFrameSet.lock(),
+                   GwTotalPageCount, getTotalPageCount)
+    QMK_PM_ON_COPY(LayoutInfo_IsPageAddEnable, self.m_LayoutInfo.lock(),
+                   IsDefaultPageAddEnable, getIsPageAddEnable)
+    QMK_PM_ON_COPY(LayoutInfo_IsPageDeleteEnable, self.m_LayoutInfo.lock(),
+                   IsDefaultPageDeleteEnable, getIsPageDeleteEnable)
+    QMK_PM_ON_COPY(LayoutInfo_PaperOrient, self.m_LayoutInfo.lock(),
+                   DefaultPaperOrient, getPaperOrient)
+    QMK_PM_ON_COPY(LayoutInfo_IsGotoPreviousPageEnable, self.m_LayoutInfo.lock(),
+                   IsDefaultGotoPreviousPageEnable, getIsGotoPreviousPageEnable)
+    QMK_PM_ON_COPY(LayoutInfo_IsGotoNextPageEnable, self.m_LayoutInfo.lock(),
+                   IsDefaultGotoNextPageEnable, getIsGotoNextPageEnable)
+    QMK_PM_ON_COPY(LayoutInfo_CurrentPageNum, self.m_LayoutInfo.lock(),
+                   DefaultCurrentPageNum, getCurrentPageNum)
+    QMK_PM_ON_COPY(LayoutInfo_TotalPageCount, self.m_LayoutInfo.lock(),
+                   DefaultTotalPageCount, getTotalPageCount)
+};
+// clang-format on
 
 void ToolBarContextPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                  model::Observable* source,
