@@ -89,82 +89,132 @@ void TextDrawPresentationModel::notifyModelChanged(model::Observer* originator) 
     notifyPropertyChanged(model::pid::TextDrawPresentationModel_Model, this, originator);
 }
 
-void TextDrawPresentationModel::recievePropertyChanged(model::PropertyId id, model::Observable*,
+// Each value the draw announces, read again from it: the callback, then
+// the announcement with no originator.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(TextDrawPresentationModel) = {
+    QMK_PM_ON_HELD(TextDraw_Alignment, self.m_qmkModel.lock(), {
+        self.m_Alignment = holder->getAlignment();
+        self.notifyForViewModelAlignmentChanged(true);
+        self.notifyAlignmentChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_Color, self.m_qmkModel.lock(), {
+        self.m_Color = RgbaColorPresentationModel::convert(holder->getColor());
+        self.notifyForViewModelColorChanged(true);
+        self.notifyColorChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_DstRect, self.m_qmkModel.lock(), {
+        self.m_DstRect = RectPresentationModel::convert(holder->getDstRect());
+        self.notifyForViewModelDstRectChanged(true);
+        self.notifyDstRectChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_FontName, self.m_qmkModel.lock(), {
+        self.m_FontName = holder->getFontName();
+        self.notifyForViewModelFontNameChanged(true);
+        self.notifyFontNameChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_FontSize, self.m_qmkModel.lock(), {
+        self.m_FontSize = holder->getFontSize();
+        self.notifyForViewModelFontSizeChanged(true);
+        self.notifyFontSizeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_IsBold, self.m_qmkModel.lock(), {
+        self.m_IsBold = holder->getIsBold();
+        self.notifyForViewModelIsBoldChanged(true);
+        self.notifyIsBoldChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_IsFontFamily, self.m_qmkModel.lock(), {
+        self.m_IsFontFamily = holder->getIsFontFamily();
+        self.notifyForViewModelIsFontFamilyChanged(true);
+        self.notifyIsFontFamilyChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_IsItalic, self.m_qmkModel.lock(), {
+        self.m_IsItalic = holder->getIsItalic();
+        self.notifyForViewModelIsItalicChanged(true);
+        self.notifyIsItalicChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_MaxLineCount, self.m_qmkModel.lock(), {
+        self.m_MaxLineCount = holder->getMaxLineCount();
+        self.notifyForViewModelMaxLineCountChanged(true);
+        self.notifyMaxLineCountChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_Rotate, self.m_qmkModel.lock(), {
+        self.m_Rotate = holder->getRotate();
+        self.notifyForViewModelRotateChanged(true);
+        self.notifyRotateChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_TextData, self.m_qmkModel.lock(), {
+        self.m_TextData = holder->getTextData();
+        self.notifyForViewModelTextDataChanged(true);
+        self.notifyTextDataChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TextDraw_ZIndex, self.m_qmkModel.lock(), {
+        self.m_ZIndex = holder->getZIndex();
+        self.notifyForViewModelZIndexChanged(true);
+        self.notifyZIndexChanged(nullptr);
+    })
+};
+// clang-format on
+
+void TextDrawPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                       model::Observable* source,
                                                        model::Observer* originator) {
     if (originator == qmkOwnObserver() || m_qmkPushing) {
         return;
     }
-    const auto model = m_qmkModel.lock();
-    if (model) {
-        reload(id, *model);
+    QMK_PM_RECEIVE(id, source);
+}
+
+template <class Set> void TextDrawPresentationModel::pushToModel(Set set) {
+    if (auto model = m_qmkModel.lock()) {
+        const bool wasPushing = m_qmkPushing;
+        m_qmkPushing = true;
+        set(*model);
+        m_qmkPushing = wasPushing;
     }
 }
 
-bool TextDrawPresentationModel::reload(model::PropertyId id, const model::TextDraw& model) {
-    switch (id) {
-    case model::pid::TextDraw_Alignment:
-        m_Alignment = model.getAlignment();
-        notifyForViewModelAlignmentChanged(true);
-        notifyAlignmentChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_Color:
-        m_Color = RgbaColorPresentationModel::convert(model.getColor());
-        notifyForViewModelColorChanged(true);
-        notifyColorChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_DstRect:
-        m_DstRect = RectPresentationModel::convert(model.getDstRect());
-        notifyForViewModelDstRectChanged(true);
-        notifyDstRectChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_FontName:
-        m_FontName = model.getFontName();
-        notifyForViewModelFontNameChanged(true);
-        notifyFontNameChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_FontSize:
-        m_FontSize = model.getFontSize();
-        notifyForViewModelFontSizeChanged(true);
-        notifyFontSizeChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_IsBold:
-        m_IsBold = model.getIsBold();
-        notifyForViewModelIsBoldChanged(true);
-        notifyIsBoldChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_IsFontFamily:
-        m_IsFontFamily = model.getIsFontFamily();
-        notifyForViewModelIsFontFamilyChanged(true);
-        notifyIsFontFamilyChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_IsItalic:
-        m_IsItalic = model.getIsItalic();
-        notifyForViewModelIsItalicChanged(true);
-        notifyIsItalicChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_MaxLineCount:
-        m_MaxLineCount = model.getMaxLineCount();
-        notifyForViewModelMaxLineCountChanged(true);
-        notifyMaxLineCountChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_Rotate:
-        m_Rotate = model.getRotate();
-        notifyForViewModelRotateChanged(true);
-        notifyRotateChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_TextData:
-        m_TextData = model.getTextData();
-        notifyForViewModelTextDataChanged(true);
-        notifyTextDataChanged(nullptr);
-        return true;
-    case model::pid::TextDraw_ZIndex:
-        m_ZIndex = model.getZIndex();
-        notifyForViewModelZIndexChanged(true);
-        notifyZIndexChanged(nullptr);
-        return true;
-    default:
-        return false;
-    }
+void TextDrawPresentationModel::setForObservableTextData(std::string value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setTextData(std::move(value)); });
+}
+
+void TextDrawPresentationModel::setForObservableZIndex(int32_t value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setZIndex(std::move(value)); });
+}
+
+void TextDrawPresentationModel::setForObservableDstRect(
+    std::shared_ptr<RectPresentationModel> value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) {
+        draw.setDstRect(RectPresentationModel::convert(std::move(value)));
+    });
+}
+
+void TextDrawPresentationModel::setForObservableFontName(std::string value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setFontName(std::move(value)); });
+}
+
+void TextDrawPresentationModel::setForObservableFontSize(double value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setFontSize(std::move(value)); });
+}
+
+void TextDrawPresentationModel::setForObservableIsBold(bool value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setIsBold(std::move(value)); });
+}
+
+void TextDrawPresentationModel::setForObservableIsItalic(bool value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setIsItalic(std::move(value)); });
+}
+
+void TextDrawPresentationModel::setForObservableColor(
+    std::shared_ptr<RgbaColorPresentationModel> value, model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) {
+        draw.setColor(RgbaColorPresentationModel::convert(std::move(value)));
+    });
+}
+
+void TextDrawPresentationModel::setForObservableAlignment(model::TextAlignment value,
+                                                          model::Observer*) {
+    pushToModel([&](model::TextDraw& draw) { draw.setAlignment(std::move(value)); });
 }
 
 } // namespace qmk::view_model

@@ -24,50 +24,6 @@
 
 namespace qmk::view_model {
 
-// The members of one property P of type T (stored as m_P): the getter, the
-// plain store, the announcement as OwnId and the callback.
-#define QMK_TEXT_DRAW_PM_MIRROR_(T, P, OwnId)                                                      \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void setForSelf##P(T value) {                                                                  \
-        m_##P = std::move(value);                                                                  \
-    }                                                                                              \
-    void notify##P##Changed(::qmk::model::Observer* originator) {                                  \
-        notifyPropertyChanged(::qmk::model::pid::OwnId, this, originator);                         \
-    }                                                                                              \
-    QMK_PM_VIEW_(P)
-
-// The setters of a property the item may change: compare, store, callback,
-// into the live model draw, announce.
-#define QMK_TEXT_DRAW_PM_WRITABLE_(T, P, OwnId, TO_MODEL)                                          \
-    QMK_TEXT_DRAW_PM_MIRROR_(T, P, OwnId)                                                          \
-public:                                                                                            \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView) {        \
-        setForSelf##P(std::move(value));                                                           \
-        notifyForViewModel##P##Changed(notifyView);                                                \
-        setForObservable##P(m_##P, qmkOwnObserver());                                              \
-        notify##P##Changed(originator);                                                            \
-    }                                                                                              \
-    void setForObservable##P(T value, ::qmk::model::Observer*) {                                   \
-        if (auto model = m_qmkModel.lock()) {                                                      \
-            const bool wasPushing = m_qmkPushing;                                                  \
-            m_qmkPushing = true;                                                                   \
-            model->set##P(TO_MODEL(std::move(value)));                                             \
-            m_qmkPushing = wasPushing;                                                             \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
-#define QMK_TEXT_DRAW_PM_PLAIN_(value) value
-
 class TextDrawPresentationModel : public ObjectPresentationModel,
                                   public model::Observable,
                                   public model::Observer {
@@ -103,52 +59,46 @@ public:
     static std::vector<std::shared_ptr<model::TextDraw>>
     convert(const std::vector<std::shared_ptr<TextDrawPresentationModel>>& pms);
 
-    QMK_TEXT_DRAW_PM_WRITABLE_(std::string, TextData, TextDrawPresentationModel_TextData,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_WRITABLE_(int32_t, ZIndex, TextDrawPresentationModel_ZIndex,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_WRITABLE_(std::shared_ptr<RectPresentationModel>, DstRect,
-                               TextDrawPresentationModel_DstRect, RectPresentationModel::convert)
-    QMK_TEXT_DRAW_PM_WRITABLE_(std::string, FontName, TextDrawPresentationModel_FontName,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_WRITABLE_(double, FontSize, TextDrawPresentationModel_FontSize,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_MIRROR_(bool, IsFontFamily, TextDrawPresentationModel_IsFontFamily)
-    QMK_TEXT_DRAW_PM_WRITABLE_(bool, IsBold, TextDrawPresentationModel_IsBold,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_WRITABLE_(bool, IsItalic, TextDrawPresentationModel_IsItalic,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_WRITABLE_(std::shared_ptr<RgbaColorPresentationModel>, Color,
-                               TextDrawPresentationModel_Color, RgbaColorPresentationModel::convert)
-    QMK_TEXT_DRAW_PM_WRITABLE_(model::TextAlignment, Alignment, TextDrawPresentationModel_Alignment,
-                               QMK_TEXT_DRAW_PM_PLAIN_)
-    QMK_TEXT_DRAW_PM_MIRROR_(model::SlotContentRotate, Rotate, TextDrawPresentationModel_Rotate)
-    QMK_TEXT_DRAW_PM_MIRROR_(uint32_t, MaxLineCount, TextDrawPresentationModel_MaxLineCount)
+    QMK_PM_VALUE(std::string, TextData, VIEW, WRITTEN,
+                 ANNOUNCED(TextDrawPresentationModel_TextData))
+    QMK_PM_VALUE(int32_t, ZIndex, VIEW, WRITTEN, ANNOUNCED(TextDrawPresentationModel_ZIndex),
+                 DEFAULT(0))
+    QMK_PM_VALUE(std::shared_ptr<RectPresentationModel>, DstRect, VIEW, WRITTEN,
+                 ANNOUNCED(TextDrawPresentationModel_DstRect))
+    QMK_PM_VALUE(std::string, FontName, VIEW, WRITTEN,
+                 ANNOUNCED(TextDrawPresentationModel_FontName))
+    QMK_PM_VALUE(double, FontSize, VIEW, WRITTEN, ANNOUNCED(TextDrawPresentationModel_FontSize),
+                 DEFAULT(0.0))
+    QMK_PM_STORED_(bool, IsFontFamily, QMK_PM_ANNOUNCE_(TextDrawPresentationModel_IsFontFamily),
+                   false)
+    QMK_PM_VIEW_(IsFontFamily)
+    QMK_PM_VALUE(bool, IsBold, VIEW, WRITTEN, ANNOUNCED(TextDrawPresentationModel_IsBold),
+                 DEFAULT(false))
+    QMK_PM_VALUE(bool, IsItalic, VIEW, WRITTEN, ANNOUNCED(TextDrawPresentationModel_IsItalic),
+                 DEFAULT(false))
+    QMK_PM_VALUE(std::shared_ptr<RgbaColorPresentationModel>, Color, VIEW, WRITTEN,
+                 ANNOUNCED(TextDrawPresentationModel_Color))
+    QMK_PM_VALUE(model::TextAlignment, Alignment, VIEW, WRITTEN,
+                 ANNOUNCED(TextDrawPresentationModel_Alignment),
+                 DEFAULT(model::TextAlignment::Left))
+    QMK_PM_STORED_(model::SlotContentRotate, Rotate,
+                   QMK_PM_ANNOUNCE_(TextDrawPresentationModel_Rotate), 0)
+    QMK_PM_VIEW_(Rotate)
+    QMK_PM_STORED_(uint32_t, MaxLineCount, QMK_PM_ANNOUNCE_(TextDrawPresentationModel_MaxLineCount),
+                   0)
+    QMK_PM_VIEW_(MaxLineCount)
 
 private:
-    // Reads the one property the draw announced as id; false for another id.
-    bool reload(model::PropertyId id, const model::TextDraw& model);
+    // What each of the draw's announcements reads again.
+    QMK_PM_RECEIVERS()
 
-    std::string m_TextData;
-    int32_t m_ZIndex = 0;
-    std::shared_ptr<RectPresentationModel> m_DstRect;
-    std::string m_FontName;
-    double m_FontSize = 0.0;
-    bool m_IsFontFamily = false;
-    bool m_IsBold = false;
-    bool m_IsItalic = false;
-    std::shared_ptr<RgbaColorPresentationModel> m_Color;
-    model::TextAlignment m_Alignment = model::TextAlignment::Left;
-    model::SlotContentRotate m_Rotate = 0;
-    uint32_t m_MaxLineCount = 0;
+    // Hands a value to the live draw through its setter, as the item's own.
+    template <class Set> void pushToModel(Set set);
+
     std::weak_ptr<model::TextDraw> m_qmkModel;
     // Set while the item hands a value to its draw: the draw's announcement
     // of it is the item's own.
     bool m_qmkPushing = false;
 };
-
-#undef QMK_TEXT_DRAW_PM_PLAIN_
-#undef QMK_TEXT_DRAW_PM_WRITABLE_
-#undef QMK_TEXT_DRAW_PM_MIRROR_
 
 } // namespace qmk::view_model
