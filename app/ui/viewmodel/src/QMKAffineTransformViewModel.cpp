@@ -1,8 +1,10 @@
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKAffineTransformViewModelBase, QMKAffineTransformViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKAffineTransformViewModelBase, QMKAffineTransformViewModel)
 
 namespace {
 

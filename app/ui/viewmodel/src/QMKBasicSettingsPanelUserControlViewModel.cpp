@@ -8,10 +8,11 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKBasicSettingsPanelUserControlViewModel,
+QMK_VM_DEFINE_INSTALLED(QMKBasicSettingsPanelUserControlViewModel,
                         QMKBasicSettingsPanelUserControlViewModel)
 
 } // namespace qmk::ui

@@ -1,8 +1,9 @@
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKCRPSettingWindowViewModel, QMKCRPSettingWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKCRPSettingWindowViewModel, QMKCRPSettingWindowViewModel)
 
 } // namespace qmk::ui

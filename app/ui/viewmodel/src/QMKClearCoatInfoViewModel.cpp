@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKClearCoatInfoViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKClearCoatInfoViewModel, QMKClearCoatInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKClearCoatInfoViewModel, QMKClearCoatInfoViewModel)
 
 } // namespace qmk::ui

@@ -1,8 +1,9 @@
 #include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKClipAreaInfoViewModel, QMKClipAreaInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKClipAreaInfoViewModel, QMKClipAreaInfoViewModel)
 
 } // namespace qmk::ui

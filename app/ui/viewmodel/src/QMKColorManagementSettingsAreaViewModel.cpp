@@ -2,10 +2,11 @@
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKProfileDataViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKColorManagementSettingsAreaViewModel,
+QMK_VM_DEFINE_INSTALLED(QMKColorManagementSettingsAreaViewModel,
                         QMKColorManagementSettingsAreaViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKColorModeViewModel, QMKColorModeViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKColorModeViewModel, QMKColorModeViewModel)
 
 } // namespace qmk::ui

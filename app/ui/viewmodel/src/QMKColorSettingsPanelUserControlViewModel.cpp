@@ -4,10 +4,11 @@
 #include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 #include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKColorSettingsPanelUserControlViewModel,
+QMK_VM_DEFINE_INSTALLED(QMKColorSettingsPanelUserControlViewModel,
                         QMKColorSettingsPanelUserControlViewModel)
 
 } // namespace qmk::ui

@@ -1,8 +1,9 @@
 #include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKConfigurationInfoViewModelBase, QMKConfigurationInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKConfigurationInfoViewModelBase, QMKConfigurationInfoViewModel)
 
 } // namespace qmk::ui

@@ -1,8 +1,9 @@
 #include "qmk/ui/viewmodel/QMKConfirmWindowHandlerViewModel.h"
 #include "qmk/ui/viewmodel/QMKConfirmWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKConfirmWindowHandlerViewModel, QMKConfirmWindowHandlerViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKConfirmWindowHandlerViewModel, QMKConfirmWindowHandlerViewModel)
 
 } // namespace qmk::ui

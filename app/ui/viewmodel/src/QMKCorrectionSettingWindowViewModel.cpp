@@ -2,12 +2,13 @@
 #include "qmk/ui/viewmodel/QMKCorrectionImageDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <any>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKCorrectionSettingWindowViewModelBase,
+QMK_VM_DEFINE_INSTALLED(QMKCorrectionSettingWindowViewModelBase,
                         QMKCorrectionSettingWindowViewModel)
 
 namespace {

@@ -1,11 +1,12 @@
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <cstddef>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKCustomPrintQualityWindowViewModelBase,
+QMK_VM_DEFINE_INSTALLED(QMKCustomPrintQualityWindowViewModelBase,
                         QMKCustomPrintQualityWindowViewModel)
 
 namespace {

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKDateTimeViewModel, QMKDateTimeViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKDateTimeViewModel, QMKDateTimeViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKDisplayPrintQualityInfoViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKDisplayPrintQualityInfoViewModel, QMKDisplayPrintQualityInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKDisplayPrintQualityInfoViewModel, QMKDisplayPrintQualityInfoViewModel)
 
 } // namespace qmk::ui

@@ -1,5 +1,6 @@
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 namespace qmk::ui {
 
 QMK_VM_DEFINE_TABLE(QMKDragEventDataViewModelBase);
+QMK_VM_INSTALLED(QMKDragEventDataViewModel)
 
 // Only the key callbacks: this view model makes its presentation model
 // itself, so no constructed or destructing callback is installed.

@@ -1,9 +1,10 @@
 #include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKExcludeAreaInfoViewModel, QMKExcludeAreaInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKExcludeAreaInfoViewModel, QMKExcludeAreaInfoViewModel)
 
 std::vector<common::RectValue<double>> QMKExcludeAreaInfoViewModel::NSRectValues() const {
     std::vector<common::RectValue<double>> rects;

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKFavoriteRegisterWindowViewModelBase, QMKFavoriteRegisterWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKFavoriteRegisterWindowViewModelBase, QMKFavoriteRegisterWindowViewModel)
 
 } // namespace qmk::ui

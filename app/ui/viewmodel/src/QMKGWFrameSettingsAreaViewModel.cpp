@@ -5,9 +5,10 @@
 #include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKGWFrameSettingsAreaViewModel, QMKGWFrameSettingsAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKGWFrameSettingsAreaViewModel, QMKGWFrameSettingsAreaViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKGWFrameSizeEditWindowViewModelBase, QMKGWFrameSizeEditWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKGWFrameSizeEditWindowViewModelBase, QMKGWFrameSizeEditWindowViewModel)
 
 } // namespace qmk::ui

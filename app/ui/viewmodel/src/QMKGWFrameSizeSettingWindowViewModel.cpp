@@ -1,12 +1,13 @@
 #include "qmk/ui/viewmodel/QMKGWFrameSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <any>
 #include <cstddef>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKGWFrameSizeSettingWindowViewModelBase,
+QMK_VM_DEFINE_INSTALLED(QMKGWFrameSizeSettingWindowViewModelBase,
                         QMKGWFrameSizeSettingWindowViewModel)
 
 namespace {

@@ -3,12 +3,13 @@
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKEventDataConverter.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <typeinfo>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKGWImageEditWindowViewModel, QMKGWImageEditWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKGWImageEditWindowViewModel, QMKGWImageEditWindowViewModel)
 
 namespace {
 

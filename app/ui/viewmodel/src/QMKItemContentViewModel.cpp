@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKItemContentViewModel, QMKItemContentViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKItemContentViewModel, QMKItemContentViewModel)
 
 } // namespace qmk::ui

@@ -6,12 +6,13 @@
 #include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <algorithm>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKLayoutSettingsAreaViewModel, QMKLayoutSettingsAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKLayoutSettingsAreaViewModel, QMKLayoutSettingsAreaViewModel)
 
 QMKLayoutSettingsAreaViewModel::ContinuousPair
 QMKLayoutSettingsAreaViewModel::continuousPairOf(std::string_view controlIdentifier) {

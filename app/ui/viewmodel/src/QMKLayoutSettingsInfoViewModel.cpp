@@ -1,5 +1,6 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +10,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKLayoutSettingsInfoViewModelBase, QMKLayoutSettingsInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKLayoutSettingsInfoViewModelBase, QMKLayoutSettingsInfoViewModel)
 
 namespace {
 

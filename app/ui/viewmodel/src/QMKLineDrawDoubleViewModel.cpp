@@ -2,10 +2,11 @@
 #include "qmk/ui/viewmodel/QMKExcludeAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKLineDrawDoubleViewModel, QMKLineDrawDoubleViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKLineDrawDoubleViewModel, QMKLineDrawDoubleViewModel)
 
 std::optional<std::vector<common::RectValue<double>>>
 QMKLineDrawDoubleViewModel::excludeAreasNSRectValues() const {

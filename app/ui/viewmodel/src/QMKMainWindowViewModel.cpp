@@ -35,6 +35,7 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,7 +44,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKMainWindowViewModelBase, QMKMainWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMainWindowViewModelBase, QMKMainWindowViewModel)
 
 QMKMainWindowViewModel::QMKMainWindowViewModel()
     : zoomPresetWatch_(*this) {}

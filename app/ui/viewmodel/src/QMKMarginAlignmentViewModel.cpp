@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKMarginAlignmentViewModel, QMKMarginAlignmentViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMarginAlignmentViewModel, QMKMarginAlignmentViewModel)
 
 } // namespace qmk::ui

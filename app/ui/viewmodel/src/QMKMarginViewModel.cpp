@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKMarginViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKMarginViewModel, QMKMarginViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMarginViewModel, QMKMarginViewModel)
 
 } // namespace qmk::ui

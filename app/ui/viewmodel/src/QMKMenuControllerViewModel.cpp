@@ -3,9 +3,10 @@
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKMenuControllerViewModel, QMKMenuControllerViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMenuControllerViewModel, QMKMenuControllerViewModel)
 
 } // namespace qmk::ui

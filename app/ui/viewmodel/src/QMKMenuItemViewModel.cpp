@@ -1,10 +1,12 @@
 #include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 #include <utility>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKMenuItemViewModel, QMKMenuItemViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMenuItemViewModel, QMKMenuItemViewModel)
 
 void QMKMenuItemViewModel::setHeader(std::optional<std::string> header) {
     if (header == header_) {

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKMonochromeContrastyDataViewModel, QMKMonochromeContrastyDataViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMonochromeContrastyDataViewModel, QMKMonochromeContrastyDataViewModel)
 
 } // namespace qmk::ui

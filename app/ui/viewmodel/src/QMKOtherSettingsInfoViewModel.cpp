@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKOtherSettingsInfoViewModel, QMKOtherSettingsInfoViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKOtherSettingsInfoViewModel, QMKOtherSettingsInfoViewModel)
 
 } // namespace qmk::ui

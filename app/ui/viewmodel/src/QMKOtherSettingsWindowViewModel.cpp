@@ -4,9 +4,10 @@
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKOtherSettingsWindowViewModelBase, QMKOtherSettingsWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKOtherSettingsWindowViewModelBase, QMKOtherSettingsWindowViewModel)
 
 } // namespace qmk::ui

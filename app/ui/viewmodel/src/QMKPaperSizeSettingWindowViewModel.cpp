@@ -1,13 +1,14 @@
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 #include <any>
 #include <cstddef>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPaperSizeSettingWindowViewModelBase, QMKPaperSizeSettingWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPaperSizeSettingWindowViewModelBase, QMKPaperSizeSettingWindowViewModel)
 
 namespace {
 

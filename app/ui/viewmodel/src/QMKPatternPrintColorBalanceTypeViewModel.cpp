@@ -1,8 +1,10 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPatternPrintColorBalanceTypeViewModel,
+QMK_VM_DEFINE_INSTALLED(QMKPatternPrintColorBalanceTypeViewModel,
                         QMKPatternPrintColorBalanceTypeViewModel)
 
 } // namespace qmk::ui

@@ -9,9 +9,10 @@
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPatternPrintWindowViewModel, QMKPatternPrintWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPatternPrintWindowViewModel, QMKPatternPrintWindowViewModel)
 
 } // namespace qmk::ui

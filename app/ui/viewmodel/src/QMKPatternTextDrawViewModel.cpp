@@ -4,10 +4,11 @@
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPatternTextDrawViewModelBase, QMKPatternTextDrawViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPatternTextDrawViewModelBase, QMKPatternTextDrawViewModel)
 
 common::RectValue<double> QMKPatternTextDrawViewModel::dstRectForGUnit() const {
     common::RectValue<double> rect;

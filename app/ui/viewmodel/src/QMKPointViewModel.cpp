@@ -1,8 +1,10 @@
 #include "qmk/ui/viewmodel/QMKPointViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPointViewModel, QMKPointViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPointViewModel, QMKPointViewModel)
 
 std::shared_ptr<view_model::ObjectPresentationModel>
 QMKPointViewModel::makePresentationModelIfNeeds() {

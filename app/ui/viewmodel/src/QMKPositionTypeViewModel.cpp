@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPositionTypeViewModel, QMKPositionTypeViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPositionTypeViewModel, QMKPositionTypeViewModel)
 
 } // namespace qmk::ui

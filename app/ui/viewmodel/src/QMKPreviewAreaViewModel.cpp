@@ -16,10 +16,11 @@
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewAreaViewModelBase, QMKPreviewAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewAreaViewModelBase, QMKPreviewAreaViewModel)
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewFloatingMenuViewModelBase, QMKPreviewFloatingMenuViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewFloatingMenuViewModelBase, QMKPreviewFloatingMenuViewModel)
 
 void QMKPreviewFloatingMenuViewModel::setDrawRect(const common::RectValue<double>& rect) {
     QMKObjectViewModel::willChangeValueForKey("drawRect");

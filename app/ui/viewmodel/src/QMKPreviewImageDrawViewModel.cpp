@@ -3,10 +3,11 @@
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewImageDrawViewModelBase, QMKPreviewImageDrawViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewImageDrawViewModelBase, QMKPreviewImageDrawViewModel)
 
 std::string QMKPreviewImageDrawViewModel::displayItemsString() {
     updateInformationDisplayItems();

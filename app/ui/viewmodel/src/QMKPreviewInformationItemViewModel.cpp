@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewInformationItemViewModel, QMKPreviewInformationItemViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewInformationItemViewModel, QMKPreviewInformationItemViewModel)
 
 } // namespace qmk::ui

@@ -1,9 +1,10 @@
 #include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewLineDrawViewModelBase, QMKPreviewLineDrawViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewLineDrawViewModelBase, QMKPreviewLineDrawViewModel)
 
 } // namespace qmk::ui

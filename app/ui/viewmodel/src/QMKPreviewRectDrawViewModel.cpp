@@ -5,10 +5,11 @@
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewRectDrawViewModelBase, QMKPreviewRectDrawViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewRectDrawViewModelBase, QMKPreviewRectDrawViewModel)
 
 std::string QMKPreviewRectDrawViewModel::displayItemsString() {
     updateInformationDisplayItems();

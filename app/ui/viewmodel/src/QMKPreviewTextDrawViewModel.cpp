@@ -1,10 +1,11 @@
 #include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPreviewTextDrawViewModelBase, QMKPreviewTextDrawViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPreviewTextDrawViewModelBase, QMKPreviewTextDrawViewModel)
 
 common::RectValue<double> QMKPreviewTextDrawViewModel::dstRectForGUnit() const {
     common::RectValue<double> rect;

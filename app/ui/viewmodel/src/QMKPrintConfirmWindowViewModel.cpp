@@ -1,10 +1,12 @@
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 #include <utility>
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPrintConfirmWindowViewModelBase, QMKPrintConfirmWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPrintConfirmWindowViewModelBase, QMKPrintConfirmWindowViewModel)
 
 void QMKPrintConfirmWindowViewModel::setPrintInfoString(std::optional<std::string> text) {
     const auto keep = weak_from_this().lock();

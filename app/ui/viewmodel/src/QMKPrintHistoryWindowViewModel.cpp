@@ -3,9 +3,10 @@
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPrintHistoryWindowViewModelBase, QMKPrintHistoryWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPrintHistoryWindowViewModelBase, QMKPrintHistoryWindowViewModel)
 
 } // namespace qmk::ui

@@ -12,9 +12,10 @@
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPrintSettingsAreaViewModel, QMKPrintSettingsAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPrintSettingsAreaViewModel, QMKPrintSettingsAreaViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPrinterStatusWindowViewModelBase, QMKPrinterStatusWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPrinterStatusWindowViewModelBase, QMKPrinterStatusWindowViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKPrivacyPolicyWindowViewModel, QMKPrivacyPolicyWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKPrivacyPolicyWindowViewModel, QMKPrivacyPolicyWindowViewModel)
 
 } // namespace qmk::ui

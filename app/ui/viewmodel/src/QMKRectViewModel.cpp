@@ -1,8 +1,10 @@
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKRectViewModelBase, QMKRectViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKRectViewModelBase, QMKRectViewModel)
 
 common::RectValue<double> QMKRectViewModel::NSRectValue() const {
     return {static_cast<double>(left()), static_cast<double>(top()), static_cast<double>(width()),

@@ -1,5 +1,7 @@
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -10,7 +12,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKRegistrationMarksWindowViewModelBase,
+QMK_VM_DEFINE_INSTALLED(QMKRegistrationMarksWindowViewModelBase,
                         QMKRegistrationMarksWindowViewModel)
 
 namespace {

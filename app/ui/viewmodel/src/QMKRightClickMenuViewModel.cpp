@@ -1,9 +1,10 @@
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKRightClickMenuViewModel, QMKRightClickMenuViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKRightClickMenuViewModel, QMKRightClickMenuViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKRollPaperOptionWindowViewModelBase, QMKRollPaperOptionWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKRollPaperOptionWindowViewModelBase, QMKRollPaperOptionWindowViewModel)
 
 } // namespace qmk::ui

@@ -1,8 +1,10 @@
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKSelectMediaTypeWindowItemViewModel,
+QMK_VM_DEFINE_INSTALLED(QMKSelectMediaTypeWindowItemViewModel,
                         QMKSelectMediaTypeWindowItemViewModel)
 
 } // namespace qmk::ui

@@ -1,7 +1,9 @@
 #include "qmk/ui/viewmodel/QMKSizeViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKSizeViewModel, QMKSizeViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKSizeViewModel, QMKSizeViewModel)
 
 } // namespace qmk::ui

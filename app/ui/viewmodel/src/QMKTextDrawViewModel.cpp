@@ -1,10 +1,11 @@
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKTextDrawViewModelBase, QMKTextDrawViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKTextDrawViewModelBase, QMKTextDrawViewModel)
 
 common::RectValue<double> QMKTextDrawViewModel::dstRectForGUnit() const {
     common::RectValue<double> rect;

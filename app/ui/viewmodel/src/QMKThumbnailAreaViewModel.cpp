@@ -2,10 +2,11 @@
 
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKThumbnailAreaViewModelBase, QMKThumbnailAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKThumbnailAreaViewModelBase, QMKThumbnailAreaViewModel)
 
 uint64_t QMKThumbnailAreaViewModel::thumbnailAddingModeEnumValue() const {
     switch (thumbnailAddingMode()) {

@@ -2,10 +2,12 @@
 
 #include "qmk/ui/viewmodel/QMKEventDataConverter.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
 
 namespace qmk::ui {
 
 QMK_VM_DEFINE_TABLE(QMKToneCurveViewModel);
+QMK_VM_INSTALLED(QMKToneCurveViewModel)
 
 // The property callbacks only: the view model makes its presentation model
 // itself, so no presentation model made elsewhere gets one.

@@ -1,8 +1,10 @@
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 
+#include "qmk/ui/viewmodel/ViewModelClassRegistry.h"
+
 namespace qmk::ui {
 
-QMK_VM_DEFINE_CALLBACKS(QMKToolBarAreaViewModelBase, QMKToolBarAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKToolBarAreaViewModelBase, QMKToolBarAreaViewModel)
 
 void QMKToolBarAreaViewModel::setDisplayPageString(std::optional<std::string> text) {
     if (displayPageString_ && text && *displayPageString_ == *text) {

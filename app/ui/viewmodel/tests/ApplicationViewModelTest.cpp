@@ -287,6 +287,14 @@ TEST_F(ApplicationViewModel, InstallsEveryClassOnceAmongTheProgramsClassesInThei
     }
 }
 
+// Each class adds itself from its own source file: one whose object the
+// linker left out, or whose source lost its registration, is missing here.
+TEST_F(ApplicationViewModel, EveryViewModelClassOfTheProgramAddedItselfAndInstallsByName) {
+    EXPECT_EQ(QMKApplicationViewModel::installedClasses(), programViewModelClasses());
+    EXPECT_TRUE(QMKApplicationViewModel::installCallbacksOf("QMKRectDoubleViewModel"));
+    EXPECT_FALSE(QMKApplicationViewModel::installCallbacksOf("QMKRectDouble"));
+}
+
 TEST_F(ApplicationViewModel, ShowWindowTypeAndTaskStateGoBothWaysAndAnEqualWriteDoesNothing) {
     const auto viewModel = made();
     const auto pm = viewModel->applicationPresentationModel();
