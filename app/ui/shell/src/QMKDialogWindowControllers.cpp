@@ -3,13 +3,8 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/ui/shell/QMKCorrectionSettingWindowController.h"
 #include "qmk/ui/shell/QMKDialogWindowController.h"
-#include "qmk/ui/shell/QMKGWFrameSizeEditWindowController.h"
-#include "qmk/ui/shell/QMKPaperSizeEditWindowController.h"
 #include "qmk/ui/shell/QMKPrintHistoryWindowController.h"
 #include "qmk/ui/shell/QMKPrintProgressWindowController.h"
-#include "qmk/ui/shell/QMKPrinterStatusWindowController.h"
-#include "qmk/ui/shell/QMKRegistrationMarksWindowController.h"
-#include "qmk/ui/shell/QMKSelectMediaTypeWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
@@ -32,13 +27,23 @@
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace qmk::ui {
 namespace {
 
 using Controller = QMKDialogWindowController;
+
+// The family's dialogs by interface file, filled before main from the files
+// that add them, in no order one can rely on: made on first use.
+std::map<std::string_view, QMKDialogWindowControllers::Maker, std::less<>>& familyDialogs() {
+    static std::map<std::string_view, QMKDialogWindowControllers::Maker, std::less<>> held;
+    return held;
+}
 
 // Each action sends the view model's command of the same name.
 template <class VM> struct DialogCommands {
@@ -76,142 +81,160 @@ template <class PreviewView> void installPreview(Controller& controller) {
     });
 }
 
-std::shared_ptr<QMKWindowController> makeFamilyDialog(std::string_view name) {
-    if (name == "RegistrationMarksWindow") {
-        return std::make_shared<QMKRegistrationMarksWindowController>();
-    }
-    if (name == "PaperSizeEditWindow") {
-        return std::make_shared<QMKPaperSizeEditWindowController>();
-    }
-    if (name == "GWFrameSizeEditWindow") {
-        return std::make_shared<QMKGWFrameSizeEditWindowController>();
-    }
-    if (name == "SelectMediaTypeWindow") {
-        return std::make_shared<QMKSelectMediaTypeWindowController>();
-    }
-    if (name == "PrinterStatusWindow") {
-        return std::make_shared<QMKPrinterStatusWindowController>();
-    }
-    if (name == "PrinterSearchWindow") {
-        auto dialog = plainDialog(name);
-        Controller* owner = dialog.get();
-        using VM = QMKPrinterSearchWindowViewModel;
-        commandsOf<VM> (*dialog)("cancelRegister", &VM::cancelRegister)(
-            "registerPrinter", &VM::registerPrinter)("checkSearchType", &VM::checkSearchType)(
-            "openPrinterIPInputWindow", &VM::openPrinterIPInputWindow);
-        // The animation runs from the moment the search is asked for.
-        dialog->addAction("searchPrinter", [owner] {
-            if (auto* busy = dynamic_cast<MQTProgressAnimationImageView*>(
-                    UiFactory::outlet<QWidget>(owner->window(), "processingImage"))) {
-                busy->start();
-            }
-            if (const auto viewModel = owner->viewModelAs<VM>()) {
-                viewModel->searchPrinter();
-            }
-        });
-        dialog->addChildDialog("printerIPInputWindow", "PrinterIPInputWindow");
-        return dialog;
-    }
-    if (name == "PrinterIPInputWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKPrinterIPInputWindowViewModel;
-        commandsOf<VM> (*dialog)("cancelIP", &VM::cancelIP)("registerIP", &VM::registerIP);
-        return dialog;
-    }
-    if (name == "PrinterRemoveWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKPrinterRemoveWindowViewModel;
-        commandsOf<VM> (*dialog)("removeItems", &VM::removeItems)("cancel", &VM::cancel)(
-            "ok", &VM::ok)("updateCanDelete", &VM::updateCanDelete);
-        return dialog;
-    }
-    if (name == "PaperSizeSettingWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKPaperSizeSettingWindowViewModel;
-        commandsOf<VM> (*dialog)("commit", &VM::commit)("cancel", &VM::cancel)("add", &VM::add)(
-            "edit", &VM::edit)("remove", &VM::remove)("openPaperSizeEditWindow",
-                                                      &VM::openPaperSizeEditWindow);
-        dialog->addChildDialog("paperSizeEditWindow", "PaperSizeEditWindow");
-        return dialog;
-    }
-    if (name == "RollPaperOptionWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKRollPaperOptionWindowViewModel;
-        commandsOf<VM> (*dialog)("setRollPaperOption", &VM::setRollPaperOption)(
-            "cancelRollPaperOption", &VM::cancelRollPaperOption)("setDefaultSetting",
-                                                                 &VM::setDefaultSetting);
-        return dialog;
-    }
-    if (name == "CustomPrintQualityWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKCustomPrintQualityWindowViewModel;
-        commandsOf<VM> (*dialog)("oK", &VM::oK)("cancel", &VM::cancel);
-        return dialog;
-    }
-    if (name == "CRPSettingWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKCRPSettingWindowViewModel;
-        commandsOf<VM> (*dialog)("setDRPSetting", &VM::setDRPSetting)(
-            "cancelDRPSetting", &VM::cancelDRPSetting)("systemDidChangeMonitorProfile",
-                                                       &VM::systemDidChangeMonitorProfile);
-        dialog->followMonitorProfile();
-        return dialog;
-    }
-    if (name == "TrimSettingWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKTrimSettingWindowViewModel;
-        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel)("clear", &VM::clear)(
-            "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
-        dialog->followMonitorProfile();
-        dialog->rememberFrameUnder(common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME);
-        installPreview<MQTTrimSettingPreviewView>(*dialog);
-        return dialog;
-    }
-    if (name == "GWImageEditWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKGWImageEditWindowViewModel;
-        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel)("clear", &VM::clear)(
-            "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
-        dialog->followMonitorProfile();
-        dialog->rememberFrameUnder(common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME);
-        installPreview<GWImageEditPreviewView>(*dialog);
-        return dialog;
-    }
-    if (name == "LayoutRegisterWindow") {
-        auto dialog = plainDialog(name);
-        Controller* owner = dialog.get();
-        using VM = QMKLayoutRegisterWindowViewModel;
-        commandsOf<VM> (*dialog)("cancel", &VM::cancel)("ok", &VM::ok);
-        // The name typed and the row chosen go with the two commands.
-        dialog->addAction("registerLayout", [owner] {
-            if (const auto viewModel = owner->viewModelAs<VM>()) {
-                viewModel->registerLayout(viewModel->registerlayoutName());
-            }
-        });
-        dialog->addAction("deleteLayout", [owner] {
-            if (const auto viewModel = owner->viewModelAs<VM>()) {
-                viewModel->deleteLayout(viewModel->deleteLayoutIndex());
-            }
-        });
-        return dialog;
-    }
-    if (name == "IndexLayoutSettingsWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKIndexLayoutSettingsWindowViewModel;
-        commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel);
-        return dialog;
-    }
-    if (name == "GWFrameSizeSettingWindow") {
-        auto dialog = plainDialog(name);
-        using VM = QMKGWFrameSizeSettingWindowViewModel;
-        commandsOf<VM> (*dialog)("commit", &VM::commit)("cancel", &VM::cancel)("add", &VM::add)(
-            "edit", &VM::edit)("remove", &VM::remove)("openFrameSizeEditWindow",
-                                                      &VM::openFrameSizeEditWindow);
-        dialog->addChildDialog("frameSizeEditWindow", "GWFrameSizeEditWindow");
-        return dialog;
-    }
-    return nullptr;
+// The family's dialogs without a class of their own.
+std::shared_ptr<QMKWindowController> printerSearchWindow() {
+    auto dialog = plainDialog("PrinterSearchWindow");
+    Controller* owner = dialog.get();
+    using VM = QMKPrinterSearchWindowViewModel;
+    commandsOf<VM> (*dialog)("cancelRegister", &VM::cancelRegister)(
+        "registerPrinter", &VM::registerPrinter)("checkSearchType", &VM::checkSearchType)(
+        "openPrinterIPInputWindow", &VM::openPrinterIPInputWindow);
+    // The animation runs from the moment the search is asked for.
+    dialog->addAction("searchPrinter", [owner] {
+        if (auto* busy = dynamic_cast<MQTProgressAnimationImageView*>(
+                UiFactory::outlet<QWidget>(owner->window(), "processingImage"))) {
+            busy->start();
+        }
+        if (const auto viewModel = owner->viewModelAs<VM>()) {
+            viewModel->searchPrinter();
+        }
+    });
+    dialog->addChildDialog("printerIPInputWindow", "PrinterIPInputWindow");
+    return dialog;
 }
+[[maybe_unused]] const bool addsPrinterSearchWindow =
+    QMKDialogWindowControllers::add("PrinterSearchWindow", &printerSearchWindow);
+
+std::shared_ptr<QMKWindowController> printerIPInputWindow() {
+    auto dialog = plainDialog("PrinterIPInputWindow");
+    using VM = QMKPrinterIPInputWindowViewModel;
+    commandsOf<VM> (*dialog)("cancelIP", &VM::cancelIP)("registerIP", &VM::registerIP);
+    return dialog;
+}
+[[maybe_unused]] const bool addsPrinterIPInputWindow =
+    QMKDialogWindowControllers::add("PrinterIPInputWindow", &printerIPInputWindow);
+
+std::shared_ptr<QMKWindowController> printerRemoveWindow() {
+    auto dialog = plainDialog("PrinterRemoveWindow");
+    using VM = QMKPrinterRemoveWindowViewModel;
+    commandsOf<VM> (*dialog)("removeItems", &VM::removeItems)("cancel", &VM::cancel)("ok", &VM::ok)(
+        "updateCanDelete", &VM::updateCanDelete);
+    return dialog;
+}
+[[maybe_unused]] const bool addsPrinterRemoveWindow =
+    QMKDialogWindowControllers::add("PrinterRemoveWindow", &printerRemoveWindow);
+
+std::shared_ptr<QMKWindowController> paperSizeSettingWindow() {
+    auto dialog = plainDialog("PaperSizeSettingWindow");
+    using VM = QMKPaperSizeSettingWindowViewModel;
+    commandsOf<VM> (*dialog)("commit", &VM::commit)("cancel", &VM::cancel)("add", &VM::add)(
+        "edit", &VM::edit)("remove", &VM::remove)("openPaperSizeEditWindow",
+                                                  &VM::openPaperSizeEditWindow);
+    dialog->addChildDialog("paperSizeEditWindow", "PaperSizeEditWindow");
+    return dialog;
+}
+[[maybe_unused]] const bool addsPaperSizeSettingWindow =
+    QMKDialogWindowControllers::add("PaperSizeSettingWindow", &paperSizeSettingWindow);
+
+std::shared_ptr<QMKWindowController> rollPaperOptionWindow() {
+    auto dialog = plainDialog("RollPaperOptionWindow");
+    using VM = QMKRollPaperOptionWindowViewModel;
+    commandsOf<VM> (*dialog)("setRollPaperOption", &VM::setRollPaperOption)(
+        "cancelRollPaperOption", &VM::cancelRollPaperOption)("setDefaultSetting",
+                                                             &VM::setDefaultSetting);
+    return dialog;
+}
+[[maybe_unused]] const bool addsRollPaperOptionWindow =
+    QMKDialogWindowControllers::add("RollPaperOptionWindow", &rollPaperOptionWindow);
+
+std::shared_ptr<QMKWindowController> customPrintQualityWindow() {
+    auto dialog = plainDialog("CustomPrintQualityWindow");
+    using VM = QMKCustomPrintQualityWindowViewModel;
+    commandsOf<VM> (*dialog)("oK", &VM::oK)("cancel", &VM::cancel);
+    return dialog;
+}
+[[maybe_unused]] const bool addsCustomPrintQualityWindow =
+    QMKDialogWindowControllers::add("CustomPrintQualityWindow", &customPrintQualityWindow);
+
+std::shared_ptr<QMKWindowController> crpSettingWindow() {
+    auto dialog = plainDialog("CRPSettingWindow");
+    using VM = QMKCRPSettingWindowViewModel;
+    commandsOf<VM> (*dialog)("setDRPSetting", &VM::setDRPSetting)(
+        "cancelDRPSetting", &VM::cancelDRPSetting)("systemDidChangeMonitorProfile",
+                                                   &VM::systemDidChangeMonitorProfile);
+    dialog->followMonitorProfile();
+    return dialog;
+}
+[[maybe_unused]] const bool addsCRPSettingWindow =
+    QMKDialogWindowControllers::add("CRPSettingWindow", &crpSettingWindow);
+
+std::shared_ptr<QMKWindowController> trimSettingWindow() {
+    auto dialog = plainDialog("TrimSettingWindow");
+    using VM = QMKTrimSettingWindowViewModel;
+    commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel)("clear", &VM::clear)(
+        "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
+    dialog->followMonitorProfile();
+    dialog->rememberFrameUnder(common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME);
+    installPreview<MQTTrimSettingPreviewView>(*dialog);
+    return dialog;
+}
+[[maybe_unused]] const bool addsTrimSettingWindow =
+    QMKDialogWindowControllers::add("TrimSettingWindow", &trimSettingWindow);
+
+std::shared_ptr<QMKWindowController> gwImageEditWindow() {
+    auto dialog = plainDialog("GWImageEditWindow");
+    using VM = QMKGWImageEditWindowViewModel;
+    commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel)("clear", &VM::clear)(
+        "systemDidChangeMonitorProfile", &VM::systemDidChangeMonitorProfile);
+    dialog->followMonitorProfile();
+    dialog->rememberFrameUnder(common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME);
+    installPreview<GWImageEditPreviewView>(*dialog);
+    return dialog;
+}
+[[maybe_unused]] const bool addsGWImageEditWindow =
+    QMKDialogWindowControllers::add("GWImageEditWindow", &gwImageEditWindow);
+
+std::shared_ptr<QMKWindowController> layoutRegisterWindow() {
+    auto dialog = plainDialog("LayoutRegisterWindow");
+    Controller* owner = dialog.get();
+    using VM = QMKLayoutRegisterWindowViewModel;
+    commandsOf<VM> (*dialog)("cancel", &VM::cancel)("ok", &VM::ok);
+    // The name typed and the row chosen go with the two commands.
+    dialog->addAction("registerLayout", [owner] {
+        if (const auto viewModel = owner->viewModelAs<VM>()) {
+            viewModel->registerLayout(viewModel->registerlayoutName());
+        }
+    });
+    dialog->addAction("deleteLayout", [owner] {
+        if (const auto viewModel = owner->viewModelAs<VM>()) {
+            viewModel->deleteLayout(viewModel->deleteLayoutIndex());
+        }
+    });
+    return dialog;
+}
+[[maybe_unused]] const bool addsLayoutRegisterWindow =
+    QMKDialogWindowControllers::add("LayoutRegisterWindow", &layoutRegisterWindow);
+
+std::shared_ptr<QMKWindowController> indexLayoutSettingsWindow() {
+    auto dialog = plainDialog("IndexLayoutSettingsWindow");
+    using VM = QMKIndexLayoutSettingsWindowViewModel;
+    commandsOf<VM> (*dialog)("ok", &VM::ok)("cancel", &VM::cancel);
+    return dialog;
+}
+[[maybe_unused]] const bool addsIndexLayoutSettingsWindow =
+    QMKDialogWindowControllers::add("IndexLayoutSettingsWindow", &indexLayoutSettingsWindow);
+
+std::shared_ptr<QMKWindowController> gwFrameSizeSettingWindow() {
+    auto dialog = plainDialog("GWFrameSizeSettingWindow");
+    using VM = QMKGWFrameSizeSettingWindowViewModel;
+    commandsOf<VM> (*dialog)("commit", &VM::commit)("cancel", &VM::cancel)("add", &VM::add)(
+        "edit", &VM::edit)("remove", &VM::remove)("openFrameSizeEditWindow",
+                                                  &VM::openFrameSizeEditWindow);
+    dialog->addChildDialog("frameSizeEditWindow", "GWFrameSizeEditWindow");
+    return dialog;
+}
+[[maybe_unused]] const bool addsGWFrameSizeSettingWindow =
+    QMKDialogWindowControllers::add("GWFrameSizeSettingWindow", &gwFrameSizeSettingWindow);
 
 // The print dialogs: the confirmation and progress windows, the print
 // history with its add-favourite window, the favourite register window, and
@@ -296,9 +319,19 @@ constexpr std::pair<std::string_view, std::string_view> kDialogKeys[] = {
 
 } // namespace
 
+bool QMKDialogWindowControllers::add(std::string_view interfaceName, Maker make) {
+    if (!familyDialogs().emplace(interfaceName, make).second) {
+        std::fprintf(stderr, "dialog added twice: %.*s\n", static_cast<int>(interfaceName.size()),
+                     interfaceName.data());
+        std::abort();
+    }
+    return true;
+}
+
 std::shared_ptr<QMKWindowController> QMKDialogWindowControllers::make(std::string_view name) {
-    if (auto dialog = makeFamilyDialog(name)) {
-        return dialog;
+    const auto& family = familyDialogs();
+    if (const auto found = family.find(name); found != family.end()) {
+        return found->second();
     }
     return makePrintDialog(name);
 }

@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/QMKGWFrameSizeEditWindowController.h"
 
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
 
 #include <charconv>
@@ -7,6 +8,11 @@
 #include <system_error>
 
 namespace qmk::ui {
+
+namespace {
+[[maybe_unused]] const bool addsGWFrameSizeEditWindow =
+    QMKDialogWindowControllers::add<QMKGWFrameSizeEditWindowController>("GWFrameSizeEditWindow");
+} // namespace
 
 QMKGWFrameSizeEditWindowController::QMKGWFrameSizeEditWindowController()
     : QMKLengthEditWindowController("GWFrameSizeEditWindow",

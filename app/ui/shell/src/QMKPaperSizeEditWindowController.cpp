@@ -1,8 +1,14 @@
 #include "qmk/ui/shell/QMKPaperSizeEditWindowController.h"
 
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 
 namespace qmk::ui {
+
+namespace {
+[[maybe_unused]] const bool addsPaperSizeEditWindow =
+    QMKDialogWindowControllers::add<QMKPaperSizeEditWindowController>("PaperSizeEditWindow");
+} // namespace
 
 QMKPaperSizeEditWindowController::QMKPaperSizeEditWindowController()
     : QMKLengthEditWindowController("PaperSizeEditWindow", {"isMetric"}) {

@@ -2,6 +2,7 @@
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 
@@ -10,6 +11,11 @@
 #include <memory>
 
 namespace qmk::ui {
+
+namespace {
+[[maybe_unused]] const bool addsPrinterStatusWindow =
+    QMKDialogWindowControllers::add<QMKPrinterStatusWindowController>("PrinterStatusWindow");
+} // namespace
 
 QMKPrinterStatusWindowController::QMKPrinterStatusWindowController()
     : QMKDialogWindowController("PrinterStatusWindow") {

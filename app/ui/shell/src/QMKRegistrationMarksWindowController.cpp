@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/QMKRegistrationMarksWindowController.h"
 
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
@@ -7,6 +8,12 @@
 #include <QLineEdit>
 
 namespace qmk::ui {
+
+namespace {
+[[maybe_unused]] const bool addsRegistrationMarksWindow =
+    QMKDialogWindowControllers::add<QMKRegistrationMarksWindowController>(
+        "RegistrationMarksWindow");
+} // namespace
 
 QMKRegistrationMarksWindowController::QMKRegistrationMarksWindowController()
     : QMKDialogWindowController("RegistrationMarksWindow") {

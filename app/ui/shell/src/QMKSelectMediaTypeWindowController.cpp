@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/QMKSelectMediaTypeWindowController.h"
 
+#include "qmk/ui/shell/QMKDialogWindowControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
@@ -30,6 +31,8 @@ QLabel* inputBinLabel(QWidget* parent, const std::optional<std::string>& text, b
     return label;
 }
 
+[[maybe_unused]] const bool addsSelectMediaTypeWindow =
+    QMKDialogWindowControllers::add<QMKSelectMediaTypeWindowController>("SelectMediaTypeWindow");
 } // namespace
 
 QMKSelectMediaTypeWindowController::QMKSelectMediaTypeWindowController()

@@ -8,6 +8,11 @@
 // class set up here. The openers (the main window, the settings areas, the
 // preview's floating menu) open a dialog by the key their view model holds
 // it under, whose interface file interfaceForKey names.
+//
+// Each dialog of the family adds what makes it once, before main: a class of
+// its own from its controller's source file, the others beside the family's
+// set-up. Nothing else names those files, so a program or test program
+// links the shell's library whole, or a dialog would silently not open.
 // Main thread only.
 #pragma once
 
@@ -24,6 +29,17 @@ class QMKWindowController;
 
 class QMKDialogWindowControllers {
 public:
+    using Maker = std::shared_ptr<QMKWindowController> (*)();
+
+    // Adds a dialog of the family: its interface file and what makes its
+    // controller. A name added twice aborts.
+    static bool add(std::string_view interfaceName, Maker make);
+    // Adds a dialog whose controller is the class C, made with no argument.
+    template <class C> static bool add(std::string_view interfaceName) {
+        return add(interfaceName,
+                   []() -> std::shared_ptr<QMKWindowController> { return std::make_shared<C>(); });
+    }
+
     // A new controller for the dialog's interface file; null for a name
     // that is no dialog of the family.
     static std::shared_ptr<QMKWindowController> make(std::string_view interfaceName);
