@@ -935,19 +935,6 @@ private:
 
 void tourWindows(ui::QMKApplicationDelegate& delegate, TourPictures& pictures,
                  printeremu::PrinterEmulator& printer, printeremu::PrinterEmulator& second) {
-    // A window nobody watches (a question the tour did not expect) would
-    // hold its modal run for ever: the tour ends when no window has been
-    // photographed and no step ended for twice a step's time.
-    QTimer stalled;
-    QObject::connect(&stalled, &QTimer::timeout, [] {
-        if (Clock::now() - lastProgress() < 2 * kStepPatience) {
-            return;
-        }
-        const QWidget* top = QApplication::activeModalWidget();
-        fail("nothing went on for 10 s after \"" + lastStep() + "\"; on top: " +
-             (top != nullptr ? "\"" + top->windowTitle().toStdString() + "\"" : "no window"));
-    });
-    stalled.start(500);
     WindowTour(delegate, pictures, printer, &second).run();
 }
 

@@ -308,6 +308,7 @@ int main(int argc, char** argv) {
         }
     }
     qmk::ui::QMKApplicationDelegate delegate(arguments);
+    const auto stalls = qmk::tour::watchForStalls();
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, [] { answerModalWindow(); });
     answering.start(100);
