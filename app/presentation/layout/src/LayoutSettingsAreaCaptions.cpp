@@ -1,7 +1,9 @@
 #include "LayoutSettingsAreaCaptions.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/PositionTypePresentationModel.h"
 
 #include <vector>
 

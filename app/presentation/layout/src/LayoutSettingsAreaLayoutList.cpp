@@ -5,8 +5,16 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/LayoutSettingOperationService.h"
 #include "qmk/core/LayoutTypeUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>

@@ -1,4 +1,13 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
+#include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/PositionTypePresentationModel.h"
+#include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 
 #include "LayoutSettingsAreaCaptions.h"
 #include "LayoutSettingsAreaLayoutList.h"

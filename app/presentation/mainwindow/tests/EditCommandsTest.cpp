@@ -2,6 +2,11 @@
 // commands' availability by layout category, paste beside the current slot
 // or at the paper's centre, the slot limit's message, undo and redo through
 // the operation history and the zoom presets handed to the tool bar.
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/AffineTransform.h"

@@ -2,7 +2,15 @@
 // window in the started application: the open dialog, the drag-over
 // answers, the drops on the preview by layout category and the refusals,
 // over JPEG and TIFF files made at test time.
+#include "qmk/common/Rect.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/Printer.h"
 
 #include "ImageFileFixture.h"
 #include "qmk/base/PrivateFolders.h"

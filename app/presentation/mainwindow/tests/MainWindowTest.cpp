@@ -1,6 +1,8 @@
 // The main window over the started application: the model chain, the
 // privacy-policy flags and window, the first-shown sequence, the window
 // layout and the footer's print state.
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/Preferences.h"

@@ -1,7 +1,9 @@
 // The tool bar bound to the main window's preview area in the started
 // application: the zoom preset, page direction and preview type go both
 // ways, and the scale text follows the preview's transform.
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/Printer.h"
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"

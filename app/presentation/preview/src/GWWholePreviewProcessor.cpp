@@ -1,4 +1,8 @@
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 
 #include "PreviewProcessorSteps.h"
 #include "qmk/color/IColorManagementAccessor.h"

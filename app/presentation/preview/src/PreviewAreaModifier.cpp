@@ -1,7 +1,20 @@
 #include "PreviewAreaModifier.h"
 
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/IconDrawPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
+#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 
 #include <utility>
 

@@ -1,4 +1,6 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/layout/Layout.h"
 
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"

@@ -3,11 +3,16 @@
 // through the gallery wrap.
 #include "TestPreviewArea.h"
 
+#include "qmk/common/Rect.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
 #include "qmk/presentation/preview/PreviewCalculatorFactory.h"
+#include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printjob/ImageDraw.h"
 

@@ -1,12 +1,20 @@
 // The preview area's generated part over a plain main model (its default
 // children, no mediator), through a small area that records its hooks.
+#include "qmk/common/Rect.h"
 #include "qmk/common/RgbaColor.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/RectDraw.h"
+#include "qmk/printjob/Render.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,30 @@
 // those of the preview area.
 #pragma once
 
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/IconDrawPresentationModel.h"
+#include "qmk/presentation/framework/Length100mmPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
+#include "qmk/presentation/framework/Size100mmPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
+#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,8 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/common/Environment.h"

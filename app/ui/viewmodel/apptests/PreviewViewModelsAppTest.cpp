@@ -5,6 +5,14 @@
 // slot with its right edge at the slot's, and its edit commands hand their
 // dialogs to the delegate and take them back; once the window is gone the
 // mouse commands do nothing.
+#include "qmk/presentation/framework/IconDrawPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "../tests/WindowKeyDelegate.h"

@@ -6,6 +6,10 @@
 
 #include "JpegFixture.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"

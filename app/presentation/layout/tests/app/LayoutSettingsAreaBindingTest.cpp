@@ -5,7 +5,18 @@
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Rect.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/presentation/framework/RectLength100mmPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,10 @@
 // back to the layout in force when nothing is carried out.
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/layout/Layout.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
 
 #include <string>
 #include <vector>

@@ -6,6 +6,11 @@
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
+#include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/printjob/RegistrationMarks.h"
 
 #include <string>

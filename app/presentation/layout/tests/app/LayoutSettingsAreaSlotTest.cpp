@@ -5,6 +5,8 @@
 // height.
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
+#include "qmk/common/Length100mm.h"
+#include "qmk/layout/Layout.h"
 
 namespace qmk::presentationtest {
 namespace {

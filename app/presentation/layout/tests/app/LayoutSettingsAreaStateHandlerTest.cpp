@@ -3,7 +3,12 @@
 // as they change, and a replaced visibility object waits for the next change.
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
+#include "qmk/printsettings/Printer.h"
 
 #include <vector>
 

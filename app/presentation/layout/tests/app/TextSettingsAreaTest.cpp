@@ -3,6 +3,8 @@
 // service, the cascade of the header and footer position, and the rows the
 // panel shows per category.
 #include "LayoutAreaAppTest.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 
 #include <algorithm>
 #include <string>

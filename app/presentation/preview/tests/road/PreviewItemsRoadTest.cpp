@@ -7,6 +7,7 @@
 #include "ImageModelFixture.h"
 #include "RecipeFixture.h"
 
+#include "qmk/common/Rect.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"
@@ -15,8 +16,11 @@
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 #include "qmk/presentation/preview/PreviewCalculatorFactory.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentationtest/PresentationHarness.h"
 #include "qmk/printjob/ImageDraw.h"
 

@@ -6,6 +6,9 @@
 // the shell's controllers registered shows every area in its container, and
 // the floating menu's trim and gallery-wrap image-edit windows show the
 // slot's photograph in their previews.
+#include "qmk/common/Rect.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "AreaTestSupport.h"

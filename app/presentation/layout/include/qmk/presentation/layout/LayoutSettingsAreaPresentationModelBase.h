@@ -11,51 +11,58 @@
 // class's. Main thread only.
 #pragma once
 
-#include "qmk/common/Length100mm.h"
-#include "qmk/common/Margin.h"
-#include "qmk/common/Rect.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
-#include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutInfo.h"
-#include "qmk/layout/LayoutSetting.h"
-#include "qmk/layout/RegisterLayoutInfo.h"
-#include "qmk/presentation/framework/MarginLength100mmPresentationModel.h"
-#include "qmk/presentation/framework/MarginPresentationModel.h"
+#include "qmk/common/Observable.h"
+#include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectLength100mmPresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
-#include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
+#include "qmk/presentation/framework/WindowPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
-#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
-#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
-#include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
-#include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
-#include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
-#include "qmk/presentation/layout/PositionTypePresentationModel.h"
-#include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/Printer.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace qmk::model {
+class GalleryWrap;
+class GWFrameSetting;
+class ImageSlotInfo;
+class Layout;
+class LayoutCategoryType;
+class LayoutInfo;
+class LayoutSetting;
+class Length100mm;
+class MainMediator;
+class MainModel;
+class Margin;
+class Printer;
+class PrintSetting;
+class Rect;
+class RegisterLayoutInfo;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
+class CenterAlignmentPresentationModel;
+class IndexLayoutSettingsWindowPresentationModel;
+class LayoutRegisterWindowPresentationModel;
 class LayoutSettingsAreaPresentationModel;
+class LayoutSettingsAreaStateHandlerPresentationModel;
+class LayoutSettingsAreaVisibilityPresentationModel;
+class LayoutSettingsContextPresentationModel;
+class LayoutTypeInfoPresentationModel;
+class MarginAlignmentPresentationModel;
+class MarginLength100mmPresentationModel;
+class MarginPresentationModel;
+class PositionTypePresentationModel;
+class RectLength100mmPresentationModel;
+class RectPresentationModel;
+class RegistrationMarksWindowPresentationModel;
+class TypeInfoPresentationModel;
 
 class LayoutSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                 public model::Observable,

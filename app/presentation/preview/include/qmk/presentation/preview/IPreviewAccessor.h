@@ -6,21 +6,10 @@
 // model is bound.
 #pragma once
 
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
-#include "qmk/presentation/framework/Length100mmPresentationModel.h"
-#include "qmk/presentation/framework/LineDrawPresentationModel.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawPresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
-#include "qmk/presentation/framework/Size100mmPresentationModel.h"
-#include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
-#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -29,6 +18,18 @@
 #include <vector>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class ImageDrawPresentationModel;
+class Length100mmPresentationModel;
+class LineDrawPresentationModel;
+class PreviewImageDrawPresentationModel;
+class PreviewRectDrawPresentationModel;
+class RectDoublePresentationModel;
+class RectDrawPresentationModel;
+class RectPresentationModel;
+class Size100mmPresentationModel;
+class TextDrawPresentationModel;
 
 class IPreviewAccessor {
 public:

@@ -4,25 +4,9 @@
 // (src/PreviewAreaModifier.h) is its implementation.
 #pragma once
 
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/IconDrawPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
-#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
-#include "qmk/presentation/framework/LineDrawPresentationModel.h"
-#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawPresentationModel.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
-#include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
-#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
-#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
 #include <memory>
@@ -30,6 +14,23 @@
 #include <vector>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class IconDrawPresentationModel;
+class ImageDrawPresentationModel;
+class LineDrawDoublePresentationModel;
+class LineDrawPresentationModel;
+class PreviewImageDrawPresentationModel;
+class PreviewInformationItemPresentationModel;
+class PreviewLineDrawPresentationModel;
+class PreviewRectDrawPresentationModel;
+class PreviewTextDrawPresentationModel;
+class ProgressImageDrawPresentationModel;
+class RectDoublePresentationModel;
+class RectDrawDoublePresentationModel;
+class RectDrawPresentationModel;
+class RgbaColorPresentationModel;
+class TextDrawPresentationModel;
 
 class IPreviewModifier {
 public:

@@ -8,6 +8,7 @@
 // src/PreviewAreaModifier.h). Main thread only.
 #pragma once
 
+#include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"

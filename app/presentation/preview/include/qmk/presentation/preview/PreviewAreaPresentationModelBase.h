@@ -11,67 +11,68 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GWFrameSet.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
-#include "qmk/gallerywrap/GWFrameSize.h"
-#include "qmk/gallerywrap/GWFrameSizeInfo.h"
-#include "qmk/gallerywrap/GWFrameThickness.h"
-#include "qmk/gallerywrap/GWFrameThicknessInfo.h"
-#include "qmk/gallerywrap/GWImageSplit.h"
-#include "qmk/gallerywrap/GWImageSplitInfo.h"
-#include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutInfo.h"
-#include "qmk/layout/LayoutSetting.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/IconDrawPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
-#include "qmk/presentation/framework/Length100mmPresentationModel.h"
-#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
-#include "qmk/presentation/framework/LineDrawPresentationModel.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawPresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
-#include "qmk/presentation/framework/Size100mmPresentationModel.h"
-#include "qmk/presentation/framework/TextDrawPresentationModel.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
-#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/preview/MouseCursorTypes.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
-#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
-#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
-#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
-#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
-#include "qmk/printjob/Render.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/PaperSizeInfo.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/Printer.h"
-#include "qmk/printsettings/RollPaperOption.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+class GalleryWrap;
+class GWFrameInfo;
+class GWFrameSet;
+class GWFrameSetting;
+class GWFrameSize;
+class GWFrameSizeInfo;
+class GWFrameThickness;
+class GWFrameThicknessInfo;
+class GWImageInfo;
+class GWImageSplit;
+class GWImageSplitInfo;
+class ImageSlotInfo;
+class InputBin;
+class Layout;
+class LayoutCategoryType;
+class LayoutInfo;
+class LayoutSetting;
 class MouseEventData;
-}
+class Printer;
+class PrintSetting;
+class Render;
+class RollPaperInfo;
+class RollPaperOption;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
+class AffineTransformPresentationModel;
 class DragEventDataPresentationModel;
-class MenuControllerPresentationModel;
+class IconDrawPresentationModel;
+class ImageDrawPresentationModel;
+class Length100mmPresentationModel;
+class LineDrawDoublePresentationModel;
+class LineDrawPresentationModel;
+class PreviewImageDrawPresentationModel;
+class PreviewInformationAreaPresentationModel;
+class PreviewLineDrawPresentationModel;
+class PreviewRectDrawPresentationModel;
+class PreviewTextDrawPresentationModel;
+class ProgressImageDrawPresentationModel;
+class RectDoublePresentationModel;
+class RectDrawDoublePresentationModel;
+class RectDrawPresentationModel;
+class RectPresentationModel;
+class RgbaColorPresentationModel;
+class Size100mmPresentationModel;
+class TextDrawPresentationModel;
+class TypeInfoPresentationModel;
 
 class PreviewAreaPresentationModelBase : public ViewPresentationModel,
                                          public model::Observable,
