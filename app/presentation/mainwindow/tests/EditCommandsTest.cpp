@@ -6,8 +6,10 @@
 #include "qmk/core/MainModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/Printer.h"
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Rect.h"

@@ -1,4 +1,6 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 
 namespace qmk::view_model {
 

@@ -1,4 +1,8 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"

@@ -1,4 +1,10 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
 
 #include "qmk/common/RectDouble.h"
 #include "qmk/core/ApplicationServiceContainer.h"

@@ -1,4 +1,11 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"

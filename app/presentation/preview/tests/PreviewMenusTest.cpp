@@ -4,12 +4,19 @@
 // size list and commands over a recording processor.
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Range.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
 #include <gtest/gtest.h>
 

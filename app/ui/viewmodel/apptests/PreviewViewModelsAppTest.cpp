@@ -5,6 +5,7 @@
 // slot with its right edge at the slot's, and its edit commands hand their
 // dialogs to the delegate and take them back; once the window is gone the
 // mouse commands do nothing.
+#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
 #include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"

@@ -18,9 +18,13 @@
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 

@@ -10,6 +10,7 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/Printer.h"
 
 #include "AreaTestSupport.h"
 #include "ProgramViewModelClasses.h"

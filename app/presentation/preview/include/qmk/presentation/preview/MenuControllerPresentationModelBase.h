@@ -6,20 +6,24 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
-#include "qmk/core/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/VisualPresentationModel.h"
-#include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
-#include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 
 #include <memory>
 
+namespace qmk::model {
+class MainModel;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
+class MenuControllerPresentationModel;
 class PreviewAreaPresentationModelBase;
+class PreviewFloatingMenuPresentationModel;
+class RectDoublePresentationModel;
+class RightClickMenuPresentationModel;
 
 class MenuControllerPresentationModelBase : public VisualPresentationModel,
                                             public model::Observable,

@@ -10,6 +10,7 @@
 
 #include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/common/IAffineTransform.h"
+#include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"

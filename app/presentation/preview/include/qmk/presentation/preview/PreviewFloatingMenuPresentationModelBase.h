@@ -6,23 +6,28 @@
 // user interface.
 #pragma once
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/common/Observable.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
+#include "qmk/presentation/framework/WindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
-#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
-#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/Printer.h"
 
 #include <memory>
 #include <vector>
 
+namespace qmk::model {
+class MainMediator;
+class MainModel;
+class Printer;
+class PrintSetting;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
+class PaperSizeDataPresentationModel;
+class PaperSizeSettingWindowPresentationModel;
+class RectDoublePresentationModel;
 class MenuControllerPresentationModel;
 
 class PreviewFloatingMenuPresentationModelBase : public ViewPresentationModel,
