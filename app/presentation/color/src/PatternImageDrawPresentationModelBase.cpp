@@ -18,8 +18,8 @@ void PatternImageDrawPresentationModelBase::setImageDraw(
 void PatternImageDrawPresentationModelBase::setFromObserverImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfImageDraw(std::move(draw));
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_)
     onImageDrawChanged();
 }
 
@@ -30,12 +30,12 @@ void PatternImageDrawPresentationModelBase::setForSelfImageDraw(
     }
     m_ImageDraw = std::move(draw);
     if (!m_ImageDraw) {
-        QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
+        QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_CLEAR_)
         return;
     }
     m_ImageDraw->addObserver(qmkOwnObserver());
     const auto& held = *m_ImageDraw;
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_COPY_)
 }
 
 void PatternImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -45,7 +45,7 @@ void PatternImageDrawPresentationModelBase::recievePropertyChanged(model::Proper
         return;
     }
     const auto& draw = *m_ImageDraw;
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_IMAGE_DRAW_ITEM_RELOAD_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_IMAGE_DRAW_ITEM_RELOAD_)
 }
 
 } // namespace qmk::view_model

@@ -18,8 +18,8 @@ void PatternTextDrawPresentationModelBase::setTextDraw(
 void PatternTextDrawPresentationModelBase::setFromObserverTextDraw(
     std::shared_ptr<TextDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfTextDraw(std::move(draw));
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_)
     onTextDrawChanged();
 }
 
@@ -30,12 +30,12 @@ void PatternTextDrawPresentationModelBase::setForSelfTextDraw(
     }
     m_TextDraw = std::move(draw);
     if (!m_TextDraw) {
-        QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
+        QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_CLEAR_)
         return;
     }
     m_TextDraw->addObserver(qmkOwnObserver());
     const auto& held = *m_TextDraw;
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_COPY_)
 }
 
 void PatternTextDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -45,7 +45,7 @@ void PatternTextDrawPresentationModelBase::recievePropertyChanged(model::Propert
         return;
     }
     const auto& draw = *m_TextDraw;
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_TEXT_DRAW_ITEM_RELOAD_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_TEXT_DRAW_ITEM_RELOAD_)
 }
 
 } // namespace qmk::view_model

@@ -20,12 +20,12 @@ void PreviewImageDrawPresentationModelBase::setImageDraw(
 void PreviewImageDrawPresentationModelBase::setFromObserverImageDraw(
     std::shared_ptr<ImageDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfImageDraw(std::move(draw));
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
-    QMK_DRAW_ITEM_NOTIFY_VIEW_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
-    QMK_DRAW_ITEM_NOTIFY_VIEW_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
-    QMK_DRAW_ITEM_NOTIFY_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
-    QMK_DRAW_ITEM_NOTIFY_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_PM_DRAW_ITEM_NOTIFY_VIEW_(bool, IsInscribed, QMK_PM_DRAW_ITEM_READ_)
+    QMK_PM_DRAW_ITEM_NOTIFY_VIEW_(model::ImageRequestStatus, RequestStatus, QMK_PM_DRAW_ITEM_READ_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_)
+    QMK_PM_DRAW_ITEM_NOTIFY_(bool, IsInscribed, QMK_PM_DRAW_ITEM_READ_)
+    QMK_PM_DRAW_ITEM_NOTIFY_(model::ImageRequestStatus, RequestStatus, QMK_PM_DRAW_ITEM_READ_)
     onImageDrawChanged();
 }
 
@@ -36,16 +36,16 @@ void PreviewImageDrawPresentationModelBase::setForSelfImageDraw(
     }
     m_ImageDraw = std::move(draw);
     if (!m_ImageDraw) {
-        QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
-        QMK_DRAW_ITEM_CLEAR_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
-        QMK_DRAW_ITEM_CLEAR_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
+        QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_CLEAR_)
+        QMK_PM_DRAW_ITEM_CLEAR_(bool, IsInscribed, QMK_PM_DRAW_ITEM_READ_)
+        QMK_PM_DRAW_ITEM_CLEAR_(model::ImageRequestStatus, RequestStatus, QMK_PM_DRAW_ITEM_READ_)
         return;
     }
     m_ImageDraw->addObserver(qmkOwnObserver());
     const auto& held = *m_ImageDraw;
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
-    QMK_DRAW_ITEM_COPY_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
-    QMK_DRAW_ITEM_COPY_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_COPY_)
+    QMK_PM_DRAW_ITEM_COPY_(bool, IsInscribed, QMK_PM_DRAW_ITEM_READ_)
+    QMK_PM_DRAW_ITEM_COPY_(model::ImageRequestStatus, RequestStatus, QMK_PM_DRAW_ITEM_READ_)
 }
 
 void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -59,9 +59,9 @@ void PreviewImageDrawPresentationModelBase::recievePropertyChanged(model::Proper
 
 void PreviewImageDrawPresentationModelBase::reload(model::PropertyId id) {
     const auto& draw = *m_ImageDraw;
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_IMAGE_DRAW_ITEM_RELOAD_)
-    QMK_IMAGE_DRAW_ITEM_RELOAD_(bool, IsInscribed, QMK_DRAW_ITEM_READ_)
-    QMK_IMAGE_DRAW_ITEM_RELOAD_(model::ImageRequestStatus, RequestStatus, QMK_DRAW_ITEM_READ_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_IMAGE_DRAW_ITEM_RELOAD_)
+    QMK_PM_IMAGE_DRAW_ITEM_RELOAD_(bool, IsInscribed, QMK_PM_DRAW_ITEM_READ_)
+    QMK_PM_IMAGE_DRAW_ITEM_RELOAD_(model::ImageRequestStatus, RequestStatus, QMK_PM_DRAW_ITEM_READ_)
 }
 
 } // namespace qmk::view_model

@@ -19,10 +19,10 @@ void PreviewTextDrawPresentationModelBase::setTextDraw(
 void PreviewTextDrawPresentationModelBase::setFromObserverTextDraw(
     std::shared_ptr<TextDrawPresentationModel> draw, model::Observer* originator, bool) {
     setForSelfTextDraw(std::move(draw));
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_VIEW_)
-    QMK_DRAW_ITEM_NOTIFY_VIEW_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_NOTIFY_)
-    QMK_DRAW_ITEM_NOTIFY_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_VIEW_)
+    QMK_PM_DRAW_ITEM_NOTIFY_VIEW_(uint32_t, MaxLineCount, QMK_PM_DRAW_ITEM_READ_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_NOTIFY_)
+    QMK_PM_DRAW_ITEM_NOTIFY_(uint32_t, MaxLineCount, QMK_PM_DRAW_ITEM_READ_)
     onTextDrawChanged();
 }
 
@@ -33,14 +33,14 @@ void PreviewTextDrawPresentationModelBase::setForSelfTextDraw(
     }
     m_TextDraw = std::move(draw);
     if (!m_TextDraw) {
-        QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_CLEAR_)
-        QMK_DRAW_ITEM_CLEAR_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
+        QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_CLEAR_)
+        QMK_PM_DRAW_ITEM_CLEAR_(uint32_t, MaxLineCount, QMK_PM_DRAW_ITEM_READ_)
         return;
     }
     m_TextDraw->addObserver(qmkOwnObserver());
     const auto& held = *m_TextDraw;
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_COPY_)
-    QMK_DRAW_ITEM_COPY_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_COPY_)
+    QMK_PM_DRAW_ITEM_COPY_(uint32_t, MaxLineCount, QMK_PM_DRAW_ITEM_READ_)
 }
 
 void PreviewTextDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
@@ -50,8 +50,8 @@ void PreviewTextDrawPresentationModelBase::recievePropertyChanged(model::Propert
         return;
     }
     const auto& draw = *m_TextDraw;
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_TEXT_DRAW_ITEM_RELOAD_)
-    QMK_TEXT_DRAW_ITEM_RELOAD_(uint32_t, MaxLineCount, QMK_DRAW_ITEM_READ_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_TEXT_DRAW_ITEM_RELOAD_)
+    QMK_PM_TEXT_DRAW_ITEM_RELOAD_(uint32_t, MaxLineCount, QMK_PM_DRAW_ITEM_READ_)
 }
 
 } // namespace qmk::view_model

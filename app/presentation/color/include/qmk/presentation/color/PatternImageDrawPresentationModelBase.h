@@ -45,7 +45,7 @@ protected:
     std::shared_ptr<ImageDrawPresentationModel> m_ImageDraw;
 
 private:
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_DECLARE_)
 };
 
 } // namespace qmk::view_model

@@ -46,7 +46,7 @@ protected:
     std::shared_ptr<TextDrawPresentationModel> m_TextDraw;
 
 private:
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_DECLARE_)
 };
 
 } // namespace qmk::view_model

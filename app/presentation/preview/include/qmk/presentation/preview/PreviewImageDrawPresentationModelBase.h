@@ -58,9 +58,9 @@ private:
     // nothing.
     void reload(model::PropertyId id);
 
-    QMK_IMAGE_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
-    QMK_DRAW_ITEM_DECLARE_(bool, IsInscribed, )
-    QMK_DRAW_ITEM_DECLARE_(model::ImageRequestStatus, RequestStatus, )
+    QMK_PM_IMAGE_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_DECLARE_)
+    QMK_PM_DRAW_ITEM_DECLARE_(bool, IsInscribed, )
+    QMK_PM_DRAW_ITEM_DECLARE_(model::ImageRequestStatus, RequestStatus, )
     QMK_PM_PROPERTY(std::shared_ptr<DrawFilterInfoPresentationModel>, DrawFilter, )
     QMK_PM_LIST(ItemContentPresentationModel, InformationDisplayItems)
     QMK_PM_PROPERTY(bool, IsProgressing, false)

@@ -44,11 +44,11 @@ protected:
     std::shared_ptr<LineDrawPresentationModel> m_LineDraw;
 
 private:
-    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<PointDoublePresentationModel>, StartPoint, )
-    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<PointDoublePresentationModel>, EndPoint, )
-    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
-    QMK_DRAW_ITEM_DECLARE_(double, StrokeThickness, )
-    QMK_DRAW_ITEM_DECLARE_(int, ZIndex, )
+    QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<PointDoublePresentationModel>, StartPoint, )
+    QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<PointDoublePresentationModel>, EndPoint, )
+    QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
+    QMK_PM_DRAW_ITEM_DECLARE_(double, StrokeThickness, )
+    QMK_PM_DRAW_ITEM_DECLARE_(int, ZIndex, )
 };
 
 } // namespace qmk::view_model

@@ -46,11 +46,11 @@ protected:
     std::shared_ptr<RectDrawPresentationModel> m_RectDraw;
 
 private:
-    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
-    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
-    QMK_DRAW_ITEM_DECLARE_(uint32_t, StrokeThickness, )
-    QMK_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Fill, )
-    QMK_DRAW_ITEM_DECLARE_(int, ZIndex, )
+    QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<RectDoublePresentationModel>, DstRect, )
+    QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
+    QMK_PM_DRAW_ITEM_DECLARE_(uint32_t, StrokeThickness, )
+    QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Fill, )
+    QMK_PM_DRAW_ITEM_DECLARE_(int, ZIndex, )
     QMK_PM_PROPERTY(std::shared_ptr<ClipAreaInfoPresentationModel>, ClipArea, )
     QMK_PM_LIST(ItemContentPresentationModel, InformationDisplayItems)
 };

@@ -44,8 +44,8 @@ protected:
     std::shared_ptr<TextDrawPresentationModel> m_TextDraw;
 
 private:
-    QMK_TEXT_DRAW_ITEM_VALUES(QMK_DRAW_ITEM_DECLARE_)
-    QMK_DRAW_ITEM_DECLARE_(uint32_t, MaxLineCount, )
+    QMK_PM_TEXT_DRAW_ITEM_VALUES(QMK_PM_DRAW_ITEM_DECLARE_)
+    QMK_PM_DRAW_ITEM_DECLARE_(uint32_t, MaxLineCount, )
 };
 
 } // namespace qmk::view_model
