@@ -326,17 +326,8 @@ void PatternPrintWindowPresentationModel::onOpenPrintProgressWindow() {
     if (!progress) {
         return;
     }
-    model::JobOutputSetting job;
-    job.copies = 1;
-    const auto other = model->getOtherSettingData();
-    if (const auto configuration = other ? other->getConfiguration() : nullptr) {
-        job.isPrintPageByPage = configuration->getIsPrintPageByPage();
-        job.isPrintUnits = configuration->getIsPrintUnits();
-        job.saveInJobBox = configuration->getSaveInJobBox();
-        job.boxNumber = configuration->getCurrentBoxNumber();
-        job.jobName = configuration->getSavedDataName();
-        job.printAfterCompleteReception = configuration->getPrintAfterCompleteReception();
-    }
+    const auto job =
+        PrintProgressWindowPresentationModel::jobOptions(1, model->getOtherSettingData().get());
     progress->print(model->getImageCacheSystemID(), job);
     setPrintProgressWindow(progress);
     ResultMessageAction::showErrorMessageIfNecessary(this, progress->getResult());

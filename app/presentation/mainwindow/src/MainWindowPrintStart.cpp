@@ -153,17 +153,8 @@ void MainWindowPrintStart::openPrintProgressWindow() {
     if (!window) {
         return;
     }
-    model::JobOutputSetting job;
-    job.copies = window_.getNumberOfCopy();
-    const auto data = mainModel->getOtherSettingData();
-    if (const auto configuration = data ? data->getConfiguration() : nullptr) {
-        job.isPrintPageByPage = configuration->getIsPrintPageByPage();
-        job.isPrintUnits = configuration->getIsPrintUnits();
-        job.saveInJobBox = configuration->getSaveInJobBox();
-        job.boxNumber = configuration->getCurrentBoxNumber();
-        job.jobName = configuration->getSavedDataName();
-        job.printAfterCompleteReception = configuration->getPrintAfterCompleteReception();
-    }
+    const auto job = PrintProgressWindowPresentationModel::jobOptions(
+        window_.getNumberOfCopy(), mainModel->getOtherSettingData().get());
     window->print(mainModel->getImageCacheSystemID(), job);
     // Modal: the print has ended and the window closed when this returns.
     window_.setPrintProgressWindow(window);

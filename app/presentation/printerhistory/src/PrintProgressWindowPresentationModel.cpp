@@ -1,5 +1,8 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 
+#include "qmk/mediator/Configuration.h"
+#include "qmk/mediator/OtherSettingData.h"
+
 namespace qmk::view_model {
 
 std::shared_ptr<PrintProgressWindowPresentationModel>
@@ -48,6 +51,22 @@ void PrintProgressWindowPresentationModel::cancelPrint() {
     if (const auto mediator = getMediator()) {
         mediator->cancel();
     }
+}
+
+model::JobOutputSetting
+PrintProgressWindowPresentationModel::jobOptions(int32_t copies,
+                                                 const model::OtherSettingData* data) {
+    model::JobOutputSetting job;
+    job.copies = copies;
+    if (const auto configuration = data ? data->getConfiguration() : nullptr) {
+        job.isPrintPageByPage = configuration->getIsPrintPageByPage();
+        job.isPrintUnits = configuration->getIsPrintUnits();
+        job.saveInJobBox = configuration->getSaveInJobBox();
+        job.boxNumber = configuration->getCurrentBoxNumber();
+        job.jobName = configuration->getSavedDataName();
+        job.printAfterCompleteReception = configuration->getPrintAfterCompleteReception();
+    }
+    return job;
 }
 
 } // namespace qmk::view_model

@@ -7,7 +7,12 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModelBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
+#include <cstdint>
 #include <memory>
+
+namespace qmk::model {
+class OtherSettingData;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
@@ -21,6 +26,10 @@ public:
     static std::shared_ptr<PrintProgressWindowPresentationModel>
     create(VisualPresentationModel* parent, int copies,
            std::shared_ptr<model::PrintMediator> mediator, bool showCrpMessage);
+
+    // The job options of a print of `copies`: the stored configuration's job
+    // choices (none without settings).
+    static model::JobOutputSetting jobOptions(int32_t copies, const model::OtherSettingData* data);
 
     // Starts the print; the window must live until it has ended.
     void print(model::ImageCacheSystemID cacheSystem, const model::JobOutputSetting& jobOptions);
