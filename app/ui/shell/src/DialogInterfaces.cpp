@@ -72,8 +72,7 @@ void lengthRow(QWidget* window, QFormLayout* form, const char* titleKey, const c
     row->addWidget(edit);
     auto* arrows = new QDoubleSpinBox(window);
     arrows->setObjectName(QLatin1String(stepper));
-    // Only the arrows show: the field beside it holds the text.
-    arrows->setFixedWidth(22);
+    W::arrowsOnly(arrows);
     arrows->setKeyboardTracking(false);
     row->addWidget(arrows);
     row->addWidget(W::label(window, "unitLabel", "unit"));

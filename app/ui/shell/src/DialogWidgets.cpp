@@ -32,6 +32,7 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
 #include "qmk/ui/views/MQTNumberExtension.h"
 
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -349,6 +352,23 @@ void DialogWidgets::bindEnabled(QWidget* widget, const char* keyPath) {
 
 void DialogWidgets::bindHidden(QWidget* widget, const char* keyPath) {
     WidgetBinding::bind(widget, DialogBound::Hidden, keyPath);
+}
+
+void DialogWidgets::arrowsOnly(QAbstractSpinBox* stepper) {
+    QStyleOptionSpinBox option;
+    option.initFrom(stepper);
+    option.rect = QRect(0, 0, 100, stepper->sizeHint().height());
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+    option.frame = true;
+    const QRect up = stepper->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                      QStyle::SC_SpinBoxUp, stepper);
+    const int frame = stepper->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, stepper);
+    stepper->setFixedWidth(option.rect.width() - up.left() + frame);
+    QPalette palette = stepper->palette();
+    palette.setColor(QPalette::Text, Qt::transparent);
+    palette.setColor(QPalette::HighlightedText, Qt::transparent);
+    palette.setColor(QPalette::Highlight, Qt::transparent);
+    stepper->setPalette(palette);
 }
 
 QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {

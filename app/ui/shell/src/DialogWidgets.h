@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <utility>
 
+class QAbstractSpinBox;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,10 @@ public:
     static void bindEnabled(QWidget* widget, const char* keyPath);
     // A widget hidden while the flag key holds.
     static void bindHidden(QWidget* widget, const char* keyPath);
+
+    // A stepper beside a field that holds its text: as wide as the style's
+    // arrows and their frame, its own text never drawn.
+    static void arrowsOnly(QAbstractSpinBox* stepper);
 
     static QLabel* label(QWidget* parent, const char* name, const char* keyPath);
     static QLabel* fixedLabel(QWidget* parent, const char* titleKey);

@@ -1,5 +1,7 @@
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 
+#include "DialogWidgets.h"
+
 #include "qmk/common/ResourceManager.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -313,8 +315,7 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
     margin->addWidget(marginField);
     auto* stepper = preferencesWidget<QDoubleSpinBox>(root, "slotMarginStepper");
     stepper->setAccessibleName(marginTitle->text());
-    // Only the arrows show: the field beside it holds the text.
-    stepper->setFixedWidth(22);
+    DialogWidgets::arrowsOnly(stepper);
     margin->addWidget(stepper);
     auto* unit = new QLabel(root);
     WidgetBinding::bind(unit, PreferencesBound::Text, "unit");
