@@ -285,12 +285,9 @@ TEST_F(ApplicationViewModel, InstallsEveryClassOnceAmongTheProgramsClassesInThei
           "QMKConfirmWindowHandlerViewModel", "QMKMainWindowViewModel"}) {
         EXPECT_NE(std::find(installed.begin(), installed.end(), name), installed.end()) << name;
     }
-}
-
-// Each class adds itself from its own source file: one whose object the
-// linker left out, or whose source lost its registration, is missing here.
-TEST_F(ApplicationViewModel, EveryViewModelClassOfTheProgramAddedItselfAndInstallsByName) {
-    EXPECT_EQ(QMKApplicationViewModel::installedClasses(), programViewModelClasses());
+    // Each class adds itself from its own source file: one whose object the
+    // linker left out, or whose source lost its registration, is missing.
+    EXPECT_EQ(installed, program);
     EXPECT_TRUE(QMKApplicationViewModel::installCallbacksOf("QMKRectDoubleViewModel"));
     EXPECT_FALSE(QMKApplicationViewModel::installCallbacksOf("QMKRectDouble"));
 }
