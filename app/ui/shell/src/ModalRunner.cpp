@@ -2,9 +2,12 @@
 
 #include "qmk/ui/shell/MQTWindowOrderManager.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -19,6 +22,12 @@ struct ModalRun {
 std::vector<ModalRun*>& modalRuns() {
     static std::vector<ModalRun*> runs;
     return runs;
+}
+
+// Work waiting for the outermost run to end.
+std::vector<std::function<void()>>& deferredWork() {
+    static std::vector<std::function<void()>> work;
+    return work;
 }
 
 } // namespace
@@ -41,6 +50,13 @@ int ModalRunner::runModalForWindow(QWidget* window) {
     }
     modalRuns().pop_back();
     order.pop();
+    if (modalRuns().empty() && !deferredWork().empty()) {
+        // Not inside the caller of the run, which goes on with its answer.
+        for (auto& work : std::exchange(deferredWork(), {})) {
+            QTimer::singleShot(
+                0, qApp, [work = std::move(work)]() mutable { whenNoneRuns(std::move(work)); });
+        }
+    }
     if (QWidget* below = order.frontWindow(); below && below->isVisible()) {
         below->raise();
         below->activateWindow();
@@ -61,6 +77,17 @@ void ModalRunner::stopModal(int response) {
 
 int ModalRunner::depth() {
     return static_cast<int>(modalRuns().size());
+}
+
+void ModalRunner::whenNoneRuns(std::function<void()> work) {
+    if (!work) {
+        return;
+    }
+    if (modalRuns().empty()) {
+        work();
+        return;
+    }
+    deferredWork().push_back(std::move(work));
 }
 
 } // namespace qmk::ui

@@ -8,6 +8,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/platform/qt/MQTPreferences.h"
 #include "qmk/ui/shell/MainWindowInterfaces.h"
+#include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKViewController.h"
 #include "qmk/ui/shell/ThumbnailAreaControllerInterface.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -245,15 +246,19 @@ void QMKMainWindowController::windowDidShowFirstTime() {
     rightViewDeployedWidth_ = MQTPreferencesGetDoubleValue(
         QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH));
     setUpSplitViewIfNeeds();
-    // After the window has been drawn.
+    // After the window has been drawn, and outside any window's run: the
+    // start-up's questions and windows (the privacy policy, the first steps,
+    // adding a printer) come after a window opened before them has closed.
     QTimer::singleShot(0, this, [weak = weak_from_this()] {
-        if (const auto self = std::dynamic_pointer_cast<QMKMainWindowController>(weak.lock())) {
-            self->runAction([&self] {
-                if (const auto viewModel = self->mainWindowViewModel()) {
-                    viewModel->contentRendered();
-                }
-            });
-        }
+        ModalRunner::whenNoneRuns([weak] {
+            if (const auto self = std::dynamic_pointer_cast<QMKMainWindowController>(weak.lock())) {
+                self->runAction([&self] {
+                    if (const auto viewModel = self->mainWindowViewModel()) {
+                        viewModel->contentRendered();
+                    }
+                });
+            }
+        });
     });
 }
 

@@ -203,5 +203,39 @@ TEST_F(NestedWindowsTest, AWindowWithoutParentWindowIsShownOnItsOwn) {
     EXPECT_EQ(PresentationModelUtils::getWindow(lone.get()), controller->window());
 }
 
+// Work that would open windows of its own (the start-up's questions) waits
+// for the outermost run to end and then runs on a later turn, not inside
+// the caller of a run that goes on with its answer.
+TEST_F(NestedWindowsTest, WorkAskedForDuringRunsWaitsForTheOutermostRunToEnd) {
+    int ran = 0;
+    ModalRunner::whenNoneRuns([&] { ++ran; });
+    EXPECT_EQ(ran, 1) << "with no run it runs at once";
+
+    const auto root = NestPresentationModel::create(nullptr);
+    const auto rootController = nestController();
+    rootController->setModelObject(QMKViewModelUtils::viewModelFrom<NestViewModel>(root));
+    int depthWhenRun = -1;
+    inTheNextLoop([&] {
+        ASSERT_TRUE(waitUntilShown(root));
+        inTheNextLoop([&] {
+            const auto child = std::static_pointer_cast<NestPresentationModel>(root->getChild());
+            ASSERT_TRUE(child && waitUntilShown(child));
+            ModalRunner::whenNoneRuns([&] {
+                ++ran;
+                depthWhenRun = ModalRunner::depth();
+            });
+            child->close();
+        });
+        root->openChild();
+        QTest::qWait(50);
+        EXPECT_EQ(ran, 1) << "the outer run still goes on";
+        ModalRunner::stopModal();
+    });
+    ModalRunner::runModalForWindow(rootController->window());
+    EXPECT_EQ(ran, 1) << "not inside the caller of the run";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran == 2; }, kPatience));
+    EXPECT_EQ(depthWhenRun, 0);
+}
+
 } // namespace
 } // namespace qmk::ui

@@ -5,6 +5,8 @@
 // front and made active. Main thread only.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace qmk::ui {
@@ -18,6 +20,11 @@ public:
     static void stopModal(int response = 0);
     // The number of runs going on.
     static int depth();
+    // Runs the work now when no run goes on, else on an event turn after the
+    // outermost run has ended (again deferred should a run have started by
+    // then): work that opens windows of its own would otherwise run inside
+    // another window's run and take its place.
+    static void whenNoneRuns(std::function<void()> work);
 };
 
 } // namespace qmk::ui
