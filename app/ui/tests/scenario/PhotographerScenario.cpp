@@ -62,6 +62,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -690,16 +691,19 @@ private:
         if (dp::print::PrintJobManagerLauncher::isRunning()) {
             pjmSeen_ = true;
         }
-        // Any message box, or a window no step waits for, fails the run.
+        // Any message box, or a window no step waits for, fails the run; the
+        // window the last step waited for is its action's to answer, which
+        // may not have closed it yet (its picture taken first, on a loaded
+        // machine a turn of this timer comes before its key).
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* box = qobject_cast<QMessageBox*>(top);
-                box && box->isVisible() && !steps_[current_].messageAllowed) {
+                box && box->isVisible() && box != answered_ && !steps_[current_].messageAllowed) {
                 failRun("a message showed at \"" + steps_[current_].name +
                         "\": " + box->text().toStdString());
             }
         }
         const Step& step = steps_[current_];
-        if (modalWindow() != nullptr && !step.modalAllowed) {
+        if (modalWindow() != nullptr && modalWindow() != answered_ && !step.modalAllowed) {
             failRun("a window showed at \"" + step.name +
                     "\": " + modalWindow()->windowTitle().toStdString());
         }
@@ -710,6 +714,7 @@ private:
             // loop, in which this timer goes on with the next steps (a timer
             // does not fire inside its own handler).
             const auto then = step.then;
+            answered_ = step.modalAllowed || step.messageAllowed ? modalWindow() : nullptr;
             ++current_;
             stepStarted_ = Clock::now();
             if (then) {
@@ -743,6 +748,8 @@ private:
     std::shared_ptr<GatedRenders> gate_;
     std::vector<std::array<int, 4>> slotsBefore_;
     bool pjmSeen_ = false;
+    // The modal window open when the last step ended, which its action answers.
+    QPointer<QWidget> answered_;
 };
 
 // The home as a run has left it: the emulator's printer registered (the
