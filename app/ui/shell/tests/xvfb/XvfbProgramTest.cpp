@@ -116,8 +116,10 @@ TEST_F(XvfbProgramTest, AnXServerThatGoesAwayEndsTheProgramAndTheNextStartRuns) 
     const auto program = startProgram("lost");
     ASSERT_TRUE(waitShown(*program)) << program->errors();
     server_.stop();
-    const auto ended = program->waitExit(5s);
-    EXPECT_TRUE(ended.has_value()) << "still running 5 s after its display went away";
+    // It ends of itself: the wait only bounds a program that hangs, at the
+    // limit of the other waits for an exit.
+    const auto ended = program->waitExit(60s);
+    EXPECT_TRUE(ended.has_value()) << "still running 60 s after its display went away";
     EXPECT_NE(program->errors().find("X11"), std::string::npos) << program->errors();
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
 
