@@ -266,10 +266,8 @@ void PatternPrintSettingsPanelPresentationModelBase::setFromObserverCurrentPaper
     if (notifyView) {
         notifyForViewModelCurrentPaperSizeChanged(true);
     }
-    if (const auto setting = getPrintSetting()) {
-        setting->setFromObserverCurrentPaperSize(
-            PaperSizeDataPresentationModel::convert(m_CurrentPaperSize), qmkOwnObserver());
-    }
+    // Not written into the print setting: the paper-size selection command
+    // applies the paper through the print setting's service.
     onCurrentPaperSizeChanged();
 }
 

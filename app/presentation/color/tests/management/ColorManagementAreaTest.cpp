@@ -207,6 +207,16 @@ TEST_F(ColorAreaTest, TheImportQuestionDecidesUnlessSwitchedOff) {
     EXPECT_FALSE(root->isHRPImage(*root->mainImages().at(1)->getId()));
 }
 
+TEST_F(ColorAreaTest, AChosenColourModeReachesTheModelOnlyThroughTheSelectionCommand) {
+    switchImportQuestionOff();
+    area->setFromViewModelCurrentColorMode(item(model::ColorModeID::DriverMatching));
+    EXPECT_EQ(area->getCurrentColorMode(), item(model::ColorModeID::DriverMatching));
+    EXPECT_EQ(colorManagement->getCurrentColorMode(), mode(model::ColorModeID::ICCProfile));
+    area->colorModeSelectionChanged();
+    EXPECT_EQ(colorManagement->getCurrentColorMode(), mode(model::ColorModeID::DriverMatching));
+    EXPECT_EQ(area->getCurrentColorMode(), item(model::ColorModeID::DriverMatching));
+}
+
 TEST_F(ColorAreaTest, WithoutAMediatorChoicesAreDroppedAndTheControlKeepsTheUsersValue) {
     colorManagement->setProfiles({model::ProfileData::create("a.icc", "/p/a.icc", "Gloss", false),
                                   model::ProfileData::create("b.icc", "/p/b.icc", "Matte", false)});

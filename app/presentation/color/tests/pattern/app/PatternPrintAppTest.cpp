@@ -354,6 +354,34 @@ TEST_F(PatternPrintApp, ResetChoosesTheDefaultsAndAPaperOutsideTheListChangesNot
     EXPECT_EQ(libraryPaper(), reset);
 }
 
+TEST_F(PatternPrintApp, APickedPaperReachesThePrintSettingOnlyThroughTheSelectionCommand) {
+    const auto w = makeWindow();
+    ASSERT_NE(w, nullptr);
+    const auto panelOf = PatternPrintSettingsPanelPresentationModel::create(w.get());
+    panelOf->setModel(pattern);
+    const auto setting = pattern->getPrinter()->getPrintSetting();
+    const std::string first = setting->getCurrentPaperSize()->getId();
+    std::shared_ptr<PaperSizeDataPresentationModel> other;
+    for (const auto& row : panelOf->getPaperSizes()) {
+        if (row && row->getId() != first) {
+            other = row;
+            break;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    panelOf->setFromViewModelCurrentPaperSize(other);
+    EXPECT_EQ(setting->getCurrentPaperSize()->getId(), first);
+    panelOf->selectedPaperSize();
+    EXPECT_EQ(setting->getCurrentPaperSize()->getId(), other->getId());
+
+    // A paper outside the list never reaches the print setting.
+    const auto foreign = model::PaperSizeData::create();
+    foreign->setId("not-offered");
+    panelOf->setFromViewModelCurrentPaperSize(PaperSizeDataPresentationModel::convert(foreign));
+    panelOf->selectedPaperSize();
+    EXPECT_EQ(setting->getCurrentPaperSize()->getId(), other->getId());
+}
+
 TEST_F(PatternPrintApp, TheDrawAreaNeedsMoreThanTheMarginAndTheColourBalanceFollowsTheMode) {
     const auto w = makeWindow();
     ASSERT_NE(w, nullptr);

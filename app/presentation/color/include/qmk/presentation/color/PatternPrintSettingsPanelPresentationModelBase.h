@@ -11,8 +11,8 @@
 // fixed order. A change of a bound object re-reads what it concerns from
 // the object the panel holds; what the panel wrote itself is ignored. The
 // user's pattern choices are written back inside one model operation of
-// the mediator (nothing at all without one); the user's paper goes straight
-// into the print setting. Main thread only.
+// the mediator (nothing at all without one); the user's paper is only kept
+// here until the paper-size selection command applies it. Main thread only.
 #pragma once
 
 #include "qmk/color/ColorManagement.h"
