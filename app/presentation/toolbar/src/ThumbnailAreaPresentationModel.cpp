@@ -6,6 +6,7 @@
 #include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
 #include "qmk/core/ThumbnailOperationService.h"
+#include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/Thumbnail.h"

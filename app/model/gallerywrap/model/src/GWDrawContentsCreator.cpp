@@ -3,6 +3,7 @@
 #include "qmk/common/RgbaColor.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/printjob/CornerMarksType.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"

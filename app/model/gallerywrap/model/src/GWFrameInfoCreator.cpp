@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+
 namespace qmk::model {
 
 GWFrameInfoList GWFrameInfoCreator::createFrameInfos(const IGWFrameSettingAccessor& setting,

@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+
 #include <algorithm>
 #include <climits>
 

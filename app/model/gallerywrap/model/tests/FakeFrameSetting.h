@@ -2,6 +2,7 @@
 // and the drawing.
 #pragma once
 
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
 
 #include "FakeFrameSetting.h"
 

@@ -3,6 +3,7 @@
 // mirrored with the printer marks.
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include "RealFrameSettingTree.h"

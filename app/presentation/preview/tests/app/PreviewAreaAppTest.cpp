@@ -12,6 +12,7 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/PreviewOperationService.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
