@@ -1,6 +1,9 @@
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWPrintableAnswers.h"
 
 #include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageID.h"

@@ -7,6 +7,7 @@
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 #include "qmk/gallerywrap/GWFrameThicknessInfo.h"
 #include "qmk/gallerywrap/GWPrintableAnswers.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/PrintValidator.h"
