@@ -4,6 +4,8 @@
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
 
 #include "qmk/gallerywrap/GridPos.h"
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"

@@ -14,6 +14,7 @@
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/image/GWImageInfo.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ImageSlotInfo.h"
