@@ -2,6 +2,7 @@
 
 #include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
 #include "qmk/gallerywrap/GWFrameSize.h"

@@ -1,5 +1,6 @@
 #include "qmk/gallerywrap/GalleryWrap.h"
 
+#include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"

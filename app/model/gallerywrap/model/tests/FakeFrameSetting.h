@@ -2,6 +2,8 @@
 // and the drawing.
 #pragma once
 
+#include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 
