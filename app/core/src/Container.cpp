@@ -11,6 +11,7 @@
 #include "qmk/core/PrinterUpdateService.h"
 #include "qmk/core/RollPaperUpdateService.h"
 #include "qmk/core/SelectHistoryService.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"

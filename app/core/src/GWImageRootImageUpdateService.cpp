@@ -4,6 +4,8 @@
 #include "qmk/common/Size100mm.h"
 #include "qmk/core/ThumbnailUpdateService.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
+#include "qmk/gallerywrap/IGWFrameSetAccessor.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapModifier.h"
 #include "qmk/image/GWImageInfo.h"

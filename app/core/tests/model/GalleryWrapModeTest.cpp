@@ -6,6 +6,7 @@
 #include "HandingOverHost.h"
 #include "JpegFixture.h"
 #include "MainModelFixture.h"
+#include "qmk/gallerywrap/GWFrameSideEffect.h"
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/core/Container.h"

@@ -1,5 +1,6 @@
 #include "qmk/userdata/GWFrameSizeSerializer.h"
 
+#include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSizeFile.h"
 
 namespace qmk::model {

@@ -1,6 +1,7 @@
 // The frame-size files on real files: what the reader keeps, what rejects a
 // file, what the writer leaves out, and the shipped files.
 #include "qmk/common/ResourceManager.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSizeFile.h"
 #include "qmk/userdata/GWFrameSizeSerializer.h"
 #include "qmk/userdata/GWImageSplitSerializer.h"

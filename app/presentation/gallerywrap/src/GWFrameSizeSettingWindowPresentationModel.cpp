@@ -3,6 +3,7 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/common/SizeRange.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/GWFrameSettingUpdateService.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"

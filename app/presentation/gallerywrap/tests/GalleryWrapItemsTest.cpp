@@ -3,6 +3,7 @@
 // and the frame size rows with their formatter and kinds.
 #include "qmk/common/Environment.h"
 #include "qmk/common/Length100mm.h"
+#include "qmk/common/RgbaColor.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSideEffectInfo.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"

@@ -2,6 +2,7 @@
 
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 

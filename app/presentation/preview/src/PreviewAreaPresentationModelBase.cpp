@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
+#include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSize.h"

@@ -3,6 +3,8 @@
 // otherwise.
 #pragma once
 
+#include "qmk/common/Rect.h"
+#include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 
 #include <vector>

@@ -1,5 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
+#include "qmk/gallerywrap/GWFrameInfo.h"
+#include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"

@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/userdata/GalleryWrapFavoriteData.h"
 
 namespace qmk::model {

@@ -3,9 +3,16 @@
 #include "qmk/common/RgbaColor.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/IGWFrameSetAccessor.h"
+#include "qmk/gallerywrap/IGWFrameSetModifier.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/layout/CenterAlignment.h"
+#include "qmk/layout/IRotate90AngleCalculator.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/CornerMarksType.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,9 @@
 #include "qmk/gallerywrap/GWFrameInfo.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
+#include "qmk/gallerywrap/GridPos.h"
+
 namespace qmk::model {
 
 std::shared_ptr<GWFrameInfo> GWFrameInfo::create() {

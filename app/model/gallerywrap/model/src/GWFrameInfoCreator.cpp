@@ -1,5 +1,13 @@
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/gallerywrap/GWFrameInfo.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/GWImageSplitType.h"
+#include "qmk/gallerywrap/GridPos.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
+
 namespace qmk::model {
 
 GWFrameInfoList GWFrameInfoCreator::createFrameInfos(const IGWFrameSettingAccessor& setting,

@@ -1,5 +1,9 @@
 #include "qmk/gallerywrap/GWFrameSet.h"
 
+#include "qmk/gallerywrap/GWFrameInfo.h"
+#include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
+#include "qmk/image/GWImageInfo.h"
+
 namespace qmk::model {
 
 std::shared_ptr<GWFrameSet> GWFrameSet::create(const IGWFrameSizeCalculator& calculator,

@@ -1,6 +1,10 @@
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
+#include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 
 namespace qmk::model {

@@ -1,6 +1,17 @@
 #include "qmk/gallerywrap/GWFrameSetting.h"
 
+#include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/common/SizeRange.h"
+#include "qmk/gallerywrap/GWFoldingAmount.h"
+#include "qmk/gallerywrap/GWFrameSideEffect.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
+#include "qmk/gallerywrap/GWImageSplit.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {

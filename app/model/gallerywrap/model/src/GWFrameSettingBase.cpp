@@ -1,5 +1,15 @@
 #include "qmk/gallerywrap/GWFrameSettingBase.h"
 
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/gallerywrap/GWFoldingAmount.h"
+#include "qmk/gallerywrap/GWFrameSideEffect.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
+#include "qmk/gallerywrap/GWImageSplit.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
+
 namespace qmk::model {
 
 QMK_DEFINE_CHILD(GWFrameSettingBase, ImageSplit)

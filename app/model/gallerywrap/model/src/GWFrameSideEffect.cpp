@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/common/RgbaColor.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <array>

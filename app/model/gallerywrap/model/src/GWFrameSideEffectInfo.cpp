@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSideEffectInfo.h"
 
+#include "qmk/common/RgbaColor.h"
+
 namespace qmk::model {
 
 std::shared_ptr<GWFrameSideEffectInfo> GWFrameSideEffectInfo::create() {

@@ -2,6 +2,8 @@
 
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/IModelStatusManager.h"
+#include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/layoutgen/TextValidator.h"
 #include "qmk/platform/AtomicFile.h"
 #include "qmk/userdata/FavoriteInfoData.h"

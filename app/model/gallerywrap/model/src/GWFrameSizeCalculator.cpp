@@ -1,5 +1,11 @@
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/gallerywrap/GWFrameInfo.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+
 #include <algorithm>
 #include <climits>
 

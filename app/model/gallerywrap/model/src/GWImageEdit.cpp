@@ -1,6 +1,9 @@
 #include "qmk/gallerywrap/GWImageEdit.h"
 
 #include "qmk/color/SelectedAreaCalculator.h"
+#include "qmk/common/Rect.h"
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/printjob/ImageDraw.h"
 
 namespace qmk::model {
 

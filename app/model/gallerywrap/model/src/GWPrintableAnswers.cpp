@@ -1,8 +1,17 @@
 #include "qmk/gallerywrap/GWPrintableAnswers.h"
 
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 namespace qmk::model {
+
+bool GWPrintableAnswers::isCurrentImageValid() const {
+    return currentImageID_ && currentImageID_->isValid();
+}
 
 uint32_t GWPrintableAnswers::currentPageIndex() const {
     return frameSet_ ? frameSet_->getCurrentFrameIndex() : kNoPageIndex;

@@ -1,10 +1,20 @@
 #include "qmk/gallerywrap/GalleryWrap.h"
 
+#include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/gallerywrap/GWFrameThicknessInfo.h"
+#include "qmk/gallerywrap/GWPrintableAnswers.h"
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/GWCustomFrameSizeIDGenerator.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {
@@ -42,6 +52,10 @@ MQTResult GalleryWrap::prepareMakeFrameSet(const Size* imageSize, bool force) {
     auto setting = getFrameSetting();
     return setting ? setting->updateIsEnabledBasedOnImageSize(imageSize, force)
                    : MQTResult::Success;
+}
+
+GWPrintableAnswers GalleryWrap::answers() const {
+    return GWPrintableAnswers(getFrameSet().get(), getCurrentImageID(), getFrameSetting().get());
 }
 
 bool GalleryWrap::isGalleryWrapCategory() const {
@@ -256,6 +270,10 @@ MQTResult GalleryWrap::changePreviewType(GWPreviewType type) {
     return MQTResult::Success;
 }
 
+IGWFrameSetModifier* GalleryWrap::getFrameSetModifier() {
+    return getFrameSet().get();
+}
+
 MQTResult GalleryWrap::setDefaultFrameSettings() {
     return changeFrameSetting([](GWFrameSetting& s) { s.setDefault(); }, false, true);
 }
@@ -330,6 +348,14 @@ MQTResult GalleryWrap::deserializeFavorite(const favorite::FavoriteInfoData& dat
 
 // ---- reading --------------------------------------------------------------------
 
+const IGWFrameSettingAccessor* GalleryWrap::getFrameSettingAccessor() const {
+    return getFrameSetting().get();
+}
+
+const IGWFrameSetAccessor* GalleryWrap::getFrameSetAccessor() const {
+    return getFrameSet().get();
+}
+
 Size GalleryWrap::currentImageSize_100mm() const {
     auto frameSet = getFrameSet();
     auto size = frameSet ? frameSet->getImageSize_100mm() : nullptr;
@@ -377,6 +403,42 @@ std::vector<Rect> GalleryWrap::getFrameRectsOnUnionFrames() const {
     }
     return GWFrameSizeCalculator(*setting).calcFrameInfoRectsOnUnionFrames(
         frameSet->getFrameInfos());
+}
+
+uint32_t GalleryWrap::currentPageIndex() const {
+    return answers().currentPageIndex();
+}
+
+uint32_t GalleryWrap::printablePageCount() const {
+    return answers().printablePageCount();
+}
+
+bool GalleryWrap::isValidPage(int pageIndex) const {
+    return answers().isValidPage(pageIndex);
+}
+
+std::vector<uint32_t> GalleryWrap::printablePageNumbers() const {
+    return answers().printablePageNumbers();
+}
+
+std::shared_ptr<ImageID> GalleryWrap::firstImageIDOfAllPages() const {
+    return answers().firstImageIDOfAllPages();
+}
+
+bool GalleryWrap::isNecessaryToProcessWith16Bits(const IImageRootAccessor& images) const {
+    return answers().isNecessaryToProcessWith16Bits(images);
+}
+
+bool GalleryWrap::isUsingRegistrationMarks() const {
+    return answers().isUsingRegistrationMarks();
+}
+
+std::shared_ptr<const RegistrationMarks> GalleryWrap::getRegistrationMarksAccessor() const {
+    return answers().getRegistrationMarksAccessor();
+}
+
+bool GalleryWrap::hasUseCRPImage(const IImageRootAccessor& images) const {
+    return answers().hasUseCRPImage(images);
 }
 
 void GalleryWrap::updateIsExistEffectivePage(const PrintValidator& validator) {

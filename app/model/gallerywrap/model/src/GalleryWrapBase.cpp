@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GalleryWrapBase.h"
 
+#include "qmk/gallerywrap/GWFrameSetting.h"
+
 namespace qmk::model {
 
 QMK_DEFINE_CHILD(GalleryWrapBase, FrameSetting)

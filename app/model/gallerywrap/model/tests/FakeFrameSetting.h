@@ -2,6 +2,9 @@
 // and the drawing.
 #pragma once
 
+#include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
 
+#include "qmk/layout/LayoutSetting.h"
+
 #include <gtest/gtest.h>
 
 namespace qmk::model {

@@ -3,6 +3,9 @@
 // whole preview, and the reuse of the last draws' pixels.
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
 
+#include "qmk/gallerywrap/GridPos.h"
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"

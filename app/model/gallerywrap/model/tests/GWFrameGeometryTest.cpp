@@ -2,6 +2,7 @@
 // sides in the printable area, the area the page needs with the fold line
 // and the registration marks, and the move to the start of roll paper.
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 

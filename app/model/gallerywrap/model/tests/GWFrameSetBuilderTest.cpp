@@ -4,6 +4,8 @@
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
 
 #include "RealFrameSettingTree.h"
+#include "qmk/common/Size100mm.h"
+#include "qmk/gallerywrap/GWFrameSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,11 @@
 // The frame layout, the frame set's navigation and pages, and the image's
 // placement under the frame set.
 #include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
+#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 
 #include "FakeFrameSetting.h"
 

@@ -2,7 +2,10 @@
 // be chosen, the defaults and favourites, and the registration marks
 // mirrored with the printer marks.
 #include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/gallerywrap/GWFrameThickness.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include "RealFrameSettingTree.h"

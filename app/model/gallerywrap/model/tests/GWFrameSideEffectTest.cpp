@@ -1,5 +1,6 @@
 // The side-effect choices: the list, the mirror by default and favourites.
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
+#include "qmk/common/RgbaColor.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The wrap's size arithmetic over a frame setting of plain values.
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/common/Rect.h"
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 
 #include "FakeFrameSetting.h"

@@ -2,6 +2,10 @@
 // and centre that follow the covered rectangle.
 #include "qmk/gallerywrap/GWImageEdit.h"
 
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/printjob/ImageDraw.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

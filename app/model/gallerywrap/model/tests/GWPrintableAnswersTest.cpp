@@ -6,6 +6,7 @@
 #include "FakeImageRoot.h"
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
+#include "qmk/image/GWImageInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,10 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/gallerywrap/GWImageSplit.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/printjob/PrinterMarks.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include "UserDataTree.h"

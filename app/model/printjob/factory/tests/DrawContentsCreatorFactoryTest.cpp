@@ -3,6 +3,7 @@
 #include "qmk/printjob/factory/DrawContentsCreatorFactory.h"
 
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
+#include "qmk/gallerywrap/GridPos.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/modeltest/FakePrintSetting.h"

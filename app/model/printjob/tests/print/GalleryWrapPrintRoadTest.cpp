@@ -6,6 +6,7 @@
 
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/gallerywrap/GalleryWrap.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameSizeType.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 
@@ -10,6 +9,8 @@
 #include <string>
 
 namespace qmk::model {
+
+class Size100mm;
 
 class GWFrameSizeInfoBase : public Observable {
     QMK_MODEL_BASE(GWFrameSizeInfoBase)

@@ -2,9 +2,11 @@
 // paper turns, vertical centring becomes horizontal centring and back.
 #pragma once
 
-#include "qmk/layout/LayoutSetting.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::model {
+
+class LayoutSetting;
 
 class GWCenterAlignmentSwap {
 public:

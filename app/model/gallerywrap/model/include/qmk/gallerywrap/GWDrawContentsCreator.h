@@ -14,25 +14,30 @@
 // print thread never touches the preview's list.
 #pragma once
 
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWImageDataParam.h"
-#include "qmk/gallerywrap/IGWFrameSetAccessor.h"
-#include "qmk/gallerywrap/IGWFrameSetModifier.h"
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
-#include "qmk/image/GWImageInfo.h"
-#include "qmk/layout/IRotate90AngleCalculator.h"
-#include "qmk/layout/LayoutSetting.h"
+#include "qmk/image/ImageItemSetting.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
-#include "qmk/printjob/IPreviewImageCreator.h"
-#include "qmk/printjob/RegistrationMarks.h"
-#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class GWFrameInfo;
+class GWFrameSizeInfo;
+class GWImageInfo;
+class IGWFrameSetAccessor;
+class IGWFrameSetModifier;
+class IGWFrameSettingAccessor;
+class IPreviewImageCreator;
+class IPrintSettingAccessor;
+class IRotate90AngleCalculator;
+class ImageID;
+class LayoutSetting;
+class Rect;
+class RegistrationMarks;
+class Size;
+class Size100mm;
 
 class GWDrawContentsCreator : public IDrawContentsCreator {
 public:

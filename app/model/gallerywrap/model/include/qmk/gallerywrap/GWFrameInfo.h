@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameInfoBase.h"
+#include "qmk/gallerywrap/GWFrameInfoList.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +28,5 @@ public:
     int32_t getWidth_100mm() const;
     int32_t getHeight_100mm() const;
 };
-
-using GWFrameInfoList = std::vector<std::shared_ptr<GWFrameInfo>>;
 
 } // namespace qmk::model

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
-#include "qmk/gallerywrap/GridPos.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class GridPos;
+class Rect;
+class Size;
 
 class GWFrameInfoBase : public Observable {
     QMK_MODEL_BASE(GWFrameInfoBase)

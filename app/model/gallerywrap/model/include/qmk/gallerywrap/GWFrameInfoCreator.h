@@ -2,12 +2,13 @@
 // and one side around the union and one side between neighbours.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/gallerywrap/GWFrameInfo.h"
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
-#include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
+#include "qmk/gallerywrap/GWFrameInfoList.h"
 
 namespace qmk::model {
+
+class IGWFrameSettingAccessor;
+class IGWFrameSizeCalculator;
+class Size;
 
 class GWFrameInfoCreator {
 public:

@@ -8,13 +8,14 @@
 #include "qmk/gallerywrap/GWFrameSetBase.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSetModifier.h"
-#include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class IGWFrameSizeCalculator;
 
 class GWFrameSet : public GWFrameSetBase, public IGWFrameSetAccessor, public IGWFrameSetModifier {
 public:

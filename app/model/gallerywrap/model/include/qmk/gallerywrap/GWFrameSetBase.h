@@ -3,16 +3,18 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/gallerywrap/GWFrameInfo.h"
+#include "qmk/gallerywrap/GWFrameInfoList.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
-#include "qmk/image/GWImageInfo.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class GWFrameInfo;
+class GWImageInfo;
+class Rect;
+class Size;
 
 class GWFrameSetBase : public Observable {
     QMK_MODEL_BASE(GWFrameSetBase)

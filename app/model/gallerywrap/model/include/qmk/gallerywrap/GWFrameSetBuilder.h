@@ -2,9 +2,6 @@
 // current image size, or refreshes the frames of the one that exists.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/gallerywrap/GWFrameSet.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -12,6 +9,10 @@
 #include <optional>
 
 namespace qmk::model {
+
+class GWFrameSet;
+class GWFrameSetting;
+class Size;
 
 class GWFrameSetBuilder {
 public:

@@ -5,11 +5,8 @@
 // model reads it through IGWFrameSettingAccessor.
 #pragma once
 
-#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GWFrameSettingBase.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
-#include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
-#include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IRegistrationMarksModifier.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -17,6 +14,17 @@
 #include <string>
 
 namespace qmk::model {
+
+class GWFrameSideEffectInfo;
+class GWFrameSizeInfo;
+class GWFrameThicknessInfo;
+class GWImageSplitInfo;
+class IGWFrameSizeCalculator;
+class ILayoutCategoryAccessor;
+class PrinterMarks;
+class RegistrationMarks;
+class Size;
+class Size100mm;
 
 namespace favorite {
 struct FavoriteInfoData;

@@ -4,21 +4,22 @@
 // application's printer marks (held weakly, both ways).
 #pragma once
 
-#include "qmk/common/Length100mm.h"
 #include "qmk/common/Property.h"
-#include "qmk/common/Size100mm.h"
-#include "qmk/gallerywrap/GWFoldingAmount.h"
-#include "qmk/gallerywrap/GWFrameSideEffect.h"
-#include "qmk/gallerywrap/GWFrameSize.h"
-#include "qmk/gallerywrap/GWFrameThickness.h"
-#include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
-#include "qmk/printjob/PrinterMarks.h"
-#include "qmk/printjob/RegistrationMarks.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class GWFoldingAmount;
+class GWFrameSideEffect;
+class GWFrameSize;
+class GWFrameThickness;
+class GWImageSplit;
+class Length100mm;
+class PrinterMarks;
+class RegistrationMarks;
+class Size100mm;
 
 class GWFrameSettingBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(GWFrameSettingBase)

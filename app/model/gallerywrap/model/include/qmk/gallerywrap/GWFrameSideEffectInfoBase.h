@@ -2,7 +2,6 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/RgbaColor.h"
 #include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 
@@ -10,6 +9,8 @@
 #include <string>
 
 namespace qmk::model {
+
+class RgbaColor;
 
 class GWFrameSideEffectInfoBase : public Observable {
     QMK_MODEL_BASE(GWFrameSideEffectInfoBase)

@@ -3,8 +3,6 @@
 // whose size follows the image, with the chosen one.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/GWFrameSizeBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -12,6 +10,9 @@
 #include <string>
 
 namespace qmk::model {
+
+class Size;
+class SizeRange;
 
 namespace favorite {
 struct FavoriteInfoData;

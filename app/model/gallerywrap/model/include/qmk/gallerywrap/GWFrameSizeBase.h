@@ -3,14 +3,13 @@
 
 #include "qmk/common/Property.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/GWFrameSizeInfoList.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
-
-using GWFrameSizeInfoList = std::vector<std::shared_ptr<GWFrameSizeInfo>>;
 
 class GWFrameSizeBase : public Observable {
     QMK_MODEL_BASE(GWFrameSizeBase)

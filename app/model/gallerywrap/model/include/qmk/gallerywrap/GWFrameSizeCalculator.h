@@ -4,13 +4,14 @@
 // must not outlive the frame setting.
 #pragma once
 
-#include "qmk/gallerywrap/GWFrameInfo.h"
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/gallerywrap/GWFrameInfoList.h"
 #include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 
 #include <vector>
 
 namespace qmk::model {
+
+class IGWFrameSettingAccessor;
 
 class GWFrameSizeCalculator : public IGWFrameSizeCalculator {
 public:

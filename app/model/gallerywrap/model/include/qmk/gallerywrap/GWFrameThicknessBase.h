@@ -2,7 +2,6 @@
 // the limits of a custom thickness.
 #pragma once
 
-#include "qmk/common/Length100mm.h"
 #include "qmk/common/Property.h"
 #include "qmk/gallerywrap/GWFrameThicknessInfo.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
@@ -11,6 +10,8 @@
 #include <vector>
 
 namespace qmk::model {
+
+class Length100mm;
 
 using GWFrameThicknessInfoList = std::vector<std::shared_ptr<GWFrameThicknessInfo>>;
 

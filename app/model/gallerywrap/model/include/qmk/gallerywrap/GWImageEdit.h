@@ -17,12 +17,13 @@
 #include "qmk/common/RectDouble.h"
 #include "qmk/common/SizeDouble.h"
 #include "qmk/gallerywrap/GWImageEditBase.h"
-#include "qmk/image/GWImageInfo.h"
-#include "qmk/printjob/IPreviewImageCreator.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class GWImageInfo;
+class IPreviewImageCreator;
 
 class GWImageEdit : public GWImageEditBase, public ISelectedAreaEditor {
 public:

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/RectDouble.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
-#include "qmk/printjob/ImageDraw.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class ImageDraw;
+class RectDouble;
 
 class GWImageEditBase : public Observable {
     QMK_MODEL_BASE(GWImageEditBase)

@@ -4,16 +4,17 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWFrameSet.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
-#include "qmk/image/IImageRootAccessor.h"
-#include "qmk/image/ImageID.h"
-#include "qmk/printjob/RegistrationMarks.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class GWFrameSetting;
+class IImageRootAccessor;
+class ImageID;
+class RegistrationMarks;
 
 class GWPrintableAnswers {
 public:
@@ -25,7 +26,7 @@ public:
         , currentImageID_(std::move(currentImageID))
         , frameSetting_(frameSetting) {}
 
-    bool isCurrentImageValid() const { return currentImageID_ && currentImageID_->isValid(); }
+    bool isCurrentImageValid() const;
     // The current frame's index, kNoPageIndex without a frame set.
     uint32_t currentPageIndex() const;
     // 0 without a frame set or a valid current image id.

@@ -6,22 +6,23 @@
 // and is saved in and restored from favourites.
 #pragma once
 
-#include "qmk/gallerywrap/GWPrintableAnswers.h"
 #include "qmk/gallerywrap/GalleryWrapBase.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapModifier.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintValidationUpdater.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutSetting.h"
-#include "qmk/printjob/PrinterMarks.h"
-#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class GWPrintableAnswers;
+class ILayoutCategoryAccessor;
+class IPrintSettingAccessor;
+class LayoutSetting;
+class PrinterMarks;
 
 class GalleryWrap : public GalleryWrapBase,
                     public IFavoriteDataSerializable,
@@ -81,15 +82,13 @@ public:
     changeCurrentFrameSideEffect(const std::shared_ptr<GWFrameSideEffectInfo>& effect) override;
     MQTResult changeHasFoldLine(bool hasFoldLine) override;
     MQTResult changePreviewType(GWPreviewType type) override;
-    IGWFrameSetModifier* getFrameSetModifier() override { return getFrameSet().get(); }
+    IGWFrameSetModifier* getFrameSetModifier() override;
     MQTResult setDefaultFrameSettings() override;
     void changeCurrentPreviewType(GWPreviewType type) override { setCurrentPreviewType(type); }
 
     // Reading.
-    const IGWFrameSettingAccessor* getFrameSettingAccessor() const override {
-        return getFrameSetting().get();
-    }
-    const IGWFrameSetAccessor* getFrameSetAccessor() const override { return getFrameSet().get(); }
+    const IGWFrameSettingAccessor* getFrameSettingAccessor() const override;
+    const IGWFrameSetAccessor* getFrameSetAccessor() const override;
     Size currentImageSize_100mm() const override;
     ImageRotate currentImageRotate() const override;
     Rect pageRect_100mm() const override;
@@ -105,30 +104,20 @@ public:
     bool isRollpaperPreview() const override { return getCurrentPreviewTypeID() == 1; }
 
     // Printing: the pages are the frames.
-    uint32_t currentPageIndex() const override { return answers().currentPageIndex(); }
-    uint32_t printablePageCount() const override { return answers().printablePageCount(); }
+    uint32_t currentPageIndex() const override;
+    uint32_t printablePageCount() const override;
     bool isPrintOnlyCurrentPageSetting() const override { return false; }
-    bool isValidPage(int pageIndex) const override { return answers().isValidPage(pageIndex); }
-    std::vector<uint32_t> printablePageNumbers() const override {
-        return answers().printablePageNumbers();
-    }
+    bool isValidPage(int pageIndex) const override;
+    std::vector<uint32_t> printablePageNumbers() const override;
     bool isPrintable() const override { return printablePageCount() > 0; }
     bool isApplyBorderlessPrint() const override { return false; }
     bool isBlackBlankArea() const override { return getIsBlackBlankArea(); }
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override {
-        return answers().firstImageIDOfAllPages();
-    }
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& images) const override {
-        return answers().isNecessaryToProcessWith16Bits(images);
-    }
+    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override;
+    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& images) const override;
     const ITextSettingAccessor* getTextSettingAccessor() const override { return nullptr; }
-    bool isUsingRegistrationMarks() const override { return answers().isUsingRegistrationMarks(); }
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override {
-        return answers().getRegistrationMarksAccessor();
-    }
-    bool hasUseCRPImage(const IImageRootAccessor& images) const override {
-        return answers().hasUseCRPImage(images);
-    }
+    bool isUsingRegistrationMarks() const override;
+    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
+    bool hasUseCRPImage(const IImageRootAccessor& images) const override;
 
     void updateIsExistEffectivePage(const PrintValidator& validator) override;
 
@@ -141,10 +130,7 @@ protected:
     void onCurrentPreviewTypeIDChanged() override;
 
 private:
-    GWPrintableAnswers answers() const {
-        return GWPrintableAnswers(getFrameSet().get(), getCurrentImageID(),
-                                  getFrameSetting().get());
-    }
+    GWPrintableAnswers answers() const;
     bool isGalleryWrapCategory() const;
     void synchronizeWithPrintSetting();
     MQTResult makeFrameSet(const Size* imageSize, bool force);

@@ -5,19 +5,20 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/gallerywrap/GWFrameSet.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
-#include "qmk/image/ImageID.h"
 #include "qmk/layout/LayoutSettingBase.h"
-#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class GWFrameSet;
+class GWFrameSetting;
+class ImageID;
+class PaperSizeInfo;
 
 class GalleryWrapBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(GalleryWrapBase)

@@ -2,9 +2,6 @@
 // the current one, the sizes, the image and the paper orientation.
 #pragma once
 
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/image/GWImageInfo.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
@@ -14,6 +11,9 @@
 namespace qmk::model {
 
 class GWFrameInfo;
+class GWImageInfo;
+class Rect;
+class Size;
 
 class IGWFrameSetAccessor {
 public:

@@ -4,20 +4,22 @@
 // while the owning sub-model keeps the object.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/common/Size100mm.h"
-#include "qmk/gallerywrap/GWFrameSizeInfo.h"
+#include "qmk/gallerywrap/GWFrameSizeType.h"
 #include "qmk/gallerywrap/GWImageDataParam.h"
-#include "qmk/gallerywrap/GWImageSplitInfo.h"
-#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/gallerywrap/GWImageSplitType.h"
 
 #include <memory>
 #include <string>
 
 namespace qmk::model {
 
-class GWFrameThicknessInfo;
 class GWFrameSideEffectInfo;
+class GWFrameSizeInfo;
+class GWFrameThicknessInfo;
+class GWImageSplitInfo;
+class RegistrationMarks;
+class Size;
+class Size100mm;
 
 class IGWFrameSettingAccessor {
 public:

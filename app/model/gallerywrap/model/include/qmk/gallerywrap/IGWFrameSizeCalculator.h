@@ -3,17 +3,16 @@
 // All lengths in 1/100 mm.
 #pragma once
 
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/common/Size100mm.h"
+#include "qmk/gallerywrap/GWFrameInfoList.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
 
-class GWFrameInfo;
-using GWFrameInfoList = std::vector<std::shared_ptr<GWFrameInfo>>;
+class Rect;
+class Size;
+class Size100mm;
 
 class IGWFrameSizeCalculator {
 public:

@@ -1,19 +1,20 @@
 // How the presentation reads the gallery wrap.
 #pragma once
 
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/common/SizeRange.h"
-#include "qmk/gallerywrap/GWFrameSizeBase.h"
-#include "qmk/gallerywrap/GalleryWrapBase.h"
-#include "qmk/gallerywrap/IGWFrameSetAccessor.h"
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/gallerywrap/GWFrameSizeInfoList.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/image/ImageItemSetting.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <vector>
 
 namespace qmk::model {
+
+class IGWFrameSetAccessor;
+class IGWFrameSettingAccessor;
+class Rect;
+class Size;
+class SizeRange;
 
 class IGalleryWrapAccessor {
 public:

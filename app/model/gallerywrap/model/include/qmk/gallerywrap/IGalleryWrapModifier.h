@@ -3,13 +3,8 @@
 // being applied the frame changes refuse with 1.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/gallerywrap/GWFrameSideEffectInfo.h"
-#include "qmk/gallerywrap/GWFrameSizeBase.h"
-#include "qmk/gallerywrap/GWFrameThicknessInfo.h"
-#include "qmk/gallerywrap/GalleryWrapBase.h"
-#include "qmk/gallerywrap/IGWFrameSetModifier.h"
-#include "qmk/image/GWImageInfo.h"
+#include "qmk/gallerywrap/GWFrameSizeInfoList.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -18,7 +13,13 @@
 
 namespace qmk::model {
 
+class GWFrameSideEffectInfo;
+class GWFrameSizeInfo;
+class GWFrameThicknessInfo;
+class GWImageInfo;
 class GWImageSplitInfo;
+class IGWFrameSetModifier;
+class Size;
 
 class IGalleryWrapModifier {
 public:
