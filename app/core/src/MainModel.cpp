@@ -26,6 +26,7 @@
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printjob/Render.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"

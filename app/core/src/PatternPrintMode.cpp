@@ -19,6 +19,7 @@
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/serviceanalytics/GALabelConverter.h"
 #include "qmk/userdata/Favorite.h"
 

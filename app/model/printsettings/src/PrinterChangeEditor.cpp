@@ -2,6 +2,8 @@
 #include "qmk/printsettings/PrinterChangeEditor.h"
 
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/PrinterBase.h"
+#include "qmk/printsettings/PrinterContext.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 
 #include <cstdint>
