@@ -7,6 +7,7 @@
 #include "UserDataTree.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
