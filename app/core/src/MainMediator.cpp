@@ -9,6 +9,7 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ModelStatusManager.h"
 #include "qmk/core/Container.h"
+#include "qmk/core/CorrectionPrintSettingAccessor.h"
 #include "qmk/core/DragOperationInfo.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/core/GalleryWrapStartStopService.h"
