@@ -17,6 +17,7 @@
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/IMenuDisplayDelegate.h"
 #include "qmk/presentation/preview/MouseEventHandlerFactory.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -50,6 +50,7 @@
 #include "qmk/printjob/DrawContentsCreator.h"
 #include "qmk/printjob/Print.h"
 #include "qmk/printjob/PrinterManagerJobPrinter.h"
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintOperationAsync.h"
 
 #include <benchmark/benchmark.h>

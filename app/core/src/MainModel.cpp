@@ -1,5 +1,7 @@
 #include "qmk/core/MainModel.h"
 
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Environment.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/DragOperationInfo.h"
@@ -10,6 +12,7 @@
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
@@ -26,6 +29,7 @@
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printjob/Render.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"

@@ -39,6 +39,7 @@
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"

@@ -21,6 +21,7 @@
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/Favorite.h"
 

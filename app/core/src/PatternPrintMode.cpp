@@ -17,8 +17,12 @@
 #include "qmk/layoutgen/FontSize.h"
 #include "qmk/layoutgen/TextSettingManager.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printsettings/ClearCoatInfo.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/serviceanalytics/GALabelConverter.h"
 #include "qmk/userdata/Favorite.h"
 

@@ -1,6 +1,7 @@
 #include "qmk/core/VuriraZovovLibService.h"
 
 #include "dp/print/PrinterManager.h"
+#include "qmk/printsettings/ClearCoatInfo.h"
 #include "qmk/printsettings/DpPrintSettingManager.h"
 #include "qmk/printsettings/DpPrintSettingMarginBorderlessLevel.h"
 #include "qmk/printsettings/PrintSetting.h"

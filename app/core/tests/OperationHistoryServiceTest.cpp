@@ -5,6 +5,7 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/modeltest/FakePrintSetting.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/userdata/IFavoriteModifier.h"
 #include "qmk/userdata/OperationHistory.h"
 

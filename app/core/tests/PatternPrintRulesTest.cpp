@@ -5,6 +5,7 @@
 #include "qmk/core/PatternPrintService.h"
 #include "qmk/core/VuriraZovovLibService.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printsettings/ClearCoatInfo.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 

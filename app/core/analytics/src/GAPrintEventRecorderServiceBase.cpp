@@ -17,6 +17,9 @@
 #include "qmk/printjob/PrintValidator.h"
 #include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/serviceanalytics/GALabelConverter.h"
 #include "qmk/serviceanalytics/IGAPrinterSettingsSource.h"
 

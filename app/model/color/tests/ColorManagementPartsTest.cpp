@@ -4,6 +4,7 @@
 #include "HRPStatePolicy.h"
 #include "MatchingMethodTable.h"
 #include "PrinterProfileChoice.h"
+#include "qmk/common/Rect.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 
 #include <gtest/gtest.h>

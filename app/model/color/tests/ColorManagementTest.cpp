@@ -4,6 +4,7 @@
 // profile list, the HRP state, copies and the favourite record.
 #include "qmk/color/ColorManagement.h"
 #include "qmk/common/Environment.h"
+#include "qmk/common/Rect.h"
 #include "qmk/image/IImageCorrectionSettingAccessor.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printsettings/IPrinterAccessor.h"

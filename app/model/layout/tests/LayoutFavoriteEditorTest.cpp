@@ -5,6 +5,7 @@
 #include "LayoutFixture.h"
 
 #include "qmk/layout/Memento.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

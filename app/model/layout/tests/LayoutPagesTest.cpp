@@ -7,6 +7,7 @@
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredLayoutSettingList.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "qmk/layout/RegistrationMarks.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "LayoutFixture.h"
 
 #include "qmk/layout/MarginAlignment.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // and page direction derived from paper and orientation.
 #include "BandCalc.h"
 #include "LayoutFixture.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/layout/RegisteredLayoutSettingList.h"
 #include "qmk/layout/RegisteredLayoutWrappers.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

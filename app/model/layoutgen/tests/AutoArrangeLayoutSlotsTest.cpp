@@ -4,6 +4,7 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layoutgen/AutoArrangeLayoutSlotsFactory.h"
 #include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

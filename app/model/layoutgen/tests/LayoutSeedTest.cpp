@@ -7,6 +7,7 @@
 #include "PrintSettingsRectLayoutSeedAngle270.h"
 #include "PrintableRectLayoutSeed.h"
 #include "TextRectLayoutSeedFactory.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

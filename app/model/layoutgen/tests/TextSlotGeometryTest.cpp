@@ -2,6 +2,7 @@
 #include "qmk/layoutgen/HeaderFooterTextSlotCalculator.h"
 #include "qmk/layoutgen/ImageTextSlotSizeCalculator.h"
 #include "qmk/layoutgen/PhotoInfoTextSlotRectCalculator.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include "qmk/printjob/Print.h"
 #include "qmk/printjob/PrintMediator.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/printsettings/PrintOperationAsync.h"
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/userdata/PrintHistoryInfo.h"

@@ -1,9 +1,16 @@
-// The held announcements of the print settings' stored properties.
+// The print settings' stored properties: the roll paper option a new model
+// starts with, and the held announcements.
 #include "qmk/printsettings/PrintSettingBase.h"
+
+#include "qmk/printsettings/RollPaperOption.h"
 
 #include <algorithm>
 
 namespace qmk::model {
+
+void PrintSettingBase::initialize() {
+    setRollPaperOption(RollPaperOption::create());
+}
 
 void PrintSettingBase::holdAnnouncements() {
     ++announcementHolds_;

@@ -1,6 +1,8 @@
 // The custom size commands, done by the custom size editor.
 #include "qmk/printsettings/PrintSettingCustomSizeCommands.h"
 
+#include "qmk/common/Size.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/printsettings/PrintSettingCommandScope.h"
 #include "qmk/printsettings/PrintSettingCustomSizeEditor.h"
 

@@ -3,6 +3,8 @@
 
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/printsettings/IPrintSettingManager.h"
+#include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/printsettings/PrintSettingBase.h"
 #include "qmk/printsettings/PrintSettingPaperSourceEditor.h"
 

@@ -1,7 +1,11 @@
 // The print settings written to, checked against and applied from favourites.
 #include "qmk/printsettings/PrintSettingFavoriteEditor.h"
 
+#include "qmk/printsettings/ClearCoatInfo.h"
 #include "qmk/printsettings/IPrintSettingManager.h"
+#include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PrintPurposeSetting.h"
+#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSettingBase.h"
 #include "qmk/printsettings/PrintSettingDerivedStateEditor.h"
 #include "qmk/printsettings/PrintSettingLayoutModeEditor.h"

@@ -2,6 +2,7 @@
 #include "qmk/printsettings/PrintSettingLayoutModeEditor.h"
 
 #include "qmk/printsettings/IPrintSettingManager.h"
+#include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PrintSettingBase.h"
 #include "qmk/printsettings/PrintSettingDerivedStateEditor.h"
 #include "qmk/printsettings/PrintSettingPaperSizeListEditor.h"

@@ -3,6 +3,7 @@
 
 #include "qmk/printsettings/DpPrintSettingRollPaperOption.h"
 #include "qmk/printsettings/IPrintSettingManager.h"
+#include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PrintSettingBase.h"
 
 namespace qmk::model {

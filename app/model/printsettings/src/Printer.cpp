@@ -3,7 +3,10 @@
 #include "qmk/printsettings/Printer.h"
 
 #include "qmk/image/ImageProcessor.h"
+#include "qmk/layout/TypeInfo.h"
 #include "qmk/printsettings/DpPrintSettingManager.h"
+#include "qmk/printsettings/PrintAbility.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/printsettings/PrinterProfileList.h"
 

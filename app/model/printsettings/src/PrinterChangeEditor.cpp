@@ -1,7 +1,10 @@
 // The printer list and the change of the current printer.
 #include "qmk/printsettings/PrinterChangeEditor.h"
 
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/PrinterBase.h"
+#include "qmk/printsettings/PrinterContext.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 
 #include <cstdint>

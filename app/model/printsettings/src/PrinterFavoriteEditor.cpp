@@ -2,6 +2,10 @@
 #include "qmk/printsettings/PrinterFavoriteEditor.h"
 
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/PrinterChangeEditor.h"
+#include "qmk/printsettings/PrinterContext.h"
+#include "qmk/printsettings/PrinterInfo.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <algorithm>
 #include <cstdint>

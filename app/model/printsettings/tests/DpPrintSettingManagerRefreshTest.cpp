@@ -8,6 +8,7 @@
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/printsettings/DpPrintSettingManager.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 

@@ -1,6 +1,7 @@
 // The size rules, custom sizes and paper geometry through the custom size
 // editor's context.
 #include "PrintSettingEditorBench.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 // The derived states of the print settings through the editor's context.
 #include "PrintSettingEditorBench.h"
 
+#include "qmk/printsettings/ClearCoatInfo.h"
+#include "qmk/printsettings/PrintQualityInfo.h"
+
 #include <gtest/gtest.h>
 
 namespace qmk::model::testing {

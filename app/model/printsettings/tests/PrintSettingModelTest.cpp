@@ -2,6 +2,8 @@
 // change requests to the manager and the announcements of its commands.
 #include "PrintSettingFixture.h"
 
+#include "qmk/printsettings/ClearCoatInfo.h"
+
 #include <gtest/gtest.h>
 
 namespace qmk::model::testing {

@@ -1,6 +1,7 @@
 // The paper sources of the print settings through the editor's context, and
 // the queries of the loaded paper on copies of the model's lists.
 #include "PrintSettingEditorBench.h"
+#include "qmk/common/FunctionalTask.h"
 #include "qmk/printsettings/PrintSettingInputBinQuery.h"
 
 #include <gtest/gtest.h>

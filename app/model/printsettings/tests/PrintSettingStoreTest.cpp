@@ -1,6 +1,11 @@
 // The print settings' stored properties: defaults and what a change announces.
 #include "qmk/printsettings/PrintSettingBase.h"
 
+#include "qmk/common/Size100mm.h"
+#include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/RollPaperOption.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

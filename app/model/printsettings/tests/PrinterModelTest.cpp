@@ -4,6 +4,7 @@
 // the emulator's roll and sheet printers.
 #include "PrinterModelFixture.h"
 #include "RecordingObserver.h"
+#include "qmk/layout/TypeInfo.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterChangeEditor.h"

@@ -3,8 +3,16 @@
 // line of text and writes back into the model what the printer library would.
 #pragma once
 
+#include "qmk/common/Range.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/printsettings/IPrintSettingManager.h"
+#include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 // read back is a finding.
 #include "LayoutFixture.h"
 #include "qmk/platform/LinuxPlatformServices.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/userdata/FavoriteFile.h"
 
 #include "FuzzSupport.h"

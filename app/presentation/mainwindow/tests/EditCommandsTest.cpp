@@ -22,6 +22,7 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>

@@ -23,6 +23,7 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "qmk/platform/MainLoop.h"

@@ -17,6 +17,7 @@
 #include "qmk/presentation/mainwindow/PrintPreparation.h"
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
+#include "qmk/printsettings/PaperSizeData.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printsettings/PrintSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "qmk/presentation/preview/GWRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/GWWholePreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/Rotate90AnglePreviewCalculator.h"
+#include "qmk/printsettings/PaperSizeData.h"
 
 #include <gtest/gtest.h>
 

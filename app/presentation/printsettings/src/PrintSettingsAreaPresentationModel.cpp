@@ -15,6 +15,7 @@
 #include "qmk/presentation/framework/ProgressPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/PrintSettingInputBinQuery.h"
+#include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/userdata/Favorite.h"
 

@@ -6,8 +6,6 @@
 // one context record: MediatorStartup, ModelRelationUpdater, ToneCurveWatch.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/core/CorrectionPrintSettingAccessor.h"
 #include "qmk/core/IModelRelationManager.h"
 #include "qmk/core/MainMediatorBase.h"
 #include "qmk/core/MediatorContext.h"
@@ -28,12 +26,15 @@ namespace qmk::model {
 
 class ColorMode;
 class CorrectionImageSetting;
+class CorrectionPrintSettingAccessor;
+class ICorrectionPrintSettingAccessor;
 class IMainMediatorDelegate;
 class IPrintSettingAccessor;
 class IPrintable;
 class MainModel;
 class PrintMediator;
 class PrintSetting;
+class Size;
 
 class MainMediator : public MainMediatorBase,
                      public IModelRelationManager,

@@ -16,6 +16,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 
 #include "qmk/common/TaskController.h"
 #include "qmk/image/ImageAdjustSetting.h"
+#include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/PrintPreProcessingRequestParam.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"

@@ -5,6 +5,8 @@
 #include "qmk/common/TaskController.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"
 #include "qmk/gallerywrap/GWPrintImageDataParam.h"
+#include "qmk/image/GetImageDataTask.h"
+#include "qmk/image/IHRPCorrectionCallback.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageManager.h"

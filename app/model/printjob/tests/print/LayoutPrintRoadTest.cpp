@@ -5,6 +5,7 @@
 // history records each print.
 #include "LayoutFixture.h"
 #include "PrintRoadFixture.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <gtest/gtest.h>
 

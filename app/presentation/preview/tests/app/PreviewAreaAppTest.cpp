@@ -33,6 +33,7 @@
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 

@@ -24,6 +24,7 @@
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"

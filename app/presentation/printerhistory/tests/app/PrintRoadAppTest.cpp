@@ -18,6 +18,7 @@
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/Printer.h"

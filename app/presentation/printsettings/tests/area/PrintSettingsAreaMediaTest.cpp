@@ -7,6 +7,7 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/PrinterInfo.h"
 
 #include "printeremu/PrinterEmulator.h"
 #include "printeremu/Profile.h"

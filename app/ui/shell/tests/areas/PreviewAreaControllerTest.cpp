@@ -30,6 +30,7 @@
 #include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"

@@ -8,10 +8,10 @@
 
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/TaskBase.h"
+#include "qmk/image/HRPState.h"
 #include "qmk/image/ImResult.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageRect.h"
 
 #include <atomic>
@@ -24,6 +24,7 @@ class IHRPCorrectionCallback;
 class Image;
 class ImageData;
 class ImageManager;
+class ImageProcessSetting;
 
 class GetImageDataTask : public common::QueuingTaskBase {
 public:

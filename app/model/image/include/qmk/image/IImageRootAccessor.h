@@ -3,7 +3,6 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/common/Rect.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageSetting.h"
@@ -16,6 +15,7 @@
 namespace qmk::model {
 
 class Image;
+class Rect;
 class Size100mm;
 
 class IImageRootAccessor {

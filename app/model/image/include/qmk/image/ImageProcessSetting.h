@@ -10,9 +10,11 @@
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/image/ColorTypes.h"
+#include "qmk/image/HRPState.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageSetting.h"
+#include "qmk/image/RenderingMode.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,15 +23,6 @@
 namespace qmk::model {
 
 class OtherSettingData;
-
-enum class RenderingMode : int32_t {
-    Thumbnail = 0,
-    Print = 1,
-    MainPreview = 2,
-    // A main preview the loader always gets at normal resolution.
-    MainPreviewNormal = 3,
-    HRPPreview = 4,
-};
 
 // The stages of a preview: 0 the image as loaded, 1 the 0th cached stage
 // ... 4 the 3rd.
@@ -46,21 +39,6 @@ enum class CacheType : int32_t {
 // RAW-development application handed over; kNoDisplayColorMatching none.
 using DisplayColorMatchingMode = uint32_t;
 inline constexpr DisplayColorMatchingMode kNoDisplayColorMatching = 0xFFFFFFFFu;
-
-// HRP on or off and the LRP effect of the correction image being asked for.
-class HRPState {
-public:
-    HRPState() = default;
-    HRPState(bool isHRP, LRPSettingID lrpEffect)
-        : isHRP_(isHRP)
-        , lrpEffect_(lrpEffect) {}
-    bool isHRP() const { return isHRP_; }
-    LRPSettingID lrpEffect() const { return lrpEffect_; }
-
-private:
-    bool isHRP_ = false;
-    LRPSettingID lrpEffect_ = LRPSettingID::None;
-};
 
 // The target of a colour matching step.
 class ColorProfileParam {

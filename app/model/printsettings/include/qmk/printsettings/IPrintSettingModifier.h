@@ -3,9 +3,7 @@
 // paper size, the nesting roll size, the CRP and DRP choices.
 #pragma once
 
-#include "qmk/common/Size100mm.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -14,6 +12,9 @@
 #include <vector>
 
 namespace qmk::model {
+
+class PaperSizeData;
+class Size100mm;
 
 class IPrintSettingModifier {
 public:

@@ -3,10 +3,6 @@
 // the model passes to its print settings (each answers as they do).
 #pragma once
 
-#include "qmk/printsettings/MediaTypeData.h"
-#include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/printsettings/RollPaperInfo.h"
-#include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -15,6 +11,11 @@
 #include <vector>
 
 namespace qmk::model {
+
+class MediaTypeData;
+class PaperSizeData;
+class RollPaperInfo;
+class RollPaperOption;
 
 class IPrinterModifier {
 public:

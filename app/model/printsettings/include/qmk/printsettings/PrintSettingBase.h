@@ -6,21 +6,9 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Range.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/printsettings/ClearCoatInfo.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/MarginBorderlessInfo.h"
-#include "qmk/printsettings/MediaTypeData.h"
-#include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/printsettings/PrintAbility.h"
-#include "qmk/printsettings/PrintPurposeSetting.h"
-#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
-#include "qmk/printsettings/RollPaperOption.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +17,19 @@
 #include <vector>
 
 namespace qmk::model {
+
+class ClearCoatInfo;
+class InputBin;
+class MarginBorderlessInfo;
+class MediaTypeData;
+class PaperSizeData;
+class PrintAbility;
+class PrintPurposeSetting;
+class PrintQualityInfo;
+class Range;
+class Rect;
+class RollPaperOption;
+class Size;
 
 using MediaTypeDataList = std::vector<std::shared_ptr<MediaTypeData>>;
 using PaperSizeDataList = std::vector<std::shared_ptr<PaperSizeData>>;
@@ -145,7 +146,7 @@ public:
 
 protected:
     // A new roll-paper option, through its setter.
-    void initialize() override { setRollPaperOption(RollPaperOption::create()); }
+    void initialize() override;
     // Hides Observable's: every property above announces through this one.
     void notifyPropertyChanged(PropertyId id, Observable* source, Observer* originator);
 

@@ -5,15 +5,11 @@
 // (nothing changed). Each announces once it is done.
 #pragma once
 
-#include "qmk/common/Size100mm.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/IPrintSettingModifier.h"
-#include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/printsettings/PrintSettingContext.h"
-#include "qmk/printsettings/RollPaperInfo.h"
-#include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -21,6 +17,13 @@
 #include <string>
 
 namespace qmk::model {
+
+class IImageRootAccessor;
+class IPrintable;
+class MediaTypeData;
+class RollPaperInfo;
+class RollPaperOption;
+class Size100mm;
 
 class PrintSettingChangeCommands : public virtual IPrintSettingAccessor,
                                    public virtual IPrintSettingModifier {

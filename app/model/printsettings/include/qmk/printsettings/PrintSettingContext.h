@@ -7,8 +7,6 @@
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/printsettings/CustomPaperSizeIDGenerator.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -25,6 +23,8 @@ class ILayoutAccessor;
 class ILayoutCategoryAccessor;
 class IPrintSettingDelegate;
 class IPrintSettingManager;
+class InputBin;
+class PaperSizeData;
 class PrintSetting;
 class PrintSettingBase;
 

@@ -2,9 +2,6 @@
 // geometry of the current paper; done by its PrintSettingCustomSizeEditor.
 #pragma once
 
-#include "qmk/common/Range.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/printsettings/PrintSettingContext.h"
@@ -17,7 +14,12 @@
 
 namespace qmk::model {
 
+class PaperSizeData;
+class PaperSizeInfo;
 class PrintSettingCustomSizeEditor;
+class Range;
+class Rect;
+class Size;
 
 class PrintSettingCustomSizeCommands : public virtual IPrintSettingAccessor {
 public:

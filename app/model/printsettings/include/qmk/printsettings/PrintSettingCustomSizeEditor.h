@@ -4,11 +4,6 @@
 // the geometry of the current paper. Lengths in 1/100 mm.
 #pragma once
 
-#include "qmk/common/Range.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -19,7 +14,12 @@
 
 namespace qmk::model {
 
+class PaperSizeData;
+class PaperSizeInfo;
 class PrintSettingPaperSourceEditor;
+class Range;
+class Rect;
+class Size;
 
 class PrintSettingCustomSizeEditor {
 public:

@@ -5,8 +5,6 @@
 #pragma once
 
 #include "qmk/image/ColorTypes.h"
-#include "qmk/printsettings/ClearCoatInfo.h"
-#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -18,6 +16,8 @@
 
 namespace qmk::model {
 
+class ClearCoatInfo;
+class PrintQualityInfo;
 class PrintSettingCustomSizeEditor;
 class PrintSettingPaperSourceEditor;
 

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "qmk/printsettings/PrintSettingCommandHost.h"
-#include "qmk/userdata/ColorFavoriteData.h"
-#include "qmk/userdata/PrintSettingFavoriteData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 
 namespace qmk::model {
+
+namespace favorite {
+struct ColorModeData;
+struct PrintSettingData;
+} // namespace favorite
 
 class PrintSettingFavoriteEditor;
 

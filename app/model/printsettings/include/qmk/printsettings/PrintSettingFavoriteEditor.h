@@ -6,13 +6,17 @@
 #pragma once
 
 #include "qmk/printsettings/PrintSettingContext.h"
-#include "qmk/userdata/ColorFavoriteData.h"
-#include "qmk/userdata/PrintSettingFavoriteData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 
 namespace qmk::model {
+
+namespace favorite {
+struct ColorModeData;
+struct PaperSizeDataData;
+struct PrintSettingData;
+} // namespace favorite
 
 class PrintSettingDerivedStateEditor;
 class PrintSettingLayoutModeEditor;

@@ -7,17 +7,20 @@
 // on the main thread (PrintSetting::applyInputBinQueryAnswer).
 #pragma once
 
-#include "qmk/common/FunctionalTask.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
 
+namespace qmk::common {
+class ProgressInfo;
+} // namespace qmk::common
+
 namespace qmk::model {
 
+class InputBin;
+class MediaTypeData;
 struct PrintSettingContext;
 
 class PrintSettingInputBinQuery {

@@ -5,8 +5,6 @@
 // of the current paper size.
 #pragma once
 
-#include "qmk/common/Size100mm.h"
-#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -18,7 +16,9 @@
 
 namespace qmk::model {
 
+class PaperSizeData;
 class PrintSettingCustomSizeEditor;
+class Size100mm;
 
 class PrintSettingPaperSizeListEditor {
 public:

@@ -5,7 +5,6 @@
 // answer is applied on the main thread.
 #pragma once
 
-#include "qmk/common/FunctionalTask.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/printsettings/PrintSettingContext.h"
@@ -19,9 +18,17 @@
 #include <string>
 #include <vector>
 
+namespace qmk::common {
+class ProgressInfo;
+} // namespace qmk::common
+
 namespace qmk::model {
 
+class InputBin;
+class MediaTypeData;
 class PrintSettingPaperSourceEditor;
+class RollPaperInfo;
+class RollPaperOption;
 
 class PrintSettingPaperSourceCommands : public virtual IPrintSettingAccessor {
 public:

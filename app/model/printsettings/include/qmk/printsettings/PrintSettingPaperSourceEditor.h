@@ -7,8 +7,6 @@
 
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/printsettings/PrintSettingInputBinQuery.h"
-#include "qmk/printsettings/RollPaperInfo.h"
-#include "qmk/printsettings/RollPaperOption.h"
 
 #include <dp/PrintSettingEnums.h>
 
@@ -19,7 +17,10 @@
 
 namespace qmk::model {
 
+class InputBin;
 class MediaTypeData;
+class RollPaperInfo;
+class RollPaperOption;
 
 class PrintSettingPaperSourceEditor {
 public:

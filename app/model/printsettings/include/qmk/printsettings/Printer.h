@@ -14,7 +14,6 @@
 
 #include "qmk/image/ColorTypes.h"
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/layout/TypeInfo.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
 #include "qmk/printsettings/IPrinterModifier.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
@@ -24,7 +23,6 @@
 #include "qmk/printsettings/PrinterChangeEditor.h"
 #include "qmk/printsettings/PrinterContext.h"
 #include "qmk/printsettings/PrinterFavoriteEditor.h"
-#include "qmk/userdata/PrintSettingFavoriteData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -38,10 +36,15 @@ class ProgressInfo;
 
 namespace qmk::model {
 
+namespace favorite {
+struct PrinterInfoData;
+} // namespace favorite
+
 class IImageRootAccessor;
 class ILayoutAccessor;
 class ILayoutCategoryAccessor;
 class IPrinterDelegate;
+class TypeInfo;
 
 class Printer : public PrinterBase,
                 public IPrinterAccessor,

@@ -4,15 +4,16 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/printsettings/PrintAbility.h"
-#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingsPropertyIds.h"
-#include "qmk/printsettings/PrinterInfo.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class PrintAbility;
+class PrintSetting;
+class PrinterInfo;
 
 using PrinterInfoList = std::vector<std::shared_ptr<PrinterInfo>>;
 

@@ -7,9 +7,6 @@
 #pragma once
 
 #include "qmk/printsettings/PortType.h"
-#include "qmk/printsettings/PrinterContext.h"
-#include "qmk/printsettings/PrinterInfo.h"
-#include "qmk/userdata/PrintSettingFavoriteData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -17,6 +14,13 @@
 #include <string>
 
 namespace qmk::model {
+
+namespace favorite {
+struct PrinterInfoData;
+} // namespace favorite
+
+class PrinterInfo;
+struct PrinterContext;
 
 class PrinterChangeEditor {
 public:

@@ -5,12 +5,16 @@
 // to the defaults, which chooses a printer when there is none.
 #pragma once
 
-#include "qmk/printsettings/PrinterChangeEditor.h"
-#include "qmk/printsettings/PrinterContext.h"
-#include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
+
+namespace favorite {
+class FavoriteInfoData;
+} // namespace favorite
+
+class PrinterChangeEditor;
+struct PrinterContext;
 
 class PrinterFavoriteEditor {
 public:

@@ -1,7 +1,12 @@
 // A print-settings double with plain fields for every answer.
 #pragma once
 
+#include "qmk/common/Range.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 namespace qmk::model::fakes {
 

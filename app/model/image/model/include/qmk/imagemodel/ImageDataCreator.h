@@ -15,8 +15,6 @@
 #pragma once
 
 #include "qmk/common/Mutex.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
 #include "qmk/image/IHRPCorrectionCallback.h"
 #include "qmk/imagemodel/IThumbnailImageCreator.h"
 #include "qmk/imagemodel/ImageDataCreatorItem.h"
@@ -31,6 +29,8 @@ class ColorManagement;
 class IImageErrorHandler;
 class ImageDataCreator;
 class ImageRoot;
+class Rect;
+class Size;
 
 // Implemented by the print layout mode.
 class IImageDataCreatorDelegate {

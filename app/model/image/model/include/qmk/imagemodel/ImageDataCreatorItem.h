@@ -9,16 +9,13 @@
 
 #include "qmk/common/ITask.h"
 #include "qmk/common/ImageSize.h"
-#include "qmk/image/GetImageDataTask.h"
-#include "qmk/image/IHRPCorrectionCallback.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageDataFormat.h"
-#include "qmk/image/ImageDescription.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageItemSetting.h"
-#include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/ImageProcessorBase.h"
-#include "qmk/image/ImageRect.h"
+#include "qmk/image/RenderingMode.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,13 +29,18 @@ namespace qmk::model {
 
 class GWImageDataParam;
 class GWPrintImageDataParam;
+class IHRPCorrectionCallback;
+class IImageProcessSettingDelegate;
 class Image;
 class ImageAdjustSetting;
 class ImageData;
 class ImageDataCreatorItem;
 class ImageManager;
+class ImageProcessSetting;
+struct ImageRect;
 class PrintPreProcessedImages;
 class PrintPreProcessingRequestParam;
+struct Resolution;
 
 // Implemented by the print layout mode.
 class IImageDataCreatorItemDelegate {
@@ -56,7 +58,8 @@ public:
 
 class ImageDataCreatorItem : public common::ITaskCallback {
 public:
-    using Callback = GetImageDataTask::Callback;
+    // The image task's callback (GetImageDataTask::Callback).
+    using Callback = void (*)(std::shared_ptr<ImageData> image, void* userData);
 
     // manager and delegate are not owned and may be null; image may be null
     // (an id the image root does not hold).

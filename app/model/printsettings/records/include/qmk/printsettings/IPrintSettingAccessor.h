@@ -5,22 +5,9 @@
 // settings model; results are copies or shared records.
 #pragma once
 
-#include "qmk/common/Range.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
-#include "qmk/common/Size100mm.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/image/ImageDataFormat.h"
-#include "qmk/printsettings/ClearCoatInfo.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/MarginBorderlessInfo.h"
-#include "qmk/printsettings/MediaTypeData.h"
-#include "qmk/printsettings/PaperSizeData.h"
-#include "qmk/printsettings/PaperSizeInfo.h"
-#include "qmk/printsettings/PrintQualityInfo.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
-#include "qmk/printsettings/RollPaperInfo.h"
-#include "qmk/printsettings/RollPaperOption.h"
 
 #include <dp/PrintSettingEnums.h>
 
@@ -33,8 +20,21 @@
 
 namespace qmk::model {
 
+class ClearCoatInfo;
 class IImageRootAccessor;
 class IPrintable;
+class InputBin;
+class MarginBorderlessInfo;
+class MediaTypeData;
+class PaperSizeData;
+class PaperSizeInfo;
+class PrintQualityInfo;
+class Range;
+class Rect;
+class RollPaperInfo;
+class RollPaperOption;
+class Size;
+class Size100mm;
 
 // A media category id with the media type ids in it.
 using MediaCategoryList = std::vector<std::pair<std::string, std::vector<std::string>>>;
