@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
 
+#include "qmk/layout/CenterAlignment.h"
+
 namespace qmk::model {
 
 void GWCenterAlignmentSwap::swapAxis(LayoutSetting& setting) {

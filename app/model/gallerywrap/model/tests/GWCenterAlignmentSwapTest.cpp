@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
 
+#include "qmk/layout/CenterAlignment.h"
+
 #include <gtest/gtest.h>
 
 namespace qmk::model {
