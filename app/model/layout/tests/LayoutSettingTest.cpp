@@ -9,6 +9,7 @@
 #include "qmk/layout/MarginAlignment.h"
 #include "qmk/layout/PositionType.h"
 #include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include "LayoutTestUtil.h"
 #include "PropertyRecorder.h"
