@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWImageEdit.h"
 
 #include "qmk/color/SelectedAreaCalculator.h"
+#include "qmk/common/Rect.h"
 
 namespace qmk::model {
 
