@@ -5,6 +5,8 @@
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
 #include "qmk/layout/CenterAlignment.h"
 #include "qmk/printjob/CornerMarksType.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RectDraw.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"
 
 #include <algorithm>
