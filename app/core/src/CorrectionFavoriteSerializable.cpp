@@ -1,6 +1,7 @@
 #include "CorrectionFavoriteSerializable.h"
 
 #include "qmk/color/CorrectionSettings.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {
 

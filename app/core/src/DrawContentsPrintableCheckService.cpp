@@ -7,6 +7,8 @@
 #include "qmk/layout/ILayoutPrintValidator.h"
 #include "qmk/printjob/DrawContentsCreator.h"
 #include "qmk/printjob/ImageRequestCalc.h"
+#include "qmk/printjob/LineDraw.h"
+#include "qmk/printjob/TextDraw.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 
 namespace qmk::service {

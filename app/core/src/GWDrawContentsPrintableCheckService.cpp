@@ -10,6 +10,7 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/printjob/ImageRequestCalc.h"
+#include "qmk/printjob/LineDraw.h"
 
 namespace qmk::service {
 

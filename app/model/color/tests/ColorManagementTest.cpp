@@ -8,6 +8,7 @@
 #include "qmk/image/IImageCorrectionSettingAccessor.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printsettings/IPrinterAccessor.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
 

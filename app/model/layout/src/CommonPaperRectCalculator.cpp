@@ -1,6 +1,7 @@
 #include "CommonPaperRectCalculator.h"
 
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 namespace qmk::common {
 

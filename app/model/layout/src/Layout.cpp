@@ -3,6 +3,7 @@
 #include "LayoutEditorHost.h"
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Size100mm.h"

@@ -1,6 +1,10 @@
 // The layout document's child models, stored and watched.
 #include "qmk/layout/LayoutBase.h"
 
+#include "qmk/common/Margin.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+
 namespace qmk::model {
 
 QMK_DEFINE_CHILD(LayoutBase, CustomLayoutTypeInfo)

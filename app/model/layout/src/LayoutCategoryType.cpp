@@ -1,6 +1,8 @@
 #include "qmk/layout/LayoutCategoryType.h"
 
 #include "LayoutStrings.h"
+#include "qmk/printsettings/IPrinterAccessor.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include "qmk/common/IModelStatusManager.h"
 

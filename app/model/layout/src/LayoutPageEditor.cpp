@@ -1,6 +1,7 @@
 #include "qmk/layout/LayoutPageEditor.h"
 
 #include "LayoutEditorGeometry.h"
+#include "qmk/layout/CenterAlignment.h"
 
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/ITextSettingModel.h"

@@ -1,5 +1,6 @@
 // The index print and the custom layout setting of the layout document.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
 
 #include "LayoutStrings.h"
 #include "NoTextSetting.h"

@@ -1,6 +1,8 @@
 // Whether the pages of a layout type can be added, and changing the current
 // layout type.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
 
 #include "qmk/common/ValueSaver.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"

@@ -1,6 +1,7 @@
 // Printable pages and print checks, answered by the print queries.
 #include "qmk/layout/LayoutPrintCommands.h"
 
+#include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPrintQueries.h"
 
 namespace qmk::model {

@@ -2,6 +2,9 @@
 
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/layout/LayoutContext.h"
+#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutPageInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/PrintValidator.h"
 #include "qmk/printjob/RegistrationMarks.h"

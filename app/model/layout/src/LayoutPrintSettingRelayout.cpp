@@ -2,6 +2,7 @@
 // turned by a quarter turn, fixed layouts re-generated from their prototype and
 // free layouts falling back to the default preset.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"

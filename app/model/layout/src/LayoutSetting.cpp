@@ -3,9 +3,15 @@
 #include "LayoutStrings.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageIDSet.h"
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/PositionType.h"
+#include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <climits>

@@ -1,5 +1,13 @@
 #include "qmk/layout/LayoutSettingBase.h"
 
+#include "qmk/common/Size.h"
+#include "qmk/layout/CenterAlignment.h"
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/PositionType.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
+
 namespace qmk::model {
 
 QMK_DEFINE_CHILD(LayoutSettingBase, CurrentMarginAlignment)

@@ -1,6 +1,9 @@
 // The layout settings' part of a favourite: only the user's choices are
 // stored; what the print settings decide is taken from them again on restore.
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/PositionType.h"
 
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/userdata/LayoutFavoriteData.h"

@@ -2,6 +2,7 @@
 // current slot (and the selection in multiple-selection mode).
 #include "LayoutEditorGeometry.h"
 #include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/MarginAlignment.h"
 
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"

@@ -1,5 +1,6 @@
 // Resizing the current slot (and the selection) by typed and chosen sizes and
 // by dragging a corner or an edge; the last slot size follows every resize.
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 
 #include "LayoutEditorGeometry.h"

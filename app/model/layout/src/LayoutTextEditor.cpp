@@ -5,6 +5,7 @@
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 namespace qmk::model {
 

@@ -8,6 +8,8 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/DrawUtil.h"
 #include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <algorithm>
 

@@ -1,6 +1,9 @@
 #include "qmk/layout/LayoutCategoryType.h"
 
 #include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/printsettings/IPrinterAccessor.h"
+#include "qmk/printsettings/PrinterInfo.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include "PropertyRecorder.h"
 

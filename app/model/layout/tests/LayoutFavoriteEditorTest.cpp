@@ -1,6 +1,7 @@
 // The favourites editor on a context of its own: one page of two slots on an
 // A4 paper, and a host that records what the editor asks of the document.
 #include "qmk/layout/LayoutFavoriteEditor.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
 
 #include "LayoutFixture.h"
 

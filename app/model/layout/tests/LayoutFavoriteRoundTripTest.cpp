@@ -3,6 +3,7 @@
 // the disk alone.
 #include "LayoutFixture.h"
 #include "TestFolder.h"
+#include "qmk/layout/PositionType.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/userdata/FavoriteFile.h"
 

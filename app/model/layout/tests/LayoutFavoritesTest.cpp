@@ -2,6 +2,7 @@
 // which records are accepted, how records of each stored version rebuild the
 // layout and what they answer, and undo snapshots.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
 
 #include "LayoutFixture.h"
 

@@ -2,6 +2,7 @@
 // and how big they may be, empty slots put by the user, the stacking order and
 // the copy of the registration marks.
 #include "qmk/layout/Layout.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include "SlotAssignFixture.h"
 

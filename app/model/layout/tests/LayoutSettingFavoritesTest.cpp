@@ -1,6 +1,9 @@
 // The layout settings in favourites: what is written, the switched one-axis
 // centrings, and what a restore takes over or falls back from.
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/PositionType.h"
 
 #include "qmk/modeltest/FakePrintSetting.h"
 

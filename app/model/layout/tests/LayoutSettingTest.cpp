@@ -2,8 +2,14 @@
 // borderless rules and the registration marks mirrored from the printer
 // marks.
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutPropertyIds.h"
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/MarginAlignment.h"
+#include "qmk/layout/PositionType.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include "LayoutTestUtil.h"
 #include "PropertyRecorder.h"

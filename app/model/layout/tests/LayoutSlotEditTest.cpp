@@ -2,6 +2,7 @@
 // records, moves and centring, resizes, drags of corners and edges, margins and
 // the limit properties.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
 
 #include "AnnouncementTap.h"
 #include "LayoutFixture.h"

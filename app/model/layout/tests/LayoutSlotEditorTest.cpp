@@ -2,6 +2,7 @@
 // paper, a host that records what the editor tells it, and the last slot
 // size the resizes keep.
 #include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "LayoutTestUtil.h"
 

@@ -2,6 +2,8 @@
 // mirrored values, slot selection, the enablement of the slot commands and
 // turning a layout custom.
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
 
 #include "LayoutFixture.h"
 #include "LayoutTestUtil.h"

@@ -1,6 +1,7 @@
 // The text editor on a context of its own: a page list with header and
 // footer bands, the settings' paper and a text settings double.
 #include "qmk/layout/LayoutTextEditor.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "BandCalc.h"
 

@@ -6,6 +6,9 @@
 #include "NestingPrintPaperRectCalculator.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "LayoutTestUtil.h"
 #include "qmk/modeltest/FakeTextSettings.h"

@@ -8,7 +8,10 @@
 #include "qmk/layoutgen/Font.h"
 #include "qmk/layoutgen/TextDecoration.h"
 #include "qmk/layoutgen/TextSlotContent.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RectDraw.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"
+#include "qmk/printjob/TextDraw.h"
 
 #include <algorithm>
 

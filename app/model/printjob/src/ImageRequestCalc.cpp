@@ -1,5 +1,7 @@
 #include "qmk/printjob/ImageRequestCalc.h"
 
+#include "qmk/gallerywrap/GWImageDataParam.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -3,6 +3,10 @@
 
 #include "qmk/common/FunctionalTask.h"
 #include "qmk/printjob/DrawContentsCreator.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/LineDraw.h"
+#include "qmk/printjob/RectDraw.h"
+#include "qmk/printjob/TextDraw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #include "qmk/printjob/ImageRequestCalc.h"
 
+#include "qmk/gallerywrap/GWImageDataParam.h"
+#include "qmk/image/ImageID.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

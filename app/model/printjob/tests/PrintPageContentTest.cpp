@@ -4,6 +4,10 @@
 // identifier as tables.
 #include "PrintJobImages.h"
 #include "PrintRenderRecorder.h"
+#include "qmk/common/RgbaColor.h"
+#include "qmk/printjob/LineDraw.h"
+#include "qmk/printjob/RectDraw.h"
+#include "qmk/printjob/TextDraw.h"
 
 #include "dp/print/Context.h"
 #include "qmk/printjob/Converter.h"

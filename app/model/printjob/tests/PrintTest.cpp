@@ -4,6 +4,7 @@
 #include "PrintJobImages.h"
 #include "PrintRenderRecorder.h"
 #include "UserDataTree.h"
+#include "qmk/printjob/ImageDraw.h"
 
 #include "dp/geometry/Margin.h"
 #include "dp/geometry/Rect.h"

@@ -2,7 +2,10 @@
 #include "PrintJobLayout.h"
 
 #include "qmk/printjob/DrawContentsCreator.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RectDraw.h"
 #include "qmk/printjob/Render.h"
+#include "qmk/printjob/TextDraw.h"
 
 #include <gtest/gtest.h>
 

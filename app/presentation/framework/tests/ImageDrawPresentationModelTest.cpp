@@ -7,6 +7,7 @@
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printjob/IPreviewImageCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "LayoutSettingsAreaCaptions.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/PositionTypePresentationModel.h"

@@ -1,6 +1,7 @@
 #include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 
 #include "MainWindowPreview.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Point.h"

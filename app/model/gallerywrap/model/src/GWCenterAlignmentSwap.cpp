@@ -1,5 +1,6 @@
 #include "qmk/gallerywrap/GWCenterAlignmentSwap.h"
 
+#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutSetting.h"
 
 namespace qmk::model {

@@ -11,6 +11,8 @@
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printjob/CornerMarksType.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RectDraw.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 

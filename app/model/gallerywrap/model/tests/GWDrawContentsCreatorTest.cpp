@@ -2,6 +2,8 @@
 // draws and where, the colour rectangle, fold and registration marks, the
 // whole preview, and the reuse of the last draws' pixels.
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RectDraw.h"
 
 #include "qmk/gallerywrap/GridPos.h"
 #include "qmk/image/GWImageInfo.h"

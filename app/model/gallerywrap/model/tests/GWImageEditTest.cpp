@@ -1,6 +1,7 @@
 // The image edit: what it can edit, the minimum covered size, and the scale
 // and centre that follow the covered rectangle.
 #include "qmk/gallerywrap/GWImageEdit.h"
+#include "qmk/common/Rect.h"
 
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/image/ImageID.h"

@@ -3,6 +3,7 @@
 // applied, following the print setting on roll paper and restoring
 // favourites.
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/CenterAlignment.h"
 
 #include "UserDataTree.h"
 #include "qmk/gallerywrap/GWFrameSet.h"

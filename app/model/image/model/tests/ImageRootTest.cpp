@@ -2,6 +2,7 @@
 // import of files made at test time within the limits, the usage report of a
 // new image, deletion, the main images and the photo information.
 #include "ImageModelFixture.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include "qmk/common/IModelStatusManager.h"
 #include "qmk/image/ColorProfileUtils.h"

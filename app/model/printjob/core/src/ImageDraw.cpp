@@ -1,6 +1,17 @@
 #include "qmk/printjob/ImageDraw.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/gallerywrap/GWImageDataParam.h"
+#include "qmk/image/ImageData.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/printjob/IPreviewImageCreator.h"
+#include "qmk/printjob/RequestStatusInfo.h"
+
 namespace qmk::model {
+
+void ImageDrawBase::initialize() {
+    setRequestStatusInfo(RequestStatusInfo::create());
+}
 
 ImageDraw::ImageDraw(std::shared_ptr<ImageID> imageID, ImageRotate rotate,
                      const Rect& originalSrcRect)

@@ -1,6 +1,13 @@
 #include "qmk/printjob/PrinterMarks.h"
 
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/userdata/FavoriteInfoData.h"
+
 namespace qmk::model {
+
+void PrinterMarks::initialize() {
+    setRegistrationMarks(RegistrationMarks::create());
+}
 
 void PrinterMarks::initializeAtStartup() {
     setIsUsingRegistrationMarks(false);

@@ -1,6 +1,7 @@
 #include "qmk/printjob/RegistrationMarks.h"
 
 #include "qmk/common/Environment.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <algorithm>
 

@@ -1,10 +1,13 @@
 #include "PropertyLog.h"
 
 #include "qmk/common/FunctionalTask.h"
+#include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/printjob/DrawUtil.h"
+#include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/LineDraw.h"
 #include "qmk/printjob/RectDraw.h"
+#include "qmk/printjob/RequestStatusInfo.h"
 #include "qmk/printjob/TextDraw.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printjob/RegistrationMarksCalc.h"
 #include "qmk/printjob/RegistrationMarksLength100mm.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
 

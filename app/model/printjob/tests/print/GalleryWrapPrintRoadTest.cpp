@@ -3,6 +3,7 @@
 // side images made by the gallery-wrap makers, through the printer library
 // and the real print job manager to the printer emulator's roll printer.
 #include "PrintRoadFixture.h"
+#include "qmk/printjob/ImageDraw.h"
 
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"

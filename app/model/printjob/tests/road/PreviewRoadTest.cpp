@@ -5,6 +5,8 @@
 #include "ImageModelFixture.h"
 #include "PrintJobLayout.h"
 #include "RecipeFixture.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/RequestStatusInfo.h"
 
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageItem.h"

@@ -9,6 +9,8 @@
 #include "PrintRenderRecorder.h"
 #include "QtTestApplication.h"
 #include "RecipeFixture.h"
+#include "qmk/printjob/RectDraw.h"
+#include "qmk/printjob/TextDraw.h"
 
 #include "dp/print/Context.h"
 #include "qmk/image/ImageAdjustSetting.h"

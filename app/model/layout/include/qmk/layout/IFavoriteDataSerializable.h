@@ -3,10 +3,13 @@
 // record; 0 is success, 10 nothing valid to write or read.
 #pragma once
 
-#include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
+
+namespace favorite {
+class FavoriteInfoData;
+} // namespace favorite
 
 // An undo snapshot; its contents belong to the favourites service.
 class Memento;

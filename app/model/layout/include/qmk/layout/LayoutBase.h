@@ -4,7 +4,6 @@
 // it mirrors from the settings, the page list and the current slot.
 #pragma once
 
-#include "qmk/common/Margin.h"
 #include "qmk/common/Property.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
@@ -13,15 +12,17 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/MarginAlignment.h"
-#include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class LayoutTypeInfo;
+class Margin;
+class RegisterLayoutInfo;
 
 class LayoutBase : public Observable, public Observer {
     QMK_OBSERVING_MODEL_BASE(LayoutBase)

@@ -6,13 +6,14 @@
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/LayoutCategoryTypeBase.h"
-#include "qmk/printsettings/IPrinterAccessor.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <array>
 #include <memory>
 
 namespace qmk::model {
+
+class IPrinterAccessor;
 
 // Told of category changes while a favourite is applied.
 class ILayoutCategoryObserver {

@@ -4,14 +4,15 @@
 // settings gallery wrap leaves at their defaults.
 #pragma once
 
-#include "qmk/common/Rect.h"
 #include "qmk/layout/ILayoutModifier.h"
-#include "qmk/layout/LayoutInfo.h"
+
+#include <functional>
 
 namespace qmk::model {
 
 class ILayoutCommandHost;
 class LayoutQueries;
+class Rect;
 struct LayoutContext;
 
 class LayoutPaperChangeCommands : public virtual ILayoutModifier {
@@ -33,14 +34,15 @@ public:
     void rotate90AngleAllPages(const Rect& paperRect);
     // These two in the standard category only.
     bool needRotate90AnglePagesWithScaleAllSlots() const;
-    void rotate90AngleAllPagesAndScaleAllSlots(bool rollFit, const Rect& paperRect,
-                                               const LayoutInfo::PageCallback& onPage);
+    void rotate90AngleAllPagesAndScaleAllSlots(
+        bool rollFit, const Rect& paperRect,
+        const std::function<void(bool turned, int pageIndex)>& onPage);
     bool isTypeNesting() const;
 
 private:
     // Keeps a scaled slot on the paper and within the largest slot size; empty
     // when the layout is fixed or has no paper.
-    LayoutInfo::RectLimiter scaleLimit() const;
+    std::function<Rect(const Rect&)> scaleLimit() const;
 
     ILayoutCommandHost& host_;
     const LayoutContext& context_;

@@ -9,7 +9,7 @@
 #include "qmk/layout/ILayoutSettingModifier.h"
 #include "qmk/layout/IPrintValidationUpdater.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,7 +52,7 @@ public:
     bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const override;
     std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override;
     bool hasUseCRPImage(const IImageRootAccessor& imageRoot) const override;
-    LayoutInfo::ImageIDSets getImageIDSetsOnCurrentPage() const override;
+    ImageIDSets getImageIDSetsOnCurrentPage() const override;
     void updateIsExistEffectivePage(const PrintValidator& validator) override;
     void synchronizePrintSetting() override;
 

@@ -3,9 +3,7 @@
 // Every answer is empty without a page list.
 #pragma once
 
-#include "qmk/image/ImageID.h"
-#include "qmk/layout/LayoutContext.h"
-#include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +12,10 @@
 namespace qmk::model {
 
 class IImageRootAccessor;
+class ImageID;
 class PrintValidator;
 class RegistrationMarks;
+struct LayoutContext;
 
 class LayoutPrintQueries {
 public:
@@ -38,7 +38,7 @@ public:
     bool isPrintable() const;
     bool isBlackBlankArea() const;
     std::shared_ptr<ImageID> firstImageIDOfAllPages() const;
-    LayoutInfo::ImageIDSets imageIDSetsOnCurrentPage() const;
+    ImageIDSets imageIDSetsOnCurrentPage() const;
     // The image of the current page when only it is printed, else any image
     // with items.
     bool isNecessaryToProcessWith16Bits(const IImageRootAccessor& imageRoot) const;

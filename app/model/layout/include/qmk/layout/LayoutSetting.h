@@ -5,7 +5,6 @@
 // registration marks and the images currently shown.
 #pragma once
 
-#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/LayoutSettingBase.h"
 #include "qmk/printjob/IPrinterMarksObserver.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -19,6 +18,7 @@ class IImageRootAccessor;
 class ILayoutCategoryAccessor;
 class IPrintSettingAccessor;
 class Image;
+class ImageIDSet;
 
 namespace favorite {
 struct LayoutSettingData;

@@ -9,20 +9,22 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Size.h"
-#include "qmk/layout/CenterAlignment.h"
 #include "qmk/layout/LayoutPropertyIds.h"
-#include "qmk/layout/LayoutTypeInfo.h"
-#include "qmk/layout/MarginAlignment.h"
-#include "qmk/layout/PositionType.h"
-#include "qmk/printjob/PrinterMarks.h"
-#include "qmk/printjob/RegistrationMarks.h"
-#include "qmk/printsettings/PaperSizeInfo.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class CenterAlignment;
+class LayoutTypeInfo;
+class MarginAlignment;
+class PaperSizeInfo;
+class PositionType;
+class PrinterMarks;
+class RegistrationMarks;
+class Size;
 
 // The preview type the gallery-wrap preview chooses; only stored here.
 using PreviewTypeID = int32_t;

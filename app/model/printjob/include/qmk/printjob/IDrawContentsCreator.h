@@ -2,15 +2,15 @@
 // print draw it from. The caller owns the returned lists and their items.
 #pragma once
 
-#include "qmk/printjob/ImageDraw.h"
-#include "qmk/printjob/LineDraw.h"
-#include "qmk/printjob/RectDraw.h"
-#include "qmk/printjob/TextDraw.h"
-
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class ImageDraw;
+class LineDraw;
+class RectDraw;
+class TextDraw;
 
 using ImageDrawList = std::vector<std::shared_ptr<ImageDraw>>;
 using TextDrawList = std::vector<std::shared_ptr<TextDraw>>;

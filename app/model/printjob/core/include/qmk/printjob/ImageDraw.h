@@ -9,20 +9,27 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Rect.h"
-#include "qmk/gallerywrap/GWImageDataParam.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/image/ImageData.h"
-#include "qmk/image/ImageID.h"
-#include "qmk/printjob/IPreviewImageCreator.h"
 #include "qmk/printjob/ImageRequestStatus.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
-#include "qmk/printjob/RequestStatusInfo.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
+#include <cstdint>
 #include <memory>
 
+namespace qmk::common {
+class ITask;
+} // namespace qmk::common
+
 namespace qmk::model {
+
+enum class RenderingMode : int32_t;
+class GWImageDataParam;
+class IPreviewImageCreator;
+class ImageData;
+class ImageID;
+class Rect;
+class RequestStatusInfo;
 
 class ImageDrawBase : public Observable {
     QMK_MODEL_BASE(ImageDrawBase)
@@ -42,7 +49,7 @@ class ImageDrawBase : public Observable {
 public:
     ~ImageDrawBase() override = default;
     // Gives the draw its request status holder.
-    void initialize() override { setRequestStatusInfo(RequestStatusInfo::create()); }
+    void initialize() override;
 };
 
 class ImageDraw : public ImageDrawBase {

@@ -10,13 +10,14 @@
 #include "qmk/layout/IFavoriteDataSerializable.h"
 #include "qmk/printjob/IPrinterMarksObserver.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
-#include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class RegistrationMarks;
 
 class PrinterMarksBase : public Observable {
     QMK_MODEL_BASE(PrinterMarksBase)
@@ -54,7 +55,7 @@ public:
     static std::shared_ptr<PrinterMarks> create() {
         return qmk::createInstance<PrinterMarks, PrinterMarksBase>();
     }
-    void initialize() override { setRegistrationMarks(RegistrationMarks::create()); }
+    void initialize() override;
 
     // Switch off, the held marks at their start-up values.
     void initializeAtStartup();

@@ -10,13 +10,16 @@
 #include "qmk/printjob/CornerMarksType.h"
 #include "qmk/printjob/IRegistrationMarksAccessor.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
-#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+namespace favorite {
+struct RegistrationMarksData;
+} // namespace favorite
 
 class RegistrationMarksBase : public Observable {
     QMK_MODEL_BASE(RegistrationMarksBase)
