@@ -5,13 +5,19 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/core/ThumbnailOperationService.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/framework/ImageIDPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 #include <algorithm>
 #include <array>
