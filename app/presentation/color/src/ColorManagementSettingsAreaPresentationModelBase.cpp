@@ -2,6 +2,14 @@
 
 #include "qmk/presentation/framework/Observing.h"
 // Only the identifier of the owner's model, which the area follows.
+#include "qmk/color/ColorManagement.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/presentation/color/ColorModePresentationModel.h"
+#include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
+#include "qmk/presentation/color/ProfileDataPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 
 namespace qmk::view_model {

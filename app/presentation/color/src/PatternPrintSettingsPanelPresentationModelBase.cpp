@@ -1,5 +1,18 @@
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModelBase.h"
 
+#include "qmk/color/ColorManagement.h"
+#include "qmk/color/CorrectionSettings.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
+#include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"
+#include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/vocabulary/MQTResult.h"
+
 #include <utility>
 
 namespace qmk::view_model {

@@ -1,8 +1,14 @@
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
 
+#include "qmk/core/MainMediator.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/TextDrawPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/printjob/PrintJobPropertyIds.h"
+#include "qmk/printjob/Render.h"
 
 #include <utility>
 

@@ -19,6 +19,7 @@
 #include "qmk/core/LayoutSettingOperationService.h"
 #include "qmk/core/LayoutSettingUpdateService.h"
 #include "qmk/core/RegistrationMarksOperationService.h"
+#include "qmk/layout/Layout.h"
 
 namespace qmk::view_model {
 namespace {

@@ -1,5 +1,10 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
+#include "qmk/presentation/layout/PositionTypePresentationModel.h"
+#include "qmk/printsettings/InputBin.h"
+
 namespace qmk::view_model {
 
 std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>

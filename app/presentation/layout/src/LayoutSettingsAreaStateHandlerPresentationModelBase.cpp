@@ -1,7 +1,16 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModelBase.h"
 
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
+#include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
 namespace qmk::view_model {
 // ---- setters ----

@@ -1,5 +1,10 @@
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
 
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/Layout.h"
+
 namespace qmk::view_model {
 
 std::shared_ptr<LayoutSettingsContextPresentationModel>

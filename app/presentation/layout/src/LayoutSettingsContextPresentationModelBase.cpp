@@ -1,5 +1,10 @@
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModelBase.h"
 
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
+
 namespace qmk::view_model {
 namespace {
 

@@ -2,6 +2,10 @@
 // outside gallery wrap, the frame setting in it.
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
 
+#include "qmk/gallerywrap/GWFrameSetting.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelBase.h"
 
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"

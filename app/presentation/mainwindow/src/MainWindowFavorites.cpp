@@ -16,6 +16,7 @@
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/userdata/PrintHistoryWindowManager.h"
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
 
 namespace qmk::view_model {
 

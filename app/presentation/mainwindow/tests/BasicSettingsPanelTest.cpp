@@ -2,6 +2,7 @@
 // its binding through the main window, and which areas show per category.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"

@@ -13,6 +13,7 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/FavoriteInfo.h"
 
 #include <gtest/gtest.h>

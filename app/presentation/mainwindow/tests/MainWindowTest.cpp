@@ -13,7 +13,9 @@
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include "dp/testsupport/EmulatorPrinter.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"

@@ -1,6 +1,7 @@
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/userdata/IFavoriteAccessor.h"
 
 #include <algorithm>
 

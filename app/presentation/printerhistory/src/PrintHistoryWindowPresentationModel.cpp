@@ -1,7 +1,12 @@
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/DisplayPrintHistoryDataConverterPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryInfoPresentationModel.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
+#include "qmk/userdata/PrintHistoryWindowManager.h"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,9 @@
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModelBase.h"
 
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryInfoPresentationModel.h"
+#include "qmk/userdata/PrintHistoryWindowManager.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(PrintHistoryWindowPresentationModelBase)

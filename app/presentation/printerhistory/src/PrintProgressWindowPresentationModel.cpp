@@ -2,6 +2,7 @@
 
 #include "qmk/mediator/Configuration.h"
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/printjob/PrintMediator.h"
 
 namespace qmk::view_model {
 

@@ -1,5 +1,7 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModelBase.h"
 
+#include "qmk/printjob/PrintMediator.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(PrintProgressWindowPresentationModelBase)

@@ -1,5 +1,10 @@
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
 
+#include "qmk/presentation/printerhistory/PrinterHistoryPropertyIds.h"
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
+
 namespace qmk::view_model {
 
 PrinterSearchWindowPresentationModel::~PrinterSearchWindowPresentationModel() {

@@ -1,5 +1,8 @@
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModelBase.h"
 
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/printsettings/PrinterInfoConverter.h"
 
 namespace qmk::view_model {

@@ -5,8 +5,13 @@
 #include "HistorySnapshots.h"
 #include "PrintDialogOwner.h"
 
+#include "qmk/presentation/framework/ItemContentPresentationModel.h"
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/userdata/PrintHistoryWindowManager.h"
 
 #include <gtest/gtest.h>
 

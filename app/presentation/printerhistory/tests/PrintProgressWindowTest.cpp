@@ -4,6 +4,8 @@
 #include "PrintDialogOwner.h"
 
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printjob/PrintMediator.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <gtest/gtest.h>
 

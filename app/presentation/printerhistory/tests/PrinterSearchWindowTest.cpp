@@ -7,6 +7,7 @@
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
 

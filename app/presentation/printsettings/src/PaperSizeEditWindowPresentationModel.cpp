@@ -3,6 +3,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/CustomPaperSizeNameGenerator.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 
 namespace qmk::view_model {

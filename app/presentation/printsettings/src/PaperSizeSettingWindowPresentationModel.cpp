@@ -3,8 +3,10 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
 
 #include <algorithm>

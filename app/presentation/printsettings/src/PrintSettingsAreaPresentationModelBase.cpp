@@ -1,8 +1,32 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 
 // Only the identifier of the owner's model, which the area follows.
+#include "qmk/color/CRPMediator.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
+#include "qmk/presentation/framework/SizePresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
+#include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/ClearCoatInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/InputBinPresentationModel.h"
+#include "qmk/presentation/printsettings/MediaTypeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintPurposeSettingPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
+#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/PrintSettingBase.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/RollPaperOption.h"
 
 namespace qmk::view_model {
 

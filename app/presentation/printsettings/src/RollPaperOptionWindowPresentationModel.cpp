@@ -1,5 +1,7 @@
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 
+#include "qmk/printsettings/RollPaperOption.h"
+
 namespace qmk::view_model {
 
 std::shared_ptr<RollPaperOptionWindowPresentationModel>

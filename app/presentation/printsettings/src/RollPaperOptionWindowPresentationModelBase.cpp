@@ -1,6 +1,10 @@
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModelBase.h"
 
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
 
 namespace qmk::view_model {
 

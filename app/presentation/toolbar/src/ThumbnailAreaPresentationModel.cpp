@@ -5,6 +5,8 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/core/ThumbnailOperationService.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
@@ -14,7 +16,11 @@
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/framework/ImageIDPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,14 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 namespace qmk::view_model {
 

@@ -6,6 +6,9 @@
 #include "qmk/core/TargetImageUpdateService.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/presentation/framework/ImageIDPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
 #include <string>

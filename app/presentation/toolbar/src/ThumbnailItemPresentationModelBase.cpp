@@ -1,6 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModelBase.h"
 
 #include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/presentation/framework/ImageIDPresentationModel.h"
 #include "qmk/presentation/framework/ObserverManager.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"

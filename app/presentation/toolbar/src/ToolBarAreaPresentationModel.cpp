@@ -15,6 +15,7 @@
 #include "qmk/core/ToolBarOperationService.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 
 #include <string>
 

@@ -2,9 +2,11 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
+#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 
 namespace qmk::view_model {
 

@@ -1,5 +1,7 @@
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModelBase.h"
 
+#include "qmk/gallerywrap/GWFrameSet.h"
+
 namespace qmk::view_model {
 
 namespace {

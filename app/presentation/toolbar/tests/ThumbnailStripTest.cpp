@@ -2,8 +2,12 @@
 // files imported through the image service.
 #include "ToolBarApplicationTest.h"
 
+#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/platform/qt/OSImageData.h"
+#include "qmk/presentation/framework/ImageIDPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 #include <gtest/gtest.h>
 

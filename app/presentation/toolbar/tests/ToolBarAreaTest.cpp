@@ -3,9 +3,13 @@
 #include "ToolBarApplicationTest.h"
 
 #include "qmk/color/ColorManagement.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/platform/qt/OSImageData.h"
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,9 @@
 // The tool bar's paging context over a real layout information and frame set.
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
 
+#include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/gallerywrap/GWFrameSetBase.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "qmk/ui/shell/QMKPrintHistoryWindowController.h"
 
 #include "RowSelectionGuard.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"

@@ -12,6 +12,7 @@
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentation/printsettings/CRPSettingDataPresentationModel.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"

@@ -15,6 +15,7 @@
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeEditWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h"
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"

@@ -22,6 +22,7 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
+#include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"

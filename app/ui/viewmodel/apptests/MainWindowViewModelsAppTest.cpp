@@ -14,6 +14,7 @@
 #include "ProgramViewModelClasses.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/LayoutCategoryUpdateService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"

@@ -5,6 +5,8 @@
 #include "ProgramViewModelClasses.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/DisplayPrintQualityInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/ui/viewmodel/QMKDisplayPrintQualityInfoViewModel.h"

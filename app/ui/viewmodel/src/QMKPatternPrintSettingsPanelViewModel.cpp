@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"

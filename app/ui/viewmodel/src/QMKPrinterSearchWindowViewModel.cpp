@@ -1,4 +1,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelClassRegistry.h"

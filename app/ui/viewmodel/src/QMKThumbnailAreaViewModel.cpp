@@ -1,5 +1,6 @@
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
 
+#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKDragEventDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailItemViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelClassRegistry.h"

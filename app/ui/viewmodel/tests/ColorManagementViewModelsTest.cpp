@@ -9,6 +9,7 @@
 #include "CorrectionTestSupport.h"
 #include "WindowKeyDelegate.h"
 
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
 #include "qmk/ui/viewmodel/QMKCorrectionImageDataViewModel.h"

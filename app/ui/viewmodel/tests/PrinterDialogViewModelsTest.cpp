@@ -6,10 +6,12 @@
 #include "WindowKeyDelegate.h"
 
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"

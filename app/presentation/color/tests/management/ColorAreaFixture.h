@@ -10,6 +10,7 @@
 #include "qmk/core/DragOperationInfo.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
 #include "qmk/imagemodel/ImageRoot.h"

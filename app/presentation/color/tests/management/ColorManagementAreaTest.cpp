@@ -6,6 +6,7 @@
 #include "ColorAreaFixture.h"
 
 #include "qmk/color/CorrectionImageSetting.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImageSetting.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"

@@ -3,7 +3,9 @@
 // setting) the user's choices change nothing but what the panel may keep.
 #include "qmk/core/MainModel.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
+#include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/Printer.h"

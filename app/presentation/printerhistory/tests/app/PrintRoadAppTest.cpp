@@ -15,9 +15,14 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryInfoPresentationModel.h"
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printjob/JobOutputSetting.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/MediaTypeData.h"
 #include "qmk/printsettings/PaperSizeData.h"
@@ -25,6 +30,7 @@
 #include "qmk/printsettings/PrinterInfo.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
+#include "qmk/userdata/PrintHistoryWindowManager.h"
 
 #include <gtest/gtest.h>
 

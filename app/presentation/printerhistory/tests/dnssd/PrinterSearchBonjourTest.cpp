@@ -7,6 +7,7 @@
 #include "discovery/dnssd/ServicePublisher.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,8 @@
 #include "dp/testsupport/TestFolder.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentationtest/PresentationHarness.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 

@@ -1,9 +1,17 @@
 // The print settings area's binding and change reception on the started
 // application: an area of the generated part alone records its hooks, so
 // that the orders of callbacks and hooks can be read back as sequences.
+#include "qmk/core/MainMediator.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printsettings/MediaTypeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
+#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 
 #include <gtest/gtest.h>
 

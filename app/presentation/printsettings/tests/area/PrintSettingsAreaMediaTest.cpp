@@ -3,8 +3,10 @@
 // time limit (the answer delay makes an answer late), and under a progress
 // window before the select media type window.
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+#include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterInfo.h"

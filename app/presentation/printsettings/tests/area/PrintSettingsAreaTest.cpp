@@ -2,9 +2,19 @@
 // the emulator's roll printer: the media type, paper size, paper source and
 // print quality lists, the smaller controls by status and layout category,
 // and what the choices send to the print setting.
+#include "qmk/layout/Layout.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/DisplayPrintQualityInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/DisplayQualityType.h"
+#include "qmk/presentation/printsettings/InputBinPresentationModel.h"
+#include "qmk/presentation/printsettings/MediaTypeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeItemType.h"
+#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"

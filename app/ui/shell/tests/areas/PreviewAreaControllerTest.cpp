@@ -16,6 +16,7 @@
 #include "ProgramViewModelClasses.h"
 
 #include "JpegFixture.h"
+#include "qmk/image/Image.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/OSImageData.h"

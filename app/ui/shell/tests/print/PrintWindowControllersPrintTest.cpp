@@ -14,6 +14,7 @@
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printjob/JobOutputSetting.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKDialogWindowControllers.h"

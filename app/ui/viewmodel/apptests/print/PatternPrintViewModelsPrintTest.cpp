@@ -13,6 +13,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"

@@ -14,6 +14,7 @@
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printjob/JobOutputSetting.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelDelegate.h"

@@ -18,6 +18,7 @@
 #include "dp/testsupport/TestFolder.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/presentationtest/PresentationHarness.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"

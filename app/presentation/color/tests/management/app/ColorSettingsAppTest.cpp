@@ -26,6 +26,7 @@
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 #include "qmk/presentation/color/HrpPreviewWindowPresentationModel.h"
 #include "qmk/presentation/color/LrpPreviewWindowPresentationModel.h"
+#include "qmk/presentation/color/ProfileDataPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 

@@ -5,15 +5,19 @@
 // window it builds over the images with HRP available and applies on OK.
 #pragma once
 
-#include "qmk/color/CorrectionImageSetting.h"
-#include "qmk/color/IColorManagementAccessor.h"
-#include "qmk/color/IColorManagementCorrectionAccessor.h"
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
-#include "qmk/image/IImageCorrectionSettingAccessor.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
+
+namespace qmk::model {
+class CorrectionImageSetting;
+class IColorManagementAccessor;
+class IColorManagementCorrectionAccessor;
+class IGalleryWrapAccessor;
+class IImageCorrectionSettingAccessor;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

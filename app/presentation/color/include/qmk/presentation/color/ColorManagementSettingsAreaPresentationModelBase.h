@@ -11,16 +11,9 @@
 // category properties. Main thread only.
 #pragma once
 
-#include "qmk/color/ColorManagement.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/TypeInfo.h"
-#include "qmk/presentation/color/ColorModePresentationModel.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/presentation/color/ColorSettingsPropertyIds.h"
-#include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
-#include "qmk/presentation/color/ProfileDataPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 
@@ -28,9 +21,21 @@
 #include <string>
 #include <vector>
 
+namespace qmk::model {
+class ColorManagement;
+class GalleryWrap;
+class LayoutCategoryType;
+class MainMediator;
+class MainModel;
+class TypeInfo;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
+class ColorModePresentationModel;
+class CorrectionSettingWindowPresentationModel;
+class ProfileDataPresentationModel;
 
 using ColorModePresentationModels = std::vector<std::shared_ptr<ColorModePresentationModel>>;
 using ProfileDataPresentationModels = std::vector<std::shared_ptr<ProfileDataPresentationModel>>;

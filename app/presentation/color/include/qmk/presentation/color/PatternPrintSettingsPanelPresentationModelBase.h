@@ -15,26 +15,31 @@
 // here until the paper-size selection command applies it. Main thread only.
 #pragma once
 
-#include "qmk/color/ColorManagement.h"
-#include "qmk/color/CorrectionSettings.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/layoutgen/PatternPrintSettings.h"
-#include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
-#include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"
-#include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"
+#include "qmk/layoutgen/PatternPrintDefinitions.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
-#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/Printer.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace qmk::model {
+class ColorManagement;
+class CorrectionSettings;
+class MainMediator;
+class MainModel;
+class PatternPrintSettings;
+class PrintSetting;
+class Printer;
+} // namespace qmk::model
+
 namespace qmk::view_model {
+
+class PaperSizeDataPresentationModel;
+class PatternPrintColorBalanceTypePresentationModel;
+class PatternPrintParameterSizePresentationModel;
+class PatternPrintPatternSizePresentationModel;
 
 using PaperSizeDataPresentationModels =
     std::vector<std::shared_ptr<PaperSizeDataPresentationModel>>;

@@ -9,12 +9,15 @@
 #pragma once
 
 #include "qmk/common/IAffineTransform.h"
+#include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
 
 #include <functional>
 #include <memory>
 
 namespace qmk::view_model {
+
+class RectPresentationModel;
 
 class PatternPrintWindowPresentationModel : public PatternPrintWindowPresentationModelBase {
 public:

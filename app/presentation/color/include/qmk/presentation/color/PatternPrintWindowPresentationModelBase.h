@@ -15,28 +15,31 @@
 // Main thread only.
 #pragma once
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
-#include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
-#include "qmk/presentation/color/PatternTextDrawPresentationModel.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
-#include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
-#include "qmk/printjob/Render.h"
 
 #include <memory>
 #include <vector>
 
+namespace qmk::model {
+class MainMediator;
+class MainModel;
+class Render;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
+class AffineTransformPresentationModel;
 class ColorSettingsPanelUserControlPresentationModel;
+class ImageDrawPresentationModel;
+class PatternImageDrawPresentationModel;
+class PatternPrintSettingsPanelPresentationModel;
+class PatternTextDrawPresentationModel;
+class PrintConfirmWindowPresentationModel;
+class PrintProgressWindowPresentationModel;
+class RectDrawDoublePresentationModel;
+class TextDrawPresentationModel;
 
 using ImageDrawPresentationModels = std::vector<std::shared_ptr<ImageDrawPresentationModel>>;
 using TextDrawPresentationModels = std::vector<std::shared_ptr<TextDrawPresentationModel>>;

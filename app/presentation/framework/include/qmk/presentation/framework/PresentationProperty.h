@@ -995,19 +995,25 @@ protected:                                                                      
                                                                                                    \
 private:
 
-// A weakly held model object the own observer follows.
+// A weakly held model object the own observer follows. The setters are member
+// templates over T named through PmDependent, so that their bodies are checked
+// only where they are called: an includer of the class's header needs T only
+// declared.
 #define QMK_PM_WEAK_OBSERVED(T, P)                                                                 \
     QMK_PM_WEAK(T, P)                                                                              \
 public:                                                                                            \
-    void set##P(const std::shared_ptr<T>& value) {                                                 \
+    template <class D = void>                                                                      \
+    void set##P(const std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>>& value) {      \
         if (m_##P.lock() != value) {                                                               \
-            setForSelf##P(value);                                                                  \
+            setForSelf##P<D>(value);                                                               \
         }                                                                                          \
     }                                                                                              \
                                                                                                    \
 protected:                                                                                         \
-    void setForSelf##P(const std::shared_ptr<T>& value) {                                          \
-        if (auto old = m_##P.lock()) {                                                             \
+    template <class D = void>                                                                      \
+    void setForSelf##P(                                                                            \
+        const std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>>& value) {              \
+        if (std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>> old = m_##P.lock()) {    \
             old->removeObserver(qmkOwnObserver());                                                 \
         }                                                                                          \
         m_##P = value;                                                                             \

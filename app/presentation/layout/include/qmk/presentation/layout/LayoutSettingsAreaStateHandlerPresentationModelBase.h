@@ -7,24 +7,27 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/ObjectPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
-#include "qmk/presentation/layout/PositionTypePresentationModel.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/Printer.h"
 
 #include <memory>
+
+namespace qmk::model {
+class InputBin;
+class Layout;
+class LayoutCategoryType;
+class LayoutSetting;
+class MainModel;
+class PrintSetting;
+class Printer;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
 class LayoutSettingsAreaPresentationModel;
+class LayoutSettingsAreaVisibilityPresentationModel;
+class PositionTypePresentationModel;
+class TypeInfoPresentationModel;
 
 class LayoutSettingsAreaStateHandlerPresentationModelBase : public ObjectPresentationModel,
                                                             public model::Observable,

@@ -10,6 +10,11 @@
 
 #include <memory>
 
+namespace qmk::model {
+class IGWFrameSettingAccessor;
+class ILayoutAccessor;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
 class LayoutSettingsContextPresentationModel : public LayoutSettingsContextPresentationModelBase {

@@ -5,14 +5,16 @@
 #pragma once
 
 #include "qmk/common/Observable.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/ObjectPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 
 #include <memory>
+
+namespace qmk::model {
+class GWFrameSetting;
+class Layout;
+class LayoutSetting;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -6,12 +6,14 @@
 #pragma once
 
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModelBase.h"
-#include "qmk/userdata/IFavoriteAccessor.h"
-#include "qmk/userdata/PrintHistoryInfo.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class IFavoriteAccessor;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace qmk::model::favorite {
+class FavoriteInfoData;
+} // namespace qmk::model::favorite
+
 namespace qmk::view_model {
 
 class PrintHistoryWindowPresentationModel : public PrintHistoryWindowPresentationModelBase {

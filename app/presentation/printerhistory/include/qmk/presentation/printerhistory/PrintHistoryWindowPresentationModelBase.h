@@ -4,18 +4,24 @@
 // states and the add-favourite child window.
 #pragma once
 
-#include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintHistoryInfoPresentationModel.h"
-#include "qmk/userdata/PrintHistoryWindowManager.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+namespace qmk::model {
+class FavoriteInfo;
+class PrintHistoryInfo;
+class PrintHistoryWindowManager;
+} // namespace qmk::model
+
 namespace qmk::view_model {
+
+class AddFavoriteSettingWindowPresentationModel;
+class FavoriteInfoPresentationModel;
+class ItemContentPresentationModel;
+class PrintHistoryInfoPresentationModel;
 
 class PrintHistoryWindowPresentationModelBase : public WindowPresentationModel,
                                                 public model::Observer,

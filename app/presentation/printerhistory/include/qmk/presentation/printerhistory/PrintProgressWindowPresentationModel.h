@@ -4,6 +4,7 @@
 // print's result for its owner.
 #pragma once
 
+#include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModelBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 
 namespace qmk::model {
+struct JobOutputSetting;
 class OtherSettingData;
 } // namespace qmk::model
 

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/printjob/PrintMediator.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace qmk::model {
+class PrintMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -6,17 +6,21 @@
 
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
-#include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 #include "qmk/printsettings/SearchPrinterWindowManager.h"
-#include "qmk/printsettings/SearchSetting.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+namespace qmk::model {
+class PrinterInfo;
+} // namespace qmk::model
+
 namespace qmk::view_model {
+
+class PrinterIPInputWindowPresentationModel;
+class PrinterInfoPresentationModel;
+class SearchTypeInfoPresentationModel;
 
 using PrinterInfoPresentationModelList = std::vector<std::shared_ptr<PrinterInfoPresentationModel>>;
 using SearchTypeInfoPresentationModelList =

@@ -4,8 +4,6 @@
 // opened, and the opener then applies the records.
 #pragma once
 
-#include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModelBase.h"
 
 #include <memory>

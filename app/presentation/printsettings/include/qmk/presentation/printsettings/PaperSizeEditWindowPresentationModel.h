@@ -5,11 +5,14 @@
 #pragma once
 
 #include "qmk/presentation/printsettings/PaperSizeEditWindowPresentationModelBase.h"
-#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace qmk::model {
+class IPrintSettingAccessor;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

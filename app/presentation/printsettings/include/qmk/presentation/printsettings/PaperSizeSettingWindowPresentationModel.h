@@ -5,15 +5,16 @@
 // nothing reaches the print settings before Commit.
 #pragma once
 
-#include "qmk/common/Range.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWidowType.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModelBase.h"
-#include "qmk/printsettings/IPrintSettingAccessor.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace qmk::model {
+class MainMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

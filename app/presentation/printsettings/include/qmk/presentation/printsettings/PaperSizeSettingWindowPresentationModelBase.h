@@ -5,7 +5,6 @@
 #pragma once
 
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeEditWindowPresentationModel.h"
 
 #include <cstdint>

@@ -10,10 +10,18 @@
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
+#include "qmk/printsettings/PortType.h"
+#include "qmk/printsettings/RollPaperOption.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace qmk::model {
+class IGalleryWrapAccessor;
+class IPrintSettingAccessor;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -10,42 +10,47 @@
 // for the busy flag of the media worker.
 #pragma once
 
-#include "qmk/color/CRPMediator.h"
 #include "qmk/common/Mutex.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/image/ColorTypes.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
-#include "qmk/presentation/framework/SizePresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
-#include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/ClearCoatInfoPresentationModel.h"
-#include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/DisplayPrintQualityInfoPresentationModel.h"
-#include "qmk/presentation/printsettings/InputBinPresentationModel.h"
-#include "qmk/presentation/printsettings/MediaTypeDataPresentationModel.h"
-#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
-#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/PrintPurposeSettingPresentationModel.h"
-#include "qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h"
-#include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
-#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/Printer.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace qmk::model {
+class CRPMediator;
+class GalleryWrap;
+class Layout;
+class LayoutSetting;
+class MainMediator;
+class MainModel;
+class PrintSetting;
+class Printer;
+class RollPaperInfo;
+class RollPaperOption;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
 class BasicSettingsPanelUserControlPresentationModel;
+class CRPSettingWindowPresentationModel;
+class ClearCoatInfoPresentationModel;
+class CustomPrintQualityWindowPresentationModel;
+class DisplayPrintQualityInfoPresentationModel;
+class InputBinPresentationModel;
+class MediaTypeDataPresentationModel;
+class PaperSizeDataPresentationModel;
+class PaperSizeSettingWindowPresentationModel;
+class PrintPurposeSettingPresentationModel;
+class PrintQualityInfoPresentationModel;
+class ProgressWindowPresentationModel;
+class RollPaperOptionWindowPresentationModel;
+class SelectMediaTypeWindowPresentationModel;
+class SizePresentationModel;
 
 using MediaTypeDataPresentationModels =
     std::vector<std::shared_ptr<MediaTypeDataPresentationModel>>;

@@ -7,10 +7,6 @@
 #pragma once
 
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/printsettings/InputBin.h"
-#include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/RollPaperInfo.h"
-#include "qmk/printsettings/RollPaperOption.h"
 
 #include "dp/PrintSettingEnums.h"
 
@@ -18,6 +14,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class InputBin;
+class PrintSetting;
+class RollPaperInfo;
+class RollPaperOption;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

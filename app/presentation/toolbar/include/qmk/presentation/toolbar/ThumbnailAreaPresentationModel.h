@@ -8,6 +8,7 @@
 
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"

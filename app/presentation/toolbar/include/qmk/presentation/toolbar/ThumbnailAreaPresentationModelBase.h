@@ -6,14 +6,9 @@
 // adding mode; and the commands with their hooks.
 #pragma once
 
-#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
-#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
-#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
-#include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 
 #include <cstdint>
@@ -23,9 +18,19 @@
 namespace qmk::model {
 class GWFrameInfo;
 class GWFrameSet;
+class GalleryWrap;
+class ImageRoot;
+class MainMediator;
+class MainModel;
+class Thumbnail;
 } // namespace qmk::model
 
 namespace qmk::view_model {
+
+class DragEventDataPresentationModel;
+class IToolBarAreaOwner;
+class ThumbnailItemPresentationModel;
+class TypeInfoPresentationModel;
 
 // 0 gallery wrap in the whole preview, 1 the other layout categories, 2
 // gallery wrap in the print preview.

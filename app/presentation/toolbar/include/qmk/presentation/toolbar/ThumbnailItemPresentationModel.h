@@ -13,6 +13,8 @@
 
 namespace qmk::view_model {
 
+class IThumbnailImageSource;
+
 class ThumbnailItemPresentationModel : public ThumbnailItemPresentationModelBase {
 public:
     using ThumbnailItemPresentationModelBase::ThumbnailItemPresentationModelBase;

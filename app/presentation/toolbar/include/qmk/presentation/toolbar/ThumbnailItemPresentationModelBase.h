@@ -6,18 +6,22 @@
 // check box). One item per model item, from the registry behind convert.
 #pragma once
 
-#include "qmk/imagemodel/ThumbnailItem.h"
-#include "qmk/presentation/framework/ImageIDPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/toolbar/IThumbnailImageSource.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace qmk::model {
+class ImageData;
+class ThumbnailItem;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
+class ImageIDPresentationModel;
+class OSImageData;
 class ThumbnailAreaPresentationModel;
 class ThumbnailItemPresentationModel;
 

@@ -18,6 +18,8 @@
 
 namespace qmk::view_model {
 
+class PreviewAreaPresentationModel;
+
 // The percentage of each zoom preset; -1 for the two fitting presets.
 inline constexpr std::array<int32_t, 8> SCALING_RATE_ARRAY{-1, -1, 400, 200, 100, 75, 50, 25};
 

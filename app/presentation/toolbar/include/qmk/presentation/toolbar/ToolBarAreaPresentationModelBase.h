@@ -6,16 +6,11 @@
 // its view shows; and the commands with their hooks.
 #pragma once
 
-#include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWPreviewType.h"
-#include "qmk/layout/TypeInfo.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
-#include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
-#include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
-#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,11 +18,20 @@
 #include <vector>
 
 namespace qmk::model {
+class ColorManagement;
 class GWFrameSet;
+class GalleryWrap;
+class Layout;
+class LayoutCategoryType;
 class LayoutInfo;
+class MainMediator;
+class MainModel;
+class TypeInfo;
 } // namespace qmk::model
 
 namespace qmk::view_model {
+
+class IToolBarAreaOwner;
 
 using ZoomPresetItemList = std::vector<std::string>;
 

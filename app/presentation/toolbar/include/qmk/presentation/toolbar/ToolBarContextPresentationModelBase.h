@@ -6,13 +6,16 @@
 // the visibility are announced; no view model mirrors the context.
 #pragma once
 
-#include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace qmk::model {
+class GWFrameSet;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
