@@ -67,6 +67,17 @@ std::string libraryPaper() {
 
 // The settings panel with its paper-size changes counted, with the index the
 // service is handed.
+// The panel's first paper row other than the one named.
+std::shared_ptr<PaperSizeDataPresentationModel>
+otherPaperThan(PatternPrintSettingsPanelPresentationModel& panel, const std::string& id) {
+    for (const auto& row : panel.getPaperSizes()) {
+        if (row && row->getId() != id) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
 class CountingSettingsPanel : public PatternPrintSettingsPanelPresentationModel {
 public:
     using PatternPrintSettingsPanelPresentationModel::PatternPrintSettingsPanelPresentationModel;
@@ -326,13 +337,7 @@ TEST_F(PatternPrintApp, ResetChoosesTheDefaultsAndAPaperOutsideTheListChangesNot
     panelOf->reset();
     EXPECT_TRUE(panelOf->indexes.empty());
     const std::string first = panelOf->getCurrentPaperSize()->getId();
-    std::shared_ptr<PaperSizeDataPresentationModel> other;
-    for (const auto& row : panelOf->getPaperSizes()) {
-        if (row && row->getId() != first) {
-            other = row;
-            break;
-        }
-    }
+    const auto other = otherPaperThan(*panelOf, first);
     ASSERT_NE(other, nullptr);
     panelOf->setFromViewModelCurrentPaperSize(other);
     panelOf->selectedPaperSize();
@@ -373,13 +378,7 @@ TEST_F(PatternPrintApp, APickedPaperReachesThePrintSettingOnlyThroughTheSelectio
     panelOf->setModel(pattern);
     const auto setting = pattern->getPrinter()->getPrintSetting();
     const std::string first = setting->getCurrentPaperSize()->getId();
-    std::shared_ptr<PaperSizeDataPresentationModel> other;
-    for (const auto& row : panelOf->getPaperSizes()) {
-        if (row && row->getId() != first) {
-            other = row;
-            break;
-        }
-    }
+    const auto other = otherPaperThan(*panelOf, first);
     ASSERT_NE(other, nullptr);
     panelOf->setFromViewModelCurrentPaperSize(other);
     EXPECT_EQ(setting->getCurrentPaperSize()->getId(), first);
