@@ -28,6 +28,7 @@
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/printjob/JobOutputSetting.h"
 #include "qmk/printjob/PrintMediator.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <exception>
 #include <utility>

@@ -8,6 +8,7 @@
 #include "ImageFileFixture.h"
 
 #include "ProgramViewModelClasses.h"
+#include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"

@@ -15,6 +15,7 @@
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/GWCustomFrameSizeIDGenerator.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {

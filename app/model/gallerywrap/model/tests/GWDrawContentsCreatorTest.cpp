@@ -14,6 +14,7 @@
 
 #include "FakeFrameSet.h"
 #include "FakeFrameSetting.h"
+#include "qmk/image/ImageData.h"
 
 #include <gtest/gtest.h>
 

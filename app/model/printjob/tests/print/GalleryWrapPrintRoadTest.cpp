@@ -17,6 +17,7 @@
 #include "qmk/layout/Rotate90AngleCalculator.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
+#include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/printsettings/PaperSizeData.h"
 
 #include <gtest/gtest.h>

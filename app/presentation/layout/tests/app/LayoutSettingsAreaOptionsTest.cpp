@@ -6,6 +6,7 @@
 #include "FakeAreaSurroundings.h"
 #include "LayoutAreaAppTest.h"
 
+#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"

@@ -6,8 +6,10 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/PositionType.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
+#include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/Printer.h"
 
 #include <vector>

@@ -9,6 +9,8 @@
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/CustomPaperUserData.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/userdata/UserDataPath.h"

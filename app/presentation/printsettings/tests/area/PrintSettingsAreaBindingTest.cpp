@@ -12,6 +12,7 @@
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/RollPaperOption.h"
 
 #include <gtest/gtest.h>
 

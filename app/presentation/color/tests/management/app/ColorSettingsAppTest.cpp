@@ -6,6 +6,7 @@
 // photos, with its result applied to the images through the mediator.
 #include "ImageFileFixture.h"
 
+#include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/HRPImageSetting.h"
 #include "qmk/color/LRPImageSetting.h"
