@@ -11,6 +11,7 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 #include "qmk/layout/PositionType.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <climits>
 

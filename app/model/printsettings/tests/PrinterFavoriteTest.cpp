@@ -6,6 +6,7 @@
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterChangeEditor.h"
 #include "qmk/printsettings/PrinterFavoriteEditor.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
 

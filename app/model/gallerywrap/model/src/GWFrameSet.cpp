@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSet.h"
 
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/IGWFrameSizeCalculator.h"
 #include "qmk/image/GWImageInfo.h"

@@ -2,6 +2,8 @@
 // current index, the sizes, the image and the kept image draws.
 #pragma once
 
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSetModifier.h"

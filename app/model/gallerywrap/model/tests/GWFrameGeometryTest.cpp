@@ -8,6 +8,7 @@
 
 #include "FakeFrameSet.h"
 #include "FakeFrameSetting.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include <gtest/gtest.h>
 

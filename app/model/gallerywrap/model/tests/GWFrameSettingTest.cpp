@@ -9,6 +9,7 @@
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include "RealFrameSettingTree.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,8 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/printjob/PrintValidator.h"
+#include "qmk/printjob/PrinterMarks.h"
+#include "qmk/printjob/RegistrationMarks.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 

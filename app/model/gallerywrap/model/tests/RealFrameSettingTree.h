@@ -11,6 +11,7 @@
 #include "qmk/vocabulary/MQTResult.h"
 
 #include "UserDataTree.h"
+#include "qmk/printjob/RegistrationMarks.h"
 
 #include <gtest/gtest.h>
 

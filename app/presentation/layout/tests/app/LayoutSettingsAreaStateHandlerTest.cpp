@@ -10,6 +10,7 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
 #include "qmk/printsettings/InputBin.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 
 #include <vector>

@@ -22,6 +22,7 @@
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"
 

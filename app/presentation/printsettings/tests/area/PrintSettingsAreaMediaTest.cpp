@@ -13,6 +13,7 @@
 
 #include "printeremu/PrinterEmulator.h"
 #include "printeremu/Profile.h"
+#include "qmk/printsettings/PrintSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/ClearCoatInfo.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/OperationHistory.h"
 

@@ -5,6 +5,7 @@
 // the use-case services. Main thread only.
 #pragma once
 
+#include "qmk/common/ImageSize.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModelBase.h"
 
