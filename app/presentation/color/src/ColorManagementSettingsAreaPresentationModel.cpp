@@ -166,9 +166,6 @@ void ColorManagementSettingsAreaPresentationModel::setFromObserverCurrentColorMo
         std::move(value), originator, notifyView);
 }
 
-void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentColorMode(
-    const std::shared_ptr<ColorModePresentationModel>&, model::Observer*) {}
-
 void ColorManagementSettingsAreaPresentationModel::onColorModeSelectionChanged() {
     const auto mediator = getMediator();
     if (!mediator || isHandlingColorModeSelection_) {

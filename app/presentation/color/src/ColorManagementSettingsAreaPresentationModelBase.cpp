@@ -52,13 +52,14 @@ void ColorManagementSettingsAreaPresentationModelBase::setForObservableIsProfile
 // ---- the current colour mode ----
 
 void ColorManagementSettingsAreaPresentationModelBase::setFromObserverCurrentColorMode(
-    std::shared_ptr<ColorModePresentationModel> value, model::Observer* originator,
+    std::shared_ptr<ColorModePresentationModel> value, model::Observer* /*originator*/,
     bool notifyView) {
     setForSelfCurrentColorMode(std::move(value));
     if (notifyView) {
         notifyForViewModelCurrentColorModeChanged(true);
     }
-    setForObservableCurrentColorMode(m_CurrentColorMode, originator);
+    // Not written into the colour management: the colour-mode selection
+    // command applies the mode through the mediator.
     notifyForViewModelIsProfileEnableChanged(true);
     onIsProfileEnableChanged();
     onCurrentColorModeChanged();
@@ -68,14 +69,6 @@ void ColorManagementSettingsAreaPresentationModelBase::setForSelfCurrentColorMod
     std::shared_ptr<ColorModePresentationModel> value) {
     Observing::follow(m_CurrentColorMode, value, qmkOwnObserver());
     m_IsProfileEnable = m_CurrentColorMode && m_CurrentColorMode->getIsUsingProfile();
-}
-
-void ColorManagementSettingsAreaPresentationModelBase::setForObservableCurrentColorMode(
-    const std::shared_ptr<ColorModePresentationModel>& value, model::Observer* originator) {
-    if (const auto colorManagement = m_ColorManagement.lock()) {
-        colorManagement->setFromObserverCurrentColorMode(ColorModePresentationModel::convert(value),
-                                                         originator);
-    }
 }
 
 // ---- the binding chain ----

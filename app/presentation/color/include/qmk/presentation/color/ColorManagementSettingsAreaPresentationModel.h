@@ -47,10 +47,6 @@ public:
     // choice leaves the mode as it was.
     void setFromObserverCurrentColorMode(std::shared_ptr<ColorModePresentationModel> value,
                                          model::Observer* originator, bool notifyView) override;
-    // Writes nothing: the choice reaches the model through the mediator when
-    // the view sends the selection command.
-    void setForObservableCurrentColorMode(const std::shared_ptr<ColorModePresentationModel>& value,
-                                          model::Observer* originator) override;
     // Refused while the gallery-wrap category shows its other preview;
     // otherwise asked first.
     void setFromObserverUsingHRPStateID(model::SelectionStateID value, model::Observer* originator,

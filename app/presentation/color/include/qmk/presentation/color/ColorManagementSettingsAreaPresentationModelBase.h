@@ -127,10 +127,6 @@ public:
     // Stores the item and moves the area's observer to it; IsProfileEnable
     // follows the item's IsUsingProfile.
     void setForSelfCurrentColorMode(std::shared_ptr<ColorModePresentationModel> value);
-    // The write-back of a new mode: into the colour management's own setter.
-    virtual void
-    setForObservableCurrentColorMode(const std::shared_ptr<ColorModePresentationModel>& value,
-                                     model::Observer* originator);
     QMK_PM_VIEW_(CurrentColorMode)
 
 protected:
