@@ -1,13 +1,18 @@
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
 
 #include "qmk/color/ColorManagement.h"
+#include "qmk/color/ColorMode.h"
 #include "qmk/color/ColorPropertyIds.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPropertyIds.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
+#include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
+#include "qmk/presentation/color/MonochromeContrastyDataPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 
 #include <utility>

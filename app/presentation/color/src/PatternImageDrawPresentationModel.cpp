@@ -1,5 +1,8 @@
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 
+#include "qmk/common/IAffineTransform.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+
 #include <utility>
 
 namespace qmk::view_model {

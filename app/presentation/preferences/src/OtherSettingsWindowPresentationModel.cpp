@@ -1,6 +1,7 @@
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
 
 #include "qmk/layoutgen/TextValidator.h"
+#include "qmk/mediator/OtherSettingWindowManager.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"

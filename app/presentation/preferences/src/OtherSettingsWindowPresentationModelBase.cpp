@@ -1,5 +1,7 @@
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModelBase.h"
 
+#include "qmk/mediator/OtherSettingData.h"
+#include "qmk/mediator/OtherSettingWindowManager.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"

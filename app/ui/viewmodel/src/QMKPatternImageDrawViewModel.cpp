@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKPatternImageDrawViewModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelClassRegistry.h"

@@ -1,6 +1,7 @@
 #include "qmk/ui/viewmodel/QMKPatternTextDrawViewModel.h"
 
 #include "qmk/common/TextDrawGeometry.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextDrawViewModel.h"

@@ -5,6 +5,7 @@
 
 #include "qmk/color/ColorPropertyIds.h"
 #include "qmk/color/MonochromeData.h"
+#include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
 
 #include <gtest/gtest.h>
 

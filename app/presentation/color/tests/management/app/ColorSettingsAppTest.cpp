@@ -19,6 +19,7 @@
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImageSetting.h"
 #include "qmk/image/ImportFileData.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/platform/MainLoop.h"

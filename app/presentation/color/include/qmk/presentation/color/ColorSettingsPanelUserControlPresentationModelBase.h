@@ -12,17 +12,9 @@
 // The panel announces IsExpanded and PatternPrintEnabled. Main thread only.
 #pragma once
 
-#include "qmk/color/ColorMode.h"
-#include "qmk/common/Point.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/presentation/color/ColorSettingsPropertyIds.h"
-#include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
-#include "qmk/presentation/color/MonochromeContrastyDataPresentationModel.h"
 #include "qmk/presentation/color/ToneCurveChannelPresentationModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
-#include "qmk/presentation/framework/PointPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
@@ -32,15 +24,19 @@
 
 namespace qmk::model {
 class ColorManagement;
+class ColorMode;
 class CorrectionSettings;
 class Layout;
 class LayoutInfo;
 class MainMediator;
+class MainModel;
 } // namespace qmk::model
 
 namespace qmk::view_model {
 
 class MainWindowPresentationModel;
+class MonochroToneDataPresentationModel;
+class MonochromeContrastyDataPresentationModel;
 class PatternPrintWindowPresentationModel;
 
 using ToneCurveChannelPresentationModels =

@@ -6,11 +6,6 @@
 // IsSuccess is true.
 #pragma once
 
-#include "qmk/color/HRPImageSetting.h"
-#include "qmk/color/LRPImageSetting.h"
-#include "qmk/common/ImageSize.h"
-#include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModelBase.h"
 
 #include <memory>

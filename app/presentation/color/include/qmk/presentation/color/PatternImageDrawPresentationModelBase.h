@@ -10,16 +10,15 @@
 // bound and every other property of the draw are ignored.
 #pragma once
 
-#include "qmk/image/ImageData.h"
 #include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+class RectDoublePresentationModel;
 
 class PatternImageDrawPresentationModelBase : public ObjectPresentationModel,
                                               public model::Observer {

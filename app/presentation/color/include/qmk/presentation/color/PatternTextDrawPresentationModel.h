@@ -3,10 +3,13 @@
 // one window.
 #pragma once
 
-#include "qmk/common/IAffineTransform.h"
 #include "qmk/presentation/color/PatternTextDrawPresentationModelBase.h"
 
 #include <memory>
+
+namespace qmk::common {
+class IAffineTransform;
+} // namespace qmk::common
 
 namespace qmk::view_model {
 

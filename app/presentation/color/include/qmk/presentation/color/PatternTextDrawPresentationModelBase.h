@@ -13,9 +13,6 @@
 
 #include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
 
 #include <cstdint>
@@ -23,6 +20,8 @@
 #include <string>
 
 namespace qmk::view_model {
+
+class RectDoublePresentationModel;
 
 class PatternTextDrawPresentationModelBase : public ObjectPresentationModel,
                                              public model::Observer {

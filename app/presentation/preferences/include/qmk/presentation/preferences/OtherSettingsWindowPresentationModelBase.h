@@ -4,16 +4,18 @@
 // observable: its pages hear of its main model and of the copy's parts.
 #pragma once
 
-#include "qmk/mediator/OtherSettingData.h"
-#include "qmk/mediator/OtherSettingWindowManager.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/PreferencesPropertyIds.h"
 
 #include <memory>
 
 namespace qmk::model {
+class Configuration;
 class MainModel;
-}
+class OtherSettingData;
+class OtherSettingWindowManager;
+class OtherSettings;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
