@@ -1,5 +1,6 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"

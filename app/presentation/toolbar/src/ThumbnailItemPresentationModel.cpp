@@ -2,6 +2,7 @@
 
 #include "qmk/core/Container.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/PrintValidationUpdateService.h"
 #include "qmk/core/TargetImageUpdateService.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"

@@ -7,6 +7,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
 
 namespace qmk::view_model {
 

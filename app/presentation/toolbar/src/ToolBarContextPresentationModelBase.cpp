@@ -1,6 +1,7 @@
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModelBase.h"
 
 #include "qmk/gallerywrap/GWFrameSet.h"
+#include "qmk/layout/LayoutInfo.h"
 
 namespace qmk::view_model {
 

@@ -7,6 +7,7 @@
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/presentation/framework/ImageIDPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 #include <gtest/gtest.h>

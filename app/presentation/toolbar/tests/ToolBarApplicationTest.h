@@ -11,6 +11,7 @@
 #include "qmk/core/GalleryWrapStartStopService.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
 #include "qmk/core/LayoutCategoryUpdateService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/core/RenderUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"

@@ -3,6 +3,7 @@
 
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameSetBase.h"
+#include "qmk/layout/LayoutInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -28,6 +28,7 @@
 #include "qmk/presentation/printerhistory/PrintHistoryInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"

@@ -10,6 +10,7 @@
 #include "ViewsTestApplication.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/MainMediator.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/platform/MainLoop.h"

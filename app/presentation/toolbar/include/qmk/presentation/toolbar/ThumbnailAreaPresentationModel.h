@@ -6,18 +6,22 @@
 // Main thread only.
 #pragma once
 
-#include "qmk/gallerywrap/IGWFrameSetAccessor.h"
-#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class IGWFrameSetAccessor;
+class IGWFrameSettingAccessor;
+class ImageID;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -6,11 +6,15 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModelBase.h"
 
 #include <memory>
 #include <string>
+
+namespace qmk::model {
+class MainMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

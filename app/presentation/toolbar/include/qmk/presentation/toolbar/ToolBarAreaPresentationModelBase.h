@@ -7,10 +7,12 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWPreviewType.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
-#include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +34,7 @@ class TypeInfo;
 namespace qmk::view_model {
 
 class IToolBarAreaOwner;
+class ToolBarContextPresentationModel;
 
 using ZoomPresetItemList = std::vector<std::string>;
 

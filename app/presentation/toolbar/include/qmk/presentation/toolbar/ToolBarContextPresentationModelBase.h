@@ -6,15 +6,16 @@
 // the visibility are announced; no view model mirrors the context.
 #pragma once
 
-#include "qmk/layout/LayoutInfo.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace qmk::model {
 class GWFrameSet;
+class LayoutInfo;
 } // namespace qmk::model
 
 namespace qmk::view_model {
