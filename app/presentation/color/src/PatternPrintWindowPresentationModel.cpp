@@ -11,12 +11,10 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
-#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/mediator/Configuration.h"
-#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternAffineTransformFactory.h"
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
@@ -29,7 +27,6 @@
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/printjob/JobOutputSetting.h"
-#include "qmk/printjob/PrintMediator.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <exception>

@@ -15,7 +15,6 @@
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/mediator/Configuration.h"
-#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"

@@ -15,7 +15,6 @@
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
-#include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/ProgressPresentationModel.h"
 #include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
