@@ -7,6 +7,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
+#include "qmk/core/CorrectionSettingOperationService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/PatternPrintService.h"

@@ -6,11 +6,14 @@
 // window (and, for a pattern print model, by the pattern print window).
 #pragma once
 
-#include "qmk/core/CorrectionSettingOperationService.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
 
 #include <memory>
 #include <string>
+
+namespace qmk::application_service {
+class CorrectionSettingOperationService;
+} // namespace qmk::application_service
 
 namespace qmk::view_model {
 
