@@ -15,10 +15,16 @@
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/preview/AuxiliaryDrawFactory.h"
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 #include "qmk/presentation/preview/DefaultInformationDisplayManager.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/printjob/DrawContentsCreator.h"
 
 #include <benchmark/benchmark.h>

@@ -12,6 +12,8 @@
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDrawPresentationModel.h"
 #include "qmk/presentation/preview/ColorInformationFactory.h"
 #include "qmk/presentation/preview/GWFrameSettingInformationFactory.h"
 #include "qmk/presentation/preview/GWImageInformationFactory.h"
@@ -24,7 +26,9 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
+#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 

@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWWholePreviewProcessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RgbaColorPresentationModel.h"
@@ -35,6 +36,7 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
+#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
 
 #include <utility>

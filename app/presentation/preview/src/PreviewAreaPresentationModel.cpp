@@ -13,6 +13,7 @@
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
