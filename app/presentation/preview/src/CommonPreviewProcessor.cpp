@@ -9,6 +9,7 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
 #include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"

@@ -9,6 +9,7 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/preview/AuxiliaryDrawFactory.h"
 #include "qmk/presentation/preview/ColorInformationFactory.h"

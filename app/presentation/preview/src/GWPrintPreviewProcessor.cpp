@@ -12,6 +12,7 @@
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectDrawPresentationModel.h"
 #include "qmk/presentation/preview/ColorInformationFactory.h"

@@ -1,4 +1,5 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 
 #include "PreviewAreaAccessor.h"

@@ -1,5 +1,7 @@
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/preview/IInformationDisplayManager.h"
 #include "qmk/printjob/ImageDraw.h"
 
 #include <utility>

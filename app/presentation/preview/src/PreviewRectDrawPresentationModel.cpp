@@ -1,4 +1,6 @@
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/preview/IInformationDisplayManager.h"
 
 #include <utility>
 

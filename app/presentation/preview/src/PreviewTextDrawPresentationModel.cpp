@@ -1,4 +1,5 @@
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 
 #include <utility>
 

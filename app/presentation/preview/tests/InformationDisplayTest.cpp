@@ -15,6 +15,7 @@
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/presentation/preview/DefaultInformationDisplayManager.h"
 #include "qmk/presentation/preview/GWInformationDisplayManager.h"
+#include "qmk/presentation/preview/LayoutInformationFactory.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>
