@@ -6,13 +6,10 @@
 #include "PreviewAreaModifier.h"
 
 #include "qmk/core/Container.h"
-#include "qmk/core/DragOperationInfo.h"
 #include "qmk/core/GWImageRootImageUpdateService.h"
 #include "qmk/core/GWPreviewTypeUpdateService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
-#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"

@@ -16,12 +16,10 @@
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/core/PrintSettingUpdateService.h"
 #include "qmk/core/RenderUpdateService.h"
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"
-#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
 
 namespace qmk::view_model {
