@@ -18,6 +18,7 @@
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/LineDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"

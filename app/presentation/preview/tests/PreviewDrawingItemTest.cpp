@@ -2,6 +2,7 @@
 // mirrored in paper points and followed as they change.
 #include "qmk/common/RgbaColor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/IInformationDisplayManager.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
