@@ -1,6 +1,10 @@
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 
 #include "qmk/common/AffineTransform.h"
+#include "qmk/common/Point.h"
+#include "qmk/common/PointDouble.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/RectDouble.h"
 
 #include <array>
 

@@ -3,6 +3,10 @@
 // interface, the copying create, and inverting points and rectangles,
 // also of a matrix without an inverse.
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/common/Point.h"
+#include "qmk/common/PointDouble.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/RectDouble.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "qmk/presentation/imageedit/FloatingMenuEditWindowFactory.h"
 
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 

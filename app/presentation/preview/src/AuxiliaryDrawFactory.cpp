@@ -1,4 +1,10 @@
 #include "qmk/presentation/preview/AuxiliaryDrawFactory.h"
+#include "qmk/common/PointDouble.h"
+#include "qmk/common/Rect.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 
 #include <algorithm>
 #include <cmath>

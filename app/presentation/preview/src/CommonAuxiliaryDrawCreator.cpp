@@ -1,6 +1,10 @@
 #include "qmk/presentation/preview/CommonAuxiliaryDrawCreator.h"
 
+#include "qmk/common/PointDouble.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ExcludeAreaInfoPresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 
 #include <utility>

@@ -3,6 +3,9 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
+#include "qmk/presentation/preview/ColorInformationFactory.h"
+#include "qmk/presentation/preview/ImageInformationFactory.h"
+#include "qmk/presentation/preview/LayoutInformationFactory.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <utility>

@@ -3,6 +3,8 @@
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageItem.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,9 @@
 #include "qmk/presentation/preview/GWInformationDisplayManager.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/presentation/preview/ColorInformationFactory.h"
+#include "qmk/presentation/preview/GWFrameSettingInformationFactory.h"
+#include "qmk/presentation/preview/GWImageInformationFactory.h"
 
 #include <utility>
 

@@ -1,9 +1,12 @@
 #include "qmk/presentation/preview/GWPreviewCalculator.h"
 
+#include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/CommonPreviewScaleCalculator.h"
 
 #include <cmath>

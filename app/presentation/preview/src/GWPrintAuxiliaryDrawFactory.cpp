@@ -1,6 +1,11 @@
 #include "qmk/presentation/preview/GWPrintAuxiliaryDrawFactory.h"
 
+#include "qmk/common/Rect.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
+#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 
 namespace qmk::view_model {
 

@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWPrintPreviewFloatingMenuProcessor.h"
 
+#include "qmk/common/Rect.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 

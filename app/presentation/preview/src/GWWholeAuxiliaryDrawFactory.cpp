@@ -1,7 +1,12 @@
 #include "qmk/presentation/preview/GWWholeAuxiliaryDrawFactory.h"
 
+#include "qmk/common/Rect.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 
 #include <algorithm>
 

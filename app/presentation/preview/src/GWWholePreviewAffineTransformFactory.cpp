@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWWholePreviewAffineTransformFactory.h"
 
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/GWWholePreviewScaleCalculator.h"
 
 namespace qmk::view_model {

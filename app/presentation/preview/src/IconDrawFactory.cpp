@@ -1,6 +1,10 @@
 #include "qmk/presentation/preview/IconDrawFactory.h"
 
+#include "qmk/common/SizeValue.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/preview/IRollPaperIconSource.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 
 namespace qmk::view_model {

@@ -6,6 +6,7 @@
 #include "qmk/common/StringUtil.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaRectInfoCalculator.h"
 
 namespace qmk::view_model {

@@ -1,4 +1,8 @@
 #include "qmk/presentation/preview/PixelToGunitAffineTransformFactory.h"
+#include "qmk/common/Point.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 
 #include <map>
 #include <utility>

@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
 
 #include "qmk/common/AffineTransformFactory.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/CommonPreviewScaleCalculator.h"
 #include "qmk/presentation/preview/IconDrawFactory.h"
 #include "qmk/presentation/preview/PixelToGunitAffineTransformFactory.h"

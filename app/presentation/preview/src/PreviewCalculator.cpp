@@ -2,6 +2,7 @@
 
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 
 namespace qmk::view_model {
 

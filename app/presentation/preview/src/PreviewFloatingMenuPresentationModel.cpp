@@ -1,7 +1,10 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
+#include "qmk/common/IAffineTransform.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -13,12 +16,10 @@
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/core/PrintSettingUpdateService.h"
 #include "qmk/core/RenderUpdateService.h"
-#include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"
-#include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
 
 namespace qmk::view_model {

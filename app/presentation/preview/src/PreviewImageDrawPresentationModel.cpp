@@ -1,5 +1,10 @@
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/preview/IInformationDisplayManager.h"
 #include "qmk/printjob/ImageDraw.h"
 
 #include <utility>

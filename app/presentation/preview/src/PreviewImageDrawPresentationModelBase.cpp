@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModelBase.h"
 
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 
 #include <utility>
 

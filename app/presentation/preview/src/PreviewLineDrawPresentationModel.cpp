@@ -1,4 +1,7 @@
 #include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/PointPresentationModel.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/PreviewLineDrawPresentationModelBase.h"
 
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/framework/LineDrawPresentationModel.h"
 
 #include <utility>
 

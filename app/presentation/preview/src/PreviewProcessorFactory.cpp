@@ -1,5 +1,7 @@
 #include "qmk/presentation/preview/PreviewProcessorFactory.h"
 
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"

@@ -1,4 +1,8 @@
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/preview/IInformationDisplayManager.h"
 
 #include <utility>
 

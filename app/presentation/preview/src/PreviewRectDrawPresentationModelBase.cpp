@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModelBase.h"
 
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/framework/RectDrawPresentationModel.h"
 
 #include <utility>
 

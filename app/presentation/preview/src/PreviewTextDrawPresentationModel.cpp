@@ -1,4 +1,7 @@
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModelBase.h"
 
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
+#include "qmk/presentation/framework/TextDrawPresentationModel.h"
 
 #include <utility>
 

@@ -3,7 +3,6 @@
 #include "MouseHandlerServices.h"
 
 #include "qmk/common/Point.h"
-#include "qmk/core/LayoutUpdateService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/PreviewOperationService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"

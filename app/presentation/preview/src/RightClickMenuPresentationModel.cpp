@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
 #include "qmk/layout/Layout.h"
 
 #include "qmk/common/Point.h"
@@ -8,6 +9,8 @@
 #include "qmk/core/Container.h"
 #include "qmk/core/LayoutSlotCopyService.h"
 #include "qmk/core/PreviewOperationService.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"

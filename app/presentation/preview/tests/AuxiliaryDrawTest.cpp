@@ -4,10 +4,17 @@
 #include "FakeFrameSetting.h"
 #include "PlainGalleryWrap.h"
 
+#include "qmk/common/PointDouble.h"
+#include "qmk/image/GWImageInfo.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/ExcludeAreaInfoPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/preview/AuxiliaryDrawFactory.h"
 #include "qmk/presentation/preview/GWPrintAuxiliaryDrawFactory.h"
 #include "qmk/presentation/preview/GWWholeAuxiliaryDrawFactory.h"
+#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 

@@ -12,6 +12,8 @@
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
+#include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectDrawPresentationModel.h"

@@ -3,6 +3,7 @@
 // wide as asked (raised to a whole number) and 12 high.
 #pragma once
 
+#include "qmk/presentation/preview/IRollPaperIconSource.h"
 #include "qmk/presentation/preview/IconDrawFactory.h"
 
 #include <cmath>

@@ -13,8 +13,13 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/modeltest/FakeCategory.h"
+#include "qmk/presentation/preview/ColorInformationFactory.h"
 #include "qmk/presentation/preview/DefaultInformationDisplayManager.h"
+#include "qmk/presentation/preview/GWFrameSettingInformationFactory.h"
+#include "qmk/presentation/preview/GWImageInformationFactory.h"
 #include "qmk/presentation/preview/GWInformationDisplayManager.h"
+#include "qmk/presentation/preview/ImageInformationFactory.h"
+#include "qmk/presentation/preview/LayoutInformationFactory.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

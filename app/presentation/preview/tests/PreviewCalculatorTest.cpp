@@ -6,6 +6,8 @@
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewCalculator.h"
 #include "qmk/presentation/preview/GWPreviewCalculator.h"
 #include "qmk/presentation/preview/PreviewCalculatorFactory.h"

@@ -1,6 +1,14 @@
 // The preview drawing items: the page's image, rectangle, line and text draws
 // mirrored in paper points and followed as they change.
 #include "qmk/common/RgbaColor.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
+#include "qmk/presentation/framework/LineDrawPresentationModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectDrawPresentationModel.h"
+#include "qmk/presentation/framework/TextDrawPresentationModel.h"
+#include "qmk/presentation/preview/IInformationDisplayManager.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"

@@ -6,6 +6,8 @@
 
 #include "qmk/common/Environment.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/preview/GWFrameSettingInformationFactory.h"
 #include "qmk/presentation/preview/IconDrawFactory.h"
 #include "qmk/presentation/preview/LayoutInformationFactory.h"

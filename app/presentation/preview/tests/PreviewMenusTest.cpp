@@ -4,8 +4,10 @@
 // size list and commands over a recording processor.
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Range.h"
+#include "qmk/common/Rect.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"

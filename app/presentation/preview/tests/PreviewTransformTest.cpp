@@ -2,6 +2,11 @@
 // the quarter turns they are built from.
 #include "FakeRollIconSource.h"
 
+#include "qmk/common/IAffineTransform.h"
+#include "qmk/common/Point.h"
+#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/preview/GWWholePreviewAffineTransformFactory.h"
 #include "qmk/presentation/preview/PixelToGunitAffineTransformFactory.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"

@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"
+#include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
+#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"

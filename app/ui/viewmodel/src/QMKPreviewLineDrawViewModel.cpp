@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPreviewLineDrawViewModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelClassRegistry.h"

@@ -1,5 +1,7 @@
 #include "qmk/ui/viewmodel/QMKPreviewRectDrawViewModel.h"
 
+#include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKClipAreaInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewImageDrawViewModel.h"

@@ -1,4 +1,6 @@
 #include "qmk/ui/viewmodel/QMKPreviewTextDrawViewModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRgbaColorViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelClassRegistry.h"

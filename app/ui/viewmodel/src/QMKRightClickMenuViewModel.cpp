@@ -1,4 +1,5 @@
 #include "qmk/ui/viewmodel/QMKRightClickMenuViewModel.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKPointDoubleViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelClassRegistry.h"

@@ -29,6 +29,7 @@
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
+#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"

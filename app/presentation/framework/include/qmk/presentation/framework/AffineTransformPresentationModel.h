@@ -10,16 +10,19 @@
 #pragma once
 
 #include "qmk/color/SelectedAreaTypes.h"
-#include "qmk/common/Point.h"
-#include "qmk/common/PointDouble.h"
 #include "qmk/common/PointValue.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/RectDouble.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModelBase.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace qmk::model {
+class Point;
+class PointDouble;
+class Rect;
+class RectDouble;
+} // namespace qmk::model
 
 namespace qmk::common {
 class AffineTransform;

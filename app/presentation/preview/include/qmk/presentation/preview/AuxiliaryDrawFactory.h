@@ -6,13 +6,16 @@
 // print window.
 #pragma once
 
-#include "qmk/common/PointDouble.h"
-#include "qmk/common/Rect.h"
 #include "qmk/presentation/preview/CommonAuxiliaryDrawCreator.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace qmk::model {
+class PointDouble;
+class Rect;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -6,13 +6,7 @@
 // are (red, green, blue, alpha).
 #pragma once
 
-#include "qmk/common/PointDouble.h"
-#include "qmk/common/RectDouble.h"
 #include "qmk/common/RectValue.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawDoublePresentationModel.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
 #include <cstdint>
@@ -20,10 +14,17 @@
 #include <vector>
 
 namespace qmk::model {
+class PointDouble;
+class RectDouble;
 class RollPaperInfo;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class RectDoublePresentationModel;
+class RectDrawDoublePresentationModel;
+class RgbaColorPresentationModel;
 
 class CommonAuxiliaryDrawCreator {
 public:

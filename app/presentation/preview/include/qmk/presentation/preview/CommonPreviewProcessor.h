@@ -14,19 +14,9 @@
 #pragma once
 
 #include "qmk/common/AffineTransformRotateType.h"
-#include "qmk/common/Rect.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/IconDrawPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
-#include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewLineDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewRectDrawPresentationModel.h"
-#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -36,13 +26,23 @@
 
 namespace qmk::model {
 class IRotate90AngleCalculator;
+class Rect;
 class RollPaperInfo;
 } // namespace qmk::model
 
 namespace qmk::view_model {
 
+class AffineTransformPresentationModel;
+class IconDrawPresentationModel;
+class ImageDrawPresentationModel;
 class IPreviewAccessor;
+class IRotate90AnglePreviewCalculator;
 class PaperSizeDataPresentationModel;
+class PreviewImageDrawPresentationModel;
+class PreviewLineDrawPresentationModel;
+class PreviewRectDrawPresentationModel;
+class PreviewTextDrawPresentationModel;
+class RectDoublePresentationModel;
 
 class CommonPreviewProcessor {
 public:

@@ -6,18 +6,21 @@
 // that cannot be made is left out; the others keep their order.
 #pragma once
 
-#include "qmk/presentation/preview/ColorInformationFactory.h"
 #include "qmk/presentation/preview/IInformationDisplayManager.h"
-#include "qmk/presentation/preview/ImageInformationFactory.h"
-#include "qmk/presentation/preview/LayoutInformationFactory.h"
 
 #include <memory>
 
 namespace qmk::model {
+class IImageRootAccessor;
+class ILayoutAccessor;
 class ILayoutCategoryAccessor;
-}
+} // namespace qmk::model
 
 namespace qmk::view_model {
+
+class ColorInformationFactory;
+class ImageInformationFactory;
+class LayoutInformationFactory;
 
 class DefaultInformationDisplayManager : public IInformationDisplayManager {
 public:

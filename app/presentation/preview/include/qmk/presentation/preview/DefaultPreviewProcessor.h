@@ -13,6 +13,10 @@
 #include <memory>
 #include <string>
 
+namespace qmk::model {
+class PointDouble;
+}
+
 namespace qmk::view_model {
 
 class IPreviewAccessor;

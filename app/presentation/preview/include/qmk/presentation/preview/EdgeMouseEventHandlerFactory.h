@@ -5,10 +5,13 @@
 #pragma once
 
 #include "qmk/color/SelectedAreaTypes.h"
-#include "qmk/common/Rect.h"
 #include "qmk/presentation/preview/MouseEventHandlerFactory.h"
 
 #include <array>
+
+namespace qmk::model {
+class Rect;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -5,14 +5,19 @@
 // others keep their order.
 #pragma once
 
-#include "qmk/presentation/preview/ColorInformationFactory.h"
-#include "qmk/presentation/preview/GWFrameSettingInformationFactory.h"
-#include "qmk/presentation/preview/GWImageInformationFactory.h"
 #include "qmk/presentation/preview/IInformationDisplayManager.h"
 
 #include <memory>
 
+namespace qmk::model {
+class IImageRootAccessor;
+} // namespace qmk::model
+
 namespace qmk::view_model {
+
+class ColorInformationFactory;
+class GWFrameSettingInformationFactory;
+class GWImageInformationFactory;
 
 class GWInformationDisplayManager : public IInformationDisplayManager {
 public:

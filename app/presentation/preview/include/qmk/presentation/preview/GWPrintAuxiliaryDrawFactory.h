@@ -6,9 +6,7 @@
 #pragma once
 
 #include "qmk/common/PointValue.h"
-#include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
 #include "qmk/presentation/preview/CommonAuxiliaryDrawCreator.h"
-#include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +19,9 @@ class IPrintSettingAccessor;
 } // namespace qmk::model
 
 namespace qmk::view_model {
+
+class IRotate90AnglePreviewCalculator;
+class LineDrawDoublePresentationModel;
 
 class GWPrintAuxiliaryDrawFactory {
 public:

@@ -4,7 +4,7 @@
 // turn back.
 #pragma once
 
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 
 namespace qmk::model {

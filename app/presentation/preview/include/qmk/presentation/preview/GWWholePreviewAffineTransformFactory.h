@@ -6,7 +6,6 @@
 #pragma once
 
 #include "qmk/common/RectValue.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
@@ -14,6 +13,8 @@
 #include <memory>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
 
 class GWWholePreviewAffineTransformFactory {
 public:

@@ -8,8 +8,7 @@
 
 #include "qmk/common/AffineTransformRotateType.h"
 #include "qmk/common/Point.h"
-#include "qmk/imagemodel/ImageDataCreator.h"
-#include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/image/ImageCacheSystemID.h"
 
 #include <memory>
 #include <optional>
@@ -18,12 +17,15 @@ namespace qmk::model {
 class IGalleryWrapAccessor;
 class IImageRootAccessor;
 class ILayoutAccessor;
+class ImageDataCreator;
 class Rect;
 } // namespace qmk::model
 
 namespace qmk::view_model {
 
 class IRotate90AnglePreviewCalculator;
+class VisualPresentationModel;
+class WindowPresentationModel;
 
 class IFloatingMenuEditWindowFactory {
 public:

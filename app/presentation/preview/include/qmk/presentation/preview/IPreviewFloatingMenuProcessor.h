@@ -2,12 +2,15 @@
 // shown beside, and the commands it carries out there.
 #pragma once
 
-#include "qmk/common/Rect.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <functional>
+
+namespace qmk::model {
+class Rect;
+}
 
 namespace qmk::view_model {
 

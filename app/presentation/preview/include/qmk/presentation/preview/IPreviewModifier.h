@@ -4,7 +4,6 @@
 // (src/PreviewAreaModifier.h) is its implementation.
 #pragma once
 
-#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
@@ -18,6 +17,7 @@ namespace qmk::view_model {
 class AffineTransformPresentationModel;
 class IconDrawPresentationModel;
 class ImageDrawPresentationModel;
+class IPreviewFloatingMenuProcessor;
 class LineDrawDoublePresentationModel;
 class LineDrawPresentationModel;
 class PreviewImageDrawPresentationModel;

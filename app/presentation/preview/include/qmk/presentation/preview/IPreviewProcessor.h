@@ -5,8 +5,6 @@
 // IPreviewAccessor and writes it through its IPreviewModifier.
 #pragma once
 
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
-
 #include <memory>
 
 namespace qmk::model {
@@ -16,6 +14,7 @@ class MouseEventData;
 namespace qmk::view_model {
 
 class DragEventDataPresentationModel;
+class RgbaColorPresentationModel;
 
 class IPreviewProcessor {
 public:

@@ -4,7 +4,6 @@
 // wrap each have an implementation.
 #pragma once
 
-#include "qmk/common/Rect.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
@@ -12,6 +11,7 @@
 namespace qmk::model {
 class GWImageInfo;
 class IGWFrameSettingAccessor;
+class Rect;
 } // namespace qmk::model
 
 namespace qmk::view_model {

@@ -4,9 +4,6 @@
 #pragma once
 
 #include "qmk/common/RectValue.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/IconDrawPresentationModel.h"
-#include "qmk/presentation/preview/IRollPaperIconSource.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
 #include <cstdint>
@@ -18,6 +15,10 @@ class RollPaperInfo;
 }
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class IconDrawPresentationModel;
+class IRollPaperIconSource;
 
 class IconDrawFactory {
 public:

@@ -4,9 +4,7 @@
 // registration marks.
 #pragma once
 
-#include "qmk/common/Rect.h"
 #include "qmk/image/ImageID.h"
-#include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 
 #include <memory>
@@ -15,9 +13,12 @@
 namespace qmk::model {
 class ILayoutAccessor;
 class ImageSlotInfo;
+class Rect;
 } // namespace qmk::model
 
 namespace qmk::view_model {
+
+class ItemContentPresentationModel;
 
 class LayoutInformationFactory {
 public:

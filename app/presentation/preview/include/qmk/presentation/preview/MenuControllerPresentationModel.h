@@ -4,15 +4,19 @@
 // every operation goes to one of the two menus.
 #pragma once
 
-#include "qmk/common/IAffineTransform.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/IMenuDisplayDelegate.h"
-#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
 
 #include <memory>
 
+namespace qmk::common {
+class IAffineTransform;
+}
+
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class IPreviewFloatingMenuProcessor;
 
 class MenuControllerPresentationModel : public MenuControllerPresentationModelBase,
                                         public IMenuDisplayDelegate {

@@ -7,16 +7,20 @@
 #pragma once
 
 #include "qmk/common/AffineTransformRotateType.h"
-#include "qmk/common/Point.h"
 #include "qmk/common/PointValue.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 
+namespace qmk::model {
+class Point;
+} // namespace qmk::model
+
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class RectDoublePresentationModel;
+class RectPresentationModel;
 
 class PixelToGunitAffineTransformFactory {
 public:

@@ -12,11 +12,9 @@
 #pragma once
 
 #include "qmk/common/AffineTransformRotateType.h"
-#include "qmk/common/IAffineTransform.h"
 #include "qmk/common/PointValue.h"
 #include "qmk/common/RectValue.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -24,11 +22,17 @@
 #include <functional>
 #include <memory>
 
+namespace qmk::common {
+class IAffineTransform;
+} // namespace qmk::common
+
 namespace qmk::model {
 class RollPaperInfo;
 }
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
 
 class PreviewAffineTransformFactory {
 public:

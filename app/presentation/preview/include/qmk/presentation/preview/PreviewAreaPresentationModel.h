@@ -11,8 +11,6 @@
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
-#include "qmk/presentation/preview/IPreviewModifier.h"
-#include "qmk/presentation/preview/IPreviewProcessor.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 
 #include <memory>
@@ -20,6 +18,8 @@
 namespace qmk::view_model {
 
 class IPreviewDragDropOwner;
+class IPreviewModifier;
+class IPreviewProcessor;
 
 class PreviewAreaAccessor;
 class PreviewAreaModifier;

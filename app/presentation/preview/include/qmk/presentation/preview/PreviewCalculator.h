@@ -2,9 +2,6 @@
 // ask the image pipeline for. A size with a side of 0 asks for no image.
 #pragma once
 
-#include "qmk/common/ImageSize.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -13,9 +10,13 @@
 namespace qmk::model {
 class IImageRootAccessor;
 class Image;
+struct ImageSize;
 } // namespace qmk::model
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class ImageDrawPresentationModel;
 
 class PreviewCalculator {
 public:

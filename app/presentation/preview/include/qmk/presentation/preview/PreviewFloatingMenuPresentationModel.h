@@ -9,13 +9,14 @@
 #pragma once
 
 #include "qmk/common/AffineTransformRotateType.h"
-#include "qmk/common/IAffineTransform.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
 
 #include <memory>
+
+namespace qmk::common {
+class IAffineTransform;
+} // namespace qmk::common
 
 namespace qmk::model {
 class IImageRootAccessor;
@@ -24,6 +25,9 @@ class IPrintSettingAccessor;
 } // namespace qmk::model
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class IPreviewFloatingMenuProcessor;
 
 class PreviewFloatingMenuPresentationModel : public PreviewFloatingMenuPresentationModelBase {
 public:

@@ -5,13 +5,14 @@
 // information lines.
 #pragma once
 
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/preview/IInformationDisplayManager.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModelBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class IInformationDisplayManager;
 
 class PreviewImageDrawPresentationModel : public PreviewImageDrawPresentationModelBase {
 public:

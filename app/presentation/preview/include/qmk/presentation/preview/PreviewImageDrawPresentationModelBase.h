@@ -11,17 +11,20 @@
 #pragma once
 
 #include "qmk/image/ImageData.h"
-#include "qmk/presentation/framework/DrawFilterInfoPresentationModel.h"
 #include "qmk/presentation/framework/DrawItemMirror.h"
-#include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/printjob/ImageRequestStatus.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+class DrawFilterInfoPresentationModel;
+class ImageDrawPresentationModel;
+class RectDoublePresentationModel;
+class RectPresentationModel;
 
 class PreviewImageDrawPresentationModelBase : public ObjectPresentationModel,
                                               public model::Observer {

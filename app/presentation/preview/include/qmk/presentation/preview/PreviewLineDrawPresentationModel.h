@@ -3,12 +3,13 @@
 // transform; the thickness is converted as a length along the y axis.
 #pragma once
 
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/PreviewLineDrawPresentationModelBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
 
 class PreviewLineDrawPresentationModel : public PreviewLineDrawPresentationModelBase {
 public:

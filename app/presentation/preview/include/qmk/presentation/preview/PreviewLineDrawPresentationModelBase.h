@@ -8,16 +8,17 @@
 #pragma once
 
 #include "qmk/presentation/framework/DrawItemMirror.h"
-#include "qmk/presentation/framework/LineDrawPresentationModel.h"
-#include "qmk/presentation/framework/PointDoublePresentationModel.h"
-#include "qmk/presentation/framework/PointPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace qmk::view_model {
+
+class LineDrawPresentationModel;
+class PointDoublePresentationModel;
+class PointPresentationModel;
+class RgbaColorPresentationModel;
 
 class PreviewLineDrawPresentationModelBase : public ObjectPresentationModel,
                                              public model::Observer {

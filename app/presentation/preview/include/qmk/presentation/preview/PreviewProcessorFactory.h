@@ -5,9 +5,8 @@
 // and its background; none is started here.
 #pragma once
 
-#include "qmk/gallerywrap/GalleryWrapBase.h"
+#include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewProcessor.h"
 
 #include <memory>
@@ -16,6 +15,7 @@ namespace qmk::view_model {
 
 class IPreviewAccessor;
 class IPreviewModifier;
+class TypeInfoPresentationModel;
 class VisualPresentationModel;
 
 class PreviewProcessorFactory {

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "qmk/image/ImageID.h"
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
-#include "qmk/presentation/preview/IInformationDisplayManager.h"
 #include "qmk/presentation/preview/PreviewRectDrawPresentationModelBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
+class IInformationDisplayManager;
 
 class PreviewRectDrawPresentationModel : public PreviewRectDrawPresentationModelBase {
 public:

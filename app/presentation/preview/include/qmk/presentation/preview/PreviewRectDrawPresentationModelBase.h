@@ -8,18 +8,20 @@
 // onRectDrawChanged last. The stroke thickness is passed on unconverted.
 #pragma once
 
-#include "qmk/presentation/framework/ClipAreaInfoPresentationModel.h"
 #include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/ItemContentPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectDrawPresentationModel.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace qmk::view_model {
+
+class ClipAreaInfoPresentationModel;
+class RectDoublePresentationModel;
+class RectDrawPresentationModel;
+class RectPresentationModel;
+class RgbaColorPresentationModel;
 
 class PreviewRectDrawPresentationModelBase : public ObjectPresentationModel,
                                              public model::Observer {

@@ -2,12 +2,13 @@
 // points through the preview's fixed unit-converting transform.
 #pragma once
 
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModelBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
 
 class PreviewTextDrawPresentationModel : public PreviewTextDrawPresentationModelBase {
 public:

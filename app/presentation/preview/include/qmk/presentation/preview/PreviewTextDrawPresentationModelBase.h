@@ -9,18 +9,21 @@
 // changes, the draw's Model and changes after it lost its draw are ignored.
 #pragma once
 
+#include "qmk/layoutgen/TextAlignment.h"
 #include "qmk/presentation/framework/DrawItemMirror.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/RectDoublePresentationModel.h"
-#include "qmk/presentation/framework/RectPresentationModel.h"
-#include "qmk/presentation/framework/RgbaColorPresentationModel.h"
-#include "qmk/presentation/framework/TextDrawPresentationModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace qmk::view_model {
+
+class RectDoublePresentationModel;
+class RectPresentationModel;
+class RgbaColorPresentationModel;
+class TextDrawPresentationModel;
 
 class PreviewTextDrawPresentationModelBase : public ObjectPresentationModel,
                                              public model::Observer {

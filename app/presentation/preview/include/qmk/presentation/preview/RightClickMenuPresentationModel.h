@@ -5,7 +5,6 @@
 // up, and carries out the chosen entry through the use-case services.
 #pragma once
 
-#include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/IMenuDisplayDelegate.h"
 #include "qmk/presentation/preview/PreviewForwardTypes.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
@@ -13,7 +12,13 @@
 #include <functional>
 #include <memory>
 
+namespace qmk::model {
+class Point;
+}
+
 namespace qmk::view_model {
+
+class AffineTransformPresentationModel;
 
 class RightClickMenuPresentationModel : public RightClickMenuPresentationModelBase {
 public:

@@ -3,18 +3,22 @@
 // request, the click position and the entries the user interface pops up.
 #pragma once
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/common/Observable.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/VisualPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemPresentationModel.h"
 
 #include <memory>
 
+namespace qmk::model {
+class MainMediator;
+class MainModel;
+} // namespace qmk::model
+
 namespace qmk::view_model {
 
 class MenuControllerPresentationModel;
+class PointDoublePresentationModel;
 
 class RightClickMenuPresentationModelBase : public VisualPresentationModel, public model::Observer {
     QMK_PM_CLASS(RightClickMenuPresentationModelBase, "RightClickMenuPresentationModel")
