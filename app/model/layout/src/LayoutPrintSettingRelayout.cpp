@@ -6,6 +6,8 @@
 
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutFavoriteEditor.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 
 namespace qmk::model {
