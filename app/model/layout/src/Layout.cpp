@@ -22,6 +22,7 @@
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutTextEditor.h"
+#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/userdata/UserDataPath.h"
@@ -85,7 +86,8 @@ Layout::Layout(std::unique_ptr<Editors> editors)
     , pages_(editors_->pages)
     , newSlots_(editors_->newSlots)
     , copyPaste_(editors_->copyPaste)
-    , favorites_(editors_->favorites) {}
+    , favorites_(editors_->favorites)
+    , idGenerator_(std::make_unique<RegisteredLayoutIDGenerator>()) {}
 
 Layout::~Layout() = default;
 
@@ -482,7 +484,7 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
         return;
     }
     *result = registered->updateRegisteredLayouts(
-        idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
+        *idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
         setting->getIsBorderlessLayout(), setting->getIsRollFit(), *context_.rotate90,
         *context_.imageRoot);
 }

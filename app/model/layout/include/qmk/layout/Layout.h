@@ -41,7 +41,6 @@
 #include "qmk/layout/LayoutSlotSizeEditor.h"
 #include "qmk/layout/LayoutTextCommands.h"
 #include "qmk/layout/PrintSettingRelayoutPlan.h"
-#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
@@ -60,6 +59,7 @@ class LayoutPageEditor;
 class LayoutSlotEditor;
 class LayoutTextEditor;
 class RegisterLayoutItem;
+class RegisteredLayoutIDGenerator;
 
 class Layout : private ILayoutCommandHost,
                public LayoutBase,
@@ -309,7 +309,7 @@ private:
     bool initialized_ = false;
     bool needArrangeAfterFavorite_ = true;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
-    RegisteredLayoutIDGenerator idGenerator_;
+    std::unique_ptr<RegisteredLayoutIDGenerator> idGenerator_;
 };
 
 } // namespace qmk::model
