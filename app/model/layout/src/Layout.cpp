@@ -19,6 +19,7 @@
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutNewSlotEditor.h"
 #include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutTextEditor.h"
@@ -42,6 +43,7 @@ bool isArrangeOrNesting(TypeID c) {
 struct Layout::Editors {
     Editors(Layout& layout, const LayoutContext& context)
         : host(std::make_shared<EditorHost>(layout))
+        , printQueries(context)
         , slots(context, *host)
         , texts(context)
         , pages(context, *host, slots)
@@ -51,6 +53,7 @@ struct Layout::Editors {
         , favorites(context, *favoriteHost) {}
 
     std::shared_ptr<EditorHost> host;
+    LayoutPrintQueries printQueries;
     LayoutSlotEditor slots;
     LayoutTextEditor texts;
     LayoutPageEditor pages;
@@ -76,10 +79,10 @@ Layout::Layout(std::unique_ptr<Editors> editors)
     , LayoutSelectionCommands(*this, context_, *this)
     , LayoutPaperChangeCommands(*this, context_, *this)
     , LayoutPageOptionCommands(context_)
-    , LayoutPrintCommands(printQueries_)
+    , LayoutPrintCommands(editors->printQueries)
     , LayoutFavoriteCommands(editors->favorites)
     , editors_(std::move(editors))
-    , printQueries_(context_)
+    , printQueries_(editors_->printQueries)
     , slots_(editors_->slots)
     , slotSizes_(context_, slots_, *editors_->host, *this)
     , texts_(editors_->texts)

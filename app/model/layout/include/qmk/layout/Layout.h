@@ -33,14 +33,12 @@
 #include "qmk/layout/LayoutPageOptionCommands.h"
 #include "qmk/layout/LayoutPaperChangeCommands.h"
 #include "qmk/layout/LayoutPrintCommands.h"
-#include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutQueries.h"
 #include "qmk/layout/LayoutSelectionCommands.h"
 #include "qmk/layout/LayoutSlotCommands.h"
 #include "qmk/layout/LayoutSlotSizeCommands.h"
 #include "qmk/layout/LayoutSlotSizeEditor.h"
 #include "qmk/layout/LayoutTextCommands.h"
-#include "qmk/layout/PrintSettingRelayoutPlan.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
@@ -56,8 +54,12 @@ class LayoutFavoriteEditor;
 class LayoutInfoCreator;
 class LayoutNewSlotEditor;
 class LayoutPageEditor;
+class LayoutPrintQueries;
 class LayoutSlotEditor;
 class LayoutTextEditor;
+struct PrintSettingChange;
+enum class PrintSettingRelayout;
+struct PrintSettingRelayoutPlan;
 class RegisterLayoutItem;
 class RegisteredLayoutIDGenerator;
 
@@ -286,12 +288,13 @@ private:
     // Answers the favourite editor's questions (LayoutFavorites.cpp).
     class FavoriteHost;
     static std::unique_ptr<ILayoutFavoriteEditorHost> makeFavoriteHost(Layout& layout);
-    // The editors and their hosts (Layout.cpp). They are built before the
-    // command bases, which hold them, and only store what they are handed.
+    // The editors, the print queries and the editors' hosts (Layout.cpp).
+    // They are built before the command bases, which hold them, and only
+    // store what they are handed.
     struct Editors;
     explicit Layout(std::unique_ptr<Editors> editors);
     std::unique_ptr<Editors> editors_;
-    LayoutPrintQueries printQueries_;
+    LayoutPrintQueries& printQueries_;
     LayoutSlotEditor& slots_;
     LayoutSlotSizeEditor slotSizes_;
     LayoutTextEditor& texts_;
