@@ -6,6 +6,7 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Margin.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/common/SizeRange.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"

@@ -1,8 +1,10 @@
 #include "qmk/layout/ImageSlotInfo.h"
 
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/TextSlotInfo.h"
 
 #include <cmath>
 #include <limits>

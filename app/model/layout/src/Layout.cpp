@@ -14,8 +14,16 @@
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
+#include "qmk/layout/LayoutCopyPasteEditor.h"
+#include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
+#include "qmk/layout/LayoutNewSlotEditor.h"
+#include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/LayoutTextEditor.h"
+#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/userdata/UserDataPath.h"
@@ -32,28 +40,59 @@ bool isArrangeOrNesting(TypeID c) {
 
 } // namespace
 
-// The command bases reach the editors, which are built after them.
+struct Layout::Editors {
+    Editors(Layout& layout, const LayoutContext& context)
+        : host(std::make_shared<EditorHost>(layout))
+        , printQueries(context)
+        , slots(context, *host)
+        , texts(context)
+        , pages(context, *host, slots)
+        , newSlots(context, *host, slots, pages)
+        , copyPaste(context, *host, newSlots, slots)
+        , favoriteHost(makeFavoriteHost(layout))
+        , favorites(context, *favoriteHost) {}
+
+    std::shared_ptr<EditorHost> host;
+    LayoutPrintQueries printQueries;
+    LayoutSlotEditor slots;
+    LayoutTextEditor texts;
+    LayoutPageEditor pages;
+    LayoutNewSlotEditor newSlots;
+    LayoutCopyPasteEditor copyPaste;
+    std::unique_ptr<ILayoutFavoriteEditorHost> favoriteHost;
+    LayoutFavoriteEditor favorites;
+};
+
+// The editors are built first, so that the command bases can hold them; the
+// slot size editor, handed the document as an interface, is built after them.
 Layout::Layout()
-    : LayoutSlotCommands(*this, slots_)
+    : Layout(std::make_unique<Editors>(*this, context_)) {}
+
+Layout::Layout(std::unique_ptr<Editors> editors)
+    : LayoutSlotCommands(*this, editors->slots)
     , LayoutSlotSizeCommands(*this, slotSizes_)
-    , LayoutPageCommands(*this, pages_)
-    , LayoutNewSlotCommands(*this, newSlots_)
-    , LayoutCopyPasteCommands(*this, copyPaste_)
-    , LayoutTextCommands(context_, texts_)
+    , LayoutPageCommands(*this, editors->pages)
+    , LayoutNewSlotCommands(*this, editors->newSlots)
+    , LayoutCopyPasteCommands(*this, editors->copyPaste)
+    , LayoutTextCommands(context_, editors->texts)
     , LayoutQueries(context_)
     , LayoutSelectionCommands(*this, context_, *this)
     , LayoutPaperChangeCommands(*this, context_, *this)
     , LayoutPageOptionCommands(context_)
-    , LayoutPrintCommands(printQueries_)
-    , LayoutFavoriteCommands(favorites_)
-    , editorHost_(std::make_shared<EditorHost>(*this))
-    , printQueries_(context_)
-    , slots_(context_, *editorHost_)
-    , slotSizes_(context_, slots_, *editorHost_, *this)
-    , texts_(context_)
-    , pages_(context_, *editorHost_, slots_)
-    , newSlots_(context_, *editorHost_, slots_, pages_)
-    , copyPaste_(context_, *editorHost_, newSlots_, slots_) {}
+    , LayoutPrintCommands(editors->printQueries)
+    , LayoutFavoriteCommands(editors->favorites)
+    , editors_(std::move(editors))
+    , printQueries_(editors_->printQueries)
+    , slots_(editors_->slots)
+    , slotSizes_(context_, slots_, *editors_->host, *this)
+    , texts_(editors_->texts)
+    , pages_(editors_->pages)
+    , newSlots_(editors_->newSlots)
+    , copyPaste_(editors_->copyPaste)
+    , favorites_(editors_->favorites)
+    , idGenerator_(std::make_unique<RegisteredLayoutIDGenerator>()) {}
+
+Layout::~Layout() = default;
 
 std::shared_ptr<Layout> Layout::create() {
     return qmk::createInstance<Layout, LayoutBase>();
@@ -448,7 +487,7 @@ void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterL
         return;
     }
     *result = registered->updateRegisteredLayouts(
-        idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
+        *idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
         setting->getIsBorderlessLayout(), setting->getIsRollFit(), *context_.rotate90,
         *context_.imageRoot);
 }

@@ -10,6 +10,7 @@
 #include "qmk/common/ImageSize.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/layout/LayoutCalcInfo.h"

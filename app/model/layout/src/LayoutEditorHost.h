@@ -2,6 +2,8 @@
 #pragma once
 
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutPageEditor.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 
 namespace qmk::model {
 

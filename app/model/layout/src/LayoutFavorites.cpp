@@ -2,6 +2,8 @@
 // its layout types and pages.
 #include "qmk/layout/Layout.h"
 
+#include "qmk/layout/LayoutFavoriteEditor.h"
+#include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 
 namespace qmk::model {
@@ -95,8 +97,8 @@ private:
     Layout& layout_;
 };
 
-std::unique_ptr<ILayoutFavoriteEditorHost> Layout::makeFavoriteHost() {
-    return std::make_unique<FavoriteHost>(*this);
+std::unique_ptr<ILayoutFavoriteEditorHost> Layout::makeFavoriteHost(Layout& layout) {
+    return std::make_unique<FavoriteHost>(layout);
 }
 
 } // namespace qmk::model

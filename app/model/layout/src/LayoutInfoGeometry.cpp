@@ -1,6 +1,7 @@
 #include "LayoutInfoGeometry.h"
 
 #include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/LayoutCalc.h"
 #include "qmk/layout/LayoutCalcInfo.h"

@@ -1,7 +1,9 @@
 #include "LayoutInfoPageList.h"
 
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layout/RegisteredPageSetting.h"
 
 #include <algorithm>
 

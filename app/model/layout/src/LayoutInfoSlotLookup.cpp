@@ -1,5 +1,7 @@
 #include "LayoutInfoSlotLookup.h"
 
+#include "qmk/image/ImageIDSet.h"
+
 #include <stdexcept>
 
 namespace qmk::model {

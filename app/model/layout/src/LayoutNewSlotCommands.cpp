@@ -3,6 +3,7 @@
 #include "qmk/layout/LayoutNewSlotCommands.h"
 
 #include "LayoutLimitsHold.h"
+#include "qmk/layout/LayoutNewSlotEditor.h"
 #include "qmk/printjob/RegistrationMarks.h"
 
 namespace qmk::model {

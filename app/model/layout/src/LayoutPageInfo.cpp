@@ -3,6 +3,7 @@
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 #include "qmk/layout/ImageTextSlotRectCalculator.h"

@@ -6,6 +6,7 @@
 
 #include "qmk/common/ValueSaver.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
+#include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"

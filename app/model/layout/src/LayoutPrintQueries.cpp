@@ -2,6 +2,7 @@
 
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPageInfo.h"

@@ -6,6 +6,9 @@
 
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/layout/LayoutCalc.h"
+#include "qmk/layout/LayoutFavoriteEditor.h"
+#include "qmk/layout/LayoutSlotEditor.h"
+#include "qmk/layout/PrintSettingRelayoutPlan.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 
 namespace qmk::model {

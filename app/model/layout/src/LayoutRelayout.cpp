@@ -3,6 +3,7 @@
 #include "qmk/layout/Layout.h"
 
 #include "qmk/layout/ITextSettingModel.h"
+#include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/PositionType.h"
 
 namespace qmk::model {

@@ -86,11 +86,11 @@ void LayoutTextCommands::updatePhotoInfoLayout() {
     texts_.updatePhotoInfoLayout();
 }
 
-LayoutPageInfoBase::TextSlots LayoutTextCommands::getTextSlots() const {
+TextSlotList LayoutTextCommands::getTextSlots() const {
     return texts_.getTextSlots();
 }
 
-LayoutPageInfoBase::TextSlots LayoutTextCommands::getTextSlots(size_t pageIndex) const {
+TextSlotList LayoutTextCommands::getTextSlots(size_t pageIndex) const {
     return texts_.getTextSlots(pageIndex);
 }
 

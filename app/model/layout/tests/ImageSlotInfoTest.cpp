@@ -4,6 +4,8 @@
 #include "qmk/layout/ImageTextSlotRectCalculator.h"
 
 #include "LayoutTestUtil.h"
+#include "qmk/image/ImageIDSet.h"
+#include "qmk/layout/TextSlotInfo.h"
 
 #include <gtest/gtest.h>
 

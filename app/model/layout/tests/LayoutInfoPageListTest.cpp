@@ -5,6 +5,9 @@
 #include "BandCalc.h"
 #include "BarePageListFixture.h"
 #include "LayoutTestUtil.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/image/ImageIDSet.h"
+#include "qmk/layout/RegisteredPageSetting.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "BarePageListFixture.h"
 #include "FakeImageRoot.h"
+#include "qmk/image/ImageIDSet.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 
 #include "BarePageListFixture.h"
 #include "LayoutTestUtil.h"
+#include "qmk/image/ImageID.h"
+#include "qmk/image/ImageIDSet.h"
 
 #include <gtest/gtest.h>
 

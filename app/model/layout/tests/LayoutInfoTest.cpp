@@ -3,6 +3,8 @@
 #include "BandCalc.h"
 #include "FakeImageRootModifier.h"
 #include "LayoutTestUtil.h"
+#include "qmk/layout/LayoutInfoMemento.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <gtest/gtest.h>
 

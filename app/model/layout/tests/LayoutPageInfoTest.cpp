@@ -11,6 +11,7 @@
 #include "FakeImageRoot.h"
 #include "ImagesWithIDs.h"
 #include "LayoutTestUtil.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/IRotate90AngleCalculator.h"
 
 #include <gtest/gtest.h>

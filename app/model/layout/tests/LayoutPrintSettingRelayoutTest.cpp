@@ -2,6 +2,7 @@
 // and the layout document following a changed paper.
 #include "LayoutFixture.h"
 
+#include "qmk/layout/PrintSettingRelayoutPlan.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/layout/RegisteredLayoutSetting.h"
 #include "qmk/layout/RegisteredLayoutSettingList.h"

@@ -11,6 +11,7 @@
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "LayoutTestUtil.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/modeltest/FakeTextSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "qmk/printjob/DrawContentsCreator.h"
 
 #include "qmk/image/Image.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/layout/ITextSettingAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"

@@ -2,6 +2,7 @@
 #include "PrintJobLayout.h"
 
 #include "qmk/common/FunctionalTask.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/printjob/DrawContentsCreator.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/LineDraw.h"

@@ -10,6 +10,7 @@
 #include "qmk/printjob/TextDraw.h"
 
 #include "dp/print/Context.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/printjob/Converter.h"
 #include "qmk/printjob/IDrawContentsCreator.h"
 #include "qmk/printjob/PrintAffineTransformFactory.h"

@@ -15,6 +15,7 @@
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/color/ProfileData.h"
 #include "qmk/image/IGWImageRootAccessor.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/modeltest/FakePrintSetting.h"
 #include "qmk/platform/MainLoop.h"

@@ -1,5 +1,6 @@
 #include "PrintJobImages.h"
 
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/printjob/RegistrationMarksDrawContentsCreator.h"
 
 #include <gtest/gtest.h>

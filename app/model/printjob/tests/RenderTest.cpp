@@ -1,6 +1,7 @@
 #include "PrintJobImages.h"
 #include "PrintJobLayout.h"
 
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/printjob/DrawContentsCreator.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/RectDraw.h"

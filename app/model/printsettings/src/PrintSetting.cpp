@@ -5,6 +5,12 @@
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/printsettings/IPrintSettingManager.h"
 #include "qmk/printsettings/PrintSettingCommandScope.h"
+#include "qmk/printsettings/PrintSettingCustomSizeEditor.h"
+#include "qmk/printsettings/PrintSettingDerivedStateEditor.h"
+#include "qmk/printsettings/PrintSettingFavoriteEditor.h"
+#include "qmk/printsettings/PrintSettingLayoutModeEditor.h"
+#include "qmk/printsettings/PrintSettingPaperSizeListEditor.h"
+#include "qmk/printsettings/PrintSettingPaperSourceEditor.h"
 #include "qmk/printsettings/SlotPaperSize.h"
 
 #include <utility>
@@ -31,21 +37,43 @@ std::shared_ptr<PrintSetting> PrintSetting::create() {
     return qmk::createInstance<PrintSetting, PrintSettingBase>();
 }
 
+struct PrintSetting::Editors {
+    explicit Editors(PrintSettingContext& context)
+        : paperSources(context)
+        , customSizes(context, paperSources)
+        , paperSizes(context, customSizes)
+        , derivedStates(context, customSizes, paperSources)
+        , layoutModes(context, paperSources, paperSizes, derivedStates)
+        , favorites(context, paperSources, layoutModes, derivedStates) {}
+
+    PrintSettingPaperSourceEditor paperSources;
+    PrintSettingCustomSizeEditor customSizes;
+    PrintSettingPaperSizeListEditor paperSizes;
+    PrintSettingDerivedStateEditor derivedStates;
+    PrintSettingLayoutModeEditor layoutModes;
+    PrintSettingFavoriteEditor favorites;
+};
+
+// The editors are built first, so that the command bases can hold them.
 PrintSetting::PrintSetting()
+    : PrintSetting(std::make_unique<Editors>(context_)) {}
+
+PrintSetting::PrintSetting(std::unique_ptr<Editors> editors)
     : PrintSettingQueries(context_)
     , PrintSettingChangeCommands(*this, context_)
-    , PrintSettingPaperSizeCommands(*this, paperSizes_)
-    , PrintSettingCustomSizeCommands(*this, customSizes_)
-    , PrintSettingPaperSourceCommands(*this, paperSources_)
-    , PrintSettingLayoutModeCommands(*this, layoutModes_)
-    , PrintSettingDerivedStateCommands(*this, derivedStates_)
-    , PrintSettingFavoriteCommands(*this, favorites_)
-    , paperSources_(context_)
-    , customSizes_(context_, paperSources_)
-    , paperSizes_(context_, customSizes_)
-    , derivedStates_(context_, customSizes_, paperSources_)
-    , layoutModes_(context_, paperSources_, paperSizes_, derivedStates_)
-    , favorites_(context_, paperSources_, layoutModes_, derivedStates_) {
+    , PrintSettingPaperSizeCommands(*this, editors->paperSizes)
+    , PrintSettingCustomSizeCommands(*this, editors->customSizes)
+    , PrintSettingPaperSourceCommands(*this, editors->paperSources)
+    , PrintSettingLayoutModeCommands(*this, editors->layoutModes)
+    , PrintSettingDerivedStateCommands(*this, editors->derivedStates)
+    , PrintSettingFavoriteCommands(*this, editors->favorites)
+    , editors_(std::move(editors))
+    , paperSources_(editors_->paperSources)
+    , customSizes_(editors_->customSizes)
+    , paperSizes_(editors_->paperSizes)
+    , derivedStates_(editors_->derivedStates)
+    , layoutModes_(editors_->layoutModes)
+    , favorites_(editors_->favorites) {
     context_.properties = this;
     context_.model = this;
 }

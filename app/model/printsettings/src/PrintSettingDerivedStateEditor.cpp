@@ -3,6 +3,7 @@
 
 #include "qmk/common/ImageSize.h"
 #include "qmk/image/IImageRootAccessor.h"
+#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/printsettings/ClearCoatInfo.h"

@@ -13,6 +13,7 @@
 #include "FakeFrameSetting.h"
 #include "PrintJobImages.h"
 #include "PrintJobLayout.h"
+#include "qmk/image/ImageIDSet.h"
 
 #include <gtest/gtest.h>
 

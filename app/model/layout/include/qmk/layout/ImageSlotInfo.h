@@ -4,10 +4,7 @@
 // relative rotation) modulo 4.
 #pragma once
 
-#include "qmk/image/ImageID.h"
-#include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfoBase.h"
-#include "qmk/layout/TextSlotInfo.h"
 
 #include <functional>
 #include <memory>
@@ -15,8 +12,11 @@
 namespace qmk::model {
 
 class ImageDraw;
+class ImageID;
+class ImageIDSet;
 class ImageTextSlotRectCalculator;
 class IRotate90AngleCalculator;
+class TextSlotInfo;
 
 class ImageSlotInfo : public ImageSlotInfoBase {
 public:

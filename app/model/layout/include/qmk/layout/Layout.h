@@ -25,29 +25,20 @@
 #include "qmk/layout/LayoutCommandHost.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutCopyPasteCommands.h"
-#include "qmk/layout/LayoutCopyPasteEditor.h"
 #include "qmk/layout/LayoutFavoriteCommands.h"
-#include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreatorFactory.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/layout/LayoutNewSlotCommands.h"
-#include "qmk/layout/LayoutNewSlotEditor.h"
 #include "qmk/layout/LayoutPageCommands.h"
-#include "qmk/layout/LayoutPageEditor.h"
 #include "qmk/layout/LayoutPageOptionCommands.h"
 #include "qmk/layout/LayoutPaperChangeCommands.h"
 #include "qmk/layout/LayoutPrintCommands.h"
-#include "qmk/layout/LayoutPrintQueries.h"
 #include "qmk/layout/LayoutQueries.h"
 #include "qmk/layout/LayoutSelectionCommands.h"
 #include "qmk/layout/LayoutSlotCommands.h"
-#include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutSlotSizeCommands.h"
 #include "qmk/layout/LayoutSlotSizeEditor.h"
 #include "qmk/layout/LayoutTextCommands.h"
-#include "qmk/layout/LayoutTextEditor.h"
-#include "qmk/layout/PrintSettingRelayoutPlan.h"
-#include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
@@ -57,8 +48,20 @@
 
 namespace qmk::model {
 
+class ILayoutFavoriteEditorHost;
+class LayoutCopyPasteEditor;
+class LayoutFavoriteEditor;
 class LayoutInfoCreator;
+class LayoutNewSlotEditor;
+class LayoutPageEditor;
+class LayoutPrintQueries;
+class LayoutSlotEditor;
+class LayoutTextEditor;
+struct PrintSettingChange;
+enum class PrintSettingRelayout;
+struct PrintSettingRelayoutPlan;
 class RegisterLayoutItem;
+class RegisteredLayoutIDGenerator;
 
 class Layout : private ILayoutCommandHost,
                public LayoutBase,
@@ -89,6 +92,7 @@ public:
 
     static std::shared_ptr<Layout> create();
     Layout();
+    ~Layout() override;
 
     // ---- start-up
     // The creators of the layout generation and the delegate; not owned.
@@ -281,14 +285,23 @@ private:
     LayoutContext context_;
     // Answers the slot and page editors' questions (LayoutEditorHost.h).
     class EditorHost;
-    std::shared_ptr<EditorHost> editorHost_;
-    LayoutPrintQueries printQueries_;
-    LayoutSlotEditor slots_;
+    // Answers the favourite editor's questions (LayoutFavorites.cpp).
+    class FavoriteHost;
+    static std::unique_ptr<ILayoutFavoriteEditorHost> makeFavoriteHost(Layout& layout);
+    // The editors, the print queries and the editors' hosts (Layout.cpp).
+    // They are built before the command bases, which hold them, and only
+    // store what they are handed.
+    struct Editors;
+    explicit Layout(std::unique_ptr<Editors> editors);
+    std::unique_ptr<Editors> editors_;
+    LayoutPrintQueries& printQueries_;
+    LayoutSlotEditor& slots_;
     LayoutSlotSizeEditor slotSizes_;
-    LayoutTextEditor texts_;
-    LayoutPageEditor pages_;
-    LayoutNewSlotEditor newSlots_;
-    LayoutCopyPasteEditor copyPaste_;
+    LayoutTextEditor& texts_;
+    LayoutPageEditor& pages_;
+    LayoutNewSlotEditor& newSlots_;
+    LayoutCopyPasteEditor& copyPaste_;
+    LayoutFavoriteEditor& favorites_;
 
     // Re-entry guards: the print-setting re-layout and changeCurrentLayoutType
     // do nothing while set (scoped inside the commands; callers may set them
@@ -299,13 +312,7 @@ private:
     bool initialized_ = false;
     bool needArrangeAfterFavorite_ = true;
     std::shared_ptr<RegisteredLayoutSetting> customLayoutSetting_;
-    RegisteredLayoutIDGenerator idGenerator_;
-
-    // Answers the favourite editor's questions (LayoutFavorites.cpp).
-    class FavoriteHost;
-    std::unique_ptr<ILayoutFavoriteEditorHost> makeFavoriteHost();
-    std::unique_ptr<ILayoutFavoriteEditorHost> favoriteHost_ = makeFavoriteHost();
-    LayoutFavoriteEditor favorites_{context_, *favoriteHost_};
+    std::unique_ptr<RegisteredLayoutIDGenerator> idGenerator_;
 };
 
 } // namespace qmk::model

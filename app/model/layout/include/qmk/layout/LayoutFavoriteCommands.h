@@ -4,12 +4,16 @@
 #pragma once
 
 #include "qmk/layout/IFavoriteDataSerializable.h"
-#include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+namespace favorite {
+class FavoriteInfoData;
+struct LayoutData;
+} // namespace favorite
 
 class LayoutFavoriteEditor;
 class Memento;

@@ -12,7 +12,6 @@
 
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -21,6 +20,11 @@
 #include <vector>
 
 namespace qmk::model {
+
+namespace favorite {
+class FavoriteInfoData;
+struct LayoutData;
+} // namespace favorite
 
 class LayoutTypeInfo;
 class Memento;

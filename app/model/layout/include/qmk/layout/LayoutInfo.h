@@ -10,13 +10,7 @@
 // runs their change hooks and keeps the status-manager registration.
 #pragma once
 
-#include "qmk/common/ImageSize.h"
-#include "qmk/common/Size100mm.h"
-#include "qmk/layout/FixedLayoutTextSlotCalculator.h"
 #include "qmk/layout/LayoutInfoBase.h"
-#include "qmk/layout/LayoutInfoMemento.h"
-#include "qmk/layout/RegisteredPageSetting.h"
-#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <functional>
 #include <memory>
@@ -25,15 +19,25 @@
 
 namespace qmk::model {
 
+namespace favorite {
+struct ImageSlotInfoData;
+struct LayoutInfoData;
+} // namespace favorite
+
+class FixedLayoutTextSlotCalculator;
 class IImageRootAccessor;
 class IImageRootModifier;
 class ILayoutSlotSorter;
 class IRotate90AngleCalculator;
 class Image;
 class ImageTextSlotRectCalculator;
+struct ImageSize;
 struct LayoutCalcInfo;
+class LayoutInfoMemento;
 class LayoutPrototypeInfo;
 class PaperSizeInfo;
+class RegisteredPageSetting;
+class Size100mm;
 
 // Kept for the owner of a layout info; the layout info never calls it.
 class ILayoutInfoDelegate {

@@ -4,14 +4,10 @@
 // publishes the current slot's limits once it is done.
 #pragma once
 
-#include "qmk/common/Point.h"
-#include "qmk/common/Rect.h"
-#include "qmk/common/Size.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/LayoutNewSlotEditor.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
@@ -23,13 +19,18 @@ namespace qmk::model {
 class ILayoutCommandHost;
 class ILayoutSlotSorter;
 class ImageSlotInfo;
+class LayoutNewSlotEditor;
+class Point;
+class Rect;
 class RegistrationMarks;
+class Size;
 
 class LayoutNewSlotCommands : public virtual ILayoutAccessor,
                               public virtual ILayoutModifier,
                               public virtual ILayoutSlotModifier {
 public:
-    using ImageSizeRule = LayoutNewSlotEditor::ImageSizeRule;
+    // The editor's ImageSizeRule.
+    using ImageSizeRule = std::function<bool(const Size&)>;
 
     // Both outlive the commands; the editor may be built after them.
     LayoutNewSlotCommands(ILayoutCommandHost& host, LayoutNewSlotEditor& newSlots)

@@ -7,7 +7,7 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/layout/IPrintable.h"
-#include "qmk/layout/LayoutPageInfoBase.h"
+#include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
@@ -50,8 +50,8 @@ public:
     void updatePhotoInfoLayout();
     void updateLayoutInfoOnTextSettingChanged();
     void setDefaultHeaderFooterPositionBasedOnLayout();
-    LayoutPageInfoBase::TextSlots getTextSlots() const override;
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const override;
+    TextSlotList getTextSlots() const override;
+    TextSlotList getTextSlots(size_t pageIndex) const override;
 
 private:
     LayoutContext& context_;

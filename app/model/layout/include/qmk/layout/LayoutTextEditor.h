@@ -5,7 +5,6 @@
 
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
-#include "qmk/layout/LayoutPageInfoBase.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <string>
@@ -47,8 +46,8 @@ public:
     void updatePhotoInfoLayout();
     void updateLayoutInfoOnTextSettingChanged();
     // The text slots of the current page, or of the page at an index.
-    LayoutPageInfoBase::TextSlots getTextSlots() const;
-    LayoutPageInfoBase::TextSlots getTextSlots(size_t pageIndex) const;
+    TextSlotList getTextSlots() const;
+    TextSlotList getTextSlots(size_t pageIndex) const;
 
 private:
     // Stores a header or footer choice, recomputes the availability and

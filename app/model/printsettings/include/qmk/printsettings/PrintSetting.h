@@ -18,17 +18,11 @@
 #include "qmk/printsettings/PrintSettingCommandHost.h"
 #include "qmk/printsettings/PrintSettingContext.h"
 #include "qmk/printsettings/PrintSettingCustomSizeCommands.h"
-#include "qmk/printsettings/PrintSettingCustomSizeEditor.h"
 #include "qmk/printsettings/PrintSettingDerivedStateCommands.h"
-#include "qmk/printsettings/PrintSettingDerivedStateEditor.h"
 #include "qmk/printsettings/PrintSettingFavoriteCommands.h"
-#include "qmk/printsettings/PrintSettingFavoriteEditor.h"
 #include "qmk/printsettings/PrintSettingLayoutModeCommands.h"
-#include "qmk/printsettings/PrintSettingLayoutModeEditor.h"
 #include "qmk/printsettings/PrintSettingPaperSizeCommands.h"
-#include "qmk/printsettings/PrintSettingPaperSizeListEditor.h"
 #include "qmk/printsettings/PrintSettingPaperSourceCommands.h"
-#include "qmk/printsettings/PrintSettingPaperSourceEditor.h"
 #include "qmk/printsettings/PrintSettingQueries.h"
 
 #include <memory>
@@ -41,6 +35,12 @@ class ILayoutAccessor;
 class ILayoutCategoryAccessor;
 class IPrintSettingDelegate;
 class IPrintSettingManager;
+class PrintSettingCustomSizeEditor;
+class PrintSettingDerivedStateEditor;
+class PrintSettingFavoriteEditor;
+class PrintSettingLayoutModeEditor;
+class PrintSettingPaperSizeListEditor;
+class PrintSettingPaperSourceEditor;
 
 class PrintSetting : private IPrintSettingCommandHost,
                      public PrintSettingBase,
@@ -104,13 +104,19 @@ private:
     bool printSettingCommandBegins() override;
     void printSettingCommandEnds() override;
 
+    // The editors (PrintSetting.cpp). They are built before the command
+    // bases, which hold them, and only store what they are handed.
+    struct Editors;
+    explicit PrintSetting(std::unique_ptr<Editors> editors);
+
     PrintSettingContext context_;
-    PrintSettingPaperSourceEditor paperSources_;
-    PrintSettingCustomSizeEditor customSizes_;
-    PrintSettingPaperSizeListEditor paperSizes_;
-    PrintSettingDerivedStateEditor derivedStates_;
-    PrintSettingLayoutModeEditor layoutModes_;
-    PrintSettingFavoriteEditor favorites_;
+    std::unique_ptr<Editors> editors_;
+    PrintSettingPaperSourceEditor& paperSources_;
+    PrintSettingCustomSizeEditor& customSizes_;
+    PrintSettingPaperSizeListEditor& paperSizes_;
+    PrintSettingDerivedStateEditor& derivedStates_;
+    PrintSettingLayoutModeEditor& layoutModes_;
+    PrintSettingFavoriteEditor& favorites_;
     int commandDepth_ = 0;
 };
 
