@@ -4,6 +4,7 @@
 
 #include "qmk/common/Property.h"
 #include "qmk/userdata/FavoriteInfo.h"
+#include "qmk/userdata/FavoriteInfoList.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
 
 #include <cstdint>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace qmk::model {
-
-using FavoriteInfoList = std::vector<std::shared_ptr<FavoriteInfo>>;
 
 class FavoriteBase : public Observable {
     QMK_MODEL_BASE(FavoriteBase)
