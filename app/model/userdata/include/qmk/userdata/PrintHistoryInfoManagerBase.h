@@ -3,12 +3,8 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/userdata/PrintHistoryInfoList.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
-
-#include <memory>
-#include <vector>
 
 namespace qmk::model {
 

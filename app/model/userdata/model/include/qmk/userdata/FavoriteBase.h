@@ -3,13 +3,11 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/FavoriteInfoList.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace qmk::model {
 
