@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWPreviewCalculator.h"
 
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageRootAccessor.h"

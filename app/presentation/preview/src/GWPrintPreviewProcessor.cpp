@@ -4,6 +4,7 @@
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/color/ICorrectionSettingsAccessor.h"
 #include "qmk/common/InputEventData.h"
+#include "qmk/common/Size.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"

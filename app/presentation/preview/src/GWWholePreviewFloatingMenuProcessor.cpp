@@ -1,5 +1,6 @@
 #include "qmk/presentation/preview/GWWholePreviewFloatingMenuProcessor.h"
 
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 
