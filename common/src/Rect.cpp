@@ -2,7 +2,10 @@
 #include "qmk/common/Rect.h"
 
 #include "NumberRounding.h"
+#include "qmk/common/Margin.h"
+#include "qmk/common/Point.h"
 #include "qmk/common/RectUtil.h"
+#include "qmk/common/Size.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 // The editable size of two lengths.
 #include "qmk/common/Size100mm.h"
 
+#include "qmk/common/Size.h"
+
 namespace qmk::model {
 
 Size100mm::~Size100mm() = default;

@@ -3,6 +3,7 @@
 #include "qmk/common/CommonPropertyIds.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Margin100mm.h"
+#include "qmk/common/Size.h"
 
 #include <gtest/gtest.h>
 

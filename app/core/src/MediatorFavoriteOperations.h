@@ -7,8 +7,9 @@
 #pragma once
 
 #include "qmk/core/MediatorContext.h"
-#include "qmk/userdata/FavoriteBase.h"
-#include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/userdata/FavoriteInfoList.h"
+#include "qmk/userdata/FavoriteTypeID.h"
+#include "qmk/userdata/PrintHistoryInfoList.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ namespace qmk::model {
 
 class MainMediator;
 class ModelRelationUpdater;
+class PrintHistoryInfo;
 class ToneCurveWatch;
 
 class MediatorFavoriteOperations {

@@ -1,5 +1,7 @@
 #include "CenteringRectAdjustmentStrategy.h"
 
+#include "qmk/common/Point.h"
+
 namespace qmk::model {
 
 std::shared_ptr<Rect> CenteringRectAdjustmentStrategy::moveRect(std::shared_ptr<Rect> rect, int32_t,

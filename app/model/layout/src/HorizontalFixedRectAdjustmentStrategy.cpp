@@ -1,5 +1,7 @@
 #include "HorizontalFixedRectAdjustmentStrategy.h"
 
+#include "qmk/common/Point.h"
+
 namespace qmk::model {
 
 std::shared_ptr<Rect> HorizontalFixedRectAdjustmentStrategy::moveRect(std::shared_ptr<Rect> rect,

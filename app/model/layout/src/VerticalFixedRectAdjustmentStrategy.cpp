@@ -1,5 +1,7 @@
 #include "VerticalFixedRectAdjustmentStrategy.h"
 
+#include "qmk/common/Point.h"
+
 namespace qmk::model {
 
 std::shared_ptr<Rect> VerticalFixedRectAdjustmentStrategy::moveRect(std::shared_ptr<Rect> rect,

@@ -1,6 +1,7 @@
 // An image-root double that knows the full size of a few images.
 #pragma once
 
+#include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/Image.h"

@@ -1,3 +1,4 @@
+#include "qmk/common/Size.h"
 #include "qmk/layoutgen/PatternPrintModel.h"
 #include "qmk/layoutgen/SamplePrintPageDataCreator.h"
 #include "qmk/layoutgen/SamplePrintResourceManager.h"

@@ -5,8 +5,11 @@
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/Range.h"
 #include "qmk/common/Size100mm.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/MarginBorderlessInfo.h"
 
 #include <stdexcept>
 #include <string>

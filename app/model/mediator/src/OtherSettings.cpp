@@ -1,10 +1,12 @@
 // Other settings: the lists, the preference store, typed access and copies.
 #include "qmk/mediator/OtherSettings.h"
 
+#include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/mediator/LanguageInfo.h"
 
 #include <stdexcept>
 #include <utility>

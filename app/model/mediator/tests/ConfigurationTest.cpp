@@ -3,6 +3,8 @@
 // defaults loaded back over a fresh store.
 #include "qmk/mediator/Configuration.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/Range.h"
+#include "qmk/printsettings/MarginBorderlessInfo.h"
 
 #include "StandardStoreTest.h"
 

@@ -2,6 +2,7 @@
 // defaults and stored choices by type, a save read back by the next run,
 // copies that leave the live settings alone, and the commit of a copy.
 #include "qmk/mediator/OtherSettingData.h"
+#include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/OtherSettingWindowManager.h"
 

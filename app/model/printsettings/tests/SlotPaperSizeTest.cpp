@@ -2,6 +2,7 @@
 // table.
 #include "qmk/printsettings/SlotPaperSize.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/common/Size.h"
 #include "qmk/printsettings/PrintSettingBase.h"
 
 #include "qmk/base/StringTable.h"

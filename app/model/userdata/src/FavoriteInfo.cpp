@@ -2,6 +2,7 @@
 
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/userdata/FavoriteFile.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/userdata/FavoriteSerializer.h"
 #include "qmk/userdata/UserDataPath.h"
 
@@ -26,6 +27,8 @@ std::shared_ptr<FavoriteInfo> FavoriteInfo::create(FavoriteTypeID typeId, const 
     return info;
 }
 
+FavoriteInfo::~FavoriteInfo() = default;
+
 std::shared_ptr<FavoriteInfo> FavoriteInfo::clone(const FavoriteInfo& other) {
     return create(other.getTypeId(), other.getName(), other.getFileName(),
                   other.favoriteInfoData());
@@ -39,6 +42,14 @@ void FavoriteInfo::setFavoriteInfoData(const FavoriteInfoData& data) {
     } else {
         data_ = std::make_unique<FavoriteInfoData>(data);
     }
+}
+
+void FavoriteInfo::clearFavoriteInfoData() {
+    data_.reset();
+}
+
+bool FavoriteInfo::hasValidFavoriteInfoData() const {
+    return data_ && data_->isValid();
 }
 
 bool FavoriteInfo::operator==(const FavoriteInfo& other) const {

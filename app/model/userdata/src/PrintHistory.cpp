@@ -1,5 +1,6 @@
 #include "qmk/userdata/PrintHistory.h"
 
+#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <utility>

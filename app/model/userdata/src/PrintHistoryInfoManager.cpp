@@ -2,6 +2,7 @@
 
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/platform/AtomicFile.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/userdata/PrintHistorySerializer.h"
 #include "qmk/userdata/UserDataPath.h"
 

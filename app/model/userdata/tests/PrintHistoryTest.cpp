@@ -4,6 +4,7 @@
 #include "qmk/userdata/PrintHistory.h"
 #include "qmk/base/XmlRead.h"
 #include "qmk/userdata/FavoriteFile.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/userdata/PrintHistoryInfoManager.h"
 #include "qmk/userdata/PrintHistoryNameGenerator.h"
 

@@ -11,6 +11,7 @@
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/imagemodel/ImageRoot.h"

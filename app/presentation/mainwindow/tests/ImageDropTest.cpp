@@ -16,6 +16,7 @@
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/PreviewOperationService.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/LayoutCategoryType.h"

@@ -11,7 +11,9 @@
 #include "qmk/core/MainModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/PrintHistory.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>

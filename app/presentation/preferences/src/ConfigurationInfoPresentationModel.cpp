@@ -10,6 +10,7 @@
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/printsettings/MarginBorderlessInfo.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 

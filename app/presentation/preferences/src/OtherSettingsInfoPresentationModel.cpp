@@ -1,6 +1,8 @@
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
 
+#include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/FileSystemUtils.h"
+#include "qmk/mediator/LanguageInfo.h"
 #include "qmk/presentation/framework/FileDialog.h"
 
 #include <vector>

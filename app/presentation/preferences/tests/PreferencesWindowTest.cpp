@@ -7,9 +7,11 @@
 #include "PreferencesOwner.h"
 
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/core/MainMediator.h"
+#include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"

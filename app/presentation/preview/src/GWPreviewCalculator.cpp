@@ -1,6 +1,7 @@
 #include "qmk/presentation/preview/GWPreviewCalculator.h"
 
 #include "qmk/common/AffineTransformRotateType.h"
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/image/GWImageInfo.h"
 #include "qmk/image/IImageRootAccessor.h"

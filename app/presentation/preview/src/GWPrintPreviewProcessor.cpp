@@ -2,6 +2,7 @@
 
 #include "PreviewProcessorSteps.h"
 #include "qmk/common/InputEventData.h"
+#include "qmk/common/Size.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"

@@ -9,6 +9,7 @@
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/MQTViewInfoUtils.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/common/Size.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"

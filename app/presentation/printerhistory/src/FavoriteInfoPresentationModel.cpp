@@ -1,5 +1,7 @@
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 
+#include "qmk/userdata/FavoriteInfoData.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(FavoriteInfoPresentationModelBase)

@@ -9,6 +9,7 @@
 #include "../tests/WindowKeyDelegate.h"
 #include "ProgramViewModelClasses.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/core/MainMediator.h"

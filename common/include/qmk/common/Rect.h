@@ -4,15 +4,16 @@
 // Every halving below is integer division truncated toward zero.
 #pragma once
 
-#include "qmk/common/Margin.h"
-#include "qmk/common/Point.h"
 #include "qmk/common/RectBase.h"
 #include "qmk/common/RectValue.h"
-#include "qmk/common/Size.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class Margin;
+class Point;
+class Size;
 
 class Rect : public RectBase {
 public:

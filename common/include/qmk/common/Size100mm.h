@@ -3,12 +3,13 @@
 // wherever a number is read. Lengths made here allow a sign.
 #pragma once
 
-#include "qmk/common/Size.h"
 #include "qmk/common/Size100mmBase.h"
 
 #include <memory>
 
 namespace qmk::model {
+
+class Size;
 
 class Size100mm : public Size100mmBase {
 public:

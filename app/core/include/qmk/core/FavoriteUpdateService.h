@@ -3,8 +3,9 @@
 // entry chosen to be applied.
 #pragma once
 
-#include "qmk/userdata/FavoriteBase.h"
-#include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/userdata/FavoriteInfoList.h"
+#include "qmk/userdata/FavoriteTypeID.h"
+#include "qmk/userdata/PrintHistoryInfoList.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <functional>

@@ -15,8 +15,9 @@
 #include "qmk/image/ColorTypes.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/layout/LayoutCategoryType.h"
-#include "qmk/userdata/FavoriteBase.h"
-#include "qmk/userdata/PrintHistoryInfoManagerBase.h"
+#include "qmk/userdata/FavoriteInfoList.h"
+#include "qmk/userdata/FavoriteTypeID.h"
+#include "qmk/userdata/PrintHistoryInfoList.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ class IPrintSettingAccessor;
 class IPrintable;
 class MainModel;
 class PrintMediator;
+class PrintHistoryInfo;
 class PrintSetting;
 class Size;
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "qmk/core/MediatorContext.h"
-#include "qmk/image/ImageID.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,7 @@
 
 namespace qmk::model {
 
+class ImageID;
 class LayoutTypeInfo;
 class ModelRelationUpdater;
 class RegisterLayoutItem;

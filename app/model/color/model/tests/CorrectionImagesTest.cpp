@@ -10,6 +10,7 @@
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/HRPImageSetting.h"
 #include "qmk/color/LRPImageSetting.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"

@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 
 #include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"
 #include "qmk/gallerywrap/GWImageSplitType.h"

@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSetBuilder.h"
 
 #include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameInfoCreator.h"
 #include "qmk/gallerywrap/GWFrameSet.h"

@@ -1,5 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSetCalc.h"
 
+#include "qmk/common/Size.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "qmk/gallerywrap/GWFrameSizeCalculator.h"
 
 #include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSizeInfo.h"

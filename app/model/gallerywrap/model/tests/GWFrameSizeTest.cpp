@@ -1,6 +1,7 @@
 // The frame-size model on real files: the default, the offered list, the
 // image-size entry, replacing the custom sizes and a rejected custom file.
 #include "qmk/gallerywrap/GWFrameSize.h"
+#include "qmk/common/Size.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 #include "qmk/userdata/UserDataPath.h"

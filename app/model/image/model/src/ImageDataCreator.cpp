@@ -2,7 +2,9 @@
 // reports.
 #include "qmk/imagemodel/ImageDataCreator.h"
 
+#include "qmk/common/Rect.h"
 #include "qmk/common/TaskController.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageProcessSetting.h"
 #include "qmk/image/PrintPreProcessingRequestParam.h"

@@ -2,6 +2,7 @@
 // forwarding to them, the favourite records and the hooks of its lists.
 #include "qmk/imagemodel/ImageRoot.h"
 
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/vocabulary/MQTResult.h"
 

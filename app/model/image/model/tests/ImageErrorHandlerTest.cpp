@@ -3,6 +3,7 @@
 // after the main model has gone.
 #include "ImageModelFixture.h"
 
+#include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 

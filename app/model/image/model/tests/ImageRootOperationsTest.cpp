@@ -4,7 +4,10 @@
 #include "ImageModelFixture.h"
 
 #include "qmk/color/CorrectionImageData.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/image/GWImageInfo.h"
+#include "qmk/image/Image.h"
 #include "qmk/modeltest/FakeCategory.h"
 #include "qmk/vocabulary/MQTResult.h"
 

@@ -7,6 +7,7 @@
 #include "qmk/common/IModelStatusManager.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/IImageFilter.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRootPhotoInfoReader.h"

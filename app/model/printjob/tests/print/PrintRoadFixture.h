@@ -17,6 +17,7 @@
 #include "dp/jobfile/PrintJobFileManager.h"
 #include "qmk/common/IPrintRenderFactory.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/image/ImageManager.h"

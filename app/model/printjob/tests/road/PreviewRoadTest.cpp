@@ -8,6 +8,7 @@
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/RequestStatusInfo.h"
 
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/image/ImageManager.h"

@@ -13,6 +13,7 @@
 #include "qmk/printjob/TextDraw.h"
 
 #include "dp/print/Context.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageItem.h"
 #include "qmk/image/ImageManager.h"

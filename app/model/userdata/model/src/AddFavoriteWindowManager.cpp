@@ -2,6 +2,7 @@
 
 #include "qmk/common/Rect.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
+#include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/PrintHistoryInfo.h"
 
 namespace qmk::model {

@@ -6,6 +6,7 @@
 #include "ImageModelFixture.h"
 #include "RecipeFixture.h"
 
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"

@@ -11,6 +11,7 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Rect.h"
+#include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"

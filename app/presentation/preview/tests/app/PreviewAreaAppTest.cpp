@@ -15,6 +15,7 @@
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/GWImageInfo.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ImageSlotInfo.h"

@@ -8,6 +8,7 @@
 #include "RecipeFixture.h"
 
 #include "qmk/common/Rect.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/image/ImageProcessorBase.h"

@@ -12,6 +12,7 @@
 #include "qmk/core/LayoutCategoryUpdateService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/RenderUpdateService.h"
+#include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ImageSlotInfo.h"

@@ -3,7 +3,6 @@
 // An operation on the target does nothing without a target record.
 #pragma once
 
-#include "qmk/common/Point.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
@@ -17,6 +16,7 @@ namespace qmk::model {
 
 class IImageFilter;
 class Image;
+class Point;
 
 class IGWImageRootModifier {
 public:

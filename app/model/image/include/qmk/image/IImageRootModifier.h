@@ -3,7 +3,6 @@
 #pragma once
 
 #include "qmk/common/ImageSize.h"
-#include "qmk/common/Rect.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
@@ -16,6 +15,7 @@ namespace qmk::model {
 
 class CorrectionImageData;
 class ImportFileData;
+class Rect;
 
 class IImageRootModifier {
 public:

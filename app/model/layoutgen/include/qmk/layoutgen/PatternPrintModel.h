@@ -4,6 +4,7 @@
 // which frame (and so which colour table cell) a cell or text slot belongs to.
 #pragma once
 
+#include "qmk/common/Size.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"

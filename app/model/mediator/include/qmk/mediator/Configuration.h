@@ -7,11 +7,8 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/common/Range.h"
 #include "qmk/common/UnitType.h"
-#include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
-#include "qmk/printsettings/MarginBorderlessInfo.h"
 #include "qmk/printsettings/PrintSettingDefinitions.h"
 
 #include <memory>
@@ -22,6 +19,9 @@
 namespace qmk::model {
 
 class IPrintSettingAccessor;
+class ISlotSizeSettingsAccessor;
+class MarginBorderlessInfo;
+class Range;
 
 using MarginBorderlessInfos = std::vector<std::shared_ptr<MarginBorderlessInfo>>;
 

@@ -6,7 +6,7 @@
 // preference store and take the place of the live ones.
 #pragma once
 
-#include "qmk/common/Environment.h"
+#include "qmk/common/LaunchAppType.h"
 #include "qmk/common/Property.h"
 #include "qmk/image/ColorTypes.h"
 #include "qmk/mediator/Configuration.h"

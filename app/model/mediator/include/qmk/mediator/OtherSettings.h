@@ -5,10 +5,9 @@
 // writes them back.
 #pragma once
 
-#include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/Property.h"
-#include "qmk/mediator/LanguageInfo.h"
+#include "qmk/image/ColorTypes.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -17,6 +16,9 @@
 #include <vector>
 
 namespace qmk::model {
+
+class DisplayColorMatchingInfo;
+class LanguageInfo;
 
 using DisplayColorMatchings = std::vector<std::shared_ptr<DisplayColorMatchingInfo>>;
 using LanguageInfos = std::vector<std::shared_ptr<LanguageInfo>>;

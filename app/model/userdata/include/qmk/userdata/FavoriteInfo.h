@@ -4,12 +4,15 @@
 #pragma once
 
 #include "qmk/userdata/FavoriteInfoBase.h"
-#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <memory>
 #include <string>
 
 namespace qmk::model {
+
+namespace favorite {
+class FavoriteInfoData;
+}
 
 class FavoriteInfo : public FavoriteInfoBase {
 public:
@@ -19,14 +22,15 @@ public:
     static std::shared_ptr<FavoriteInfo> create(FavoriteTypeID typeId, const std::string& name,
                                                 const std::string& fileName,
                                                 const favorite::FavoriteInfoData* data);
+    ~FavoriteInfo() override;
     // Kind, name, file name and, when loaded, a copy of the settings.
     static std::shared_ptr<FavoriteInfo> clone(const FavoriteInfo& other);
 
     void setFavoriteInfoData(const favorite::FavoriteInfoData& data);
     // The loaded settings, owned by the entry; null when none are loaded.
     const favorite::FavoriteInfoData* favoriteInfoData() const { return data_.get(); }
-    void clearFavoriteInfoData() { data_.reset(); }
-    bool hasValidFavoriteInfoData() const { return data_ && data_->isValid(); }
+    void clearFavoriteInfoData();
+    bool hasValidFavoriteInfoData() const;
 
     // The same object, or the same kind and either both printer defaults or
     // the same file name; names and settings do not count.

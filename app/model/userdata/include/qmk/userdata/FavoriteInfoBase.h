@@ -3,20 +3,12 @@
 #pragma once
 
 #include "qmk/common/Property.h"
+#include "qmk/userdata/FavoriteTypeID.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
 
-#include <cstdint>
 #include <string>
 
 namespace qmk::model {
-
-// The kinds of favourite entry.
-enum FavoriteTypeID : int32_t {
-    FavoriteTypePrinterDefault = 0, // the printer's defaults, no file
-    FavoriteTypeRegistered = 1,     // registered by the user, "Favorite_<id>.xml"
-    FavoriteTypeCustom = 2,         // the working state, "Favorite_Custom.xml"
-    FavoriteTypeRelation = 3,       // the collaborating application's, "other/MQTSettings.xml"
-};
 
 class FavoriteInfoBase : public Observable {
     QMK_MODEL_BASE(FavoriteInfoBase)

@@ -26,6 +26,10 @@
 
 namespace qmk::model {
 
+namespace favorite {
+class FavoriteInfoData;
+}
+
 // What the loads of the history could not read and kept aside, until the
 // user is told: the names of the entries and where an unreadable index went.
 struct UnreadablePrintHistory {

@@ -3,15 +3,10 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/userdata/PrintHistoryInfo.h"
+#include "qmk/userdata/PrintHistoryInfoList.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
 
-#include <memory>
-#include <vector>
-
 namespace qmk::model {
-
-using PrintHistoryInfoList = std::vector<std::shared_ptr<PrintHistoryInfo>>;
 
 class PrintHistoryInfoManagerBase : public Observable {
     QMK_MODEL_BASE(PrintHistoryInfoManagerBase)

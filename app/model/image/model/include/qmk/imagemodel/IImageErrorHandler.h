@@ -2,10 +2,11 @@
 // made. Reports come from the image worker and the print thread.
 #pragma once
 
-#include "qmk/image/ImageID.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 namespace qmk::model {
+
+class ImageID;
 
 class IImageErrorHandler {
 public:

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/image/Image.h"
 #include "qmk/image/ImagePropertyIds.h"
 
 #include <memory>
 #include <vector>
 
 namespace qmk::model {
+
+class Image;
 
 class ImageRootBase : public Observable {
     QMK_MODEL_BASE(ImageRootBase)

@@ -4,7 +4,6 @@
 // target does nothing without a target record.
 #pragma once
 
-#include "qmk/common/Point.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageItemSetting.h"
 #include "qmk/imagemodel/ImageRootContext.h"
@@ -15,6 +14,7 @@
 namespace qmk::model {
 
 class GWImageInfo;
+class Point;
 
 class ImageRootGWEditor {
 public:

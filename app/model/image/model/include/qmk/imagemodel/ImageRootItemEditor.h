@@ -3,7 +3,6 @@
 // answer.
 #pragma once
 
-#include "qmk/common/Rect.h"
 #include "qmk/image/ImageID.h"
 #include "qmk/image/ImageIDSet.h"
 #include "qmk/imagemodel/ImageRootContext.h"
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace qmk::model {
+
+class Rect;
 
 class ImageRootItemEditor {
 public:

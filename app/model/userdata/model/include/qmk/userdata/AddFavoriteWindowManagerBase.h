@@ -4,13 +4,14 @@
 
 #include "qmk/common/DateTime.h"
 #include "qmk/common/Property.h"
-#include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
 
 #include <memory>
 #include <string>
 
 namespace qmk::model {
+
+class FavoriteInfo;
 
 class AddFavoriteWindowManagerBase : public Observable {
     QMK_MODEL_BASE(AddFavoriteWindowManagerBase)

@@ -17,7 +17,6 @@
 #include "qmk/userdata/FavoriteBase.h"
 #include "qmk/userdata/FavoriteInfoFileNameGenerator.h"
 #include "qmk/userdata/FavoriteSerializables.h"
-#include "qmk/userdata/FavoritesData.h"
 #include "qmk/userdata/IFavoriteAccessor.h"
 #include "qmk/userdata/IFavoriteInitializer.h"
 #include "qmk/userdata/IFavoriteModifier.h"
@@ -29,6 +28,11 @@
 #include <vector>
 
 namespace qmk::model {
+
+namespace favorite {
+struct FavoritesData;
+struct PrinterInfoData;
+} // namespace favorite
 
 // What the favourite model could not read and kept aside, until the user is
 // told: the names of the favourites and where an unreadable list went.

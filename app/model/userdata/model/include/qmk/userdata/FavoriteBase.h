@@ -3,16 +3,13 @@
 #pragma once
 
 #include "qmk/common/Property.h"
-#include "qmk/userdata/FavoriteInfo.h"
+#include "qmk/userdata/FavoriteInfoList.h"
 #include "qmk/userdata/UserDataPropertyIds.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace qmk::model {
-
-using FavoriteInfoList = std::vector<std::shared_ptr<FavoriteInfo>>;
 
 class FavoriteBase : public Observable {
     QMK_MODEL_BASE(FavoriteBase)

@@ -5,7 +5,7 @@
 // The favourite model implements it.
 #pragma once
 
-#include "qmk/userdata/FavoriteInfo.h"
+#include "qmk/userdata/FavoriteTypeID.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
@@ -15,6 +15,11 @@
 
 namespace qmk::model {
 
+namespace favorite {
+class FavoriteInfoData;
+}
+
+class FavoriteInfo;
 class Memento;
 
 class IFavoriteModifier {
