@@ -12,6 +12,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
+#include "qmk/image/ImagePropertyIds.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/mediator/PreferencesSetup.h"
