@@ -107,7 +107,7 @@ struct PressPage : model::LayoutStartupParts {
         pagePoint = model::Point(target.getLeft() + target.getWidth() / 2,
                                  target.getTop() + target.getHeight() / 2);
         const auto view = transform->convertPoint(
-            common::PointValue<int32_t>(pagePoint.getX(), pagePoint.getY()));
+            common::PointValue<int32_t>{pagePoint.getX(), pagePoint.getY()});
         event->setIsLeftButtonPressed(true);
         event->setClickCount(1);
         event->setPosition(model::PointDouble::create(view.x, view.y));

@@ -32,9 +32,12 @@ endif()
 # Links go through mold where it is installed (scripts/setup installs it):
 # the tree links some hundred programs and libraries, and the default linker
 # spends most of an incremental build on them.
+# gcc takes -fuse-ld=mold from 12.1 on; clang takes it as it takes any
+# linker's name.
 find_program(MQT_MOLD mold)
-if(MQT_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-   AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+if(MQT_MOLD AND ((CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+                  AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
+                 OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
   add_link_options(-fuse-ld=mold)
   set(MQT_LINKS_WITH_MOLD ON)
 endif()
@@ -50,8 +53,8 @@ endif()
 # its debug information. In that build programs link at a fixed address (the
 # normal build's programs stay position independent) and every output
 # compresses its debug sections with zlib, which the sanitizers' symbolizer
-# and gdb read: 13 GB.
-if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# and gdb read: 13 GB with gcc, 14 GB with clang.
+if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>
                    -Wl,--compress-debug-sections=zlib)
   # mold 1.10 can start a fixed-address program's read-only-after-relocation
@@ -67,10 +70,14 @@ endif()
 # call into its run time instead of inline shadow-memory code (call
 # threshold 0): the same checks and reports in much less code to compile and
 # assemble. The libraries keep the inline checks: their pixel loops run at
-# half the speed with calls.
+# half the speed with calls. clang takes the threshold as an option of its
+# code generator, kept together as one (SHELL:) so that CMake does not merge
+# it with another -mllvm.
 set(MQT_TEST_SANITIZE_FLAGS)
 if(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(MQT_TEST_SANITIZE_FLAGS --param=asan-instrumentation-with-call-threshold=0)
+elseif(MQT_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(MQT_TEST_SANITIZE_FLAGS "SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
 endif()
 
 # In the sanitizer build the libraries whose pixel loops the end-to-end tests
@@ -109,14 +116,20 @@ function(mqt_optimize_imaging)
 endfunction()
 
 # The sanitizer build's debug information is line tables and functions
-# (-g1): sanitizer reports, stack traces and gdb's backtraces still name
-# file and line, at a fraction of the cost of full debug information, which
-# a debugger needs to show local variables and types. MQT_FULL_DEBUG_INFO
-# gives that back.
+# (gcc's -g1, clang's -gline-tables-only): sanitizer reports, stack traces
+# and gdb's backtraces still name file and line, at a fraction of the cost of
+# full debug information, which a debugger needs to show local variables and
+# types. MQT_FULL_DEBUG_INFO gives that back.
 option(MQT_FULL_DEBUG_INFO "Full debug information (-g) in a sanitizer build" OFF)
-if(MQT_SANITIZE AND NOT MQT_FULL_DEBUG_INFO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+set(MQT_LINE_TABLES_FLAG)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(MQT_LINE_TABLES_FLAG -g1)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(MQT_LINE_TABLES_FLAG -gline-tables-only)
+endif()
+if(MQT_SANITIZE AND NOT MQT_FULL_DEBUG_INFO AND MQT_LINE_TABLES_FLAG)
   foreach(lang C CXX)
-    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_DEBUG "${CMAKE_${lang}_FLAGS_DEBUG}")
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1${MQT_LINE_TABLES_FLAG}\\2" CMAKE_${lang}_FLAGS_DEBUG "${CMAKE_${lang}_FLAGS_DEBUG}")
   endforeach()
 endif()
 
@@ -133,7 +146,7 @@ if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings are errors in the gcc builds; a clang fuzz build only reports them.
+# Warnings are errors; a clang fuzz build only reports them.
 function(mqt_warnings target)
   if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -178,9 +191,11 @@ function(mqt_hide_symbols target)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
     target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
-    # A clang fuzz build leaves the sanitizer runtime to the fuzzer program,
-    # so its shared libraries keep those symbols undefined.
-    if(NOT (MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+    # clang links the sanitizers' run time into programs only (statically,
+    # exporting its symbols), so in a clang sanitizer or fuzz build the
+    # shared libraries and modules keep those symbols undefined and take them
+    # from the program that loads them.
+    if(NOT ((MQT_SANITIZE OR MQT_BUILD_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
       target_link_options(${target} PRIVATE -Wl,--no-undefined)
     endif()
   endif()
@@ -191,6 +206,15 @@ endfunction()
 # programs' flags by a program of its own. Test programs compile with -fPIC,
 # which Qt asks of the programs that link it, so that one header serves
 # them all.
+# ccache hands a precompiled header on through the preprocessed source
+# (-fpch-preprocess). clang writes the time stamps of the headers into the
+# precompiled one and checks them when it is used: built without them
+# (-fno-pch-timestamp, an option of clang's front end), a header rebuilt from
+# the same sources is the same file, which ccache's cached users need.
+set(MQT_PCH_COMPILER_FLAGS -fpch-preprocess)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND MQT_PCH_COMPILER_FLAGS "SHELL:-Xclang -fno-pch-timestamp")
+endif()
 if(MQT_BUILD_TESTS)
   add_executable(mqt_test_pch ${CMAKE_CURRENT_LIST_DIR}/TestPch.cpp)
   target_link_libraries(mqt_test_pch PRIVATE GTest::gmock GTest::gtest)
@@ -201,8 +225,7 @@ if(MQT_BUILD_TESTS)
     <mutex> <numeric> <optional> <random> <set> <sstream> <string> <string_view>
     <thread> <unordered_map> <unordered_set> <utility> <variant> <vector>)
   mqt_warnings(mqt_test_pch)
-  # ccache hands the precompiled header on through the preprocessed source.
-  target_compile_options(mqt_test_pch PRIVATE -fPIC -fpch-preprocess -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
+  target_compile_options(mqt_test_pch PRIVATE -fPIC ${MQT_PCH_COMPILER_FLAGS} -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
 endif()
 
 function(mqt_add_tests name)
@@ -214,7 +237,7 @@ function(mqt_add_tests name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
   target_precompile_headers(${name} REUSE_FROM mqt_test_pch)
-  target_compile_options(${name} PRIVATE -fPIC -fpch-preprocess -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
+  target_compile_options(${name} PRIVATE -fPIC ${MQT_PCH_COMPILER_FLAGS} -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
   # Tests run in UTC with a fixed locale and with the user's folders inside
   # the build tree, so they never touch the real home folder or /tmp.
   set(home ${CMAKE_BINARY_DIR}/testhome)

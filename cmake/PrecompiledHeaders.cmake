@@ -21,6 +21,9 @@
 # header of its kind built with those macros (mqt_pch_std_REENTRANT); so does a
 # target built with Qt's keywords off (QT_NO_KEYWORDS, for the user interface
 # that includes the presentation models, whose members are named "slots").
+# clang also refuses a header built with another default visibility, so
+# there a target with hidden symbols (mqt_hide_symbols) gets a header of its
+# kind built with hidden visibility (mqt_pch_std_hidden).
 # -Winvalid-pch is an error, so a header that stops fitting fails the build
 # instead of quietly costing a full parse.
 #
@@ -31,7 +34,8 @@
 #
 # ccache caches the users as it does the test programs': the launcher lets it
 # overlook the header's macros and time stamps, and -fpch-preprocess hands
-# the header on through the preprocessed source.
+# the header on through the preprocessed source (MQT_PCH_COMPILER_FLAGS,
+# cmake/Marquetta.cmake).
 include_guard(GLOBAL)
 include(TreeTargets)
 
@@ -50,7 +54,7 @@ set(MQT_PCH_QT_HEADERS
 # this many takes the XML header.
 set(MQT_PCH_XML_MIN_SOURCES 3)
 
-set(MQT_PCH_FLAGS -fPIC -fpch-preprocess -Werror=invalid-pch)
+set(MQT_PCH_FLAGS -fPIC ${MQT_PCH_COMPILER_FLAGS} -Werror=invalid-pch)
 
 # The targets whose usage requirements a target compiles with: those it
 # links, and theirs, as far as they are targets.
@@ -134,11 +138,14 @@ endfunction()
 
 # The header target of a kind with the given feature macros, made the first
 # time it is asked for.
-function(_mqt_pch_donor kind macros out)
+function(_mqt_pch_donor kind macros hidden out)
   set(name mqt_pch_${kind})
   foreach(macro IN LISTS macros)
     string(APPEND name "${macro}")
   endforeach()
+  if(hidden)
+    string(APPEND name "_hidden")
+  endif()
   if(NOT TARGET ${name})
     add_library(${name} OBJECT ${MQT_PCH_SOURCE})
     set(headers ${MQT_PCH_STD_HEADERS})
@@ -153,6 +160,9 @@ function(_mqt_pch_donor kind macros out)
     target_compile_definitions(${name} PRIVATE ${macros})
     target_compile_options(${name} PRIVATE ${MQT_PCH_FLAGS})
     mqt_warnings(${name})
+    if(hidden)
+      mqt_hide_symbols(${name})
+    endif()
   endif()
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
@@ -218,7 +228,14 @@ function(mqt_share_precompiled_headers)
         set(kind xml)
       endif()
     endif()
-    _mqt_pch_donor(${kind} "${macros}" donor)
+    set(hidden FALSE)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+      if(visibility STREQUAL "hidden")
+        set(hidden TRUE)
+      endif()
+    endif()
+    _mqt_pch_donor(${kind} "${macros}" ${hidden} donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
     target_compile_options(${target} PRIVATE ${MQT_PCH_FLAGS})
   endforeach()

@@ -69,7 +69,10 @@ TEST_F(DispatchTest, ThreeWaitingEntriesGiveThreePostsAndOneCompletion) {
     EXPECT_EQ(request.query, "measurement_id=G-TEST1&api_secret=s%26c%20r%3Dt");
     EXPECT_EQ(request.headers.at("content-type"), "application/json");
     EXPECT_EQ(request.headers.at("user-agent").rfind("Mozilla/5.0 (", 0), 0u);
-    EXPECT_NO_THROW(nlohmann::json::parse(request.body));
+    EXPECT_NO_THROW({
+        const auto parsed = nlohmann::json::parse(request.body);
+        static_cast<void>(parsed);
+    });
     EXPECT_EQ(logText().find("s&c r=t"), std::string::npos); // the secret is never logged
     EXPECT_EQ(logText().find("api_secret"), std::string::npos);
 }

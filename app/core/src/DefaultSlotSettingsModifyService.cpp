@@ -11,11 +11,10 @@ constexpr model::SlotSizeItemType kSlotSizeItemPaper = 0;
 DefaultSlotSettingsModifyService::DefaultSlotSettingsModifyService(
     model::IModelRelationManager& relationManager,
     model::ISlotSizeSettingsModifier& slotSizeSettings,
-    model::ILastSlotSizeSettingModifier& lastSlotSize,
+    model::ILastSlotSizeSettingModifier& /*lastSlotSize*/,
     model::ISlotMarginSettingsModifier& slotMargin)
     : relationManager_(relationManager)
     , slotSizeSettings_(slotSizeSettings)
-    , lastSlotSize_(lastSlotSize)
     , slotMargin_(slotMargin) {}
 
 bool DefaultSlotSettingsModifyService::setAllDefaultSlotSettings(

@@ -18,11 +18,10 @@ DrawContentsPrintableCheckService::DrawContentsPrintableCheckService(
     const model::ILayoutCategoryAccessor& category, const model::ILayoutPrintValidator& validator,
     const model::ILayoutAccessor& layout, const model::IImageRootAccessor& imageRoot,
     std::shared_ptr<model::ImageDataCreator> imageDataCreator,
-    const model::ITextSettingAccessor& textSetting, bool sizeRequired, bool print)
+    const model::ITextSettingAccessor& /*textSetting*/, bool sizeRequired, bool print)
     : validator_(validator)
     , imageRoot_(imageRoot)
     , imageDataCreator_(std::move(imageDataCreator))
-    , textSetting_(textSetting)
     , category_(category.getCurrentLayoutCategoryTypeID())
     , borderless_(printSetting.canBorderlessPrint() && printSetting.isBorderlessPrint())
     , fitRoll_(printSetting.fitRollStatus() == model::StateID::Enabled &&

@@ -9,12 +9,11 @@
 namespace qmk::service {
 
 LayoutPageUpdateService::LayoutPageUpdateService(model::IModelRelationManager& relationManager,
-                                                 model::ILayoutModifier& layout,
+                                                 model::ILayoutModifier& /*layout*/,
                                                  model::ILayoutPageModifier& pages,
                                                  model::IPrinterModifier& printer,
                                                  model::IFavoriteModifier& favorite)
     : relationManager_(relationManager)
-    , layout_(layout)
     , pages_(pages)
     , printer_(printer)
     , favorite_(favorite) {}

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <random>
 
 using namespace ipl;
@@ -184,6 +185,23 @@ TEST(ColorAdjustment, DarkerToneLevelsMapOntoTheLibraryScale) {
     EXPECT_EQ(m.colorBalanceC, 0);
     EXPECT_EQ(m.monochromeX, 30);
     EXPECT_EQ(m.highlight, -10);
+}
+
+TEST(ColorAdjustment, ANewRecordStartsWithZeroMonochromeValues) {
+    // Made over bytes that are not zero, as a record on a used stack is.
+    alignas(IplColorAdjustmentParam) unsigned char storage[sizeof(IplColorAdjustmentParam)];
+    std::memset(storage, 0xA5, sizeof storage);
+    const auto* p = new (storage) IplColorAdjustmentParam;
+    const IplMonochromeParams& m = p->monochrome;
+    EXPECT_EQ(m.monochromeX, 0);
+    EXPECT_EQ(m.monochromeY, 0);
+    EXPECT_EQ(m.toneCurveGray.pointCount, 0);
+    EXPECT_EQ(m.toneCurveGray.points, nullptr);
+    EXPECT_EQ(m.darkerTone, 0);
+    EXPECT_EQ(m.monochromeContrast, 0);
+    EXPECT_EQ(m.highlight, 0);
+    EXPECT_EQ(m.shadow, 0);
+    p->~IplColorAdjustmentParam();
 }
 
 TEST(ColorAdjustment, MonochromePrintTonesAGreyImage) {

@@ -62,7 +62,8 @@ TEST(HighLevelFilter, CopiesShareTheTapBuffers) {
     const vrl::HighLevelFilter filter(Kernel(15, 1.0), 15);
     vrl::HighLevelFilter copy(filter);
     EXPECT_EQ(copy.weights.data(), filter.weights.data());
-    copy = copy;
+    const vrl::HighLevelFilter& same = copy;
+    copy = same;
     EXPECT_EQ(copy.size, 15);
     vrl::HighLevelFilter assigned;
     assigned = filter;

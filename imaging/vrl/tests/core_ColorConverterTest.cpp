@@ -23,17 +23,17 @@ void ExpectColour(const double* got, double a, double b, double c, double tolera
 TEST(VrlColorConverter, SRGBWhiteIsD65InXYZ) {
     const double white[3] = {1, 1, 1};
     double out[3];
-    vrl::ConvertxRGB2XYZ(vrl::CS_SRGB)(white, out, 3);
+    vrl::ConvertxRGB2XYZ{vrl::CS_SRGB}(white, out, 3);
     ExpectColour(out, 0.9505, 1.0, 1.089, 1e-12);
     double back[3];
-    vrl::ConvertXYZ2xRGB(vrl::CS_SRGB)(out, back, 3);
+    vrl::ConvertXYZ2xRGB{vrl::CS_SRGB}(out, back, 3);
     ExpectColour(back, 1, 1, 1, 2e-3);
 }
 
 TEST(VrlColorConverter, UnsupportedMatrixSpaceGivesBlackInsteadOfACrash) {
     const double white[3] = {1, 1, 1};
     double out[3] = {5, 5, 5};
-    vrl::ConvertxRGB2XYZ(vrl::CS_LAB)(white, out, 3);
+    vrl::ConvertxRGB2XYZ{vrl::CS_LAB}(white, out, 3);
     ExpectColour(out, 0, 0, 0, 0);
 }
 

@@ -8,13 +8,12 @@
 namespace qmk::model {
 
 ImagePreProcessSetting::ImagePreProcessSetting(const IImageRootAccessor& root,
-                                               std::shared_ptr<ImageID> id, int32_t imageItemId,
+                                               std::shared_ptr<ImageID> id, int32_t /*imageItemId*/,
                                                const ColorManagement& colorManagement,
                                                bool patternPrint, bool depthProcessing,
                                                bool lumeqAvailable)
     : root_(root)
     , id_(std::move(id))
-    , imageItemId_(imageItemId)
     , colorManagement_(colorManagement)
     , patternPrint_(patternPrint)
     , lumeqAvailable_(lumeqAvailable)

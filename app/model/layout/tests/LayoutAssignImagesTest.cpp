@@ -374,9 +374,9 @@ TEST(LayoutAssignImages, OutsideImagesTakeTheSlotSizeSettingsWhenSizedFromTheirI
                                              &f.rotate90, &pixels);
     ASSERT_TRUE(expected);
     ASSERT_NE(expected->toSize(), Size(2000, 2000));
-    EXPECT_EQ(f.layout->assignOutsideImages({f.image(1)}, {std::make_shared<ImageSize>(3000, 2000)},
-                                            Point(15000, 15000), nullptr, {Size(2000, 2000)}, false,
-                                            f.sorter, nullptr),
+    EXPECT_EQ(f.layout->assignOutsideImages(
+                  {f.image(1)}, {std::make_shared<ImageSize>(ImageSize{3000, 2000})},
+                  Point(15000, 15000), nullptr, {Size(2000, 2000)}, false, f.sorter, nullptr),
               MQTResult::Success);
     EXPECT_EQ(f.currentRect().getSize(), expected->toSize());
 }

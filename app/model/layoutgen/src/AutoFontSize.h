@@ -11,7 +11,7 @@
 
 namespace qmk::model {
 
-class AutoFontSize : public IFontSize {
+class AutoFontSize final : public IFontSize {
 public:
     AutoFontSize(const Size& slotSize, unsigned long textLength, const FontSizeTable& widthTable,
                  const FontSizeTable& textLengthTable);

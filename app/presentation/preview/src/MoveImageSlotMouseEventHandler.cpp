@@ -16,14 +16,13 @@ MoveImageSlotMouseEventHandler::MoveImageSlotMouseEventHandler(
     const std::shared_ptr<model::MainMediator>& mediator,
     std::shared_ptr<AffineTransformPresentationModel> transform,
     std::shared_ptr<IMenuDisplayDelegate> menu, const model::RectDouble& rect,
-    const model::Rect& slotRect, unsigned long index, unsigned long pageIndex,
+    const model::Rect& slotRect, unsigned long index, unsigned long /*pageIndex*/,
     unsigned long slotIndex)
     : MouseEventHandler(rect, index)
     , mediator_(mediator)
     , transform_(std::move(transform))
     , menu_(std::move(menu))
     , slotRect_(slotRect)
-    , pageIndex_(pageIndex)
     , slotIndex_(slotIndex) {}
 
 void MoveImageSlotMouseEventHandler::doMouseDown(const model::PointDouble& point) {

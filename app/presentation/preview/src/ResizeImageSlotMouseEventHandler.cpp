@@ -16,14 +16,13 @@ ResizeImageSlotMouseEventHandler::ResizeImageSlotMouseEventHandler(
     std::shared_ptr<AffineTransformPresentationModel> transform,
     std::shared_ptr<IMenuDisplayDelegate> menu, const model::RectDouble& rect,
     model::CornerEdge cornerEdge, const model::Rect& slotRect, unsigned long index,
-    unsigned long pageIndex, unsigned long slotIndex, model::Corner resizeOrigin)
+    unsigned long /*pageIndex*/, unsigned long slotIndex, model::Corner resizeOrigin)
     : MouseEventHandler(rect, index)
     , mediator_(mediator)
     , transform_(std::move(transform))
     , menu_(std::move(menu))
     , cornerEdge_(cornerEdge)
     , slotRect_(slotRect)
-    , pageIndex_(pageIndex)
     , slotIndex_(slotIndex)
     , resizeOrigin_(resizeOrigin) {}
 

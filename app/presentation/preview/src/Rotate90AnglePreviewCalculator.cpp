@@ -5,11 +5,9 @@
 namespace qmk::view_model {
 
 Rotate90AnglePreviewCalculator::Rotate90AnglePreviewCalculator(
-    const model::IPrintSettingAccessor& printSetting, const model::ILayoutAccessor& layout,
+    const model::IPrintSettingAccessor& /*printSetting*/, const model::ILayoutAccessor& /*layout*/,
     const model::IRotate90AngleCalculator& rotate90)
-    : m_printSetting(printSetting)
-    , m_layout(layout)
-    , m_rotate90(rotate90) {}
+    : m_rotate90(rotate90) {}
 
 bool Rotate90AnglePreviewCalculator::isRotate90Angle() const {
     return m_rotate90.isCurrentPageActualRotate90Angle();

@@ -239,7 +239,9 @@ TEST_F(MouseEventHandlerTest, APressGetsTheCandidateListsFirstTakerWithItsPlace)
             EXPECT_EQ(want, nullptr);
             return;
         }
-        EXPECT_EQ(typeid(*got), typeid(*want));
+        const MouseEventHandler& gotHandler = *got;
+        const MouseEventHandler& wantHandler = *want;
+        EXPECT_EQ(typeid(gotHandler), typeid(wantHandler));
         EXPECT_EQ(got->index(), want->index());
         EXPECT_EQ(got->rect(), want->rect());
         EXPECT_EQ(slotOf(got), slotOf(want));

@@ -142,9 +142,10 @@ std::any dialogViewModelAs(const std::type_info& type,
                            const std::shared_ptr<QMKObjectViewModel>& viewModel,
                            DialogEntryClasses<V...>) {
     std::any out;
-    ((type == typeid(std::shared_ptr<V>) ? (out = std::dynamic_pointer_cast<V>(viewModel), true)
-                                         : false) ||
-     ...);
+    static_cast<void>(
+        ((type == typeid(std::shared_ptr<V>) ? (out = std::dynamic_pointer_cast<V>(viewModel), true)
+                                             : false) ||
+         ...));
     return out;
 }
 

@@ -153,7 +153,8 @@ TEST_F(SettingsPanelControllers, ThePanelInstallsItsFiveAreasInOrderAndSkipsAMis
                 static_cast<QMKBasicSettingsPanelUserControlViewController::Area>(index);
             const auto& controller = panel->areaController(area);
             ASSERT_NE(controller, nullptr) << index;
-            EXPECT_EQ(typeid(*controller), *classes[index]) << index;
+            const auto& areaController = *controller;
+            EXPECT_EQ(typeid(areaController), *classes[index]) << index;
             ASSERT_NE(controller->view(), nullptr) << index;
             QWidget* container = UiFactory::outlet<QWidget>(root, entries[index].container);
             if (!complete &&

@@ -24,7 +24,7 @@ public:
     TaskController(const TaskController&) = delete;
     TaskController& operator=(const TaskController&) = delete;
     // Calls TaskController::stop().
-    ~TaskController();
+    virtual ~TaskController();
 
     // Reports from the task, on its thread.
     void onTaskProgress(ITask* task) override;
@@ -68,7 +68,7 @@ public:
     QueuingTaskController(SwitchingMode progressMode = SwitchingMode::Sync,
                           SwitchingMode finishMode = SwitchingMode::Sync);
     // Calls QueuingTaskController::stop().
-    ~QueuingTaskController();
+    ~QueuingTaskController() override;
 
     void onTaskProgress(ITask* task) override;
     void onTaskFinished(ITask* task) override;

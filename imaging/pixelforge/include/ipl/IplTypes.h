@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #define IPL_API __attribute__((visibility("default")))
@@ -172,8 +173,13 @@ struct IplColorAdjustmentParam {
     uint16_t colorModeId = 0; // the application's colour mode; 3 is monochrome
     uint8_t softProof = 0;
 
-    IplColorAdjustmentParam()
-        : color{} {}
+    // Every byte of the union is zero, whichever member the mode picks: the
+    // members alone would leave the curves' padding, where the monochrome
+    // values lie, as it was.
+    IplColorAdjustmentParam() {
+        static_assert(sizeof(IplColorCurves) >= sizeof(IplMonochromeParams));
+        std::memset(static_cast<void*>(&color), 0, sizeof color);
+    }
 };
 
 // An engine's band requirement: whole multiples of the unit, with context

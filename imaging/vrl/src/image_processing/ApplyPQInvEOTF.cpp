@@ -39,13 +39,7 @@ void EnsureArguments(double sourceHigh, double sourceLow, double luminanceHigh, 
 } // namespace
 
 ApplyPQInvEOTF::ApplyPQInvEOTF(double sourceHigh, double sourceLow, double luminanceHigh,
-                               double luminanceLow, double outputHigh, double outputLow)
-    : sourceHigh_(sourceHigh)
-    , outputHigh_(outputHigh)
-    , luminanceHigh_(luminanceHigh)
-    , sourceLow_(sourceLow)
-    , outputLow_(outputLow)
-    , luminanceLow_(luminanceLow) {
+                               double luminanceLow, double outputHigh, double outputLow) {
     EnsureArguments(sourceHigh, sourceLow, luminanceHigh, luminanceLow, outputHigh, outputLow);
     const PQInvEOTF whole(sourceHigh, sourceLow, luminanceHigh, luminanceLow, outputHigh,
                           outputLow);

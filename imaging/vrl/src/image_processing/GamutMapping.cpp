@@ -8,8 +8,6 @@ namespace vrl {
 GamutMapping::GamutMapping(const Vector<double>& first, const Vector<double>& second, int numGrid,
                            double maxValue, double high, double low, LIGHT_SOURCE lightSource)
     : lab_(lightSource, high, low)
-    , high_(high)
-    , low_(low)
     , lightSource_(lightSource) {
     first_.Initialize(first, numGrid, maxValue);
     second_.Initialize(second, numGrid, maxValue);

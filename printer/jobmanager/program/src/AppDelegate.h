@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-class AppDelegate : public ProcessObserverProtocol {
+class AppDelegate final : public ProcessObserverProtocol {
 public:
     struct Hooks {
         std::function<void()> closeWindow;

@@ -102,7 +102,8 @@ TEST_F(MediaHmn, LanguageSlots) {
         data.*c.slot = nullptr;
     }
     EXPECT_EQ(GetLanguageID("ZZ"), 0u);
-    char* found = &data.formatVersion[0] + 1;
+    char earlier = 'x'; // what found pointed to before the call
+    char* found = &earlier;
     EXPECT_FALSE(GetMediaName(&data, 0x3, &found));
     EXPECT_EQ(found, nullptr);
 }

@@ -32,7 +32,7 @@ public:
         model::Margin100mm slotMargin;
     };
 
-    // None is owned; the last slot size is held for the settings' callers.
+    // None is owned; no operation needs the last slot size, which is not kept.
     DefaultSlotSettingsModifyService(model::IModelRelationManager& relationManager,
                                      model::ISlotSizeSettingsModifier& slotSizeSettings,
                                      model::ILastSlotSizeSettingModifier& lastSlotSize,
@@ -44,7 +44,6 @@ public:
 private:
     model::IModelRelationManager& relationManager_;
     model::ISlotSizeSettingsModifier& slotSizeSettings_;
-    model::ILastSlotSizeSettingModifier& lastSlotSize_;
     model::ISlotMarginSettingsModifier& slotMargin_;
 };
 

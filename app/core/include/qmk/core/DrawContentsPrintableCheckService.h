@@ -27,7 +27,8 @@ namespace qmk::service {
 class DrawContentsPrintableCheckService : public IDrawContentsPrintableCheckService {
 public:
     // None is owned; the two flags go to the draw contents creator (skip
-    // slots without a size, keep only printed slots with an image).
+    // slots without a size, keep only printed slots with an image). No check
+    // needs the text setting, which is not kept.
     DrawContentsPrintableCheckService(const model::IPrintSettingAccessor& printSetting,
                                       const model::ILayoutCategoryAccessor& category,
                                       const model::ILayoutPrintValidator& validator,
@@ -48,7 +49,6 @@ private:
     const model::ILayoutPrintValidator& validator_;
     const model::IImageRootAccessor& imageRoot_;
     std::shared_ptr<model::ImageDataCreator> imageDataCreator_;
-    const model::ITextSettingAccessor& textSetting_;
     model::TypeID category_;
     bool borderless_;
     bool fitRoll_;

@@ -17,7 +17,7 @@ class ImageRootImageUpdateService;
 
 class LayoutPageUpdateService {
 public:
-    // None is owned; the layout modifier is held for the page's callers.
+    // None is owned; no operation needs the layout modifier, which is not kept.
     LayoutPageUpdateService(model::IModelRelationManager& relationManager,
                             model::ILayoutModifier& layout, model::ILayoutPageModifier& pages,
                             model::IPrinterModifier& printer, model::IFavoriteModifier& favorite);
@@ -31,7 +31,6 @@ public:
 
 private:
     model::IModelRelationManager& relationManager_;
-    model::ILayoutModifier& layout_;
     model::ILayoutPageModifier& pages_;
     model::IPrinterModifier& printer_;
     model::IFavoriteModifier& favorite_;

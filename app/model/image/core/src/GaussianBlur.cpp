@@ -46,6 +46,11 @@ std::vector<float> kernelFor(int radius) {
 // never matters.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
+// clang fuses a multiply and an add written in one expression wherever the
+// target has a fused multiply-add (AVX-512 has): not in this file.
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#endif
 typedef float Floats __attribute__((vector_size(32)));
 typedef int32_t Ints __attribute__((vector_size(32)));
 constexpr std::size_t kLanes = 8;
@@ -54,10 +59,6 @@ constexpr std::size_t kLanes = 8;
     Floats v;
     std::memcpy(&v, p, sizeof v);
     return v;
-}
-
-[[gnu::always_inline]] inline void store(float* p, Floats v) {
-    std::memcpy(p, &v, sizeof v);
 }
 
 // The pair sums and the centre tap of one output for a sample: the scalar
@@ -131,10 +132,15 @@ sumTaps8(float* __restrict out, const float* const* taps, std::size_t half, cons
 }
 
 // The AVX-512 build keeps the multiplies and adds apart, as the others do:
-// with AVX-512 the compiler could otherwise fuse them.
-__attribute__((target("avx512f"), optimize("fp-contract=off"))) void
-sumTaps16(float* __restrict out, const float* const* taps, std::size_t half, const float* kernel,
-          std::size_t n) {
+// with AVX-512 the compiler could otherwise fuse them (gcc's optimize
+// attribute here; clang's pragma above).
+#if defined(__clang__)
+#define QMK_BLUR_AVX512 __attribute__((target("avx512f")))
+#else
+#define QMK_BLUR_AVX512 __attribute__((target("avx512f"), optimize("fp-contract=off")))
+#endif
+QMK_BLUR_AVX512 void sumTaps16(float* __restrict out, const float* const* taps, std::size_t half,
+                               const float* kernel, std::size_t n) {
     sumTapsWith<Floats16>(out, taps, half, kernel, n);
 }
 
@@ -154,10 +160,11 @@ void sumTaps(float* out, const float* const* taps, std::size_t half, const float
 
 // Each sum scaled to 8 bits, clamped to 0..255 and rounded half away from
 // zero (as lround does: the fraction of a float of 0..255 is exact), written
-// at the target's depth.
+// at the target's depth. Built for AVX2 and plain x86-64 per depth (clang
+// builds no clones of a template).
 template <typename T>
-__attribute__((target_clones("avx2", "default"))) void
-toTarget(const float* __restrict sums, float toEightBits, T* __restrict out, std::size_t n) {
+[[gnu::always_inline]] inline void toTargetWith(const float* __restrict sums, float toEightBits,
+                                                T* __restrict out, std::size_t n) {
     std::size_t i = 0;
     for (; i + kLanes <= n; i += kLanes) {
         Floats v = load(sums + i) * toEightBits;
@@ -175,6 +182,27 @@ toTarget(const float* __restrict sums, float toEightBits, T* __restrict out, std
         const float v = std::clamp(sums[i] * toEightBits, 0.0f, 255.0f);
         const auto eight = static_cast<unsigned>(std::lround(v));
         out[i] = static_cast<T>(sizeof(T) == 2 ? eight * 257u : eight);
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+toTarget8(const float* __restrict sums, float toEightBits, uint8_t* __restrict out, std::size_t n) {
+    toTargetWith(sums, toEightBits, out, n);
+}
+
+__attribute__((target_clones("avx2", "default"))) void toTarget16(const float* __restrict sums,
+                                                                  float toEightBits,
+                                                                  uint16_t* __restrict out,
+                                                                  std::size_t n) {
+    toTargetWith(sums, toEightBits, out, n);
+}
+
+template <typename T> void toTarget(const float* sums, float toEightBits, T* out, std::size_t n) {
+    static_assert(sizeof(T) == 1 || sizeof(T) == 2);
+    if constexpr (sizeof(T) == 1) {
+        toTarget8(sums, toEightBits, out, n);
+    } else {
+        toTarget16(sums, toEightBits, out, n);
     }
 }
 
@@ -270,9 +298,8 @@ __attribute__((target_clones("avx2", "default"))) void sumColumnBlock8(float* __
     sumColumnBlockWith<Floats>(out, rows, half, kernel);
 }
 
-__attribute__((target("avx512f"), optimize("fp-contract=off"))) void
-sumColumnBlock16(float* __restrict out, const float* const* rows, std::size_t half,
-                 const float* kernel) {
+QMK_BLUR_AVX512 void sumColumnBlock16(float* __restrict out, const float* const* rows,
+                                      std::size_t half, const float* kernel) {
     sumColumnBlockWith<Floats16>(out, rows, half, kernel);
 }
 
@@ -284,6 +311,7 @@ void sumColumnBlock(float* out, const float* const* rows, std::size_t half, cons
     }
 }
 
+#undef QMK_BLUR_AVX512
 #pragma GCC diagnostic pop
 
 // Vertical pass over the float rows (samples each, height rows) for the

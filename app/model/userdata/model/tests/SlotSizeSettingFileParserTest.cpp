@@ -61,7 +61,7 @@ protected:
     std::string path_;
 };
 
-constexpr SlotSizeState kUntouched{"", false, 1234, 5678};
+const SlotSizeState kUntouched{"", false, 1234, 5678};
 
 TEST_F(LastSlotSizeFile, ReadsTheElementsByNameAndLeavesTheRecordForAnUnusableFile) {
     struct Case {

@@ -46,12 +46,6 @@ private:
     double x2_ = 0.0;
     double y2_ = 0.0;
     double l2_ = 0.0;
-    double sourceHigh_;
-    double outputHigh_;
-    double luminanceHigh_;
-    double sourceLow_;
-    double outputLow_;
-    double luminanceLow_;
     Table low_;
     Table middle_;
     Table high_;

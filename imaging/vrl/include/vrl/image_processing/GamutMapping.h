@@ -28,8 +28,6 @@ private:
     TetrahedralInterpolation<double> first_;
     TetrahedralInterpolation<double> second_;
     ConvertLab2XYZ lab_;
-    double high_ = 0.0;
-    double low_ = 0.0;
     LIGHT_SOURCE lightSource_ = LIGHT_D50;
 };
 

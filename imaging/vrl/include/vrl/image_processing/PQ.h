@@ -41,7 +41,6 @@ public:
 private:
     double sourceHigh_ = 0.0;
     double sourceLow_ = 0.0;
-    double outputHigh_ = 0.0;
     double outputLow_ = 0.0;
     double luminancePerSource_ = 0.0;
     double luminanceLow_ = 0.0;
@@ -63,7 +62,6 @@ public:
 private:
     double extendedHigh_ = 0.0;
     double extendedLow_ = 0.0;
-    double outputHigh_ = 0.0;
     double outputLow_ = 0.0;
     double pqPerSource_ = 0.0;
     double pq0_;

@@ -51,7 +51,6 @@ protected:
 private:
     const IImageRootAccessor& root_;
     std::shared_ptr<ImageID> id_;
-    int32_t imageItemId_;
     ColorManagement colorManagement_;
     bool patternPrint_;
     bool lumeqAvailable_;

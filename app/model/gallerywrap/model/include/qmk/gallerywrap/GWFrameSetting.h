@@ -27,7 +27,7 @@ class Size;
 class Size100mm;
 
 namespace favorite {
-struct FavoriteInfoData;
+class FavoriteInfoData;
 }
 
 class GWFrameSetting : public GWFrameSettingBase,

@@ -10,7 +10,7 @@
 namespace qmk::model {
 
 namespace favorite {
-struct FavoriteInfoData;
+class FavoriteInfoData;
 }
 
 class GWFrameSideEffect : public GWFrameSideEffectBase {

@@ -15,7 +15,7 @@ class Size;
 class SizeRange;
 
 namespace favorite {
-struct FavoriteInfoData;
+class FavoriteInfoData;
 }
 
 class GWFrameSize : public GWFrameSizeBase {

@@ -11,7 +11,7 @@
 namespace qmk::model {
 
 namespace favorite {
-struct FavoriteInfoData;
+class FavoriteInfoData;
 }
 
 class GWFrameThickness : public GWFrameThicknessBase {

@@ -31,7 +31,7 @@ class TextDrawPresentationModel : public ObjectPresentationModel,
 
 public:
     static std::shared_ptr<TextDrawPresentationModel> create();
-    void initialize() {}
+    void initialize() override {}
     void setUpInstanceInternal() {}
 
     // ---- the model draw ----

@@ -47,7 +47,7 @@ public:
         : WindowPresentationModel(parent) {}
 
     // Creates the cursor model and sets it.
-    virtual void initialize();
+    void initialize() override;
 
     // ---- the image edit ----
     std::shared_ptr<model::GWImageEdit> getGwImageEdit() const { return m_GwImageEdit; }

@@ -66,7 +66,7 @@ public:
         : WindowPresentationModel(parent) {}
 
     // Creates the cursor model and sets it.
-    virtual void initialize();
+    void initialize() override;
 
     // ---- the trim model (no callback) ----
     std::shared_ptr<model::TrimSetting> getTrimSetting() const { return m_TrimSetting; }

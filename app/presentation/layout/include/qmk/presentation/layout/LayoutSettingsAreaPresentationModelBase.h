@@ -83,7 +83,7 @@ public:
         : ViewPresentationModel(parent) {}
 
     // Creates the context, the visibility object and the state handler.
-    virtual void initialize();
+    void initialize() override;
 
     std::shared_ptr<LayoutSettingsAreaPresentationModel> getSelfPointer() const {
         return selfPointer_.lock();

@@ -20,7 +20,7 @@ class MouseCursorPresentationModelBase : public ObjectPresentationModel,
     QMK_PM_SETTERS_(MouseCursorTypeID, MouseCursorType, , )
 
 public:
-    virtual void initialize() {}
+    void initialize() override {}
     // Observes nothing.
     void recievePropertyChanged(model::PropertyId, model::Observable*, model::Observer*) override {}
 };

@@ -40,7 +40,6 @@ private:
     std::shared_ptr<AffineTransformPresentationModel> transform_;
     std::shared_ptr<IMenuDisplayDelegate> menu_;
     model::Rect slotRect_;
-    unsigned long pageIndex_;
     unsigned long slotIndex_;
 };
 

@@ -44,7 +44,6 @@ private:
     std::shared_ptr<IMenuDisplayDelegate> menu_;
     model::CornerEdge cornerEdge_;
     model::Rect slotRect_;
-    unsigned long pageIndex_;
     unsigned long slotIndex_;
     model::Corner resizeOrigin_;
 };

@@ -15,7 +15,8 @@ namespace qmk::view_model {
 
 class Rotate90AnglePreviewCalculator : public IRotate90AnglePreviewCalculator {
 public:
-    // None is owned; all must outlive the calculator.
+    // None is owned; only the rotation calculator is kept, and it must outlive
+    // the calculator.
     Rotate90AnglePreviewCalculator(const model::IPrintSettingAccessor& printSetting,
                                    const model::ILayoutAccessor& layout,
                                    const model::IRotate90AngleCalculator& rotate90);
@@ -31,8 +32,6 @@ public:
     mainFrameRect_100mm(const model::IGWFrameSettingAccessor& frameSetting) const override;
 
 private:
-    const model::IPrintSettingAccessor& m_printSetting;
-    const model::ILayoutAccessor& m_layout;
     const model::IRotate90AngleCalculator& m_rotate90;
 };
 

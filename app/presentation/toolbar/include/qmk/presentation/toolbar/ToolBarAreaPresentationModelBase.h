@@ -120,7 +120,7 @@ public:
         : ViewPresentationModel(parent) {}
 
     // Creates the paging context and binds it.
-    virtual void initialize();
+    void initialize() override;
 
     // ---- Owner and the model objects derived from it ----
     std::shared_ptr<IToolBarAreaOwner> getOwner() const { return m_Owner.lock(); }

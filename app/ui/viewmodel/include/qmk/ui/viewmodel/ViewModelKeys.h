@@ -358,8 +358,9 @@ struct ImageKind {
 template <class T> constexpr bool isWindowValue = false;
 template <class V>
 constexpr bool isWindowValue<std::shared_ptr<V>> = std::is_base_of_v<QMKWindowViewModel, V>;
-// An image handle is only declared here: never a window.
-template <> constexpr bool isWindowValue<std::shared_ptr<view_model::OSImageData>> = false;
+// An image handle is only declared here: never a window. An explicit
+// specialization is no template: inline, or every unit that reads it defines it.
+template <> inline constexpr bool isWindowValue<std::shared_ptr<view_model::OSImageData>> = false;
 
 // The held view model of a view-model key as the root class; no reader for other kinds.
 template <class T> struct LinkedViewModel {

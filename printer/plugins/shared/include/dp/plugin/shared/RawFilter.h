@@ -24,6 +24,8 @@ public:
     virtual uint32_t write(const char* path);
 
 private:
+    using CResponseWriter::write;
+
     char* serialized_ = nullptr;
     uint32_t serializedSize_ = 0;
 };
