@@ -41,7 +41,7 @@ bool isArrangeOrNesting(TypeID c) {
 } // namespace
 
 struct Layout::Editors {
-    Editors(Layout& layout, const LayoutContext& context)
+    explicit Editors(Layout& layout)
         : host(std::make_shared<EditorHost>(layout))
         , printQueries(context)
         , slots(context, *host)
@@ -52,6 +52,8 @@ struct Layout::Editors {
         , favoriteHost(makeFavoriteHost(layout))
         , favorites(context, *favoriteHost) {}
 
+    // What the editors and the command bases share; the document refers to it.
+    LayoutContext context;
     std::shared_ptr<EditorHost> host;
     LayoutPrintQueries printQueries;
     LayoutSlotEditor slots;
@@ -63,10 +65,12 @@ struct Layout::Editors {
     LayoutFavoriteEditor favorites;
 };
 
-// The editors are built first, so that the command bases can hold them; the
-// slot size editor, handed the document as an interface, is built after them.
+// The editors and their context are built first, so that the command bases
+// can hold them, and nothing of the document is read before its bases exist;
+// the slot size editor, handed the document as an interface, is built after
+// them.
 Layout::Layout()
-    : Layout(std::make_unique<Editors>(*this, context_)) {}
+    : Layout(std::make_unique<Editors>(*this)) {}
 
 Layout::Layout(std::unique_ptr<Editors> editors)
     : LayoutSlotCommands(*this, editors->slots)
@@ -74,13 +78,14 @@ Layout::Layout(std::unique_ptr<Editors> editors)
     , LayoutPageCommands(*this, editors->pages)
     , LayoutNewSlotCommands(*this, editors->newSlots)
     , LayoutCopyPasteCommands(*this, editors->copyPaste)
-    , LayoutTextCommands(context_, editors->texts)
-    , LayoutQueries(context_)
-    , LayoutSelectionCommands(*this, context_, *this)
-    , LayoutPaperChangeCommands(*this, context_, *this)
-    , LayoutPageOptionCommands(context_)
+    , LayoutTextCommands(editors->context, editors->texts)
+    , LayoutQueries(editors->context)
+    , LayoutSelectionCommands(*this, editors->context, *this)
+    , LayoutPaperChangeCommands(*this, editors->context, *this)
+    , LayoutPageOptionCommands(editors->context)
     , LayoutPrintCommands(editors->printQueries)
     , LayoutFavoriteCommands(editors->favorites)
+    , context_(editors->context)
     , editors_(std::move(editors))
     , printQueries_(editors_->printQueries)
     , slots_(editors_->slots)

@@ -38,7 +38,7 @@ std::shared_ptr<PrintSetting> PrintSetting::create() {
 }
 
 struct PrintSetting::Editors {
-    explicit Editors(PrintSettingContext& context)
+    Editors()
         : paperSources(context)
         , customSizes(context, paperSources)
         , paperSizes(context, customSizes)
@@ -46,6 +46,8 @@ struct PrintSetting::Editors {
         , layoutModes(context, paperSources, paperSizes, derivedStates)
         , favorites(context, paperSources, layoutModes, derivedStates) {}
 
+    // What the editors and the command bases share; the document refers to it.
+    PrintSettingContext context;
     PrintSettingPaperSourceEditor paperSources;
     PrintSettingCustomSizeEditor customSizes;
     PrintSettingPaperSizeListEditor paperSizes;
@@ -54,19 +56,21 @@ struct PrintSetting::Editors {
     PrintSettingFavoriteEditor favorites;
 };
 
-// The editors are built first, so that the command bases can hold them.
+// The editors and their context are built first, so that the command bases
+// can hold them; nothing of the document is touched before its bases exist.
 PrintSetting::PrintSetting()
-    : PrintSetting(std::make_unique<Editors>(context_)) {}
+    : PrintSetting(std::make_unique<Editors>()) {}
 
 PrintSetting::PrintSetting(std::unique_ptr<Editors> editors)
-    : PrintSettingQueries(context_)
-    , PrintSettingChangeCommands(*this, context_)
+    : PrintSettingQueries(editors->context)
+    , PrintSettingChangeCommands(*this, editors->context)
     , PrintSettingPaperSizeCommands(*this, editors->paperSizes)
     , PrintSettingCustomSizeCommands(*this, editors->customSizes)
     , PrintSettingPaperSourceCommands(*this, editors->paperSources)
     , PrintSettingLayoutModeCommands(*this, editors->layoutModes)
     , PrintSettingDerivedStateCommands(*this, editors->derivedStates)
     , PrintSettingFavoriteCommands(*this, editors->favorites)
+    , context_(editors->context)
     , editors_(std::move(editors))
     , paperSources_(editors_->paperSources)
     , customSizes_(editors_->customSizes)

@@ -10,11 +10,10 @@ namespace qmk::view_model {
 
 GWPrintPreviewFloatingMenuProcessor::GWPrintPreviewFloatingMenuProcessor(
     model::MainMediator* mediator, const model::IGalleryWrapAccessor* galleryWrap,
-    const model::IPrintSettingAccessor& printSetting,
+    const model::IPrintSettingAccessor& /*printSetting*/,
     const IRotate90AnglePreviewCalculator& rotate90)
     : m_mediator(mediator)
     , m_galleryWrap(galleryWrap)
-    , m_printSetting(printSetting)
     , m_rotate90(rotate90) {}
 
 const model::IGWFrameSetAccessor*

@@ -282,7 +282,8 @@ private:
 
     const LayoutInfoCreatorFactory* factory_ = nullptr;
     ILayoutDelegate* delegate_ = nullptr;
-    LayoutContext context_;
+    // The editors' context, held in their block (bound before it moves in).
+    LayoutContext& context_;
     // Answers the slot and page editors' questions (LayoutEditorHost.h).
     class EditorHost;
     // Answers the favourite editor's questions (LayoutFavorites.cpp).

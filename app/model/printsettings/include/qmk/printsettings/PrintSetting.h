@@ -104,12 +104,14 @@ private:
     bool printSettingCommandBegins() override;
     void printSettingCommandEnds() override;
 
-    // The editors (PrintSetting.cpp). They are built before the command
-    // bases, which hold them, and only store what they are handed.
+    // The editors and the context they share (PrintSetting.cpp). They are
+    // built before the command bases, which hold them, and only store what
+    // they are handed.
     struct Editors;
     explicit PrintSetting(std::unique_ptr<Editors> editors);
 
-    PrintSettingContext context_;
+    // The editors' context, held in their block (bound before it moves in).
+    PrintSettingContext& context_;
     std::unique_ptr<Editors> editors_;
     PrintSettingPaperSourceEditor& paperSources_;
     PrintSettingCustomSizeEditor& customSizes_;

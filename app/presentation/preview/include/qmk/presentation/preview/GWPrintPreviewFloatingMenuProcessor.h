@@ -45,7 +45,6 @@ private:
 
     model::MainMediator* m_mediator;
     const model::IGalleryWrapAccessor* m_galleryWrap;
-    const model::IPrintSettingAccessor& m_printSetting;
     const IRotate90AnglePreviewCalculator& m_rotate90;
 };
 
