@@ -14,7 +14,7 @@
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
-#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
+#include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/printsettings/Printer.h"
