@@ -9,6 +9,7 @@
 #include "qmk/core/PrintValidationUpdateService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "qmk/core/MediatorContext.h"
 #include "qmk/core/OperationHistoryService.h"
 #include "qmk/core/PatternPrintService.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/OperationHistory.h"
 

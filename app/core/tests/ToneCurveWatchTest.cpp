@@ -7,6 +7,7 @@
 #include "qmk/color/ToneCurveSet.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/ToneCurveWatch.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/OperationHistory.h"
 

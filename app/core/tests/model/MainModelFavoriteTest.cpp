@@ -14,6 +14,7 @@
 #include "qmk/core/OperationHistoryService.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/FavoriteInfo.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"

@@ -5,6 +5,7 @@
 // messages with the zoom rule and the colour-mode
 // message.
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/layout/Memento.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/userdata/Favorite.h"

@@ -1,18 +1,11 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 
-#include "qmk/color/ColorManagement.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/PagingService.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/ToolBarOperationService.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
@@ -235,68 +228,6 @@ void ToolBarAreaPresentationModel::onCurrentPreviewTypeIDChanged() {
     if (area && currentCategory(category) && category != model::kCategoryGalleryWrap) {
         const Rotate angle = area->getPreviewUpsideAngle();
         layout->repositionImageOnCenteringMode(angle == 1 || angle == 3);
-    }
-}
-
-// ---- soft proofing ----
-
-void ToolBarAreaPresentationModel::setFromObserverIsSoftProofing(bool value,
-                                                                 model::Observer* originator,
-                                                                 bool notifyView) {
-    setForSelfIsSoftProofing(value);
-    notifyForViewModelIsSoftProofingChanged(notifyView);
-    notifyPropertyChanged(model::pid::ToolBarAreaPresentationModel_IsSoftProofing, this,
-                          originator);
-    setForObservableIsSoftProofing(value, originator);
-    onIsSoftProofingChanged();
-}
-
-void ToolBarAreaPresentationModel::setForObservableIsSoftProofing(bool value, model::Observer*) {
-    const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto operation = services ? services->toolBarOperationService() : nullptr) {
-        operation->changeIsSoftProofing(value);
-    }
-}
-
-void ToolBarAreaPresentationModel::setFromObserverIsEnableSoftProofing(bool value,
-                                                                       model::Observer* originator,
-                                                                       bool notifyView) {
-    setForSelfIsEnableSoftProofing(value);
-    notifyForViewModelIsEnableSoftProofingChanged(notifyView);
-    if (const auto colorManagement = getColorManagement()) {
-        colorManagement->setFromObserverIsEnableSoftProofing(value, this);
-    }
-    static_cast<void>(originator);
-    onIsEnableSoftProofingChanged();
-}
-
-// ---- paging and arrangement ----
-
-void ToolBarAreaPresentationModel::onGotoPreviousPage() {
-    const auto mediator = getMediator();
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (auto paging = services ? services->pagingService() : nullptr) {
-        paging->gotoPreviousPage();
-    }
-}
-
-void ToolBarAreaPresentationModel::onGotoNextPage() {
-    const auto mediator = getMediator();
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (auto paging = services ? services->pagingService() : nullptr) {
-        paging->gotoNextPage();
-    }
-}
-
-void ToolBarAreaPresentationModel::onAutoArrangeSlots() {
-    const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto preview = services ? services->previewOperationService() : nullptr) {
-        preview->arrangeAllSlotsOnCurrentPage(true, true);
-        if (const auto area = getPreviewArea()) {
-            area->closeLeftClickMenu();
-        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "qmk/userdata/OperationHistory.h"
 
+#include "qmk/analytics/IOperationHistoryEventRecorder.h"
+#include "qmk/layout/Memento.h"
+
 #include <utility>
 
 namespace qmk::model {

@@ -1,6 +1,8 @@
 // The undo history: how many snapshots it keeps, the walk through them for
 // Undo and Redo, continuous mode, the two properties and the usage events.
 #include "qmk/userdata/OperationHistory.h"
+#include "qmk/analytics/IOperationHistoryEventRecorder.h"
+#include "qmk/layout/Memento.h"
 
 #include <gtest/gtest.h>
 

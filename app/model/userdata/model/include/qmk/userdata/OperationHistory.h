@@ -8,8 +8,6 @@
 // thread only.
 #pragma once
 
-#include "qmk/analytics/IOperationHistoryEventRecorder.h"
-#include "qmk/layout/Memento.h"
 #include "qmk/userdata/OperationHistoryBase.h"
 
 #include <cstddef>
@@ -19,6 +17,9 @@
 #include <vector>
 
 namespace qmk::model {
+
+class IOperationHistoryEventRecorder;
+class Memento;
 
 class OperationHistory : public OperationHistoryBase {
 public:

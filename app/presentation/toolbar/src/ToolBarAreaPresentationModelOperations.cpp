@@ -1,0 +1,80 @@
+// The tool bar's soft proofing, paging and slot arrangement, handed to the
+// application's operation services through the mediator. The rest of the tool
+// bar is in ToolBarAreaPresentationModel.cpp.
+
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
+
+#include "qmk/color/ColorManagement.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/PagingService.h"
+#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/ToolBarOperationService.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+
+namespace qmk::view_model {
+
+// ---- soft proofing ----
+
+void ToolBarAreaPresentationModel::setFromObserverIsSoftProofing(bool value,
+                                                                 model::Observer* originator,
+                                                                 bool notifyView) {
+    setForSelfIsSoftProofing(value);
+    notifyForViewModelIsSoftProofingChanged(notifyView);
+    notifyPropertyChanged(model::pid::ToolBarAreaPresentationModel_IsSoftProofing, this,
+                          originator);
+    setForObservableIsSoftProofing(value, originator);
+    onIsSoftProofingChanged();
+}
+
+void ToolBarAreaPresentationModel::setForObservableIsSoftProofing(bool value, model::Observer*) {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    if (auto operation = services ? services->toolBarOperationService() : nullptr) {
+        operation->changeIsSoftProofing(value);
+    }
+}
+
+void ToolBarAreaPresentationModel::setFromObserverIsEnableSoftProofing(bool value,
+                                                                       model::Observer* originator,
+                                                                       bool notifyView) {
+    setForSelfIsEnableSoftProofing(value);
+    notifyForViewModelIsEnableSoftProofingChanged(notifyView);
+    if (const auto colorManagement = getColorManagement()) {
+        colorManagement->setFromObserverIsEnableSoftProofing(value, this);
+    }
+    static_cast<void>(originator);
+    onIsEnableSoftProofingChanged();
+}
+
+// ---- paging and arrangement ----
+
+void ToolBarAreaPresentationModel::onGotoPreviousPage() {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (auto paging = services ? services->pagingService() : nullptr) {
+        paging->gotoPreviousPage();
+    }
+}
+
+void ToolBarAreaPresentationModel::onGotoNextPage() {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->serviceContainer() : nullptr;
+    if (auto paging = services ? services->pagingService() : nullptr) {
+        paging->gotoNextPage();
+    }
+}
+
+void ToolBarAreaPresentationModel::onAutoArrangeSlots() {
+    const auto mediator = getMediator();
+    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
+    if (auto preview = services ? services->previewOperationService() : nullptr) {
+        preview->arrangeAllSlotsOnCurrentPage(true, true);
+        if (const auto area = getPreviewArea()) {
+            area->closeLeftClickMenu();
+        }
+    }
+}
+
+} // namespace qmk::view_model
