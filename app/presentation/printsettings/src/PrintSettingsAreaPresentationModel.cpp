@@ -1,26 +1,15 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
-#include "qmk/analytics/GAManager.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/common/TaskQueue.h"
 #include "qmk/core/LayoutSlotModifyService.h"
 #include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
 #include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/core/PrintSettingUpdateService.h"
-#include "qmk/core/RollPaperUpdateService.h"
 #include "qmk/core/SelectHistoryService.h"
-#include "qmk/core/TextSettingOperationService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
-#include "qmk/imagemodel/ImageDataCreator.h"
-#include "qmk/imagemodel/ImageErrorHandler.h"
-#include "qmk/layout/Layout.h"
-#include "qmk/presentation/framework/ProgressPresentationModel.h"
-#include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/SizePresentationModel.h"
-#include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/DisplayPrintQualityInfoPresentationModel.h"
 #include "qmk/presentation/printsettings/DisplayQualityType.h"
@@ -28,36 +17,19 @@
 #include "qmk/presentation/printsettings/MediaTypeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeItemType.h"
-#include "qmk/presentation/printsettings/PaperSizeSettingWidowType.h"
-#include "qmk/presentation/printsettings/PaperSizeSettingWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h"
-#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
-#include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/PrintSettingInputBinQuery.h"
-#include "qmk/printsettings/Printer.h"
-#include "qmk/printsettings/PrinterInfo.h"
-#include "qmk/printsettings/PrinterInfoUtility.h"
-#include "qmk/userdata/Favorite.h"
 
-#include <chrono>
-#include <future>
-#include <thread>
 #include <utility>
 
 namespace qmk::view_model {
 
 namespace {
 
-constexpr const char* kSelectHistoryMark = "_selectHistory";
 constexpr const char* kCustomQualityText = "IDS_MAIN_MYSETTINGS_CUSTOM";
 constexpr const char* kQualitySettingText = "IDS_MAIN_PRINTSETTINGS_SETTING";
 constexpr const char* kFinestQualityText = "IDS_PRINT_STRING_FINESTQUALITY";
-constexpr const char* kProgressGetText = "IDS_PROGRESS_MESSAGE_GET";
 constexpr auto kNoQuality = static_cast<dp::PrintQuality>(-1);
-
-using InputBinList = std::vector<std::shared_ptr<model::InputBin>>;
 
 std::shared_ptr<DisplayPrintQualityInfoPresentationModel> makeQualityRow(const char* text,
                                                                          DisplayQualityType type) {
@@ -70,40 +42,6 @@ std::shared_ptr<DisplayPrintQualityInfoPresentationModel> makeQualityRow(const c
 bool isKnownStatus(model::StateID status) {
     const auto value = static_cast<int32_t>(status);
     return value >= 0 && value <= 2;
-}
-
-// What the worker that reads the media loaded in the paper sources owns.
-struct MediaWorkerJob {
-    std::weak_ptr<PrintSettingsAreaPresentationModelBase::EasyPrintSettingsFlag> flag;
-    model::PrintSettingInputBinQuery query;
-    std::shared_ptr<ProgressPresentationModel> progress;
-    std::promise<InputBinList> answer;
-};
-
-void setFlagOf(const MediaWorkerJob& job, bool value) {
-    if (const auto flag = job.flag.lock()) {
-        PrintSettingsAreaPresentationModelBase::setUsing(*flag, value);
-    }
-}
-
-void runMediaWorker(std::unique_ptr<MediaWorkerJob> job) {
-    setFlagOf(*job, true);
-    const auto weakFlag = job->flag;
-    {
-        const auto progressModel = job->progress;
-        common::ProgressInfo progress([progressModel](common::ProgressInfo& info) {
-            return progressModel->progressCallback(info);
-        });
-        MQTResult result = MQTResult::Nothing;
-        auto bins = job->query.filteredMediaTypesInInputBins(progress, result);
-        if (!job->progress->isCanceled()) {
-            job->answer.set_value(std::move(bins));
-        }
-        job.reset();
-    }
-    if (const auto flag = weakFlag.lock()) {
-        PrintSettingsAreaPresentationModelBase::setUsing(*flag, false);
-    }
 }
 
 } // namespace
@@ -126,11 +64,6 @@ void PrintSettingsAreaPresentationModel::initialize() {
     editSizeRow_ = PaperSizeDataPresentationModel::createOperationItem(PaperSizeItemType::EditSize);
     lastSelectedPaperSizeId_.clear();
     PrintSettingsAreaPresentationModelBase::initialize();
-}
-
-std::chrono::milliseconds
-PrintSettingsAreaPresentationModel::mediaAnswerLimit(model::PortType portType) {
-    return portType == model::PortType::Usb ? std::chrono::seconds(3) : std::chrono::seconds(1);
 }
 
 // ---- services ----
@@ -233,168 +166,6 @@ void PrintSettingsAreaPresentationModel::setForObservableCurrentMediaType(
     if (const auto service = getPrintSettingOperationService()) {
         service->changeCurrentMediaType(value ? value->getModel() : nullptr);
     }
-}
-
-// ---- paper size ----
-
-std::string PrintSettingsAreaPresentationModel::makePaperSizeText(
-    const PaperSizeDataPresentationModel& row) const {
-    return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
-                                                         row.fixedFormPaperSizeValue_100mm());
-}
-
-void PrintSettingsAreaPresentationModel::onPaperSizesChanged() {
-    const auto printSetting = getPrintSetting();
-    if (!printSetting) {
-        return;
-    }
-    const auto sizes = getPaperSizes();
-    const size_t histories = printSetting->getSelectHistoryPaperSizeIds().size();
-    const size_t customs = printSetting->getCustomPaperSizes().size();
-    PaperSizeDataPresentationModels rows;
-    rows.reserve(sizes.size() + 2 + ((histories > 0) != (customs > 0) ? 1 : 0) +
-                 (histories > 0 && customs > 0 ? 2 : 0));
-    rows.push_back(editSizeRow_);
-    rows.push_back(separatorRow_);
-    std::shared_ptr<PaperSizeDataPresentationModel> lastHistory;
-    std::shared_ptr<PaperSizeDataPresentationModel> lastCustom;
-    for (const auto& row : sizes) {
-        if (!row) {
-            continue;
-        }
-        if (row->getId().find(kSelectHistoryMark) != std::string::npos) {
-            lastHistory = row;
-        }
-        if (row->getIsCustom()) {
-            lastCustom = row;
-        }
-    }
-    const auto formatter = [this](const PaperSizeDataPresentationModel& row) {
-        return makePaperSizeText(row);
-    };
-    for (const auto& row : sizes) {
-        if (!row) {
-            continue;
-        }
-        row->setDisplayNameFormatter(formatter);
-        rows.push_back(row);
-        if (row == lastHistory) {
-            rows.push_back(separatorRow_);
-        }
-        if (row == lastCustom) {
-            rows.push_back(separatorRow_);
-        }
-    }
-    setPaperSizeItems(rows);
-}
-
-void PrintSettingsAreaPresentationModel::setForObservableCurrentPaperSize(
-    std::shared_ptr<PaperSizeDataPresentationModel> value, model::Observer*) {
-    if (value && value->getItemType() == PaperSizeItemType::EditSize) {
-        return;
-    }
-    isPaperSizeChosenInList_ = true;
-    if (const auto service = getPrintSettingOperationService()) {
-        service->changeCurrentPaperSize(value ? value->getModel() : nullptr);
-        if (value && service->isSelectHistoryPaperSize(value->getId())) {
-            notifyForViewModelPaperSizeItemsChanged(true);
-        }
-    }
-}
-
-void PrintSettingsAreaPresentationModel::onSelectedPaperSize() {
-    const auto current = getCurrentPaperSize();
-    if (!current) {
-        return;
-    }
-    if (current->getItemType() != PaperSizeItemType::EditSize) {
-        const auto history = getSelectHistoryService();
-        if (!history) {
-            return;
-        }
-        const bool isHistory = history->isSelectHistoryPaperSize(current->getId());
-        if (!isHistory && current->getId() == lastSelectedPaperSizeId_) {
-            return;
-        }
-        lastSelectedPaperSizeId_ = current->getId();
-        const int32_t index = history->getSelectPaperSizeIndex(current->getId());
-        if (index >= 0) {
-            updateCurrenPaperSizeIndex(index);
-            history->addSelectHistoryPaperSizeIdsAtIndex(index, isPaperSizeChosenInList_);
-            isPaperSizeChosenInList_ = false;
-        }
-        return;
-    }
-    const auto printSetting = getPrintSetting();
-    if (!printSetting) {
-        return;
-    }
-    const auto before = printSetting->getCurrentPaperSize();
-    lastSelectedPaperSizeId_ = before ? before->getId() : std::string();
-    showPaperSizeSettingWindow();
-    const auto after = printSetting->getCurrentPaperSize();
-    if (!after) {
-        return;
-    }
-    setCurrentPaperSize(PaperSizeDataPresentationModel::convert(after));
-    if (after->getId() == lastSelectedPaperSizeId_ && after != before) {
-        updateCurrenPaperSizeIndex(getIndexOfPaperSize(getCurrentPaperSize()));
-    }
-    lastSelectedPaperSizeId_.clear();
-}
-
-void PrintSettingsAreaPresentationModel::onCurrentPaperSizeChanged() {
-    const auto current = getCurrentPaperSize();
-    if (current == editSizeRow_) {
-        return;
-    }
-    if (current) {
-        const auto history = getSelectHistoryService();
-        if (history && history->isSelectHistoryPaperSize(current->getId())) {
-            return;
-        }
-    }
-    if (lastSelectedPaperSizeId_.empty()) {
-        return;
-    }
-    if (current && current->getId() != lastSelectedPaperSizeId_) {
-        onSelectedPaperSize();
-    }
-}
-
-int32_t PrintSettingsAreaPresentationModel::getIndexOfPaperSize(
-    const std::shared_ptr<PaperSizeDataPresentationModel>& row) const {
-    const auto printSetting = getPrintSetting();
-    if (!printSetting) {
-        return -1;
-    }
-    return printSetting->getIndexOfPaperSize(PaperSizeDataPresentationModel::convert(row));
-}
-
-void PrintSettingsAreaPresentationModel::updateCurrenPaperSizeIndex(int32_t index) {
-    const auto update = getPrintSettingUpdateService();
-    if (!update) {
-        return;
-    }
-    update->changeCurrentPaperSizeIndex(index);
-    const auto layout = getLayout();
-    const auto mediator = getMediator();
-    if (!layout || !mediator) {
-        return;
-    }
-    const auto position = layout->headerFooterPositionBasedOnPaperSizeAndOrientation();
-    if (const auto services = mediator->applicationServiceContainer()) {
-        if (const auto text = services->textSettingOperationService()) {
-            text->setHeaderFooterPosition(position);
-        }
-    }
-}
-
-void PrintSettingsAreaPresentationModel::updatePaperSizeEnable() {
-    if (!getPrintSetting()) {
-        return;
-    }
-    setIsPaperSizeEnabled(!(getLayoutCategoryType() == model::kCategoryStandard && getIsFitRoll()));
 }
 
 // ---- paper source ----
@@ -695,28 +466,6 @@ QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, IsFitRoll, getPrintSettin
 QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, CurrentPrintPurposeIndex,
                    getPrintSettingOperationService(), changeCurrentPrintPurposeIndex)
 
-void PrintSettingsAreaPresentationModel::setForObservableCurrentRollPaperIndex(int32_t value,
-                                                                               model::Observer*) {
-    const auto mediator = getMediator();
-    if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
-        return;
-    }
-    const auto mainModel = getModel();
-    const auto favorite = mainModel ? mainModel->getFavorite() : nullptr;
-    if (favorite && favorite->isChangingCurrentFavorite()) {
-        return;
-    }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
-        return;
-    }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
-    if (rollPaper) {
-        rollPaper->changeCurrentRollPaperIndex(value, slots.get());
-    }
-}
-
 void PrintSettingsAreaPresentationModel::onClearCoatStatusChanged() {
     switch (getClearCoatStatus()) {
     case model::StateID::Enabled:
@@ -851,49 +600,6 @@ void PrintSettingsAreaPresentationModel::onPrintPurposeStatusChanged() {
     setIsPrintPurposeEnabled(status == model::StateID::Enabled);
 }
 
-void PrintSettingsAreaPresentationModel::onRollPaperInfoItemsChanged() {
-    updateRollPaperSizeLabel();
-    updateRollPaperOptions();
-}
-
-void PrintSettingsAreaPresentationModel::onCurrentRollPaperIndexChanged() {
-    updateRollPaperSizeLabel();
-}
-
-void PrintSettingsAreaPresentationModel::updateRollPaperSizeLabel() {
-    const auto accessor = getPrintSettingAccessor();
-    if (!accessor) {
-        return;
-    }
-    const auto roll = accessor->cloneCurrentRollPaperInfo();
-    setCurrentRollPaperSizeLabel(roll ? roll->getName() : std::string());
-}
-
-void PrintSettingsAreaPresentationModel::updateRollPaperOptions() {
-    std::vector<std::string> names;
-    for (const auto& roll : getRollPaperInfoItems()) {
-        names.push_back(roll ? roll->getName() : std::string());
-    }
-    setRollPaperOptions(names);
-}
-
-void PrintSettingsAreaPresentationModel::applyRollPaperWidth() {
-    updateRollPaperSizeLabel();
-    const auto mediator = getMediator();
-    if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
-        return;
-    }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
-        return;
-    }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
-    if (rollPaper) {
-        rollPaper->changeRollPaperOption(getRollPaperOption(), slots.get(), false);
-    }
-}
-
 void PrintSettingsAreaPresentationModel::onLayoutCategoryTypeChanged() {
     updatePaperSizeEnable();
     updateIsRotate90AngleEnabled();
@@ -932,207 +638,6 @@ void PrintSettingsAreaPresentationModel::updateStateForLayoutType(model::TypeID 
     }
     updateFitRollVisibility(category, getFitRollStatus());
     updateRotate90AngleVisibility();
-}
-
-// ---- dialogs ----
-
-void PrintSettingsAreaPresentationModel::onShowPaperSizeSettingWindow() {
-    const auto mediator = getMediator();
-    if (!mediator) {
-        return;
-    }
-    auto window =
-        PaperSizeSettingWindowPresentationModel::create(this, PaperSizeSettingWidowType::PaperSize);
-    window->initPaperSizes(mediator, getPrintSettingAccessor());
-    setPaperSizeSettingWindow(window);
-}
-
-void PrintSettingsAreaPresentationModel::onClosePaperSizeSettingWindow() {
-    setPaperSizeSettingWindow(nullptr);
-}
-
-void PrintSettingsAreaPresentationModel::onShowRollPaperOption() {
-    if (!getMediator()) {
-        return;
-    }
-    auto window = RollPaperOptionWindowPresentationModel::create(this);
-    auto copy = model::RollPaperOption::create();
-    const auto current = getRollPaperOption();
-    if (current) {
-        *copy = *current;
-        savedRollPaperOption_ = *current;
-    } else {
-        savedRollPaperOption_ = model::RollPaperOption();
-    }
-    window->setCopyRollPaperOption(copy);
-    const auto printSetting = getPrintSetting();
-    if (printSetting) {
-        printSetting->updateRollPaperInfosInInputBins();
-    }
-    window->setPrintSetting(printSetting);
-    setRollPaperOptionWindow(window);
-}
-
-void PrintSettingsAreaPresentationModel::onCloseRollPaperOptionWindow() {
-    const auto window = getRollPaperOptionWindow();
-    const auto copy = window ? window->getCopyRollPaperOption() : nullptr;
-    const auto mediator = getMediator();
-    if (window && window->getIsSettingSuccess() && copy && *copy != savedRollPaperOption_ &&
-        mediator) {
-        if (const auto service = getPrintSettingOperationService()) {
-            const auto container = mediator->serviceContainer();
-            const auto slots = container ? container->layoutSlotModifyService() : nullptr;
-            service->changeRollPaperOption(copy, slots.get(),
-                                           copy->getIsLayoutRearrangeNeeded(savedRollPaperOption_));
-        }
-    }
-    setRollPaperOptionWindow(nullptr);
-}
-
-void PrintSettingsAreaPresentationModel::onOpenCrpSettingWindow() {
-    const auto crp = getCrpMediator();
-    const auto mainModel = getModel();
-    if (!crp || !mainModel) {
-        return;
-    }
-    auto creator = std::make_shared<model::ImageDataCreator>(
-        mainModel->getImageManager().get(), mainModel->createImageAdjustSetting(),
-        mainModel->getImageRoot(), mainModel->getErrorHandler(),
-        mainModel->getImageDataCreatorDelegate());
-    auto window = CRPSettingWindowPresentationModel::create(
-        this, mainModel->getImageCacheSystemID(), crp->createCRPSettingDatas(), creator);
-    if (!window) {
-        return;
-    }
-    common::GAManager::instance().recordScreenInfo("CRP_Setting");
-    setCrpSettingWindow(window);
-}
-
-void PrintSettingsAreaPresentationModel::onCloseCrpSettingWindow() {
-    const auto window = getCrpSettingWindow();
-    if (window && window->getIsSuccess()) {
-        if (const auto service = getPrintSettingOperationService()) {
-            service->updateCRPSettingDatas(getCrpMediator(), window->getSettingDatas());
-        }
-    }
-    setCrpSettingWindow(nullptr);
-}
-
-void PrintSettingsAreaPresentationModel::onSelectMediaTypeByInputBin() {
-    openSelectMediaTypeWindow();
-}
-
-void PrintSettingsAreaPresentationModel::onOpenSelectMediaTypeWindow() {
-    const auto printer = getPrinter();
-    const auto printSetting = getPrintSetting();
-    if (!printer || !printSetting) {
-        return;
-    }
-    MQTResult result = MQTResult::Nothing;
-    InputBinList bins;
-    // Taken here, run on the queue's worker, answered to the model here.
-    const auto query = printSetting->takeInputBinQuery();
-    auto window = ProgressWindowPresentationModel::create(this);
-    window->setMessage(model::ResourceManager::getString(kProgressGetText));
-    {
-        common::TaskQueue queue(window);
-        queue.runAsync([&](common::ProgressInfo& progress, bool canceled) {
-            if (canceled) {
-                result = MQTResult::Cancel;
-                return;
-            }
-            bins = query.filteredPaperInfosInInputBins(progress, result);
-        });
-        setProgressWindow(window);
-    }
-    if (result != MQTResult::Cancel) {
-        printSetting->applyInputBinQueryAnswer(bins);
-    }
-    if (result == MQTResult::Success) {
-        if (printer->getCurrentPrinter()) {
-            setSelectMediaTypeWindow(SelectMediaTypeWindowPresentationModel::create(this, bins));
-            return;
-        }
-        result = MQTResult::ErrorOccurred;
-    }
-    if (result == MQTResult::Cancel) {
-        return;
-    }
-    if (result == MQTResult::Nothing) {
-        result = MQTResult::ErrorOccurred;
-    }
-    ResultMessageAction::showErrorMessageIfNecessary(this, result);
-}
-
-void PrintSettingsAreaPresentationModel::onCloseSelectMediaTypeWindow() {
-    const auto window = getSelectMediaTypeWindow();
-    const auto mediaType = window ? window->getResultMediaType() : nullptr;
-    const std::string binId = window ? window->getResultInputBinId() : std::string();
-    const auto roll = window ? window->getResultRollPaperInfo() : nullptr;
-    setSelectMediaTypeWindow(nullptr);
-    const auto mediator = getMediator();
-    if (!mediaType || !mediator) {
-        return;
-    }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
-        return;
-    }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
-    if (const auto service = getPrintSettingOperationService(); service && rollPaper) {
-        service->changeCurrentPaperSettings(mediaType, binId, roll, *rollPaper, slots.get());
-    }
-}
-
-void PrintSettingsAreaPresentationModel::onCloseProgressWindow() {
-    setProgressWindow(nullptr);
-}
-
-void PrintSettingsAreaPresentationModel::onApplyMediaTypeByInputBin() {
-    const auto printSetting = getPrintSetting();
-    const auto printer = getPrinter();
-    if (!printSetting || !printer) {
-        return;
-    }
-    const auto currentBin = printSetting->getCurrentInputBin();
-    const auto printerInfo = printer->getCurrentPrinter();
-    if (!currentBin || !printerInfo) {
-        return;
-    }
-    const auto limit = mediaAnswerLimit(printerInfo->getPortType());
-    auto job = std::make_unique<MediaWorkerJob>(MediaWorkerJob{
-        easyPrintSettingsFlag(), printSetting->takeInputBinQuery(),
-        // Never shown: made without a user-interface counterpart, so that
-        // the worker may let go of it on its own thread.
-        std::make_shared<ProgressPresentationModel>(this), std::promise<InputBinList>()});
-    const auto progress = job->progress;
-    auto answer = job->answer.get_future();
-    std::thread worker(runMediaWorker, std::move(job));
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    const bool ready = answer.wait_until(deadline) == std::future_status::ready;
-    InputBinList bins;
-    if (ready) {
-        bins = answer.get();
-    } else {
-        progress->cancel();
-    }
-    worker.detach();
-    if (!ready || bins.empty()) {
-        return;
-    }
-    // The model's own bins learn what the printer answered, on this thread.
-    printSetting->applyInputBinQueryAnswer(bins);
-    for (const auto& bin : bins) {
-        if (!bin || bin->getId() != currentBin->getId()) {
-            continue;
-        }
-        const auto mediaType = bin->getInstalledMediaType();
-        if (mediaType && !printSetting->getMediaTypeName(mediaType->getId()).empty()) {
-            printSetting->changeCurrentMediaType(mediaType);
-        }
-        return;
-    }
 }
 
 } // namespace qmk::view_model

@@ -1,0 +1,121 @@
+// The print settings area's roll paper: the roll paper option window it opens
+// and answers, the roll chosen, its label and the width the layout follows.
+
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+
+#include "qmk/core/LayoutSlotModifyService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
+#include "qmk/printsettings/IPrintSettingAccessor.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/userdata/Favorite.h"
+
+namespace qmk::view_model {
+
+void PrintSettingsAreaPresentationModel::onShowRollPaperOption() {
+    if (!getMediator()) {
+        return;
+    }
+    auto window = RollPaperOptionWindowPresentationModel::create(this);
+    auto copy = model::RollPaperOption::create();
+    const auto current = getRollPaperOption();
+    if (current) {
+        *copy = *current;
+        savedRollPaperOption_ = *current;
+    } else {
+        savedRollPaperOption_ = model::RollPaperOption();
+    }
+    window->setCopyRollPaperOption(copy);
+    const auto printSetting = getPrintSetting();
+    if (printSetting) {
+        printSetting->updateRollPaperInfosInInputBins();
+    }
+    window->setPrintSetting(printSetting);
+    setRollPaperOptionWindow(window);
+}
+
+void PrintSettingsAreaPresentationModel::onCloseRollPaperOptionWindow() {
+    const auto window = getRollPaperOptionWindow();
+    const auto copy = window ? window->getCopyRollPaperOption() : nullptr;
+    const auto mediator = getMediator();
+    if (window && window->getIsSettingSuccess() && copy && *copy != savedRollPaperOption_ &&
+        mediator) {
+        if (const auto service = getPrintSettingOperationService()) {
+            const auto container = mediator->serviceContainer();
+            const auto slots = container ? container->layoutSlotModifyService() : nullptr;
+            service->changeRollPaperOption(copy, slots.get(),
+                                           copy->getIsLayoutRearrangeNeeded(savedRollPaperOption_));
+        }
+    }
+    setRollPaperOptionWindow(nullptr);
+}
+
+void PrintSettingsAreaPresentationModel::setForObservableCurrentRollPaperIndex(int32_t value,
+                                                                               model::Observer*) {
+    const auto mediator = getMediator();
+    if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
+        return;
+    }
+    const auto mainModel = getModel();
+    const auto favorite = mainModel ? mainModel->getFavorite() : nullptr;
+    if (favorite && favorite->isChangingCurrentFavorite()) {
+        return;
+    }
+    const auto container = mediator->serviceContainer();
+    if (!container) {
+        return;
+    }
+    const auto rollPaper = container->rollPaperUpdateService();
+    const auto slots = container->layoutSlotModifyService();
+    if (rollPaper) {
+        rollPaper->changeCurrentRollPaperIndex(value, slots.get());
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onRollPaperInfoItemsChanged() {
+    updateRollPaperSizeLabel();
+    updateRollPaperOptions();
+}
+
+void PrintSettingsAreaPresentationModel::onCurrentRollPaperIndexChanged() {
+    updateRollPaperSizeLabel();
+}
+
+void PrintSettingsAreaPresentationModel::updateRollPaperSizeLabel() {
+    const auto accessor = getPrintSettingAccessor();
+    if (!accessor) {
+        return;
+    }
+    const auto roll = accessor->cloneCurrentRollPaperInfo();
+    setCurrentRollPaperSizeLabel(roll ? roll->getName() : std::string());
+}
+
+void PrintSettingsAreaPresentationModel::updateRollPaperOptions() {
+    std::vector<std::string> names;
+    for (const auto& roll : getRollPaperInfoItems()) {
+        names.push_back(roll ? roll->getName() : std::string());
+    }
+    setRollPaperOptions(names);
+}
+
+void PrintSettingsAreaPresentationModel::applyRollPaperWidth() {
+    updateRollPaperSizeLabel();
+    const auto mediator = getMediator();
+    if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
+        return;
+    }
+    const auto container = mediator->serviceContainer();
+    if (!container) {
+        return;
+    }
+    const auto rollPaper = container->rollPaperUpdateService();
+    const auto slots = container->layoutSlotModifyService();
+    if (rollPaper) {
+        rollPaper->changeRollPaperOption(getRollPaperOption(), slots.get(), false);
+    }
+}
+
+} // namespace qmk::view_model
