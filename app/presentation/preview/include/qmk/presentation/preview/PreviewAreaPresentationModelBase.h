@@ -440,8 +440,15 @@ private:
     // The image split's current entry, the gallery wrap's model object.
     QMK_PM_FIELD(std::shared_ptr<model::GWImageSplitInfo>, CurrentImageSplit)
     QMK_PM_FIELD(bool, IsCurrentRotate90Angle, false)
-    // What the bound objects' announcements do (the source file lists them).
+    // What the main model's, the render's and the mouse cursor's announcements
+    // do (the class's source lists them).
     QMK_PM_RECEIVERS()
+    // What the layout's, the printer's and the gallery wrap's objects
+    // announce, each beside the setters of those objects; true when the
+    // identifier is one of theirs.
+    bool receiveLayoutAnnouncement(model::PropertyId id, model::Observable* source);
+    bool receivePrintSettingAnnouncement(model::PropertyId id, model::Observable* source);
+    bool receiveGalleryWrapAnnouncement(model::PropertyId id, model::Observable* source);
 
 public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
