@@ -8,6 +8,7 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
