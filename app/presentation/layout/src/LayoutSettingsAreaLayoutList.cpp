@@ -12,6 +12,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
