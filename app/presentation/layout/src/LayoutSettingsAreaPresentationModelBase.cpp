@@ -1,4 +1,5 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
+#include "qmk/common/Length100mm.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Rect.h"
 #include "qmk/core/MainModel.h"
