@@ -16,6 +16,7 @@
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/common/InputEventData.h"
+#include "qmk/common/Size100mm.h"
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/ImageSlotMoveService.h"

@@ -24,6 +24,8 @@
 #include "qmk/layout/LayoutSlotEditor.h"
 #include "qmk/layout/LayoutTextEditor.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 #include "qmk/printjob/PrinterMarks.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
 #include "qmk/userdata/UserDataPath.h"

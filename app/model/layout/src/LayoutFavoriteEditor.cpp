@@ -13,6 +13,7 @@
 #include "qmk/layout/RegisteredPageSetting.h"
 #include "qmk/layout/RegisteredSlotSetting.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 namespace qmk::model {
 

@@ -3,6 +3,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
 
 #include "qmk/common/ValueSaver.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"

@@ -3,6 +3,7 @@
 
 #include "NoTextSetting.h"
 #include "PaperRectCalculator.h"
+#include "qmk/common/Point.h"
 #include "qmk/common/Range.h"
 #include "qmk/layout/ILayoutCategoryTypeRules.h"
 #include "qmk/layout/ITextSettingModel.h"

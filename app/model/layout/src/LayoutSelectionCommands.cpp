@@ -2,6 +2,7 @@
 #include "qmk/layout/LayoutSelectionCommands.h"
 
 #include "qmk/analytics/GAManager.h"
+#include "qmk/common/Point.h"
 #include "qmk/layout/LayoutCommandHost.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutInfo.h"

@@ -1,5 +1,7 @@
 #include "qmk/layout/LayoutTypeInfo.h"
 
+#include "qmk/userdata/LayoutFavoriteData.h"
+
 namespace qmk::model {
 
 std::shared_ptr<LayoutTypeInfo> LayoutTypeInfo::create() {

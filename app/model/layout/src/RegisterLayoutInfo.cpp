@@ -1,5 +1,7 @@
 #include "qmk/layout/RegisterLayoutInfo.h"
 
+#include "qmk/layout/RegisteredLayoutSettingList.h"
+
 namespace qmk::model {
 
 std::shared_ptr<RegisterLayoutInfo> RegisterLayoutInfo::create() {

@@ -7,6 +7,7 @@
 
 #include "qmk/layout/Memento.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
+#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "LayoutFixture.h"
 
 #include "qmk/layout/Memento.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 #include "qmk/userdata/FavoriteInfoData.h"
 
 #include <gtest/gtest.h>

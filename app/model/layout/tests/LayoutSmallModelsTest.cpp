@@ -13,7 +13,10 @@
 #include "PropertyRecorder.h"
 
 #include "qmk/layout/LayoutInfo.h"
+#include "qmk/layout/RegisteredLayoutSetting.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 #include "qmk/layout/Rotate90AngleCalculator.h"
+#include "qmk/userdata/LayoutFavoriteData.h"
 
 #include <gtest/gtest.h>
 

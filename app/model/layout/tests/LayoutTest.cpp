@@ -10,6 +10,7 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/layout/ILayoutSlotSorter.h"
+#include "qmk/layout/RegisteredLayoutSettingList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/layout/IndexLayout.h"
 
 #include <algorithm>
 #include <string>

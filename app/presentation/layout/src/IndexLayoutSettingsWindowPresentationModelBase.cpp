@@ -1,5 +1,7 @@
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModelBase.h"
 
+#include "qmk/layout/IndexLayout.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(IndexLayoutSettingsWindowPresentationModelBase)
@@ -23,6 +25,20 @@ void IndexLayoutSettingsWindowPresentationModelBase::setCopyIndexLayout(
     onRowsChanged();
     onColumnsChanged();
     onCopyIndexLayoutChanged();
+}
+
+void IndexLayoutSettingsWindowPresentationModelBase::setForObservableRows(
+    uint32_t value, model::Observer* originator) {
+    if (copyIndexLayout_) {
+        copyIndexLayout_->setFromObserverRows(value, originator);
+    }
+}
+
+void IndexLayoutSettingsWindowPresentationModelBase::setForObservableColumns(
+    uint32_t value, model::Observer* originator) {
+    if (copyIndexLayout_) {
+        copyIndexLayout_->setFromObserverColumns(value, originator);
+    }
 }
 
 void IndexLayoutSettingsWindowPresentationModelBase::recievePropertyChanged(

@@ -1,5 +1,7 @@
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/RegisterLayoutManager.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/vocabulary/MQTResult.h"
 

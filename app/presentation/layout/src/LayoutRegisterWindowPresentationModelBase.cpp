@@ -1,5 +1,7 @@
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModelBase.h"
 
+#include "qmk/layout/RegisterLayoutManager.h"
+
 namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(LayoutRegisterWindowPresentationModelBase)

@@ -20,6 +20,7 @@
 #include "qmk/core/LayoutSettingUpdateService.h"
 #include "qmk/core/RegistrationMarksOperationService.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 
 namespace qmk::view_model {
 namespace {

@@ -1,20 +1,20 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
+#include "qmk/common/Length100mm.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
-#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
-#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/presentation/framework/MarginPresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
@@ -24,7 +24,6 @@
 #include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/PositionTypePresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
-#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 
 #include "qmk/presentation/framework/Observing.h"
@@ -125,32 +124,6 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfPreviewArea(
 void LayoutSettingsAreaPresentationModelBase::rereadPreviewUpsideAngle() {
     const auto previewArea = previewArea_.lock();
     previewUpsideAngle_ = previewArea ? previewArea->getAreaPreviewUpsideAngle() : 0;
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForSelfModel(
-    const std::shared_ptr<model::MainModel>& model) {
-    Observing::follow(model_, model, this);
-    setForSelfMediator(model ? model->getMediator() : nullptr);
-    setForSelfPrinter(model ? model->getPrinter() : nullptr);
-    setForSelfLayout(model ? model->getLayout() : nullptr);
-    setForSelfLayoutCategoryType(model ? model->getLayoutCategoryType() : nullptr);
-    setForSelfGalleryWrap(model ? model->getGalleryWrap() : nullptr);
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForSelfMediator(
-    const std::shared_ptr<model::MainMediator>& mediator) {
-    Observing::follow(mediator_, mediator, this);
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForSelfPrinter(
-    const std::shared_ptr<model::Printer>& printer) {
-    Observing::follow(printer_, printer, this);
-    setForSelfPrintSetting(printer ? printer->getPrintSetting() : nullptr);
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForSelfPrintSetting(
-    const std::shared_ptr<model::PrintSetting>& setting) {
-    Observing::follow(printSetting_, setting, this);
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfLayout(
@@ -269,35 +242,12 @@ void LayoutSettingsAreaPresentationModelBase::readSettingValues() {
         CenterAlignmentPresentationModel::convert(setting->getCurrentCenterAlignment());
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfLayoutCategoryType(
-    const std::shared_ptr<model::LayoutCategoryType>& type) {
-    Observing::follow(layoutCategoryType_, type, this);
-    rereadCurrentLayoutCategoryType();
-}
-
-void LayoutSettingsAreaPresentationModelBase::rereadCurrentLayoutCategoryType() {
-    const auto type = layoutCategoryType_.lock();
-    currentLayoutCategoryType_ =
-        type ? TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType()) : nullptr;
-}
-
 void LayoutSettingsAreaPresentationModelBase::setForSelfRegisterLayoutInfo(
     const std::shared_ptr<model::RegisterLayoutInfo>& info) {
     Observing::follow(registerLayoutInfo_, info, this);
     m_RegisteredCustomLayoutTypes =
         info ? LayoutTypeInfoPresentationModel::convert(info->getRegisteredCustomLayoutTypes())
              : LayoutTypeItems{};
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForSelfGalleryWrap(
-    const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
-    Observing::follow(galleryWrap_, galleryWrap, this);
-    setForSelfFrameSetting(galleryWrap ? galleryWrap->getFrameSetting() : nullptr);
-}
-
-void LayoutSettingsAreaPresentationModelBase::setForSelfFrameSetting(
-    const std::shared_ptr<model::GWFrameSetting>& frameSetting) {
-    Observing::follow(frameSetting_, frameSetting, this);
 }
 
 // ---- the length objects ----

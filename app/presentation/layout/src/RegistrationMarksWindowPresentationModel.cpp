@@ -2,6 +2,8 @@
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarksLength100mm.h"
 
 #include <utility>
 

@@ -1,5 +1,8 @@
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModelBase.h"
 
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarksLength100mm.h"
+
 #include <utility>
 
 namespace qmk::view_model {

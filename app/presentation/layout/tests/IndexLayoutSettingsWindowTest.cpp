@@ -3,6 +3,7 @@
 // mirror of changes made elsewhere, and the outcome.
 #include "LayoutDialogOpener.h"
 
+#include "qmk/layout/IndexLayout.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

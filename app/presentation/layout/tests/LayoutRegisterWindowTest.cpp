@@ -3,6 +3,9 @@
 // enable state and the outcome.
 #include "LayoutDialogOpener.h"
 
+#include "qmk/layout/LayoutTypeInfo.h"
+#include "qmk/layout/RegisterLayoutItem.h"
+#include "qmk/layout/RegisterLayoutManager.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>

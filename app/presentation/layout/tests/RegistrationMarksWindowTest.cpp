@@ -4,6 +4,8 @@
 #include "LayoutDialogOpener.h"
 
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printjob/RegistrationMarks.h"
+#include "qmk/printjob/RegistrationMarksLength100mm.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "ShellTestModels.h"
 
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/RegistrationMarks.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
@@ -20,6 +21,7 @@
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h"
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printjob/RegistrationMarksLength100mm.h"
 #include "qmk/printsettings/SearchTypeInfoManager.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
 #include "qmk/ui/shell/ModalRunner.h"

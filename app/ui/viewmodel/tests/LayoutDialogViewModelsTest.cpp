@@ -6,11 +6,13 @@
 #include "ScopedLocale.h"
 
 #include "qmk/layout/IndexLayout.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/layout/RegistrationMarks.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
+#include "qmk/printjob/RegistrationMarksLength100mm.h"
 #include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"

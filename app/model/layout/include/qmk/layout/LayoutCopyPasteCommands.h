@@ -3,7 +3,6 @@
 // it is done.
 #pragma once
 
-#include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
@@ -21,6 +20,7 @@ class Image;
 class ImageID;
 class ImageSlotInfo;
 class LayoutCopyPasteEditor;
+class Point;
 
 class LayoutCopyPasteCommands : public virtual ILayoutAccessor, public virtual ILayoutSlotModifier {
 public:

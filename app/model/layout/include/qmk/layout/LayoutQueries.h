@@ -3,7 +3,6 @@
 // page list or settings.
 #pragma once
 
-#include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutPrintValidator.h"
@@ -17,6 +16,7 @@
 namespace qmk::model {
 
 class ImageTextSlotRectCalculator;
+class Point;
 struct LayoutContext;
 
 class LayoutQueries : public virtual ILayoutAccessor,

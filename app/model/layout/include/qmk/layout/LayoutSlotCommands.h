@@ -3,7 +3,6 @@
 // command publishes the current slot's limits once it is done.
 #pragma once
 
-#include "qmk/common/Size100mm.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/layout/ILayoutSettingModifier.h"
 #include "qmk/layout/ILayoutSlotModifier.h"
@@ -19,6 +18,7 @@ class ILayoutCommandHost;
 class ImageSlotInfo;
 class LayoutPageInfo;
 class LayoutSlotEditor;
+class Size100mm;
 struct LayoutCalcInfo;
 
 class LayoutSlotCommands : public virtual ILayoutSlotModifier,

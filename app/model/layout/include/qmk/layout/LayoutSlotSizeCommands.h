@@ -5,7 +5,6 @@
 #pragma once
 
 #include "qmk/common/Size.h"
-#include "qmk/common/Size100mm.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -18,6 +17,7 @@ class ILayoutCommandHost;
 class ImageSlotInfo;
 class LayoutPageInfo;
 class LayoutSlotSizeEditor;
+class Size100mm;
 
 class LayoutSlotSizeCommands : public virtual ILayoutModifier {
 public:

@@ -5,8 +5,6 @@
 // Works through the slot editor on the page list and settings of the context.
 #pragma once
 
-#include "qmk/common/Size.h"
-#include "qmk/common/Size100mm.h"
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -20,6 +18,8 @@ class ILayoutSlotEditorHost;
 class ImageSlotInfo;
 class LayoutPageInfo;
 class LayoutSlotEditor;
+class Size;
+class Size100mm;
 
 class LayoutSlotSizeEditor {
 public:

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "qmk/layout/LayoutTypeInfoBase.h"
-#include "qmk/userdata/FavoriteInfoData.h"
 
 #include <memory>
 #include <string>
 
 namespace qmk::model {
+
+namespace favorite {
+struct LayoutTypeInfoData;
+} // namespace favorite
 
 class LayoutTypeInfo : public LayoutTypeInfoBase {
 public:

@@ -4,13 +4,20 @@
 #pragma once
 
 #include "qmk/layout/RegisterLayoutInfoBase.h"
-#include "qmk/layout/RegisteredLayoutSettingList.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qmk::model {
+
+class IImageRootAccessor;
+class IRotate90AngleCalculator;
+class LayoutInfo;
+class RegisterLayoutItem;
+class RegisteredLayoutIDGenerator;
+class RegisteredLayoutSetting;
+class RegisteredLayoutSettingList;
 
 class RegisterLayoutInfo : public RegisterLayoutInfoBase {
 public:

@@ -3,13 +3,16 @@
 // layout as they are entered.
 #pragma once
 
-#include "qmk/layout/IndexLayout.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace qmk::model {
+class IndexLayout;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
@@ -39,16 +42,8 @@ public:
     void setCopyIndexLayout(const std::shared_ptr<model::IndexLayout>& indexLayout);
 
     // Into the bound index layout, with the given originator.
-    void setForObservableRows(uint32_t value, model::Observer* originator) {
-        if (copyIndexLayout_) {
-            copyIndexLayout_->setFromObserverRows(value, originator);
-        }
-    }
-    void setForObservableColumns(uint32_t value, model::Observer* originator) {
-        if (copyIndexLayout_) {
-            copyIndexLayout_->setFromObserverColumns(value, originator);
-        }
-    }
+    void setForObservableRows(uint32_t value, model::Observer* originator);
+    void setForObservableColumns(uint32_t value, model::Observer* originator);
 
     // The commands of the user interface.
     void ok() { onOk(); }

@@ -7,11 +7,14 @@
 // list changed) and the edited list.
 #pragma once
 
-#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModelBase.h"
 
 #include <memory>
 #include <vector>
+
+namespace qmk::model {
+class LayoutTypeInfo;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

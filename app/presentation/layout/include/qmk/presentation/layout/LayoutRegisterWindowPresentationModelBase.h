@@ -3,7 +3,6 @@
 // enable states of Register and Delete, with the four commands.
 #pragma once
 
-#include "qmk/layout/RegisterLayoutManager.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
 
@@ -11,6 +10,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class RegisterLayoutItem;
+class RegisterLayoutManager;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

@@ -16,9 +16,6 @@
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
-#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
-#include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
-#include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -48,6 +45,9 @@ class RegisterLayoutInfo;
 namespace qmk::view_model {
 
 class CenterAlignmentPresentationModel;
+class ILayoutSettingsAreaMainWindow;
+class ILayoutSettingsAreaOwner;
+class ILayoutSettingsAreaPreviewArea;
 class IndexLayoutSettingsWindowPresentationModel;
 class LayoutRegisterWindowPresentationModel;
 class LayoutSettingsAreaPresentationModel;

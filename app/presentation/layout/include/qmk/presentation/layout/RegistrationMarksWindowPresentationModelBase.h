@@ -4,15 +4,19 @@
 // offset with its limits as lengths whose texts the window shows.
 #pragma once
 
+#include "qmk/common/UnitType.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
-#include "qmk/printjob/RegistrationMarks.h"
-#include "qmk/printjob/RegistrationMarksLength100mm.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace qmk::model {
+class RegistrationMarks;
+class RegistrationMarksLength100mm;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
