@@ -1,4 +1,3 @@
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
@@ -12,6 +11,7 @@
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/Size100mmPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 
 namespace qmk::view_model {
 
@@ -230,7 +230,7 @@ void PreviewAreaPresentationModelBase::setForSelfCurrentGWFrame(
 // ---- what the gallery wrap objects announce ----
 
 bool PreviewAreaPresentationModelBase::receiveGalleryWrapAnnouncement(model::PropertyId id,
-    model::Observable* source) {
+                                                                      model::Observable* source) {
     // clang-format off
     static constexpr detail::PmReceiver<PreviewAreaPresentationModelBase> receivers[] = {
         // The gallery wrap and its frame objects.

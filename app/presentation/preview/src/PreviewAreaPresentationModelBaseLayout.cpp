@@ -1,4 +1,3 @@
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
@@ -8,6 +7,7 @@
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 namespace qmk::view_model {
@@ -205,7 +205,7 @@ void PreviewAreaPresentationModelBase::notifyPaperSizeChanged(model::Observer* o
 // ---- what the layout objects announce ----
 
 bool PreviewAreaPresentationModelBase::receiveLayoutAnnouncement(model::PropertyId id,
-    model::Observable* source) {
+                                                                 model::Observable* source) {
     // clang-format off
     static constexpr detail::PmReceiver<PreviewAreaPresentationModelBase> receivers[] = {
         // The layout category type, the layout and its information.

@@ -1,5 +1,5 @@
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentation/framework/Observing.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -100,7 +100,7 @@ void PreviewAreaPresentationModelBase::notifyRollPaperOptionChanged(model::Obser
 // ---- what the printer objects announce ----
 
 bool PreviewAreaPresentationModelBase::receivePrintSettingAnnouncement(model::PropertyId id,
-    model::Observable* source) {
+                                                                       model::Observable* source) {
     // clang-format off
     static constexpr detail::PmReceiver<PreviewAreaPresentationModelBase> receivers[] = {
         // The printer, its print setting, input bin and roll paper option.

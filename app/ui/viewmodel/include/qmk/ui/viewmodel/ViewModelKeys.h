@@ -539,7 +539,8 @@ protected:                                                                      
 public:                                                                                            \
     using PresentationModelType = PM;                                                              \
     static constexpr std::string_view qmkClassName = #Self;                                        \
-    static constexpr int qmkCounterBase = __COUNTER__;                                             \
+    /* A class without keys of its own leaves it unread. */                                        \
+    [[maybe_unused]] static constexpr int qmkCounterBase = __COUNTER__;                            \
     static void qmkLink(QmkVmTable&, ::qmk::ui::detail::KeyPlace<0>) {}                            \
     /* Both defined by QMK_VM_DEFINE_TABLE in the class's source file. */                          \
     static QmkVmTable& qmkKeyTable();                                                              \
