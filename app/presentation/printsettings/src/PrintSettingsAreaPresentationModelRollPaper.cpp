@@ -13,7 +13,30 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/userdata/Favorite.h"
 
+#include <functional>
+
 namespace qmk::view_model {
+
+namespace {
+
+// Hands a roll paper change the mediator's roll paper update service and its
+// slot modify service, made for this one change; without the mediator's
+// services nothing changes.
+void changeRollPaper(model::MainMediator& mediator,
+                     const std::function<void(service::RollPaperUpdateService&,
+                                              service::LayoutSlotModifyService*)>& change) {
+    const auto container = mediator.serviceContainer();
+    if (!container) {
+        return;
+    }
+    const auto rollPaper = container->rollPaperUpdateService();
+    const auto slots = container->layoutSlotModifyService();
+    if (rollPaper) {
+        change(*rollPaper, slots.get());
+    }
+}
+
+} // namespace
 
 void PrintSettingsAreaPresentationModel::onShowRollPaperOption() {
     if (!getMediator()) {
@@ -64,15 +87,10 @@ void PrintSettingsAreaPresentationModel::setForObservableCurrentRollPaperIndex(i
     if (favorite && favorite->isChangingCurrentFavorite()) {
         return;
     }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
-        return;
-    }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
-    if (rollPaper) {
-        rollPaper->changeCurrentRollPaperIndex(value, slots.get());
-    }
+    changeRollPaper(*mediator, [value](service::RollPaperUpdateService& rollPaper,
+                                       service::LayoutSlotModifyService* slots) {
+        rollPaper.changeCurrentRollPaperIndex(value, slots);
+    });
 }
 
 void PrintSettingsAreaPresentationModel::onRollPaperInfoItemsChanged() {
@@ -107,15 +125,10 @@ void PrintSettingsAreaPresentationModel::applyRollPaperWidth() {
     if (!mediator || getLayoutCategoryType() != model::kCategoryNesting) {
         return;
     }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
-        return;
-    }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
-    if (rollPaper) {
-        rollPaper->changeRollPaperOption(getRollPaperOption(), slots.get(), false);
-    }
+    changeRollPaper(*mediator, [this](service::RollPaperUpdateService& rollPaper,
+                                      service::LayoutSlotModifyService* slots) {
+        rollPaper.changeRollPaperOption(getRollPaperOption(), slots, false);
+    });
 }
 
 } // namespace qmk::view_model
