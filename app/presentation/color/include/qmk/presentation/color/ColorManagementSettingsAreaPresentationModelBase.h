@@ -46,8 +46,8 @@ class ColorManagementSettingsAreaPresentationModelBase : public ViewPresentation
                                                          public model::Observable,
                                                          public model::Observer,
                                                          public IWindowPresentationModelDelegate {
-    QMK_PM_OBSERVABLE_CLASS(ColorManagementSettingsAreaPresentationModelBase,
-                            "ColorManagementSettingsAreaPresentationModel")
+    QMK_PM_CLASS(ColorManagementSettingsAreaPresentationModelBase,
+                 "ColorManagementSettingsAreaPresentationModel")
     // A window of which the area is the delegate asks to be closed: only the
     // held correction setting window is closed (onCloseCorrectionSettingWindow).
     QMK_PM_WINDOW_OWNER()

@@ -53,8 +53,8 @@ class ColorSettingsPanelUserControlPresentationModelBase : public ViewPresentati
                                                            public model::Observable,
                                                            public model::Observer,
                                                            public IWindowPresentationModelDelegate {
-    QMK_PM_OBSERVABLE_CLASS(ColorSettingsPanelUserControlPresentationModelBase,
-                            "ColorSettingsPanelUserControlPresentationModel")
+    QMK_PM_CLASS(ColorSettingsPanelUserControlPresentationModelBase,
+                 "ColorSettingsPanelUserControlPresentationModel")
     QMK_PM_WINDOW_OWNER()
 
 public:

@@ -54,8 +54,7 @@ class PatternPrintWindowPresentationModelBase : public WindowPresentationModel,
                                                 public model::Observable,
                                                 public model::Observer,
                                                 public IWindowPresentationModelDelegate {
-    QMK_PM_OBSERVABLE_CLASS(PatternPrintWindowPresentationModelBase,
-                            "PatternPrintWindowPresentationModel")
+    QMK_PM_CLASS(PatternPrintWindowPresentationModelBase, "PatternPrintWindowPresentationModel")
     QMK_PM_WINDOW_OWNER()
 
 public:

@@ -26,7 +26,7 @@ class ImageDrawPresentationModel;
 class ImageDrawPresentationModelBase : public ObjectPresentationModel,
                                        public model::Observable,
                                        public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(ImageDrawPresentationModelBase, "ImageDrawPresentationModel")
+    QMK_PM_CLASS(ImageDrawPresentationModelBase, "ImageDrawPresentationModel")
     QMK_PM_OBSERVABLE_MODEL(model::ImageDraw, ImageDrawPresentationModel,
                             ImageDrawPresentationModel_Model)
     QMK_PM_BOUND_CHILD_NO_VIEW(ImageIDPresentationModel, ImageID, ImageDraw_ImageID)

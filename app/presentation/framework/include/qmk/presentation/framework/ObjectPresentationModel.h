@@ -15,6 +15,10 @@ public:
     ObjectPresentationModel(const ObjectPresentationModel&) = delete;
     ObjectPresentationModel& operator=(const ObjectPresentationModel&) = delete;
     virtual ~ObjectPresentationModel() = default;
+
+    // Runs once, right after the create function made the object. A model
+    // that is also an observable overrides both roots' initialize at once.
+    virtual void initialize() {}
 };
 
 } // namespace qmk::view_model

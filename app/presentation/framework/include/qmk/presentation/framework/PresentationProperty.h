@@ -34,17 +34,17 @@
 // QMK_PM_UNMIRRORED_CLASS(X): no callback table, install functions or
 // destructing callback, and its properties have no callbacks either.
 //
-// A class that is also a model::Observable uses QMK_PM_OBSERVABLE_CLASS in
-// place of QMK_PM_CLASS: its initialize() is the one Observable declares.
+// QMK_PM_CLASS's initialize() overrides the root's (ObjectPresentationModel),
+// and in a class that is also a model::Observable the one Observable declares.
 //
-// ---- the class head (QMK_PM_CLASS, QMK_PM_OBSERVABLE_CLASS, QMK_PM_SINGLE_CLASS)
+// ---- the class head (QMK_PM_CLASS, QMK_PM_SINGLE_CLASS)
 //   static installConstructedCallback(UiCallback), installDestructingCallback(UiCallback)
 //   static setUpInstance(shared_ptr<XBase>)   what qmk::createInstance<X, XBase>() runs:
 //                                             the constructed callback with the address
 //                                             of a copy of the new pointer (the user
 //                                             interface attaches its view model there),
 //                                             then initialize() (not QMK_PM_SINGLE_CLASS)
-//   virtual initialize()                      empty (not QMK_PM_SINGLE_CLASS)
+//   initialize() override                     empty (not QMK_PM_SINGLE_CLASS)
 //   destructor                                the destructing callback with the callback
 //                                             data, when both exist (an exception ends
 //                                             the program)
@@ -454,16 +454,13 @@ private:                                                                        
     QMK_PM_CALLBACK_SLOT(qmkConstructedSlot_, "Constructed", Constructed)                          \
     QMK_PM_CALLBACK_SLOT(qmkDestructingSlot_, "Destructing", Destructing)
 
-#define QMK_PM_CLASS_(Self, Name, INITIALIZE)                                                      \
+#define QMK_PM_CLASS(Self, Name)                                                                   \
     QMK_PM_HEAD_(Self, Name, object->initialize();)                                                \
                                                                                                    \
 public:                                                                                            \
-    INITIALIZE                                                                                     \
+    void initialize() override {}                                                                  \
                                                                                                    \
 private:
-
-#define QMK_PM_CLASS(Self, Name) QMK_PM_CLASS_(Self, Name, virtual void initialize(){})
-#define QMK_PM_OBSERVABLE_CLASS(Self, Name) QMK_PM_CLASS_(Self, Name, void initialize() override{})
 
 #define QMK_PM_SINGLE_CLASS(Self, Name) QMK_PM_HEAD_(Self, Name, )
 

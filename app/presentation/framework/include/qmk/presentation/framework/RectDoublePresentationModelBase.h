@@ -14,7 +14,7 @@ class RectDoublePresentationModel;
 class RectDoublePresentationModelBase : public ObjectPresentationModel,
                                         public model::Observable,
                                         public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(RectDoublePresentationModelBase, "RectDoublePresentationModel")
+    QMK_PM_CLASS(RectDoublePresentationModelBase, "RectDoublePresentationModel")
     QMK_PM_OBSERVABLE_MODEL_ON_DEMAND(model::RectDouble, RectDoublePresentationModel,
                                       RectDoublePresentationModel_Model)
     QMK_PM_OBSERVABLE_BOUND(double, Left, RectDouble_Left, RectDoublePresentationModel_Left)

@@ -55,8 +55,7 @@ class GWFrameSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                  public model::Observable,
                                                  public model::Observer,
                                                  public IWindowPresentationModelDelegate {
-    QMK_PM_OBSERVABLE_CLASS(GWFrameSettingsAreaPresentationModelBase,
-                            "GWFrameSettingsAreaPresentationModel")
+    QMK_PM_CLASS(GWFrameSettingsAreaPresentationModelBase, "GWFrameSettingsAreaPresentationModel")
     QMK_PM_WINDOW_OWNER()
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded, GWFrameSettingsAreaPresentationModel_IsExpanded,
                                false)

@@ -24,8 +24,8 @@ class GWFrameSizeSettingWindowPresentationModelBase : public WindowPresentationM
                                                       public model::Observable,
                                                       public model::Observer,
                                                       public IWindowPresentationModelDelegate {
-    QMK_PM_OBSERVABLE_CLASS(GWFrameSizeSettingWindowPresentationModelBase,
-                            "GWFrameSizeSettingWindowPresentationModel")
+    QMK_PM_CLASS(GWFrameSizeSettingWindowPresentationModelBase,
+                 "GWFrameSizeSettingWindowPresentationModel")
     QMK_PM_WINDOW_OWNER()
     QMK_PM_OBSERVABLE_PROPERTY(GWFrameSizeRows, FrameSizes,
                                GWFrameSizeSettingWindowPresentationModel_FrameSizes)

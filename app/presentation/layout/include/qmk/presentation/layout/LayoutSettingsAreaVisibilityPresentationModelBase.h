@@ -12,8 +12,8 @@ namespace qmk::view_model {
 class LayoutSettingsAreaVisibilityPresentationModelBase : public ObjectPresentationModel,
                                                           public model::Observable,
                                                           public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(LayoutSettingsAreaVisibilityPresentationModelBase,
-                            "LayoutSettingsAreaVisibilityPresentationModel")
+    QMK_PM_CLASS(LayoutSettingsAreaVisibilityPresentationModelBase,
+                 "LayoutSettingsAreaVisibilityPresentationModel")
     QMK_PM_PROPERTY(bool, IsCenterAlignmentsEnabled, false)
     QMK_PM_PROPERTY(bool, CenterAlignmentsVisibility, false)
     QMK_PM_PROPERTY(bool, MoveImageSlotVisibility, false)

@@ -29,8 +29,7 @@ namespace qmk::view_model {
 class TextSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                               public model::Observable,
                                               public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(TextSettingsAreaPresentationModelBase,
-                            "TextSettingsAreaPresentationModel")
+    QMK_PM_CLASS(TextSettingsAreaPresentationModelBase, "TextSettingsAreaPresentationModel")
     QMK_PM_OBSERVABLE_PROPERTY(bool, IsExpanded, TextSettingsAreaPresentationModel_IsExpanded,
                                false)
     QMK_PM_FROM_VIEW_MODEL(IsExpanded)

@@ -26,8 +26,7 @@ class OtherSettingsInfoPresentationModel;
 class OtherSettingsWindowPresentationModelBase : public WindowPresentationModel,
                                                  public model::Observable,
                                                  public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(OtherSettingsWindowPresentationModelBase,
-                            "OtherSettingsWindowPresentationModel")
+    QMK_PM_CLASS(OtherSettingsWindowPresentationModelBase, "OtherSettingsWindowPresentationModel")
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<ConfigurationInfoPresentationModel>,
                                ConfigurationInfo,
                                OtherSettingsWindowPresentationModel_ConfigurationInfo)

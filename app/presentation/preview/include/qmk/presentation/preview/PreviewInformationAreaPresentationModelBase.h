@@ -15,8 +15,8 @@ namespace qmk::view_model {
 class PreviewInformationAreaPresentationModelBase : public ViewPresentationModel,
                                                     public model::Observable,
                                                     public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(PreviewInformationAreaPresentationModelBase,
-                            "PreviewInformationAreaPresentationModel")
+    QMK_PM_CLASS(PreviewInformationAreaPresentationModelBase,
+                 "PreviewInformationAreaPresentationModel")
     QMK_PM_OBSERVABLE_PROPERTY(std::shared_ptr<PreviewInformationItemPresentationModel>,
                                RightContentItem,
                                PreviewInformationAreaPresentationModel_RightContentItem)

@@ -13,8 +13,7 @@ namespace qmk::view_model {
 class PrintConfirmWindowPresentationModelBase : public WindowPresentationModel,
                                                 public model::Observable,
                                                 public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(PrintConfirmWindowPresentationModelBase,
-                            "PrintConfirmWindowPresentationModel")
+    QMK_PM_CLASS(PrintConfirmWindowPresentationModelBase, "PrintConfirmWindowPresentationModel")
     QMK_PM_PROPERTY(std::vector<std::string>, PrintInfoItems, )
     QMK_PM_PROPERTY(std::string, RollPaperWarningMessage, )
     QMK_PM_PROPERTY(std::string, CrpWarningMessage, )

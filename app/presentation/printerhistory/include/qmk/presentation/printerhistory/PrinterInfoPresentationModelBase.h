@@ -27,7 +27,7 @@ enum class PrinterInfoType : int32_t {
 class PrinterInfoPresentationModelBase : public ObjectPresentationModel,
                                          public model::Observable,
                                          public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(PrinterInfoPresentationModelBase, "PrinterInfoPresentationModel")
+    QMK_PM_CLASS(PrinterInfoPresentationModelBase, "PrinterInfoPresentationModel")
     QMK_PM_OBSERVABLE_MODEL(model::PrinterInfo, PrinterInfoPresentationModel,
                             PrinterInfoPresentationModel_Model)
     QMK_PM_BOUND_NO_VIEW(std::shared_ptr<model::PrinterID>, PrinterId, PrinterInfo_PrinterId)

@@ -69,8 +69,7 @@ class PrintSettingsAreaPresentationModelBase : public ViewPresentationModel,
                                                public model::Observable,
                                                public model::Observer,
                                                public IWindowPresentationModelDelegate {
-    QMK_PM_OBSERVABLE_CLASS(PrintSettingsAreaPresentationModelBase,
-                            "PrintSettingsAreaPresentationModel")
+    QMK_PM_CLASS(PrintSettingsAreaPresentationModelBase, "PrintSettingsAreaPresentationModel")
     QMK_PM_WINDOW_OWNER()
 
 public:

@@ -34,7 +34,7 @@ using DragIndexList = std::vector<int32_t>;
 class DragEventDataPresentationModelBase : public ObjectPresentationModel,
                                            public model::Observable,
                                            public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(DragEventDataPresentationModelBase, "DragEventDataPresentationModel")
+    QMK_PM_CLASS(DragEventDataPresentationModelBase, "DragEventDataPresentationModel")
     QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(std::shared_ptr<PointDoublePresentationModel>, Position,
                                          DragEventDataPresentationModel_Position)
     QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(DragSourceType, SourceType,

@@ -41,7 +41,7 @@ using ThumbnailItemList = std::vector<std::shared_ptr<ThumbnailItemPresentationM
 class ThumbnailAreaPresentationModelBase : public ViewPresentationModel,
                                            public model::Observable,
                                            public model::Observer {
-    QMK_PM_OBSERVABLE_CLASS(ThumbnailAreaPresentationModelBase, "ThumbnailAreaPresentationModel")
+    QMK_PM_CLASS(ThumbnailAreaPresentationModelBase, "ThumbnailAreaPresentationModel")
     QMK_PM_VALUE(ThumbnailItemList, ThumbnailItems,
                  ANNOUNCED(ThumbnailAreaPresentationModel_ThumbnailItems))
     QMK_PM_OBSERVABLE_PROPERTY(ThumbnailItemList, ArrangedThumbnailItems,
