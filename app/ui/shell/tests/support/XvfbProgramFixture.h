@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace qmk::testing {
@@ -201,11 +202,39 @@ protected:
         arguments.insert(arguments.end(), keys.begin(), keys.end());
         return tool(arguments).has_value();
     }
+    // The X server queues the keys in order, so a short pause between them
+    // is enough however busy the program is.
     bool type(const std::string& text) {
-        return focus(false) && tool({"xdotool", "type", "--delay", "30", text}).has_value();
+        return focus(false) && tool({"xdotool", "type", "--delay", "8", text}).has_value();
     }
-    // Real pointer events at screen coordinates.
+    // The pointer's place on the screen.
+    std::optional<std::pair<long, long>> pointer() {
+        const auto shell = tool({"xdotool", "getmouselocation", "--shell"});
+        if (!shell) {
+            return std::nullopt;
+        }
+        std::optional<long> x;
+        std::optional<long> y;
+        std::stringstream lines(*shell);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("X=", 0) == 0) {
+                x = std::stol(line.substr(2));
+            } else if (line.rfind("Y=", 0) == 0) {
+                y = std::stol(line.substr(2));
+            }
+        }
+        if (!x || !y) {
+            return std::nullopt;
+        }
+        return std::make_pair(*x, *y);
+    }
+    // Real pointer events at screen coordinates. `mousemove --sync` waits
+    // for the pointer to leave where it is, so a move to the place it is
+    // already at would wait out xdotool's own limit: such a move is none.
     bool moveTo(long x, long y) {
+        if (pointer() == std::make_pair(x, y)) {
+            return true;
+        }
         return tool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)})
             .has_value();
     }
