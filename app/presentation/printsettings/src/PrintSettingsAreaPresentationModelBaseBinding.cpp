@@ -122,6 +122,11 @@ void PrintSettingsAreaPresentationModelBase::setForSelfLayout(
     setForSelfLayoutSetting(value ? value->getSetting() : nullptr);
 }
 
+std::shared_ptr<model::ILayoutModifier>
+PrintSettingsAreaPresentationModelBase::getLayoutModifier() const {
+    return getLayout();
+}
+
 void PrintSettingsAreaPresentationModelBase::setFromObserverGalleryWrap(
     const std::shared_ptr<model::GalleryWrap>& value, model::Observer*, bool) {
     setForSelfGalleryWrap(value);

@@ -8,7 +8,7 @@
 #include "qmk/core/PrintSettingUpdateService.h"
 #include "qmk/core/SelectHistoryService.h"
 #include "qmk/core/TextSettingOperationService.h"
-#include "qmk/layout/Layout.h"
+#include "qmk/layout/ILayoutModifier.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeItemType.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -162,7 +162,7 @@ void PrintSettingsAreaPresentationModel::updateCurrenPaperSizeIndex(int32_t inde
         return;
     }
     update->changeCurrentPaperSizeIndex(index);
-    const auto layout = getLayout();
+    const auto layout = getLayoutModifier();
     const auto mediator = getMediator();
     if (!layout || !mediator) {
         return;

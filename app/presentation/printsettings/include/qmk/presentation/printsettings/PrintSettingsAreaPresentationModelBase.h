@@ -24,6 +24,7 @@
 namespace qmk::model {
 class CRPMediator;
 class GalleryWrap;
+class ILayoutModifier;
 class Layout;
 class LayoutSetting;
 class MainMediator;
@@ -119,6 +120,11 @@ protected:
     QMK_PM_WEAK_LINK(model::Printer, Printer)
     QMK_PM_WEAK_LINK(model::Layout, Layout)
     QMK_PM_WEAK_LINK(model::GalleryWrap, GalleryWrap)
+
+protected:
+    // The layout through the interface its paper-dependent answers are asked
+    // of; none without a layout.
+    std::shared_ptr<model::ILayoutModifier> getLayoutModifier() const;
 
 public:
     model::GWPreviewType getCurrentGWPreviewType() const { return m_CurrentGWPreviewType; }
