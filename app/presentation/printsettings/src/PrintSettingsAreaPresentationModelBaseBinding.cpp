@@ -1,17 +1,16 @@
 // The print settings area's binding to the models: the chain of holders it
 // follows from its owner down to the print setting and the roll paper
-// option, and what each change they announce does.
+// option, and what each change they announce does. The holders it only
+// passes through to the next one (the mediator, the printer, the layout)
+// are followed in PrintSettingsAreaPresentationModelBaseHolders.cpp.
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 
 // Only the identifier of the owner's model, which the area follows.
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 
-#include "qmk/color/CRPMediator.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/SizePresentationModel.h"
@@ -24,7 +23,6 @@
 #include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/PrintSettingBase.h"
-#include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/RollPaperOption.h"
 
 namespace qmk::view_model {
@@ -67,64 +65,6 @@ void PrintSettingsAreaPresentationModelBase::setForSelfModel(
     setForSelfPrinter(value ? value->getPrinter() : nullptr);
     setForSelfLayout(value ? value->getLayout() : nullptr);
     setForSelfGalleryWrap(value ? value->getGalleryWrap() : nullptr);
-}
-
-void PrintSettingsAreaPresentationModelBase::setFromObserverMediator(
-    const std::shared_ptr<model::MainMediator>& value, model::Observer*, bool) {
-    setForSelfMediator(value);
-    onCrpMediatorChanged();
-    onMediatorChanged();
-}
-
-void PrintSettingsAreaPresentationModelBase::setForSelfMediator(
-    const std::shared_ptr<model::MainMediator>& value) {
-    Observing::follow(m_Mediator, value, this);
-    setForSelfCrpMediator(value ? value->getCrpMediator() : nullptr);
-}
-
-void PrintSettingsAreaPresentationModelBase::setFromObserverCrpMediator(
-    const std::shared_ptr<model::CRPMediator>& value, model::Observer*, bool) {
-    setForSelfCrpMediator(value);
-    onCrpMediatorChanged();
-}
-
-void PrintSettingsAreaPresentationModelBase::setForSelfCrpMediator(
-    const std::shared_ptr<model::CRPMediator>& value) {
-    Observing::follow(m_CrpMediator, value, this);
-}
-
-void PrintSettingsAreaPresentationModelBase::setFromObserverPrinter(
-    const std::shared_ptr<model::Printer>& value, model::Observer*, bool) {
-    setForSelfPrinter(value);
-    notifyPrintSettingCallbacks();
-    notifyPrintSettingHooks();
-    onPrinterChanged();
-}
-
-void PrintSettingsAreaPresentationModelBase::setForSelfPrinter(
-    const std::shared_ptr<model::Printer>& value) {
-    Observing::follow(m_Printer, value, this);
-    setForSelfPrintSetting(value ? value->getPrintSetting() : nullptr);
-}
-
-void PrintSettingsAreaPresentationModelBase::setFromObserverLayout(
-    const std::shared_ptr<model::Layout>& value, model::Observer*, bool) {
-    setForSelfLayout(value);
-    notifyForViewModelIsBorderlessPrintChanged(true);
-    notifyForViewModelIsBorderlessPrintEnabledChanged(true);
-    notifyLayoutSettingHooks();
-    onLayoutChanged();
-}
-
-void PrintSettingsAreaPresentationModelBase::setForSelfLayout(
-    const std::shared_ptr<model::Layout>& value) {
-    Observing::follow(m_Layout, value, this);
-    setForSelfLayoutSetting(value ? value->getSetting() : nullptr);
-}
-
-std::shared_ptr<model::ILayoutModifier>
-PrintSettingsAreaPresentationModelBase::getLayoutModifier() const {
-    return getLayout();
 }
 
 void PrintSettingsAreaPresentationModelBase::setFromObserverGalleryWrap(
@@ -309,16 +249,16 @@ QMK_PM_DEFINE_RECEIVERS(PrintSettingsAreaPresentationModelBase) = {
         self.notifyGalleryWrapHooks();
     })
     QMK_PM_ON_HELD(MainMediator_CrpMediator, self.m_Mediator.lock(), {
-        self.setForSelfCrpMediator(holder->getCrpMediator());
+        self.readMediator();
         self.onCrpMediatorChanged();
     })
     QMK_PM_ON_HELD(Printer_PrintSetting, self.m_Printer.lock(), {
-        self.setForSelfPrintSetting(holder->getPrintSetting());
+        self.readPrinter();
         self.notifyPrintSettingCallbacks();
         self.notifyPrintSettingHooks();
     })
     QMK_PM_ON_HELD(Layout_Setting, self.m_Layout.lock(), {
-        self.setForSelfLayoutSetting(holder->getSetting());
+        self.readLayout();
         self.notifyForViewModelIsBorderlessPrintChanged(true);
         self.notifyForViewModelIsBorderlessPrintEnabledChanged(true);
         self.notifyLayoutSettingHooks();

@@ -397,6 +397,10 @@ protected:
     void readLayoutSetting();
     void readRollPaperOption();
     void readPrintSetting();
+    // Takes up the next holder of each holder the area passes through.
+    void readMediator();
+    void readPrinter();
+    void readLayout();
 
 private:
     std::shared_ptr<EasyPrintSettingsFlag> easyPrintSettings_ =
