@@ -1,14 +1,14 @@
 // The main window's binding to its owner and the main model: the objects of
 // the model it follows, what it reads from them and its answers to their
-// changes. The child areas and the commands are in
-// MainWindowPresentationModelBase.cpp.
+// changes. The layout document's part is in
+// MainWindowPresentationModelBaseLayout.cpp; the child areas and the
+// commands are in MainWindowPresentationModelBase.cpp.
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
-#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/Observing.h"
@@ -132,8 +132,7 @@ void MainWindowPresentationModelBase::readModelChain() {
     printMode_ = m ? convertPrintMode(m->getPrintMode()) : 0;
     Observing::follow(printer_, m ? m->getPrinter() : nullptr, this);
     readPrinter();
-    Observing::follow(layout_, m ? m->getLayout() : nullptr, this);
-    readLayout();
+    followLayout();
     Observing::follow(imageRoot_, m ? m->getImageRoot() : nullptr, this);
     const auto imageRoot = imageRoot_.lock();
     setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
@@ -182,15 +181,6 @@ void MainWindowPresentationModelBase::announceFavorite(bool notifyView) {
     notifyCurrentFavoriteIndexChanged(nullptr);
 }
 
-void MainWindowPresentationModelBase::readLayout() {
-    const auto layout = layout_.lock();
-    Observing::follow(layoutSetting_, layout ? layout->getSetting() : nullptr, this);
-    Observing::follow(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
-    const auto info = currentLayoutInfo_.lock();
-    Observing::follow(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr,
-                      this);
-}
-
 void MainWindowPresentationModelBase::readGalleryWrap() {
     const auto galleryWrap = galleryWrap_.lock();
     frameSet_ = galleryWrap ? galleryWrap->getFrameSet() : nullptr;
@@ -235,31 +225,8 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
             readGalleryWrap();
             announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
         }
-    } else if (id == model::pid::MainModel_Layout) {
-        if (model_) {
-            Observing::follow(layout_, model_->getLayout(), this);
-            readLayout();
-            announce(model::pid::MainWindowPresentationModel_LayoutSetting);
-            announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
-            announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
-            onCurrentLayoutInfoChanged();
-            announce(model::pid::MainWindowPresentationModel_Layout);
-        }
-    } else if (id == model::pid::Layout_CurrentLayoutInfo ||
-               id == model::pid::LayoutInfo_CurrentLayoutPageInfo ||
-               id == model::pid::Layout_Setting) {
-        if (layout_.lock()) {
-            readLayout();
-            if (id == model::pid::Layout_Setting) {
-                announce(model::pid::MainWindowPresentationModel_LayoutSetting);
-            } else {
-                announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
-                if (id == model::pid::Layout_CurrentLayoutInfo) {
-                    announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
-                    onCurrentLayoutInfoChanged();
-                }
-            }
-        }
+    } else if (receiveLayoutChange(id)) {
+        return;
     } else if (id == model::pid::MainModel_ImageRoot ||
                id == model::pid::ImageRoot_CanAddImageFile) {
         if (model_) {

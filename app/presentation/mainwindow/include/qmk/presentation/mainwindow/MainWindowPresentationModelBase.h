@@ -438,7 +438,14 @@ protected:
 private:
     // Re-reads the objects below the main model (or empties them).
     void readModelChain();
+    // The layout document (MainWindowPresentationModelBaseLayout.cpp):
+    // follows the model's layout (none without a model) and re-reads the
+    // layout setting, the current layout and its current page from it.
+    void followLayout();
     void readLayout();
+    // The answers to the changes of the layout's objects and of the model's
+    // link to it: true when the identifier is one of theirs.
+    bool receiveLayoutChange(model::PropertyId id);
     void readGalleryWrap();
     // The categories and the current one (or none) of the layout category
     // type.
