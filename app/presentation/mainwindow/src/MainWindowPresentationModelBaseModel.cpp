@@ -1,14 +1,13 @@
 // The main window's binding to its owner and the main model: the objects of
 // the model it follows, what it reads from them and its answers to their
 // changes. The layout document's part is in
-// MainWindowPresentationModelBaseLayout.cpp; the child areas and the
+// MainWindowPresentationModelBaseLayout.cpp, the images' in
+// MainWindowPresentationModelBaseImages.cpp; the child areas and the
 // commands are in MainWindowPresentationModelBase.cpp.
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
-#include "qmk/imagemodel/ImageRoot.h"
-#include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/Observing.h"
@@ -133,11 +132,9 @@ void MainWindowPresentationModelBase::readModelChain() {
     Observing::follow(printer_, m ? m->getPrinter() : nullptr, this);
     readPrinter();
     followLayout();
-    Observing::follow(imageRoot_, m ? m->getImageRoot() : nullptr, this);
-    const auto imageRoot = imageRoot_.lock();
-    setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
+    followImageRoot();
     Observing::follow(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
-    Observing::follow(thumbnail_, m ? m->getThumbnail() : nullptr, this);
+    followThumbnail();
     Observing::follow(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
     readTypes();
     Observing::follow(favorite_, m ? m->getFavorite() : nullptr, this);
@@ -225,21 +222,8 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
             readGalleryWrap();
             announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
         }
-    } else if (receiveLayoutChange(id)) {
+    } else if (receiveLayoutChange(id) || receiveImageChange(id)) {
         return;
-    } else if (id == model::pid::MainModel_ImageRoot ||
-               id == model::pid::ImageRoot_CanAddImageFile) {
-        if (model_) {
-            if (id == model::pid::MainModel_ImageRoot) {
-                Observing::follow(imageRoot_, model_->getImageRoot(), this);
-            }
-            const auto imageRoot = imageRoot_.lock();
-            setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
-            notifyCanAddImageFileChanged(nullptr);
-            if (id == model::pid::MainModel_ImageRoot) {
-                announce(model::pid::MainWindowPresentationModel_ImageRoot);
-            }
-        }
     } else if (id == model::pid::MainModel_OperationHistory ||
                id == model::pid::OperationHistory_CanUndo ||
                id == model::pid::OperationHistory_CanRedo) {
@@ -266,11 +250,6 @@ void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId i
         if (model_) {
             Observing::follow(otherSettingData_, model_->getOtherSettingData(), this);
             announce(model::pid::MainWindowPresentationModel_OtherSettingData);
-        }
-    } else if (id == model::pid::MainModel_Thumbnail) {
-        if (model_) {
-            Observing::follow(thumbnail_, model_->getThumbnail(), this);
-            announce(model::pid::MainWindowPresentationModel_Thumbnail);
         }
     } else if (id == model::pid::MainModel_Favorite) {
         if (model_) {

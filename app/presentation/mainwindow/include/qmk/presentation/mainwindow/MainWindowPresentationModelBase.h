@@ -443,9 +443,16 @@ private:
     // layout setting, the current layout and its current page from it.
     void followLayout();
     void readLayout();
-    // The answers to the changes of the layout's objects and of the model's
-    // link to it: true when the identifier is one of theirs.
+    // The image root and the thumbnail list
+    // (MainWindowPresentationModelBaseImages.cpp): each followed from the
+    // model (none without one), the image root's CanAddImageFile read.
+    void followImageRoot();
+    void followThumbnail();
+    // The answers to the changes of the layout's and the images' objects and
+    // of the model's links to them: true when the identifier is one of
+    // theirs.
     bool receiveLayoutChange(model::PropertyId id);
+    bool receiveImageChange(model::PropertyId id);
     void readGalleryWrap();
     // The categories and the current one (or none) of the layout category
     // type.
