@@ -84,13 +84,29 @@ endif()
 # spend their time in compile at -O1, as AddressSanitizer's authors advise:
 # every check and report stays, and those loops run in about half the time.
 # They are the imaging libraries (the image library, the engines, Pixelforge,
-# the colour conversion), the printer library (its raster packing and band
-# compression) and the printer emulator with the band decompression it reads
-# every printed page with. Everything else stays at -O0, where the compile is
-# cheapest. Those libraries keep their flags to themselves (MQT_OWN_FLAGS): a
-# shared precompiled header built at -O0 does not serve them.
+# the colour conversion), the printer library's raster conversion and band
+# compression (printer/lib/print, printer/lib/commands) and the printer
+# emulator with the band decompression it reads every printed page with.
+# Everything else stays at -O0, where the compile is cheapest. Those
+# libraries keep their flags to themselves (MQT_OWN_FLAGS): a shared
+# precompiled header built at -O0 does not serve them. In a library whose
+# pixel loop is one source among many (the printer library's band packing),
+# that source alone compiles at -O1 (mqt_optimize_sources).
 option(MQT_SANITIZE_OPTIMIZE_IMAGING "Compile the pixel libraries at -O1 in a sanitizer build" ON)
-set(MQT_PIXEL_LIBRARY_DIRS imaging printer/lib standins/printer-emulator standins/qzwssgrc)
+set(MQT_PIXEL_LIBRARY_DIRS imaging printer/lib/print printer/lib/commands standins/printer-emulator
+    standins/qzwssgrc)
+
+# mqt_optimize_sources(<target> <source>...)
+#   The sources, of the current directory's <target>, compiled at -O1 in a
+#   sanitizer build, each on its own and without the target's precompiled
+#   header (which is built at -O0).
+function(mqt_optimize_sources target)
+  if(NOT MQT_SANITIZE OR NOT MQT_SANITIZE_OPTIMIZE_IMAGING)
+    return()
+  endif()
+  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES
+    COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
 function(mqt_optimize_imaging)
   if(NOT MQT_SANITIZE OR NOT MQT_SANITIZE_OPTIMIZE_IMAGING)
     return()
