@@ -17,7 +17,7 @@
 include_guard(GLOBAL)
 include(TreeTargets)
 
-set(MQT_UNITY_BATCH_MAX 24)
+set(MQT_UNITY_BATCH_MAX 48)
 
 # How many of a target's sources of one language go into its unity batches.
 function(_mqt_unity_sources target lang out)

@@ -9,14 +9,14 @@
 using namespace qmk::model;
 
 namespace {
-const Size kMin(254, 254);
-const Size kMax(1800000, 1800000);
+const Size kSmallestSlot(254, 254);
+const Size kLargestSlot(1800000, 1800000);
 const Rect kLimit(21000, 29700, 1800000, 1800000);
 
 std::shared_ptr<RectAdjustmentStrategy> strategy(MarginAlignmentID id, double ratio = 1.5,
-                                                 Size max = kMax) {
+                                                 Size max = kLargestSlot) {
     return RectAdjustmentStrategyFactory::createRectAdjustmentStrategy(
-        id, LayoutOrientationPortrait, ratio, kMin, max);
+        id, LayoutOrientationPortrait, ratio, kSmallestSlot, max);
 }
 } // namespace
 
