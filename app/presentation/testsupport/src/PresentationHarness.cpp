@@ -210,7 +210,7 @@ void PresentationHarness::receive(const CallbackSlot& slot, void* argument) {
         auto* view = static_cast<TestView*>(argument);
         calls_.push_back({className, slot.name(), view});
         if (views_.erase(view) > 0) {
-            delete view;
+            retired_.emplace_back(view);
         }
         return;
     }

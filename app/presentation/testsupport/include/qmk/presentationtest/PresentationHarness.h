@@ -225,6 +225,10 @@ private:
     int nextSerial_ = 1;
     std::vector<UiCall> calls_;
     std::set<TestView*> views_;
+    // The views of destroyed models, kept until the harness ends: a model
+    // made later never gets a view at the same address, so the calls
+    // recorded for a destroyed one are never taken for its.
+    std::vector<std::unique_ptr<TestView>> retired_;
     std::map<std::string, WindowScript> scripts_;
     std::set<std::string> modeless_;
     std::vector<std::unique_ptr<Frame>> frames_;
