@@ -33,15 +33,24 @@ void ToneCurvePresentationModelBase::setFromObserverAnchors(model::Anchors ancho
     onAnchorsChanged();
 }
 
+// What each announced identifier does.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ToneCurvePresentationModelBase) = {
+    QMK_PM_ON_HELD(ToneCurve_Anchors, self.m_Model, {
+        self.m_Anchors = holder->getAnchors();
+        self.notifyForViewModelAnchorsChanged(true);
+        self.onAnchorsChanged();
+    })
+};
+// clang-format on
+
 void ToneCurvePresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                            model::Observable*,
+                                                            model::Observable* source,
                                                             model::Observer* originator) {
-    if (originator == qmkOwnObserver() || id != model::pid::ToneCurve_Anchors || !m_Model) {
+    if (originator == qmkOwnObserver()) {
         return;
     }
-    m_Anchors = m_Model->getAnchors();
-    notifyForViewModelAnchorsChanged(true);
-    onAnchorsChanged();
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -116,6 +116,9 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the curve's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
 protected:
     virtual void onMouseEnter(const std::shared_ptr<model::MouseEventData>&) {}
     virtual void onMouseLeave(const std::shared_ptr<model::MouseEventData>&) {}
