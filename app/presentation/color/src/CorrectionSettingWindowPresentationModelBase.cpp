@@ -133,37 +133,45 @@ void CorrectionSettingWindowPresentationModelBase::setFromObserverIsHighLrpSetti
     onIsHighLrpSettingIDChanged();
 }
 
+// What each announced identifier of the setting does.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(CorrectionSettingWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(CorrectionImageSetting_CorrectionDataList, self.setting_.lock(), {
+        self.setForSelfCorrectionDataList(
+            CorrectionImageDataPresentationModel::convert(holder->getCorrectionDataList()));
+        self.notifyForViewModelCorrectionDataListChanged(true);
+        self.onCorrectionDataListChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionImageSetting_CurrentLRPSettingID, self.setting_.lock(), {
+        self.clearLevelFlags();
+        const auto level = holder->getCurrentLRPSettingID();
+        self.setForSelfIsNormalLrpSettingID(level == model::LRPSettingID::Normal);
+        self.setForSelfIsMiddleLrpSettingID(level == model::LRPSettingID::Middle);
+        self.setForSelfIsHighLrpSettingID(level == model::LRPSettingID::High);
+        self.notifyForViewModelIsNormalLrpSettingIDChanged(true);
+        self.notifyForViewModelIsMiddleLrpSettingIDChanged(true);
+        self.notifyForViewModelIsHighLrpSettingIDChanged(true);
+        self.onIsNormalLrpSettingIDChanged();
+        self.onIsMiddleLrpSettingIDChanged();
+        self.onIsHighLrpSettingIDChanged();
+    })
+    QMK_PM_ON_HELD(CorrectionImageSetting_IsLRP, self.setting_.lock(), {
+        self.setForSelfIsLRPVisibility(holder->getIsLRP());
+        self.setForSelfIsLRP(holder->getIsLRP());
+        self.notifyForViewModelIsLRPVisibilityChanged(true);
+        self.notifyForViewModelIsLRPChanged(true);
+        self.onIsLRPVisibilityChanged();
+        self.onIsLRPChanged();
+    })
+};
+// clang-format on
+
 void CorrectionSettingWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
-    const auto setting = setting_.lock();
-    if (originator == this || !setting) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+    if (originator == this) {
         return;
     }
-    if (id == model::pid::CorrectionImageSetting_CorrectionDataList) {
-        setForSelfCorrectionDataList(
-            CorrectionImageDataPresentationModel::convert(setting->getCorrectionDataList()));
-        notifyForViewModelCorrectionDataListChanged(true);
-        onCorrectionDataListChanged();
-    } else if (id == model::pid::CorrectionImageSetting_CurrentLRPSettingID) {
-        clearLevelFlags();
-        const auto level = setting->getCurrentLRPSettingID();
-        setForSelfIsNormalLrpSettingID(level == model::LRPSettingID::Normal);
-        setForSelfIsMiddleLrpSettingID(level == model::LRPSettingID::Middle);
-        setForSelfIsHighLrpSettingID(level == model::LRPSettingID::High);
-        notifyForViewModelIsNormalLrpSettingIDChanged(true);
-        notifyForViewModelIsMiddleLrpSettingIDChanged(true);
-        notifyForViewModelIsHighLrpSettingIDChanged(true);
-        onIsNormalLrpSettingIDChanged();
-        onIsMiddleLrpSettingIDChanged();
-        onIsHighLrpSettingIDChanged();
-    } else if (id == model::pid::CorrectionImageSetting_IsLRP) {
-        setForSelfIsLRPVisibility(setting->getIsLRP());
-        setForSelfIsLRP(setting->getIsLRP());
-        notifyForViewModelIsLRPVisibilityChanged(true);
-        notifyForViewModelIsLRPChanged(true);
-        onIsLRPVisibilityChanged();
-        onIsLRPChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -100,6 +100,9 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the setting's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
 protected:
     virtual void onCorrectionSettingModelChanged() {}
     virtual void onSetCorrectionSetting() {}
