@@ -19,8 +19,6 @@ namespace qmk::view_model {
 
 QMK_PM_DEFINE_CALLBACKS(PatternPrintSettingsPanelPresentationModelBase)
 
-namespace pid = model::pid;
-
 void PatternPrintSettingsPanelPresentationModelBase::setModel(
     const std::shared_ptr<model::MainModel>& model) {
     if (model != m_Model.lock()) {
@@ -152,111 +150,111 @@ void PatternPrintSettingsPanelPresentationModelBase::notifyPatternsChanged() {
 
 // ---- change reception ----
 
+// What each announced identifier does: the model's children while the panel
+// has its model, the paper sizes while it has a print setting, the pattern
+// values while it has pattern print settings.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PatternPrintSettingsPanelPresentationModelBase) = {
+    QMK_PM_ON_HELD(MainModel_ColorManagement, self.getModel(), {
+        self.setForSelfColorManagement(holder->getColorManagement());
+        self.onColorManagementChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_CorrectionSettings, self.getModel(), {
+        self.setForSelfCorrectionSettings(holder->getCorrectionSettings());
+        self.onCorrectionSettingsChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Mediator, self.getModel(), {
+        self.bindMediator();
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_PatternPrintSettings, self.getModel(), {
+        self.bindPatternPrintSettings();
+        self.notifyViewOfPatterns();
+        self.notifyPatternsChanged();
+        self.onPatternPrintSettingsChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Printer, self.getModel(), {
+        self.bindPrinter();
+        self.notifyViewOfPaperSizes();
+        self.notifyPaperSizesChanged();
+        self.onPrintSettingChanged();
+        self.onPrinterChanged();
+    })
+    QMK_PM_ON_HELD(Printer_PrintSetting, self.getPrinter(), {
+        self.bindPrintSetting();
+        self.notifyViewOfPaperSizes();
+        self.notifyPaperSizesChanged();
+        self.onPrintSettingChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_AllPaperSizes, self.getPrintSetting(), {
+        self.setForSelfPaperSizes(
+            PaperSizeDataPresentationModel::convert(holder->getAllPaperSizes()));
+        self.notifyForViewModelPaperSizesChanged(true);
+        self.onPaperSizesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentPaperSize, self.getPrintSetting(), {
+        self.setForSelfCurrentPaperSize(
+            PaperSizeDataPresentationModel::convert(holder->getCurrentPaperSize()));
+        self.notifyForViewModelCurrentPaperSizeChanged(true);
+        self.onCurrentPaperSizeChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_CorrectionType, self.getPatternPrintSettings(), {
+        self.setForSelfIsColorBalance(false);
+        self.setForSelfIsContrast(false);
+        self.notifyForViewModelIsColorBalanceChanged(true);
+        self.notifyForViewModelIsContrastChanged(true);
+        self.setForSelfIsColorBalance(convertIsColorBalance(holder->getCorrectionType()));
+        self.setForSelfIsContrast(convertIsContrast(holder->getCorrectionType()));
+        self.notifyForViewModelIsColorBalanceChanged(true);
+        self.notifyForViewModelIsContrastChanged(true);
+        self.onIsColorBalanceChanged();
+        self.onIsContrastChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_ColorBalanceTypes, self.getPatternPrintSettings(), {
+        self.setForSelfColorBalanceTypes(PatternPrintColorBalanceTypePresentationModel::convert(
+            holder->getColorBalanceTypes()));
+        self.notifyForViewModelColorBalanceTypesChanged(true);
+        self.onColorBalanceTypesChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_ColorBalanceType, self.getPatternPrintSettings(), {
+        self.setForSelfCurrentColorBalanceType(
+            PatternPrintColorBalanceTypePresentationModel::convert(holder->getColorBalanceType()));
+        self.notifyForViewModelCurrentColorBalanceTypeChanged(true);
+        self.onCurrentColorBalanceTypeChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_PatternSizes, self.getPatternPrintSettings(), {
+        self.setForSelfPatternSizes(
+            PatternPrintPatternSizePresentationModel::convert(holder->getPatternSizes()));
+        self.notifyForViewModelPatternSizesChanged(true);
+        self.onPatternSizesChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_PatternSize, self.getPatternPrintSettings(), {
+        self.setForSelfCurrentPatternSize(
+            PatternPrintPatternSizePresentationModel::convert(holder->getPatternSize()));
+        self.notifyForViewModelCurrentPatternSizeChanged(true);
+        self.onCurrentPatternSizeChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_ParameterSizes, self.getPatternPrintSettings(), {
+        self.setForSelfParameterSizes(
+            PatternPrintParameterSizePresentationModel::convert(holder->getParameterSizes()));
+        self.notifyForViewModelParameterSizesChanged(true);
+        self.onParameterSizesChanged();
+    })
+    QMK_PM_ON_HELD(PatternPrintSettings_ParameterSize, self.getPatternPrintSettings(), {
+        self.setForSelfCurrentParameterSize(
+            PatternPrintParameterSizePresentationModel::convert(holder->getParameterSize()));
+        self.notifyForViewModelCurrentParameterSizeChanged(true);
+        self.onCurrentParameterSizeChanged();
+    })
+};
+// clang-format on
+
 void PatternPrintSettingsPanelPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    if (const auto model = getModel();
-        model && (id == pid::MainModel_ColorManagement || id == pid::MainModel_CorrectionSettings ||
-                  id == pid::MainModel_Mediator || id == pid::MainModel_PatternPrintSettings ||
-                  id == pid::MainModel_Printer)) {
-        if (id == pid::MainModel_ColorManagement) {
-            setForSelfColorManagement(model->getColorManagement());
-            onColorManagementChanged();
-        } else if (id == pid::MainModel_CorrectionSettings) {
-            setForSelfCorrectionSettings(model->getCorrectionSettings());
-            onCorrectionSettingsChanged();
-        } else if (id == pid::MainModel_Mediator) {
-            bindMediator();
-            onMediatorChanged();
-        } else if (id == pid::MainModel_PatternPrintSettings) {
-            bindPatternPrintSettings();
-            notifyViewOfPatterns();
-            notifyPatternsChanged();
-            onPatternPrintSettingsChanged();
-        } else {
-            bindPrinter();
-            notifyViewOfPaperSizes();
-            notifyPaperSizesChanged();
-            onPrintSettingChanged();
-            onPrinterChanged();
-        }
-        return;
-    }
-    if (id == pid::Printer_PrintSetting) {
-        if (getPrinter()) {
-            bindPrintSetting();
-            notifyViewOfPaperSizes();
-            notifyPaperSizesChanged();
-            onPrintSettingChanged();
-        }
-        return;
-    }
-    if (id == pid::PrintSetting_AllPaperSizes || id == pid::PrintSetting_CurrentPaperSize) {
-        const auto setting = getPrintSetting();
-        if (!setting) {
-            return;
-        }
-        if (id == pid::PrintSetting_AllPaperSizes) {
-            setForSelfPaperSizes(
-                PaperSizeDataPresentationModel::convert(setting->getAllPaperSizes()));
-            notifyForViewModelPaperSizesChanged(true);
-            onPaperSizesChanged();
-        } else {
-            setForSelfCurrentPaperSize(
-                PaperSizeDataPresentationModel::convert(setting->getCurrentPaperSize()));
-            notifyForViewModelCurrentPaperSizeChanged(true);
-            onCurrentPaperSizeChanged();
-        }
-        return;
-    }
-    const auto settings = getPatternPrintSettings();
-    if (!settings) {
-        return;
-    }
-    if (id == pid::PatternPrintSettings_CorrectionType) {
-        setForSelfIsColorBalance(false);
-        setForSelfIsContrast(false);
-        notifyForViewModelIsColorBalanceChanged(true);
-        notifyForViewModelIsContrastChanged(true);
-        setForSelfIsColorBalance(convertIsColorBalance(settings->getCorrectionType()));
-        setForSelfIsContrast(convertIsContrast(settings->getCorrectionType()));
-        notifyForViewModelIsColorBalanceChanged(true);
-        notifyForViewModelIsContrastChanged(true);
-        onIsColorBalanceChanged();
-        onIsContrastChanged();
-    } else if (id == pid::PatternPrintSettings_ColorBalanceTypes) {
-        setForSelfColorBalanceTypes(PatternPrintColorBalanceTypePresentationModel::convert(
-            settings->getColorBalanceTypes()));
-        notifyForViewModelColorBalanceTypesChanged(true);
-        onColorBalanceTypesChanged();
-    } else if (id == pid::PatternPrintSettings_ColorBalanceType) {
-        setForSelfCurrentColorBalanceType(PatternPrintColorBalanceTypePresentationModel::convert(
-            settings->getColorBalanceType()));
-        notifyForViewModelCurrentColorBalanceTypeChanged(true);
-        onCurrentColorBalanceTypeChanged();
-    } else if (id == pid::PatternPrintSettings_PatternSizes) {
-        setForSelfPatternSizes(
-            PatternPrintPatternSizePresentationModel::convert(settings->getPatternSizes()));
-        notifyForViewModelPatternSizesChanged(true);
-        onPatternSizesChanged();
-    } else if (id == pid::PatternPrintSettings_PatternSize) {
-        setForSelfCurrentPatternSize(
-            PatternPrintPatternSizePresentationModel::convert(settings->getPatternSize()));
-        notifyForViewModelCurrentPatternSizeChanged(true);
-        onCurrentPatternSizeChanged();
-    } else if (id == pid::PatternPrintSettings_ParameterSizes) {
-        setForSelfParameterSizes(
-            PatternPrintParameterSizePresentationModel::convert(settings->getParameterSizes()));
-        notifyForViewModelParameterSizesChanged(true);
-        onParameterSizesChanged();
-    } else if (id == pid::PatternPrintSettings_ParameterSize) {
-        setForSelfCurrentParameterSize(
-            PatternPrintParameterSizePresentationModel::convert(settings->getParameterSize()));
-        notifyForViewModelCurrentParameterSizeChanged(true);
-        onCurrentParameterSizeChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 // ---- user input ----

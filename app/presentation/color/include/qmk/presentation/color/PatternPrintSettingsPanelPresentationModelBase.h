@@ -73,6 +73,10 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
+public:
     // Correction type 0 and 1 as the two flags, and back (−1: neither).
     static bool convertIsColorBalance(model::PatternPrintCorrectionTypeID type) {
         return type == 0;
