@@ -271,117 +271,139 @@ void ColorManagementSettingsAreaPresentationModelBase::setForSelfObservingCurren
 
 // ---- change reception ----
 
+namespace {
+
+// The held object while it is the announcing one; none otherwise.
+template <class T>
+std::shared_ptr<T> cmsaSource(const std::shared_ptr<T>& held, model::Observable* source) {
+    return held && static_cast<model::Observable*>(held.get()) == source ? held : nullptr;
+}
+template <class T>
+std::shared_ptr<T> cmsaSource(const std::weak_ptr<T>& held, model::Observable* source) {
+    return cmsaSource(held.lock(), source);
+}
+
+} // namespace
+
+// What each announced identifier does; each is taken from the object the
+// area holds for it only.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ColorManagementSettingsAreaPresentationModelBase) = {
+    QMK_PM_ON_HELD(BasicSettingsPanelUserControlPresentationModel_Model,
+                   cmsaSource(self.m_OwnerObservable, source), {
+        if (self.m_OwnerModelOf) {
+            self.setForSelfModel(self.m_OwnerModelOf(*holder));
+            self.notifyModelChain();
+        }
+    })
+    QMK_PM_ON_HELD(MainModel_ColorManagement, cmsaSource(self.m_Model, source), {
+        self.setForSelfColorManagement(holder->getColorManagement());
+        self.notifyColorManagementCallbacks();
+        self.notifyColorManagementHooks();
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, cmsaSource(self.m_Model, source), {
+        self.setForSelfGalleryWrap(holder->getGalleryWrap());
+        self.notifyGalleryWrapChain();
+    })
+    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, cmsaSource(self.m_Model, source), {
+        self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
+        self.notifyLayoutCategoryChain();
+    })
+    QMK_PM_ON_HELD(MainModel_Mediator, cmsaSource(self.m_Model, source), {
+        self.setForSelfMediator(holder->getMediator());
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_ColorModes, cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfColorModes(ColorModePresentationModel::convert(holder->getColorModes()));
+        self.notifyForViewModelColorModesChanged(true);
+        self.onColorModesChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_CurrentColorMode, cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfCurrentColorMode(
+            ColorModePresentationModel::convert(holder->getCurrentColorMode()));
+        self.notifyForViewModelIsProfileEnableChanged(true);
+        self.notifyForViewModelCurrentColorModeChanged(true);
+        self.onIsProfileEnableChanged();
+        self.onCurrentColorModeChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_CurrentMatchingMethodIndex,
+                   cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfCurrentMatchingMethodIndex(holder->getCurrentMatchingMethodIndex());
+        self.notifyForViewModelCurrentMatchingMethodIndexChanged(true);
+        self.onCurrentMatchingMethodIndexChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_CurrentProfileIndex,
+                   cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfCurrentProfileIndex(holder->getCurrentProfileIndex());
+        self.notifyForViewModelCurrentProfileIndexChanged(true);
+        self.onCurrentProfileIndexChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_HRPStateID, cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfHRPStateID(holder->getHRPStateID());
+        self.onHRPStateIDChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_IsMatchingMethodEnable,
+                   cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfIsMatchingMethodEnable(holder->getIsMatchingMethodEnable());
+        self.notifyForViewModelIsMatchingMethodEnableChanged(true);
+        self.onIsMatchingMethodEnableChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_IsUsingBlackPointCompensation,
+                   cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfIsUsingBlackPointCompensation(holder->getIsUsingBlackPointCompensation());
+        self.notifyForViewModelIsUsingBlackPointCompensationChanged(true);
+        self.onIsUsingBlackPointCompensationChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_IsUsingBlackPointCompensationEnable,
+                   cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfIsUsingBlackPointCompensationEnable(
+            holder->getIsUsingBlackPointCompensationEnable());
+        self.notifyForViewModelIsUsingBlackPointCompensationEnableChanged(true);
+        self.onIsUsingBlackPointCompensationEnableChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_MatchingMethods, cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfMatchingMethods(holder->getMatchingMethods());
+        self.notifyForViewModelMatchingMethodsChanged(true);
+        self.onMatchingMethodsChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_Profiles, cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfProfiles(ProfileDataPresentationModel::convert(holder->getProfiles()));
+        self.notifyForViewModelProfilesChanged(true);
+        self.onProfilesChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_UsingHRPStateID, cmsaSource(self.m_ColorManagement, source), {
+        self.setForSelfUsingHRPStateID(holder->getUsingHRPStateID());
+        self.notifyForViewModelUsingHRPStateIDChanged(true);
+        self.onUsingHRPStateIDChanged();
+    })
+    QMK_PM_ON_HELD(ColorModePresentationModel_IsUsingProfile,
+                   cmsaSource(self.m_CurrentColorMode, source), {
+        self.m_IsProfileEnable = holder->getIsUsingProfile();
+        self.notifyForViewModelIsProfileEnableChanged(true);
+        self.onIsProfileEnableChanged();
+    })
+    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, cmsaSource(self.m_GalleryWrap, source), {
+        self.readGalleryWrap();
+        self.notifyCurrentGWPreviewTypeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(LayoutCategoryType_CurrentLayoutCategoryType,
+                   cmsaSource(self.m_LayoutCategoryType, source), {
+        self.setForSelfObservingCurrentLayoutCategoryType(holder->getCurrentLayoutCategoryType());
+        self.notifyPropertyChanged(
+            model::pid::
+                ColorManagementSettingsAreaPresentationModel_ObservingCurrentLayoutCategoryType,
+            &self, nullptr);
+        self.onObservingCurrentLayoutCategoryTypeChanged();
+    })
+};
+// clang-format on
+
 void ColorManagementSettingsAreaPresentationModelBase::recievePropertyChanged(
     model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == qmkOwnObserver() || !source) {
         return;
     }
-    namespace pid = model::pid;
-    if (const auto owner = m_OwnerObservable.lock(); owner && source == owner.get()) {
-        if (id == pid::BasicSettingsPanelUserControlPresentationModel_Model && m_OwnerModelOf) {
-            setForSelfModel(m_OwnerModelOf(*owner));
-            notifyModelChain();
-        }
-        return;
-    }
-    if (const auto mainModel = m_Model.lock();
-        mainModel && source == static_cast<model::Observable*>(mainModel.get())) {
-        if (id == pid::MainModel_ColorManagement) {
-            setForSelfColorManagement(mainModel->getColorManagement());
-            notifyColorManagementCallbacks();
-            notifyColorManagementHooks();
-        } else if (id == pid::MainModel_GalleryWrap) {
-            setForSelfGalleryWrap(mainModel->getGalleryWrap());
-            notifyGalleryWrapChain();
-        } else if (id == pid::MainModel_LayoutCategoryType) {
-            setForSelfLayoutCategoryType(mainModel->getLayoutCategoryType());
-            notifyLayoutCategoryChain();
-        } else if (id == pid::MainModel_Mediator) {
-            setForSelfMediator(mainModel->getMediator());
-            onMediatorChanged();
-        }
-        return;
-    }
-    if (const auto cm = m_ColorManagement.lock();
-        cm && source == static_cast<model::Observable*>(cm.get())) {
-        if (id == pid::ColorManagement_ColorModes) {
-            setForSelfColorModes(ColorModePresentationModel::convert(cm->getColorModes()));
-            notifyForViewModelColorModesChanged(true);
-            onColorModesChanged();
-        } else if (id == pid::ColorManagement_CurrentColorMode) {
-            setForSelfCurrentColorMode(
-                ColorModePresentationModel::convert(cm->getCurrentColorMode()));
-            notifyForViewModelIsProfileEnableChanged(true);
-            notifyForViewModelCurrentColorModeChanged(true);
-            onIsProfileEnableChanged();
-            onCurrentColorModeChanged();
-        } else if (id == pid::ColorManagement_CurrentMatchingMethodIndex) {
-            setForSelfCurrentMatchingMethodIndex(cm->getCurrentMatchingMethodIndex());
-            notifyForViewModelCurrentMatchingMethodIndexChanged(true);
-            onCurrentMatchingMethodIndexChanged();
-        } else if (id == pid::ColorManagement_CurrentProfileIndex) {
-            setForSelfCurrentProfileIndex(cm->getCurrentProfileIndex());
-            notifyForViewModelCurrentProfileIndexChanged(true);
-            onCurrentProfileIndexChanged();
-        } else if (id == pid::ColorManagement_HRPStateID) {
-            setForSelfHRPStateID(cm->getHRPStateID());
-            onHRPStateIDChanged();
-        } else if (id == pid::ColorManagement_IsMatchingMethodEnable) {
-            setForSelfIsMatchingMethodEnable(cm->getIsMatchingMethodEnable());
-            notifyForViewModelIsMatchingMethodEnableChanged(true);
-            onIsMatchingMethodEnableChanged();
-        } else if (id == pid::ColorManagement_IsUsingBlackPointCompensation) {
-            setForSelfIsUsingBlackPointCompensation(cm->getIsUsingBlackPointCompensation());
-            notifyForViewModelIsUsingBlackPointCompensationChanged(true);
-            onIsUsingBlackPointCompensationChanged();
-        } else if (id == pid::ColorManagement_IsUsingBlackPointCompensationEnable) {
-            setForSelfIsUsingBlackPointCompensationEnable(
-                cm->getIsUsingBlackPointCompensationEnable());
-            notifyForViewModelIsUsingBlackPointCompensationEnableChanged(true);
-            onIsUsingBlackPointCompensationEnableChanged();
-        } else if (id == pid::ColorManagement_MatchingMethods) {
-            setForSelfMatchingMethods(cm->getMatchingMethods());
-            notifyForViewModelMatchingMethodsChanged(true);
-            onMatchingMethodsChanged();
-        } else if (id == pid::ColorManagement_Profiles) {
-            setForSelfProfiles(ProfileDataPresentationModel::convert(cm->getProfiles()));
-            notifyForViewModelProfilesChanged(true);
-            onProfilesChanged();
-        } else if (id == pid::ColorManagement_UsingHRPStateID) {
-            setForSelfUsingHRPStateID(cm->getUsingHRPStateID());
-            notifyForViewModelUsingHRPStateIDChanged(true);
-            onUsingHRPStateIDChanged();
-        }
-        return;
-    }
-    if (m_CurrentColorMode && source == static_cast<model::Observable*>(m_CurrentColorMode.get())) {
-        if (id == pid::ColorModePresentationModel_IsUsingProfile) {
-            m_IsProfileEnable = m_CurrentColorMode->getIsUsingProfile();
-            notifyForViewModelIsProfileEnableChanged(true);
-            onIsProfileEnableChanged();
-        }
-        return;
-    }
-    if (const auto galleryWrap = m_GalleryWrap.lock();
-        galleryWrap && source == static_cast<model::Observable*>(galleryWrap.get())) {
-        if (id == pid::GalleryWrap_CurrentPreviewType) {
-            readGalleryWrap();
-            notifyCurrentGWPreviewTypeChanged(nullptr);
-        }
-        return;
-    }
-    if (const auto categories = m_LayoutCategoryType.lock();
-        categories && source == static_cast<model::Observable*>(categories.get())) {
-        if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-            setForSelfObservingCurrentLayoutCategoryType(
-                categories->getCurrentLayoutCategoryType());
-            notifyPropertyChanged(
-                pid::
-                    ColorManagementSettingsAreaPresentationModel_ObservingCurrentLayoutCategoryType,
-                this, nullptr);
-            onObservingCurrentLayoutCategoryTypeChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model
