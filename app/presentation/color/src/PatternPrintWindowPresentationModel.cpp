@@ -208,21 +208,28 @@ void PatternPrintWindowPresentationModel::updateAuxiliaryDraws() {
         *transform));
 }
 
+void PatternPrintWindowPresentationModel::followAreaSize(model::Observable* source) {
+    const auto* display = getDisplayArea_gunit().get();
+    const auto* draw = getDrawArea_gunit().get();
+    if ((display && source == static_cast<const model::Observable*>(display)) ||
+        (draw && source == static_cast<const model::Observable*>(draw))) {
+        onDisplayArea_gunitChanged();
+    }
+}
+
+// What each announced identifier does before the base's own handling.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PatternPrintWindowPresentationModel) = {
+    QMK_PM_ON(RectDoublePresentationModel_Width, { self.followAreaSize(source); })
+    QMK_PM_ON(RectDoublePresentationModel_Height, { self.followAreaSize(source); })
+    QMK_PM_ON(ImageDrawPresentationModel_RequestStatus, { self.updateIsLoading(); })
+};
+// clang-format on
+
 void PatternPrintWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                  model::Observable* source,
                                                                  model::Observer* originator) {
-    namespace pid = model::pid;
-    if (id == pid::RectDoublePresentationModel_Width ||
-        id == pid::RectDoublePresentationModel_Height) {
-        const auto* display = getDisplayArea_gunit().get();
-        const auto* draw = getDrawArea_gunit().get();
-        if ((display && source == static_cast<const model::Observable*>(display)) ||
-            (draw && source == static_cast<const model::Observable*>(draw))) {
-            onDisplayArea_gunitChanged();
-        }
-    } else if (id == pid::ImageDrawPresentationModel_RequestStatus) {
-        updateIsLoading();
-    }
+    QMK_PM_RECEIVE(id, source);
     PatternPrintWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
 }
 

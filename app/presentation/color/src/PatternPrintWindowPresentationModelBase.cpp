@@ -108,26 +108,31 @@ void PatternPrintWindowPresentationModelBase::setForSelfImageDraws_100mm(
     }
 }
 
+// What each announced identifier does while the window has its model.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PatternPrintWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(MainModel_Mediator, self.getModel(), { self.bindMediator(); })
+    QMK_PM_ON_HELD(MainModel_Render, self.getModel(), { self.bindRender(true); })
+    QMK_PM_ON(Render_ImageDrawContents, {
+        if (self.getModel() && self.getRender()) {
+            self.bindImageDraws();
+        }
+    })
+    QMK_PM_ON(Render_TextDrawContents, {
+        if (self.getModel() && self.getRender()) {
+            self.bindTextDraws();
+        }
+    })
+};
+// clang-format on
+
 void PatternPrintWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                     model::Observable*,
+                                                                     model::Observable* source,
                                                                      model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    namespace pid = model::pid;
-    const auto model = getModel();
-    if (!model) {
-        return;
-    }
-    if (id == pid::MainModel_Mediator) {
-        bindMediator();
-    } else if (id == pid::MainModel_Render) {
-        bindRender(true);
-    } else if (id == pid::Render_ImageDrawContents && getRender()) {
-        bindImageDraws();
-    } else if (id == pid::Render_TextDrawContents && getRender()) {
-        bindTextDraws();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -77,10 +77,18 @@ private:
     // The layout setting's paper in 1/100 mm; none without one.
     std::shared_ptr<RectPresentationModel> paperRect() const;
     void updateIsLoading();
+    // The display area's hook when the display or the draw area announces its size.
+    void followAreaSize(model::Observable* source);
 
     bool IsSuccess = false;
     bool isPrintConfirmed = false;
     std::shared_ptr<common::IAffineTransform> convertUnitTransform;
+
+    // The class's own table beside the base's (the source file lists the
+    // areas' and the images' announcements): the kit's name for the class
+    // is this class's here.
+    using QmkPmSelf = PatternPrintWindowPresentationModel;
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -79,6 +79,9 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the model's and the render's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
 protected:
     virtual void onModelChanged() {}
     virtual void onStartPrint() {}
