@@ -80,6 +80,10 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the owner's and the lengths' announcements do (the source file
+    // lists them).
+    QMK_PM_RECEIVERS()
+
 protected:
     virtual void onOwnerChanged() {}
     virtual void onOk() {}
