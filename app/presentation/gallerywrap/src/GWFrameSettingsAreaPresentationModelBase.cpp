@@ -19,9 +19,15 @@ QMK_PM_DEFINE_CALLBACKS(GWFrameSettingsAreaPresentationModelBase)
 
 namespace {
 
+// The held object while it is the announcing one; none otherwise.
+template <class T>
+std::shared_ptr<T> gwaSource(const std::weak_ptr<T>& held, model::Observable* source) {
+    auto object = held.lock();
+    return object && static_cast<model::Observable*>(object.get()) == source ? object : nullptr;
+}
+
 template <class T> bool gwaIsSource(const std::weak_ptr<T>& held, model::Observable* source) {
-    const auto object = held.lock();
-    return object && static_cast<model::Observable*>(object.get()) == source;
+    return gwaSource(held, source) != nullptr;
 }
 
 } // namespace
@@ -261,13 +267,171 @@ void GWFrameSettingsAreaPresentationModelBase::refreshFoldingAmountText() {
 
 // ---- changes of the model ----
 
+// What each announced identifier does; the frame setting's own values and
+// the current thickness entry's length are taken from those objects only.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(GWFrameSettingsAreaPresentationModelBase) = {
+    QMK_PM_ON_HELD(MainModel_Mediator, self.model_.lock(), {
+        self.bindMediator(holder->getMediator());
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, self.model_.lock(), {
+        self.bindGalleryWrap(holder->getGalleryWrap());
+        self.settingCallbacks();
+        self.settingHooks();
+        self.onGalleryWrapChanged();
+    })
+    QMK_PM_ON_HELD(GalleryWrap_FrameSetting, self.galleryWrap_.lock(), {
+        self.bindSetting(holder->getFrameSetting());
+        self.settingCallbacks();
+        self.settingHooks();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_ImageSplit, gwaSource(self.setting_, source), {
+        self.bindImageSplit(holder->getImageSplit());
+        self.imageSplitCallbacks();
+        self.imageSplitHooks();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_FrameSize, gwaSource(self.setting_, source), {
+        self.bindFrameSize(holder->getFrameSize());
+        self.notifyForViewModelCurrentFrameSizeChanged(true);
+        self.frameSizeHooks();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_IsImageRotate90, gwaSource(self.setting_, source), {
+        self.setForSelfIsImageRotate90(holder->getIsImageRotate90());
+        self.notifyForViewModelIsImageRotate90Changed(true);
+        self.onIsImageRotate90Changed();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_FrameThickness, gwaSource(self.setting_, source), {
+        self.bindFrameThickness(holder->getFrameThickness());
+        self.frameThicknessCallbacks();
+        self.frameThicknessHooks();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_FoldingAmount, gwaSource(self.setting_, source), {
+        self.bindFoldingAmount(holder->getFoldingAmount());
+        self.foldingAmountCallbacks();
+        self.foldingAmountHooks();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_FrameSideEffect, gwaSource(self.setting_, source), {
+        self.bindFrameSideEffect(holder->getFrameSideEffect());
+        self.frameSideEffectCallbacks();
+        self.frameSideEffectHooks();
+    })
+    QMK_PM_ON_HELD(GWFrameSetting_HasFoldLine, gwaSource(self.setting_, source), {
+        self.setForSelfHasFoldLine(holder->getHasFoldLine());
+        self.notifyForViewModelHasFoldLineChanged(true);
+        self.onHasFoldLineChanged();
+    })
+    QMK_PM_ON_HELD(GWImageSplit_ImageSplits, self.imageSplit_.lock(), {
+        self.setForSelfImageSplits(
+            GWImageSplitInfoPresentationModel::convert(holder->getImageSplits()));
+        self.notifyForViewModelImageSplitsChanged(true);
+        self.onImageSplitsChanged();
+    })
+    QMK_PM_ON_HELD(GWImageSplit_CurrentImageSplit, self.imageSplit_.lock(), {
+        self.setForSelfCurrentImageSplit(
+            GWImageSplitInfoPresentationModel::convert(holder->getCurrentImageSplit()));
+        self.notifyForViewModelCurrentImageSplitChanged(true);
+        self.onCurrentImageSplitChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSize_FrameSizes, self.frameSize_.lock(), {
+        self.setForSelfFrameSizes(
+            GWFrameSizeInfoPresentationModel::convert(holder->getFrameSizes()));
+        self.onFrameSizesChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSize_CurrentFrameSize, self.frameSize_.lock(), {
+        self.setForSelfCurrentFrameSize(
+            GWFrameSizeInfoPresentationModel::convert(holder->getCurrentFrameSize()));
+        self.notifyForViewModelCurrentFrameSizeChanged(true);
+        self.onCurrentFrameSizeChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameThickness_FrameThicknesses, self.frameThickness_.lock(), {
+        self.setForSelfFrameThicknesses(
+            GWFrameThicknessInfoPresentationModel::convert(holder->getFrameThicknesses()));
+        self.notifyForViewModelFrameThicknessesChanged(true);
+        self.onFrameThicknessesChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameThickness_CurrentFrameThickness, self.frameThickness_.lock(), {
+        const auto current = holder->getCurrentFrameThickness();
+        self.setForSelfCurrentFrameThickness(
+            GWFrameThicknessInfoPresentationModel::convert(current));
+        self.bindCurrentFrameThicknessInfo(current);
+        self.notifyForViewModelCurrentFrameThicknessChanged(true);
+        self.notifyForViewModelFrameThickness_100mmChanged(true);
+        self.onCurrentFrameThicknessChanged();
+        self.onFrameThickness_100mmChanged();
+        self.onFrameThickness_length100mmChanged();
+        self.onCurrentFrameThicknessInfoChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameThickness_MaxFrameThickness_100mm, self.frameThickness_.lock(), {
+        self.setForSelfMaxFrameThickness_100mm(
+            Length100mmPresentationModel::convert(holder->getMaxFrameThickness_100mm()));
+        self.notifyForViewModelMaxFrameThickness_100mmChanged(true);
+        self.onMaxFrameThickness_100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameThickness_MinFrameThickness_100mm, self.frameThickness_.lock(), {
+        self.setForSelfMinFrameThickness_100mm(
+            Length100mmPresentationModel::convert(holder->getMinFrameThickness_100mm()));
+        self.notifyForViewModelMinFrameThickness_100mmChanged(true);
+        self.onMinFrameThickness_100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameThicknessInfo_Thickness_100mm,
+                   gwaSource(self.currentFrameThicknessInfo_, source), {
+        self.bindFrameThicknessLength(holder->getThickness_100mm());
+        self.notifyForViewModelFrameThickness_100mmChanged(true);
+        self.onFrameThickness_100mmChanged();
+        self.onFrameThickness_length100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFoldingAmount_IsUsing, self.foldingAmount_.lock(), {
+        self.setForSelfIsUsingFoldingAmount(holder->getIsUsing());
+        self.notifyForViewModelIsUsingFoldingAmountChanged(true);
+        self.onIsUsingFoldingAmountChanged();
+    })
+    QMK_PM_ON_HELD(GWFoldingAmount_Length_100mm, self.foldingAmount_.lock(), {
+        self.bindFoldingAmountLength(holder->getLength_100mm());
+        self.notifyForViewModelFoldingAmount_100mmChanged(true);
+        self.onFoldingAmount_100mmChanged();
+        self.onFoldingAmount_length100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFoldingAmount_MaxLength_100mm, self.foldingAmount_.lock(), {
+        self.setForSelfMaxFoldingAmount_100mm(
+            Length100mmPresentationModel::convert(holder->getMaxLength_100mm()));
+        self.notifyForViewModelMaxFoldingAmount_100mmChanged(true);
+        self.onMaxFoldingAmount_100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFoldingAmount_MinLength_100mm, self.foldingAmount_.lock(), {
+        self.setForSelfMinFoldingAmount_100mm(
+            Length100mmPresentationModel::convert(holder->getMinLength_100mm()));
+        self.notifyForViewModelMinFoldingAmount_100mmChanged(true);
+        self.onMinFoldingAmount_100mmChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSideEffect_FrameSideEffects, self.frameSideEffect_.lock(), {
+        self.setForSelfFrameSideEffects(
+            GWFrameSideEffectInfoPresentationModel::convert(holder->getFrameSideEffects()));
+        self.notifyForViewModelFrameSideEffectsChanged(true);
+        self.onFrameSideEffectsChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSideEffect_CurrentFrameSideEffect, self.frameSideEffect_.lock(), {
+        self.setForSelfCurrentFrameSideEffect(GWFrameSideEffectInfoPresentationModel::convert(
+            holder->getCurrentFrameSideEffect()));
+        self.notifyForViewModelCurrentFrameSideEffectChanged(true);
+        self.onCurrentFrameSideEffectChanged();
+    })
+    QMK_PM_ON(Length100mm_Text, {
+        if (gwaIsSource(self.frameThicknessLength_, source)) {
+            self.refreshFrameThicknessText();
+        } else if (gwaIsSource(self.foldingAmountLength_, source)) {
+            self.refreshFoldingAmountText();
+        }
+    })
+};
+// clang-format on
+
 void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                       model::Observable* source,
                                                                       model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    namespace pid = model::pid;
     if (gwaIsSource(ownerObservable_, source)) {
         // The panel tells of its model (and of its areas, which change nothing here).
         const auto model = modelOfOwner_ ? modelOfOwner_() : nullptr;
@@ -277,171 +441,7 @@ void GWFrameSettingsAreaPresentationModelBase::recievePropertyChanged(model::Pro
         }
         return;
     }
-    if (id == pid::MainModel_Mediator) {
-        if (const auto model = model_.lock()) {
-            bindMediator(model->getMediator());
-            onMediatorChanged();
-        }
-    } else if (id == pid::MainModel_GalleryWrap) {
-        if (const auto model = model_.lock()) {
-            bindGalleryWrap(model->getGalleryWrap());
-            settingCallbacks();
-            settingHooks();
-            onGalleryWrapChanged();
-        }
-    } else if (id == pid::GalleryWrap_FrameSetting) {
-        if (const auto galleryWrap = galleryWrap_.lock()) {
-            bindSetting(galleryWrap->getFrameSetting());
-            settingCallbacks();
-            settingHooks();
-        }
-    } else if (const auto setting = setting_.lock();
-               setting && static_cast<model::Observable*>(setting.get()) == source) {
-        if (id == pid::GWFrameSetting_ImageSplit) {
-            bindImageSplit(setting->getImageSplit());
-            imageSplitCallbacks();
-            imageSplitHooks();
-        } else if (id == pid::GWFrameSetting_FrameSize) {
-            bindFrameSize(setting->getFrameSize());
-            notifyForViewModelCurrentFrameSizeChanged(true);
-            frameSizeHooks();
-        } else if (id == pid::GWFrameSetting_IsImageRotate90) {
-            setForSelfIsImageRotate90(setting->getIsImageRotate90());
-            notifyForViewModelIsImageRotate90Changed(true);
-            onIsImageRotate90Changed();
-        } else if (id == pid::GWFrameSetting_FrameThickness) {
-            bindFrameThickness(setting->getFrameThickness());
-            frameThicknessCallbacks();
-            frameThicknessHooks();
-        } else if (id == pid::GWFrameSetting_FoldingAmount) {
-            bindFoldingAmount(setting->getFoldingAmount());
-            foldingAmountCallbacks();
-            foldingAmountHooks();
-        } else if (id == pid::GWFrameSetting_FrameSideEffect) {
-            bindFrameSideEffect(setting->getFrameSideEffect());
-            frameSideEffectCallbacks();
-            frameSideEffectHooks();
-        } else if (id == pid::GWFrameSetting_HasFoldLine) {
-            setForSelfHasFoldLine(setting->getHasFoldLine());
-            notifyForViewModelHasFoldLineChanged(true);
-            onHasFoldLineChanged();
-        }
-    } else if (id == pid::GWImageSplit_ImageSplits) {
-        if (const auto split = imageSplit_.lock()) {
-            setForSelfImageSplits(
-                GWImageSplitInfoPresentationModel::convert(split->getImageSplits()));
-            notifyForViewModelImageSplitsChanged(true);
-            onImageSplitsChanged();
-        }
-    } else if (id == pid::GWImageSplit_CurrentImageSplit) {
-        if (const auto split = imageSplit_.lock()) {
-            setForSelfCurrentImageSplit(
-                GWImageSplitInfoPresentationModel::convert(split->getCurrentImageSplit()));
-            notifyForViewModelCurrentImageSplitChanged(true);
-            onCurrentImageSplitChanged();
-        }
-    } else if (id == pid::GWFrameSize_FrameSizes) {
-        if (const auto size = frameSize_.lock()) {
-            setForSelfFrameSizes(GWFrameSizeInfoPresentationModel::convert(size->getFrameSizes()));
-            onFrameSizesChanged();
-        }
-    } else if (id == pid::GWFrameSize_CurrentFrameSize) {
-        if (const auto size = frameSize_.lock()) {
-            setForSelfCurrentFrameSize(
-                GWFrameSizeInfoPresentationModel::convert(size->getCurrentFrameSize()));
-            notifyForViewModelCurrentFrameSizeChanged(true);
-            onCurrentFrameSizeChanged();
-        }
-    } else if (id == pid::GWFrameThickness_FrameThicknesses) {
-        if (const auto thickness = frameThickness_.lock()) {
-            setForSelfFrameThicknesses(
-                GWFrameThicknessInfoPresentationModel::convert(thickness->getFrameThicknesses()));
-            notifyForViewModelFrameThicknessesChanged(true);
-            onFrameThicknessesChanged();
-        }
-    } else if (id == pid::GWFrameThickness_CurrentFrameThickness) {
-        if (const auto thickness = frameThickness_.lock()) {
-            const auto current = thickness->getCurrentFrameThickness();
-            setForSelfCurrentFrameThickness(
-                GWFrameThicknessInfoPresentationModel::convert(current));
-            bindCurrentFrameThicknessInfo(current);
-            notifyForViewModelCurrentFrameThicknessChanged(true);
-            notifyForViewModelFrameThickness_100mmChanged(true);
-            onCurrentFrameThicknessChanged();
-            onFrameThickness_100mmChanged();
-            onFrameThickness_length100mmChanged();
-            onCurrentFrameThicknessInfoChanged();
-        }
-    } else if (id == pid::GWFrameThickness_MaxFrameThickness_100mm) {
-        if (const auto thickness = frameThickness_.lock()) {
-            setForSelfMaxFrameThickness_100mm(
-                Length100mmPresentationModel::convert(thickness->getMaxFrameThickness_100mm()));
-            notifyForViewModelMaxFrameThickness_100mmChanged(true);
-            onMaxFrameThickness_100mmChanged();
-        }
-    } else if (id == pid::GWFrameThickness_MinFrameThickness_100mm) {
-        if (const auto thickness = frameThickness_.lock()) {
-            setForSelfMinFrameThickness_100mm(
-                Length100mmPresentationModel::convert(thickness->getMinFrameThickness_100mm()));
-            notifyForViewModelMinFrameThickness_100mmChanged(true);
-            onMinFrameThickness_100mmChanged();
-        }
-    } else if (id == pid::GWFrameThicknessInfo_Thickness_100mm) {
-        if (const auto info = currentFrameThicknessInfo_.lock();
-            info && static_cast<model::Observable*>(info.get()) == source) {
-            bindFrameThicknessLength(info->getThickness_100mm());
-            notifyForViewModelFrameThickness_100mmChanged(true);
-            onFrameThickness_100mmChanged();
-            onFrameThickness_length100mmChanged();
-        }
-    } else if (id == pid::GWFoldingAmount_IsUsing) {
-        if (const auto folding = foldingAmount_.lock()) {
-            setForSelfIsUsingFoldingAmount(folding->getIsUsing());
-            notifyForViewModelIsUsingFoldingAmountChanged(true);
-            onIsUsingFoldingAmountChanged();
-        }
-    } else if (id == pid::GWFoldingAmount_Length_100mm) {
-        if (const auto folding = foldingAmount_.lock()) {
-            bindFoldingAmountLength(folding->getLength_100mm());
-            notifyForViewModelFoldingAmount_100mmChanged(true);
-            onFoldingAmount_100mmChanged();
-            onFoldingAmount_length100mmChanged();
-        }
-    } else if (id == pid::GWFoldingAmount_MaxLength_100mm) {
-        if (const auto folding = foldingAmount_.lock()) {
-            setForSelfMaxFoldingAmount_100mm(
-                Length100mmPresentationModel::convert(folding->getMaxLength_100mm()));
-            notifyForViewModelMaxFoldingAmount_100mmChanged(true);
-            onMaxFoldingAmount_100mmChanged();
-        }
-    } else if (id == pid::GWFoldingAmount_MinLength_100mm) {
-        if (const auto folding = foldingAmount_.lock()) {
-            setForSelfMinFoldingAmount_100mm(
-                Length100mmPresentationModel::convert(folding->getMinLength_100mm()));
-            notifyForViewModelMinFoldingAmount_100mmChanged(true);
-            onMinFoldingAmount_100mmChanged();
-        }
-    } else if (id == pid::GWFrameSideEffect_FrameSideEffects) {
-        if (const auto effect = frameSideEffect_.lock()) {
-            setForSelfFrameSideEffects(
-                GWFrameSideEffectInfoPresentationModel::convert(effect->getFrameSideEffects()));
-            notifyForViewModelFrameSideEffectsChanged(true);
-            onFrameSideEffectsChanged();
-        }
-    } else if (id == pid::GWFrameSideEffect_CurrentFrameSideEffect) {
-        if (const auto effect = frameSideEffect_.lock()) {
-            setForSelfCurrentFrameSideEffect(GWFrameSideEffectInfoPresentationModel::convert(
-                effect->getCurrentFrameSideEffect()));
-            notifyForViewModelCurrentFrameSideEffectChanged(true);
-            onCurrentFrameSideEffectChanged();
-        }
-    } else if (id == pid::Length100mm_Text) {
-        if (gwaIsSource(frameThicknessLength_, source)) {
-            refreshFrameThicknessText();
-        } else if (gwaIsSource(foldingAmountLength_, source)) {
-            refreshFoldingAmountText();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 // ---- the direct path into the mirrored objects ----

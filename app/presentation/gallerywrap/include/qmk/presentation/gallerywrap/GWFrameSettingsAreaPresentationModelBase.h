@@ -148,6 +148,9 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
 protected:
     virtual void onOwnerChanged() {}
     virtual void onModelChanged() {}
