@@ -229,6 +229,14 @@ void GWImageEditWindowPresentationModel::updateFrameSetPositionDataAplier(
 
 // ---- the display area, the transform and the image -----------------------------------
 
+// What each announced identifier does after the base's own handling.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(GWImageEditWindowPresentationModel) = {
+    QMK_PM_ON(RectDoublePresentationModel_Width, { self.updateDrawArea(); })
+    QMK_PM_ON(RectDoublePresentationModel_Height, { self.updateDrawArea(); })
+};
+// clang-format on
+
 void GWImageEditWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                 model::Observable* source,
                                                                 model::Observer* originator) {
@@ -236,10 +244,7 @@ void GWImageEditWindowPresentationModel::recievePropertyChanged(model::PropertyI
     if (originator == static_cast<model::Observer*>(this)) {
         return;
     }
-    if (id == model::pid::RectDoublePresentationModel_Width ||
-        id == model::pid::RectDoublePresentationModel_Height) {
-        updateDrawArea();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 void GWImageEditWindowPresentationModel::updateDrawArea() {

@@ -182,32 +182,34 @@ void GWImageEditWindowPresentationModelBase::notifyMouseCursorTypeChanged(model:
 
 // ---- incoming changes ---------------------------------------------------------------
 
+// What each announced identifier does while the window holds its object.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(GWImageEditWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(GWImageEdit_EdittableRect_px, self.m_GwImageEdit, {
+        self.setForSelfEdittableRect_px(
+            RectDoublePresentationModel::convert(holder->getEdittableRect_px()));
+        self.onEdittableRect_pxChanged();
+    })
+    QMK_PM_ON_HELD(GWImageEdit_ImageDraw_px, self.m_GwImageEdit, {
+        self.setForSelfImageDraw_px(ImageDrawPresentationModel::convert(holder->getImageDraw_px()));
+        self.notifyForViewModelImageDraw_pxChanged(true);
+        self.onImageDraw_pxChanged();
+    })
+    QMK_PM_ON_HELD(MouseCursorPresentationModel_MouseCursorType, self.m_MouseCursor, {
+        self.m_MouseCursorType = holder->getMouseCursorType();
+        self.notifyForViewModelMouseCursorTypeChanged(true);
+        self.onMouseCursorTypeChanged();
+    })
+};
+// clang-format on
+
 void GWImageEditWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable*,
+                                                                    model::Observable* source,
                                                                     model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    if (id == pid::GWImageEdit_EdittableRect_px) {
-        if (m_GwImageEdit) {
-            setForSelfEdittableRect_px(
-                RectDoublePresentationModel::convert(m_GwImageEdit->getEdittableRect_px()));
-            onEdittableRect_pxChanged();
-        }
-    } else if (id == pid::GWImageEdit_ImageDraw_px) {
-        if (m_GwImageEdit) {
-            setForSelfImageDraw_px(
-                ImageDrawPresentationModel::convert(m_GwImageEdit->getImageDraw_px()));
-            notifyForViewModelImageDraw_pxChanged(true);
-            onImageDraw_pxChanged();
-        }
-    } else if (id == pid::MouseCursorPresentationModel_MouseCursorType) {
-        if (m_MouseCursor) {
-            m_MouseCursorType = m_MouseCursor->getMouseCursorType();
-            notifyForViewModelMouseCursorTypeChanged(true);
-            onMouseCursorTypeChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -130,6 +130,11 @@ private:
     const model::IGWFrameSettingAccessor* frameSetting_ = nullptr;
     std::shared_ptr<AffineTransformPresentationModel> frameSetTransform_;
     std::vector<model::RectDouble> frameRects_;
+
+    // The class's own table beside the base's (the source file lists the
+    // areas' announcements): the kit's name for the class is this class's here.
+    using QmkPmSelf = GWImageEditWindowPresentationModel;
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
