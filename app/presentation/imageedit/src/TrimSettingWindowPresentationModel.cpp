@@ -168,6 +168,14 @@ void TrimSettingWindowPresentationModel::onSystemDidChangeMonitorProfile() {
 
 // ---- the drawing area, the transform and the image ----------------------------------
 
+// What each announced identifier does after the base's own handling.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(TrimSettingWindowPresentationModel) = {
+    QMK_PM_ON(RectDoublePresentationModel_Width, { self.updateDrawArea(); })
+    QMK_PM_ON(RectDoublePresentationModel_Height, { self.updateDrawArea(); })
+};
+// clang-format on
+
 void TrimSettingWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                 model::Observable* source,
                                                                 model::Observer* originator) {
@@ -175,10 +183,7 @@ void TrimSettingWindowPresentationModel::recievePropertyChanged(model::PropertyI
     if (originator == static_cast<model::Observer*>(this)) {
         return;
     }
-    if (id == model::pid::RectDoublePresentationModel_Width ||
-        id == model::pid::RectDoublePresentationModel_Height) {
-        updateDrawArea();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 void TrimSettingWindowPresentationModel::updateDrawArea() {

@@ -291,38 +291,39 @@ void TrimSettingWindowPresentationModelBase::notifyMouseCursorTypeChanged(
 
 // ---- incoming changes --------------------------------------------------------------
 
+// What each announced identifier does while the window holds its object.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(TrimSettingWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(TrimSetting_CurrentTrimRect_px, self.m_TrimSetting, {
+        self.setForSelfCurrentTrimRect_px(
+            RectDoublePresentationModel::convert(holder->getCurrentTrimRect_px()));
+        self.notifyCurrentTrimRect_pxChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TrimSetting_ImageDraw_px, self.m_TrimSetting, {
+        self.setForSelfImageDraw_px(ImageDrawPresentationModel::convert(holder->getImageDraw_px()));
+        self.notifyForViewModelImageDraw_pxChanged(true);
+        self.notifyImageDraw_pxChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(TrimSetting_IsFixedAspectRatio, self.m_TrimSetting, {
+        self.m_IsFixedAspectRatio = holder->getIsFixedAspectRatio();
+        self.notifyForViewModelIsFixedAspectRatioChanged(true);
+        self.notifyIsFixedAspectRatioChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(MouseCursorPresentationModel_MouseCursorType, self.m_MouseCursor, {
+        self.m_MouseCursorType = holder->getMouseCursorType();
+        self.notifyForViewModelMouseCursorTypeChanged(true);
+        self.notifyMouseCursorTypeChanged(nullptr);
+    })
+};
+// clang-format on
+
 void TrimSettingWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable*,
+                                                                    model::Observable* source,
                                                                     model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    if (id == pid::TrimSetting_CurrentTrimRect_px) {
-        if (m_TrimSetting) {
-            setForSelfCurrentTrimRect_px(
-                RectDoublePresentationModel::convert(m_TrimSetting->getCurrentTrimRect_px()));
-            notifyCurrentTrimRect_pxChanged(nullptr);
-        }
-    } else if (id == pid::TrimSetting_ImageDraw_px) {
-        if (m_TrimSetting) {
-            setForSelfImageDraw_px(
-                ImageDrawPresentationModel::convert(m_TrimSetting->getImageDraw_px()));
-            notifyForViewModelImageDraw_pxChanged(true);
-            notifyImageDraw_pxChanged(nullptr);
-        }
-    } else if (id == pid::TrimSetting_IsFixedAspectRatio) {
-        if (m_TrimSetting) {
-            m_IsFixedAspectRatio = m_TrimSetting->getIsFixedAspectRatio();
-            notifyForViewModelIsFixedAspectRatioChanged(true);
-            notifyIsFixedAspectRatioChanged(nullptr);
-        }
-    } else if (id == pid::MouseCursorPresentationModel_MouseCursorType) {
-        if (m_MouseCursor) {
-            m_MouseCursorType = m_MouseCursor->getMouseCursorType();
-            notifyForViewModelMouseCursorTypeChanged(true);
-            notifyMouseCursorTypeChanged(nullptr);
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

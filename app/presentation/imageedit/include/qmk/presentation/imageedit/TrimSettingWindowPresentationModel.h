@@ -99,6 +99,12 @@ private:
     common::AffineTransformRotateType rotateType_ = common::AffineTransformRotateType::Rotate0;
     MouseEventHandlerList mouseCursorEventHandlers_;
     model::ImageCacheSystemID imageCacheSystemID_;
+
+    // The class's own table beside the base's (the source file lists the
+    // draw area's announcements): the kit's name for the class is this
+    // class's here.
+    using QmkPmSelf = TrimSettingWindowPresentationModel;
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -144,6 +144,11 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the trim setting's and the cursor's announcements do (the source
+    // file lists them).
+    QMK_PM_RECEIVERS()
+
+public:
     // ---- the user interface's commands ----
     void mouseDown(const std::shared_ptr<model::MouseEventData>& event) { onMouseDown(event); }
     void mouseDrag(const std::shared_ptr<model::MouseEventData>& event) { onMouseDrag(event); }
