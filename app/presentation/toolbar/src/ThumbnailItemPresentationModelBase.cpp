@@ -102,6 +102,45 @@ void ThumbnailItemPresentationModelBase::setForSelfModel(
     setForSelfSplitIndex(item ? item->getSplitIndex() : 0);
 }
 
+// What each announced identifier of the bound model item does.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ThumbnailItemPresentationModelBase) = {
+    QMK_PM_ON_HELD(ThumbnailItem_Count, self.getModel(), {
+        self.setForSelfCount(holder->getCount());
+        self.notifyForViewModelCountChanged(true);
+        self.notifyCountChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailItem_ImageID, self.getModel(), {
+        self.setForSelfImageID(ImageIDPresentationModel::convert(holder->getImageID()));
+        self.notifyForViewModelImageIDChanged(true);
+        self.notifyImageIDChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailItem_IsInvalid, self.getModel(), {
+        self.setForSelfIsInvalid(holder->getIsInvalid());
+        self.notifyForViewModelIsInvalidChanged(true);
+        self.notifyIsInvalidChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailItem_IsPrint, self.getModel(), {
+        self.setForSelfIsPrint(holder->getIsPrint());
+        self.notifyForViewModelIsPrintChanged(true);
+        self.notifyIsPrintChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailItem_Name, self.getModel(), {
+        self.setForSelfName(holder->getName());
+        self.notifyNameChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailItem_SplitIndex, self.getModel(), {
+        self.setForSelfSplitIndex(holder->getSplitIndex());
+        self.notifyForViewModelSplitIndexChanged(true);
+        self.notifySplitIndexChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailItem_Thumbnail, self.getModel(), {
+        self.setForSelfThumbnail(holder->getThumbnail());
+        self.notifyThumbnailChanged(nullptr);
+    })
+};
+// clang-format on
+
 void ThumbnailItemPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                 model::Observable* source,
                                                                 model::Observer* originator) {
@@ -112,34 +151,7 @@ void ThumbnailItemPresentationModelBase::recievePropertyChanged(model::PropertyI
     if (!item || source != item.get()) {
         return;
     }
-    namespace pid = model::pid;
-    if (id == pid::ThumbnailItem_Count) {
-        setForSelfCount(item->getCount());
-        notifyForViewModelCountChanged(true);
-        notifyCountChanged(nullptr);
-    } else if (id == pid::ThumbnailItem_ImageID) {
-        setForSelfImageID(ImageIDPresentationModel::convert(item->getImageID()));
-        notifyForViewModelImageIDChanged(true);
-        notifyImageIDChanged(nullptr);
-    } else if (id == pid::ThumbnailItem_IsInvalid) {
-        setForSelfIsInvalid(item->getIsInvalid());
-        notifyForViewModelIsInvalidChanged(true);
-        notifyIsInvalidChanged(nullptr);
-    } else if (id == pid::ThumbnailItem_IsPrint) {
-        setForSelfIsPrint(item->getIsPrint());
-        notifyForViewModelIsPrintChanged(true);
-        notifyIsPrintChanged(nullptr);
-    } else if (id == pid::ThumbnailItem_Name) {
-        setForSelfName(item->getName());
-        notifyNameChanged(nullptr);
-    } else if (id == pid::ThumbnailItem_SplitIndex) {
-        setForSelfSplitIndex(item->getSplitIndex());
-        notifyForViewModelSplitIndexChanged(true);
-        notifySplitIndexChanged(nullptr);
-    } else if (id == pid::ThumbnailItem_Thumbnail) {
-        setForSelfThumbnail(item->getThumbnail());
-        notifyThumbnailChanged(nullptr);
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

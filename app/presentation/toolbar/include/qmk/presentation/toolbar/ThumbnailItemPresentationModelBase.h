@@ -66,6 +66,10 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the model item's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
+public:
     // The registry: one item per living model item.
     static std::shared_ptr<ThumbnailItemPresentationModel>
     convert(const std::shared_ptr<model::ThumbnailItem>& item);
