@@ -118,76 +118,96 @@ void ThumbnailAreaPresentationModelBase::notifyModelBound(model::Observer* origi
     onModelChanged();
 }
 
+namespace {
+
+// The held object while it is the announcing one; none otherwise.
+template <class T>
+std::shared_ptr<T> thaSource(const std::weak_ptr<T>& held, model::Observable* source) {
+    auto object = held.lock();
+    return object && static_cast<model::Observable*>(object.get()) == source ? object : nullptr;
+}
+
+// The owner while its observable is the announcing one; none otherwise.
+std::shared_ptr<IToolBarAreaOwner> thaOwner(std::shared_ptr<IToolBarAreaOwner> owner,
+                                            model::Observable* source) {
+    return owner && source == owner->ownerObservable() ? owner : nullptr;
+}
+
+} // namespace
+
+// What each announced identifier does; each is taken from the object the
+// strip holds for it only. The owner announces under its interface's
+// identifiers, which its entries name themselves.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ThumbnailAreaPresentationModelBase) = {
+    {IToolBarAreaOwner::kModelId, [](auto& self, model::Observable* source) {
+        if (const auto owner = thaOwner(self.getOwner(), source)) {
+            self.bindModel(owner->ownerModel());
+            self.notifyModelBound(nullptr);
+        }
+    }},
+    {IToolBarAreaOwner::kCurrentTypeId, [](auto& self, model::Observable* source) {
+        if (const auto owner = thaOwner(self.getOwner(), source)) {
+            self.setForSelfCurrentLayoutCategory(owner->ownerCurrentType());
+            self.notifyCurrentLayoutCategoryChanged(nullptr);
+        }
+    }},
+    QMK_PM_ON_HELD(MainModel_Mediator, thaSource(self.m_Model, source), {
+        self.rebind(self.m_Mediator, holder->getMediator());
+        self.notifyPropertyChanged(model::pid::ThumbnailAreaPresentationModel_Mediator, &self,
+                                   nullptr);
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Thumbnail, thaSource(self.m_Model, source), {
+        self.receivingItems_ = true;
+        self.bindThumbnail(holder->getThumbnail());
+        self.notifyThumbnailBound(nullptr);
+        self.receivingItems_ = false;
+    })
+    QMK_PM_ON_HELD(MainModel_ImageRoot, thaSource(self.m_Model, source), {
+        self.rebind(self.m_ImageRoot, holder->getImageRoot());
+        self.notifyPropertyChanged(model::pid::ThumbnailAreaPresentationModel_ImageRoot, &self,
+                                   nullptr);
+        self.onImageRootChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, thaSource(self.m_Model, source), {
+        self.bindGalleryWrap(holder->getGalleryWrap());
+        self.notifyGalleryWrapBound(nullptr);
+    })
+    QMK_PM_ON_HELD(Thumbnail_MaxCountPerImage, thaSource(self.m_Thumbnail, source), {
+        self.setForSelfMaxCountPerImage(holder->getMaxCountPerImage());
+        self.notifyForViewModelMaxCountPerImageChanged(true);
+        self.notifyMaxCountPerImageChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Thumbnail_ThumbnailItems, thaSource(self.m_Thumbnail, source), {
+        self.setForSelfThumbnailItems(
+            ThumbnailItemPresentationModel::convert(holder->getThumbnailItems()));
+        self.adoptThumbnailItems();
+        self.notifyThumbnailItemsChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, thaSource(self.m_GalleryWrap, source), {
+        self.setForSelfCurrentGWPreviewType(holder->getCurrentPreviewType());
+        self.notifyCurrentGWPreviewTypeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(GalleryWrap_FrameSet, thaSource(self.m_GalleryWrap, source), {
+        self.bindFrameSet(holder->getFrameSet());
+        self.onGwCurrentFrameinfoChanged();
+        self.onGwFrameSetChanged();
+    })
+    QMK_PM_ON_HELD(GWFrameSet_CurrentFrameInfo, thaSource(self.m_GwFrameSet, source), {
+        self.rebind(self.m_GwCurrentFrameinfo, holder->getCurrentFrameInfo());
+        self.onGwCurrentFrameinfoChanged();
+    })
+};
+// clang-format on
+
 void ThumbnailAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                 model::Observable* source,
                                                                 model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    namespace pid = model::pid;
-    const auto owner = m_Owner.lock();
-    if (owner && source == owner->ownerObservable()) {
-        if (id == IToolBarAreaOwner::kModelId) {
-            bindModel(owner->ownerModel());
-            notifyModelBound(nullptr);
-        } else if (id == IToolBarAreaOwner::kCurrentTypeId) {
-            setForSelfCurrentLayoutCategory(owner->ownerCurrentType());
-            notifyCurrentLayoutCategoryChanged(nullptr);
-        }
-        return;
-    }
-    const auto model = m_Model.lock();
-    if (model && source == model.get()) {
-        if (id == pid::MainModel_Mediator) {
-            rebind(m_Mediator, model->getMediator());
-            notifyPropertyChanged(pid::ThumbnailAreaPresentationModel_Mediator, this, nullptr);
-            onMediatorChanged();
-        } else if (id == pid::MainModel_Thumbnail) {
-            receivingItems_ = true;
-            bindThumbnail(model->getThumbnail());
-            notifyThumbnailBound(nullptr);
-            receivingItems_ = false;
-        } else if (id == pid::MainModel_ImageRoot) {
-            rebind(m_ImageRoot, model->getImageRoot());
-            notifyPropertyChanged(pid::ThumbnailAreaPresentationModel_ImageRoot, this, nullptr);
-            onImageRootChanged();
-        } else if (id == pid::MainModel_GalleryWrap) {
-            bindGalleryWrap(model->getGalleryWrap());
-            notifyGalleryWrapBound(nullptr);
-        }
-        return;
-    }
-    const auto thumbnail = m_Thumbnail.lock();
-    if (thumbnail && source == static_cast<model::Observable*>(thumbnail.get())) {
-        if (id == pid::Thumbnail_MaxCountPerImage) {
-            setForSelfMaxCountPerImage(thumbnail->getMaxCountPerImage());
-            notifyForViewModelMaxCountPerImageChanged(true);
-            notifyMaxCountPerImageChanged(nullptr);
-        } else if (id == pid::Thumbnail_ThumbnailItems) {
-            setForSelfThumbnailItems(
-                ThumbnailItemPresentationModel::convert(thumbnail->getThumbnailItems()));
-            adoptThumbnailItems();
-            notifyThumbnailItemsChanged(nullptr);
-        }
-        return;
-    }
-    const auto galleryWrap = m_GalleryWrap.lock();
-    if (galleryWrap && source == galleryWrap.get()) {
-        if (id == pid::GalleryWrap_CurrentPreviewType) {
-            setForSelfCurrentGWPreviewType(galleryWrap->getCurrentPreviewType());
-            notifyCurrentGWPreviewTypeChanged(nullptr);
-        } else if (id == pid::GalleryWrap_FrameSet) {
-            bindFrameSet(galleryWrap->getFrameSet());
-            onGwCurrentFrameinfoChanged();
-            onGwFrameSetChanged();
-        }
-        return;
-    }
-    const auto frameSet = m_GwFrameSet.lock();
-    if (frameSet && source == frameSet.get() && id == pid::GWFrameSet_CurrentFrameInfo) {
-        rebind(m_GwCurrentFrameinfo, frameSet->getCurrentFrameInfo());
-        onGwCurrentFrameinfoChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

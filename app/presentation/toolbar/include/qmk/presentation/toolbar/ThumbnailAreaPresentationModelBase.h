@@ -101,6 +101,11 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the owner's and the bound objects' announcements do (the source
+    // file lists them).
+    QMK_PM_RECEIVERS()
+
+public:
     // ---- commands ----
     void sortByDefaults() { onSortByDefaults(); }
     void sortByDate() { onSortByDate(); }
