@@ -193,123 +193,145 @@ void ToolBarAreaPresentationModelBase::notifyModelBound() {
 
 // ---- what the sources announce ----
 
+namespace {
+
+// The held object while it is the announcing one; none otherwise.
+template <class T>
+std::shared_ptr<T> tbaSource(const std::shared_ptr<T>& held, model::Observable* source) {
+    return held && static_cast<model::Observable*>(held.get()) == source ? held : nullptr;
+}
+template <class T>
+std::shared_ptr<T> tbaSource(const std::weak_ptr<T>& held, model::Observable* source) {
+    return tbaSource(held.lock(), source);
+}
+
+} // namespace
+
+// What each announced identifier does; each is taken from the object the
+// tool bar holds for it only. The owner announces under its interface's
+// identifier, which its entry names itself.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModelBase) = {
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsPageAddEnable,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfIsPageAddEnable(holder->getIsPageAddEnable());
+        self.notifyForViewModelIsPageAddEnableChanged(true);
+        self.notifyIsPageAddEnableChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsPageDeleteEnable,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfIsPageDeleteEnable(holder->getIsPageDeleteEnable());
+        self.notifyForViewModelIsPageDeleteEnableChanged(true);
+        self.notifyIsPageDeleteEnableChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsPageAddDeleteVisibility,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfIsPageAddDeleteVisibility(holder->getIsPageAddDeleteVisibility());
+        self.notifyForViewModelIsPageAddDeleteVisibilityChanged(true);
+        self.notifyIsPageAddDeleteVisibilityChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_PaperOrient,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfPaperOrient(holder->getPaperOrient());
+        self.notifyPaperOrientChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsGotoPreviousPageEnable,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfIsModelGotoPreviousPageEnable(holder->getIsGotoPreviousPageEnable());
+        self.notifyIsModelGotoPreviousPageEnableChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsGotoNextPageEnable,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfIsModelGotoNextPageEnable(holder->getIsGotoNextPageEnable());
+        self.notifyIsModelGotoNextPageEnableChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_CurrentPageNum,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfModelCurrentPageNum(holder->getCurrentPageNum());
+        self.notifyModelCurrentPageNumChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarContextPresentationModel_TotalPageCount,
+                   tbaSource(self.m_Context, source), {
+        self.setForSelfModelTotalPageCount(holder->getTotalPageCount());
+        self.notifyModelTotalPageCountChanged(nullptr);
+    })
+    {IToolBarAreaOwner::kModelId, [](auto& self, model::Observable* source) {
+        if (const auto owner = self.m_Owner.lock(); owner && source == owner->ownerObservable()) {
+            self.bindModel(owner->ownerModel());
+            self.notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
+            self.notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
+            self.notifyForViewModelIsSoftProofingChanged(true);
+            self.notifyForViewModelIsEnableSoftProofingChanged(true);
+            self.notifyModelBound();
+        }
+    }},
+    QMK_PM_ON_HELD(MainModel_ColorManagement, tbaSource(self.m_Model, source), {
+        self.bindColorManagement(holder->getColorManagement());
+        self.notifyForViewModelIsSoftProofingChanged(true);
+        self.notifyForViewModelIsEnableSoftProofingChanged(true);
+        self.notifyColorManagementBound();
+    })
+    QMK_PM_ON_HELD(MainModel_GalleryWrap, tbaSource(self.m_Model, source), {
+        self.bindGalleryWrap(holder->getGalleryWrap());
+        self.notifyGalleryWrapBound();
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, tbaSource(self.m_Model, source), {
+        self.bindLayout(holder->getLayout());
+        self.notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
+        self.notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
+        self.notifyLayoutBound();
+    })
+    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, tbaSource(self.m_Model, source), {
+        self.bindLayoutCategoryType(holder->getLayoutCategoryType());
+        self.notifyLayoutCategoryTypeBound();
+    })
+    QMK_PM_ON_HELD(MainModel_Mediator, tbaSource(self.m_Model, source), {
+        self.rebind(self.m_Mediator, holder->getMediator());
+        self.announce(model::pid::ToolBarAreaPresentationModel_Mediator);
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(Layout_IsAutoArrangeSlotEnable, tbaSource(self.m_Layout, source), {
+        self.setForSelfIsAutoArrangeSlotEnable(holder->getIsAutoArrangeSlotEnable());
+        self.notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
+        self.notifyIsAutoArrangeSlotEnableChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(Layout_IsAutoArrangeSlotVisibility, tbaSource(self.m_Layout, source), {
+        self.setForSelfIsAutoArrangeSlotVisibility(holder->getIsAutoArrangeSlotVisibility());
+        self.notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
+        self.onIsAutoArrangeSlotVisibilityChanged();
+    })
+    QMK_PM_ON_HELD(ColorManagement_IsSoftProofing, tbaSource(self.m_ColorManagement, source), {
+        self.setForSelfIsSoftProofing(holder->getIsSoftProofing());
+        self.notifyForViewModelIsSoftProofingChanged(true);
+        self.notifyIsSoftProofingChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ColorManagement_IsEnableSoftProofing,
+                   tbaSource(self.m_ColorManagement, source), {
+        self.setForSelfIsEnableSoftProofing(holder->getIsEnableSoftProofing());
+        self.notifyForViewModelIsEnableSoftProofingChanged(true);
+        self.onIsEnableSoftProofingChanged();
+    })
+    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, tbaSource(self.m_GalleryWrap, source), {
+        self.setForSelfGwPreviewType(holder->getCurrentPreviewType());
+        self.notifyGwPreviewTypeChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(LayoutCategoryType_CurrentLayoutCategoryType,
+                   tbaSource(self.m_LayoutCategoryType, source), {
+        self.rebind(self.m_ObservingCurrentLayoutCategoryType,
+                    holder->getCurrentLayoutCategoryType());
+        self.announce(model::pid::ToolBarAreaPresentationModel_ObservingCurrentLayoutCategoryType);
+        self.onObservingCurrentLayoutCategoryTypeChanged();
+    })
+};
+// clang-format on
+
 void ToolBarAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                               model::Observable* source,
                                                               model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    namespace pid = model::pid;
-    if (m_Context && source == m_Context.get()) {
-        const auto& c = m_Context;
-        if (id == pid::ToolBarContextPresentationModel_IsPageAddEnable) {
-            setForSelfIsPageAddEnable(c->getIsPageAddEnable());
-            notifyForViewModelIsPageAddEnableChanged(true);
-            notifyIsPageAddEnableChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_IsPageDeleteEnable) {
-            setForSelfIsPageDeleteEnable(c->getIsPageDeleteEnable());
-            notifyForViewModelIsPageDeleteEnableChanged(true);
-            notifyIsPageDeleteEnableChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_IsPageAddDeleteVisibility) {
-            setForSelfIsPageAddDeleteVisibility(c->getIsPageAddDeleteVisibility());
-            notifyForViewModelIsPageAddDeleteVisibilityChanged(true);
-            notifyIsPageAddDeleteVisibilityChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_PaperOrient) {
-            setForSelfPaperOrient(c->getPaperOrient());
-            notifyPaperOrientChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_IsGotoPreviousPageEnable) {
-            setForSelfIsModelGotoPreviousPageEnable(c->getIsGotoPreviousPageEnable());
-            notifyIsModelGotoPreviousPageEnableChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_IsGotoNextPageEnable) {
-            setForSelfIsModelGotoNextPageEnable(c->getIsGotoNextPageEnable());
-            notifyIsModelGotoNextPageEnableChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_CurrentPageNum) {
-            setForSelfModelCurrentPageNum(c->getCurrentPageNum());
-            notifyModelCurrentPageNumChanged(nullptr);
-        } else if (id == pid::ToolBarContextPresentationModel_TotalPageCount) {
-            setForSelfModelTotalPageCount(c->getTotalPageCount());
-            notifyModelTotalPageCountChanged(nullptr);
-        }
-        return;
-    }
-    const auto owner = m_Owner.lock();
-    if (owner && source == owner->ownerObservable()) {
-        if (id == IToolBarAreaOwner::kModelId) {
-            bindModel(owner->ownerModel());
-            notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
-            notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
-            notifyForViewModelIsSoftProofingChanged(true);
-            notifyForViewModelIsEnableSoftProofingChanged(true);
-            notifyModelBound();
-        }
-        return;
-    }
-    const auto model = m_Model.lock();
-    if (model && source == model.get()) {
-        if (id == pid::MainModel_ColorManagement) {
-            bindColorManagement(model->getColorManagement());
-            notifyForViewModelIsSoftProofingChanged(true);
-            notifyForViewModelIsEnableSoftProofingChanged(true);
-            notifyColorManagementBound();
-        } else if (id == pid::MainModel_GalleryWrap) {
-            bindGalleryWrap(model->getGalleryWrap());
-            notifyGalleryWrapBound();
-        } else if (id == pid::MainModel_Layout) {
-            bindLayout(model->getLayout());
-            notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
-            notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
-            notifyLayoutBound();
-        } else if (id == pid::MainModel_LayoutCategoryType) {
-            bindLayoutCategoryType(model->getLayoutCategoryType());
-            notifyLayoutCategoryTypeBound();
-        } else if (id == pid::MainModel_Mediator) {
-            rebind(m_Mediator, model->getMediator());
-            announce(pid::ToolBarAreaPresentationModel_Mediator);
-            onMediatorChanged();
-        }
-        return;
-    }
-    const auto layout = m_Layout.lock();
-    if (layout && source == layout.get()) {
-        if (id == pid::Layout_IsAutoArrangeSlotEnable) {
-            setForSelfIsAutoArrangeSlotEnable(layout->getIsAutoArrangeSlotEnable());
-            notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
-            notifyIsAutoArrangeSlotEnableChanged(nullptr);
-        } else if (id == pid::Layout_IsAutoArrangeSlotVisibility) {
-            setForSelfIsAutoArrangeSlotVisibility(layout->getIsAutoArrangeSlotVisibility());
-            notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
-            onIsAutoArrangeSlotVisibilityChanged();
-        }
-        return;
-    }
-    const auto colorManagement = m_ColorManagement.lock();
-    if (colorManagement && source == colorManagement.get()) {
-        if (id == pid::ColorManagement_IsSoftProofing) {
-            setForSelfIsSoftProofing(colorManagement->getIsSoftProofing());
-            notifyForViewModelIsSoftProofingChanged(true);
-            notifyIsSoftProofingChanged(nullptr);
-        } else if (id == pid::ColorManagement_IsEnableSoftProofing) {
-            setForSelfIsEnableSoftProofing(colorManagement->getIsEnableSoftProofing());
-            notifyForViewModelIsEnableSoftProofingChanged(true);
-            onIsEnableSoftProofingChanged();
-        }
-        return;
-    }
-    const auto galleryWrap = m_GalleryWrap.lock();
-    if (galleryWrap && source == galleryWrap.get()) {
-        if (id == pid::GalleryWrap_CurrentPreviewType) {
-            setForSelfGwPreviewType(galleryWrap->getCurrentPreviewType());
-            notifyGwPreviewTypeChanged(nullptr);
-        }
-        return;
-    }
-    const auto categories = m_LayoutCategoryType.lock();
-    if (categories && source == categories.get() &&
-        id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-        rebind(m_ObservingCurrentLayoutCategoryType, categories->getCurrentLayoutCategoryType());
-        announce(pid::ToolBarAreaPresentationModel_ObservingCurrentLayoutCategoryType);
-        onObservingCurrentLayoutCategoryTypeChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -151,6 +151,11 @@ public:
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
+    // What the context's, the owner's and the bound objects' announcements
+    // do (the source file lists them).
+    QMK_PM_RECEIVERS()
+
+public:
     // ---- commands ----
     void pageAdd() { onPageAdd(); }
     void pageDelete() { onPageDelete(); }
