@@ -41,20 +41,29 @@ void IndexLayoutSettingsWindowPresentationModelBase::setForObservableColumns(
     }
 }
 
+// What the index layout's announcements do; recievePropertyChanged runs them
+// only while a copy is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(IndexLayoutSettingsWindowPresentationModelBase) = {
+    QMK_PM_ON(IndexLayout_Rows, {
+        self.setForSelfRows(self.copyIndexLayout_->getRows());
+        self.notifyForViewModelRowsChanged(true);
+        self.onRowsChanged();
+    })
+    QMK_PM_ON(IndexLayout_Columns, {
+        self.setForSelfColumns(self.copyIndexLayout_->getColumns());
+        self.notifyForViewModelColumnsChanged(true);
+        self.onColumnsChanged();
+    })
+};
+// clang-format on
+
 void IndexLayoutSettingsWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable* /*source*/, model::Observer* originator) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this || !copyIndexLayout_) {
         return;
     }
-    if (id == model::pid::IndexLayout_Rows) {
-        setForSelfRows(copyIndexLayout_->getRows());
-        notifyForViewModelRowsChanged(true);
-        onRowsChanged();
-    } else if (id == model::pid::IndexLayout_Columns) {
-        setForSelfColumns(copyIndexLayout_->getColumns());
-        notifyForViewModelColumnsChanged(true);
-        onColumnsChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

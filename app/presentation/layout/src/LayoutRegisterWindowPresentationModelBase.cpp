@@ -36,12 +36,22 @@ void LayoutRegisterWindowPresentationModelBase::onDeleteLayout(int32_t index) {
     }
 }
 
+// What the register layout manager's announcements do; recievePropertyChanged
+// runs them only while a manager is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(LayoutRegisterWindowPresentationModelBase) = {
+    QMK_PM_ON(RegisterLayoutManager_EditingRegisterLayoutTypes, {
+        self.showWorkingList();
+    })
+};
+// clang-format on
+
 void LayoutRegisterWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable* /*source*/, model::Observer* originator) {
-    if (id == model::pid::RegisterLayoutManager_EditingRegisterLayoutTypes && originator != this &&
-        manager_) {
-        showWorkingList();
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+    if (originator == this || !manager_) {
+        return;
     }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -895,24 +895,23 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
 };
 // clang-format on
 
-void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                     model::Observable* source,
-                                                                     model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
+// The owner, the main window and the preview area name the identifiers they
+// announce when they are bound, not as constants the table could list: each is
+// matched with its announcing object here. True when one of them was.
+bool LayoutSettingsAreaPresentationModelBase::receiveFromSurroundings(model::PropertyId id,
+                                                                      model::Observable* source) {
     const auto owner = owner_.lock();
     if (owner && source == ownerObservable_) {
         if (id == owner->getAreaOwnerOwnerChangedId()) {
             setForSelfMainWindow(owner->getAreaOwnerMainWindow());
             notifyMainWindowChanged();
-            return;
+            return true;
         }
         if (id == owner->getAreaOwnerModelChangedId()) {
             setForSelfModel(owner->getAreaOwnerModel());
             notifyForViewModelLayoutChanged();
             notifyModelChanged(nullptr);
-            return;
+            return true;
         }
     }
     const auto mainWindow = mainWindow_.lock();
@@ -920,16 +919,24 @@ void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::Prop
         id == mainWindow->getAreaMainWindowPreviewAreaChangedId()) {
         setForSelfPreviewArea(mainWindow->getAreaPreviewArea());
         notifyPreviewAreaChanged();
-        return;
+        return true;
     }
     const auto preview = previewArea_.lock();
     if (preview && source == previewAreaObservable_ &&
         id == preview->getAreaPreviewUpsideAngleChangedId()) {
         rereadPreviewUpsideAngle();
         onPreviewUpsideAngleChanged();
+        return true;
+    }
+    return false;
+}
+
+void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
+                                                                     model::Observable* source,
+                                                                     model::Observer* originator) {
+    if (originator == this || receiveFromSurroundings(id, source)) {
         return;
     }
-
     QMK_PM_RECEIVE(id, source);
 }
 

@@ -182,73 +182,70 @@ void LayoutSettingsAreaStateHandlerPresentationModelBase::notifyLayoutCategoryTy
 
 // ---- changes ----
 
+// What each announced identifier of the bound objects does.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaStateHandlerPresentationModelBase) = {
+    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
+        if (self.layoutCategoryType_.lock()) {
+            self.rereadCurrentLayoutCategoryType();
+            self.onCurrentLayoutCategoryTypeChanged();
+        }
+    })
+    QMK_PM_ON(LayoutSettingsAreaPresentationModel_CurrentImagePositionType, {
+        if (self.owner_.lock()) {
+            self.rereadCurrentImagePositionType();
+            self.onCurrentImagePositionTypeChanged();
+        }
+    })
+    QMK_PM_ON_HELD(LayoutSettingsAreaPresentationModel_Model, self.owner_.lock(), {
+        self.setForSelfModel(holder->getModel());
+        self.notifyModelHooks();
+    })
+    QMK_PM_ON_HELD(LayoutSettingsAreaPresentationModel_Visibilities, self.owner_.lock(), {
+        self.setForSelfVisibilities(holder->getVisibilities());
+        self.onVisibilitiesChanged();
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsBorderlessLayout, self.layoutSetting_.lock(), {
+        self.isBorderlessLayout_ = holder->getIsBorderlessLayout();
+        self.onIsBorderlessLayoutChanged();
+    })
+    QMK_PM_ON_HELD(Layout_Setting, self.layout_.lock(), {
+        self.setForSelfLayoutSetting(holder->getSetting());
+        self.notifyLayoutSettingHooks();
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, self.model_.lock(), {
+        self.setForSelfLayout(holder->getLayout());
+        self.notifyLayoutHooks();
+    })
+    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, self.model_.lock(), {
+        self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
+        self.notifyLayoutCategoryTypeHooks();
+    })
+    QMK_PM_ON_HELD(MainModel_Printer, self.model_.lock(), {
+        self.setForSelfPrinter(holder->getPrinter());
+        self.notifyPrinterHooks();
+    })
+    QMK_PM_ON_HELD(Printer_PrintSetting, self.printer_.lock(), {
+        self.setForSelfPrintSetting(holder->getPrintSetting());
+        self.notifyPrintSettingHooks();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CurrentInputBin, self.printSetting_.lock(), {
+        self.setForSelfCurrentInputBin(holder->getCurrentInputBin());
+        self.onCurrentInputBinChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_HasRollPaper, self.printSetting_.lock(), {
+        self.hasRollPaper_ = holder->getHasRollPaper();
+        self.onHasRollPaperChanged();
+    })
+};
+// clang-format on
+
 void LayoutSettingsAreaStateHandlerPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
-    namespace pid = model::pid;
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-        if (layoutCategoryType_.lock()) {
-            rereadCurrentLayoutCategoryType();
-            onCurrentLayoutCategoryTypeChanged();
-        }
-    } else if (id == pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType) {
-        if (owner_.lock()) {
-            rereadCurrentImagePositionType();
-            onCurrentImagePositionTypeChanged();
-        }
-    } else if (id == pid::LayoutSettingsAreaPresentationModel_Model) {
-        if (const auto owner = owner_.lock()) {
-            setForSelfModel(owner->getModel());
-            notifyModelHooks();
-        }
-    } else if (id == pid::LayoutSettingsAreaPresentationModel_Visibilities) {
-        if (const auto owner = owner_.lock()) {
-            setForSelfVisibilities(owner->getVisibilities());
-            onVisibilitiesChanged();
-        }
-    } else if (id == pid::LayoutSetting_IsBorderlessLayout) {
-        if (const auto setting = layoutSetting_.lock()) {
-            isBorderlessLayout_ = setting->getIsBorderlessLayout();
-            onIsBorderlessLayoutChanged();
-        }
-    } else if (id == pid::Layout_Setting) {
-        if (const auto layout = layout_.lock()) {
-            setForSelfLayoutSetting(layout->getSetting());
-            notifyLayoutSettingHooks();
-        }
-    } else if (id == pid::MainModel_Layout) {
-        if (const auto model = model_.lock()) {
-            setForSelfLayout(model->getLayout());
-            notifyLayoutHooks();
-        }
-    } else if (id == pid::MainModel_LayoutCategoryType) {
-        if (const auto model = model_.lock()) {
-            setForSelfLayoutCategoryType(model->getLayoutCategoryType());
-            notifyLayoutCategoryTypeHooks();
-        }
-    } else if (id == pid::MainModel_Printer) {
-        if (const auto model = model_.lock()) {
-            setForSelfPrinter(model->getPrinter());
-            notifyPrinterHooks();
-        }
-    } else if (id == pid::Printer_PrintSetting) {
-        if (const auto printer = printer_.lock()) {
-            setForSelfPrintSetting(printer->getPrintSetting());
-            notifyPrintSettingHooks();
-        }
-    } else if (id == pid::PrintSetting_CurrentInputBin) {
-        if (const auto setting = printSetting_.lock()) {
-            setForSelfCurrentInputBin(setting->getCurrentInputBin());
-            onCurrentInputBinChanged();
-        }
-    } else if (id == pid::PrintSetting_HasRollPaper) {
-        if (const auto setting = printSetting_.lock()) {
-            hasRollPaper_ = setting->getHasRollPaper();
-            onHasRollPaperChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

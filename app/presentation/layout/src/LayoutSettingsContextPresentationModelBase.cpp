@@ -75,31 +75,38 @@ void LayoutSettingsContextPresentationModelBase::setIsUsingRegistrationMarks(boo
     onIsUsingRegistrationMarksChanged();
 }
 
+// What each bound object's announcements do; each handler answers only the
+// object it holds.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(LayoutSettingsContextPresentationModelBase) = {
+    QMK_PM_ON_HELD(GWFrameSetting_IsUsingRegistrationMarks, self.frameSetting_.lock(), {
+        if (source == holder.get()) {
+            self.isGWUsingRegistrationMarks_ = holder->getIsUsingRegistrationMarks();
+            self.onIsGWUsingRegistrationMarksChanged();
+        }
+    })
+    QMK_PM_ON_HELD(LayoutSetting_IsUsingRegistrationMarks, self.layoutSetting_.lock(), {
+        if (source == holder.get()) {
+            self.isDefaultUsingRegistrationMarks_ = holder->getIsUsingRegistrationMarks();
+            self.onIsDefaultUsingRegistrationMarksChanged();
+        }
+    })
+    QMK_PM_ON_HELD(Layout_Setting, self.layout_.lock(), {
+        if (source == holder.get()) {
+            self.bindLayoutSetting(holder->getSetting());
+            self.onIsDefaultUsingRegistrationMarksChanged();
+            self.onLayoutSettingChanged();
+        }
+    })
+};
+// clang-format on
+
 void LayoutSettingsContextPresentationModelBase::recievePropertyChanged(
     model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (id == model::pid::GWFrameSetting_IsUsingRegistrationMarks) {
-        const auto frameSetting = frameSetting_.lock();
-        if (frameSetting && source == frameSetting.get()) {
-            isGWUsingRegistrationMarks_ = frameSetting->getIsUsingRegistrationMarks();
-            onIsGWUsingRegistrationMarksChanged();
-        }
-    } else if (id == model::pid::LayoutSetting_IsUsingRegistrationMarks) {
-        const auto setting = layoutSetting_.lock();
-        if (setting && source == setting.get()) {
-            isDefaultUsingRegistrationMarks_ = setting->getIsUsingRegistrationMarks();
-            onIsDefaultUsingRegistrationMarksChanged();
-        }
-    } else if (id == model::pid::Layout_Setting) {
-        const auto layout = layout_.lock();
-        if (layout && source == layout.get()) {
-            bindLayoutSetting(layout->getSetting());
-            onIsDefaultUsingRegistrationMarksChanged();
-            onLayoutSettingChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -125,64 +125,84 @@ void RegistrationMarksWindowPresentationModelBase::setCopyRegistrationMarks(
     onCopyRegistrationMarksChanged();
 }
 
-void RegistrationMarksWindowPresentationModelBase::receiveFromCopy(model::PropertyId id) {
-    namespace pid = model::pid;
-    if (id == pid::RegistrationMarks_CornerMarksTypes) {
-        setForSelfCornerMarksTypes(copy_->getCornerMarksTypes());
-        notifyForViewModelCornerMarksTypesChanged(true);
-        onCornerMarksTypesChanged();
-    } else if (id == pid::RegistrationMarks_CurrentCornerMarksTypeIndex) {
-        setForSelfCurrentCornerMarksTypeIndex(copy_->getCurrentCornerMarksTypeIndex());
-        notifyForViewModelCurrentCornerMarksTypeIndexChanged(true);
-        onCurrentCornerMarksTypeIndexChanged();
-    } else if (id == pid::RegistrationMarks_IsUsingCenterMarks) {
-        setForSelfIsUsingCenterMarks(copy_->getIsUsingCenterMarks());
-        notifyForViewModelIsUsingCenterMarksChanged(true);
-        onIsUsingCenterMarksChanged();
-    } else if (id == pid::RegistrationMarks_IsUsingCornerMarks) {
-        setForSelfIsUsingCornerMarks(copy_->getIsUsingCornerMarks());
-        notifyForViewModelIsUsingCornerMarksChanged(true);
-        onIsUsingCornerMarksChanged();
-    } else if (id == pid::RegistrationMarks_IsUsingInnerCornerMarks) {
-        setForSelfIsUsingInnerCornerMarks(copy_->getIsUsingInnerCornerMarks());
-        notifyForViewModelIsUsingInnerCornerMarksChanged(true);
-        onIsUsingInnerCornerMarksChanged();
-    } else if (id == pid::RegistrationMarks_NumberOfDecimals) {
-        setForSelfNumberOfDecimals(copy_->getNumberOfDecimals());
-        notifyForViewModelNumberOfDecimalsChanged(true);
-        onNumberOfDecimalsChanged();
-    } else if (id == pid::RegistrationMarks_OffsetPositionUnit) {
-        setForSelfOffsetPositionUnit(copy_->getOffsetPositionUnit());
-        notifyForViewModelOffsetPositionUnitChanged(true);
-        onOffsetPositionUnitChanged();
-    }
-}
+// What the copy's announcements and the three lengths' texts do: a copy's
+// value is taken only from the copy, a text only into the first of minimum,
+// maximum and offset that holds the announcing length.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(RegistrationMarksWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(RegistrationMarks_CornerMarksTypes, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfCornerMarksTypes(holder->getCornerMarksTypes());
+            self.notifyForViewModelCornerMarksTypesChanged(true);
+            self.onCornerMarksTypesChanged();
+        }
+    })
+    QMK_PM_ON_HELD(RegistrationMarks_CurrentCornerMarksTypeIndex, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfCurrentCornerMarksTypeIndex(holder->getCurrentCornerMarksTypeIndex());
+            self.notifyForViewModelCurrentCornerMarksTypeIndexChanged(true);
+            self.onCurrentCornerMarksTypeIndexChanged();
+        }
+    })
+    QMK_PM_ON_HELD(RegistrationMarks_IsUsingCenterMarks, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfIsUsingCenterMarks(holder->getIsUsingCenterMarks());
+            self.notifyForViewModelIsUsingCenterMarksChanged(true);
+            self.onIsUsingCenterMarksChanged();
+        }
+    })
+    QMK_PM_ON_HELD(RegistrationMarks_IsUsingCornerMarks, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfIsUsingCornerMarks(holder->getIsUsingCornerMarks());
+            self.notifyForViewModelIsUsingCornerMarksChanged(true);
+            self.onIsUsingCornerMarksChanged();
+        }
+    })
+    QMK_PM_ON_HELD(RegistrationMarks_IsUsingInnerCornerMarks, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfIsUsingInnerCornerMarks(holder->getIsUsingInnerCornerMarks());
+            self.notifyForViewModelIsUsingInnerCornerMarksChanged(true);
+            self.onIsUsingInnerCornerMarksChanged();
+        }
+    })
+    QMK_PM_ON_HELD(RegistrationMarks_NumberOfDecimals, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfNumberOfDecimals(holder->getNumberOfDecimals());
+            self.notifyForViewModelNumberOfDecimalsChanged(true);
+            self.onNumberOfDecimalsChanged();
+        }
+    })
+    QMK_PM_ON_HELD(RegistrationMarks_OffsetPositionUnit, self.copy_, {
+        if (source == holder.get()) {
+            self.setForSelfOffsetPositionUnit(holder->getOffsetPositionUnit());
+            self.notifyForViewModelOffsetPositionUnitChanged(true);
+            self.onOffsetPositionUnitChanged();
+        }
+    })
+    QMK_PM_ON(Length100mm_Text, {
+        if (self.minimum_ && source == self.minimum_.get()) {
+            self.setForSelfOffsetPositionMinimumStr(self.minimum_->getText());
+            self.notifyForViewModelOffsetPositionMinimumStrChanged(true);
+            self.onOffsetPositionMinimumStrChanged();
+        } else if (self.maximum_ && source == self.maximum_.get()) {
+            self.setForSelfOffsetPositionMaximumStr(self.maximum_->getText());
+            self.notifyForViewModelOffsetPositionMaximumStrChanged(true);
+            self.onOffsetPositionMaximumStrChanged();
+        } else if (self.offset_ && source == self.offset_.get()) {
+            self.setForSelfOffsetPositionStr(self.offset_->getText());
+            self.notifyForViewModelOffsetPositionStrChanged(true);
+            self.onOffsetPositionStrChanged();
+        }
+    })
+};
+// clang-format on
 
 void RegistrationMarksWindowPresentationModelBase::recievePropertyChanged(
     model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (copy_ && source == copy_.get()) {
-        receiveFromCopy(id);
-        return;
-    }
-    if (id != model::pid::Length100mm_Text) {
-        return;
-    }
-    if (minimum_ && source == minimum_.get()) {
-        setForSelfOffsetPositionMinimumStr(minimum_->getText());
-        notifyForViewModelOffsetPositionMinimumStrChanged(true);
-        onOffsetPositionMinimumStrChanged();
-    } else if (maximum_ && source == maximum_.get()) {
-        setForSelfOffsetPositionMaximumStr(maximum_->getText());
-        notifyForViewModelOffsetPositionMaximumStrChanged(true);
-        onOffsetPositionMaximumStrChanged();
-    } else if (offset_ && source == offset_.get()) {
-        setForSelfOffsetPositionStr(offset_->getText());
-        notifyForViewModelOffsetPositionStrChanged(true);
-        onOffsetPositionStrChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -331,97 +331,127 @@ void TextSettingsAreaPresentationModelBase::setForObservableIsAlignPhotoInfoWith
 
 // ---- changes ----
 
+// The owner names the identifier it announces its model by when it is bound,
+// not as a constant the table could list. True when the owner announced
+// anything: only its model's change does something.
+bool TextSettingsAreaPresentationModelBase::receiveFromOwner(model::PropertyId id,
+                                                             model::Observable* source) {
+    const auto owner = owner_.lock();
+    if (!owner || source != ownerObservable_) {
+        return false;
+    }
+    if (id == owner->getAreaOwnerModelChangedId()) {
+        bindModel(owner->getAreaOwnerModel());
+        notifyAllMirrors();
+        onMediatorChanged();
+        for (int index = 0; index < kTextAreaMirrorCount; ++index) {
+            refreshMirrors(index, -index - 1);
+        }
+        onTextSettingChanged();
+        onLayoutChanged();
+        onModelChanged();
+    }
+    return true;
+}
+
+void TextSettingsAreaPresentationModelBase::refreshMirrorsFrom(model::Observable* source, int first,
+                                                               int last) {
+    if (textSetting_.lock() && source == textSettingObservable_) {
+        refreshMirrors(first, last);
+    }
+}
+
+// What the main model's, the layout's and the text setting's announcements do;
+// the text setting's refresh the mirrors from the one they change (those of the
+// header and footer position down to the last) only when the bound text setting
+// announced them.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(TextSettingsAreaPresentationModelBase) = {
+    QMK_PM_ON_HELD(MainModel_Mediator, self.model_.lock(), {
+        Observing::follow(self.mediator_, holder->getMediator(), &self);
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Layout, self.model_.lock(), {
+        self.bindLayout(holder->getLayout());
+        self.notifyAllMirrors();
+        for (int index = 0; index < kTextAreaMirrorCount; ++index) {
+            self.refreshMirrors(index, -index - 1);
+        }
+        self.onTextSettingChanged();
+        self.onLayoutChanged();
+    })
+    QMK_PM_ON_HELD(Layout_TextSetting, self.layout_.lock(), {
+        self.bindTextSetting(holder->getTextSetting());
+        self.notifyAllMirrors();
+        for (int index = 0; index < kTextAreaMirrorCount; ++index) {
+            self.refreshMirrors(index, -index - 1);
+        }
+        self.onTextSettingChanged();
+    })
+    QMK_PM_ON(TextSetting_IsPrintPrintSettings, {
+        self.refreshMirrorsFrom(source, kIsPrintPrintSettings, kIsPrintPrintSettings);
+    })
+    QMK_PM_ON(TextSetting_CanPrintPrintSettings, {
+        self.refreshMirrorsFrom(source, kIsEnabledPrintPrintSettings, kIsEnabledPrintPrintSettings);
+    })
+    QMK_PM_ON(TextSetting_IsPrintPhotoInfo, {
+        self.refreshMirrorsFrom(source, kIsPrintPhotoInfo, kIsPrintPhotoInfo);
+    })
+    QMK_PM_ON(TextSetting_CanPrintPhotoInfo, {
+        self.refreshMirrorsFrom(source, kIsEnabledPrintPhotoInfo, kIsEnabledPrintPhotoInfo);
+    })
+    QMK_PM_ON(TextSetting_IsPrintHeaderSettings, {
+        self.refreshMirrorsFrom(source, kIsPrintHeaderSettings, kIsPrintHeaderSettings);
+    })
+    QMK_PM_ON(TextSetting_IsPrintFooterSettings, {
+        self.refreshMirrorsFrom(source, kIsPrintFooterSettings, kIsPrintFooterSettings);
+    })
+    QMK_PM_ON(TextSetting_CanPrintHeaderSettings, {
+        self.refreshMirrorsFrom(source, kIsEnabledPrintHeaderSettings,
+                                kIsEnabledPrintHeaderSettings);
+    })
+    QMK_PM_ON(TextSetting_CanPrintFooterSettings, {
+        self.refreshMirrorsFrom(source, kIsEnabledPrintFooterSettings,
+                                kIsEnabledPrintFooterSettings);
+    })
+    QMK_PM_ON(TextSetting_HeaderText, {
+        self.refreshMirrorsFrom(source, kHeaderText, kHeaderText);
+    })
+    QMK_PM_ON(TextSetting_FooterText, {
+        self.refreshMirrorsFrom(source, kFooterText, kFooterText);
+    })
+    QMK_PM_ON(TextSetting_HeaderTextMaxLength, {
+        self.refreshMirrorsFrom(source, kHeaderTextMaxLength, kHeaderTextMaxLength);
+    })
+    QMK_PM_ON(TextSetting_FooterTextMaxLength, {
+        self.refreshMirrorsFrom(source, kFooterTextMaxLength, kFooterTextMaxLength);
+    })
+    QMK_PM_ON(TextSetting_CurrentHeaderFooterPositionIndex, {
+        self.refreshMirrorsFrom(source, kCurrentHeaderFooterPositionIndex,
+                                kIsEnabledAlignPhotoInfoWithHFPosition);
+    })
+    QMK_PM_ON(TextSetting_CanHeaderFooterPositionSettings, {
+        self.refreshMirrorsFrom(source, kIsEnabledHeaderFooterPositionSettings,
+                                kIsEnabledAlignPhotoInfoWithHFPosition);
+    })
+    QMK_PM_ON(TextSetting_IsAlignPhotoInfoWithHFPosition, {
+        self.refreshMirrorsFrom(source, kIsAlignPhotoInfoWithHFPosition,
+                                kIsEnabledAlignPhotoInfoWithHFPosition);
+    })
+    QMK_PM_ON(TextSetting_CanAlignPhotoInfoWithHFPosition, {
+        self.refreshMirrorsFrom(source, kIsEnabledAlignPhotoInfoWithHFPosition,
+                                kIsEnabledAlignPhotoInfoWithHFPosition);
+    })
+};
+// clang-format on
+
 void TextSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                    model::Observable* source,
                                                                    model::Observer* originator) {
-    namespace pid = model::pid;
-    if (originator == this) {
+    if (originator == this || receiveFromOwner(id, source)) {
         return;
     }
-    const auto owner = owner_.lock();
-    if (owner && source == ownerObservable_) {
-        if (id == owner->getAreaOwnerModelChangedId()) {
-            bindModel(owner->getAreaOwnerModel());
-            notifyAllMirrors();
-            onMediatorChanged();
-            for (int index = 0; index < kTextAreaMirrorCount; ++index) {
-                refreshMirrors(index, -index - 1);
-            }
-            onTextSettingChanged();
-            onLayoutChanged();
-            onModelChanged();
-        }
-        return;
-    }
-    if (id == pid::MainModel_Mediator) {
-        if (const auto model = model_.lock()) {
-            Observing::follow(mediator_, model->getMediator(), this);
-            onMediatorChanged();
-        }
-        return;
-    }
-    if (id == pid::MainModel_Layout) {
-        if (const auto model = model_.lock()) {
-            bindLayout(model->getLayout());
-            notifyAllMirrors();
-            for (int index = 0; index < kTextAreaMirrorCount; ++index) {
-                refreshMirrors(index, -index - 1);
-            }
-            onTextSettingChanged();
-            onLayoutChanged();
-        }
-        return;
-    }
-    if (id == pid::Layout_TextSetting) {
-        if (const auto layout = layout_.lock()) {
-            bindTextSetting(layout->getTextSetting());
-            notifyAllMirrors();
-            for (int index = 0; index < kTextAreaMirrorCount; ++index) {
-                refreshMirrors(index, -index - 1);
-            }
-            onTextSettingChanged();
-        }
-        return;
-    }
-    if (!textSetting_.lock() || source != textSettingObservable_) {
-        return;
-    }
-    struct Row {
-        model::PropertyId id;
-        int first;
-        int last;
-    };
-    static const Row rows[] = {
-        {pid::TextSetting_IsPrintPrintSettings, kIsPrintPrintSettings, kIsPrintPrintSettings},
-        {pid::TextSetting_CanPrintPrintSettings, kIsEnabledPrintPrintSettings,
-         kIsEnabledPrintPrintSettings},
-        {pid::TextSetting_IsPrintPhotoInfo, kIsPrintPhotoInfo, kIsPrintPhotoInfo},
-        {pid::TextSetting_CanPrintPhotoInfo, kIsEnabledPrintPhotoInfo, kIsEnabledPrintPhotoInfo},
-        {pid::TextSetting_IsPrintHeaderSettings, kIsPrintHeaderSettings, kIsPrintHeaderSettings},
-        {pid::TextSetting_IsPrintFooterSettings, kIsPrintFooterSettings, kIsPrintFooterSettings},
-        {pid::TextSetting_CanPrintHeaderSettings, kIsEnabledPrintHeaderSettings,
-         kIsEnabledPrintHeaderSettings},
-        {pid::TextSetting_CanPrintFooterSettings, kIsEnabledPrintFooterSettings,
-         kIsEnabledPrintFooterSettings},
-        {pid::TextSetting_HeaderText, kHeaderText, kHeaderText},
-        {pid::TextSetting_FooterText, kFooterText, kFooterText},
-        {pid::TextSetting_HeaderTextMaxLength, kHeaderTextMaxLength, kHeaderTextMaxLength},
-        {pid::TextSetting_FooterTextMaxLength, kFooterTextMaxLength, kFooterTextMaxLength},
-        {pid::TextSetting_CurrentHeaderFooterPositionIndex, kCurrentHeaderFooterPositionIndex,
-         kIsEnabledAlignPhotoInfoWithHFPosition},
-        {pid::TextSetting_CanHeaderFooterPositionSettings, kIsEnabledHeaderFooterPositionSettings,
-         kIsEnabledAlignPhotoInfoWithHFPosition},
-        {pid::TextSetting_IsAlignPhotoInfoWithHFPosition, kIsAlignPhotoInfoWithHFPosition,
-         kIsEnabledAlignPhotoInfoWithHFPosition},
-        {pid::TextSetting_CanAlignPhotoInfoWithHFPosition, kIsEnabledAlignPhotoInfoWithHFPosition,
-         kIsEnabledAlignPhotoInfoWithHFPosition},
-    };
-    for (const Row& row : rows) {
-        if (row.id == id) {
-            refreshMirrors(row.first, row.last);
-            return;
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -59,6 +59,8 @@ protected:
 
 private:
     std::shared_ptr<model::IndexLayout> copyIndexLayout_;
+    // What the index layout's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -66,6 +66,8 @@ private:
     void showWorkingList();
 
     std::shared_ptr<model::RegisterLayoutManager> manager_;
+    // What the manager's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

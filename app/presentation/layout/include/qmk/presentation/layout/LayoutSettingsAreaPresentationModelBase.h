@@ -396,6 +396,7 @@ private:
     void readLayoutValues();
     void writeSwitchAlignmentInto(const std::shared_ptr<model::Layout>& layout);
     void stopObservingOwnerChain();
+    bool receiveFromSurroundings(model::PropertyId id, model::Observable* source);
 
     std::weak_ptr<LayoutSettingsAreaPresentationModel> selfPointer_;
     std::weak_ptr<ILayoutSettingsAreaOwner> owner_;

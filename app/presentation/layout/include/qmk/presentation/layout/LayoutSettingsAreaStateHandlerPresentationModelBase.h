@@ -129,6 +129,8 @@ private:
     bool isBorderlessLayout_ = false;
     std::weak_ptr<model::InputBin> currentInputBin_;
     std::weak_ptr<Visibilities> visibilities_;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

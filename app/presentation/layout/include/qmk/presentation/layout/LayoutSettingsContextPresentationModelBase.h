@@ -57,6 +57,8 @@ private:
     bool isUsingRegistrationMarks_ = false;
     bool isDefaultUsingRegistrationMarks_ = false;
     bool isGWUsingRegistrationMarks_ = false;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

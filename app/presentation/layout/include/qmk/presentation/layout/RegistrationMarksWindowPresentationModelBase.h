@@ -87,12 +87,13 @@ protected:
 
 private:
     void bindLength(std::shared_ptr<Length>& held, const std::shared_ptr<Length>& length);
-    void receiveFromCopy(model::PropertyId id);
 
     std::shared_ptr<Length> minimum_;
     std::shared_ptr<Length> maximum_;
     std::shared_ptr<Length> offset_;
     std::shared_ptr<model::RegistrationMarks> copy_;
+    // What the copy's and the lengths' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

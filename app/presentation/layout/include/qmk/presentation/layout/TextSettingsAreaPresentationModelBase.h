@@ -104,7 +104,10 @@ private:
     // Refreshes (value, callback, hook) the mirrors from the one at the index on, to the
     // last index given.
     void refreshMirrors(int first, int last);
+    // The same when the source is the bound text setting.
+    void refreshMirrorsFrom(model::Observable* source, int first, int last);
     void notifyAllMirrors();
+    bool receiveFromOwner(model::PropertyId id, model::Observable* source);
 
     std::weak_ptr<ILayoutSettingsAreaOwner> owner_;
     model::Observable* ownerObservable_ = nullptr;
@@ -113,6 +116,8 @@ private:
     std::weak_ptr<model::Layout> layout_;
     std::weak_ptr<model::ITextSettingModel> textSetting_;
     model::Observable* textSettingObservable_ = nullptr;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
