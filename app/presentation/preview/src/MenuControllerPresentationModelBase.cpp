@@ -193,30 +193,36 @@ void MenuControllerPresentationModelBase::setForSelfRightClickMenu(
 
 // ---- what the owner announces ----
 
+// What the owning preview area's announcements do, passed on as the
+// controller's own.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(MenuControllerPresentationModelBase) = {
+    QMK_PM_ON_HELD(PreviewAreaPresentationModel_DisplayArea_gunit, self.getOwner(), {
+        self.setForSelfDisplayArea_gunit(holder->getDisplayArea_gunit());
+        self.notifyForViewModelDisplayArea_gunitChanged(true);
+        self.announce(pid::MenuControllerPresentationModel_DisplayArea_gunit, nullptr);
+        self.onDisplayArea_gunitChanged();
+    })
+    QMK_PM_ON_HELD(PreviewAreaPresentationModel_Model, self.getOwner(), {
+        self.setForSelfModel(holder->getModel());
+        self.announce(pid::MenuControllerPresentationModel_Model, nullptr);
+        self.onModelChanged();
+    })
+    QMK_PM_ON_HELD(PreviewAreaPresentationModel_PreviewUpsideAngle, self.getOwner(), {
+        self.m_PreviewUpsideAngle = holder->getPreviewUpsideAngle();
+        self.announce(pid::MenuControllerPresentationModel_PreviewUpsideAngle, nullptr);
+        self.onPreviewUpsideAngleChanged();
+    })
+};
+// clang-format on
+
 void MenuControllerPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                 model::Observable*,
+                                                                 model::Observable* source,
                                                                  model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    const auto owner = getOwner();
-    if (!owner) {
-        return;
-    }
-    if (id == pid::PreviewAreaPresentationModel_DisplayArea_gunit) {
-        setForSelfDisplayArea_gunit(owner->getDisplayArea_gunit());
-        notifyForViewModelDisplayArea_gunitChanged(true);
-        announce(pid::MenuControllerPresentationModel_DisplayArea_gunit, nullptr);
-        onDisplayArea_gunitChanged();
-    } else if (id == pid::PreviewAreaPresentationModel_Model) {
-        setForSelfModel(owner->getModel());
-        announce(pid::MenuControllerPresentationModel_Model, nullptr);
-        onModelChanged();
-    } else if (id == pid::PreviewAreaPresentationModel_PreviewUpsideAngle) {
-        m_PreviewUpsideAngle = owner->getPreviewUpsideAngle();
-        announce(pid::MenuControllerPresentationModel_PreviewUpsideAngle, nullptr);
-        onPreviewUpsideAngleChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

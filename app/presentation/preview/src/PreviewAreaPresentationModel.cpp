@@ -128,14 +128,24 @@ void PreviewAreaPresentationModel::setForObservableIsGWPrintPreview(bool value, 
     }
 }
 
+// What the area adds to the base's handling: a display area's new width or
+// height is a change of the display area, whoever made it.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PreviewAreaPresentationModel) = {
+    QMK_PM_ON(RectDoublePresentationModel_Width, {
+        self.onDisplayArea_gunitChanged();
+    })
+    QMK_PM_ON(RectDoublePresentationModel_Height, {
+        self.onDisplayArea_gunitChanged();
+    })
+};
+// clang-format on
+
 void PreviewAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                           model::Observable* source,
                                                           model::Observer* originator) {
     PreviewAreaPresentationModelBase::recievePropertyChanged(id, source, originator);
-    if (id == model::pid::RectDoublePresentationModel_Width ||
-        id == model::pid::RectDoublePresentationModel_Height) {
-        onDisplayArea_gunitChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 // ---- the processor's choice ----

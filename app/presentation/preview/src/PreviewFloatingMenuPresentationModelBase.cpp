@@ -254,67 +254,71 @@ void PreviewFloatingMenuPresentationModelBase::setFromObserverIsInscribe(bool va
 
 // ---- what the bound objects announce ----
 
+// What the bound objects' announcements do: the main model's, the owning menu
+// controller's, the printer's and the print setting's lists of sizes.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PreviewFloatingMenuPresentationModelBase) = {
+    QMK_PM_ON_HELD(MainModel_Mediator, self.getModel(), {
+        self.setForSelfMediator(holder->getMediator());
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MainModel_Printer, self.getModel(), {
+        self.setForSelfPrinter(holder->getPrinter());
+        self.runPrintSettingHooks();
+        self.onPrinterChanged();
+    })
+    QMK_PM_ON_HELD(MenuControllerPresentationModel_DisplayArea_gunit, self.getOwner(), {
+        self.setForSelfDisplayAreaRect(holder->getDisplayArea_gunit());
+        self.notifyForViewModelDisplayAreaRectChanged(true);
+        self.onDisplayAreaRectChanged();
+    })
+    QMK_PM_ON_HELD(MenuControllerPresentationModel_Model, self.getOwner(), {
+        self.setForSelfModel(holder->getModel());
+        self.runModelHooks();
+    })
+    QMK_PM_ON_HELD(MenuControllerPresentationModel_PreviewUpsideAngle, self.getOwner(), {
+        self.m_PreviewUpsideAngle = holder->getPreviewUpsideAngle();
+        self.onPreviewUpsideAngleChanged();
+    })
+    QMK_PM_ON_HELD(Printer_PrintSetting, self.getPrinter(), {
+        self.setForSelfPrintSetting(holder->getPrintSetting());
+        self.runPrintSettingHooks();
+    })
+    QMK_PM_ON_HELD(PrintSetting_CustomPaperSizes, self.getPrintSetting(), {
+        self.m_CustomPaperSizes =
+            PaperSizeDataPresentationModel::convert(holder->getCustomPaperSizes());
+        self.onCustomPaperSizesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_PrinterPaperSizes, self.getPrintSetting(), {
+        self.m_PrinterPaperSizes =
+            PaperSizeDataPresentationModel::convert(holder->getPrinterPaperSizes());
+        self.onPrinterPaperSizesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_SelectHistorySlotSizes, self.getPrintSetting(), {
+        self.m_SelectHistorySlotSizes =
+            PaperSizeDataPresentationModel::convert(holder->getSelectHistorySlotSizes());
+        self.onSelectHistorySlotSizesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_SlotCustomPaperSizes, self.getPrintSetting(), {
+        self.m_SlotCustomPaperSizes =
+            PaperSizeDataPresentationModel::convert(holder->getSlotCustomPaperSizes());
+        self.onSlotCustomPaperSizesChanged();
+    })
+    QMK_PM_ON_HELD(PrintSetting_SlotPaperSizes, self.getPrintSetting(), {
+        self.m_SlotPaperSizes =
+            PaperSizeDataPresentationModel::convert(holder->getSlotPaperSizes());
+        self.onSlotPaperSizesChanged();
+    })
+};
+// clang-format on
+
 void PreviewFloatingMenuPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                      model::Observable*,
+                                                                      model::Observable* source,
                                                                       model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    if (id == pid::MainModel_Mediator) {
-        if (const auto model = getModel()) {
-            setForSelfMediator(model->getMediator());
-            onMediatorChanged();
-        }
-    } else if (id == pid::MainModel_Printer) {
-        if (const auto model = getModel()) {
-            setForSelfPrinter(model->getPrinter());
-            runPrintSettingHooks();
-            onPrinterChanged();
-        }
-    } else if (id == pid::MenuControllerPresentationModel_DisplayArea_gunit) {
-        if (const auto owner = getOwner()) {
-            setForSelfDisplayAreaRect(owner->getDisplayArea_gunit());
-            notifyForViewModelDisplayAreaRectChanged(true);
-            onDisplayAreaRectChanged();
-        }
-    } else if (id == pid::MenuControllerPresentationModel_Model) {
-        if (const auto owner = getOwner()) {
-            setForSelfModel(owner->getModel());
-            runModelHooks();
-        }
-    } else if (id == pid::MenuControllerPresentationModel_PreviewUpsideAngle) {
-        if (const auto owner = getOwner()) {
-            m_PreviewUpsideAngle = owner->getPreviewUpsideAngle();
-            onPreviewUpsideAngleChanged();
-        }
-    } else if (id == pid::Printer_PrintSetting) {
-        if (const auto printer = getPrinter()) {
-            setForSelfPrintSetting(printer->getPrintSetting());
-            runPrintSettingHooks();
-        }
-    } else if (const auto setting = getPrintSetting()) {
-        if (id == pid::PrintSetting_CustomPaperSizes) {
-            m_CustomPaperSizes =
-                PaperSizeDataPresentationModel::convert(setting->getCustomPaperSizes());
-            onCustomPaperSizesChanged();
-        } else if (id == pid::PrintSetting_PrinterPaperSizes) {
-            m_PrinterPaperSizes =
-                PaperSizeDataPresentationModel::convert(setting->getPrinterPaperSizes());
-            onPrinterPaperSizesChanged();
-        } else if (id == pid::PrintSetting_SelectHistorySlotSizes) {
-            m_SelectHistorySlotSizes =
-                PaperSizeDataPresentationModel::convert(setting->getSelectHistorySlotSizes());
-            onSelectHistorySlotSizesChanged();
-        } else if (id == pid::PrintSetting_SlotCustomPaperSizes) {
-            m_SlotCustomPaperSizes =
-                PaperSizeDataPresentationModel::convert(setting->getSlotCustomPaperSizes());
-            onSlotCustomPaperSizesChanged();
-        } else if (id == pid::PrintSetting_SlotPaperSizes) {
-            m_SlotPaperSizes =
-                PaperSizeDataPresentationModel::convert(setting->getSlotPaperSizes());
-            onSlotPaperSizesChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -54,35 +54,46 @@ void PreviewLineDrawPresentationModelBase::setForSelfLineDraw(
     setForSelfZIndex(m_LineDraw->getZIndex());
 }
 
+// What the held line draw's announcements do; recievePropertyChanged runs them
+// only while a draw is held.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PreviewLineDrawPresentationModelBase) = {
+    QMK_PM_ON(LineDrawPresentationModel_EndPoint_100mm, {
+        self.setForSelfEndPoint(self.convertEndPoint(self.m_LineDraw->getEndPoint_100mm()));
+        self.notifyForViewModelEndPointChanged(true);
+        self.onEndPointChanged();
+    })
+    QMK_PM_ON(LineDrawPresentationModel_StartPoint_100mm, {
+        self.setForSelfStartPoint(self.convertStartPoint(self.m_LineDraw->getStartPoint_100mm()));
+        self.notifyForViewModelStartPointChanged(true);
+        self.onStartPointChanged();
+    })
+    QMK_PM_ON(LineDrawPresentationModel_Stroke, {
+        self.setForSelfStroke(self.m_LineDraw->getStroke());
+        self.notifyForViewModelStrokeChanged(true);
+        self.onStrokeChanged();
+    })
+    QMK_PM_ON(LineDrawPresentationModel_StrokeThickness, {
+        self.setForSelfStrokeThickness(
+            self.convertStrokeThickness(self.m_LineDraw->getStrokeThickness()));
+        self.notifyForViewModelStrokeThicknessChanged(true);
+        self.onStrokeThicknessChanged();
+    })
+    QMK_PM_ON(LineDrawPresentationModel_ZIndex, {
+        self.setForSelfZIndex(self.m_LineDraw->getZIndex());
+        self.notifyForViewModelZIndexChanged(true);
+        self.onZIndexChanged();
+    })
+};
+// clang-format on
+
 void PreviewLineDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                  model::Observable*,
+                                                                  model::Observable* source,
                                                                   model::Observer* originator) {
     if (originator == qmkOwnObserver() || !m_LineDraw) {
         return;
     }
-    namespace pid = model::pid;
-    const auto& draw = *m_LineDraw;
-    if (id == pid::LineDrawPresentationModel_EndPoint_100mm) {
-        setForSelfEndPoint(convertEndPoint(draw.getEndPoint_100mm()));
-        notifyForViewModelEndPointChanged(true);
-        onEndPointChanged();
-    } else if (id == pid::LineDrawPresentationModel_StartPoint_100mm) {
-        setForSelfStartPoint(convertStartPoint(draw.getStartPoint_100mm()));
-        notifyForViewModelStartPointChanged(true);
-        onStartPointChanged();
-    } else if (id == pid::LineDrawPresentationModel_Stroke) {
-        setForSelfStroke(draw.getStroke());
-        notifyForViewModelStrokeChanged(true);
-        onStrokeChanged();
-    } else if (id == pid::LineDrawPresentationModel_StrokeThickness) {
-        setForSelfStrokeThickness(convertStrokeThickness(draw.getStrokeThickness()));
-        notifyForViewModelStrokeThicknessChanged(true);
-        onStrokeThicknessChanged();
-    } else if (id == pid::LineDrawPresentationModel_ZIndex) {
-        setForSelfZIndex(draw.getZIndex());
-        notifyForViewModelZIndexChanged(true);
-        onZIndexChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -54,35 +54,45 @@ void PreviewRectDrawPresentationModelBase::setForSelfRectDraw(
     setForSelfZIndex(m_RectDraw->getZIndex());
 }
 
+// What the held rectangle draw's announcements do; recievePropertyChanged runs
+// them only while a draw is held.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PreviewRectDrawPresentationModelBase) = {
+    QMK_PM_ON(RectDrawPresentationModel_DstRect, {
+        self.setForSelfDstRect(self.convertDstRect(self.m_RectDraw->getDstRect()));
+        self.notifyForViewModelDstRectChanged(true);
+        self.onDstRectChanged();
+    })
+    QMK_PM_ON(RectDrawPresentationModel_Fill, {
+        self.setForSelfFill(self.m_RectDraw->getFill());
+        self.notifyForViewModelFillChanged(true);
+        self.onFillChanged();
+    })
+    QMK_PM_ON(RectDrawPresentationModel_Stroke, {
+        self.setForSelfStroke(self.m_RectDraw->getStroke());
+        self.notifyForViewModelStrokeChanged(true);
+        self.onStrokeChanged();
+    })
+    QMK_PM_ON(RectDrawPresentationModel_StrokeThickness, {
+        self.setForSelfStrokeThickness(self.m_RectDraw->getStrokeThickness());
+        self.notifyForViewModelStrokeThicknessChanged(true);
+        self.onStrokeThicknessChanged();
+    })
+    QMK_PM_ON(RectDrawPresentationModel_ZIndex, {
+        self.setForSelfZIndex(self.m_RectDraw->getZIndex());
+        self.notifyForViewModelZIndexChanged(true);
+        self.onZIndexChanged();
+    })
+};
+// clang-format on
+
 void PreviewRectDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                  model::Observable*,
+                                                                  model::Observable* source,
                                                                   model::Observer* originator) {
     if (originator == qmkOwnObserver() || !m_RectDraw) {
         return;
     }
-    namespace pid = model::pid;
-    const auto& draw = *m_RectDraw;
-    if (id == pid::RectDrawPresentationModel_DstRect) {
-        setForSelfDstRect(convertDstRect(draw.getDstRect()));
-        notifyForViewModelDstRectChanged(true);
-        onDstRectChanged();
-    } else if (id == pid::RectDrawPresentationModel_Fill) {
-        setForSelfFill(draw.getFill());
-        notifyForViewModelFillChanged(true);
-        onFillChanged();
-    } else if (id == pid::RectDrawPresentationModel_Stroke) {
-        setForSelfStroke(draw.getStroke());
-        notifyForViewModelStrokeChanged(true);
-        onStrokeChanged();
-    } else if (id == pid::RectDrawPresentationModel_StrokeThickness) {
-        setForSelfStrokeThickness(draw.getStrokeThickness());
-        notifyForViewModelStrokeThicknessChanged(true);
-        onStrokeThicknessChanged();
-    } else if (id == pid::RectDrawPresentationModel_ZIndex) {
-        setForSelfZIndex(draw.getZIndex());
-        notifyForViewModelZIndexChanged(true);
-        onZIndexChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

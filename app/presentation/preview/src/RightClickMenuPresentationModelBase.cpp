@@ -70,24 +70,28 @@ void RightClickMenuPresentationModelBase::setForSelfMediator(
     Observing::follow(mediator_, mediator, qmkOwnObserver());
 }
 
+// What the main model's and the owning menu controller's announcements do.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(RightClickMenuPresentationModelBase) = {
+    QMK_PM_ON_HELD(MainModel_Mediator, self.getModel(), {
+        self.setForSelfMediator(holder->getMediator());
+        self.onMediatorChanged();
+    })
+    QMK_PM_ON_HELD(MenuControllerPresentationModel_Model, self.getOwner(), {
+        self.setForSelfModel(holder->getModel());
+        self.onMediatorChanged();
+        self.onModelChanged();
+    })
+};
+// clang-format on
+
 void RightClickMenuPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                 model::Observable*,
+                                                                 model::Observable* source,
                                                                  model::Observer* originator) {
     if (originator == qmkOwnObserver()) {
         return;
     }
-    if (id == model::pid::MainModel_Mediator) {
-        if (const auto model = getModel()) {
-            setForSelfMediator(model->getMediator());
-            onMediatorChanged();
-        }
-    } else if (id == model::pid::MenuControllerPresentationModel_Model) {
-        if (const auto owner = getOwner()) {
-            setForSelfModel(owner->getModel());
-            onMediatorChanged();
-            onModelChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -135,6 +135,8 @@ private:
     std::shared_ptr<RightClickMenuPresentationModel> m_RightClickMenu;
     Rotate m_PreviewUpsideAngle = 0;
     std::weak_ptr<MenuControllerPresentationModelBase> selfPointer_;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -126,6 +126,11 @@ private:
     std::unique_ptr<PreviewAreaModifier> m_modifier;
     std::unique_ptr<PreviewAreaAccessor> m_accessor;
     std::shared_ptr<IPreviewProcessor> m_processor;
+    // What the area adds to the base's receivers (the source file lists them):
+    // its own table, of this class, beside the base's, which the base's
+    // recievePropertyChanged keeps running.
+    using QmkPmSelf = PreviewAreaPresentationModel;
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

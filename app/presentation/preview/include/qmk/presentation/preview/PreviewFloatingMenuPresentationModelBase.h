@@ -206,6 +206,8 @@ private:
     PaperSizeList m_SelectHistorySlotSizes;
     bool m_IsInscribe = false;
     Rotate m_PreviewUpsideAngle = 0;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -50,6 +50,8 @@ private:
     QMK_PM_DRAW_ITEM_DECLARE_(std::shared_ptr<RgbaColorPresentationModel>, Stroke, )
     QMK_PM_DRAW_ITEM_DECLARE_(double, StrokeThickness, )
     QMK_PM_DRAW_ITEM_DECLARE_(int, ZIndex, )
+    // What the draw's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -55,6 +55,8 @@ private:
     QMK_PM_DRAW_ITEM_DECLARE_(int, ZIndex, )
     QMK_PM_PROPERTY(std::shared_ptr<ClipAreaInfoPresentationModel>, ClipArea, )
     QMK_PM_LIST(ItemContentPresentationModel, InformationDisplayItems)
+    // What the draw's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -71,6 +71,8 @@ private:
     std::weak_ptr<MenuControllerPresentationModel> owner_;
     std::weak_ptr<model::MainModel> model_;
     std::weak_ptr<model::MainMediator> mediator_;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
