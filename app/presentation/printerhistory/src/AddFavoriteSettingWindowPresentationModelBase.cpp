@@ -133,28 +133,39 @@ void AddFavoriteSettingWindowPresentationModelBase::setFromObserverComment(std::
     onCommentChanged();
 }
 
+// What the manager's announcements do; recievePropertyChanged runs them only
+// while a manager is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(AddFavoriteSettingWindowPresentationModelBase) = {
+    QMK_PM_ON(AddFavoriteWindowManager_Comment, {
+        self.setForSelfComment(self.manager_->getComment());
+        self.notifyForViewModelCommentChanged(true);
+        self.onCommentChanged();
+    })
+    QMK_PM_ON(AddFavoriteWindowManager_ImgeFileName, {
+        self.setForSelfImageFileName(self.manager_->getImgeFileName());
+        self.notifyForViewModelImageFileNameChanged(true);
+        self.onImageFileNameChanged();
+    })
+    QMK_PM_ON(AddFavoriteWindowManager_Name, {
+        self.setForSelfName(self.manager_->getName());
+        self.notifyForViewModelNameChanged(true);
+        self.onNameChanged();
+    })
+    QMK_PM_ON(AddFavoriteWindowManager_PrintTime, {
+        self.setForSelfPrintTime(DateTimePresentationModel::convert(self.manager_->getPrintTime()));
+        self.notifyForViewModelPrintTimeChanged(true);
+        self.onPrintTimeChanged();
+    })
+};
+// clang-format on
+
 void AddFavoriteSettingWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this || !manager_) {
         return;
     }
-    if (id == model::pid::AddFavoriteWindowManager_Comment) {
-        setForSelfComment(manager_->getComment());
-        notifyForViewModelCommentChanged(true);
-        onCommentChanged();
-    } else if (id == model::pid::AddFavoriteWindowManager_ImgeFileName) {
-        setForSelfImageFileName(manager_->getImgeFileName());
-        notifyForViewModelImageFileNameChanged(true);
-        onImageFileNameChanged();
-    } else if (id == model::pid::AddFavoriteWindowManager_Name) {
-        setForSelfName(manager_->getName());
-        notifyForViewModelNameChanged(true);
-        onNameChanged();
-    } else if (id == model::pid::AddFavoriteWindowManager_PrintTime) {
-        setForSelfPrintTime(DateTimePresentationModel::convert(manager_->getPrintTime()));
-        notifyForViewModelPrintTimeChanged(true);
-        onPrintTimeChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -162,29 +162,41 @@ void PrintHistoryWindowPresentationModelBase::onCorrectFavorite() {
     }
 }
 
+// What the manager's announcements do; recievePropertyChanged runs them only
+// while a manager is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrintHistoryWindowPresentationModelBase) = {
+    QMK_PM_ON(PrintHistoryWindowManager_CurrentFavoriteIndex, {
+        self.setForSelfCurrentFavoriteIndex(self.manager_->getCurrentFavoriteIndex());
+        self.notifyForViewModelCurrentFavoriteIndexChanged(true);
+        self.onCurrentFavoriteIndexChanged();
+    })
+    QMK_PM_ON(PrintHistoryWindowManager_CurrentPrintHistoryIndex, {
+        self.setForSelfCurrentPrintHistoryIndex(self.manager_->getCurrentPrintHistoryIndex());
+        self.notifyForViewModelCurrentPrintHistoryIndexChanged(true);
+        self.onCurrentPrintHistoryIndexChanged();
+    })
+    QMK_PM_ON(PrintHistoryWindowManager_Favorites, {
+        self.setForSelfFavorites(self.convertFavorites(self.manager_->getFavorites()));
+        self.notifyForViewModelFavoritesChanged(true);
+        self.onFavoritesChanged();
+    })
+    QMK_PM_ON(PrintHistoryWindowManager_PrintHistories, {
+        self.setForSelfPrintHistories(
+            self.convertPrintHistories(self.manager_->getPrintHistories()));
+        self.notifyForViewModelPrintHistoriesChanged(true);
+        self.onPrintHistoriesChanged();
+    })
+};
+// clang-format on
+
 void PrintHistoryWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                     model::Observable*,
+                                                                     model::Observable* source,
                                                                      model::Observer* originator) {
     if (originator == this || !manager_) {
         return;
     }
-    if (id == model::pid::PrintHistoryWindowManager_CurrentFavoriteIndex) {
-        setForSelfCurrentFavoriteIndex(manager_->getCurrentFavoriteIndex());
-        notifyForViewModelCurrentFavoriteIndexChanged(true);
-        onCurrentFavoriteIndexChanged();
-    } else if (id == model::pid::PrintHistoryWindowManager_CurrentPrintHistoryIndex) {
-        setForSelfCurrentPrintHistoryIndex(manager_->getCurrentPrintHistoryIndex());
-        notifyForViewModelCurrentPrintHistoryIndexChanged(true);
-        onCurrentPrintHistoryIndexChanged();
-    } else if (id == model::pid::PrintHistoryWindowManager_Favorites) {
-        setForSelfFavorites(convertFavorites(manager_->getFavorites()));
-        notifyForViewModelFavoritesChanged(true);
-        onFavoritesChanged();
-    } else if (id == model::pid::PrintHistoryWindowManager_PrintHistories) {
-        setForSelfPrintHistories(convertPrintHistories(manager_->getPrintHistories()));
-        notifyForViewModelPrintHistoriesChanged(true);
-        onPrintHistoriesChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -115,25 +115,35 @@ void PrintProgressWindowPresentationModelBase::setFromObserverCurrentPrintProgre
     onCurrentPrintProgressValueChanged();
 }
 
+// What the print mediator's announcements do; recievePropertyChanged runs them
+// only while a mediator is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrintProgressWindowPresentationModelBase) = {
+    QMK_PM_ON(PrintMediator_CurrentPageNumber, {
+        self.setForSelfCurrentPageNumber(self.mediator_->getCurrentPageNumber());
+        self.notifyForViewModelCurrentPageNumberChanged(true);
+        self.onCurrentPageNumberChanged();
+    })
+    QMK_PM_ON(PrintMediator_TotalPageCount, {
+        self.setForSelfMaxPageNumber(self.mediator_->getTotalPageCount());
+        self.notifyForViewModelMaxPageNumberChanged(true);
+        self.onMaxPageNumberChanged();
+    })
+    QMK_PM_ON(PrintMediator_CurrentPrintProgressValue, {
+        self.setForSelfCurrentPrintProgressValue(self.mediator_->getCurrentPrintProgressValue());
+        self.notifyForViewModelCurrentPrintProgressValueChanged(true);
+        self.onCurrentPrintProgressValueChanged();
+    })
+};
+// clang-format on
+
 void PrintProgressWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                      model::Observable*,
+                                                                      model::Observable* source,
                                                                       model::Observer* originator) {
     if (originator == this || !mediator_) {
         return;
     }
-    if (id == model::pid::PrintMediator_CurrentPageNumber) {
-        setForSelfCurrentPageNumber(mediator_->getCurrentPageNumber());
-        notifyForViewModelCurrentPageNumberChanged(true);
-        onCurrentPageNumberChanged();
-    } else if (id == model::pid::PrintMediator_TotalPageCount) {
-        setForSelfMaxPageNumber(mediator_->getTotalPageCount());
-        notifyForViewModelMaxPageNumberChanged(true);
-        onMaxPageNumberChanged();
-    } else if (id == model::pid::PrintMediator_CurrentPrintProgressValue) {
-        setForSelfCurrentPrintProgressValue(mediator_->getCurrentPrintProgressValue());
-        notifyForViewModelCurrentPrintProgressValueChanged(true);
-        onCurrentPrintProgressValueChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

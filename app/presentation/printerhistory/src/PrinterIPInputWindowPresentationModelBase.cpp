@@ -71,43 +71,55 @@ void PrinterIPInputWindowPresentationModelBase::showAddressType(model::IPAddress
     setForSelfIsIpV6Address(ipInputIsV6(type));
 }
 
+// What the search setting's announcements do, while one is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrinterIPInputWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(SearchSetting_IpAddressType, self.searchSetting_.lock(), {
+        self.showAddressType(holder->getIpAddressType());
+        self.notifyForViewModelIsIpV4AddressChanged(true);
+        self.notifyForViewModelIsIpV6AddressChanged(true);
+        self.onIsIpV4AddressChanged();
+        self.onIsIpV6AddressChanged();
+    })
+    QMK_PM_ON_HELD(SearchSetting_IpV4AddressFirst, self.searchSetting_.lock(), {
+        self.setForSelfIpV4AddressFirst(holder->getIpV4AddressFirst());
+        self.notifyForViewModelIpV4AddressFirstChanged(true);
+        self.onIpV4AddressFirstChanged();
+    })
+    QMK_PM_ON_HELD(SearchSetting_IpV4AddressSecond, self.searchSetting_.lock(), {
+        self.setForSelfIpV4AddressSecond(holder->getIpV4AddressSecond());
+        self.notifyForViewModelIpV4AddressSecondChanged(true);
+        self.onIpV4AddressSecondChanged();
+    })
+    QMK_PM_ON_HELD(SearchSetting_IpV4AddressThird, self.searchSetting_.lock(), {
+        self.setForSelfIpV4AddressThird(holder->getIpV4AddressThird());
+        self.notifyForViewModelIpV4AddressThirdChanged(true);
+        self.onIpV4AddressThirdChanged();
+    })
+    QMK_PM_ON_HELD(SearchSetting_IpV4AddressFourth, self.searchSetting_.lock(), {
+        self.setForSelfIpV4AddressFourth(holder->getIpV4AddressFourth());
+        self.notifyForViewModelIpV4AddressFourthChanged(true);
+        self.onIpV4AddressFourthChanged();
+    })
+    QMK_PM_ON_HELD(SearchSetting_IpV6Address, self.searchSetting_.lock(), {
+        self.setForSelfIpV6Address(holder->getIpV6Address());
+        self.notifyForViewModelIpV6AddressChanged(true);
+        self.onIpV6AddressChanged();
+    })
+    QMK_PM_ON_HELD(SearchSetting_IsSuitableIP, self.searchSetting_.lock(), {
+        self.setForSelfIsSuitableIP(holder->getIsSuitableIP());
+        self.notifyForViewModelIsSuitableIPChanged(true);
+        self.onIsSuitableIPChanged();
+    })
+};
+// clang-format on
+
 void PrinterIPInputWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
-    const auto setting = searchSetting_.lock();
-    if (originator == this || !setting) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
+    if (originator == this) {
         return;
     }
-    if (id == model::pid::SearchSetting_IpAddressType) {
-        showAddressType(setting->getIpAddressType());
-        notifyForViewModelIsIpV4AddressChanged(true);
-        notifyForViewModelIsIpV6AddressChanged(true);
-        onIsIpV4AddressChanged();
-        onIsIpV6AddressChanged();
-    } else if (id == model::pid::SearchSetting_IpV4AddressFirst) {
-        setForSelfIpV4AddressFirst(setting->getIpV4AddressFirst());
-        notifyForViewModelIpV4AddressFirstChanged(true);
-        onIpV4AddressFirstChanged();
-    } else if (id == model::pid::SearchSetting_IpV4AddressSecond) {
-        setForSelfIpV4AddressSecond(setting->getIpV4AddressSecond());
-        notifyForViewModelIpV4AddressSecondChanged(true);
-        onIpV4AddressSecondChanged();
-    } else if (id == model::pid::SearchSetting_IpV4AddressThird) {
-        setForSelfIpV4AddressThird(setting->getIpV4AddressThird());
-        notifyForViewModelIpV4AddressThirdChanged(true);
-        onIpV4AddressThirdChanged();
-    } else if (id == model::pid::SearchSetting_IpV4AddressFourth) {
-        setForSelfIpV4AddressFourth(setting->getIpV4AddressFourth());
-        notifyForViewModelIpV4AddressFourthChanged(true);
-        onIpV4AddressFourthChanged();
-    } else if (id == model::pid::SearchSetting_IpV6Address) {
-        setForSelfIpV6Address(setting->getIpV6Address());
-        notifyForViewModelIpV6AddressChanged(true);
-        onIpV6AddressChanged();
-    } else if (id == model::pid::SearchSetting_IsSuitableIP) {
-        setForSelfIsSuitableIP(setting->getIsSuitableIP());
-        notifyForViewModelIsSuitableIPChanged(true);
-        onIsSuitableIPChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 void PrinterIPInputWindowPresentationModelBase::chooseRadio(bool ipV4, bool chosen) {

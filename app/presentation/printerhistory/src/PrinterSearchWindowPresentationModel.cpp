@@ -71,12 +71,20 @@ void PrinterSearchWindowPresentationModel::updateIsRegisterPrinterEnable() {
     setIsRegisterPrinterEnable(!getIsSearching() && marked);
 }
 
+// What the window adds before the base's handling: an entry marked or
+// unmarked, whoever did it, offers register anew.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrinterSearchWindowPresentationModel) = {
+    QMK_PM_ON(PrinterInfoPresentationModel_IsTarget, {
+        self.updateIsRegisterPrinterEnable();
+    })
+};
+// clang-format on
+
 void PrinterSearchWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                   model::Observable* source,
                                                                   model::Observer* originator) {
-    if (id == model::pid::PrinterInfoPresentationModel_IsTarget) {
-        updateIsRegisterPrinterEnable();
-    }
+    QMK_PM_RECEIVE(id, source);
     PrinterSearchWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
 }
 

@@ -109,30 +109,46 @@ PrinterInfoPresentationModelList PrinterSearchWindowPresentationModelBase::entri
     return entries;
 }
 
+// What the manager's and the search setting's announcements do: each handler
+// answers only the object it is bound to.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrinterSearchWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(SearchPrinterWindowManager_IsSearching, self.manager_, {
+        if (source == holder.get()) {
+            self.setForSelfIsSearching(holder->getIsSearching());
+            self.notifyForViewModelIsSearchingChanged(true);
+            self.onIsSearchingChanged();
+        }
+    })
+    QMK_PM_ON_HELD(SearchPrinterWindowManager_SearchedPrinters, self.manager_, {
+        if (source == holder.get()) {
+            self.setForSelfSearchedPrinters(self.entriesOfFound());
+            self.onSearchedPrintersChanged();
+        }
+    })
+    QMK_PM_ON_HELD(SearchPrinterWindowManager_SearchTypes, self.manager_, {
+        if (source == holder.get()) {
+            self.setForSelfSearchTypes(
+                SearchTypeInfoPresentationModel::convert(holder->getSearchTypes()));
+            self.notifyForViewModelSearchTypesChanged(true);
+            self.onSearchTypesChanged();
+        }
+    })
+    QMK_PM_ON_HELD(SearchSetting_SearchType, self.searchSetting_, {
+        if (source == holder.get()) {
+            self.showCurrentSearchType();
+        }
+    })
+};
+// clang-format on
+
 void PrinterSearchWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                       model::Observable* source,
                                                                       model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (manager_ && source == manager_.get()) {
-        if (id == model::pid::SearchPrinterWindowManager_IsSearching) {
-            setForSelfIsSearching(manager_->getIsSearching());
-            notifyForViewModelIsSearchingChanged(true);
-            onIsSearchingChanged();
-        } else if (id == model::pid::SearchPrinterWindowManager_SearchedPrinters) {
-            setForSelfSearchedPrinters(entriesOfFound());
-            onSearchedPrintersChanged();
-        } else if (id == model::pid::SearchPrinterWindowManager_SearchTypes) {
-            setForSelfSearchTypes(
-                SearchTypeInfoPresentationModel::convert(manager_->getSearchTypes()));
-            notifyForViewModelSearchTypesChanged(true);
-            onSearchTypesChanged();
-        }
-    } else if (searchSetting_ && source == searchSetting_.get() &&
-               id == model::pid::SearchSetting_SearchType) {
-        showCurrentSearchType();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -45,23 +45,33 @@ void PrinterStatusWindowPresentationModelBase::showTargetPrinter() {
     onTargetPrinterInfoChanged();
 }
 
+// What the manager's announcements do; recievePropertyChanged runs them only
+// for the bound manager's own.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PrinterStatusWindowPresentationModelBase) = {
+    QMK_PM_ON(RegisterPrinterWindowManager_CurrentProgressValue, {
+        self.setForSelfCurrentProgressValue(self.manager_->getCurrentProgressValue());
+        self.notifyForViewModelCurrentProgressValueChanged(true);
+        self.onCurrentProgressValueChanged();
+    })
+    QMK_PM_ON(RegisterPrinterWindowManager_MaxProgressValue, {
+        self.setForSelfMaxProgressValue(self.manager_->getMaxProgressValue());
+        self.notifyForViewModelMaxProgressValueChanged(true);
+        self.onMaxProgressValueChanged();
+    })
+    QMK_PM_ON(RegisterPrinterWindowManager_TargetPrinterInfo, {
+        self.showTargetPrinter();
+    })
+};
+// clang-format on
+
 void PrinterStatusWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                       model::Observable* source,
                                                                       model::Observer* originator) {
     if (originator == this || !manager_ || source != manager_.get()) {
         return;
     }
-    if (id == model::pid::RegisterPrinterWindowManager_CurrentProgressValue) {
-        setForSelfCurrentProgressValue(manager_->getCurrentProgressValue());
-        notifyForViewModelCurrentProgressValueChanged(true);
-        onCurrentProgressValueChanged();
-    } else if (id == model::pid::RegisterPrinterWindowManager_MaxProgressValue) {
-        setForSelfMaxProgressValue(manager_->getMaxProgressValue());
-        notifyForViewModelMaxProgressValueChanged(true);
-        onMaxProgressValueChanged();
-    } else if (id == model::pid::RegisterPrinterWindowManager_TargetPrinterInfo) {
-        showTargetPrinter();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -81,6 +81,8 @@ protected:
 
 private:
     std::shared_ptr<model::AddFavoriteWindowManager> manager_;
+    // What the manager's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

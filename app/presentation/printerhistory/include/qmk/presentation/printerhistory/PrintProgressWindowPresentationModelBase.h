@@ -67,6 +67,8 @@ protected:
 
 private:
     std::shared_ptr<model::PrintMediator> mediator_;
+    // What the mediator's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -54,6 +54,8 @@ private:
     void chooseRadio(bool ipV4, bool chosen);
 
     std::weak_ptr<model::SearchSetting> searchSetting_;
+    // What the search setting's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

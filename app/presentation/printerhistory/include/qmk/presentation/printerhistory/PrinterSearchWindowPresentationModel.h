@@ -51,6 +51,11 @@ private:
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isAddressEntryCancelled_ = false;
     bool isRegisterCancel_ = false;
+    // What the window adds to the base's receivers (the source file lists
+    // them): its own table, of this class, beside the base's, which the base's
+    // recievePropertyChanged keeps running.
+    using QmkPmSelf = PrinterSearchWindowPresentationModel;
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -97,6 +97,9 @@ private:
     std::vector<
         std::pair<std::shared_ptr<dp::discovery::PrinterInfo>, std::shared_ptr<model::PrinterInfo>>>
         foundRecords_;
+    // What the manager's and the search setting's announcements do (the source
+    // file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

@@ -50,6 +50,8 @@ private:
     std::shared_ptr<model::RegisterPrinterWindowManager> manager_;
     std::shared_ptr<dp::discovery::PrinterInfo> shownPrinter_;
     std::shared_ptr<model::PrinterInfo> shownRecord_;
+    // What the manager's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
