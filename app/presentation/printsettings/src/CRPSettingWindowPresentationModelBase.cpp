@@ -39,13 +39,23 @@ void CRPSettingWindowPresentationModelBase::takeRowsFromSetting() {
     onCrpSrttingDatasChanged();
 }
 
+// What the setting's announcements do; recievePropertyChanged runs them only
+// while a setting is bound.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(CRPSettingWindowPresentationModelBase) = {
+    QMK_PM_ON(CRPSetting_CrpSrttingDatas, {
+        self.takeRowsFromSetting();
+    })
+};
+// clang-format on
+
 void CRPSettingWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                   model::Observable*,
+                                                                   model::Observable* source,
                                                                    model::Observer* originator) {
-    if (originator == this || id != model::pid::CRPSetting_CrpSrttingDatas || !setting_) {
+    if (originator == this || !setting_) {
         return;
     }
-    takeRowsFromSetting();
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -90,49 +90,55 @@ void RollPaperOptionWindowPresentationModelBase::onSetDefaultSetting() {
     }
 }
 
+// What the copy's and the installed roll paper's announcements do, and the
+// print setting's and its current paper source's, which the window follows
+// down to the installed roll paper.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(RollPaperOptionWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(RollPaperInfo_Name, self.installedRoll_.lock(), {
+        self.setForSelfInstalledRollPaperName(holder->getName());
+        self.notifyForViewModelInstalledRollPaperNameChanged(true);
+        self.onInstalledRollPaperNameChanged();
+    })
+    QMK_PM_ON_HELD(RollPaperOption_CurrentAutoCuttingIndex, self.copy_, {
+        self.setForSelfCurrentAutoCuttingIndex(holder->getCurrentAutoCuttingIndex());
+        self.notifyForViewModelCurrentAutoCuttingIndexChanged(true);
+        self.onCurrentAutoCuttingIndexChanged();
+    })
+    QMK_PM_ON_HELD(RollPaperOption_CurrentPaperSave, self.copy_, {
+        self.setForSelfIsNoSpacesTopButton(
+            self.convertIsNoSpacesTopButton(holder->getCurrentPaperSave()));
+        self.notifyForViewModelIsNoSpacesTopButtonChanged(true);
+        self.onIsNoSpacesTopButtonChanged();
+    })
+    QMK_PM_ON_HELD(RollPaperOption_CurrentRollPaperIndex, self.copy_, {
+        self.setForSelfCurrentRollPaperIndex(holder->getCurrentRollPaperIndex());
+        self.notifyForViewModelCurrentRollPaperIndexChanged(true);
+        self.onCurrentRollPaperIndexChanged();
+    })
+    QMK_PM_ON(InputBin_InstalledRollPaperInfo, {
+        if (self.inputBin_.lock()) {
+            self.followInstalledRollPaper();
+            self.announceInstalledRollPaper();
+        }
+    })
+    QMK_PM_ON(PrintSetting_CurrentInputBin, {
+        if (self.printSetting_.lock()) {
+            self.followCurrentInputBin();
+            self.followInstalledRollPaper();
+            self.announceInstalledRollPaper();
+            self.onCurrentInputBinChanged();
+        }
+    })
+};
+// clang-format on
+
 void RollPaperOptionWindowPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    using namespace model::pid;
-    if (id == RollPaperInfo_Name) {
-        if (const auto roll = installedRoll_.lock()) {
-            setForSelfInstalledRollPaperName(roll->getName());
-            notifyForViewModelInstalledRollPaperNameChanged(true);
-            onInstalledRollPaperNameChanged();
-        }
-    } else if (id == RollPaperOption_CurrentAutoCuttingIndex) {
-        if (copy_) {
-            setForSelfCurrentAutoCuttingIndex(copy_->getCurrentAutoCuttingIndex());
-            notifyForViewModelCurrentAutoCuttingIndexChanged(true);
-            onCurrentAutoCuttingIndexChanged();
-        }
-    } else if (id == RollPaperOption_CurrentPaperSave) {
-        if (copy_) {
-            setForSelfIsNoSpacesTopButton(convertIsNoSpacesTopButton(copy_->getCurrentPaperSave()));
-            notifyForViewModelIsNoSpacesTopButtonChanged(true);
-            onIsNoSpacesTopButtonChanged();
-        }
-    } else if (id == RollPaperOption_CurrentRollPaperIndex) {
-        if (copy_) {
-            setForSelfCurrentRollPaperIndex(copy_->getCurrentRollPaperIndex());
-            notifyForViewModelCurrentRollPaperIndexChanged(true);
-            onCurrentRollPaperIndexChanged();
-        }
-    } else if (id == InputBin_InstalledRollPaperInfo) {
-        if (inputBin_.lock()) {
-            followInstalledRollPaper();
-            announceInstalledRollPaper();
-        }
-    } else if (id == PrintSetting_CurrentInputBin) {
-        if (printSetting_.lock()) {
-            followCurrentInputBin();
-            followInstalledRollPaper();
-            announceInstalledRollPaper();
-            onCurrentInputBinChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

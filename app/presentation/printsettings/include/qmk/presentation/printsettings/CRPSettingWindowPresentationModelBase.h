@@ -65,6 +65,8 @@ private:
     void takeRowsFromSetting();
 
     std::shared_ptr<model::CRPSetting> setting_;
+    // What the setting's announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

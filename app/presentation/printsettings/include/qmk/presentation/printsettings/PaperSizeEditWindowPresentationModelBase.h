@@ -65,6 +65,9 @@ public:
 protected:
     virtual void onOk() {}
     virtual void onCancel() {}
+
+    // What the lengths' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model

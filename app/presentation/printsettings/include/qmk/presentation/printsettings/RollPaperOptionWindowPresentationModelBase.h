@@ -95,6 +95,8 @@ private:
     std::weak_ptr<model::InputBin> inputBin_;
     std::weak_ptr<model::RollPaperInfo> installedRoll_;
     std::shared_ptr<model::RollPaperOption> copy_;
+    // What the bound objects' announcements do (the source file lists them).
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
