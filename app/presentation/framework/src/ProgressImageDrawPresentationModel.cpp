@@ -18,15 +18,23 @@ void ProgressImageDrawPresentationModelBase::setForSelfTargetRequestStatusInfo(
     }
 }
 
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ProgressImageDrawPresentationModelBase) = {
+    QMK_PM_ON_HELD(RequestStatusInfoPresentationModel_RequestStatus,
+                   self.m_TargetRequestStatusInfo, {
+        self.m_TargetRequestStatus = holder->getRequestStatus();
+        self.onTargetRequestStatusChanged();
+    })
+};
+// clang-format on
+
 void ProgressImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable*,
+                                                                    model::Observable* source,
                                                                     model::Observer* originator) {
-    if (id != model::pid::RequestStatusInfoPresentationModel_RequestStatus ||
-        originator == qmkOwnObserver() || !m_TargetRequestStatusInfo) {
+    if (originator == qmkOwnObserver()) {
         return;
     }
-    m_TargetRequestStatus = m_TargetRequestStatusInfo->getRequestStatus();
-    onTargetRequestStatusChanged();
+    QMK_PM_RECEIVE(id, source);
 }
 
 std::shared_ptr<ProgressImageDrawPresentationModel> ProgressImageDrawPresentationModel::create() {

@@ -64,6 +64,8 @@ protected:
 
 private:
     QMK_PM_PROPERTY(int32_t, ZIndex, 0)
+    // What the followed object's announcements do.
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
