@@ -156,15 +156,25 @@ void ApplicationPresentationModelBase::notifyPreferencesChanged(model::Observer*
 
 // ---- changes and the window delegate ----
 
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ApplicationPresentationModelBase) = {
+    QMK_PM_ON(MainModel_Environment, {
+        if (self.m_MainModel) {
+            self.setForSelfEnvironment(self.environmentOfMainModel());
+            self.notifyForViewModelEnvironmentChanged(true);
+            self.notifyEnvironmentChanged(nullptr);
+        }
+    })
+};
+// clang-format on
+
 void ApplicationPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                              model::Observable*,
+                                                              model::Observable* source,
                                                               model::Observer* originator) {
-    if (originator == qmkOwnObserver() || id != model::pid::MainModel_Environment || !m_MainModel) {
+    if (originator == qmkOwnObserver()) {
         return;
     }
-    setForSelfEnvironment(environmentOfMainModel());
-    notifyForViewModelEnvironmentChanged(true);
-    notifyEnvironmentChanged(nullptr);
+    QMK_PM_RECEIVE(id, source);
 }
 
 void ApplicationPresentationModelBase::onCloseWindowModel(WindowPresentationModel* window) {

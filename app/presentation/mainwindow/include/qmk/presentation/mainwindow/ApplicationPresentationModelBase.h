@@ -122,6 +122,8 @@ protected:
 private:
     // The registry's presentation model of the main model's environment.
     std::shared_ptr<EnvironmentPresentationModel> environmentOfMainModel() const;
+    // What the main model's announcements do.
+    QMK_PM_RECEIVERS()
 
     std::shared_ptr<model::MainModel> m_MainModel;
     std::shared_ptr<MainWindowPresentationModel> m_MainWindow;
