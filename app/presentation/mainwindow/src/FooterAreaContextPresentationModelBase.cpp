@@ -90,23 +90,26 @@ void FooterAreaContextPresentationModelBase::notifyIsPrintEnableChanged(
     onIsPrintEnableChanged();
 }
 
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(FooterAreaContextPresentationModelBase) = {
+    QMK_PM_ON_HELD(GWFrameSet_IsExistEffectiveFrame, self.m_GwFrameSet.lock(), {
+        self.m_IsGWPrintEnable = holder->getIsExistEffectiveFrame();
+        self.onIsGWPrintEnableChanged();
+    })
+    QMK_PM_ON_HELD(LayoutInfo_IsExistEffectivePage, self.m_LayoutInfo.lock(), {
+        self.m_IsDefaultPrintEnable = holder->getIsExistEffectivePage();
+        self.onIsDefaultPrintEnableChanged();
+    })
+};
+// clang-format on
+
 void FooterAreaContextPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable*,
+                                                                    model::Observable* source,
                                                                     model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (id == model::pid::GWFrameSet_IsExistEffectiveFrame) {
-        if (const auto frameSet = m_GwFrameSet.lock()) {
-            m_IsGWPrintEnable = frameSet->getIsExistEffectiveFrame();
-            onIsGWPrintEnableChanged();
-        }
-    } else if (id == model::pid::LayoutInfo_IsExistEffectivePage) {
-        if (const auto info = m_LayoutInfo.lock()) {
-            m_IsDefaultPrintEnable = info->getIsExistEffectivePage();
-            onIsDefaultPrintEnableChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

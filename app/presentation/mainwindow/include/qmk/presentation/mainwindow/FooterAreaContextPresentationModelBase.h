@@ -63,6 +63,10 @@ protected:
     virtual void onIsGWPrintEnableChanged() {}
 
 private:
+    // What the followed layout information's and frame set's announcements
+    // do.
+    QMK_PM_RECEIVERS()
+
     std::weak_ptr<model::LayoutInfo> m_LayoutInfo;
     std::weak_ptr<model::GWFrameSet> m_GwFrameSet;
     bool m_IsPrintEnable = false;
