@@ -139,28 +139,32 @@ BasicSettingsPanelUserControlPresentationModelBase::getAreaOwnerMainWindow() con
 
 // ---- changes ----
 
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(BasicSettingsPanelUserControlPresentationModelBase) = {
+    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
+        if (self.layoutCategoryType_.lock()) {
+            self.rederiveCurrentLayoutCategoryType();
+            self.onCurrentLayoutCategoryTypeChanged();
+        }
+    })
+    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, self.model_.lock(), {
+        self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
+        self.onCurrentLayoutCategoryTypeChanged();
+        self.onLayoutCategoryTypeChanged();
+    })
+    QMK_PM_ON_HELD(MainWindowPresentationModel_Model, self.owner_.lock(), {
+        self.setForSelfModel(holder->getModel());
+        self.notifyModelChain();
+    })
+};
+// clang-format on
+
 void BasicSettingsPanelUserControlPresentationModelBase::recievePropertyChanged(
-    model::PropertyId id, model::Observable*, model::Observer* originator) {
+    model::PropertyId id, model::Observable* source, model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-        if (layoutCategoryType_.lock()) {
-            rederiveCurrentLayoutCategoryType();
-            onCurrentLayoutCategoryTypeChanged();
-        }
-    } else if (id == model::pid::MainModel_LayoutCategoryType) {
-        if (const auto mainModel = model_.lock()) {
-            setForSelfLayoutCategoryType(mainModel->getLayoutCategoryType());
-            onCurrentLayoutCategoryTypeChanged();
-            onLayoutCategoryTypeChanged();
-        }
-    } else if (id == model::pid::MainWindowPresentationModel_Model) {
-        if (const auto owner = owner_.lock()) {
-            setForSelfModel(owner->getModel());
-            notifyModelChain();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 // ---- the held areas' instantiations ----

@@ -131,6 +131,9 @@ private:
     template <class C> void holdArea(std::shared_ptr<C>& held, std::shared_ptr<C> area);
     void notifyModelChain();
     void rederiveCurrentLayoutCategoryType();
+    // What the owner's, the main model's and the layout category type's
+    // announcements do.
+    QMK_PM_RECEIVERS()
 
     std::weak_ptr<MainWindowPresentationModel> owner_;
     std::weak_ptr<model::MainModel> model_;
