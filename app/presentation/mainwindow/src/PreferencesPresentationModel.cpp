@@ -28,6 +28,12 @@ template <class T> void writeStored(const char* key, T value) {
     }
 }
 
+// A value taken back is stored and written, never pushed again.
+template <class T, class V> void takeBack(T& stored, V value, const char* key) {
+    stored = value;
+    writeStored(key, value);
+}
+
 } // namespace
 
 std::shared_ptr<PreferencesPresentationModel> PreferencesPresentationModel::create() {
@@ -226,81 +232,82 @@ void PreferencesPresentationModel::setPreviewType(int32_t value) {
 
 // ---- what comes back ----
 
-void PreferencesPresentationModel::recievePropertyChanged(model::PropertyId id, model::Observable*,
+void PreferencesPresentationModel::receivePanels() {
+    if (const auto window = mainWindow_.lock()) {
+        Observing::follow(colorPanel_, window->getColorSettingsPanelUserControlViewModel(), this);
+        Observing::follow(panel_, window->getBasicSettingsPanelUserControlViewModel(), this);
+        bindPanel();
+    }
+}
+
+void PreferencesPresentationModel::receivePanelAreas() {
+    if (panel_.lock()) {
+        bindPanel();
+    }
+}
+
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(PreferencesPresentationModel) = {
+    QMK_PM_ON(ApplicationPresentationModel_MainWindow, {
+        if (self.owner_.lock()) {
+            self.bindMainWindow();
+            self.recordMainWindowAreas();
+        }
+    })
+    QMK_PM_ON(MainWindowPresentationModel_BasicSettingsPanelUserControlViewModel,
+              { self.receivePanels(); })
+    QMK_PM_ON(MainWindowPresentationModel_ColorSettingsPanelUserControlViewModel,
+              { self.receivePanels(); })
+    QMK_PM_ON(BasicSettingsPanelUserControlPresentationModel_PrintSettingsAreaViewModel,
+              { self.receivePanelAreas(); })
+    QMK_PM_ON(BasicSettingsPanelUserControlPresentationModel_LayoutSettingsAreaViewModel,
+              { self.receivePanelAreas(); })
+    QMK_PM_ON(BasicSettingsPanelUserControlPresentationModel_TextSettingsArea,
+              { self.receivePanelAreas(); })
+    QMK_PM_ON(BasicSettingsPanelUserControlPresentationModel_GwFrameSettingsAreaViewModel,
+              { self.receivePanelAreas(); })
+    QMK_PM_ON_HELD(MainWindowPresentationModel_CurrentLayout, self.mainWindow_.lock(), {
+        self.mainWindowLayout_ = holder->getCurrentLayout();
+        writeStored(keys::KEY_MAIN_WINDOW_LAYOUT, static_cast<int>(self.mainWindowLayout_));
+    })
+    QMK_PM_ON_HELD(MainWindowPresentationModel_IsThumbnailAreaDeployed, self.mainWindow_.lock(), {
+        takeBack(self.isThumbnailAreaExpanded_, holder->getIsThumbnailAreaDeployed(),
+                 keys::KEY_IS_THUMBNAIL_AREA_EXPANDED);
+    })
+    QMK_PM_ON_HELD(MainWindowPresentationModel_IsSettingsAreaDeployed, self.mainWindow_.lock(), {
+        takeBack(self.isSettingsAreaExpanded_, holder->getIsSettingsAreaDeployed(),
+                 keys::KEY_IS_SETTINGS_AREA_EXPANDED);
+    })
+    QMK_PM_ON_HELD(MainWindowPresentationModel_IsFavoriteAreaExpanded, self.mainWindow_.lock(), {
+        takeBack(self.isFavoriteAreaExpanded_, holder->getIsFavoriteAreaExpanded(),
+                 keys::KEY_IS_FAVORITE_AREA_EXPANDED);
+    })
+    QMK_PM_ON_HELD(PrintSettingsAreaPresentationModel_IsExpanded, self.printSettingsArea_.lock(), {
+        takeBack(self.isPrintSettingsAreaExpanded_, holder->getIsExpanded(),
+                 keys::KEY_IS_PRINT_SETTINGS_AREA_EXPANDED);
+    })
+    QMK_PM_ON_HELD(LayoutSettingsAreaPresentationModel_IsExpanded, self.layoutSettingsArea_.lock(), {
+        takeBack(self.isLayoutSettingsAreaExpanded_, holder->getIsExpanded(),
+                 keys::KEY_IS_LAYOUT_SETTINGS_AREA_EXPANDED);
+    })
+    QMK_PM_ON_HELD(TextSettingsAreaPresentationModel_IsExpanded, self.textSettingsArea_.lock(), {
+        takeBack(self.isTextSettingsAreaExpanded_, holder->getIsExpanded(),
+                 keys::KEY_IS_TEXT_SETTINGS_AREA_EXPANDED);
+    })
+    QMK_PM_ON_HELD(GWFrameSettingsAreaPresentationModel_IsExpanded, self.gwFrameSettingsArea_.lock(), {
+        takeBack(self.isGWFrameSettingsAreaExpanded_, holder->getIsExpanded(),
+                 keys::KEY_IS_GW_FRAME_SETTINGS_AREA_EXPANDED);
+    })
+};
+// clang-format on
+
+void PreferencesPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                          model::Observable* source,
                                                           model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    namespace pid = model::pid;
-    const auto window = mainWindow_.lock();
-    const auto panel = panel_.lock();
-    // Values taken back are stored and written, never pushed again.
-    const auto takeBack = [](auto& stored, auto value, const char* key) {
-        stored = value;
-        writeStored(key, value);
-    };
-    if (id == pid::ApplicationPresentationModel_MainWindow) {
-        if (owner_.lock()) {
-            bindMainWindow();
-            recordMainWindowAreas();
-        }
-    } else if (id == pid::MainWindowPresentationModel_BasicSettingsPanelUserControlViewModel ||
-               id == pid::MainWindowPresentationModel_ColorSettingsPanelUserControlViewModel) {
-        if (window) {
-            Observing::follow(colorPanel_, window->getColorSettingsPanelUserControlViewModel(),
-                              this);
-            Observing::follow(panel_, window->getBasicSettingsPanelUserControlViewModel(), this);
-            bindPanel();
-        }
-    } else if (
-        id == pid::BasicSettingsPanelUserControlPresentationModel_PrintSettingsAreaViewModel ||
-        id == pid::BasicSettingsPanelUserControlPresentationModel_LayoutSettingsAreaViewModel ||
-        id == pid::BasicSettingsPanelUserControlPresentationModel_TextSettingsArea ||
-        id == pid::BasicSettingsPanelUserControlPresentationModel_GwFrameSettingsAreaViewModel) {
-        if (panel) {
-            bindPanel();
-        }
-    } else if (id == pid::MainWindowPresentationModel_CurrentLayout) {
-        if (window) {
-            mainWindowLayout_ = window->getCurrentLayout();
-            writeStored(keys::KEY_MAIN_WINDOW_LAYOUT, static_cast<int>(mainWindowLayout_));
-        }
-    } else if (id == pid::MainWindowPresentationModel_IsThumbnailAreaDeployed) {
-        if (window) {
-            takeBack(isThumbnailAreaExpanded_, window->getIsThumbnailAreaDeployed(),
-                     keys::KEY_IS_THUMBNAIL_AREA_EXPANDED);
-        }
-    } else if (id == pid::MainWindowPresentationModel_IsSettingsAreaDeployed) {
-        if (window) {
-            takeBack(isSettingsAreaExpanded_, window->getIsSettingsAreaDeployed(),
-                     keys::KEY_IS_SETTINGS_AREA_EXPANDED);
-        }
-    } else if (id == pid::MainWindowPresentationModel_IsFavoriteAreaExpanded) {
-        if (window) {
-            takeBack(isFavoriteAreaExpanded_, window->getIsFavoriteAreaExpanded(),
-                     keys::KEY_IS_FAVORITE_AREA_EXPANDED);
-        }
-    } else if (id == pid::PrintSettingsAreaPresentationModel_IsExpanded) {
-        if (const auto area = printSettingsArea_.lock()) {
-            takeBack(isPrintSettingsAreaExpanded_, area->getIsExpanded(),
-                     keys::KEY_IS_PRINT_SETTINGS_AREA_EXPANDED);
-        }
-    } else if (id == pid::LayoutSettingsAreaPresentationModel_IsExpanded) {
-        if (const auto area = layoutSettingsArea_.lock()) {
-            takeBack(isLayoutSettingsAreaExpanded_, area->getIsExpanded(),
-                     keys::KEY_IS_LAYOUT_SETTINGS_AREA_EXPANDED);
-        }
-    } else if (id == pid::TextSettingsAreaPresentationModel_IsExpanded) {
-        if (const auto area = textSettingsArea_.lock()) {
-            takeBack(isTextSettingsAreaExpanded_, area->getIsExpanded(),
-                     keys::KEY_IS_TEXT_SETTINGS_AREA_EXPANDED);
-        }
-    } else if (id == pid::GWFrameSettingsAreaPresentationModel_IsExpanded) {
-        if (const auto area = gwFrameSettingsArea_.lock()) {
-            takeBack(isGWFrameSettingsAreaExpanded_, area->getIsExpanded(),
-                     keys::KEY_IS_GW_FRAME_SETTINGS_AREA_EXPANDED);
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

@@ -87,6 +87,14 @@ private:
     void pushLayoutSettingsArea();
     void pushTextSettingsArea();
     void pushGWFrameSettingsArea();
+    // The main window's panels changed: both followed again and the panel's
+    // areas bound (nothing without the window).
+    void receivePanels();
+    // The panel's areas changed: bound again (nothing without the panel).
+    void receivePanelAreas();
+    // What the announcements of the application, the main window, its panel
+    // and the panel's areas do.
+    QMK_PM_RECEIVERS()
 
     std::weak_ptr<ApplicationPresentationModel> owner_;
     std::weak_ptr<MainWindowPresentationModel> mainWindow_;
