@@ -1,6 +1,6 @@
 // The main window's binding to the layout document: the layout it follows,
-// the layout setting, the current layout and its current page it reads from
-// it, and its answers to their changes.
+// and the layout setting, the current layout and its current page it reads
+// from it.
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
@@ -21,37 +21,6 @@ void MainWindowPresentationModelBase::readLayout() {
     const auto info = currentLayoutInfo_.lock();
     Observing::follow(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr,
                       this);
-}
-
-bool MainWindowPresentationModelBase::receiveLayoutChange(model::PropertyId id) {
-    if (id == model::pid::MainModel_Layout) {
-        if (model_) {
-            followLayout();
-            announce(model::pid::MainWindowPresentationModel_LayoutSetting);
-            announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
-            announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
-            onCurrentLayoutInfoChanged();
-            announce(model::pid::MainWindowPresentationModel_Layout);
-        }
-        return true;
-    }
-    if (id == model::pid::Layout_CurrentLayoutInfo ||
-        id == model::pid::LayoutInfo_CurrentLayoutPageInfo || id == model::pid::Layout_Setting) {
-        if (layout_.lock()) {
-            readLayout();
-            if (id == model::pid::Layout_Setting) {
-                announce(model::pid::MainWindowPresentationModel_LayoutSetting);
-            } else {
-                announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
-                if (id == model::pid::Layout_CurrentLayoutInfo) {
-                    announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
-                    onCurrentLayoutInfoChanged();
-                }
-            }
-        }
-        return true;
-    }
-    return false;
 }
 
 } // namespace qmk::view_model

@@ -1,13 +1,14 @@
 // The main window's binding to its owner and the main model: the objects of
-// the model it follows, what it reads from them and its answers to their
-// changes. The layout document's part is in
-// MainWindowPresentationModelBaseLayout.cpp, the images' in
+// the model it follows, what it reads from them, and its answers to what
+// they, its cursor and its child areas announce. Following the layout
+// document is in MainWindowPresentationModelBaseLayout.cpp, the images' in
 // MainWindowPresentationModelBaseImages.cpp; the child areas and the
 // commands are in MainWindowPresentationModelBase.cpp.
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/image/ImagePropertyIds.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/Observing.h"
@@ -16,6 +17,8 @@
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
@@ -135,14 +138,23 @@ void MainWindowPresentationModelBase::readModelChain() {
     followImageRoot();
     Observing::follow(otherSettingData_, m ? m->getOtherSettingData() : nullptr, this);
     followThumbnail();
-    Observing::follow(layoutCategoryType_, m ? m->getLayoutCategoryType() : nullptr, this);
-    readTypes();
+    followLayoutCategoryType();
     Observing::follow(favorite_, m ? m->getFavorite() : nullptr, this);
     readFavorite();
     Observing::follow(environment_, m ? m->getEnvironment() : nullptr, this);
     Observing::follow(galleryWrap_, m ? m->getGalleryWrap() : nullptr, this);
     readGalleryWrap();
     Observing::follow(operationHistory_, m ? m->getOperationHistory() : nullptr, this);
+    readOperationHistory();
+}
+
+void MainWindowPresentationModelBase::followLayoutCategoryType() {
+    Observing::follow(layoutCategoryType_, model_ ? model_->getLayoutCategoryType() : nullptr,
+                      this);
+    readTypes();
+}
+
+void MainWindowPresentationModelBase::readOperationHistory() {
     const auto history = operationHistory_.lock();
     setForSelfCanUndoAction(history && history->getCanUndo());
     setForSelfCanRedoAction(history && history->getCanRedo());
@@ -189,165 +201,310 @@ void MainWindowPresentationModelBase::notifyModelChanged(model::Observer* origin
     onModelChanged();
 }
 
+// What the owner, the objects of the model chain, the window's cursor and
+// its child areas announce: values read again, told to the user interface and
+// announced with no originator, each only while its object is held.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(ApplicationPresentationModel_MainModel, self.owner_.lock(), {
+        self.setFromObserverModel(holder->getMainModel(), nullptr, true);
+    })
+    QMK_PM_ON(MainModel_Environment, {
+        if (self.model_) {
+            Observing::follow(self.environment_, self.model_->getEnvironment(), &self);
+            self.announce(model::pid::MainWindowPresentationModel_Environment);
+            self.onEnvironmentChanged();
+        }
+    })
+    QMK_PM_ON(MainModel_GalleryWrap, {
+        if (self.model_) {
+            Observing::follow(self.galleryWrap_, self.model_->getGalleryWrap(), &self);
+            self.readGalleryWrap();
+            self.onFrameSetChanged();
+            self.announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
+        }
+    })
+    QMK_PM_ON(GalleryWrap_FrameSet, {
+        if (self.galleryWrap_.lock()) {
+            self.readGalleryWrap();
+            self.onFrameSetChanged();
+        }
+    })
+    QMK_PM_ON(GalleryWrap_CurrentPreviewType, {
+        if (self.galleryWrap_.lock()) {
+            self.readGalleryWrap();
+            self.announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
+        }
+    })
+    QMK_PM_ON(MainModel_Layout, {
+        if (self.model_) {
+            self.followLayout();
+            self.announce(model::pid::MainWindowPresentationModel_LayoutSetting);
+            self.announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+            self.announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
+            self.onCurrentLayoutInfoChanged();
+            self.announce(model::pid::MainWindowPresentationModel_Layout);
+        }
+    })
+    QMK_PM_ON(Layout_CurrentLayoutInfo, {
+        if (self.layout_.lock()) {
+            self.readLayout();
+            self.announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+            self.announce(model::pid::MainWindowPresentationModel_CurrentLayoutInfo);
+            self.onCurrentLayoutInfoChanged();
+        }
+    })
+    QMK_PM_ON(LayoutInfo_CurrentLayoutPageInfo, {
+        if (self.layout_.lock()) {
+            self.readLayout();
+            self.announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
+        }
+    })
+    QMK_PM_ON(Layout_Setting, {
+        if (self.layout_.lock()) {
+            self.readLayout();
+            self.announce(model::pid::MainWindowPresentationModel_LayoutSetting);
+        }
+    })
+    QMK_PM_ON(MainModel_ImageRoot, {
+        if (self.model_) {
+            self.followImageRoot();
+            self.notifyCanAddImageFileChanged(nullptr);
+            self.announce(model::pid::MainWindowPresentationModel_ImageRoot);
+        }
+    })
+    QMK_PM_ON(ImageRoot_CanAddImageFile, {
+        if (self.model_) {
+            self.readCanAddImageFile();
+            self.notifyCanAddImageFileChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(MainModel_Thumbnail, {
+        if (self.model_) {
+            self.followThumbnail();
+            self.announce(model::pid::MainWindowPresentationModel_Thumbnail);
+        }
+    })
+    QMK_PM_ON(MainModel_OperationHistory, {
+        if (self.model_) {
+            Observing::follow(self.operationHistory_, self.model_->getOperationHistory(), &self);
+            self.readOperationHistory();
+            self.notifyForViewModelCanUndoActionChanged(true);
+            self.notifyCanUndoActionChanged(nullptr);
+            self.notifyForViewModelCanRedoActionChanged(true);
+            self.notifyCanRedoActionChanged(nullptr);
+            self.announce(model::pid::MainWindowPresentationModel_OperationHistory);
+        }
+    })
+    QMK_PM_ON(OperationHistory_CanUndo, {
+        if (self.model_) {
+            self.readOperationHistory();
+            self.notifyForViewModelCanUndoActionChanged(true);
+            self.notifyCanUndoActionChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(OperationHistory_CanRedo, {
+        if (self.model_) {
+            self.readOperationHistory();
+            self.notifyForViewModelCanRedoActionChanged(true);
+            self.notifyCanRedoActionChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(MainModel_OtherSettingData, {
+        if (self.model_) {
+            Observing::follow(self.otherSettingData_, self.model_->getOtherSettingData(), &self);
+            self.announce(model::pid::MainWindowPresentationModel_OtherSettingData);
+        }
+    })
+    QMK_PM_ON(MainModel_Favorite, {
+        if (self.model_) {
+            Observing::follow(self.favorite_, self.model_->getFavorite(), &self);
+            self.readFavorite();
+            self.announceFavorite(true);
+            self.announce(model::pid::MainWindowPresentationModel_Favorite);
+        }
+    })
+    QMK_PM_ON(Favorite_Favorites, {
+        if (self.favorite_.lock()) {
+            self.readFavorite();
+            self.notifyForViewModelFavoritesChanged(true);
+            self.notifyFavoritesChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(Favorite_CurrentFavorite, {
+        if (self.favorite_.lock()) {
+            self.readFavorite();
+            self.notifyForViewModelCurrentFavoriteChanged(true);
+            self.notifyCurrentFavoriteChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(Favorite_CurrentFavoriteIndex, {
+        if (self.favorite_.lock()) {
+            self.readFavorite();
+            self.notifyForViewModelCurrentFavoriteIndexChanged(true);
+            self.notifyCurrentFavoriteIndexChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(MainModel_Mediator, {
+        if (self.model_) {
+            self.mediator_ = self.model_->getMediator();
+            self.announce(model::pid::MainWindowPresentationModel_Mediator);
+        }
+    })
+    QMK_PM_ON(MainModel_LayoutCategoryType, {
+        if (self.model_) {
+            self.followLayoutCategoryType();
+            self.notifyForViewModelTypesChanged(true);
+            self.notifyForViewModelCurrentTypeChanged(true);
+            self.notifyTypesChanged(nullptr);
+            self.notifyCurrentTypeChanged(nullptr);
+            self.announce(model::pid::MainWindowPresentationModel_LayoutCategoryType);
+        }
+    })
+    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
+        if (self.model_) {
+            self.followLayoutCategoryType();
+            self.notifyForViewModelCurrentTypeChanged(true);
+            self.notifyCurrentTypeChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(LayoutCategoryType_LayoutCategoryTypes, {
+        if (self.model_) {
+            self.followLayoutCategoryType();
+            self.notifyForViewModelTypesChanged(true);
+            self.notifyTypesChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(MainModel_PrintMode, {
+        if (self.model_) {
+            self.printMode_ = self.convertPrintMode(self.model_->getPrintMode());
+            self.notifyForViewModelPrintModeChanged(true);
+            self.announce(model::pid::MainWindowPresentationModel_PrintMode);
+            self.onPrintModeChanged();
+        }
+    })
+    QMK_PM_ON(MouseCursorPresentationModel_MouseCursorType, {
+        if (self.m_MouseCursor) {
+            self.readMouseCursor();
+            self.notifyForViewModelMouseCursorTypeChanged(true);
+            self.notifyMouseCursorTypeChanged(nullptr);
+        }
+    })
+    QMK_PM_ON(MainModel_Printer, {
+        if (self.model_) {
+            Observing::follow(self.printer_, self.model_->getPrinter(), &self);
+            self.readPrinter();
+            self.notifyForViewModelCurrentPrinterChanged(true);
+            self.notifyRegisteredPrintersChanged(nullptr);
+            self.notifyCurrentPrinterChanged(nullptr);
+            self.announce(model::pid::MainWindowPresentationModel_Printer);
+        }
+    })
+    QMK_PM_ON(Printer_RegisteredPrinters, {
+        if (self.printer_.lock()) {
+            const auto current = self.getCurrentPrinter();
+            self.readPrinter();
+            self.notifyRegisteredPrintersChanged(nullptr);
+            if (current != self.getCurrentPrinter()) {
+                self.notifyForViewModelCurrentPrinterChanged(true);
+                self.notifyCurrentPrinterChanged(nullptr);
+            }
+        }
+    })
+    QMK_PM_ON(Printer_CurrentPrinter, {
+        if (self.printer_.lock()) {
+            self.readPrinter();
+            self.notifyForViewModelCurrentPrinterChanged(true);
+            self.notifyCurrentPrinterChanged(nullptr);
+        }
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanDeleteThumbnail, self.m_ThumbnailArea, {
+        self.setForSelfCanDeleteThumbnail(holder->getCanDeleteThumbnail());
+        self.notifyForViewModelCanDeleteThumbnailChanged(true);
+        self.notifyCanDeleteThumbnailChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDate, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByDate(holder->getCanSortByDate());
+        self.notifyForViewModelCanSortByDateChanged(true);
+        self.notifyCanSortByDateChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDefaults, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByDefaults(holder->getCanSortByDefaults());
+        self.notifyForViewModelCanSortByDefaultsChanged(true);
+        self.notifyCanSortByDefaultsChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByName, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByName(holder->getCanSortByName());
+        self.notifyForViewModelCanSortByNameChanged(true);
+        self.notifyCanSortByNameChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByOrientation, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByOrientation(holder->getCanSortByOrientation());
+        self.notifyForViewModelCanSortByOrientationChanged(true);
+        self.notifyCanSortByOrientationChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByReversing, self.m_ThumbnailArea, {
+        self.setForSelfCanSortByReversing(holder->getCanSortByReversing());
+        self.notifyForViewModelCanSortByReversingChanged(true);
+        self.notifyCanSortByReversingChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_IsDeployed, self.m_ThumbnailArea, {
+        self.setForSelfIsThumbnailAreaDeployed(holder->getIsDeployed());
+        self.notifyForViewModelIsThumbnailAreaDeployedChanged(true);
+        self.notifyIsThumbnailAreaDeployedChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, self.m_ToolBarArea, {
+        self.setForSelfCanAutoArrangeSlots(holder->getIsAutoArrangeSlotEnable());
+        self.notifyForViewModelCanAutoArrangeSlotsChanged(true);
+        self.notifyCanAutoArrangeSlotsChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoNextPageEnable, self.m_ToolBarArea, {
+        self.setForSelfCanGotoNextPage(holder->getIsGotoNextPageEnable());
+        self.notifyForViewModelCanGotoNextPageChanged(true);
+        self.notifyCanGotoNextPageChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, self.m_ToolBarArea, {
+        self.setForSelfCanGotoPreviousPage(holder->getIsGotoPreviousPageEnable());
+        self.notifyForViewModelCanGotoPreviousPageChanged(true);
+        self.notifyCanGotoPreviousPageChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageAddEnable, self.m_ToolBarArea, {
+        self.setForSelfCanPageAdd(holder->getIsPageAddEnable());
+        self.notifyForViewModelCanPageAddChanged(true);
+        self.notifyCanPageAddChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageDeleteEnable, self.m_ToolBarArea, {
+        self.setForSelfCanPageDelete(holder->getIsPageDeleteEnable());
+        self.notifyForViewModelCanPageDeleteChanged(true);
+        self.notifyCanPageDeleteChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomInEnable, self.m_ToolBarArea, {
+        self.setForSelfCanZoomIn(holder->getIsZoomInEnable());
+        self.notifyForViewModelCanZoomInChanged(true);
+        self.notifyCanZoomInChanged(nullptr);
+    })
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomOutEnable, self.m_ToolBarArea, {
+        self.setForSelfCanZoomOut(holder->getIsZoomOutEnable());
+        self.notifyForViewModelCanZoomOutChanged(true);
+        self.notifyCanZoomOutChanged(nullptr);
+    })
+    QMK_PM_ON(FooterAreaContextPresentationModel_IsPrintEnable, {
+        if (self.m_FooterAreaContext) {
+            self.readFooter();
+            self.notifyForViewModelIsPrintEnableChanged(true);
+            self.onIsPrintEnableChanged();
+        }
+    })
+};
+// clang-format on
+
 void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                             model::Observable*,
+                                                             model::Observable* source,
                                                              model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    if (id == model::pid::ApplicationPresentationModel_MainModel) {
-        if (const auto owner = owner_.lock()) {
-            setFromObserverModel(owner->getMainModel(), nullptr, true);
-        }
-    } else if (id == model::pid::MainModel_Environment) {
-        if (model_) {
-            Observing::follow(environment_, model_->getEnvironment(), this);
-            announce(model::pid::MainWindowPresentationModel_Environment);
-            onEnvironmentChanged();
-        }
-    } else if (id == model::pid::MainModel_GalleryWrap) {
-        if (model_) {
-            Observing::follow(galleryWrap_, model_->getGalleryWrap(), this);
-            readGalleryWrap();
-            onFrameSetChanged();
-            announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
-        }
-    } else if (id == model::pid::GalleryWrap_FrameSet) {
-        if (galleryWrap_.lock()) {
-            readGalleryWrap();
-            onFrameSetChanged();
-        }
-    } else if (id == model::pid::GalleryWrap_CurrentPreviewType) {
-        if (galleryWrap_.lock()) {
-            readGalleryWrap();
-            announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
-        }
-    } else if (receiveLayoutChange(id) || receiveImageChange(id)) {
-        return;
-    } else if (id == model::pid::MainModel_OperationHistory ||
-               id == model::pid::OperationHistory_CanUndo ||
-               id == model::pid::OperationHistory_CanRedo) {
-        if (model_) {
-            if (id == model::pid::MainModel_OperationHistory) {
-                Observing::follow(operationHistory_, model_->getOperationHistory(), this);
-            }
-            const auto history = operationHistory_.lock();
-            setForSelfCanUndoAction(history && history->getCanUndo());
-            setForSelfCanRedoAction(history && history->getCanRedo());
-            if (id != model::pid::OperationHistory_CanRedo) {
-                notifyForViewModelCanUndoActionChanged(true);
-                notifyCanUndoActionChanged(nullptr);
-            }
-            if (id != model::pid::OperationHistory_CanUndo) {
-                notifyForViewModelCanRedoActionChanged(true);
-                notifyCanRedoActionChanged(nullptr);
-            }
-            if (id == model::pid::MainModel_OperationHistory) {
-                announce(model::pid::MainWindowPresentationModel_OperationHistory);
-            }
-        }
-    } else if (id == model::pid::MainModel_OtherSettingData) {
-        if (model_) {
-            Observing::follow(otherSettingData_, model_->getOtherSettingData(), this);
-            announce(model::pid::MainWindowPresentationModel_OtherSettingData);
-        }
-    } else if (id == model::pid::MainModel_Favorite) {
-        if (model_) {
-            Observing::follow(favorite_, model_->getFavorite(), this);
-            readFavorite();
-            announceFavorite(true);
-            announce(model::pid::MainWindowPresentationModel_Favorite);
-        }
-    } else if (id == model::pid::Favorite_Favorites) {
-        if (favorite_.lock()) {
-            readFavorite();
-            notifyForViewModelFavoritesChanged(true);
-            notifyFavoritesChanged(nullptr);
-        }
-    } else if (id == model::pid::Favorite_CurrentFavorite ||
-               id == model::pid::Favorite_CurrentFavoriteIndex) {
-        if (favorite_.lock()) {
-            readFavorite();
-            if (id == model::pid::Favorite_CurrentFavorite) {
-                notifyForViewModelCurrentFavoriteChanged(true);
-                notifyCurrentFavoriteChanged(nullptr);
-            } else {
-                notifyForViewModelCurrentFavoriteIndexChanged(true);
-                notifyCurrentFavoriteIndexChanged(nullptr);
-            }
-        }
-    } else if (id == model::pid::MainModel_Mediator) {
-        if (model_) {
-            mediator_ = model_->getMediator();
-            announce(model::pid::MainWindowPresentationModel_Mediator);
-        }
-    } else if (id == model::pid::MainModel_LayoutCategoryType ||
-               id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType ||
-               id == model::pid::LayoutCategoryType_LayoutCategoryTypes) {
-        if (model_) {
-            Observing::follow(layoutCategoryType_, model_->getLayoutCategoryType(), this);
-            readTypes();
-            const bool whole = id == model::pid::MainModel_LayoutCategoryType;
-            if (whole || id == model::pid::LayoutCategoryType_LayoutCategoryTypes) {
-                notifyForViewModelTypesChanged(true);
-            }
-            if (whole || id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-                notifyForViewModelCurrentTypeChanged(true);
-            }
-            if (whole || id == model::pid::LayoutCategoryType_LayoutCategoryTypes) {
-                notifyTypesChanged(nullptr);
-            }
-            if (whole || id == model::pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-                notifyCurrentTypeChanged(nullptr);
-            }
-            if (whole) {
-                announce(model::pid::MainWindowPresentationModel_LayoutCategoryType);
-            }
-        }
-    } else if (id == model::pid::MainModel_PrintMode) {
-        if (model_) {
-            printMode_ = convertPrintMode(model_->getPrintMode());
-            notifyForViewModelPrintModeChanged(true);
-            announce(model::pid::MainWindowPresentationModel_PrintMode);
-            onPrintModeChanged();
-        }
-    } else if (id == model::pid::MouseCursorPresentationModel_MouseCursorType) {
-        if (m_MouseCursor) {
-            readMouseCursor();
-            notifyForViewModelMouseCursorTypeChanged(true);
-            notifyMouseCursorTypeChanged(nullptr);
-        }
-    } else if (id == model::pid::MainModel_Printer) {
-        if (model_) {
-            Observing::follow(printer_, model_->getPrinter(), this);
-            readPrinter();
-            notifyForViewModelCurrentPrinterChanged(true);
-            notifyRegisteredPrintersChanged(nullptr);
-            notifyCurrentPrinterChanged(nullptr);
-            announce(model::pid::MainWindowPresentationModel_Printer);
-        }
-    } else if (id == model::pid::Printer_RegisteredPrinters ||
-               id == model::pid::Printer_CurrentPrinter) {
-        if (const auto printer = printer_.lock()) {
-            const auto current = getCurrentPrinter();
-            readPrinter();
-            if (id == model::pid::Printer_RegisteredPrinters) {
-                notifyRegisteredPrintersChanged(nullptr);
-            }
-            if (id == model::pid::Printer_CurrentPrinter || current != getCurrentPrinter()) {
-                notifyForViewModelCurrentPrinterChanged(true);
-                notifyCurrentPrinterChanged(nullptr);
-            }
-        }
-    } else if (receiveChildFlag(id)) {
-        return;
-    } else if (id == model::pid::FooterAreaContextPresentationModel_IsPrintEnable) {
-        if (m_FooterAreaContext) {
-            readFooter();
-            notifyForViewModelIsPrintEnableChanged(true);
-            onIsPrintEnableChanged();
-        }
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

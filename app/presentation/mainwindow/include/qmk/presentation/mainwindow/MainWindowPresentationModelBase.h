@@ -445,18 +445,18 @@ private:
     void readLayout();
     // The image root and the thumbnail list
     // (MainWindowPresentationModelBaseImages.cpp): each followed from the
-    // model (none without one), the image root's CanAddImageFile read.
+    // model (none without one), the image root's CanAddImageFile read
+    // (false without a root).
     void followImageRoot();
+    void readCanAddImageFile();
     void followThumbnail();
-    // The answers to the changes of the layout's and the images' objects and
-    // of the model's links to them: true when the identifier is one of
-    // theirs.
-    bool receiveLayoutChange(model::PropertyId id);
-    bool receiveImageChange(model::PropertyId id);
     void readGalleryWrap();
     // The categories and the current one (or none) of the layout category
-    // type.
+    // type, followed from the model (none without one) and read.
+    void followLayoutCategoryType();
     void readTypes();
+    // The operation history's CanUndo and CanRedo (false without one).
+    void readOperationHistory();
     // The registered printers' entries and the current one (or none).
     void readPrinter();
     // The favourites' entries, the current one and its index (or none).
@@ -465,10 +465,8 @@ private:
     void announceFavorite(bool notifyView);
     // Announces a value with no originator.
     void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
-    // A flag of the tool bar or the thumbnail strip changed: true when the
-    // identifier is one of theirs.
-    bool receiveChildFlag(model::PropertyId id);
-    // The child areas' flags the window copies, by the identifier announced.
+    // What the owner's, the model chain's, the cursor's and the child areas'
+    // announcements do, by the identifier announced.
     QMK_PM_RECEIVERS()
 
     std::weak_ptr<ApplicationPresentationModel> owner_;
