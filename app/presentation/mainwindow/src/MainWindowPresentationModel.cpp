@@ -189,6 +189,34 @@ void MainWindowPresentationModel::onWindowLoaded() {
     editCommands().changeEditEnable();
 }
 
+void MainWindowPresentationModel::updateCanOpenImageFile() {
+    setCanOpenImageFile(canOpenImageFile());
+}
+
+// The layout's changes that the edit commands' flags follow, and those that
+// decide whether image files can be opened.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModel) = {
+    QMK_PM_ON(LayoutInfo_CurrentImageSlotInfo, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(LayoutInfo_CurrentLayoutPageInfo, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(LayoutPageInfo_ImageSlots, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(LayoutSetting_IsBorderlessLayout, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(Layout_CurrentLayoutInfo, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(Layout_IsAlignSlotCenterEnable, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(Layout_IsAlignSlotHorizontalCenterEnable, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(Layout_IsAlignSlotVerticalCenterEnable, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(Layout_IsAreaSelectMode, { self.editCommands().changeEditEnable(); })
+    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
+        self.updateCanOpenImageFile();
+        self.editCommands().changeEditEnable();
+    })
+    QMK_PM_ON(Environment_LaunchType, { self.updateCanOpenImageFile(); })
+    QMK_PM_ON(GalleryWrap_CurrentPreviewType, { self.updateCanOpenImageFile(); })
+    QMK_PM_ON(ImageRoot_CanAddImageFile, { self.updateCanOpenImageFile(); })
+    QMK_PM_ON(Printer_RegisteredPrinters, { self.updateCanOpenImageFile(); })
+};
+// clang-format on
+
 void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                          model::Observable* source,
                                                          model::Observer* originator) {
@@ -196,20 +224,7 @@ void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
         return;
     }
     MainWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
-    namespace pid = model::pid;
-    if (id == pid::LayoutInfo_CurrentImageSlotInfo || id == pid::LayoutInfo_CurrentLayoutPageInfo ||
-        id == pid::LayoutPageInfo_ImageSlots || id == pid::LayoutSetting_IsBorderlessLayout ||
-        id == pid::Layout_CurrentLayoutInfo || id == pid::Layout_IsAlignSlotCenterEnable ||
-        id == pid::Layout_IsAlignSlotHorizontalCenterEnable ||
-        id == pid::Layout_IsAlignSlotVerticalCenterEnable || id == pid::Layout_IsAreaSelectMode) {
-        editCommands().changeEditEnable();
-    } else if (id == pid::LayoutCategoryType_CurrentLayoutCategoryType) {
-        setCanOpenImageFile(canOpenImageFile());
-        editCommands().changeEditEnable();
-    } else if (id == pid::Environment_LaunchType || id == pid::GalleryWrap_CurrentPreviewType ||
-               id == pid::ImageRoot_CanAddImageFile || id == pid::Printer_RegisteredPrinters) {
-        setCanOpenImageFile(canOpenImageFile());
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 void MainWindowPresentationModel::onEnvironmentChanged() {

@@ -163,6 +163,16 @@ private:
         std::weak_ptr<model::Observable> mouseCursor;
     };
     ObservedChildAreas observed_;
+
+    // CanOpenImageFile set from canOpenImageFile().
+    void updateCanOpenImageFile();
+
+    // The window's own receiver table, run after the base's: the kit names
+    // the class whose table it declares by QmkPmSelf.
+    using QmkPmSelf = MainWindowPresentationModel;
+    // What the layout's, the category's and the open-image conditions'
+    // announcements do for the edit commands and CanOpenImageFile.
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
