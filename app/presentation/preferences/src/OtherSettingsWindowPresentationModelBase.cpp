@@ -49,22 +49,35 @@ void OtherSettingsWindowPresentationModelBase::setCopyOtherSettingData(
     onCopyOtherSettingDataChanged();
 }
 
+// The copy's two parts, taken again when the copy announces them.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(OtherSettingsWindowPresentationModelBase) = {
+    QMK_PM_ON_HELD(OtherSettingData_OtherSettings, self.copy_, {
+        if (source == holder.get()) {
+            self.copyOtherSettings_ = holder->getOtherSettings();
+            self.notifyPropertyChanged(
+                model::pid::OtherSettingsWindowPresentationModel_CopyOtherSettings, &self, &self);
+            self.onCopyOtherSettingsChanged();
+        }
+    })
+    QMK_PM_ON_HELD(OtherSettingData_Configuration, self.copy_, {
+        if (source == holder.get()) {
+            self.copyConfiguration_ = holder->getConfiguration();
+            self.notifyPropertyChanged(
+                model::pid::OtherSettingsWindowPresentationModel_CopyConfiguration, &self, &self);
+            self.onCopyConfigurationChanged();
+        }
+    })
+};
+// clang-format on
+
 void OtherSettingsWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
                                                                       model::Observable* source,
                                                                       model::Observer* originator) {
-    if (originator == this || !copy_ || source != copy_.get()) {
+    if (originator == this) {
         return;
     }
-    using namespace model::pid;
-    if (id == OtherSettingData_OtherSettings) {
-        copyOtherSettings_ = copy_->getOtherSettings();
-        notifyPropertyChanged(OtherSettingsWindowPresentationModel_CopyOtherSettings, this, this);
-        onCopyOtherSettingsChanged();
-    } else if (id == OtherSettingData_Configuration) {
-        copyConfiguration_ = copy_->getConfiguration();
-        notifyPropertyChanged(OtherSettingsWindowPresentationModel_CopyConfiguration, this, this);
-        onCopyConfigurationChanged();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 } // namespace qmk::view_model

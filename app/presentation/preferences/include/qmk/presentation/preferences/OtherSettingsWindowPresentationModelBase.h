@@ -78,6 +78,9 @@ protected:
     virtual void onCancel() {}
 
 private:
+    // What the copy's announcements do.
+    QMK_PM_RECEIVERS()
+
     std::weak_ptr<model::MainModel> model_;
     std::shared_ptr<model::OtherSettingWindowManager> windowManager_;
     std::shared_ptr<model::OtherSettingData> copy_;
