@@ -187,6 +187,40 @@ void ConfigurationInfoPresentationModel::rebuildMarginLevels() {
     setMarginBorderlessLevels(names);
 }
 
+// The copy's values read again when the copy announces them, and the print
+// setting's one-way ability and the window's model.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(ConfigurationInfoPresentationModel) = {
+    QMK_PM_ON_HELD(Configuration_CurrentUnitType, self.getCopyConfiguration(), {
+        if (source == holder.get()) {
+            self.readUnitType();
+        }
+    })
+    QMK_PM_ON_HELD(Configuration_SaveInJobBox, self.getCopyConfiguration(), {
+        if (source == holder.get()) {
+            self.readSaveInJobBox();
+        }
+    })
+    QMK_PM_ON_HELD(Configuration_CanPrintAfterCompleteReception, self.getCopyConfiguration(), {
+        if (source == holder.get()) {
+            self.readDerived();
+        }
+    })
+    QMK_PM_ON_HELD(Configuration_IsPrintPageByPage, self.getCopyConfiguration(), {
+        if (source == holder.get()) {
+            self.readDerived();
+        }
+    })
+    QMK_PM_ON_HELD(Configuration_BoxNumberRange, self.getCopyConfiguration(), {
+        if (source == holder.get()) {
+            self.rebuildBoxNumbers();
+        }
+    })
+    QMK_PM_ON(PrintSetting_CanPrintOneWay, { self.readPrintOneWay(); })
+    QMK_PM_ON(OtherSettingsWindowPresentationModel_Model, { self.bindPrintSetting(); })
+};
+// clang-format on
+
 void ConfigurationInfoPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                 model::Observable* source,
                                                                 model::Observer* originator) {
@@ -194,23 +228,7 @@ void ConfigurationInfoPresentationModel::recievePropertyChanged(model::PropertyI
     if (originator == this) {
         return;
     }
-    using namespace model::pid;
-    const auto copy = getCopyConfiguration();
-    const bool fromCopy = copy && source == copy.get();
-    if (fromCopy && id == Configuration_CurrentUnitType) {
-        readUnitType();
-    } else if (fromCopy && id == Configuration_SaveInJobBox) {
-        readSaveInJobBox();
-    } else if (fromCopy && (id == Configuration_CanPrintAfterCompleteReception ||
-                            id == Configuration_IsPrintPageByPage)) {
-        readDerived();
-    } else if (fromCopy && id == Configuration_BoxNumberRange) {
-        rebuildBoxNumbers();
-    } else if (id == PrintSetting_CanPrintOneWay) {
-        readPrintOneWay();
-    } else if (id == OtherSettingsWindowPresentationModel_Model) {
-        bindPrintSetting();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 // ---- the commands -------------------------------------------------------------

@@ -69,6 +69,12 @@ private:
 
     OtherSettingsWindowPresentationModel* owner_ = nullptr;
     std::weak_ptr<model::PrintSetting> printSetting_;
+
+    // The page's own receiver table, run after the base's: the kit names the
+    // class whose table it declares by QmkPmSelf.
+    using QmkPmSelf = ConfigurationInfoPresentationModel;
+    // What the copy's, the print setting's and the window's announcements do.
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
