@@ -301,37 +301,47 @@ void LayoutSettingsInfoPresentationModel::readLaunchFlag() {
     onUseSlotSizeSettingLaunchOtherAppChanged();
 }
 
+// The margin lengths' texts, the copy's launch flag, the window's model and
+// the print setting the slot sizes come from, each when it announces itself.
+// clang-format off
+QMK_PM_DEFINE_RECEIVERS(LayoutSettingsInfoPresentationModel) = {
+    QMK_PM_ON(Length100mm_Text, {
+        const auto re = [&](const std::shared_ptr<model::Length100mm>& length, auto store,
+                            auto tell) {
+            if (length && source == length.get()) {
+                (self.*store)(length->getText());
+                (self.*tell)(true);
+            }
+        };
+        re(self.margin_, &LayoutSettingsInfoPresentationModel::setForSelfSlotMargin,
+           &LayoutSettingsInfoPresentationModel::notifyForViewModelSlotMarginChanged);
+        re(self.minMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMinSlotMargin,
+           &LayoutSettingsInfoPresentationModel::notifyForViewModelMinSlotMarginChanged);
+        re(self.maxMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMaxSlotMargin,
+           &LayoutSettingsInfoPresentationModel::notifyForViewModelMaxSlotMarginChanged);
+    })
+    QMK_PM_ON_HELD(OtherSettings_UseSlotSizeSettingsLaunchOtherApp, self.copy_, {
+        if (source == holder.get()) {
+            self.readLaunchFlag();
+        }
+    })
+    QMK_PM_ON_HELD(OtherSettingsWindowPresentationModel_Model, self.owner_, {
+        self.setModel(holder->getModel());
+    })
+    QMK_PM_ON(MainModel_Printer, { self.bindPrintSetting(); })
+    QMK_PM_ON(Printer_PrintSetting, { self.bindPrintSetting(); })
+    QMK_PM_ON(PrintSetting_SlotPaperSizes, { self.bindPrintSetting(); })
+    QMK_PM_ON(PrintSetting_SlotCustomPaperSizes, { self.bindPrintSetting(); })
+};
+// clang-format on
+
 void LayoutSettingsInfoPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                  model::Observable* source,
                                                                  model::Observer* originator) {
     if (originator == this) {
         return;
     }
-    using namespace model::pid;
-    if (id == Length100mm_Text) {
-        const auto re = [&](const std::shared_ptr<model::Length100mm>& length, auto store,
-                            auto tell) {
-            if (length && source == length.get()) {
-                (this->*store)(length->getText());
-                (this->*tell)(true);
-            }
-        };
-        re(margin_, &LayoutSettingsInfoPresentationModel::setForSelfSlotMargin,
-           &LayoutSettingsInfoPresentationModel::notifyForViewModelSlotMarginChanged);
-        re(minMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMinSlotMargin,
-           &LayoutSettingsInfoPresentationModel::notifyForViewModelMinSlotMarginChanged);
-        re(maxMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMaxSlotMargin,
-           &LayoutSettingsInfoPresentationModel::notifyForViewModelMaxSlotMarginChanged);
-    } else if (id == OtherSettings_UseSlotSizeSettingsLaunchOtherApp && copy_ &&
-               source == copy_.get()) {
-        readLaunchFlag();
-    } else if (id == OtherSettingsWindowPresentationModel_Model && owner_) {
-        setModel(owner_->getModel());
-    } else if (id == MainModel_Printer || id == Printer_PrintSetting) {
-        bindPrintSetting();
-    } else if (id == PrintSetting_SlotPaperSizes || id == PrintSetting_SlotCustomPaperSizes) {
-        bindPrintSetting();
-    }
+    QMK_PM_RECEIVE(id, source);
 }
 
 // ---- the default slot size list ----------------------------------------------------

@@ -116,6 +116,13 @@ private:
     std::shared_ptr<PaperSizeDataPresentationModel> imageSize_;
     std::shared_ptr<PaperSizeDataPresentationModel> fitPaper_;
     std::shared_ptr<PaperSizeDataPresentationModel> fitRoll_;
+
+    // The page's own receiver table: the kit names the class whose table it
+    // declares by QmkPmSelf.
+    using QmkPmSelf = LayoutSettingsInfoPresentationModel;
+    // What the margins', the copy's, the window's and the print setting's
+    // announcements do.
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
