@@ -91,6 +91,12 @@ private:
     // it had when it was switched away from the monitor-profile method.
     std::array<bool, kHosts> pendingRevert_{};
     std::array<std::string, kHosts> rememberedPath_{};
+
+    // The page's own receiver table, run after the base's: the kit names the
+    // class whose table it declares by QmkPmSelf.
+    using QmkPmSelf = OtherSettingsInfoPresentationModel;
+    // What the copy's announcements do beyond the base's.
+    QMK_PM_RECEIVERS()
 };
 
 } // namespace qmk::view_model
