@@ -9,6 +9,8 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/printsettings/Printer.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -398,6 +400,99 @@ TEST_F(MainWindow, SettingTheOwnerAnnouncesTheModelChainInItsOrder) {
     EXPECT_EQ(window->getCurrentType(), nullptr);
     EXPECT_TRUE(window->getTypes().empty());
     EXPECT_FALSE(window->getCanAddImageFile());
+}
+
+TEST_F(MainWindow, AModelObjectsAnnouncementTellsOnlyTheValuesItChanges) {
+    ASSERT_TRUE(startApplication());
+    const auto window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    const auto main = app->getMainModel();
+    namespace id = model::pid;
+    // The values of the model chain; what the edit commands, the tool bar
+    // and the footer announce on the way is left out.
+    const std::vector<model::PropertyId> chainValues{
+        id::MainWindowPresentationModel_CanUndoAction,
+        id::MainWindowPresentationModel_CanRedoAction,
+        id::MainWindowPresentationModel_Types,
+        id::MainWindowPresentationModel_CurrentType,
+        id::MainWindowPresentationModel_LayoutCategoryType,
+        id::MainWindowPresentationModel_Favorites,
+        id::MainWindowPresentationModel_CurrentFavorite,
+        id::MainWindowPresentationModel_CurrentFavoriteIndex,
+        id::MainWindowPresentationModel_Favorite,
+        id::MainWindowPresentationModel_LayoutSetting,
+        id::MainWindowPresentationModel_CurrentLayoutPageInfo,
+        id::MainWindowPresentationModel_CurrentLayoutInfo,
+        id::MainWindowPresentationModel_Layout,
+        id::MainWindowPresentationModel_RegisteredPrinters,
+        id::MainWindowPresentationModel_CurrentPrinter,
+        id::MainWindowPresentationModel_Printer,
+        id::MainWindowPresentationModel_CurrentGWPreviewType,
+        id::MainWindowPresentationModel_CanAddImageFile,
+        id::MainWindowPresentationModel_ImageRoot,
+        id::MainWindowPresentationModel_OperationHistory,
+    };
+    struct Case {
+        model::Observable* source;
+        model::PropertyId announced;
+        std::vector<model::PropertyId> told;
+    };
+    const auto history = main->getOperationHistory();
+    const auto categories = main->getLayoutCategoryType();
+    const auto favorite = main->getFavorite();
+    const auto layout = main->getLayout();
+    const auto printer = main->getPrinter();
+    const std::vector<Case> cases{
+        {history.get(),
+         id::OperationHistory_CanUndo,
+         {id::MainWindowPresentationModel_CanUndoAction}},
+        {history.get(),
+         id::OperationHistory_CanRedo,
+         {id::MainWindowPresentationModel_CanRedoAction}},
+        {categories.get(),
+         id::LayoutCategoryType_CurrentLayoutCategoryType,
+         {id::MainWindowPresentationModel_CurrentType}},
+        {categories.get(),
+         id::LayoutCategoryType_LayoutCategoryTypes,
+         {id::MainWindowPresentationModel_Types}},
+        {favorite.get(), id::Favorite_Favorites, {id::MainWindowPresentationModel_Favorites}},
+        {favorite.get(),
+         id::Favorite_CurrentFavorite,
+         {id::MainWindowPresentationModel_CurrentFavorite}},
+        {favorite.get(),
+         id::Favorite_CurrentFavoriteIndex,
+         {id::MainWindowPresentationModel_CurrentFavoriteIndex}},
+        {layout.get(), id::Layout_Setting, {id::MainWindowPresentationModel_LayoutSetting}},
+        {layout->getCurrentLayoutInfo().get(),
+         id::LayoutInfo_CurrentLayoutPageInfo,
+         {id::MainWindowPresentationModel_CurrentLayoutPageInfo}},
+        {layout.get(),
+         id::Layout_CurrentLayoutInfo,
+         {id::MainWindowPresentationModel_CurrentLayoutPageInfo,
+          id::MainWindowPresentationModel_CurrentLayoutInfo}},
+        {printer.get(),
+         id::Printer_CurrentPrinter,
+         {id::MainWindowPresentationModel_CurrentPrinter}},
+        {main->getGalleryWrap().get(),
+         id::GalleryWrap_CurrentPreviewType,
+         {id::MainWindowPresentationModel_CurrentGWPreviewType}},
+        {main->getImageRoot().get(),
+         id::ImageRoot_CanAddImageFile,
+         {id::MainWindowPresentationModel_CanAddImageFile}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.announced));
+        AnnouncementLog log(*window);
+        c.source->notifyPropertyChanged(c.announced, c.source, nullptr);
+        std::vector<model::PropertyId> told;
+        for (const auto announced : log.ids) {
+            if (std::find(chainValues.begin(), chainValues.end(), announced) != chainValues.end()) {
+                told.push_back(announced);
+            }
+        }
+        EXPECT_EQ(told, c.told);
+    }
+    exitApplication();
 }
 
 TEST_F(MainWindow, TheWindowLayoutGivesTheOrientationAndTheSettingsAreaSwitches) {
