@@ -140,18 +140,18 @@ std::shared_ptr<IToolBarAreaOwner> thaOwner(std::shared_ptr<IToolBarAreaOwner> o
 // identifiers, which its entries name themselves.
 // clang-format off
 QMK_PM_DEFINE_RECEIVERS(ThumbnailAreaPresentationModelBase) = {
-    {IToolBarAreaOwner::kModelId, [](auto& self, model::Observable* source) {
+    QMK_PM_ON_ID(IToolBarAreaOwner::kModelId, {
         if (const auto owner = thaOwner(self.getOwner(), source)) {
             self.bindModel(owner->ownerModel());
             self.notifyModelBound(nullptr);
         }
-    }},
-    {IToolBarAreaOwner::kCurrentTypeId, [](auto& self, model::Observable* source) {
+    })
+    QMK_PM_ON_ID(IToolBarAreaOwner::kCurrentTypeId, {
         if (const auto owner = thaOwner(self.getOwner(), source)) {
             self.setForSelfCurrentLayoutCategory(owner->ownerCurrentType());
             self.notifyCurrentLayoutCategoryChanged(nullptr);
         }
-    }},
+    })
     QMK_PM_ON_HELD(MainModel_Mediator, thaSource(self.m_Model, source), {
         self.rebind(self.m_Mediator, holder->getMediator());
         self.notifyPropertyChanged(model::pid::ThumbnailAreaPresentationModel_Mediator, &self,

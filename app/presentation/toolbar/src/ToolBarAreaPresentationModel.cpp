@@ -287,11 +287,11 @@ std::shared_ptr<PreviewAreaPresentationModel> tbpArea(const ToolBarAreaPresentat
 // entry names itself) and the preview area's own values.
 // clang-format off
 QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModel) = {
-    {IToolBarAreaOwner::kPreviewAreaId, [](auto& self, model::Observable* source) {
+    QMK_PM_ON_ID(IToolBarAreaOwner::kPreviewAreaId, {
         if (const auto owner = self.getOwner(); owner && source == owner->ownerObservable()) {
             self.bindPreviewArea(owner->ownerPreviewArea());
         }
-    }},
+    })
     QMK_PM_ON_HELD(PreviewAreaPresentationModel_CurrentZoomPreset, tbpArea(self, source), {
         self.setForSelfCurrentZoomPresetID(holder->getCurrentZoomPreset());
         self.notifyForViewModelCurrentZoomPresetIDChanged(true);

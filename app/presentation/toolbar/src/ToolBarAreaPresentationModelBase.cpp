@@ -255,7 +255,7 @@ QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModelBase) = {
         self.setForSelfModelTotalPageCount(holder->getTotalPageCount());
         self.notifyModelTotalPageCountChanged(nullptr);
     })
-    {IToolBarAreaOwner::kModelId, [](auto& self, model::Observable* source) {
+    QMK_PM_ON_ID(IToolBarAreaOwner::kModelId, {
         if (const auto owner = self.m_Owner.lock(); owner && source == owner->ownerObservable()) {
             self.bindModel(owner->ownerModel());
             self.notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
@@ -264,7 +264,7 @@ QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModelBase) = {
             self.notifyForViewModelIsEnableSoftProofingChanged(true);
             self.notifyModelBound();
         }
-    }},
+    })
     QMK_PM_ON_HELD(MainModel_ColorManagement, tbaSource(self.m_Model, source), {
         self.bindColorManagement(holder->getColorManagement());
         self.notifyForViewModelIsSoftProofingChanged(true);

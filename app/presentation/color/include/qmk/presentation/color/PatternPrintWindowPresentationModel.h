@@ -84,11 +84,9 @@ private:
     bool isPrintConfirmed = false;
     std::shared_ptr<common::IAffineTransform> convertUnitTransform;
 
-    // The class's own table beside the base's (the source file lists the
-    // areas' and the images' announcements): the kit's name for the class
-    // is this class's here.
-    using QmkPmSelf = PatternPrintWindowPresentationModel;
-    QMK_PM_RECEIVERS()
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
+    QMK_PM_RECEIVERS_OF(PatternPrintWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

@@ -251,6 +251,11 @@
 // QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
 // runs the handler of the first entry with the identifier and says whether
 // there was one. The table is constant data, set before any code runs.
+// A class derived from one with a head of the kit, with no head of its own,
+// declares its own table beside its base's with QMK_PM_RECEIVERS_OF(Class);
+// the base's recievePropertyChanged still runs the base's table. QMK_PM_ON_ID
+// is QMK_PM_ON for an identifier that is not a pid:: name (an interface's
+// constant).
 //
 // ---- windows --------------------------------------------------------------------
 // An owner keeps each window it opens in a window property and is that
@@ -1135,14 +1140,23 @@ private:
 private:                                                                                           \
     static const ::qmk::view_model::detail::PmReceiver<QmkPmSelf> qmkReceivers_[];
 
+// The table of a class without a head of its own, beside its base's.
+#define QMK_PM_RECEIVERS_OF(Self)                                                                  \
+private:                                                                                           \
+    static const ::qmk::view_model::detail::PmReceiver<Self> qmkReceivers_[];
+
 #define QMK_PM_DEFINE_RECEIVERS(Self)                                                              \
     constinit const ::qmk::view_model::detail::PmReceiver<Self> Self::qmkReceivers_[]
 
-// An entry of the table: what the class does when pid::Id is announced. The
-// statements reach the instance as self and the announcing object as source.
-#define QMK_PM_ON(Id, ...)                                                                         \
-    {::qmk::model::pid::Id,                                                                        \
+// An entry of the table: what the class does when the identifier (an
+// expression) is announced. The statements reach the instance as self and the
+// announcing object as source.
+#define QMK_PM_ON_ID(IdExpression, ...)                                                            \
+    {IdExpression,                                                                                 \
      [](auto& self, [[maybe_unused]] ::qmk::model::Observable* source) { __VA_ARGS__ }},
+
+// The same for pid::Id.
+#define QMK_PM_ON(Id, ...) QMK_PM_ON_ID(::qmk::model::pid::Id, __VA_ARGS__)
 
 // The same while HOLDER (an expression over self giving a pointer) holds an
 // object, reached as holder; nothing when it holds none.

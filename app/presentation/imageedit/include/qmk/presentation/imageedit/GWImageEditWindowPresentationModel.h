@@ -131,10 +131,9 @@ private:
     std::shared_ptr<AffineTransformPresentationModel> frameSetTransform_;
     std::vector<model::RectDouble> frameRects_;
 
-    // The class's own table beside the base's (the source file lists the
-    // areas' announcements): the kit's name for the class is this class's here.
-    using QmkPmSelf = GWImageEditWindowPresentationModel;
-    QMK_PM_RECEIVERS()
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
+    QMK_PM_RECEIVERS_OF(GWImageEditWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

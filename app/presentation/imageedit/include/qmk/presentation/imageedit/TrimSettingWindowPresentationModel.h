@@ -100,11 +100,9 @@ private:
     MouseEventHandlerList mouseCursorEventHandlers_;
     model::ImageCacheSystemID imageCacheSystemID_;
 
-    // The class's own table beside the base's (the source file lists the
-    // draw area's announcements): the kit's name for the class is this
-    // class's here.
-    using QmkPmSelf = TrimSettingWindowPresentationModel;
-    QMK_PM_RECEIVERS()
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
+    QMK_PM_RECEIVERS_OF(TrimSettingWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

@@ -167,12 +167,11 @@ private:
     // CanOpenImageFile set from canOpenImageFile().
     void updateCanOpenImageFile();
 
-    // The window's own receiver table, run after the base's: the kit names
-    // the class whose table it declares by QmkPmSelf.
-    using QmkPmSelf = MainWindowPresentationModel;
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
     // What the layout's, the category's and the open-image conditions'
     // announcements do for the edit commands and CanOpenImageFile.
-    QMK_PM_RECEIVERS()
+    QMK_PM_RECEIVERS_OF(MainWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

@@ -70,11 +70,10 @@ private:
     OtherSettingsWindowPresentationModel* owner_ = nullptr;
     std::weak_ptr<model::PrintSetting> printSetting_;
 
-    // The page's own receiver table, run after the base's: the kit names the
-    // class whose table it declares by QmkPmSelf.
-    using QmkPmSelf = ConfigurationInfoPresentationModel;
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
     // What the copy's, the print setting's and the window's announcements do.
-    QMK_PM_RECEIVERS()
+    QMK_PM_RECEIVERS_OF(ConfigurationInfoPresentationModel)
 };
 
 } // namespace qmk::view_model

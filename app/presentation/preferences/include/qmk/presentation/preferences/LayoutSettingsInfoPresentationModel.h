@@ -117,12 +117,11 @@ private:
     std::shared_ptr<PaperSizeDataPresentationModel> fitPaper_;
     std::shared_ptr<PaperSizeDataPresentationModel> fitRoll_;
 
-    // The page's own receiver table: the kit names the class whose table it
-    // declares by QmkPmSelf.
-    using QmkPmSelf = LayoutSettingsInfoPresentationModel;
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
     // What the margins', the copy's, the window's and the print setting's
     // announcements do.
-    QMK_PM_RECEIVERS()
+    QMK_PM_RECEIVERS_OF(LayoutSettingsInfoPresentationModel)
 };
 
 } // namespace qmk::view_model

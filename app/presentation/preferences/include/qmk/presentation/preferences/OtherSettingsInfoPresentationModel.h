@@ -92,11 +92,10 @@ private:
     std::array<bool, kHosts> pendingRevert_{};
     std::array<std::string, kHosts> rememberedPath_{};
 
-    // The page's own receiver table, run after the base's: the kit names the
-    // class whose table it declares by QmkPmSelf.
-    using QmkPmSelf = OtherSettingsInfoPresentationModel;
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
     // What the copy's announcements do beyond the base's.
-    QMK_PM_RECEIVERS()
+    QMK_PM_RECEIVERS_OF(OtherSettingsInfoPresentationModel)
 };
 
 } // namespace qmk::view_model

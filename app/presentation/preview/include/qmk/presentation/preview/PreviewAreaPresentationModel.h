@@ -126,11 +126,9 @@ private:
     std::unique_ptr<PreviewAreaModifier> m_modifier;
     std::unique_ptr<PreviewAreaAccessor> m_accessor;
     std::shared_ptr<IPreviewProcessor> m_processor;
-    // What the area adds to the base's receivers (the source file lists them):
-    // its own table, of this class, beside the base's, which the base's
-    // recievePropertyChanged keeps running.
-    using QmkPmSelf = PreviewAreaPresentationModel;
-    QMK_PM_RECEIVERS()
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
+    QMK_PM_RECEIVERS_OF(PreviewAreaPresentationModel)
 };
 
 } // namespace qmk::view_model

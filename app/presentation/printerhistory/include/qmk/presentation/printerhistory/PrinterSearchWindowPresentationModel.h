@@ -51,11 +51,9 @@ private:
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isAddressEntryCancelled_ = false;
     bool isRegisterCancel_ = false;
-    // What the window adds to the base's receivers (the source file lists
-    // them): its own table, of this class, beside the base's, which the base's
-    // recievePropertyChanged keeps running.
-    using QmkPmSelf = PrinterSearchWindowPresentationModel;
-    QMK_PM_RECEIVERS()
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
+    QMK_PM_RECEIVERS_OF(PrinterSearchWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

@@ -115,11 +115,9 @@ private:
     std::weak_ptr<PreviewAreaPresentationModel> previewArea_;
     std::weak_ptr<model::Observable> observedPreviewArea_;
 
-    // The class's own table beside the base's (the source file lists the
-    // owner's and the preview area's announcements): the kit's name for the
-    // class is this class's here.
-    using QmkPmSelf = ToolBarAreaPresentationModel;
-    QMK_PM_RECEIVERS()
+    // The class's own receiver table, beside its base's (the source file
+    // lists it); the base's recievePropertyChanged keeps running the base's.
+    QMK_PM_RECEIVERS_OF(ToolBarAreaPresentationModel)
 };
 
 } // namespace qmk::view_model
