@@ -271,54 +271,40 @@ void ColorManagementSettingsAreaPresentationModelBase::setForSelfObservingCurren
 
 // ---- change reception ----
 
-namespace {
-
-// The held object while it is the announcing one; none otherwise.
-template <class T>
-std::shared_ptr<T> cmsaSource(const std::shared_ptr<T>& held, model::Observable* source) {
-    return held && static_cast<model::Observable*>(held.get()) == source ? held : nullptr;
-}
-template <class T>
-std::shared_ptr<T> cmsaSource(const std::weak_ptr<T>& held, model::Observable* source) {
-    return cmsaSource(held.lock(), source);
-}
-
-} // namespace
-
 // What each announced identifier does; each is taken from the object the
 // area holds for it only.
 // clang-format off
 QMK_PM_DEFINE_RECEIVERS(ColorManagementSettingsAreaPresentationModelBase) = {
-    QMK_PM_ON_HELD(BasicSettingsPanelUserControlPresentationModel_Model,
-                   cmsaSource(self.m_OwnerObservable, source), {
+    QMK_PM_ON_FROM(BasicSettingsPanelUserControlPresentationModel_Model,
+                   self.m_OwnerObservable, {
         if (self.m_OwnerModelOf) {
             self.setForSelfModel(self.m_OwnerModelOf(*holder));
             self.notifyModelChain();
         }
     })
-    QMK_PM_ON_HELD(MainModel_ColorManagement, cmsaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_ColorManagement, self.m_Model, {
         self.setForSelfColorManagement(holder->getColorManagement());
         self.notifyColorManagementCallbacks();
         self.notifyColorManagementHooks();
     })
-    QMK_PM_ON_HELD(MainModel_GalleryWrap, cmsaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_GalleryWrap, self.m_Model, {
         self.setForSelfGalleryWrap(holder->getGalleryWrap());
         self.notifyGalleryWrapChain();
     })
-    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, cmsaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_LayoutCategoryType, self.m_Model, {
         self.setForSelfLayoutCategoryType(holder->getLayoutCategoryType());
         self.notifyLayoutCategoryChain();
     })
-    QMK_PM_ON_HELD(MainModel_Mediator, cmsaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_Mediator, self.m_Model, {
         self.setForSelfMediator(holder->getMediator());
         self.onMediatorChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_ColorModes, cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_ColorModes, self.m_ColorManagement, {
         self.setForSelfColorModes(ColorModePresentationModel::convert(holder->getColorModes()));
         self.notifyForViewModelColorModesChanged(true);
         self.onColorModesChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_CurrentColorMode, cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_CurrentColorMode, self.m_ColorManagement, {
         self.setForSelfCurrentColorMode(
             ColorModePresentationModel::convert(holder->getCurrentColorMode()));
         self.notifyForViewModelIsProfileEnableChanged(true);
@@ -326,68 +312,68 @@ QMK_PM_DEFINE_RECEIVERS(ColorManagementSettingsAreaPresentationModelBase) = {
         self.onIsProfileEnableChanged();
         self.onCurrentColorModeChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_CurrentMatchingMethodIndex,
-                   cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_CurrentMatchingMethodIndex,
+                   self.m_ColorManagement, {
         self.setForSelfCurrentMatchingMethodIndex(holder->getCurrentMatchingMethodIndex());
         self.notifyForViewModelCurrentMatchingMethodIndexChanged(true);
         self.onCurrentMatchingMethodIndexChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_CurrentProfileIndex,
-                   cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_CurrentProfileIndex,
+                   self.m_ColorManagement, {
         self.setForSelfCurrentProfileIndex(holder->getCurrentProfileIndex());
         self.notifyForViewModelCurrentProfileIndexChanged(true);
         self.onCurrentProfileIndexChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_HRPStateID, cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_HRPStateID, self.m_ColorManagement, {
         self.setForSelfHRPStateID(holder->getHRPStateID());
         self.onHRPStateIDChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_IsMatchingMethodEnable,
-                   cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_IsMatchingMethodEnable,
+                   self.m_ColorManagement, {
         self.setForSelfIsMatchingMethodEnable(holder->getIsMatchingMethodEnable());
         self.notifyForViewModelIsMatchingMethodEnableChanged(true);
         self.onIsMatchingMethodEnableChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_IsUsingBlackPointCompensation,
-                   cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_IsUsingBlackPointCompensation,
+                   self.m_ColorManagement, {
         self.setForSelfIsUsingBlackPointCompensation(holder->getIsUsingBlackPointCompensation());
         self.notifyForViewModelIsUsingBlackPointCompensationChanged(true);
         self.onIsUsingBlackPointCompensationChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_IsUsingBlackPointCompensationEnable,
-                   cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_IsUsingBlackPointCompensationEnable,
+                   self.m_ColorManagement, {
         self.setForSelfIsUsingBlackPointCompensationEnable(
             holder->getIsUsingBlackPointCompensationEnable());
         self.notifyForViewModelIsUsingBlackPointCompensationEnableChanged(true);
         self.onIsUsingBlackPointCompensationEnableChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_MatchingMethods, cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_MatchingMethods, self.m_ColorManagement, {
         self.setForSelfMatchingMethods(holder->getMatchingMethods());
         self.notifyForViewModelMatchingMethodsChanged(true);
         self.onMatchingMethodsChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_Profiles, cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_Profiles, self.m_ColorManagement, {
         self.setForSelfProfiles(ProfileDataPresentationModel::convert(holder->getProfiles()));
         self.notifyForViewModelProfilesChanged(true);
         self.onProfilesChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_UsingHRPStateID, cmsaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_UsingHRPStateID, self.m_ColorManagement, {
         self.setForSelfUsingHRPStateID(holder->getUsingHRPStateID());
         self.notifyForViewModelUsingHRPStateIDChanged(true);
         self.onUsingHRPStateIDChanged();
     })
-    QMK_PM_ON_HELD(ColorModePresentationModel_IsUsingProfile,
-                   cmsaSource(self.m_CurrentColorMode, source), {
+    QMK_PM_ON_FROM(ColorModePresentationModel_IsUsingProfile,
+                   self.m_CurrentColorMode, {
         self.m_IsProfileEnable = holder->getIsUsingProfile();
         self.notifyForViewModelIsProfileEnableChanged(true);
         self.onIsProfileEnableChanged();
     })
-    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, cmsaSource(self.m_GalleryWrap, source), {
+    QMK_PM_ON_FROM(GalleryWrap_CurrentPreviewType, self.m_GalleryWrap, {
         self.readGalleryWrap();
         self.notifyCurrentGWPreviewTypeChanged(nullptr);
     })
-    QMK_PM_ON_HELD(LayoutCategoryType_CurrentLayoutCategoryType,
-                   cmsaSource(self.m_LayoutCategoryType, source), {
+    QMK_PM_ON_FROM(LayoutCategoryType_CurrentLayoutCategoryType,
+                   self.m_LayoutCategoryType, {
         self.setForSelfObservingCurrentLayoutCategoryType(holder->getCurrentLayoutCategoryType());
         self.notifyPropertyChanged(
             model::pid::

@@ -19,15 +19,8 @@ QMK_PM_DEFINE_CALLBACKS(GWFrameSettingsAreaPresentationModelBase)
 
 namespace {
 
-// The held object while it is the announcing one; none otherwise.
-template <class T>
-std::shared_ptr<T> gwaSource(const std::weak_ptr<T>& held, model::Observable* source) {
-    auto object = held.lock();
-    return object && static_cast<model::Observable*>(object.get()) == source ? object : nullptr;
-}
-
 template <class T> bool gwaIsSource(const std::weak_ptr<T>& held, model::Observable* source) {
-    return gwaSource(held, source) != nullptr;
+    return ::qmk::view_model::detail::announcing(held, source) != nullptr;
 }
 
 } // namespace
@@ -286,37 +279,37 @@ QMK_PM_DEFINE_RECEIVERS(GWFrameSettingsAreaPresentationModelBase) = {
         self.settingCallbacks();
         self.settingHooks();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_ImageSplit, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_ImageSplit, self.setting_, {
         self.bindImageSplit(holder->getImageSplit());
         self.imageSplitCallbacks();
         self.imageSplitHooks();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_FrameSize, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_FrameSize, self.setting_, {
         self.bindFrameSize(holder->getFrameSize());
         self.notifyForViewModelCurrentFrameSizeChanged(true);
         self.frameSizeHooks();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_IsImageRotate90, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_IsImageRotate90, self.setting_, {
         self.setForSelfIsImageRotate90(holder->getIsImageRotate90());
         self.notifyForViewModelIsImageRotate90Changed(true);
         self.onIsImageRotate90Changed();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_FrameThickness, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_FrameThickness, self.setting_, {
         self.bindFrameThickness(holder->getFrameThickness());
         self.frameThicknessCallbacks();
         self.frameThicknessHooks();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_FoldingAmount, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_FoldingAmount, self.setting_, {
         self.bindFoldingAmount(holder->getFoldingAmount());
         self.foldingAmountCallbacks();
         self.foldingAmountHooks();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_FrameSideEffect, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_FrameSideEffect, self.setting_, {
         self.bindFrameSideEffect(holder->getFrameSideEffect());
         self.frameSideEffectCallbacks();
         self.frameSideEffectHooks();
     })
-    QMK_PM_ON_HELD(GWFrameSetting_HasFoldLine, gwaSource(self.setting_, source), {
+    QMK_PM_ON_FROM(GWFrameSetting_HasFoldLine, self.setting_, {
         self.setForSelfHasFoldLine(holder->getHasFoldLine());
         self.notifyForViewModelHasFoldLineChanged(true);
         self.onHasFoldLineChanged();
@@ -374,8 +367,8 @@ QMK_PM_DEFINE_RECEIVERS(GWFrameSettingsAreaPresentationModelBase) = {
         self.notifyForViewModelMinFrameThickness_100mmChanged(true);
         self.onMinFrameThickness_100mmChanged();
     })
-    QMK_PM_ON_HELD(GWFrameThicknessInfo_Thickness_100mm,
-                   gwaSource(self.currentFrameThicknessInfo_, source), {
+    QMK_PM_ON_FROM(GWFrameThicknessInfo_Thickness_100mm,
+                   self.currentFrameThicknessInfo_, {
         self.bindFrameThicknessLength(holder->getThickness_100mm());
         self.notifyForViewModelFrameThickness_100mmChanged(true);
         self.onFrameThickness_100mmChanged();

@@ -46,39 +46,12 @@ QMK_PM_DEFINE_RECEIVERS(GWFrameSizeEditWindowPresentationModelBase) = {
         }
     })
     QMK_PM_ON(Length100mm_Text, {
-        const auto is = [source](const std::shared_ptr<model::Length100mm>& length) {
-            return length && static_cast<model::Observable*>(length.get()) == source;
-        };
-        if (is(self.m_Width_100mm)) {
-            self.setForSelfWidth(self.m_Width_100mm->getText());
-            self.notifyForViewModelWidthChanged(true);
-            self.onWidthChanged();
-        }
-        if (is(self.m_Height_100mm)) {
-            self.setForSelfHeight(self.m_Height_100mm->getText());
-            self.notifyForViewModelHeightChanged(true);
-            self.onHeightChanged();
-        }
-        if (is(self.m_MinWidth_100mm)) {
-            self.setForSelfMinWidth(self.m_MinWidth_100mm->getText());
-            self.notifyForViewModelMinWidthChanged(true);
-            self.onMinWidthChanged();
-        }
-        if (is(self.m_MaxWidth_100mm)) {
-            self.setForSelfMaxWidth(self.m_MaxWidth_100mm->getText());
-            self.notifyForViewModelMaxWidthChanged(true);
-            self.onMaxWidthChanged();
-        }
-        if (is(self.m_MinHeight_100mm)) {
-            self.setForSelfMinHeight(self.m_MinHeight_100mm->getText());
-            self.notifyForViewModelMinHeightChanged(true);
-            self.onMinHeightChanged();
-        }
-        if (is(self.m_MaxHeight_100mm)) {
-            self.setForSelfMaxHeight(self.m_MaxHeight_100mm->getText());
-            self.notifyForViewModelMaxHeightChanged(true);
-            self.onMaxHeightChanged();
-        }
+        QMK_PM_TAKE_LENGTH_TEXT(Width)
+        QMK_PM_TAKE_LENGTH_TEXT(Height)
+        QMK_PM_TAKE_LENGTH_TEXT(MinWidth)
+        QMK_PM_TAKE_LENGTH_TEXT(MaxWidth)
+        QMK_PM_TAKE_LENGTH_TEXT(MinHeight)
+        QMK_PM_TAKE_LENGTH_TEXT(MaxHeight)
     })
 };
 // clang-format on

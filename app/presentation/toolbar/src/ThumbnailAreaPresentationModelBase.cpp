@@ -120,13 +120,6 @@ void ThumbnailAreaPresentationModelBase::notifyModelBound(model::Observer* origi
 
 namespace {
 
-// The held object while it is the announcing one; none otherwise.
-template <class T>
-std::shared_ptr<T> thaSource(const std::weak_ptr<T>& held, model::Observable* source) {
-    auto object = held.lock();
-    return object && static_cast<model::Observable*>(object.get()) == source ? object : nullptr;
-}
-
 // The owner while its observable is the announcing one; none otherwise.
 std::shared_ptr<IToolBarAreaOwner> thaOwner(std::shared_ptr<IToolBarAreaOwner> owner,
                                             model::Observable* source) {
@@ -152,49 +145,49 @@ QMK_PM_DEFINE_RECEIVERS(ThumbnailAreaPresentationModelBase) = {
             self.notifyCurrentLayoutCategoryChanged(nullptr);
         }
     })
-    QMK_PM_ON_HELD(MainModel_Mediator, thaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_Mediator, self.m_Model, {
         self.rebind(self.m_Mediator, holder->getMediator());
         self.notifyPropertyChanged(model::pid::ThumbnailAreaPresentationModel_Mediator, &self,
                                    nullptr);
         self.onMediatorChanged();
     })
-    QMK_PM_ON_HELD(MainModel_Thumbnail, thaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_Thumbnail, self.m_Model, {
         self.receivingItems_ = true;
         self.bindThumbnail(holder->getThumbnail());
         self.notifyThumbnailBound(nullptr);
         self.receivingItems_ = false;
     })
-    QMK_PM_ON_HELD(MainModel_ImageRoot, thaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_ImageRoot, self.m_Model, {
         self.rebind(self.m_ImageRoot, holder->getImageRoot());
         self.notifyPropertyChanged(model::pid::ThumbnailAreaPresentationModel_ImageRoot, &self,
                                    nullptr);
         self.onImageRootChanged();
     })
-    QMK_PM_ON_HELD(MainModel_GalleryWrap, thaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_GalleryWrap, self.m_Model, {
         self.bindGalleryWrap(holder->getGalleryWrap());
         self.notifyGalleryWrapBound(nullptr);
     })
-    QMK_PM_ON_HELD(Thumbnail_MaxCountPerImage, thaSource(self.m_Thumbnail, source), {
+    QMK_PM_ON_FROM(Thumbnail_MaxCountPerImage, self.m_Thumbnail, {
         self.setForSelfMaxCountPerImage(holder->getMaxCountPerImage());
         self.notifyForViewModelMaxCountPerImageChanged(true);
         self.notifyMaxCountPerImageChanged(nullptr);
     })
-    QMK_PM_ON_HELD(Thumbnail_ThumbnailItems, thaSource(self.m_Thumbnail, source), {
+    QMK_PM_ON_FROM(Thumbnail_ThumbnailItems, self.m_Thumbnail, {
         self.setForSelfThumbnailItems(
             ThumbnailItemPresentationModel::convert(holder->getThumbnailItems()));
         self.adoptThumbnailItems();
         self.notifyThumbnailItemsChanged(nullptr);
     })
-    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, thaSource(self.m_GalleryWrap, source), {
+    QMK_PM_ON_FROM(GalleryWrap_CurrentPreviewType, self.m_GalleryWrap, {
         self.setForSelfCurrentGWPreviewType(holder->getCurrentPreviewType());
         self.notifyCurrentGWPreviewTypeChanged(nullptr);
     })
-    QMK_PM_ON_HELD(GalleryWrap_FrameSet, thaSource(self.m_GalleryWrap, source), {
+    QMK_PM_ON_FROM(GalleryWrap_FrameSet, self.m_GalleryWrap, {
         self.bindFrameSet(holder->getFrameSet());
         self.onGwCurrentFrameinfoChanged();
         self.onGwFrameSetChanged();
     })
-    QMK_PM_ON_HELD(GWFrameSet_CurrentFrameInfo, thaSource(self.m_GwFrameSet, source), {
+    QMK_PM_ON_FROM(GWFrameSet_CurrentFrameInfo, self.m_GwFrameSet, {
         self.rebind(self.m_GwCurrentFrameinfo, holder->getCurrentFrameInfo());
         self.onGwCurrentFrameinfoChanged();
     })

@@ -193,65 +193,51 @@ void ToolBarAreaPresentationModelBase::notifyModelBound() {
 
 // ---- what the sources announce ----
 
-namespace {
-
-// The held object while it is the announcing one; none otherwise.
-template <class T>
-std::shared_ptr<T> tbaSource(const std::shared_ptr<T>& held, model::Observable* source) {
-    return held && static_cast<model::Observable*>(held.get()) == source ? held : nullptr;
-}
-template <class T>
-std::shared_ptr<T> tbaSource(const std::weak_ptr<T>& held, model::Observable* source) {
-    return tbaSource(held.lock(), source);
-}
-
-} // namespace
-
 // What each announced identifier does; each is taken from the object the
 // tool bar holds for it only. The owner announces under its interface's
 // identifier, which its entry names itself.
 // clang-format off
 QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModelBase) = {
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsPageAddEnable,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_IsPageAddEnable,
+                   self.m_Context, {
         self.setForSelfIsPageAddEnable(holder->getIsPageAddEnable());
         self.notifyForViewModelIsPageAddEnableChanged(true);
         self.notifyIsPageAddEnableChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsPageDeleteEnable,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_IsPageDeleteEnable,
+                   self.m_Context, {
         self.setForSelfIsPageDeleteEnable(holder->getIsPageDeleteEnable());
         self.notifyForViewModelIsPageDeleteEnableChanged(true);
         self.notifyIsPageDeleteEnableChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsPageAddDeleteVisibility,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_IsPageAddDeleteVisibility,
+                   self.m_Context, {
         self.setForSelfIsPageAddDeleteVisibility(holder->getIsPageAddDeleteVisibility());
         self.notifyForViewModelIsPageAddDeleteVisibilityChanged(true);
         self.notifyIsPageAddDeleteVisibilityChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_PaperOrient,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_PaperOrient,
+                   self.m_Context, {
         self.setForSelfPaperOrient(holder->getPaperOrient());
         self.notifyPaperOrientChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsGotoPreviousPageEnable,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_IsGotoPreviousPageEnable,
+                   self.m_Context, {
         self.setForSelfIsModelGotoPreviousPageEnable(holder->getIsGotoPreviousPageEnable());
         self.notifyIsModelGotoPreviousPageEnableChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_IsGotoNextPageEnable,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_IsGotoNextPageEnable,
+                   self.m_Context, {
         self.setForSelfIsModelGotoNextPageEnable(holder->getIsGotoNextPageEnable());
         self.notifyIsModelGotoNextPageEnableChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_CurrentPageNum,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_CurrentPageNum,
+                   self.m_Context, {
         self.setForSelfModelCurrentPageNum(holder->getCurrentPageNum());
         self.notifyModelCurrentPageNumChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarContextPresentationModel_TotalPageCount,
-                   tbaSource(self.m_Context, source), {
+    QMK_PM_ON_FROM(ToolBarContextPresentationModel_TotalPageCount,
+                   self.m_Context, {
         self.setForSelfModelTotalPageCount(holder->getTotalPageCount());
         self.notifyModelTotalPageCountChanged(nullptr);
     })
@@ -265,58 +251,58 @@ QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModelBase) = {
             self.notifyModelBound();
         }
     })
-    QMK_PM_ON_HELD(MainModel_ColorManagement, tbaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_ColorManagement, self.m_Model, {
         self.bindColorManagement(holder->getColorManagement());
         self.notifyForViewModelIsSoftProofingChanged(true);
         self.notifyForViewModelIsEnableSoftProofingChanged(true);
         self.notifyColorManagementBound();
     })
-    QMK_PM_ON_HELD(MainModel_GalleryWrap, tbaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_GalleryWrap, self.m_Model, {
         self.bindGalleryWrap(holder->getGalleryWrap());
         self.notifyGalleryWrapBound();
     })
-    QMK_PM_ON_HELD(MainModel_Layout, tbaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_Layout, self.m_Model, {
         self.bindLayout(holder->getLayout());
         self.notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
         self.notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
         self.notifyLayoutBound();
     })
-    QMK_PM_ON_HELD(MainModel_LayoutCategoryType, tbaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_LayoutCategoryType, self.m_Model, {
         self.bindLayoutCategoryType(holder->getLayoutCategoryType());
         self.notifyLayoutCategoryTypeBound();
     })
-    QMK_PM_ON_HELD(MainModel_Mediator, tbaSource(self.m_Model, source), {
+    QMK_PM_ON_FROM(MainModel_Mediator, self.m_Model, {
         self.rebind(self.m_Mediator, holder->getMediator());
         self.announce(model::pid::ToolBarAreaPresentationModel_Mediator);
         self.onMediatorChanged();
     })
-    QMK_PM_ON_HELD(Layout_IsAutoArrangeSlotEnable, tbaSource(self.m_Layout, source), {
+    QMK_PM_ON_FROM(Layout_IsAutoArrangeSlotEnable, self.m_Layout, {
         self.setForSelfIsAutoArrangeSlotEnable(holder->getIsAutoArrangeSlotEnable());
         self.notifyForViewModelIsAutoArrangeSlotEnableChanged(true);
         self.notifyIsAutoArrangeSlotEnableChanged(nullptr);
     })
-    QMK_PM_ON_HELD(Layout_IsAutoArrangeSlotVisibility, tbaSource(self.m_Layout, source), {
+    QMK_PM_ON_FROM(Layout_IsAutoArrangeSlotVisibility, self.m_Layout, {
         self.setForSelfIsAutoArrangeSlotVisibility(holder->getIsAutoArrangeSlotVisibility());
         self.notifyForViewModelIsAutoArrangeSlotVisibilityChanged(true);
         self.onIsAutoArrangeSlotVisibilityChanged();
     })
-    QMK_PM_ON_HELD(ColorManagement_IsSoftProofing, tbaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_IsSoftProofing, self.m_ColorManagement, {
         self.setForSelfIsSoftProofing(holder->getIsSoftProofing());
         self.notifyForViewModelIsSoftProofingChanged(true);
         self.notifyIsSoftProofingChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ColorManagement_IsEnableSoftProofing,
-                   tbaSource(self.m_ColorManagement, source), {
+    QMK_PM_ON_FROM(ColorManagement_IsEnableSoftProofing,
+                   self.m_ColorManagement, {
         self.setForSelfIsEnableSoftProofing(holder->getIsEnableSoftProofing());
         self.notifyForViewModelIsEnableSoftProofingChanged(true);
         self.onIsEnableSoftProofingChanged();
     })
-    QMK_PM_ON_HELD(GalleryWrap_CurrentPreviewType, tbaSource(self.m_GalleryWrap, source), {
+    QMK_PM_ON_FROM(GalleryWrap_CurrentPreviewType, self.m_GalleryWrap, {
         self.setForSelfGwPreviewType(holder->getCurrentPreviewType());
         self.notifyGwPreviewTypeChanged(nullptr);
     })
-    QMK_PM_ON_HELD(LayoutCategoryType_CurrentLayoutCategoryType,
-                   tbaSource(self.m_LayoutCategoryType, source), {
+    QMK_PM_ON_FROM(LayoutCategoryType_CurrentLayoutCategoryType,
+                   self.m_LayoutCategoryType, {
         self.rebind(self.m_ObservingCurrentLayoutCategoryType,
                     holder->getCurrentLayoutCategoryType());
         self.announce(model::pid::ToolBarAreaPresentationModel_ObservingCurrentLayoutCategoryType);

@@ -245,9 +245,9 @@
 //     };
 // A handler reaches the instance as self and the announcing object as source;
 // QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
-// as holder. QMK_PM_ON_COPY(Id, HOLDER, P, Getter) copies the announcing
-// object's value into P: when HOLDER holds the announcing object, P takes its
-// Getter() (setForSelfP) and notifyPChanged(no originator) runs the hook.
+// as holder; QMK_PM_ON_FROM only while HOLDER holds the announcing object. QMK_PM_ON_COPY(Id,
+// HOLDER, P, Getter) copies the announcing object's value into P: when HOLDER holds the announcing
+// object, P takes its Getter() (setForSelfP) and notifyPChanged(no originator) runs the hook.
 // QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
 // runs the handler of the first entry with the identifier and says whether
 // there was one. The table is constant data, set before any code runs.
@@ -400,6 +400,16 @@ bool receiveBy(const PmReceiver<Self> (&table)[N], Self& self, model::PropertyId
         }
     }
     return false;
+}
+
+// The held object while it is the announcing one; none otherwise.
+template <class T>
+std::shared_ptr<T> announcing(const std::shared_ptr<T>& held, model::Observable* source) {
+    return held && static_cast<model::Observable*>(held.get()) == source ? held : nullptr;
+}
+template <class T>
+std::shared_ptr<T> announcing(const std::weak_ptr<T>& held, model::Observable* source) {
+    return announcing(held.lock(), source);
 }
 
 } // namespace qmk::view_model::detail
@@ -1162,6 +1172,10 @@ private:                                                                        
 // object, reached as holder; nothing when it holds none.
 #define QMK_PM_ON_HELD(Id, HOLDER, ...) QMK_PM_ON(Id, if (const auto holder = HOLDER){__VA_ARGS__})
 
+// The same while HOLDER (a shared or weak pointer) holds the announcing object.
+#define QMK_PM_ON_FROM(Id, HOLDER, ...)                                                            \
+    QMK_PM_ON_HELD(Id, ::qmk::view_model::detail::announcing(HOLDER, source), __VA_ARGS__)
+
 // The announcing object's value, copied into P while HOLDER holds that object.
 #define QMK_PM_ON_COPY(Id, HOLDER, P, Getter)                                                      \
     QMK_PM_ON_HELD(                                                                                \
@@ -1169,6 +1183,16 @@ private:                                                                        
             self.setForSelf##P(holder->Getter());                                                  \
             self.notify##P##Changed(nullptr);                                                      \
         })
+
+// In an entry's statements: when the announcing object is the length m_P_100mm,
+// P takes its text, the view is told and P's hook runs.
+#define QMK_PM_TAKE_LENGTH_TEXT(P)                                                                 \
+    if (self.m_##P##_100mm &&                                                                      \
+        static_cast<::qmk::model::Observable*>(self.m_##P##_100mm.get()) == source) {              \
+        self.setForSelf##P(self.m_##P##_100mm->getText());                                         \
+        self.notifyForViewModel##P##Changed(true);                                                 \
+        self.on##P##Changed();                                                                     \
+    }
 
 // After the table: runs the handler of the first entry with the identifier;
 // false when there is none.
