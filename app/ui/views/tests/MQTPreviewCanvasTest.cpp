@@ -28,6 +28,7 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 
@@ -169,31 +170,39 @@ TEST_F(PreviewCanvas, LineViewsAreFramedAcrossTheirDirection) {
     EXPECT_EQ(canvas->convertRectFromMm(QRectF(1, 1, 10, 4), true), QRectF());
 }
 
+// Whether the canvas shows another view than the one watched: a view made
+// again after the watched one was deleted may take its address.
+static bool isAnotherView(const MQTPreviewImageView* now,
+                          const QPointer<MQTPreviewImageView>& was) {
+    return was.isNull() || now != was.data();
+}
+
 TEST_F(PreviewCanvas, AnImageMovedWithoutResizingKeepsItsViewAndAReplacedImageGetsANewOne) {
     const auto image = test::osImage(test::halvesImage());
     vm->previewImageDraws_mmChanged(ImageList{test::imageItem(image, 0, 0, 100, 80, true, 0, 1)});
     canvas->updatePreviewImages();
     ASSERT_EQ(canvas->previewImages().size(), 1u);
-    MQTPreviewImageView* first = canvas->previewImages().front();
+    const QPointer<MQTPreviewImageView> first = canvas->previewImages().front();
 
     vm->previewImageDraws_mmChanged(ImageList{test::imageItem(image, 30, 40, 100, 80, true, 0, 1)});
     canvas->updatePreviewImages();
     ASSERT_EQ(canvas->previewImages().size(), 1u);
-    EXPECT_EQ(canvas->previewImages().front(), first);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(canvas->previewImages().front(), first.data());
     EXPECT_EQ(first->geometry(), QRect(30, 40, 100, 80));
 
     const auto other = test::osImage(test::halvesImage());
     vm->previewImageDraws_mmChanged(ImageList{test::imageItem(other, 30, 40, 100, 80, true, 0, 1)});
     canvas->updatePreviewImages();
     ASSERT_EQ(canvas->previewImages().size(), 1u);
-    EXPECT_NE(canvas->previewImages().front(), first);
+    EXPECT_TRUE(isAnotherView(canvas->previewImages().front(), first));
 
     // The gallery wrap's previews rebuild every image view.
-    MQTPreviewImageView* kept = canvas->previewImages().front();
+    const QPointer<MQTPreviewImageView> kept = canvas->previewImages().front();
     vm->isGWPreviewTypeSwitchHiddenChanged(false);
     vm->previewImageDraws_mmChanged(ImageList{test::imageItem(other, 30, 40, 100, 80, true, 0, 1)});
     canvas->updatePreviewImages();
-    EXPECT_NE(canvas->previewImages().front(), kept);
+    EXPECT_TRUE(isAnotherView(canvas->previewImages().front(), kept));
 }
 
 TEST_F(PreviewCanvas, TheHigherZIndexIsInFrontAndTheEventViewLast) {
@@ -223,20 +232,20 @@ TEST_F(PreviewCanvas, NothingIsRebuiltWhileTheButtonIsHeld) {
     const auto image = test::osImage(test::halvesImage());
     vm->previewImageDraws_mmChanged(ImageList{test::imageItem(image, 0, 0, 100, 100)});
     canvas->updateAllContents();
-    MQTPreviewImageView* before = canvas->previewImages().front();
+    const QPointer<MQTPreviewImageView> before = canvas->previewImages().front();
 
     QTest::mousePress(canvas->eventView(), Qt::LeftButton, {}, QPoint(50, 50));
     QTest::mouseMove(canvas->eventView(), QPoint(60, 60));
     ASSERT_TRUE(canvas->isDragging());
     EXPECT_TRUE(before->needClip) << "the item views clip while dragged";
     canvas->updateAllContents();
-    EXPECT_EQ(canvas->previewImages().front(), before);
+    EXPECT_EQ(canvas->previewImages().front(), before.data());
 
     QTest::mouseRelease(canvas->eventView(), Qt::LeftButton, {}, QPoint(60, 60));
     EXPECT_FALSE(canvas->isDragging());
     EXPECT_FALSE(before->needClip);
     canvas->updateAllContents();
-    EXPECT_NE(canvas->previewImages().front(), before);
+    EXPECT_TRUE(isAnotherView(canvas->previewImages().front(), before));
 }
 
 // The editing aids follow every pointer move: their views are moved and
