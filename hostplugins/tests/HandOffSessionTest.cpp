@@ -404,10 +404,12 @@ TEST_F(HandOff, RefusesAPeerOfAnotherUser) {
         GTEST_SKIP() << "needs root to connect as another user";
     }
     // A runtime folder of this test's own, opened to the user nobody by the
-    // program for the one connection.
-    const std::string root =
-        std::string(std::getenv("HOME")) + "/foreign-run-" + std::to_string(::getpid());
-    ::mkdir(root.c_str(), 0711);
+    // program for the one connection. It lies in /run (root's, which every
+    // user may pass), as the test folders lie in a home that may be private
+    // (0700), as a fresh machine's home is.
+    const std::string root = "/run/mqt-foreign-run-" + std::to_string(::getpid());
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(::mkdir(root.c_str(), 0711), 0) << root;
     ::chmod(root.c_str(), 0711);
     const std::string previous = std::getenv("XDG_RUNTIME_DIR");
     setenv("XDG_RUNTIME_DIR", root.c_str(), 1);

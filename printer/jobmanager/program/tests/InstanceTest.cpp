@@ -110,11 +110,12 @@ TEST(InstanceChannel, RefusesAPeerOfAnotherUser) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs a second user: run as root";
     }
-    // A folder the other user can pass through (the cache folder is private).
-    const fs::path folder =
-        fs::path(std::getenv("HOME")) / ("pjm-peer-" + std::to_string(::getpid()));
+    // A folder the other user can pass through, in /run (root's, which every
+    // user may pass): the test folders lie in a home that may be private
+    // (0700), as a fresh machine's home is.
+    const fs::path folder = fs::path("/run") / ("mqt-pjm-peer-" + std::to_string(::getpid()));
     fs::remove_all(folder);
-    fs::create_directories(folder);
+    ASSERT_TRUE(fs::create_directory(folder)) << folder;
     fs::permissions(folder, fs::perms::owner_all | fs::perms::others_exec);
     auto channel = std::make_unique<dp::InstanceChannel>();
     ASSERT_TRUE(channel->listen((folder / "m.socket").string()));
