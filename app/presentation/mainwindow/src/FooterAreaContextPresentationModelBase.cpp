@@ -103,13 +103,6 @@ QMK_PM_DEFINE_RECEIVERS(FooterAreaContextPresentationModelBase) = {
 };
 // clang-format on
 
-void FooterAreaContextPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable* source,
-                                                                    model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(FooterAreaContextPresentationModelBase)
 
 } // namespace qmk::view_model

@@ -498,13 +498,6 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
 };
 // clang-format on
 
-void MainWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                             model::Observable* source,
-                                                             model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(MainWindowPresentationModelBase)
 
 } // namespace qmk::view_model

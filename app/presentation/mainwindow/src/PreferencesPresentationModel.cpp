@@ -301,13 +301,6 @@ QMK_PM_DEFINE_RECEIVERS(PreferencesPresentationModel) = {
 };
 // clang-format on
 
-void PreferencesPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                          model::Observable* source,
-                                                          model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(PreferencesPresentationModel)
 
 } // namespace qmk::view_model

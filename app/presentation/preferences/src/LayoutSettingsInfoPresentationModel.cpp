@@ -335,14 +335,7 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsInfoPresentationModel) = {
 };
 // clang-format on
 
-void LayoutSettingsInfoPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                 model::Observable* source,
-                                                                 model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(LayoutSettingsInfoPresentationModel)
 
 // ---- the default slot size list ----------------------------------------------------
 

@@ -71,13 +71,6 @@ QMK_PM_DEFINE_RECEIVERS(OtherSettingsWindowPresentationModelBase) = {
 };
 // clang-format on
 
-void OtherSettingsWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                      model::Observable* source,
-                                                                      model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(OtherSettingsWindowPresentationModelBase)
 
 } // namespace qmk::view_model

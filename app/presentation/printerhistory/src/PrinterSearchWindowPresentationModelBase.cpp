@@ -142,13 +142,6 @@ QMK_PM_DEFINE_RECEIVERS(PrinterSearchWindowPresentationModelBase) = {
 };
 // clang-format on
 
-void PrinterSearchWindowPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                      model::Observable* source,
-                                                                      model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(PrinterSearchWindowPresentationModelBase)
 
 } // namespace qmk::view_model

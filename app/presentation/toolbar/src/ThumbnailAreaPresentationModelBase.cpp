@@ -194,13 +194,6 @@ QMK_PM_DEFINE_RECEIVERS(ThumbnailAreaPresentationModelBase) = {
 };
 // clang-format on
 
-void ThumbnailAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                model::Observable* source,
-                                                                model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(ThumbnailAreaPresentationModelBase)
 
 } // namespace qmk::view_model

@@ -311,13 +311,6 @@ QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModelBase) = {
 };
 // clang-format on
 
-void ToolBarAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                              model::Observable* source,
-                                                              model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(ToolBarAreaPresentationModelBase)
 
 } // namespace qmk::view_model

@@ -137,13 +137,6 @@ QMK_PM_DEFINE_RECEIVERS(ToolBarContextPresentationModelBase) = {
 };
 // clang-format on
 
-void ToolBarContextPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                 model::Observable* source,
-                                                                 model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
+QMK_PM_DEFINE_RECEIVE(ToolBarContextPresentationModelBase)
 
 } // namespace qmk::view_model

@@ -250,7 +250,9 @@
 // object, P takes its Getter() (setForSelfP) and notifyPChanged(no originator) runs the hook.
 // QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
 // runs the handler of the first entry with the identifier and says whether
-// there was one. The table is constant data, set before any code runs.
+// there was one; QMK_PM_DEFINE_RECEIVE(Class) defines a recievePropertyChanged
+// that runs only the table for every announcement but the object's own. The
+// table is constant data, set before any code runs.
 // A class derived from one with a head of the kit, with no head of its own,
 // declares its own table beside its base's with QMK_PM_RECEIVERS_OF(Class);
 // the base's recievePropertyChanged still runs the base's table. QMK_PM_ON_ID
@@ -1198,6 +1200,18 @@ private:                                                                        
 // false when there is none.
 #define QMK_PM_RECEIVE(id, source)                                                                 \
     ::qmk::view_model::detail::receiveBy(qmkReceivers_, *this, id, source)
+
+// The class's recievePropertyChanged when the table is all it does: its own
+// announcements are skipped, every other one runs the table.
+#define QMK_PM_DEFINE_RECEIVE(Self)                                                                \
+    void Self::recievePropertyChanged(::qmk::model::PropertyId id,                                 \
+                                      ::qmk::model::Observable* source,                            \
+                                      ::qmk::model::Observer* originator) {                        \
+        if (originator == this) {                                                                  \
+            return;                                                                                \
+        }                                                                                          \
+        QMK_PM_RECEIVE(id, source);                                                                \
+    }
 
 // Overrides P's hook in a derived class, where the access it is written in.
 #define QMK_PM_OVERRIDE_HOOK(P, ...)                                                               \
