@@ -45,6 +45,15 @@ endif()
 if(MQT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # AddressSanitizer looks for uses of a returned function's stack only when
+  # a run asks for it (detect_stack_use_after_return), and none here does;
+  # the code that would let it costs every function with a local in memory
+  # a check and a branch, to compile and to run. Every other check stays.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize-address-use-after-return=never)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(--param=asan-use-after-return=0)
+  endif()
 endif()
 # The sanitizer build links some 150 programs, most of them test programs
 # holding every library they use: together they took 20 GB of disk, which
