@@ -6,8 +6,10 @@
 #
 # Set by the including file: MQT_SUITES_TARGET, MQT_SUITES_PROGRAM,
 # MQT_SUITES_LAUNCHER (the command that runs the program in the tests'
-# environment), MQT_SUITES_LIST (the file caching the tests added),
-# MQT_SUITES_TIMEOUT.
+# environment, for the listing), MQT_SUITES_ENVIRONMENT (that environment,
+# which each suite's test is given as its ENVIRONMENT: no launcher process
+# for CTest to start a thousand times a run), MQT_SUITES_LIST (the file
+# caching the tests added), MQT_SUITES_TIMEOUT.
 if(NOT EXISTS "${MQT_SUITES_PROGRAM}")
   add_test("${MQT_SUITES_TARGET}_NOT_BUILT" "${MQT_SUITES_PROGRAM}")
   return()
@@ -38,12 +40,9 @@ if(NOT EXISTS "${MQT_SUITES_LIST}" OR "${MQT_SUITES_PROGRAM}" IS_NEWER_THAN "${M
     if(line MATCHES "^([A-Za-z_0-9/]+)\\.$")
       set(suite "${CMAKE_MATCH_1}")
       set(name "${MQT_SUITES_TARGET}/${suite}")
-      string(APPEND content "add_test([==[${name}]==]")
-      foreach(word IN LISTS MQT_SUITES_LAUNCHER)
-        string(APPEND content " [==[${word}]==]")
-      endforeach()
-      string(APPEND content " [==[${MQT_SUITES_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
-      string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${MQT_SUITES_TIMEOUT})\n")
+      string(APPEND content "add_test([==[${name}]==] [==[${MQT_SUITES_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
+      string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${MQT_SUITES_TIMEOUT}\n")
+      string(APPEND content "  ENVIRONMENT [==[${MQT_SUITES_ENVIRONMENT}]==])\n")
     endif()
   endforeach()
   file(WRITE "${MQT_SUITES_LIST}" "${content}")

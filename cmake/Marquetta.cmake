@@ -272,13 +272,15 @@ function(mqt_add_tests name)
       MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR} MQT_BUILD_DIR=${CMAKE_BINARY_DIR}
       MQT_LOOPBACK_ONLY=1
       ${T_ENV})
-  # The environment is applied by running each test through `cmake -E env`.
   # CTest runs one test per suite (cmake/GTestSuites.cmake), the suites as
-  # the program lists them at the first run after each build of it. A suite
-  # that hangs fails after twenty minutes instead of holding up the run.
+  # the program lists them at the first run after each build of it, each in
+  # the environment above (the test's ENVIRONMENT; the listing runs through
+  # `cmake -E env`). A suite that hangs fails after twenty minutes instead of
+  # holding up the run.
   # CASE_PROCESSES: programs whose cases each need a process of their own
   # (a started application, the preferences' registry of a process) run a
-  # test per case instead, each failing after ten minutes.
+  # test per case instead, each failing after ten minutes, through
+  # `cmake -E env`.
   if(T_CASE_PROCESSES)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
     gtest_discover_tests(${name}
@@ -296,6 +298,7 @@ function(mqt_add_tests name)
 "set(MQT_SUITES_TARGET [==[${name}]==])
 set(MQT_SUITES_PROGRAM [==[$<TARGET_FILE:${name}>]==])
 set(MQT_SUITES_LAUNCHER${launcher})
+set(MQT_SUITES_ENVIRONMENT [==[${env}]==])
 set(MQT_SUITES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
 set(MQT_SUITES_TIMEOUT 1200)
 include([==[${MQT_GTEST_SUITES_SCRIPT}]==])
