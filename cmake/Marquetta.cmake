@@ -99,8 +99,9 @@ endif()
 # Everything else stays at -O0, where the compile is cheapest. Those
 # libraries keep their flags to themselves (MQT_OWN_FLAGS): a shared
 # precompiled header built at -O0 does not serve them. In a library whose
-# pixel loop is one source among many (the printer library's band packing),
-# that source alone compiles at -O1 (mqt_optimize_sources).
+# pixel loops are a few sources among many (the printer library's band
+# packing, the image core's blur and reducer), those sources alone compile
+# at -O1 (mqt_optimize_sources).
 option(MQT_SANITIZE_OPTIMIZE_IMAGING "Compile the pixel libraries at -O1 in a sanitizer build" ON)
 set(MQT_PIXEL_LIBRARY_DIRS imaging printer/lib/print printer/lib/commands standins/printer-emulator
     standins/qzwssgrc)
@@ -113,8 +114,8 @@ function(mqt_optimize_sources target)
   if(NOT MQT_SANITIZE OR NOT MQT_SANITIZE_OPTIMIZE_IMAGING)
     return()
   endif()
-  set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES
-    COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+  set_property(SOURCE ${ARGN} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O1)
+  set_property(SOURCE ${ARGN} TARGET_DIRECTORY ${target} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 function(mqt_optimize_imaging)
   if(NOT MQT_SANITIZE OR NOT MQT_SANITIZE_OPTIMIZE_IMAGING)
