@@ -862,10 +862,15 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
     const int straightGreen = qGreen(screen("curve-straight").pixel(greenX, greenY));
     ASSERT_TRUE(drag(curve.center().x(), curve.center().y(), curve.center().x(),
                      curve.center().y() - curve.height() / 4, 10));
+    // Raised, and found twice at the same row: the curve has been drawn
+    // where the drag left it, which is what the file keeps.
     int raised = straight;
     ASSERT_TRUE(waitUntil(
         [&] {
-            return (raised = curveRowNearTheFoot(screen("curve-raised"), curve)) < straight - 20;
+            const int now = curveRowNearTheFoot(screen("curve-raised"), curve);
+            const bool settled = now < straight - 20 && now == raised;
+            raised = now;
+            return settled;
         },
         30s))
         << "the drag did not raise the curve: row " << raised << ", " << straight << " before, in "
