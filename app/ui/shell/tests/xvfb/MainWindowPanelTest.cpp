@@ -562,11 +562,14 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
     const auto orange = [](QRgb p) {
         return qRed(p) > 200 && qGreen(p) > 120 && qGreen(p) < 175 && qBlue(p) < 80;
     };
+    // A check box's size: the Whole Wrap strip's selected thumbnail, whose
+    // frame is the lowest orange there until Print Preview shows, is no tick.
     const auto tick = [&](const QImage& shot) -> std::optional<QRect> {
         const auto all = bounds(shot, kStrip, 4, orange);
-        return all ? bounds(shot, QRect(all->left(), all->bottom() - 12, all->width(), 13), 4,
-                            orange)
-                   : std::nullopt;
+        const auto lowest =
+            all ? bounds(shot, QRect(all->left(), all->bottom() - 12, all->width(), 13), 4, orange)
+                : std::nullopt;
+        return lowest && lowest->width() <= 20 && lowest->height() <= 20 ? lowest : std::nullopt;
     };
     ASSERT_TRUE(click(kPrintPreviewX, kPreviewTypeY));
     // Found twice in the same place: the strip has stopped filling, and the
