@@ -134,6 +134,24 @@ protected:
         return true;
     }
 
+    // Waits until `find` finds the same thing in two looks in a row: what
+    // the screen shows has stopped changing (a list filling, a panel
+    // scrolling). Returns it, none when the time ran out first.
+    template <class T>
+    static std::optional<T> waitUntilSettled(const std::function<std::optional<T>()>& find,
+                                             std::chrono::seconds timeout) {
+        std::optional<T> seen;
+        const bool settled = waitUntil(
+            [&] {
+                const auto now = find();
+                const bool same = now && seen && *now == *seen;
+                seen = now;
+                return same;
+            },
+            timeout);
+        return settled ? seen : std::nullopt;
+    }
+
     std::optional<std::string> tool(const std::vector<std::string>& arguments) {
         return runTool(arguments, server_.display());
     }

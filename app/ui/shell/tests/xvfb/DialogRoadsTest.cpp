@@ -847,16 +847,8 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
     ASSERT_TRUE(moveTo(kPanelX, kPanelY));
     ASSERT_TRUE(tool({"xdotool", "click", "--repeat", "40", "--delay", "20", "5"}));
     // Found twice in the same place: the panel has stopped scrolling.
-    std::optional<QRect> seen;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto now = curveArea(screen("curve"));
-            const bool settled = now && seen && *now == *seen;
-            seen = now;
-            return settled;
-        },
-        30s))
-        << "no tone curve in sight";
+    const auto seen = waitUntilSettled<QRect>([&] { return curveArea(screen("curve")); }, 30s);
+    ASSERT_TRUE(seen) << "no tone curve in sight";
     const QRect curve = *seen;
     const int straight = curveRowNearTheFoot(screen("curve-straight"), curve);
     const int straightGreen = qGreen(screen("curve-straight").pixel(greenX, greenY));

@@ -574,16 +574,8 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
     ASSERT_TRUE(click(kPrintPreviewX, kPreviewTypeY));
     // Found twice in the same place: the strip has stopped filling, and the
     // click meets the box where it stays.
-    std::optional<QRect> box;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const auto now = tick(screen("gw-print-preview"));
-            const bool settled = now && box && *now == *box;
-            box = now;
-            return settled;
-        },
-        30s))
-        << "no ticked print box in the strip";
+    const auto box = waitUntilSettled<QRect>([&] { return tick(screen("gw-print-preview")); }, 30s);
+    ASSERT_TRUE(box) << "no ticked print box in the strip";
     const QPoint middle = box->center();
     const QRect around(middle.x() - 12, middle.y() - 12, 24, 24);
     const auto ticked = [&](const std::string& name) {
