@@ -1,6 +1,5 @@
 #include "ArrangeLayoutCategoryTypeRules.h"
 
-#include "LayoutConstants.h"
 #include "LayoutStrings.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 

@@ -1,7 +1,7 @@
 #include "NestingLayoutCategoryTypeRules.h"
 
-#include "LayoutConstants.h"
 #include "LayoutStrings.h"
+#include "qmk/common/NestingDefines.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 
 namespace qmk::model {

@@ -1,6 +1,6 @@
 // Category rules, layout type items, the category model's properties and the
 // registered-layout editing list.
-#include "LayoutConstants.h"
+#include "qmk/common/NestingDefines.h"
 #include "qmk/layout/LayoutCategoryTypeBase.h"
 #include "qmk/layout/LayoutCategoryTypeRulesFactory.h"
 #include "qmk/layout/LayoutTypeInfo.h"

@@ -8,10 +8,6 @@
 
 namespace qmk::model {
 
-// How a printer is reached: 0 an address with dots, 1 an address with
-// colons, 2 USB; -1 unknown.
-using PortType = int32_t;
-
 namespace favorite {
 
 class CollabFavoriteInfoData {
@@ -36,7 +32,8 @@ public:
     std::string printerName;
     std::string serialNo;
     std::string portName;
-    PortType portType = -1;
+    int32_t portType = -1; // how the printer is reached: 0 dotted address, 1 address with colons, 2
+                           // USB; -1 unknown
     uint32_t locationId = 0;
     int32_t interfaceIndex = 0;
     std::string favoriteName;
