@@ -242,3 +242,105 @@ function(mqt_share_precompiled_headers)
 endfunction()
 
 set(MQT_PCH_SOURCE ${CMAKE_CURRENT_LIST_DIR}/Pch.cpp)
+
+# The test programs of the application's model and presentation floors
+# parse, in every program, much of the public headers of the floors beneath
+# them: a view-model test program spent a third of its compile on them. Two
+# headers, each built once, hold the test programs' header (mqt_test_pch)
+# and every public header of their floors:
+#   mqt_test_pch_model         common/, the printer library, app/model/,
+#                              app/core/
+#   mqt_test_pch_presentation  those and app/presentation/, app/ui/viewmodel/
+# A test program takes the presentation header when it links a library of
+# the presentation floor, the view models or the shell, else the model header
+# when it links a library of app/model/ or app/core/, else mqt_test_pch. A
+# program that includes few of them pays for the header it loads: a Qt test
+# program of the views' controls compiled 40 % slower with the presentation
+# header, a third faster for a view-model test program. None of those headers
+# includes Qt. A change to one of them rebuilds every test program that takes
+# its header.
+set(MQT_TEST_PCH_MODEL_DIRS common printer/lib app/model app/core)
+set(MQT_TEST_PCH_PRESENTATION_DIRS ${MQT_TEST_PCH_MODEL_DIRS} app/presentation app/ui/viewmodel)
+
+function(_mqt_in_dirs path dirs out)
+  set(inside FALSE)
+  foreach(dir IN LISTS dirs)
+    set(dir ${CMAKE_SOURCE_DIR}/${dir})
+    cmake_path(IS_PREFIX dir "${path}" NORMALIZE within)
+    if(within)
+      set(inside TRUE)
+    endif()
+  endforeach()
+  set(${out} ${inside} PARENT_SCOPE)
+endfunction()
+
+# A floor's test header: the libraries of its folders (for their include
+# folders) and the headers in their include folders.
+function(_mqt_test_pch_floor name dirs targets)
+  set(libraries)
+  set(headers)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY)$"
+       OR target MATCHES "^mqt_(test_)?pch")
+      continue()
+    endif()
+    get_target_property(dir ${target} SOURCE_DIR)
+    _mqt_in_dirs("${dir}" "${dirs}" inside)
+    if(NOT inside OR dir MATCHES "/(tests|testsupport|fuzz)(/|$)")
+      continue()
+    endif()
+    list(APPEND libraries ${target})
+    file(GLOB_RECURSE found ${dir}/include/*.h)
+    list(APPEND headers ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES headers)
+  list(SORT headers)
+  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/TestPch.cpp)
+  target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest ${libraries})
+  get_target_property(base mqt_test_pch PRECOMPILE_HEADERS)
+  target_precompile_headers(${name} PRIVATE ${base} ${headers})
+  get_target_property(options mqt_test_pch COMPILE_OPTIONS)
+  target_compile_options(${name} PRIVATE ${options})
+  mqt_warnings(${name})
+endfunction()
+
+function(mqt_share_test_precompiled_headers)
+  if(NOT MQT_BUILD_TESTS OR NOT TARGET mqt_test_pch)
+    return()
+  endif()
+  mqt_tree_targets(${CMAKE_SOURCE_DIR} targets)
+  _mqt_test_pch_floor(mqt_test_pch_model "${MQT_TEST_PCH_MODEL_DIRS}" "${targets}")
+  _mqt_test_pch_floor(mqt_test_pch_presentation "${MQT_TEST_PCH_PRESENTATION_DIRS}" "${targets}")
+  foreach(target IN LISTS targets)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(NOT reused STREQUAL "mqt_test_pch")
+      continue()
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    set(floor)
+    foreach(link IN LISTS links)
+      if(NOT TARGET ${link})
+        continue()
+      endif()
+      get_target_property(alias ${link} ALIASED_TARGET)
+      if(alias)
+        set(link ${alias})
+      endif()
+      get_target_property(dir ${link} SOURCE_DIR)
+      if(dir MATCHES "/(tests|testsupport)(/|$)")
+        continue()
+      endif()
+      _mqt_in_dirs("${dir}" "app/presentation;app/ui/viewmodel;app/ui/shell" presentation)
+      _mqt_in_dirs("${dir}" "app/model;app/core" model)
+      if(presentation)
+        set(floor presentation)
+      elseif(model AND NOT floor)
+        set(floor model)
+      endif()
+    endforeach()
+    if(floor)
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM mqt_test_pch_${floor})
+    endif()
+  endforeach()
+endfunction()
