@@ -12,3 +12,17 @@ function(mqt_tree_targets dir out)
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
+
+# mqt_in_dirs(path dirs out): whether path lies in one of dirs, folders
+# relative to the source tree's root.
+function(mqt_in_dirs path dirs out)
+  set(inside FALSE)
+  foreach(dir IN LISTS dirs)
+    set(dir ${CMAKE_SOURCE_DIR}/${dir})
+    cmake_path(IS_PREFIX dir "${path}" NORMALIZE within)
+    if(within)
+      set(inside TRUE)
+    endif()
+  endforeach()
+  set(${out} ${inside} PARENT_SCOPE)
+endfunction()
