@@ -9,12 +9,15 @@
 # environment, for the listing), MQT_SUITES_ENVIRONMENT (that environment,
 # which each suite's test is given as its ENVIRONMENT: no launcher process
 # for CTest to start a thousand times a run), MQT_SUITES_LIST (the file
-# caching the tests added), MQT_SUITES_TIMEOUT.
+# caching the tests added), MQT_SUITES_TIMEOUT, MQT_SUITES_PROCESSORS (the
+# slots of CTest each suite takes) and MQT_SUITES_INCLUDE (the including file:
+# the list is made again when it changed).
 if(NOT EXISTS "${MQT_SUITES_PROGRAM}")
   add_test("${MQT_SUITES_TARGET}_NOT_BUILT" "${MQT_SUITES_PROGRAM}")
   return()
 endif()
-if(NOT EXISTS "${MQT_SUITES_LIST}" OR "${MQT_SUITES_PROGRAM}" IS_NEWER_THAN "${MQT_SUITES_LIST}")
+if(NOT EXISTS "${MQT_SUITES_LIST}" OR "${MQT_SUITES_PROGRAM}" IS_NEWER_THAN "${MQT_SUITES_LIST}"
+   OR "${MQT_SUITES_INCLUDE}" IS_NEWER_THAN "${MQT_SUITES_LIST}")
   execute_process(COMMAND ${MQT_SUITES_LAUNCHER} "${MQT_SUITES_PROGRAM}" --gtest_list_tests
     OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
   if(NOT result EQUAL 0)
@@ -42,6 +45,7 @@ if(NOT EXISTS "${MQT_SUITES_LIST}" OR "${MQT_SUITES_PROGRAM}" IS_NEWER_THAN "${M
       set(name "${MQT_SUITES_TARGET}/${suite}")
       string(APPEND content "add_test([==[${name}]==] [==[${MQT_SUITES_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n")
       string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${MQT_SUITES_TIMEOUT}\n")
+      string(APPEND content "  PROCESSORS ${MQT_SUITES_PROCESSORS}\n")
       string(APPEND content "  ENVIRONMENT [==[${MQT_SUITES_ENVIRONMENT}]==])\n")
     endif()
   endforeach()

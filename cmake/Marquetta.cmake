@@ -247,11 +247,25 @@ if(MQT_BUILD_TESTS)
   target_compile_options(mqt_test_pch PRIVATE -fPIC ${MQT_PCH_COMPILER_FLAGS} -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
 endif()
 
+# CTest's slots: scripts/test gives ctest two slots for each test the
+# machine runs at once, a test takes MQT_TEST_SLOTS of them, and a test
+# program whose tests spend most of their time waiting for another process's
+# answers (the printer emulator's, the print job manager's passes, a DNS-SD
+# daemon's) takes MQT_WAITING_TEST_SLOTS: while they wait, the cores are the
+# other tests'. Checks of the build's own files, that take well under a
+# second, take one slot too.
+set(MQT_TEST_SLOTS 2)
+set(MQT_WAITING_TEST_SLOTS 1)
+
 function(mqt_add_tests name)
   if(NOT MQT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "CASE_PROCESSES" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "CASE_PROCESSES;WAITS" "" "SOURCES;LIBS;ENV" ${ARGN})
+  set(slots ${MQT_TEST_SLOTS})
+  if(T_WAITS)
+    set(slots ${MQT_WAITING_TEST_SLOTS})
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
@@ -280,7 +294,7 @@ function(mqt_add_tests name)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 600)
+      PROPERTIES TIMEOUT 600 PROCESSORS ${slots})
     return()
   endif()
   set(launcher "")
@@ -294,7 +308,9 @@ set(MQT_SUITES_PROGRAM [==[$<TARGET_FILE:${name}>]==])
 set(MQT_SUITES_LAUNCHER${launcher})
 set(MQT_SUITES_ENVIRONMENT [==[${env}]==])
 set(MQT_SUITES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(MQT_SUITES_INCLUDE [==[${include_file}]==])
 set(MQT_SUITES_TIMEOUT 1200)
+set(MQT_SUITES_PROCESSORS ${slots})
 include([==[${MQT_GTEST_SUITES_SCRIPT}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
@@ -348,7 +364,7 @@ function(mqt_add_fuzz_target name)
     endif()
     set(home ${CMAKE_BINARY_DIR}/testhome)
     add_test(NAME fuzz.${name} COMMAND ${name}_replay ${corpus})
-    set_tests_properties(fuzz.${name} PROPERTIES ENVIRONMENT
+    set_tests_properties(fuzz.${name} PROPERTIES PROCESSORS ${MQT_TEST_SLOTS} ENVIRONMENT
       "TZ=UTC;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;MQT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()
