@@ -856,17 +856,17 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
                      curve.center().y() - curve.height() / 4, 10));
     // Raised, and found twice at the same row: the curve has been drawn
     // where the drag left it, which is what the file keeps.
-    int raised = straight;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const int now = curveRowNearTheFoot(screen("curve-raised"), curve);
-            const bool settled = now < straight - 20 && now == raised;
-            raised = now;
-            return settled;
+    int last = straight;
+    const auto raisedRow = waitUntilSettled<int>(
+        [&]() -> std::optional<int> {
+            last = curveRowNearTheFoot(screen("curve-raised"), curve);
+            return last < straight - 20 ? std::optional<int>(last) : std::nullopt;
         },
-        30s))
-        << "the drag did not raise the curve: row " << raised << ", " << straight << " before, in "
-        << curve.x() << "," << curve.y() << " " << curve.width() << "x" << curve.height();
+        30s);
+    ASSERT_TRUE(raisedRow) << "the drag did not raise the curve: row " << last << ", " << straight
+                           << " before, in " << curve.x() << "," << curve.y() << " "
+                           << curve.width() << "x" << curve.height();
+    const int raised = *raisedRow;
     EXPECT_TRUE(waitUntil(
         [&] { return qGreen(screen("curve-raised").pixel(greenX, greenY)) > straightGreen + 20; },
         30s))
