@@ -3,13 +3,14 @@
 // inside the build tree with the emulator's roll printer registered and the
 // first start's questions answered, and drives the real widgets with QtTest
 // from a timer inside the program's loop: the start with the lock held and
-// no question; File > Open with the names typed into the file dialog; the
-// arrange category and a two-slot preset chosen in their pop-ups, each
-// photograph placed with its plus button in the strip; Print with the
-// confirmation's OK, the progress window coming and going and the job
-// manager sending the job; the emulator's page read back (red in the first
-// slot, blue in the second, white between); the quit. A picture of the main
-// window is written after each step into the screenshot folder.
+// no question; File > Open, the photographs' folder pasted into the file
+// dialog and the photographs chosen in its list; the arrange category and a
+// two-slot preset chosen in their pop-ups, each photograph placed with its
+// plus button in the strip; Print with the confirmation's OK, the progress
+// window coming and going and the job manager sending the job; the
+// emulator's page read back (red in the first slot, blue in the second,
+// white between); the quit. A picture of the main window is written after
+// each step into the screenshot folder.
 //
 //   marquetta_scenario HOME SCREENSHOTS [--bad-input] [--xvfb]
 //
@@ -53,9 +54,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -97,9 +101,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSkipped = 77;
 
+// The run's private X server, stopped by a run that fails: the quick exit
+// runs no destructor.
+qmk::testing::PrivateXServer* runServer = nullptr;
+
 [[noreturn]] void failRun(const std::string& what) {
     std::fprintf(stderr, "marquetta_scenario: %s\n", what.c_str());
     std::fflush(stderr);
+    if (runServer != nullptr) {
+        runServer->stop();
+    }
     std::_Exit(1);
 }
 
@@ -274,6 +285,81 @@ private:
         return placed == count;
     }
     QWidget* modalWindow() const { return QApplication::activeModalWidget(); }
+    QFileDialog* openDialog() const { return qobject_cast<QFileDialog*>(modalWindow()); }
+    QLineEdit* nameField() const {
+        QFileDialog* dialog = openDialog();
+        return dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    }
+    // Pastes the text over what the open dialog's name field holds (it has
+    // the keys). Typed key by key, a path would pass through the names of
+    // the folders on its way, each of which the dialog chooses as it comes
+    // and may keep chosen beside the one typed.
+    void pasteIntoNameField(const QString& text) {
+        QLineEdit* name = nameField();
+        if (name == nullptr) {
+            failRun("the open dialog has no name field");
+        }
+        QGuiApplication::clipboard()->setText(text);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        if (name->text() != text) {
+            failRun("the name field holds \"" + name->text().toStdString() + "\" after the paste");
+        }
+    }
+    // Return in the name field. Its completer may have put up its list: the
+    // key would then pick from it instead of opening what was pasted, so the
+    // list goes first.
+    void enterNameField() {
+        QLineEdit* name = nameField();
+        if (QCompleter* completer = name->completer(); completer != nullptr &&
+                                                       completer->popup() != nullptr &&
+                                                       completer->popup()->isVisible()) {
+            completer->popup()->hide();
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+    QAbstractItemView* openDialogList() const {
+        QFileDialog* dialog = openDialog();
+        return dialog ? dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")) : nullptr;
+    }
+    // The photographs' rows in the open dialog's list, in the order they are
+    // opened; none until the dialog is in their folder and lists each.
+    std::vector<QModelIndex> photographRows() const {
+        QAbstractItemView* list = openDialogList();
+        if (list == nullptr || list->model() == nullptr ||
+            fs::path(openDialog()->directory().absolutePath().toStdString()) !=
+                opened_.front().parent_path()) {
+            return {};
+        }
+        std::vector<QModelIndex> rows;
+        const QModelIndex root = list->rootIndex();
+        for (const fs::path& file : opened_) {
+            const QString name = QString::fromStdString(file.filename().string());
+            for (int row = 0; row < list->model()->rowCount(root); ++row) {
+                if (list->model()->index(row, 0, root).data().toString() == name) {
+                    rows.push_back(list->model()->index(row, 0, root));
+                }
+            }
+        }
+        return rows.size() == opened_.size() ? rows : std::vector<QModelIndex>{};
+    }
+    // What the open dialog holds, for a step that did not end.
+    std::string openDialogState() const {
+        QFileDialog* dialog = openDialog();
+        if (dialog == nullptr) {
+            return {};
+        }
+        QLineEdit* name = nameField();
+        return " in " + dialog->directory().absolutePath().toStdString() + ", the name field \"" +
+               (name ? name->text().toStdString() : std::string()) + "\", Open " +
+               (openButtonOn() ? "on" : "off");
+    }
+    bool openButtonOn() const { return openButton() != nullptr && openButton()->isEnabled(); }
+    QPushButton* openButton() const {
+        QFileDialog* dialog = openDialog();
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        return buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+    }
     // The modal window that holds the named button.
     QPushButton* modalButton(const char* name) const {
         QWidget* modal = modalWindow();
@@ -375,34 +461,58 @@ private:
                  shot(shotPrefix_ + "1-start.png");
              }});
 
-        // 2. File > Open, the names typed into the dialog.
+        // 2. File > Open: the photographs' folder pasted into the dialog's
+        // name field and entered, then the photographs chosen in its list
+        // and opened with its Open button. The name field needs the keys
+        // first: without them the dialog keeps the folders it chose while
+        // the text changed (on an X display with no window manager nothing
+        // activates the dialog but the program).
         add({"File > Open", [] { return true; },
              [this] { chooseMenuItem("IDS_MAINMENU_FILE", "openImageFile"); }});
-        add({"the open dialog shows",
-             [this] { return qobject_cast<QFileDialog*>(modalWindow()) != nullptr; },
+        add({"the open dialog shows", [this] { return openDialog() != nullptr; },
              [this] {
-                 auto* dialog = qobject_cast<QFileDialog*>(modalWindow());
-                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                 if (name == nullptr) {
-                     failRun("the open dialog has no name field");
+                 openDialog()->activateWindow();
+                 if (QLineEdit* name = nameField()) {
+                     name->setFocus();
                  }
-                 QString names;
-                 for (const fs::path& file : opened_) {
-                     names += QStringLiteral("\"%1\" ").arg(QString::fromStdString(file.string()));
-                 }
-                 name->setFocus();
-                 QTest::keyClicks(name, names.trimmed());
-                 // The name field's completer may have put up its list
-                 // meanwhile: Return would then pick from it instead of
-                 // opening the files typed, so the list goes first.
-                 if (QCompleter* completer = name->completer(); completer != nullptr &&
-                                                                completer->popup() != nullptr &&
-                                                                completer->popup()->isVisible()) {
-                     completer->popup()->hide();
-                 }
-                 QTest::keyClick(name, Qt::Key_Return);
              },
              true});
+        add({"the open dialog's name field has the keys",
+             [this] { return nameField() != nullptr && nameField()->hasFocus(); },
+             [this] {
+                 pasteIntoNameField(QString::fromStdString(opened_.front().parent_path().string()));
+             },
+             true});
+        add({"the open dialog's Open button takes the folder",
+             [this] {
+                 const QString folder =
+                     QString::fromStdString(opened_.front().parent_path().string());
+                 return nameField() != nullptr && nameField()->text() == folder && openButtonOn();
+             },
+             [this] { enterNameField(); }, true});
+        add({"the open dialog lists the photographs", [this] { return !photographRows().empty(); },
+             [this] {
+                 // Each photograph's row pressed in the list, the first alone,
+                 // the others with Ctrl, in the order they are to open.
+                 auto* list = openDialogList();
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+                 for (const QModelIndex& row : photographRows()) {
+                     list->scrollTo(row);
+                     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                                       list->visualRect(row).center());
+                     modifiers = Qt::ControlModifier;
+                 }
+             },
+             true});
+        add({"the open dialog's Open button takes the photographs",
+             [this] {
+                 std::vector<fs::path> chosen;
+                 for (const QString& file : openDialog()->selectedFiles()) {
+                     chosen.emplace_back(file.toStdString());
+                 }
+                 return chosen == opened_ && openButtonOn();
+             },
+             [this] { QTest::mouseClick(openButton(), Qt::LeftButton); }, true});
         if (options_.badInput) {
             // The files left out named in one message, with why.
             add({"the left-out files named in one message",
@@ -730,7 +840,7 @@ private:
                 " thumbnails, " + std::to_string(countControls().size()) + " count controls, " +
                 std::to_string(pageSlots().size()) + " slots, " + std::to_string(completedJobs()) +
                 " jobs, modal " + (modal ? modal->metaObject()->className() : "none") +
-                (model()->isBusy() ? ", busy" : "") +
+                openDialogState() + (model()->isBusy() ? ", busy" : "") +
                 (spoolHoldsNoJob() ? "" : ", a job in the spool folder") + ")");
         }
     }
@@ -834,6 +944,7 @@ int main(int argc, char** argv) {
     }
 
     qmk::testing::PrivateXServer server;
+    runServer = &server;
     if (options.xvfb) {
         if (!qmk::testing::onPath("Xvfb")) {
             std::printf("marquetta_scenario: Xvfb is not installed; the run on a private X "
