@@ -318,9 +318,18 @@ private:
         }
         QTest::keyClick(name, Qt::Key_Return);
     }
+    // The open dialog's list of files as it shows: its list or its detail
+    // view (both choose through one selection).
     QAbstractItemView* openDialogList() const {
         QFileDialog* dialog = openDialog();
-        return dialog ? dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")) : nullptr;
+        for (const char* name : {"listView", "treeView"}) {
+            auto* view =
+                dialog ? dialog->findChild<QAbstractItemView*>(QLatin1String(name)) : nullptr;
+            if (view != nullptr && view->isVisible()) {
+                return view;
+            }
+        }
+        return nullptr;
     }
     // The photographs' rows in the open dialog's list, in the order they are
     // opened; none until the dialog is in their folder and lists each.
