@@ -165,20 +165,28 @@ bool avahiRunning(ChildProcess& daemon, std::chrono::milliseconds limit, std::st
         *error = "avahi_simple_poll_new failed";
         return false;
     }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     AvahiClientState state = AVAHI_CLIENT_CONNECTING;
     int code = 0;
-    AvahiClient* client = avahi_client_new(
-        avahi_simple_poll_get(poll), AVAHI_CLIENT_NO_FAIL,
-        [](AvahiClient*, AvahiClientState s, void* user) {
-            *static_cast<AvahiClientState*>(user) = s;
-        },
-        &state, &code);
+    AvahiClient* client = nullptr;
+    // A daemon that has taken its bus name but does not yet answer on it
+    // refuses the client as not running; on a loaded machine that lasts a
+    // while, so the client is made again until the daemon answers, ends or
+    // the limit passes.
+    while ((client = avahi_client_new(
+                avahi_simple_poll_get(poll), AVAHI_CLIENT_NO_FAIL,
+                [](AvahiClient*, AvahiClientState s, void* user) {
+                    *static_cast<AvahiClientState*>(user) = s;
+                },
+                &state, &code)) == nullptr &&
+           code == AVAHI_ERR_NO_DAEMON && std::chrono::steady_clock::now() < deadline &&
+           daemon.running())
+        avahi_simple_poll_iterate(poll, 50);
     bool ok = false;
     if (client == nullptr) {
         *error = std::string("avahi_client_new: ") + avahi_strerror(code);
     } else {
         state = avahi_client_get_state(client);
-        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (state != AVAHI_CLIENT_S_RUNNING && state != AVAHI_CLIENT_FAILURE &&
                std::chrono::steady_clock::now() < deadline && daemon.running())
             avahi_simple_poll_iterate(poll, 50);
