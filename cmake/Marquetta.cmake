@@ -269,7 +269,9 @@ function(mqt_add_tests name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   mqt_warnings(${name})
-  target_precompile_headers(${name} REUSE_FROM mqt_test_pch)
+  # Its precompiled header is given once every target is defined
+  # (cmake/PrecompiledHeaders.cmake).
+  set_property(TARGET ${name} PROPERTY MQT_TEST_PROGRAM TRUE)
   target_compile_options(${name} PRIVATE -fPIC ${MQT_PCH_COMPILER_FLAGS} -Winvalid-pch ${MQT_TEST_SANITIZE_FLAGS})
   # Tests run in UTC with a fixed locale and with the user's folders inside
   # the build tree, so they never touch the real home folder or /tmp.

@@ -209,7 +209,8 @@ function(mqt_share_precompiled_headers)
     get_target_property(own ${target} PRECOMPILE_HEADERS)
     get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
     get_target_property(apart ${target} MQT_OWN_FLAGS)
-    if(own OR reused OR apart)
+    get_target_property(test_program ${target} MQT_TEST_PROGRAM)
+    if(own OR reused OR apart OR test_program)
       continue()
     endif()
     get_target_property(sources ${target} SOURCES)
@@ -293,6 +294,47 @@ function(_mqt_test_pch_floor name dirs targets)
   mqt_warnings(${name})
 endfunction()
 
+# Gives a test program its precompiled header: the floor's test header or
+# mqt_test_pch. gcc takes it as CMake hands a header on (REUSE_FROM: the
+# header's text included, its compiled form found beside it). clang is given
+# the compiled header alone (-include-pch): beside it CMake includes the
+# header's text, and a floor's text names headers of folders outside the
+# program's include folders; ccache preprocesses a compile it has not seen,
+# failed there, and never cached those programs' compiles. The compiled
+# header is the file CMake builds for its target; every compile of the
+# program depends on it: the sources that compile apart, and the unity
+# batches CMake makes of the others (CMakeFiles/<target>.dir/Unity/
+# unity_<n>_cxx.cxx, numbered from 0; a program has no more batches than
+# sources).
+function(_mqt_test_pch_use target donor)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+    return()
+  endif()
+  get_target_property(donor_dir ${donor} BINARY_DIR)
+  set(pch ${donor_dir}/CMakeFiles/${donor}.dir/cmake_pch.hxx.pch)
+  target_compile_options(${target} PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include-pch ${pch}>")
+  add_dependencies(${target} ${donor})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(objects)
+  set(n 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${source_dir}/${source}")
+    endif()
+    list(APPEND objects "${source}"
+         "${binary_dir}/CMakeFiles/${target}.dir/Unity/unity_${n}_cxx.cxx")
+    math(EXPR n "${n} + 1")
+  endforeach()
+  set_property(SOURCE ${objects} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${pch})
+endfunction()
+
 function(mqt_share_test_precompiled_headers)
   if(NOT MQT_BUILD_TESTS OR NOT TARGET mqt_test_pch)
     return()
@@ -301,8 +343,8 @@ function(mqt_share_test_precompiled_headers)
   _mqt_test_pch_floor(mqt_test_pch_model "${MQT_TEST_PCH_MODEL_DIRS}" "${targets}")
   _mqt_test_pch_floor(mqt_test_pch_presentation "${MQT_TEST_PCH_PRESENTATION_DIRS}" "${targets}")
   foreach(target IN LISTS targets)
-    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
-    if(NOT reused STREQUAL "mqt_test_pch")
+    get_target_property(test_program ${target} MQT_TEST_PROGRAM)
+    if(NOT test_program)
       continue()
     endif()
     get_target_property(links ${target} LINK_LIBRARIES)
@@ -325,7 +367,9 @@ function(mqt_share_test_precompiled_headers)
       endif()
     endforeach()
     if(floor)
-      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM mqt_test_pch_${floor})
+      _mqt_test_pch_use(${target} mqt_test_pch_${floor})
+    else()
+      _mqt_test_pch_use(${target} mqt_test_pch)
     endif()
   endforeach()
 endfunction()
