@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -42,6 +45,43 @@ namespace qmk::ui {
 namespace {
 
 using MainWindowBound = WidgetBinding::Property;
+
+// A pop-up as wide as the item it shows, not as its widest item (the
+// floating menu's paper sizes have names of some forty letters; the open
+// list is as wide as its widest item). Given less room, it shows as much of
+// the item as fits, ending in an ellipsis.
+class ShownItemPopUp : public QComboBox {
+public:
+    explicit ShownItemPopUp(QWidget* parent)
+        : QComboBox(parent) {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override { return sizeFor(currentText()); }
+    QSize minimumSizeHint() const override { return sizeFor(QStringLiteral("xxxx")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, this);
+        option.currentText =
+            fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    QSize sizeFor(const QString& text) const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        const QSize contents(metrics.horizontalAdvance(text), std::max(metrics.height(), 14) + 2);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+};
 
 QPushButton* floatingMenuButton(QWidget* parent, QLayout* row, const char* name,
                                 const char* textKey, const char* action,
@@ -519,8 +559,9 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     row->setContentsMargins(4, 4, 4, 4);
     row->setSpacing(2);
 
-    QComboBox* sizes = DialogWidgets::viewModelPopUp(view.get(), "paperSizePopUp", "paperSizeItems",
-                                                     "displayName", "selectedPaperSize");
+    auto* sizes = new ShownItemPopUp(view.get());
+    sizes->setObjectName(QStringLiteral("paperSizePopUp"));
+    DialogWidgets::bindViewModelPopUp(sizes, "paperSizeItems", "displayName", "selectedPaperSize");
     sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotSize"));
     sizes->setFocusPolicy(Qt::NoFocus);
     WidgetBinding::bind(sizes, MainWindowBound::Enabled, "canSetImageSlotSize");

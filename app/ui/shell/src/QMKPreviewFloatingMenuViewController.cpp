@@ -10,10 +10,14 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QWidget>
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <utility>
 
 namespace qmk::ui {
@@ -31,6 +35,34 @@ QScrollArea* enclosingFloatingMenuScrollArea(QWidget* widget) {
     return nullptr;
 }
 
+// Calls back when the watched widget's controls ask for another size and
+// when its size changes.
+class FloatingMenuSizeWatch : public QObject {
+public:
+    FloatingMenuSizeWatch(QWidget* watched, std::function<void()> asked,
+                          std::function<void()> resized)
+        : QObject(watched)
+        , asked_(std::move(asked))
+        , resized_(std::move(resized)) {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent()) {
+            if (event->type() == QEvent::LayoutRequest) {
+                asked_();
+            } else if (event->type() == QEvent::Resize) {
+                resized_();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> asked_;
+    std::function<void()> resized_;
+};
+
 } // namespace
 
 QMKPreviewFloatingMenuViewController::QMKPreviewFloatingMenuViewController()
@@ -46,6 +78,8 @@ QMKPreviewFloatingMenuViewController::QMKPreviewFloatingMenuViewController()
     }) {}
 
 QMKPreviewFloatingMenuViewController::~QMKPreviewFloatingMenuViewController() {
+    // The canvas may keep the view a little longer.
+    delete sizeWatch_.data();
     stopObserving();
 }
 
@@ -79,6 +113,20 @@ void QMKPreviewFloatingMenuViewController::configureConstraintForView(QWidget* c
 void QMKPreviewFloatingMenuViewController::viewDidLoad() {
     QWidget* root = view();
     root->adjustSize();
+    // The menu grows and shrinks with its controls (the paper sizes' names
+    // arrive after it is built, buttons hide and show) and stays against the
+    // slot with its new size.
+    sizeWatch_ = new FloatingMenuSizeWatch(
+        root, [this] { fitToControls(); },
+        [this, root] {
+            if (const auto menu = floatingMenu()) {
+                menu->setViewFrameSize(
+                    {static_cast<double>(root->width()), static_cast<double>(root->height())});
+                if (menu->isVisible()) {
+                    menu->updateDrawRect();
+                }
+            }
+        });
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         const QString action = button->property(DialogWidgets::kActionProperty).toString();
         if (!action.isEmpty()) {
@@ -154,11 +202,48 @@ double QMKPreviewFloatingMenuViewController::getWithinRangeValue(double value, d
     return value < minimum ? minimum : value;
 }
 
+double QMKPreviewFloatingMenuViewController::visibleWidth() const {
+    const auto menu = floatingMenu();
+    const auto display = menu ? menu->displayAreaRect() : nullptr;
+    return display ? display->NSRectValue().width : 0.0;
+}
+
+void QMKPreviewFloatingMenuViewController::fitToControls() {
+    QWidget* root = view();
+    if (!root) {
+        return;
+    }
+    // A control whose size changed with its signals blocked (the bindings
+    // choose the pop-up's item that way) has not told the layout: measured
+    // again, once, where the layout's measure differs from its own.
+    if (QLayout* layout = root->layout()) {
+        for (int at = 0; at < layout->count(); ++at) {
+            QLayoutItem* item = layout->itemAt(at);
+            QWidget* control = item ? item->widget() : nullptr;
+            if (control && item->sizeHint() != QWidgetItem(control).sizeHint()) {
+                control->updateGeometry();
+            }
+        }
+    }
+    const QSize wanted = root->sizeHint();
+    int width = wanted.width();
+    // Within the visible part of the preview, its margin kept; narrower than
+    // its controls want, the paper sizes' pop-up gives up room first.
+    const double visible = visibleWidth() - kVisibleMargin;
+    if (visible > 0.0 && width > visible) {
+        width = std::max(root->minimumSizeHint().width(), static_cast<int>(visible));
+    }
+    if (root->size() != QSize(width, wanted.height())) {
+        root->resize(width, wanted.height());
+    }
+}
+
 void QMKPreviewFloatingMenuViewController::updatePlacement() {
     const auto menu = floatingMenu();
     if (!menu) {
         return;
     }
+    fitToControls();
     const common::RectValue<double>& slot = menu->drawRect();
     common::RectValue<double> area{0.0, 0.0, 0.0, 0.0};
     if (const auto display = menu->displayAreaRect()) {

@@ -1,7 +1,7 @@
 // The preview's floating menu over a canvas in a scroll area: where it goes
 // against the visible part of the preview, the add-image-slot button's
 // three states, its actions and their enabled states, and a dialog the menu
-// opens by key.
+// opens by key; its size, which follows the paper size it shows.
 #include "ShellTestModels.h"
 
 #include "qmk/common/PreferencesKeys.h"
@@ -9,11 +9,13 @@
 #include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
 #include "qmk/ui/shell/QMKWindowController.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -206,6 +208,64 @@ TEST_F(FloatingMenuController, ADialogOpensOnceForItsViewModelAndClosesWhenItIsW
     EXPECT_EQ(shown->interfaceName(), "TrimSettingWindow");
     EXPECT_TRUE(visible);
     EXPECT_EQ(slot->controller(), nullptr);
+}
+
+// The paper sizes' names reach the menu after it is built: the menu grows
+// to show the chosen one whole, within the visible part of the preview
+// (narrower, the pop-up gives up room), and the view model places it with
+// its new size.
+TEST_F(FloatingMenuController, TheMenuShowsItsPaperSizeWholeWithinTheVisiblePreview) {
+    QWidget* view = controller_->view();
+    view->setMinimumSize(0, 0);
+    view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* sizes = static_cast<QComboBox*>(outlet("paperSizePopUp"));
+    ASSERT_NE(sizes, nullptr);
+    const auto size = [](const char* name) {
+        auto item = std::make_shared<QMKPaperSizeDataViewModel>();
+        item->displayNameChanged(std::string(name));
+        return item;
+    };
+    const auto shortName = size("A4");
+    const auto longName = size("127 x 127 mm (Landscape) (5.000 x 5.000)");
+    menu_->paperSizeItemsChanged(
+        std::vector<std::shared_ptr<QMKPaperSizeDataViewModel>>{shortName, longName});
+    const auto show = [&](const std::shared_ptr<QMKPaperSizeDataViewModel>& item, double width) {
+        menu_->selectedPaperSizeChanged(item);
+        menu_->displayAreaRectChanged(area(width, 200));
+        QCoreApplication::sendPostedEvents();
+        slotAt(900, 100);
+    };
+    constexpr double kWide = 5000;
+    show(shortName, kWide);
+    const int shortWidth = view->width();
+    // Without room to spare: between the menu's least width and the width
+    // it asks for with the long name.
+    const double narrow =
+        view->minimumSizeHint().width() + QMKPreviewFloatingMenuViewController::kVisibleMargin + 40;
+    struct Case {
+        const char* what;
+        std::shared_ptr<QMKPaperSizeDataViewModel> shown;
+        double areaWidth;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"a long name", longName, kWide, true},
+        {"a long name in a narrow preview", longName, narrow, false},
+        {"the preview wide again", longName, kWide, true},
+        {"a short name", shortName, kWide, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        show(c.shown, c.areaWidth);
+        ASSERT_EQ(sizes->currentText().toStdString(), c.shown->displayName());
+        EXPECT_EQ(sizes->width() >= sizes->sizeHint().width(), c.whole) << sizes->width();
+        EXPECT_LE(view->width(),
+                  c.areaWidth - QMKPreviewFloatingMenuViewController::kVisibleMargin);
+        EXPECT_EQ(view->width() > shortWidth, c.shown == longName);
+        EXPECT_EQ(menu_->viewFrameSize(),
+                  (common::SizeValue<double>{static_cast<double>(view->width()),
+                                             static_cast<double>(view->height())}));
+    }
 }
 
 } // namespace

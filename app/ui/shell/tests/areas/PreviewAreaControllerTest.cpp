@@ -237,7 +237,8 @@ TEST_F(PreviewAreaController, TheFloatingMenuAppearsBesideTheSelectedSlotAboveTh
     const QRect placed = menu->view()->geometry();
     EXPECT_EQ(placed.topLeft(),
               QPoint(static_cast<int>(menu->leadingOffset()), static_cast<int>(menu->topOffset())));
-    EXPECT_TRUE(canvas()->rect().contains(placed));
+    EXPECT_TRUE(canvas()->rect().contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
     // Above the canvas's items and its event view.
     EXPECT_TRUE(menu->view()->isAncestorOf(canvas()->childAt(placed.center())) ||
                 canvas()->childAt(placed.center()) == menu->view());

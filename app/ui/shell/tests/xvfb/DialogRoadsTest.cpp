@@ -478,7 +478,7 @@ protected:
     static constexpr QRect kStrip{0, 600, 600, 200};
     static constexpr long kPlusFromCentre = 32;
     static constexpr long kPlusBelowPicture = 47;
-    static constexpr long kTrimmingX = 372;
+    static constexpr long kTrimmingX = 382;
     static constexpr long kTrimClearX = 50;
     static constexpr long kTrimClearUp = 24;
     static constexpr long kTrimFromX = 30;

@@ -6,7 +6,9 @@
 // area's visible origin with the view model's display area size) so that 24
 // points stay free to its right and below it. The add-image-slot button
 // follows "addImageSlotVisibility": 0 enabled and shown, 1 hidden with its
-// room kept by a blank of its size, 2 hidden without room. The preview's
+// room kept by a blank of its size, 2 hidden without room. The view takes
+// the size its controls ask for, no wider than the visible part of the
+// preview less the margin, and a new size is placed again. The preview's
 // model-to-view transform (setTransform) goes on to the view model.
 // followPreviewArea binds both to a preview area's view model
 // ("menuController.leftClickMenu", "affine_MtoV"), as the canvas's host does.
@@ -53,6 +55,9 @@ public:
     void updateAddImageSlotButton(uint64_t visibility);
     // Recomputes the offsets from "drawRect" and moves the view there.
     void updatePlacement();
+    // Gives the view the size its controls ask for, no wider than the
+    // visible part of the preview less the margin.
+    void fitToControls();
     // The maximum for a value above it, else the larger of value and minimum.
     static double getWithinRangeValue(double value, double minimum, double maximum);
 
@@ -73,11 +78,15 @@ protected:
 
 private:
     void stopObserving();
+    // The width of the preview's visible part, 0 while unknown.
+    double visibleWidth() const;
 
     std::shared_ptr<QMKAffineTransformViewModel> transform_;
     std::weak_ptr<QMKObjectViewModel> observed_;
     const QMKObjectViewModel* observedAddress_ = nullptr;
     QPointer<QWidget> canvas_;
+    // Sizes the view to its controls and follows its size into the view model.
+    QPointer<QObject> sizeWatch_;
     std::function<bool(std::string_view)> nextResponder_;
     KeyPathBinding menuBinding_;
     KeyPathBinding transformBinding_;
