@@ -21,21 +21,14 @@ set(MQT_UNITY_BATCH_MAX 48)
 
 # How many of a target's sources of one language go into its unity batches.
 function(_mqt_unity_sources target lang out)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(dir ${target} SOURCE_DIR)
   if(lang STREQUAL "CXX")
     set(pattern "\\.(cpp|cc|cxx)$")
   else()
     set(pattern "\\.c$")
   endif()
+  mqt_target_sources(${target} "${pattern}" sources)
   set(count 0)
   foreach(source IN LISTS sources)
-    if(source MATCHES "^\\$<" OR NOT source MATCHES "${pattern}")
-      continue()
-    endif()
-    if(NOT IS_ABSOLUTE "${source}")
-      set(source "${dir}/${source}")
-    endif()
     # CMake keeps a source with flags of its own out of the batches.
     set(apart FALSE)
     foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS
