@@ -144,7 +144,10 @@ void ToolBarAreaPresentationModel::updateButtonVisibility() {
     } else {
         setNestingVisibility(true);
     }
-    // The preview area decides the visibility once it is bound.
+    // A printer with roll paper offers the paper and the roll-paper preview.
+    if (const auto area = getPreviewArea()) {
+        setIsPreviewTypeVisibility(area->getIsPreviewTypeVisibility());
+    }
 }
 
 // Each of the category-dependent values: its own rule outside gallery wrap

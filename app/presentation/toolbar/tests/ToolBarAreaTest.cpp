@@ -156,6 +156,25 @@ TEST_F(ToolBar, TheNestingCategoryHidesThePreviewTypeAndPageAddAndDelete) {
     EXPECT_TRUE(bar->getIsPageAddDeleteVisibility());
 }
 
+// The roll printer's paper and roll-paper preview are offered: the first
+// printer registered on a roll shows the roll-paper preview, which the user
+// leaves by this choice.
+TEST_F(ToolBar, APrinterWithRollPaperOffersThePreviewTypeWhereverTheCategoryAllowsIt) {
+    const auto preview = window->getPreviewArea();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->getIsPreviewTypeVisibility()) << "the printer has no roll paper";
+    EXPECT_TRUE(bar->getIsPreviewTypeVisibility());
+    EXPECT_EQ(bar->getIsPreviewTypeEnable(), preview->getCanRollPaperPreview());
+    if (!switchCategory(model::kCategoryNesting) ||
+        app->getMainModel()->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID() !=
+            model::kCategoryNesting) {
+        return;
+    }
+    EXPECT_FALSE(bar->getIsPreviewTypeVisibility());
+    ASSERT_TRUE(switchCategory(model::kCategoryStandard));
+    EXPECT_TRUE(bar->getIsPreviewTypeVisibility());
+}
+
 TEST_F(ToolBar, AChosenPreviewTypeIsWrittenIntoTheLayoutSettingAndTheGalleryWrap) {
     const auto setting = app->getMainModel()->getLayout()->layoutSetting();
     ASSERT_NE(setting, nullptr);

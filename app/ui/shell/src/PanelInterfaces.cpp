@@ -328,6 +328,9 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     QWidget* root = view.get();
     auto* row = new QHBoxLayout(root);
     row->setContentsMargins(4, 2, 4, 2);
+    // The tool buttons carry room of their own; close together, the bar
+    // shows its pop-ups' choices whole in a preview of some 700 points.
+    row->setSpacing(2);
     toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
                "isPageAddEnable", "isPageAddDeleteHidden");
     toolButton(root, row, "pageDeleteButton", "\u2212", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
@@ -366,15 +369,15 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     toolButton(root, row, "previewFitButton", "\u2922", "IDS_MAINMENU_PREVIEW_FIT", "previewFit",
                nullptr, nullptr);
     row->addStretch();
-    // The preview type: the paper (0) or the roll paper it is printed on (1);
-    // narrow in the bar, its list shows the whole names.
+    // The preview type: the paper (0) or the roll paper it is printed on (1),
+    // each name whole.
     auto* previewType =
         toolTextPopUp(root, "previewTypePopUpButton", nullptr, "currentPreviewTypeID");
     previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_PAPER_PREVIEW"));
     previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_ROLLPAPER_PREVIEW"));
-    previewType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    previewType->setMinimumContentsLength(5);
+    previewType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     previewType->setToolTip(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
+    previewType->setAccessibleName(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
     WidgetBinding::bind(previewType, PanelBound::Enabled, "isPreviewTypeEnable");
     WidgetBinding::bind(previewType, PanelBound::Hidden, "isPreviewTypeHidden");
     row->addWidget(previewType);

@@ -40,6 +40,10 @@ namespace {
 namespace keys = common::preferences_keys;
 
 constexpr int kWindowPatience = 5000;
+// The tool bar shows its texts' keys here, wider than the program's words: the
+// divider's tests take a window wide enough for the preview's least width
+// beside the panel widths they try.
+constexpr int kWideWindow = 1400;
 
 // The strip's controller as the window sees it: its layout and deployed
 // state, with every change kept.
@@ -91,11 +95,14 @@ protected:
         viewModel->currentLayoutChanged(1);
         return viewModel;
     }
-    // A shown main window over the view model.
+    // A shown main window over the view model, as wide as asked if asked.
     std::shared_ptr<QMKMainWindowController>
-    open(const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
+    open(const std::shared_ptr<QMKMainWindowViewModel>& viewModel, int width = 0) {
         auto controller = std::make_shared<QMKMainWindowController>();
         controller->setModelObject(viewModel);
+        if (width > 0) {
+            controller->window()->resize(width, controller->window()->height());
+        }
         controller->window()->show();
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return controller->windowShownOnce(); }, kWindowPatience));
@@ -192,7 +199,7 @@ TEST_F(MainWindowControllerTest, AStoredWidthWiderThanTheWindowLeavesThePreviewI
 
 TEST_F(MainWindowControllerTest, TheWidthBeforeACollapseAndAtClosingIsWhatTheNextStartRestores) {
     const auto viewModel = makeViewModel();
-    auto first = open(viewModel);
+    auto first = open(viewModel, kWideWindow);
     auto* split = outlet<QSplitter>(*first, "splitView");
     ASSERT_NE(split, nullptr);
     const int total = split->width();
@@ -212,7 +219,7 @@ TEST_F(MainWindowControllerTest, TheWidthBeforeACollapseAndAtClosingIsWhatTheNex
     EXPECT_EQ(MQTPreferencesGetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH), 260.0);
     harness.reloadStandardPreferences(kWindowKeys);
 
-    const auto second = open(makeViewModel());
+    const auto second = open(makeViewModel(), kWideWindow);
     EXPECT_EQ(second->rightViewDeployedWidth(), 260.0);
     auto* secondSplit = outlet<QSplitter>(*second, "splitView");
     ASSERT_TRUE(
@@ -223,7 +230,7 @@ TEST_F(MainWindowControllerTest, CollapsedAtTheFirstShowingTheDividerIsPlacedAtT
     MQTPreferencesSetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, 280.0);
     const auto viewModel = makeViewModel();
     viewModel->isSettingsAreaDeployedChanged(false);
-    const auto controller = open(viewModel);
+    const auto controller = open(viewModel, kWideWindow);
     EXPECT_FALSE(controller->isRightViewDeployedOnce());
     EXPECT_FALSE(controller->requestedDividerPosition());
     viewModel->isSettingsAreaDeployedChanged(true);

@@ -94,8 +94,11 @@ void MQTToolPopUpButton::drawWithState(QPainter& painter, int state) {
     // Up to 8 pixels above and below the text, never so many that the
     // line no longer fits (the tool bar's pop-ups are low).
     const qreal inset = std::clamp((height() - painter.fontMetrics().height()) * 0.5, 0.0, 8.0);
-    painter.drawText(QRectF(rect()).adjusted(5.0, inset, -5.0, -inset), Qt::AlignCenter,
-                     shownText());
+    // Narrower than its text, the button ends it in an ellipsis.
+    const QRectF textRect = QRectF(rect()).adjusted(5.0, inset, -5.0, -inset);
+    painter.drawText(textRect, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(shownText(), Qt::ElideRight,
+                                                      static_cast<int>(textRect.width())));
 }
 
 } // namespace qmk::ui

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -344,11 +345,11 @@ protected:
             60s));
     }
 
-    // From the fresh home to the printer registered, the search started by
-    // `search`.
-    void registerThePrinter(const std::function<void()>& search) {
-        const auto program = start("first");
-        ASSERT_TRUE(waitShown(*program)) << program->errors();
+    // From the fresh home to the printer registered in the program's first
+    // run, the search started by `search`.
+    void registerInTheFirstRun(qmk::testing::HomeProcess& program,
+                               const std::function<void()>& search) {
+        ASSERT_TRUE(waitShown(program)) << program.errors();
         ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
             << "no privacy policy window";
         const auto privacy = frontWindow();
@@ -368,6 +369,12 @@ protected:
         shot("registered");
         ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
         EXPECT_NE(savedPrinters().find("LX-Q4"), std::string::npos) << "no printer saved";
+    }
+
+    // The printer registered in the first run, and kept by the next one.
+    void registerThePrinter(const std::function<void()>& search) {
+        const auto program = start("first");
+        ASSERT_NO_FATAL_FAILURE(registerInTheFirstRun(*program, search));
         ASSERT_TRUE(keys({"ctrl+q"}, true));
         EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 
@@ -406,6 +413,13 @@ protected:
     static constexpr long kMenuBarY = 9;
     static constexpr uint32_t kStripRight = 780;
     static constexpr uint32_t kPreviewBottom = 600;
+    // The tool bar's preview type pop-up, and the layout's page orientation
+    // boxes.
+    static constexpr long kPreviewTypeX = 560;
+    static constexpr long kToolBarY = 589;
+    static constexpr long kPortraitX = 867;
+    static constexpr long kLandscapeX = 944;
+    static constexpr long kOrientationY = 389;
     // The settings panel's layout category pop-up.
     static constexpr long kCategoryX = 1135;
     static constexpr long kCategoryY = 86;
@@ -783,6 +797,98 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     }
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     program->waitExit(60s);
+}
+
+// The first run of a new user, on: the printer registered through the
+// dialogs (fed from its roll, the preview then shows the roll-paper
+// preview, the sheet as it comes off the roll), a landscape photograph, its
+// left half green and its right half blue, opened and placed on the page of
+// one image, which lies across. The tool bar offers the preview type; in the
+// paper preview the page is drawn lying across with the photograph upright,
+// green left of blue, and the layout's Portrait and Landscape turn the page.
+TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscapePageUpright) {
+    const auto program = start("first");
+    ASSERT_NO_FATAL_FAILURE(registerInTheFirstRun(
+        *program, [&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); }));
+    // The photograph: 1200 × 800, as a real JPEG.
+    const fs::path ppm = home_ / "photos" / "halves.ppm";
+    const fs::path photo = home_ / "photos" / "halves.jpg";
+    {
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n1200 800\n255\n";
+        for (int y = 0; y < 800; ++y) {
+            for (int x = 0; x < 1200; ++x) {
+                const unsigned char* colour = x < 600 ? kGreen : kBlue;
+                out.write(reinterpret_cast<const char*>(colour), 3);
+            }
+        }
+    }
+    ASSERT_TRUE(
+        tool({"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + photo.string() + "'"}));
+
+    // File > Open…, the photograph's path typed into the dialog.
+    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2 && frontWindow().has_value(); }, 30s))
+        << "no file dialog";
+    ASSERT_TRUE(type(photo.string()));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s)) << "the dialog stays";
+    const fs::path screen = screenshots() / "FirstPrint-landscape.png";
+    PhotoPlaces strip;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            grab(screen, {});
+            strip = placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
+            return strip.green.pixels > 500 && strip.blue.pixels > 500;
+        },
+        60s))
+        << "the strip does not show the photograph";
+    // Placed by the plus below its thumbnail.
+    const long centre = static_cast<long>(strip.left + strip.right) / 2;
+    ASSERT_TRUE(click(centre + kPlusFromCentre, strip.bottom + kPlusBelowPicture));
+    PhotoPlaces shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            grab(screen, {});
+            shown = placesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
+            return shown.green.pixels > 5000 && shown.blue.pixels > 5000;
+        },
+        60s))
+        << "the photograph is not in the preview";
+    shot("roll-paper-preview");
+
+    // The tool bar's preview type: its first entry, the paper preview.
+    ASSERT_TRUE(clickOpening(kPreviewTypeX, kToolBarY)) << "no preview type offered";
+    ASSERT_TRUE(keys({"Up", "Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
+    // What the preview shows: the page's sides, and the photograph's halves.
+    const auto seen = [&](bool lyingAcross) {
+        return waitUntil(
+            [&] {
+                grab(screen, {});
+                const auto picture = printeremu::readRgbPng(screen);
+                const auto page = pageSidesOf(picture, kStripRight, kPreviewBottom);
+                const PhotoPlaces halves = placesOf(picture, kStripRight, kPreviewBottom);
+                const bool upright = halves.green.right < halves.blue.left &&
+                                     std::abs(halves.green.y - halves.blue.y) < 0.1;
+                return page && (page->first > page->second) == lyingAcross &&
+                       halves.green.pixels > 5000 && halves.blue.pixels > 5000 &&
+                       upright == lyingAcross;
+            },
+            30s);
+    };
+    EXPECT_TRUE(seen(true)) << "not a landscape page with the photograph upright";
+    shot("paper-preview");
+    // The layout's Portrait, then Landscape: the page stands, then lies again.
+    ASSERT_TRUE(click(kPortraitX, kOrientationY));
+    EXPECT_TRUE(seen(false)) << "Portrait leaves the page lying";
+    shot("portrait");
+    ASSERT_TRUE(click(kLandscapeX, kOrientationY));
+    EXPECT_TRUE(seen(true)) << "Landscape leaves the page standing";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
 // The home with two printers, the emulator's at 127.0.0.1 and a second

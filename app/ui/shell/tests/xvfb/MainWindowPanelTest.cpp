@@ -624,7 +624,7 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
     const struct {
         const char* name;
         long x;
-    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 363}, {"zoom-in", 507}};
+    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 267}, {"zoom-in", 411}};
     for (const auto& button : buttons) {
         SCOPED_TRACE(button.name);
         ASSERT_TRUE(moveTo(button.x, kBarY - 4));
