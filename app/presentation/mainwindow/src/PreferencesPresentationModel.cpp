@@ -10,6 +10,7 @@
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsPropertyIds.h"
 
@@ -83,8 +84,10 @@ void PreferencesPresentationModel::bindMainWindow() {
                       window ? window->getColorSettingsPanelUserControlViewModel() : nullptr, this);
     Observing::follow(panel_,
                       window ? window->getBasicSettingsPanelUserControlViewModel() : nullptr, this);
+    Observing::follow(previewArea_, window ? window->getPreviewArea() : nullptr, this);
     bindPanel();
     pushMainWindow();
+    pushPreviewArea();
 }
 
 void PreferencesPresentationModel::bindPanel() {
@@ -114,6 +117,12 @@ void PreferencesPresentationModel::pushMainWindow() {
     if (const auto window = mainWindow_.lock()) {
         window->setFromObserverCurrentLayout(mainWindowLayout_, this, true);
         window->setFromObserverIsFavoriteAreaExpanded(isFavoriteAreaExpanded_, this, true);
+    }
+}
+
+void PreferencesPresentationModel::pushPreviewArea() {
+    if (const auto area = previewArea_.lock()) {
+        area->setFromObserverCurrentPreviewType(previewType_, this, true);
     }
 }
 
@@ -226,6 +235,7 @@ void PreferencesPresentationModel::setIsGWFrameSettingsAreaExpanded(bool value) 
 void PreferencesPresentationModel::setPreviewType(int32_t value) {
     if (value != previewType_) {
         previewType_ = value;
+        pushPreviewArea();
         writeStored(keys::KEY_PREVIEW_TYPE, static_cast<int>(value));
     }
 }
@@ -237,6 +247,13 @@ void PreferencesPresentationModel::receivePanels() {
         Observing::follow(colorPanel_, window->getColorSettingsPanelUserControlViewModel(), this);
         Observing::follow(panel_, window->getBasicSettingsPanelUserControlViewModel(), this);
         bindPanel();
+    }
+}
+
+void PreferencesPresentationModel::receivePreviewArea() {
+    if (const auto window = mainWindow_.lock()) {
+        Observing::follow(previewArea_, window->getPreviewArea(), this);
+        pushPreviewArea();
     }
 }
 
@@ -258,6 +275,11 @@ QMK_PM_DEFINE_RECEIVERS(PreferencesPresentationModel) = {
               { self.receivePanels(); })
     QMK_PM_ON(MainWindowPresentationModel_ColorSettingsPanelUserControlViewModel,
               { self.receivePanels(); })
+    QMK_PM_ON(MainWindowPresentationModel_PreviewArea, { self.receivePreviewArea(); })
+    QMK_PM_ON_HELD(PreviewAreaPresentationModel_CurrentPreviewType, self.previewArea_.lock(), {
+        self.previewType_ = static_cast<int32_t>(holder->getCurrentPreviewType());
+        writeStored(keys::KEY_PREVIEW_TYPE, static_cast<int>(self.previewType_));
+    })
     QMK_PM_ON(BasicSettingsPanelUserControlPresentationModel_PrintSettingsAreaViewModel,
               { self.receivePanelAreas(); })
     QMK_PM_ON(BasicSettingsPanelUserControlPresentationModel_LayoutSettingsAreaViewModel,

@@ -1,12 +1,14 @@
 // The window arrangement kept in the preferences over the started
 // application: the first run's values, a collapsed area written at once and
-// restored on the next run, and the main window's own area states recorded.
+// restored on the next run, the main window's own area states recorded, and
+// the preview type chosen kept for the next run.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,30 @@ TEST_F(WindowArrangement, TheMainWindowsLayoutAndThumbnailAreaAreRecorded) {
     EXPECT_EQ(next->getCurrentLayout(), 1);
     EXPECT_EQ(next->getOrientation(), 1);
     EXPECT_EQ(next->getIsThumbnailAreaDeployed(), thumbnails);
+}
+
+// The roll-paper preview chosen in the preview area is written at once and
+// shown by the next run; the paper preview chosen again is kept the same way.
+TEST_F(WindowArrangement, ThePreviewTypeChosenIsStoredAtOnceAndTheNextRunShowsIt) {
+    for (const int32_t type : {1, 0}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(startApplication());
+        const auto window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        const auto preview = window->getPreviewArea();
+        ASSERT_NE(preview, nullptr);
+        preview->setCurrentPreviewType(type);
+        EXPECT_EQ(store().getInt32Value(keys::KEY_PREVIEW_TYPE), type);
+        EXPECT_EQ(app->getPreferences()->getPreviewType(), type);
+        exitApplication();
+
+        ASSERT_TRUE(startApplication());
+        const auto next = openMainWindow();
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next->getPreviewArea(), nullptr);
+        EXPECT_EQ(next->getPreviewArea()->getCurrentPreviewType(), type);
+        exitApplication();
+    }
 }
 
 } // namespace

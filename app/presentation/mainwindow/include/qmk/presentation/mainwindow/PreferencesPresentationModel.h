@@ -21,6 +21,7 @@ class ColorSettingsPanelUserControlPresentationModel;
 class GWFrameSettingsAreaPresentationModel;
 class LayoutSettingsAreaPresentationModel;
 class MainWindowPresentationModel;
+class PreviewAreaPresentationModel;
 class PrintSettingsAreaPresentationModel;
 class TextSettingsAreaPresentationModel;
 
@@ -68,7 +69,6 @@ public:
     void setIsTextSettingsAreaExpanded(bool value);
     bool getIsGWFrameSettingsAreaExpanded() const { return isGWFrameSettingsAreaExpanded_; }
     void setIsGWFrameSettingsAreaExpanded(bool value);
-    // Kept and written; the main window holds no preview area yet.
     int32_t getPreviewType() const { return previewType_; }
     void setPreviewType(int32_t value);
 
@@ -83,10 +83,14 @@ private:
     // The main window's thumbnail and settings area states, written.
     void recordMainWindowAreas();
     void pushMainWindow();
+    void pushPreviewArea();
     void pushPrintSettingsArea();
     void pushLayoutSettingsArea();
     void pushTextSettingsArea();
     void pushGWFrameSettingsArea();
+    // The main window's preview area changed: followed again and handed the
+    // preview type.
+    void receivePreviewArea();
     // The main window's panels changed: both followed again and the panel's
     // areas bound (nothing without the window).
     void receivePanels();
@@ -100,6 +104,7 @@ private:
     std::weak_ptr<MainWindowPresentationModel> mainWindow_;
     std::weak_ptr<BasicSettingsPanelUserControlPresentationModel> panel_;
     std::weak_ptr<ColorSettingsPanelUserControlPresentationModel> colorPanel_;
+    std::weak_ptr<PreviewAreaPresentationModel> previewArea_;
     std::weak_ptr<PrintSettingsAreaPresentationModel> printSettingsArea_;
     std::weak_ptr<LayoutSettingsAreaPresentationModel> layoutSettingsArea_;
     std::weak_ptr<TextSettingsAreaPresentationModel> textSettingsArea_;
