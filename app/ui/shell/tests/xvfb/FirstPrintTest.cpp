@@ -145,6 +145,8 @@ private:
     int out_ = -1;
 };
 
+struct PhotoPlaces;
+
 class FirstPrintTest : public qmk::testing::XvfbProgramFixture {
 protected:
     using ScreenRect = qmk::testing::ScreenRect;
@@ -411,6 +413,11 @@ protected:
     static constexpr long kFileMenuX = 96;
     static constexpr long kPrinterMenuX = 378;
     static constexpr long kMenuBarY = 9;
+    // Grabs the screen into `screen` until the green and the blue
+    // photograph each show more than `pixels` pixels left of the strip's
+    // right edge and above `bottom`; `places` holds where they lie then.
+    bool waitPlaces(const fs::path& screen, uint32_t bottom, long pixels, PhotoPlaces& places);
+
     static constexpr uint32_t kStripRight = 780;
     static constexpr uint32_t kPreviewBottom = 600;
     // The tool bar's preview type pop-up, and the layout's page orientation
@@ -576,6 +583,17 @@ PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint
     return places;
 }
 
+bool FirstPrintTest::waitPlaces(const fs::path& screen, uint32_t bottom, long pixels,
+                                PhotoPlaces& places) {
+    return waitUntil(
+        [&] {
+            grab(screen, {});
+            places = placesOf(printeremu::readRgbPng(screen), kStripRight, bottom);
+            return places.green.pixels > pixels && places.blue.pixels > pixels;
+        },
+        60s);
+}
+
 // The white page's box in the preview (within its top left `right` ×
 // `bottom`): the rows and columns mostly white.
 std::optional<std::pair<uint32_t, uint32_t>> pageSidesOf(const printeremu::RgbPicture& picture,
@@ -671,13 +689,7 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s)) << "the dialog stays";
     const fs::path screen = screenshots() / "FirstPrint-screen.png";
     PhotoPlaces strip;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            grab(screen, {});
-            strip = placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
-            return strip.green.pixels > 500 && strip.blue.pixels > 500;
-        },
-        60s))
+    ASSERT_TRUE(waitPlaces(screen, UINT32_MAX, 500, strip))
         << "the strip does not show both photographs";
     shot("opened");
 
@@ -688,13 +700,7 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
         ASSERT_TRUE(click(centre + kPlusFromCentre, thumbnail->bottom + kPlusBelowPicture));
     }
     PhotoPlaces shown;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            grab(screen, {});
-            shown = placesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
-            return shown.green.pixels > 5000 && shown.blue.pixels > 5000;
-        },
-        60s))
+    ASSERT_TRUE(waitPlaces(screen, kPreviewBottom, 5000, shown))
         << "the photographs are not in the preview";
     shot("placed");
     const auto previewPage =
@@ -837,25 +843,13 @@ TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscape
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s)) << "the dialog stays";
     const fs::path screen = screenshots() / "FirstPrint-landscape.png";
     PhotoPlaces strip;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            grab(screen, {});
-            strip = placesOf(printeremu::readRgbPng(screen), kStripRight, UINT32_MAX);
-            return strip.green.pixels > 500 && strip.blue.pixels > 500;
-        },
-        60s))
+    ASSERT_TRUE(waitPlaces(screen, UINT32_MAX, 500, strip))
         << "the strip does not show the photograph";
     // Placed by the plus below its thumbnail.
     const long centre = static_cast<long>(strip.left + strip.right) / 2;
     ASSERT_TRUE(click(centre + kPlusFromCentre, strip.bottom + kPlusBelowPicture));
     PhotoPlaces shown;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            grab(screen, {});
-            shown = placesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
-            return shown.green.pixels > 5000 && shown.blue.pixels > 5000;
-        },
-        60s))
+    ASSERT_TRUE(waitPlaces(screen, kPreviewBottom, 5000, shown))
         << "the photograph is not in the preview";
     shot("roll-paper-preview");
 
