@@ -331,13 +331,23 @@ protected:
     // A flat colour as a real JPEG (cjpeg from a portable pixmap).
     std::filesystem::path flatJpeg(const std::string& name, unsigned char r, unsigned char g,
                                    unsigned char b, int width = 600, int height = 400) {
+        const unsigned char colour[3] = {r, g, b};
+        return halvesJpeg(name, colour, colour, width, height);
+    }
+    // A photograph of a left half in one colour and a right half in
+    // another (red, green, blue), as a real JPEG.
+    std::filesystem::path halvesJpeg(const std::string& name, const unsigned char (&left)[3],
+                                     const unsigned char (&right)[3], int width = 600,
+                                     int height = 400) {
         const auto ppm = home_ / "photos" / (name + ".ppm");
         const auto jpeg = home_ / "photos" / (name + ".jpg");
         {
             std::ofstream out(ppm, std::ios::binary);
             out << "P6\n" << width << " " << height << "\n255\n";
-            for (long i = 0; i < static_cast<long>(width) * height; ++i) {
-                out.put(static_cast<char>(r)).put(static_cast<char>(g)).put(static_cast<char>(b));
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    out.write(reinterpret_cast<const char*>(x < width / 2 ? left : right), 3);
+                }
             }
         }
         EXPECT_TRUE(tool(

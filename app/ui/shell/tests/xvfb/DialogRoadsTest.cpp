@@ -234,22 +234,7 @@ protected:
     }
     // A photograph of a green left half and a blue right half, as a JPEG.
     fs::path halvesJpeg() {
-        const fs::path ppm = home_ / "photos" / "halves.ppm";
-        const fs::path jpeg = home_ / "photos" / "halves.jpg";
-        {
-            std::ofstream out(ppm, std::ios::binary);
-            out << "P6\n600 400\n255\n";
-            for (int y = 0; y < 400; ++y) {
-                for (int x = 0; x < 600; ++x) {
-                    const unsigned char* colour = x < 300 ? kHalfGreen : kHalfBlue;
-                    out.write(reinterpret_cast<const char*>(colour), 3);
-                }
-            }
-        }
-        EXPECT_TRUE(tool(
-            {"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + jpeg.string() + "'"}));
-        fs::remove(ppm);
-        return jpeg;
+        return XvfbProgramFixture::halvesJpeg("halves", kHalfGreen, kHalfBlue);
     }
     // Opens the photographs through File > Open (ctrl+o), their names
     // typed into the file dialog.

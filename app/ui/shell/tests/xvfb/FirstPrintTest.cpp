@@ -817,20 +817,7 @@ TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscape
     ASSERT_NO_FATAL_FAILURE(registerInTheFirstRun(
         *program, [&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); }));
     // The photograph: 1200 × 800, as a real JPEG.
-    const fs::path ppm = home_ / "photos" / "halves.ppm";
-    const fs::path photo = home_ / "photos" / "halves.jpg";
-    {
-        std::ofstream out(ppm, std::ios::binary);
-        out << "P6\n1200 800\n255\n";
-        for (int y = 0; y < 800; ++y) {
-            for (int x = 0; x < 1200; ++x) {
-                const unsigned char* colour = x < 600 ? kGreen : kBlue;
-                out.write(reinterpret_cast<const char*>(colour), 3);
-            }
-        }
-    }
-    ASSERT_TRUE(
-        tool({"sh", "-c", "cjpeg -quality 95 '" + ppm.string() + "' > '" + photo.string() + "'"}));
+    const fs::path photo = halvesJpeg("halves", kGreen, kBlue, 1200, 800);
 
     // File > Open…, the photograph's path typed into the dialog.
     ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
