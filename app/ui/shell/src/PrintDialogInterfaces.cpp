@@ -294,6 +294,10 @@ PrintTree buildPrintHistoryWindow() {
         PW::actionButton(window.get(), "applyButton", "IDS_DLG_PRINTHISTORY_APPLY", "apply");
     PW::bindEnabled(apply, "isApplyEnabled");
     row->insertWidget(0, apply);
+    // The entry Apply chose, named until OK applies it.
+    auto* chosen = new QLabel(window.get());
+    chosen->setObjectName(QStringLiteral("applyChoiceLabel"));
+    row->insertWidget(1, chosen);
     window->resize(760, 560);
     return window;
 }
