@@ -5,6 +5,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
 #include "qmk/ui/views/MQTNumberExtension.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTValueTransformer.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
@@ -14,11 +15,12 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qmk::ui {
 
@@ -29,6 +31,10 @@ QMKLayoutSettingsInfoViewController::QMKLayoutSettingsInfoViewController()
                             if (slotMarginFormatter_ && decimals) {
                                 slotMarginFormatter_->setMinimumFractionDigits(*decimals);
                                 slotMarginFormatter_->setMaximumFractionDigits(*decimals);
+                            }
+                            if (slotMarginTextField_ && decimals) {
+                                MQTNumberFieldRule::of(slotMarginTextField_.data())
+                                    ->setResolution(std::pow(10.0, -*decimals));
                             }
                             if (slotMarginStepper_ && decimals) {
                                 const QSignalBlocker quiet(slotMarginStepper_.data());
@@ -87,8 +93,19 @@ void QMKLayoutSettingsInfoViewController::viewDidLoad() {
         formatter->setObjectName(QStringLiteral("slotMarginFormatter"));
         slotMarginTextField_->setValidator(formatter);
         setSlotMarginFormatter(formatter);
-        QObject::connect(slotMarginTextField_.data(), &QLineEdit::editingFinished, this,
-                         [this] { writeSlotMargin(slotMarginTextField_->text()); });
+        // The program's rule for number fields: held at a limit, or the
+        // margin held back for letters or nothing, and the field says so.
+        MQTNumberFieldRule* rule = MQTNumberFieldRule::of(slotMarginTextField_.data());
+        rule->setModelValue([this] {
+            const auto viewModel = layoutSettingsInfo();
+            return viewModel ? slotMarginNumber(viewModel->slotMargin()) : std::nullopt;
+        });
+        rule->setLimits([this] { return std::pair(slotMarginLowest_, slotMarginHighest_); });
+        QObject::connect(slotMarginTextField_.data(), &QLineEdit::editingFinished, this, [this] {
+            const QString typed = slotMarginTextField_->text();
+            writeSlotMargin(typed);
+            MQTNumberFieldRule::of(slotMarginTextField_.data())->tell(typed);
+        });
     }
     slotMarginRangeLabel_ = UiFactory::outlet<QLabel>(root, "slotMarginRangeLabel");
     slotMarginMessageLabel_ = UiFactory::outlet<QLabel>(root, "slotMarginMessageLabel");
@@ -181,14 +198,13 @@ void QMKLayoutSettingsInfoViewController::writeSlotMargin(const QString& text) {
     }
     // Letters or nothing bring the margin held back; a number beyond the
     // range is held at the limit the field offers, and the page says so.
-    std::optional<double> number = MQTNumberExtension::numberWithCurrentLocaleString(text);
-    bool held = false;
-    if (number) {
-        const double within = std::clamp(*number, slotMarginLowest_.value_or(*number),
-                                         slotMarginHighest_.value_or(*number));
-        held = within != *number;
-        number = within;
-    }
+    const auto settled =
+        MQTNumberFieldRule::settle(MQTNumberFieldRule::numberOf(text), slotMarginLowest_,
+                                   slotMarginHighest_, slotMarginNumber(viewModel->slotMargin()));
+    const bool held = settled.outcome == MQTNumberFieldRule::Outcome::HeldAtMinimum ||
+                      settled.outcome == MQTNumberFieldRule::Outcome::HeldAtMaximum;
+    const std::optional<double> number =
+        settled.outcome == MQTNumberFieldRule::Outcome::PutBack ? std::nullopt : settled.value;
     if (slotMarginMessageLabel_) {
         slotMarginMessageLabel_->setVisible(held);
     }

@@ -22,14 +22,14 @@
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutPageInfo.h"
 #include "qmk/layout/LayoutSetting.h"
-#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutTypeInfo.h"
-#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
@@ -98,7 +98,8 @@ protected:
     // A JPEG imported into the strip; its image id.
     model::ImageID importJpeg(uint32_t width, uint32_t height) {
         const std::string name = "photo" + std::to_string(nextFile++) + ".jpg";
-        return importPath(files->cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {}));
+        return importPath(
+            files->cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {}));
     }
     model::ImageID importPath(const std::string& path) {
         std::vector<model::ImageID> ids;
@@ -149,9 +150,9 @@ protected:
         }
         ASSERT_NE(chosen, nullptr) << "no preset " << name << " among" << names;
         const auto services = mainModel()->getMediator()->applicationServiceContainer();
-        ASSERT_EQ(services->layoutSettingOperationService()->changeCurrentLayoutType(chosen, true,
-                                                                                      false),
-                  MQTResult::Success);
+        ASSERT_EQ(
+            services->layoutSettingOperationService()->changeCurrentLayoutType(chosen, true, false),
+            MQTResult::Success);
     }
 
     PageState pageState() const {
@@ -166,13 +167,13 @@ protected:
         state.pages = pages.size();
         for (const auto& page : pages) {
             for (const auto& slot : page->getImageSlots()) {
-                const model::Rect r = slot->getRect_100mm() ? *slot->getRect_100mm() : model::Rect();
+                const model::Rect r =
+                    slot->getRect_100mm() ? *slot->getRect_100mm() : model::Rect();
                 const auto image = slot->getImageID();
-                state.slots.push_back(std::to_string(r.getLeft()) + "," +
-                                      std::to_string(r.getTop()) + " " +
-                                      std::to_string(r.getWidth()) + "x" +
-                                      std::to_string(r.getHeight()) + " " +
-                                      (image ? std::to_string(image->getId()) : std::string("empty")));
+                state.slots.push_back(
+                    std::to_string(r.getLeft()) + "," + std::to_string(r.getTop()) + " " +
+                    std::to_string(r.getWidth()) + "x" + std::to_string(r.getHeight()) + " " +
+                    (image ? std::to_string(image->getId()) : std::string("empty")));
             }
         }
         return state;
@@ -216,7 +217,9 @@ TEST_F(PageEditingApp, AColourModeChangedTwiceKeepsTheLayoutItsPagesAndItsPhotog
     } layouts[] = {
         {"page of four", [&] { applyPreset("IDS_MAIN_REGISTERLAYOUT_FOUR"); }},
         {"index of 10 by 2",
-         [&] { services->layoutSettingOperationService()->changeIndexLayout(10, 2, false, false); }},
+         [&] {
+             services->layoutSettingOperationService()->changeIndexLayout(10, 2, false, false);
+         }},
     };
     for (const auto& laid : layouts) {
         SCOPED_TRACE(laid.name);
