@@ -162,9 +162,9 @@ protected:
         return click(slot.center().x(), slot.center().y()) &&
                waitUntil(
                    [&] {
-                       return blob(screen("selected"), kPageArea, 1, 1, [](QRgb p) {
-                                  return nearRgb(p, 255, 0, 0, 40);
-                              }).has_value();
+                       return blob(screen("selected"), kPageArea, 1, 1,
+                                   [](QRgb p) { return nearRgb(p, 255, 0, 0, 40); })
+                           .has_value();
                    },
                    30s);
     }
@@ -189,6 +189,9 @@ protected:
     // the strip), the strip, and the menu bar's File title.
     static inline const QRect kPageArea{0, 20, 720, 540};
     static inline const QRect kStrip{0, 610, 1060, 290};
+    // The layout area's Width field in the page layout category.
+    static constexpr long kFieldX = 935;
+    static constexpr long kWidthFieldY = 506;
     static constexpr long kLayoutModeX = 1135;
     static constexpr long kLayoutModeY = 86;
     static constexpr long kEditMenuX = 133;
@@ -264,6 +267,26 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
         EXPECT_TRUE(at(before.top() + step, std::string("redone-") + road.name))
             << "Redo did nothing";
     }
+
+    // A width typed into the panel's Width field (the focus stays in the
+    // field), taken back and made again from the Edit menu.
+    const auto widthNow = [&](const std::string& name) {
+        const auto found = photoOnPage(screen(name), green);
+        return found ? found->width() : -1;
+    };
+    const int wide = widthNow("before-typing");
+    ASSERT_TRUE(click(kFieldX, kWidthFieldY) && keys({"ctrl+a"}, true) &&
+                tool({"xdotool", "type", "--delay", "40", "3"}).has_value() &&
+                tool({"xdotool", "key", "Return"}).has_value());
+    ASSERT_TRUE(waitUntil([&] { return widthNow("typed") < wide * 3 / 4; }, 30s))
+        << "the typed width did not narrow the slot";
+    const int narrow = widthNow("typed");
+    ASSERT_TRUE(editMenu(kUndoY));
+    EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-undone") - wide) <= 2; }, 30s))
+        << "Edit > Undo did not take the width back";
+    ASSERT_TRUE(editMenu(kRedoY));
+    EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-redone") - narrow) <= 2; }, 30s))
+        << "Edit > Redo did not make the width again";
     quit();
 }
 
