@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -234,6 +235,108 @@ TEST_F(PageEditingApp, AColourModeChangedTwiceKeepsTheLayoutItsPagesAndItsPhotog
             chooseColorMode(mode);
             EXPECT_EQ(pageState(), before);
         }
+    }
+}
+
+// A photograph 677 x 423 mm large (1200 x 750 pixels at 45 dpi), counted up
+// with the plus button on a page whose only slot was deleted; an empty slot
+// from New Image Slot; each slot turned right: every slot lies within the
+// sheet's printable area, and a turned slot keeps its centre where the sheet
+// allows.
+TEST_F(PageEditingApp, NewAndTurnedSlotsLieWithinThePrintableAreaOfTheSheet) {
+    const auto printable = [&] {
+        const auto rect = layout().getPrintableRect();
+        return rect ? *rect : model::Rect();
+    };
+    const auto within = [&](const model::Rect& slot) {
+        const model::Rect area = printable();
+        return slot.getLeft() >= area.getLeft() && slot.getTop() >= area.getTop() &&
+               slot.getLeft() + slot.getWidth() <= area.getLeft() + area.getWidth() &&
+               slot.getTop() + slot.getHeight() <= area.getTop() + area.getHeight();
+    };
+    const auto text = [](const model::Rect& r) {
+        return std::to_string(r.getLeft()) + "," + std::to_string(r.getTop()) + " " +
+               std::to_string(r.getWidth()) + "x" + std::to_string(r.getHeight());
+    };
+    ASSERT_GT(printable().getWidth(), 0);
+
+    // The page's only slot deleted, then the large photograph's plus.
+    mainModel()
+        ->getMediator()
+        ->serviceContainer()
+        ->layoutUpdateService()
+        ->setCurrentImageSlotInfoAtIndex(0);
+    window->deleteSlot();
+    ASSERT_TRUE(layout().getCurrentImageSlots().empty());
+    model::testing::TiffTags tags;
+    tags.xResolution = 45;
+    tags.yResolution = 45;
+    const model::ImageID large = importPath(
+        files->writeTiff("large.tif", model::testing::patternPicture(1200, 750, 3, 8), tags));
+    plus(large);
+    ASSERT_EQ(layout().getCurrentImageSlots().size(), 1u);
+    const model::Rect placed = layout().currentImageSlotRect_100mm();
+    EXPECT_TRUE(within(placed)) << text(placed) << " beyond " << text(printable());
+    // Its proportions are the photograph's.
+    EXPECT_NEAR(static_cast<double>(std::max(placed.getWidth(), placed.getHeight())) /
+                    std::min(placed.getWidth(), placed.getHeight()),
+                1200.0 / 750, 0.02)
+        << text(placed);
+
+    // New Image Slot, on the page layout category's page.
+    chooseCategory(model::kCategoryArrange);
+    const size_t slots = layout().getCurrentImageSlots().size();
+    window->createImageSlot();
+    ASSERT_EQ(layout().getCurrentImageSlots().size(), slots + 1);
+    const model::Rect empty = layout().currentImageSlotRect_100mm();
+    EXPECT_TRUE(within(empty)) << text(empty) << " beyond " << text(printable());
+
+    // Each slot turned right, twice.
+    for (size_t index = 0; index < slots + 1; ++index) {
+        mainModel()
+            ->getMediator()
+            ->serviceContainer()
+            ->layoutUpdateService()
+            ->setCurrentImageSlotInfoAtIndex(index);
+        for (int turn = 0; turn < 2; ++turn) {
+            const model::Rect before = layout().currentImageSlotRect_100mm();
+            window->rotateSlotRight();
+            const model::Rect turned = layout().currentImageSlotRect_100mm();
+            SCOPED_TRACE("slot " + std::to_string(index) + " turn " + std::to_string(turn) +
+                         " from " + text(before));
+            EXPECT_TRUE(within(turned)) << text(turned) << " beyond " << text(printable());
+            if (before.getWidth() != before.getHeight()) {
+                EXPECT_NE(turned.getWidth() > turned.getHeight(),
+                          before.getWidth() > before.getHeight())
+                    << "not turned: " << text(turned);
+            }
+        }
+    }
+}
+
+// The slot and margin fields' limits of a slot on A4, on the emulator's
+// printer whose longest custom paper is many times the sheet: the width and
+// height up to the sheet's, the margins down to minus the sheet's.
+TEST_F(PageEditingApp, TheSlotFieldsRangesAreThoseOfThePaperInUse) {
+    for (const model::TypeID category : {model::kCategoryStandard, model::kCategoryArrange}) {
+        SCOPED_TRACE(category);
+        chooseCategory(category);
+        mainModel()
+            ->getMediator()
+            ->serviceContainer()
+            ->layoutUpdateService()
+            ->setCurrentImageSlotInfoAtIndex(0);
+        const auto paper = layout().getPaperRect();
+        ASSERT_TRUE(paper);
+        const auto maxRect = layout().getMaxImageRect_100mm();
+        const auto minMargin = layout().getMinImageMargin_100mm();
+        ASSERT_TRUE(maxRect && minMargin);
+        EXPECT_LE(maxRect->getWidth(), paper->getWidth());
+        EXPECT_LE(maxRect->getHeight(), paper->getHeight());
+        EXPECT_GE(minMargin->getLeft(), -paper->getWidth());
+        EXPECT_GE(minMargin->getRight(), -paper->getWidth());
+        EXPECT_GE(minMargin->getTop(), -paper->getHeight());
+        EXPECT_GE(minMargin->getBottom(), -paper->getHeight());
     }
 }
 
