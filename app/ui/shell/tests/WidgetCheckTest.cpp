@@ -1,6 +1,6 @@
 // The screen tour's widget check meets the faults it is there to find.
-#include "ShellTestModels.h"
 #include "WidgetCheck.h"
+#include "ShellTestModels.h"
 
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 

@@ -1,5 +1,5 @@
-#include "ViewsTestApplication.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
+#include "ViewsTestApplication.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -83,7 +83,7 @@ TEST(MQTNumberFieldRule, AFieldShowsTheValueItHoldsAndSaysWhyWhereItDiffersFromW
         bool said;
     };
     const Case cases[] = {
-        {"99999", "708.661", true}, {"-3", "0.000", true}, {"abc", "9.000", true},
+        {"99999", "708.661", true}, {"-3", "0.000", true},     {"abc", "9.000", true},
         {"", "9.000", true},        {"12.5", "12.500", false}, {"9", "9.000", false},
     };
     for (const Case& c : cases) {

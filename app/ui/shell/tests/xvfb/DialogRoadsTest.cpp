@@ -436,7 +436,7 @@ protected:
     static constexpr long kTabY = 24;
     static constexpr long kChoiceX = 29;
     // Places in the Add Printer and Printer Address windows.
-    static constexpr long kSearchTypesX = 75;
+    static constexpr long kSearchTypesX = 190;
     static constexpr long kSearchTypesY = 21;
     static constexpr long kAddressY = 48;
     // A dialog's OK, the last button of its bottom row.

@@ -56,9 +56,7 @@ public:
     // edit is under way; none for a field bound to nothing that is a number.
     using ModelValue = std::function<std::optional<double>()>;
     void setModelValue(ModelValue value) { modelValue_ = std::move(value); }
-    std::optional<double> modelValue() const {
-        return modelValue_ ? modelValue_() : std::nullopt;
-    }
+    std::optional<double> modelValue() const { return modelValue_ ? modelValue_() : std::nullopt; }
     // The field's limits as they are now (the model's may move: the paper).
     using Limits = std::function<std::pair<std::optional<double>, std::optional<double>>()>;
     void setLimits(Limits limits) { limits_ = std::move(limits); }
