@@ -782,7 +782,16 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
     QWidget* root = view.get();
     auto* row = new QHBoxLayout(root);
     row->setContentsMargins(6, 2, 6, 2);
-    auto* left = DialogWidgets::label(root, "leftContentLabel", "leftContentItem.content");
+    // The roll paper's width, named as the print settings name it.
+    auto* left = areaWidget<QLabel>(root, "leftContentLabel");
+    WidgetBinding::bindWith(
+        left, "leftContentItem.content", [](QWidget* widget, const std::any& value) {
+            const QString content = DialogWidgets::textOf(value);
+            static_cast<QLabel*>(widget)->setText(
+                content.isEmpty()
+                    ? QString()
+                    : DialogWidgets::text("IDS_MAIN_PRINTSETTINGS_ROLLPAPERWIDTH") + content);
+        });
     WidgetBinding::bind(left, AreaBound::Hidden, "leftContentItem.isHidden");
     row->addWidget(left);
     row->addStretch();

@@ -312,6 +312,24 @@ DialogTree buildPrinterRemoveWindow() {
                                           "IDS_DLG_PRINTERREMOVE_REMOVE", "removeItems");
     W::bindEnabled(remove, "canDelete");
     column->addWidget(remove, 0, Qt::AlignLeft);
+    // Why Remove is grey while every printer is marked: one stays.
+    auto* lastStays = new QLabel(W::text("IDS_DLG_PRINTERREMOVE_LASTSTAYS"), window.get());
+    lastStays->setObjectName(QStringLiteral("lastPrinterLabel"));
+    lastStays->setWordWrap(true);
+    column->addWidget(lastStays);
+    const auto tell = [printers, lastStays, remove] {
+        int marked = 0;
+        for (int row = 0; row < printers->count(); ++row) {
+            marked += printers->item(row)->checkState() == Qt::Checked ? 1 : 0;
+        }
+        const bool allMarked = printers->count() > 0 && marked == printers->count();
+        lastStays->setVisible(allMarked);
+        remove->setToolTip(allMarked ? lastStays->text() : QString());
+    };
+    QObject::connect(printers, &QListWidget::itemChanged, lastStays, tell);
+    // And as the dialog recounts (the list filled anew, a removal).
+    WidgetBinding::bindWith(lastStays, "canDelete", [tell](QWidget*, const std::any&) { tell(); });
+    tell();
     W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }

@@ -424,7 +424,10 @@ QLineEdit* DialogWidgets::numberField(QWidget* parent, const char* name, const c
         // that is no number leaves the key alone.
         const auto settled = rule->settleTyped();
         if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value) {
-            writeNumber(path, *settled.value);
+            // A count the key cannot hold (below zero) is held at its least.
+            if (!writeNumber(path, *settled.value) && *settled.value < 0) {
+                writeNumber(path, 0.0);
+            }
         }
         // The field shows what the model holds: the number taken, or the
         // value it kept for a text that is no number or a number it refused.

@@ -11,6 +11,7 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTPatternPrintPreviewView.h"
 #include "qmk/ui/views/MQTSlider.h"
@@ -69,6 +70,8 @@ MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
     label->setBuddy(slider);
     slider->setObjectName(QLatin1String(parameter.slider));
     slider->setRange(parameter.minimum, parameter.maximum);
+    // Its track stands out from the panel, as the layout area's do.
+    slider->setBackColor(gray128Color());
     slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(parameter.identifier));
     WidgetBinding* binding =
         WidgetBinding::bindWith(slider, parameter.key, [](QWidget* widget, const std::any& value) {

@@ -449,9 +449,8 @@ void QMKApplicationDelegate::showAboutWindow() {
 }
 
 void QMKApplicationDelegate::launchPJM() {
-    if (dp::print::PrintJobManagerLauncher::isRunning()) {
-        return;
-    }
+    // Started while one runs, the manager hands the running one the request
+    // to come forward and ends: the menu raises the window that is open.
     const std::string program = dp::print::PrintJobManagerLauncher::programPath();
     const std::string temporary = model::PathUtil::getTemporaryDirectory();
     if (program.empty() || temporary.empty()) {

@@ -97,6 +97,18 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
     const QRect third = table->visualRect(table->model()->index(2, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 2);
+
+    // The arrow keys move the choice, the focus in the list.
+    QApplication::setActiveWindow(table->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table->window()));
+    EXPECT_EQ(QApplication::focusWidget(), table) << "the click left the focus elsewhere";
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 1);
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 1);
 }
 
 // A printer that names none of its levels: each row is named by the

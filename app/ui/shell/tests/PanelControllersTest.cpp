@@ -37,6 +37,7 @@
 #include "qmk/ui/viewmodel/QMKToneCurveViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
@@ -177,6 +178,33 @@ TEST_F(PanelControllers, APressOnAColourSliderBracketsItsChangesWithOneStartAndO
         QTest::mouseMove(slider, middle + QPoint(20, 0));
         QTest::mouseRelease(slider, Qt::LeftButton, {}, middle + QPoint(20, 0));
         EXPECT_EQ(panel->commands, (std::vector<std::string>{"start", "end"}));
+    }
+}
+
+// Each colour slider draws its track in a grey of its own across most of
+// its width, so that the knob's place between the limits shows.
+TEST_F(PanelControllers, TheColourSlidersShowTheirTrack) {
+    const auto panel = RecordingColorPanel::make();
+    const auto vm =
+        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
+    ASSERT_TRUE(vm);
+    QWidget host;
+    host.resize(400, 900);
+    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
+    host.show();
+    for (const char* name : {"brightnessSlider", "colorBalanceMSlider"}) {
+        SCOPED_TRACE(name);
+        auto* slider = controller->view()->findChild<MQTSlider*>(QLatin1String(name));
+        ASSERT_NE(slider, nullptr);
+        const QImage drawn = slider->grab().toImage();
+        const QColor background = drawn.pixelColor(0, 0);
+        int track = 0;
+        const int middle = drawn.height() / 2;
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor at = drawn.pixelColor(x, middle);
+            track += at == gray128Color() && at != background ? 1 : 0;
+        }
+        EXPECT_GT(track, drawn.width() / 2) << "the track is not drawn";
     }
 }
 

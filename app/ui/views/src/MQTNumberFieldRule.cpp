@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kRuleName = "mqtNumberFieldRule";
 
 QString noteText(const char* key, const std::vector<QString>& parameters) {
+    if (parameters.empty()) {
+        return QString::fromStdString(model::ResourceManager::getString(key));
+    }
     std::vector<std::string> held;
     held.reserve(parameters.size());
     for (const QString& parameter : parameters) {
@@ -47,6 +50,9 @@ MQTNumberFieldRule::MQTNumberFieldRule(QLineEdit* field)
     : QObject(field)
     , field_(field) {
     setObjectName(QLatin1String(kRuleName));
+    // A key the field's filter refuses (a letter, a digit too many) is said.
+    connect(field, &QLineEdit::inputRejected, this,
+            [this] { say(noteText("IDS_NUMBERFIELD_REFUSED", {})); });
     // A new edit starts without the last one's note.
     connect(field, &QLineEdit::textEdited, this, [this] {
         if (!note().isEmpty()) {

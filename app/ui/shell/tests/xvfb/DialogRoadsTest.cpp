@@ -437,7 +437,7 @@ protected:
     static constexpr long kTabY = 24;
     static constexpr long kChoiceX = 29;
     // Places in the Add Printer and Printer Address windows.
-    static constexpr long kSearchTypesX = 75;
+    static constexpr long kSearchTypesX = 190;
     static constexpr long kSearchTypesY = 21;
     static constexpr long kAddressY = 48;
     // A dialog's OK, the last button of its bottom row.
@@ -814,6 +814,77 @@ TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_NE(storedTexts().find("Two up"), std::string::npos) << "the layout was not kept";
+}
+
+// The Index Layout's Rows field given 99999, -3, letters and nothing by
+// the keys: each ends at the limit its title names (1 to 10) or at the last
+// value, and the field says so (the program's output carries what it
+// says). The question before the dialog is answered by Return; the dialog
+// is left by Escape and, opened again, by Return.
+TEST_F(DialogRoadsTest, TheIndexLayoutsRowsHoldTheLimitOrTheLastValueAndSaySo) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(waitSlots(2, 1, "two-slots")) << "no page of two slots";
+    const auto openIndexLayout = [&] {
+        return click(kIndexLayoutX, kIndexLayoutY) &&
+               waitUntil([&] { return frontWindow().has_value(); }, 30s) && keys({"Return"}) &&
+               waitWindow("^Index Layout$");
+    };
+    ASSERT_TRUE(openIndexLayout()) << "Return did not answer the question";
+    // What the Rows field has said so far.
+    const auto notes = [&] {
+        const std::string out = program->output();
+        const std::string said = "QZMQTAPP: field rowsTextField: ";
+        size_t count = 0;
+        for (size_t at = out.find(said); at != std::string::npos; at = out.find(said, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Rows, as a user copies it: back from Columns, its text selected.
+    const auto rows = [&] {
+        return keys({"shift+Tab", "ctrl+a", "ctrl+c"}) ? clipboard() : std::string();
+    };
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool said;
+    };
+    const Case cases[] = {
+        {"3", "3", false},     // taken
+        {"99999", "10", true}, // beyond: the highest
+        {"-3", "1", true},     // below: the lowest
+        {"4", "4", false},     // taken
+        {"abc", "4", true},    // no number: the last value
+        {"", "4", true},       // nothing: the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = notes();
+        ASSERT_TRUE(keys({"ctrl+a", "BackSpace"}));
+        if (*c.typed != '\0') {
+            ASSERT_TRUE(focus(false) &&
+                        tool({"xdotool", "type", "--delay", "8", "--", c.typed}).has_value());
+        }
+        ASSERT_TRUE(keys({"Tab"}));
+        if (c.said) {
+            EXPECT_TRUE(waitUntil([&] { return notes() > before; }, 30s))
+                << "the field said nothing";
+        }
+        EXPECT_EQ(rows(), c.shown);
+        if (!c.said) {
+            EXPECT_EQ(notes(), before) << "the field spoke of a number it took";
+        }
+    }
+    shot("index-layout-held");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Index Layout$")) << "Escape did not leave the dialog";
+    EXPECT_TRUE(waitSlots(2, 1, "escaped")) << "Escape changed the page";
+    ASSERT_TRUE(openIndexLayout());
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Index Layout$")) << "Return did not press OK";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
 // The photograph's edit roads in one run, a photograph of a green and a

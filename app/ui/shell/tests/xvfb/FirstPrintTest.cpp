@@ -397,9 +397,9 @@ protected:
 
     // Places in the Add Printer dialog (480 × 320, the style's metrics), and
     // the first steps question's No.
-    static constexpr long kSearchX = 244;
+    static constexpr long kSearchX = 320;
     static constexpr long kSearchY = 21;
-    static constexpr long kTypesX = 75;
+    static constexpr long kTypesX = 190;
     static constexpr long kBoxX = 22;
     static constexpr long kFirstRowY = 46;
     static constexpr long kSecondRowY = 61;
