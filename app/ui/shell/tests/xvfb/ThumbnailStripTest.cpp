@@ -55,8 +55,7 @@ bool near(QRgb pixel, const Photo& photo, int tolerance = 16) {
 
 // The bounds of the photograph's colour within the area, when at least so
 // many pixels of a row and of a column have it.
-std::optional<QRect> blob(const QImage& screen, const QRect& area, const Photo& photo,
-                          int least) {
+std::optional<QRect> blob(const QImage& screen, const QRect& area, const Photo& photo, int least) {
     const QRect within = area.intersected(screen.rect());
     std::vector<int> rows(static_cast<size_t>(screen.height()), 0);
     std::vector<int> columns(static_cast<size_t>(screen.width()), 0);
@@ -105,9 +104,9 @@ protected:
 TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) {
     std::string names;
     for (const Photo& photo : kPhotos) {
-        const auto file = flatJpeg(photo.name, static_cast<unsigned char>(photo.r),
-                                   static_cast<unsigned char>(photo.g),
-                                   static_cast<unsigned char>(photo.b));
+        const auto file =
+            flatJpeg(photo.name, static_cast<unsigned char>(photo.r),
+                     static_cast<unsigned char>(photo.g), static_cast<unsigned char>(photo.b));
         names += (names.empty() ? "\"" : " \"") + file.string() + "\"";
     }
     const auto program = startAnswered("program");
@@ -226,9 +225,9 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
         }
         return QPoint(static_cast<int>(sx / n), static_cast<int>(sy / n));
     };
-    const auto arrow = arrowIn(screen("before-fold"),
-                               QRect(QPoint(last->right() - 40, last->top() - 45),
-                                     QPoint(last->right() + 40, last->top() - 5)));
+    const auto arrow =
+        arrowIn(screen("before-fold"), QRect(QPoint(last->right() - 40, last->top() - 45),
+                                             QPoint(last->right() + 40, last->top() - 5)));
     ASSERT_TRUE(arrow) << "no arrow on the strip's bar";
     ASSERT_TRUE(click(arrow->x(), arrow->y()));
     EXPECT_TRUE(waitUntil(
