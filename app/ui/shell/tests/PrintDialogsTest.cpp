@@ -516,5 +516,25 @@ TEST_F(PrintDialogsTest, TheCorrectionRowsShowTheirImagesChecksAndTheTypeLabelAn
     EXPECT_EQ(table->selectionModel()->selectedRows().first().row(), 0);
 }
 
+// Photos opened from files give the list no row (HDR print needs a
+// photograph the RAW development host handed over): the window says why
+// while the list is empty, and not once it has a row.
+TEST_F(PrintDialogsTest, AnEmptyCorrectionListSaysThatHdrNeedsAPhotographFromTheRawHost) {
+    const auto vm = std::make_shared<QMKCorrectionSettingWindowViewModel>();
+    const auto controller = open("CorrectionSettingWindow", vm);
+    auto* table = outletOf<QTableView>(*controller, "correctionSettingTableView");
+    ASSERT_EQ(table->model()->rowCount(), 0);
+    auto* why = controller->window()->findChild<QLabel*>(QStringLiteral("correctionEmptyLabel"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    // The test's string table answers with the key (the English table has
+    // the text, as the manifest test checks).
+    EXPECT_EQ(why->text(), QStringLiteral("IDS_DLG_CORRECTION_NO_HRP_IMAGE"));
+    vm->correctionDataListChanged(std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>{
+        std::make_shared<QMKCorrectionImageDataViewModel>()});
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_FALSE(why->isVisible());
+}
+
 } // namespace
 } // namespace qmk::ui
