@@ -320,13 +320,32 @@ void ApplicationPresentationModel::cancelImageTaskAll() {
     }
 }
 
-void ApplicationPresentationModel::onExit() {
-    if (const auto mainModel = getMainModel()) {
+std::vector<common::PreferencesSaveFailure>
+ApplicationPresentationModel::onExit(const SaveFailureHandler& askAgain) {
+    const auto mainModel = getMainModel();
+    if (mainModel) {
         connectionProvider_.reset();
-        mainModel->endProcessing();
-        mainModel->selectHistoryWrite();
     }
-    common::Preferences::saveAll();
+    // Every file the quit writes, in one list of failures, so that one
+    // answer has them all made again.
+    const auto saveAll = [&mainModel] {
+        std::vector<common::PreferencesSaveFailure> failed;
+        if (mainModel) {
+            failed = mainModel->endProcessing();
+            for (auto& failure : mainModel->selectHistoryWrite()) {
+                failed.push_back(std::move(failure));
+            }
+        }
+        for (auto& failure : common::saveAllPreferences()) {
+            failed.push_back(std::move(failure));
+        }
+        return failed;
+    };
+    std::vector<common::PreferencesSaveFailure> failed = saveAll();
+    while (!failed.empty() && askAgain && askAgain(failed)) {
+        failed = saveAll();
+    }
+    return failed;
 }
 
 } // namespace qmk::view_model
