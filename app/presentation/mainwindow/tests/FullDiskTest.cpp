@@ -84,8 +84,8 @@ protected:
         fs::create_directories(folder);
         const fs::path staging = folder.string() + ".disk";
         fs::create_directories(staging);
-        if (::mount("tmpfs", staging.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    "size=4m,mode=0700") != 0) {
+        if (::mount("tmpfs", staging.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0700") !=
+            0) {
             return false;
         }
         fs::copy(folder, staging, fs::copy_options::recursive);
@@ -214,8 +214,8 @@ TEST_F(FullDisk, RegisterLayoutSaysTheDiskRefusedItAndListsNothingUnwritten) {
         ASSERT_EQ(harness.messageBoxes().size(), 1u);
         EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
         EXPECT_EQ(dialog.getEditingRegisterLayoutItems(), (std::vector<std::string>{"Calendar"}));
-        EXPECT_TRUE(window->getModel()->getLayoutAccessor()->cloneRegisteredCustomLayoutTypes()
-                        .empty());
+        EXPECT_TRUE(
+            window->getModel()->getLayoutAccessor()->cloneRegisteredCustomLayoutTypes().empty());
         EXPECT_EQ(filesUnder(layouts), before);
         makeRoom();
         dialog.ok();
