@@ -3,11 +3,13 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/common/SingletonManager.h"
 #include "qmk/core/PrintSettingPreferences.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagemodel/ImageRootContext.h"
 #include "qmk/imagesource/ConnectionProvider.h"
@@ -289,6 +291,23 @@ void ApplicationPresentationModel::createMainModel() {
     setPreferences(PreferencesPresentationModel::create());
     model::PreferencesEntry::applyPreferencesTo(preferences);
     setMainModel(mainModel);
+    // The files of a folder hand-off that could not be read are named, each
+    // with why, as File > Open names the files it leaves out.
+    const model::IImageRootAccessor* images = mainModel->getImageRootAccessor();
+    const std::vector<std::string> leftOut =
+        images ? images->takeHandOffFilesLeftOut() : std::vector<std::string>();
+    if (!leftOut.empty()) {
+        std::string list;
+        for (const auto& name : leftOut) {
+            list +=
+                "\n" +
+                model::ResourceManager::getString(
+                    "IDS_MESSAGE_IMPORT_LEFT_OUT_FILE",
+                    {name, model::ResourceManager::getString("IDS_MESSAGE_IMPORT_CANNOT_BE_READ")});
+        }
+        ResultMessageAction::showErrorMessageIfNecessary(nullptr, MQTResult::FilesLeftOut, {list},
+                                                         nullptr);
+    }
 }
 
 void ApplicationPresentationModel::onOpenMainWindow() {
