@@ -132,11 +132,23 @@ void MediatorImageOperations::resetThumbnailImageCountsIfNeeds() {
 }
 
 void MediatorImageOperations::updateMainImages() {
-    const auto root = context_.imageRoot;
-    if (!root) {
-        return;
+    if (context_.imageRoot) {
+        refreshMainImages();
+        if (context_.layout) {
+            context_.layout->resetToCurrentLayout();
+        }
     }
-    root->updateMainImages();
+}
+
+void MediatorImageOperations::updateMainImagesKeepingLayout() {
+    if (context_.imageRoot && refreshMainImages() && context_.layout) {
+        context_.layout->resetToCurrentLayout();
+    }
+}
+
+bool MediatorImageOperations::refreshMainImages() {
+    const auto root = context_.imageRoot;
+    bool changed = root->updateMainImages();
     for (const auto& image : root->getUnusedImages()) {
         const auto id = image ? image->getId() : nullptr;
         if (!id) {
@@ -144,11 +156,10 @@ void MediatorImageOperations::updateMainImages() {
         }
         for (const int itemID : image->getImageItemIDs()) {
             removeImageCount(*id, itemID);
+            changed = true;
         }
     }
-    if (context_.layout) {
-        context_.layout->resetToCurrentLayout();
-    }
+    return changed;
 }
 
 bool MediatorImageOperations::canOpenImageFile() const {

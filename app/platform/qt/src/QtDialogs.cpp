@@ -131,6 +131,9 @@ MessageBoxResult QtMessageBox::show(view_model::VisualPresentationModel* /*paren
                                     MessageBoxResult defaultResult) {
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
+    // Titled by the program's name, not its executable's.
+    box.setWindowTitle(
+        QString::fromStdString(model::ResourceManager::getString("IDS_MAIN_APPNAME")));
     if (text != nullptr) {
         box.setText(QString::fromUtf8(text));
     }

@@ -23,6 +23,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -286,6 +287,32 @@ TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRul
             << typed;
         EXPECT_EQ(ok->isEnabled(), usable) << typed;
     }
+}
+
+TEST_F(DialogContentsTest, AnAddressTypedWithItsDotsLandsInTheFourParts) {
+    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
+    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("PrinterIPInputWindow", vm);
+    QWidget* dialog = controller->window();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* first = outletOf<QLineEdit>(*controller, "ipV4AddressFirst");
+    ASSERT_TRUE(first);
+    first->setFocus();
+    first->selectAll();
+    // Each key to the part that has the focus, as the keyboard sends it.
+    for (const QChar key : QStringLiteral("127.0.0.1")) {
+        QTest::keyClicks(dialog->focusWidget(), QString(key));
+    }
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->getIpV4AddressFirst(), 127);
+    EXPECT_EQ(window->getIpV4AddressSecond(), 0);
+    EXPECT_EQ(window->getIpV4AddressThird(), 0);
+    EXPECT_EQ(window->getIpV4AddressFourth(), 1);
+    EXPECT_EQ(first->text(), "127");
+    EXPECT_EQ(outletOf<QLineEdit>(*controller, "ipV4AddressFourth")->text(), "1");
 }
 
 } // namespace

@@ -35,6 +35,10 @@ public:
     // Images that could not be read lose every use.
     void resetThumbnailImageCountsIfNeeds();
     void updateMainImages();
+    // The same, but the layout is rebuilt only when the main images changed
+    // (an image left or joined them): a change that leaves every photo where
+    // it is, such as a colour mode, keeps the pages as the user made them.
+    void updateMainImagesKeepingLayout();
     // A printer is registered, the images are opened as files, the image root
     // takes more, and the gallery wrap (in its category) shows its whole preview.
     bool canOpenImageFile() const;
@@ -43,6 +47,10 @@ public:
                                  std::shared_ptr<LayoutTypeInfo>* result);
 
 private:
+    // The image root's main images recomputed and the uses of the images
+    // that left them removed; whether anything changed.
+    bool refreshMainImages();
+
     MediatorContext& context_;
     ModelRelationUpdater& updater_;
 };

@@ -21,14 +21,13 @@ class QtMessageBox : public common::IMessageBox {
 public:
     explicit QtMessageBox(DialogRunner run = {});
 
-    // Only the text is shown (a null text leaves it empty); the parent and
-    // the caption are not used. Error and Warning show a critical box,
-    // Information an informational one, anything else a warning. OK,
-    // OKCancel, YesNo and YesNoCancel offer their buttons in that order (Yes,
-    // Cancel, No for the last); any other set a single OK. In the three sets
-    // with a choice, the button of the default result takes Return and
-    // otherwise Cancel takes Escape (YesNo has no Escape). A box left
-    // without a button answers Cancel, No, Cancel and OK for those sets.
+    // Only the text is shown (a null text leaves it empty), in a box titled
+    // with the program's name; the parent and the caption are not used. Error and Warning show a
+    // critical box, Information an informational one, anything else a warning. OK, OKCancel, YesNo
+    // and YesNoCancel offer their buttons in that order (Yes, Cancel, No for the last); any other
+    // set a single OK. In the three sets with a choice, the button of the default result takes
+    // Return and otherwise Cancel takes Escape (YesNo has no Escape). A box left without a button
+    // answers Cancel, No, Cancel and OK for those sets.
     common::MessageBoxResult show(view_model::VisualPresentationModel* parent, const char* text,
                                   const char* caption, common::MessageBoxButton buttons,
                                   common::MessageBoxImage image,
