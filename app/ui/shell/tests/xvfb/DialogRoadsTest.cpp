@@ -535,7 +535,8 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+m", "Down"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from the Monitor Profile method";
-    ASSERT_TRUE(type(profiles[0].string()));
+    ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
+    shot("preferences-profile-dialog");
     press({"Return"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == withoutDialog; }, 30s));
     press({"alt+m", "Tab", "space"});
