@@ -503,7 +503,8 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     const char* keysChanged[] = {
         // Printing
         "PrintAfterCreatingDataByPage", "PrintCollate", "MarginBorderlessLevel", "PrintTopQuality",
-        "UnitType", "SaveInJobBox", "BoxNumber", "SavedDataName", "UseEasyPrintSettings",
+        "UnitType", "SaveInJobBox", "BoxNumber", "SavedDataName", "PrintOneWay",
+        "UseEasyPrintSettings",
         // Display and Colour
         "ShowPrintableArea", "ShowUsingHightDefinition", "ReflectColorAdjustInPreview",
         "TargetOfCurrentImage", "Language", "RWLMatchingType", "PSMatchingType", "PSEMatchingType",
@@ -525,7 +526,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+p", "alt+b", "alt+u", "alt+m", "Up", "alt+h", inches ? "alt+e" : "alt+i", "alt+s",
            "alt+x", "Down", "Down", "alt+n", "ctrl+a", "BackSpace"});
     ASSERT_TRUE(type("Portraits"));
-    press({"alt+t"});
+    press({"alt+o", "alt+t"});
     shot("preferences-printing");
     // Display and Colour: a monitor profile for this program alone, from
     // its pop-up and again from its Choose… button (the control after it).
