@@ -183,14 +183,15 @@ void MediatorImageOperations::updatePreview() {
     updater_.updatePreviewOnModelRelation();
 }
 
-void MediatorImageOperations::updateRegisteredLayouts(
+MQTResult MediatorImageOperations::updateRegisteredLayouts(
     const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
     std::shared_ptr<LayoutTypeInfo>* result) {
     const auto printSetting = context_.printer ? context_.printer->getPrintSetting() : nullptr;
     if (!printSetting || !context_.layout) {
-        return;
+        return MQTResult::Nothing;
     }
-    context_.layout->updateRegisteredLayouts(items, printSetting->currentPaperSizeId(), result);
+    return context_.layout->updateRegisteredLayouts(items, printSetting->currentPaperSizeId(),
+                                                    result);
 }
 
 } // namespace qmk::model

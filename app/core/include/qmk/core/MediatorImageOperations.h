@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/core/MediatorContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,8 +44,9 @@ public:
     // takes more, and the gallery wrap (in its category) shows its whole preview.
     bool canOpenImageFile() const;
     void updatePreview();
-    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
-                                 std::shared_ptr<LayoutTypeInfo>* result);
+    // DiskWrite when a file could not be written (nothing unwritten is listed).
+    MQTResult updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                      std::shared_ptr<LayoutTypeInfo>* result);
 
 private:
     // The image root's main images recomputed and the uses of the images
