@@ -132,6 +132,7 @@ const std::vector<const char*>& PreferencesInterfaces::textKeys() {
         "IDS_PREFERENCES_PRINT_TOP_QUALITY",
         "IDS_PREFERENCES_UNIT_MM",
         "IDS_PREFERENCES_UNIT_INCH",
+        "IDS_PREFERENCES_UNIT_NEXT_START",
         "IDS_PREFERENCES_OUTPUT_PRINT",
         "IDS_PREFERENCES_OUTPUT_SAVEBOX",
         "IDS_PREFERENCES_SAVED_DATA_NAME",
@@ -253,6 +254,12 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildConfigurationInfo() {
     preferencesChoice<QRadioButton>(units, units->layout(), "IDS_PREFERENCES_UNIT_MM",
                                     "useMilimeter");
     preferencesChoice<QRadioButton>(units, units->layout(), "IDS_PREFERENCES_UNIT_INCH", "useInch");
+    // The program reads the unit once, as it starts: a new choice shows
+    // from the next start, and the page says so under the choices.
+    auto* unitNote = preferencesWidget<QLabel>(units, "unitNextStartLabel");
+    unitNote->setText(preferencesText("IDS_PREFERENCES_UNIT_NEXT_START"));
+    unitNote->setWordWrap(true);
+    units->layout()->addWidget(unitNote);
     auto* output = preferencesGroup(root, column, "outputMethod", "IDS_PREFERENCES_OUTPUT_METHOD");
     auto* outputColumn = static_cast<QVBoxLayout*>(output->layout());
     WidgetBinding::bind(output, PreferencesBound::Hidden, "isOutputMethodHidden");

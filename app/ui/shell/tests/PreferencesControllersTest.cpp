@@ -7,6 +7,7 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/ChildWindowSlot.h"
@@ -119,6 +120,23 @@ TEST_F(PreferencesControllers, EachPageFollowsItsKeyAndAMissingContainerStillBin
     EXPECT_EQ(controller->layoutSettingsInfoViewController()->representedObject(), otherLayout);
     viewModel->setLayoutSettingsInfo(nullptr);
     EXPECT_EQ(controller->layoutSettingsInfoViewController()->representedObject(), nullptr);
+}
+
+// The program reads the unit of length once, as it starts: the printing
+// page says under the unit's choices that a new one is used from the next
+// start.
+TEST_F(PreferencesControllers, TheUnitsChoicesSayANewUnitIsUsedFromTheNextStart) {
+    const auto page = std::make_shared<QMKConfigurationInfoViewController>();
+    page->setRepresentedObject(configuration);
+    ASSERT_NE(page->view(), nullptr);
+    auto* units = UiFactory::outlet<QWidget>(page->view(), "unitGroup");
+    ASSERT_NE(units, nullptr);
+    auto* note = UiFactory::outlet<QLabel>(units, "unitNextStartLabel");
+    ASSERT_NE(note, nullptr) << "no word on when a new unit is used";
+    EXPECT_EQ(note->text().toStdString(),
+              model::ResourceManager::getString("IDS_PREFERENCES_UNIT_NEXT_START"));
+    EXPECT_TRUE(note->isVisibleTo(page->view()));
+    EXPECT_EQ(note->parentWidget(), units);
 }
 
 TEST_F(PreferencesControllers, TheSlotMarginShowsTheModelsDecimalsAndNoNumberLeavesItEmpty) {
