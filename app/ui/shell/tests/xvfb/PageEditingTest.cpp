@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -91,7 +93,8 @@ protected:
         return QImage(QString::fromStdString(file.string()));
     }
     std::optional<QRect> photoOnPage(const QImage& shot, const Photo& photo) {
-        return blob(shot, kPageArea, 60, 60, [&](QRgb p) { return near(p, photo); });
+        // Small enough for an index's photographs.
+        return blob(shot, kPageArea, 30, 30, [&](QRgb p) { return near(p, photo); });
     }
     // Waits until the photograph shows on the page (or, with `shown`
     // false, until it no longer does).
@@ -111,19 +114,19 @@ protected:
     // The program started past the privacy policy with the photographs
     // opened into the strip; their thumbnails' places, in order.
     std::vector<QRect> startWithPhotos(size_t count) {
-        std::string names;
+        program_ = startAnswered("program");
+        // Each photograph through its own Open dialog.
         for (size_t i = 0; i < count; ++i) {
             const Photo& photo = kPhotos[i];
-            names += (names.empty() ? "\"" : " \"") +
-                     flatJpeg(photo.name, photo.r, photo.g, photo.b).string() + "\"";
+            const size_t before = visibleWindows();
+            EXPECT_TRUE(keys({"ctrl+o"}, true));
+            EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s))
+                << "no file dialog";
+            EXPECT_TRUE(
+                type("\"" + flatJpeg(photo.name, photo.r, photo.g, photo.b).string() + "\""));
+            EXPECT_TRUE(keys({"Return"}));
+            EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
         }
-        program_ = startAnswered("program");
-        const size_t before = visibleWindows();
-        EXPECT_TRUE(keys({"ctrl+o"}, true));
-        EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-        EXPECT_TRUE(type(names));
-        EXPECT_TRUE(keys({"Return"}));
-        EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
         std::vector<QRect> thumbnails(count);
         EXPECT_TRUE(waitUntil(
             [&] {
@@ -177,6 +180,105 @@ protected:
     bool editMenu(long itemY) {
         return focus(true) && clickOpening(kEditMenuX, kMenuBarY) && click(kEditItemX, itemY);
     }
+    // A pop-up opened by a click and its entry so many rows below the
+    // current one clicked; with `asks`, the question the choice raises
+    // answered by its OK (the lower right button).
+    bool choose(long x, long y, int rowsDown, const std::string& name, bool asks = false) {
+        const std::vector<std::string> before = windows();
+        bool open = false;
+        for (int attempt = 0; attempt < 5 && !open; ++attempt) {
+            open = click(x, y) && waitUntil([&] { return visibleWindows() > before.size(); }, 5s);
+        }
+        screen(name + "-open");
+        if (!open || !click(x, y + rowsDown * kEntryHeight)) {
+            screen(name + "-not-open");
+            return false;
+        }
+        if (asks) {
+            std::optional<qmk::testing::ScreenRect> question;
+            waitUntil(
+                [&] {
+                    for (const std::string& window : windows()) {
+                        if (std::find(before.begin(), before.end(), window) == before.end()) {
+                            question = geometry(window);
+                        }
+                    }
+                    return question.has_value();
+                },
+                30s);
+            screen(name + "-question");
+            if (!question ||
+                !click(question->x + question->width - 50, question->y + question->height - 22)) {
+                return false;
+            }
+        }
+        return waitUntil([&] { return windows() == before; }, 30s);
+    }
+    // The photographs' places on the page, found by their colours (those
+    // of `only` when it names some; the others' places left empty).
+    std::optional<std::array<QRect, 4>> placesOnPage(const std::string& name,
+                                                     const std::vector<size_t>& only = {}) {
+        const QImage shot = screen(name);
+        std::array<QRect, 4> places;
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (!only.empty() && std::find(only.begin(), only.end(), i) == only.end()) {
+                continue;
+            }
+            const auto found = photoOnPage(shot, kPhotos[i]);
+            if (!found) {
+                return std::nullopt;
+            }
+            places[i] = *found;
+        }
+        return places;
+    }
+    // Waits until the photographs show at these places (within the width
+    // of the selection's frame, drawn over a selected slot's edge), as a
+    // settled preview draws them.
+    bool placedAt(const std::array<QRect, 4>& places, const std::string& name,
+                  const std::vector<size_t>& only = {}) {
+        return waitUntil(
+            [&] {
+                const auto found = placesOnPage(name, only);
+                if (!found) {
+                    lastPlaces_ = "none";
+                    return false;
+                }
+                lastPlaces_.clear();
+                for (const QRect& r : *found) {
+                    lastPlaces_ += " (" + std::to_string(r.left()) + "," + std::to_string(r.top()) +
+                                   ")-(" + std::to_string(r.right()) + "," +
+                                   std::to_string(r.bottom()) + ")";
+                }
+                for (size_t i = 0; i < places.size(); ++i) {
+                    if (!only.empty() && std::find(only.begin(), only.end(), i) == only.end()) {
+                        continue;
+                    }
+                    const QRect& a = (*found)[i];
+                    const QRect& b = places[i];
+                    if (std::abs(a.left() - b.left()) > 3 || std::abs(a.top() - b.top()) > 3 ||
+                        std::abs(a.right() - b.right()) > 3 ||
+                        std::abs(a.bottom() - b.bottom()) > 3) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            30s);
+    }
+    // A menu of the menu bar opened from File by `rights` presses of Right
+    // (Edit 1, Layout 2, ...), then the keys that pick its item.
+    bool menuItem(int rights, const std::vector<std::string>& pick) {
+        if (!focus(true) || !click(kFileMenuX, kMenuBarY)) {
+            return false;
+        }
+        std::vector<std::string> arguments = {"xdotool", "key", "--delay", "150"};
+        for (int i = 0; i < rights; ++i) {
+            arguments.push_back("Right");
+        }
+        arguments.insert(arguments.end(), pick.begin(), pick.end());
+        return tool(arguments).has_value();
+    }
     void quit() {
         ASSERT_TRUE(program_);
         ASSERT_FALSE(program_->waitExit(1s).has_value()) << program_->errors();
@@ -200,8 +302,28 @@ protected:
     static constexpr long kUndoY = 30;
     static constexpr long kRedoY = 51;
     static constexpr long kDeleteY = 119;
+    // The settings panel's pop-ups: the layout (under the category) and,
+    // the panel turned so many wheel turns down, the Color Mode; a list's rows.
+    static constexpr long kEntryHeight = 22;
+    static constexpr long kLayoutX = 1000;
+    static constexpr long kLayoutY = 361;
+    static constexpr long kPanelX = 950;
+    static constexpr int kColorModeTurns = 9;
+    static constexpr int kGrayscaleRows = 3;
+    // The layout area's Index Layout button, the panel turned as for the
+    // Color Mode; the Left field at the next start, the index restored
+    // (the page layout category without an alignment row).
+    static constexpr long kIndexLayoutX = 1068;
+    static constexpr long kIndexLayoutY = 153;
+    static constexpr long kLeftFieldX = 935;
+    static constexpr long kLeftFieldY = 439;
+    static constexpr long kFileMenuX = 96;
+    static constexpr long kColorModeX = 1017;
+    static constexpr long kColorModeY = 250;
 
     std::unique_ptr<qmk::testing::HomeProcess> program_;
+    // The places `placedAt` saw last, for its failure's message.
+    std::string lastPlaces_;
 };
 
 // One photograph placed with the plus button on the one-image page, its
@@ -287,6 +409,196 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     ASSERT_TRUE(editMenu(kRedoY));
     EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-redone") - narrow) <= 2; }, 30s))
         << "Edit > Redo did not make the width again";
+    quit();
+}
+
+// The editing road end to end by the pointer and the keys: four
+// photographs placed in "4 Images"; the Color Mode changed to Grayscale and
+// back, the layout kept; a slot turned by Layout > Rotate Right and dragged
+// past the sheet's left edge, kept touching the sheet at its edge; the move
+// taken back and made again by Ctrl+Z and Ctrl+Shift+Z and by Edit > Undo
+// and Edit > Redo; a photograph removed by the Delete key and another by
+// Edit > Delete (a deletion cannot be undone: it clears the history); Index
+// Layout lays the others out anew on the sheet; millimetres chosen in
+// Preferences, which say that a new unit is used from the next start; the
+// next start shows the panel's lengths in millimetres.
+TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextStart) {
+    const std::vector<QRect> thumbnails = startWithPhotos(4);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(choosePageLayoutCategory());
+    ASSERT_TRUE(choose(kLayoutX, kLayoutY, 1, "four-images", true)) << "no 4 Images";
+    for (const QRect& thumbnail : thumbnails) {
+        ASSERT_TRUE(plus(thumbnail));
+    }
+    std::array<QRect, 4> places;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto found = placesOnPage("four-placed");
+            if (found) {
+                places = *found;
+            }
+            return found.has_value();
+        },
+        60s))
+        << "the four photographs are not on the page";
+    ASSERT_TRUE(placedAt(places, "four-settled"));
+    const auto sheetNow = [&](const std::string& name) {
+        return blob(screen(name), kPageArea, 100, 100,
+                    [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+    };
+    const auto sheet = sheetNow("sheet");
+    ASSERT_TRUE(sheet) << "no sheet in the preview";
+
+    // Grayscale and back to ICC Profile: the layout stays as it was.
+    ASSERT_TRUE(wheelDown(kPanelX, 500, kColorModeTurns));
+    ASSERT_TRUE(choose(kColorModeX, kColorModeY, kGrayscaleRows, "grayscale"));
+    EXPECT_TRUE(waitUntil([&] { return !placesOnPage("grayscale").has_value(); }, 30s))
+        << "Grayscale left the colours";
+    ASSERT_TRUE(choose(kColorModeX, kColorModeY, -kGrayscaleRows, "icc-profile"));
+    EXPECT_TRUE(placedAt(places, "colour-mode-back")) << "the Color Mode changed the layout";
+
+    // The violet slot turned and dragged far past the sheet's left edge: it
+    // stays on the sheet, at its edge.
+    const Photo& violet = kPhotos[3];
+    ASSERT_TRUE(select(places[3])) << "the press selected no slot";
+    ASSERT_TRUE(menuItem(2, {"Down", "Down", "Return"})) << "no Layout > Rotate Right";
+    std::optional<QRect> turned;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            turned = photoOnPage(screen("rotated"), violet);
+            return turned && turned->height() > turned->width();
+        },
+        30s))
+        << "Rotate Right did not turn the slot";
+    EXPECT_TRUE(sheet->contains(*turned)) << "the turned slot left the sheet";
+    // Dragged to the screen's left edge: the slot's middle beyond the sheet.
+    ASSERT_TRUE(drag(turned->center().x(), turned->center().y(), 1, turned->center().y(), 20));
+    std::optional<QRect> atEdge;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            atEdge = photoOnPage(screen("at-edge"), violet);
+            return atEdge && atEdge->left() < turned->left() - turned->width() / 2;
+        },
+        30s))
+        << "the drag did not move the slot";
+    // A slot may run past the paper's edge but never leave it: its printed
+    // part (drawn bright) starts at the printable area's left edge, a few
+    // points in from the sheet's.
+    EXPECT_LE(std::abs(atEdge->left() - sheet->left()), sheet->width() / 50)
+        << "the slot left the sheet's edge";
+    EXPECT_TRUE(sheet->intersects(*atEdge)) << "the slot was moved off the sheet";
+    const auto violetAt = [&](const QRect& place, const std::string& name) {
+        return waitUntil(
+            [&] {
+                const auto found = photoOnPage(screen(name), violet);
+                return found && std::abs(found->left() - place.left()) <= 1 &&
+                       std::abs(found->top() - place.top()) <= 1;
+            },
+            30s);
+    };
+    ASSERT_TRUE(keys({"ctrl+z"}, true));
+    EXPECT_TRUE(violetAt(*turned, "move-undone-keys")) << "Ctrl+Z did not take the move back";
+    ASSERT_TRUE(keys({"ctrl+shift+z"}, true));
+    EXPECT_TRUE(violetAt(*atEdge, "move-redone-keys")) << "Ctrl+Shift+Z did not make it again";
+    ASSERT_TRUE(editMenu(kUndoY));
+    EXPECT_TRUE(violetAt(*turned, "move-undone-menu")) << "Edit > Undo did not take it back";
+    ASSERT_TRUE(editMenu(kRedoY));
+    EXPECT_TRUE(violetAt(*atEdge, "move-redone-menu")) << "Edit > Redo did not make it again";
+    // Its place at the edge once two pictures agree (the preview redraws
+    // its photographs one after the other).
+    std::optional<QRect> previous;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto now = photoOnPage(screen("at-edge-settled"), violet);
+            const bool settled = now && previous && *now == *previous;
+            previous = now;
+            return settled;
+        },
+        30s));
+    places[3] = *previous;
+
+    // A photograph removed by the Delete key, another by Edit > Delete.
+    for (const size_t photo : {size_t{0}, size_t{1}}) {
+        const bool fromMenu = photo == 1;
+        const std::string road = fromMenu ? "menu" : "key";
+        ASSERT_TRUE(select(places[photo]));
+        ASSERT_TRUE(fromMenu ? editMenu(kDeleteY) : keys({"Delete"}, true));
+        EXPECT_TRUE(waitPhoto(kPhotos[photo], false, "road-deleted-" + road))
+            << "the " << road << " removed nothing";
+    }
+    const std::vector<size_t> kept = {2, 3};
+    ASSERT_TRUE(placedAt(places, "road-kept", kept))
+        << "a deletion moved the other photographs:" << lastPlaces_;
+
+    // Index Layout, where the layout offers it (its question and its rows
+    // and columns as they come): the photographs laid out anew, on the
+    // sheet. (A new layout type clears the undo history, as a deletion does.)
+    {
+        const std::vector<std::string> before = windows();
+        ASSERT_TRUE(click(kIndexLayoutX, kIndexLayoutY));
+        ASSERT_TRUE(waitUntil([&] { return windows() != before; }, 30s))
+            << "Index Layout asked nothing";
+        screen("index-layout-question");
+        // Its question, then its rows and columns, each taken by Return.
+        for (int window = 0; window < 3 && windows() != before; ++window) {
+            const std::vector<std::string> open = windows();
+            ASSERT_TRUE(keys({"Return"}));
+            waitUntil([&] { return windows() != open; }, 30s);
+            screen("index-layout-answered-" + std::to_string(window));
+        }
+        const bool answered = windows() == before;
+        ASSERT_TRUE(answered) << "the question stayed";
+    }
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto found = placesOnPage("index-layout", kept);
+            const auto nowSheet = sheetNow("index-layout-sheet");
+            if (!found || !nowSheet) {
+                return false;
+            }
+            bool moved = false;
+            for (const size_t i : kept) {
+                if (!nowSheet->contains((*found)[i])) {
+                    return false;
+                }
+                moved = moved || (*found)[i] != places[i];
+            }
+            return moved;
+        },
+        30s))
+        << "Index Layout did not lay the photographs out on the sheet";
+
+    // Millimetres chosen in Preferences: the page says that a new unit is
+    // used from the next start.
+    ASSERT_TRUE(menuItem(0, {"Up", "Return"}));
+    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Preferences$").size() == 1; }, 30s))
+        << "no Preferences window";
+    ASSERT_TRUE(keys({"alt+p", "alt+e"}));
+    screen("preferences-millimetres");
+    {
+        const auto window = geometry(windowsNamed("^Preferences$").front());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(click(window->x + window->width - 50, window->y + window->height - 22));
+    }
+    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Preferences$").empty(); }, 30s));
+
+    quit();
+
+    // The next start shows the panel's lengths in millimetres: two
+    // decimals, where inches show three (the page as it was left).
+    program_ = startProgram("millimetres");
+    ASSERT_TRUE(waitShown(*program_)) << program_->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
+    std::string left;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            left = copyField(kLeftFieldX, kLeftFieldY);
+            const auto point = left.find_first_of(".,");
+            return point != std::string::npos && left.size() - point - 1 == 2;
+        },
+        30s))
+        << "the Left field shows \"" << left << "\", not millimetres";
+    screen("millimetres-restarted");
     quit();
 }
 
