@@ -15,6 +15,10 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Range.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -172,6 +176,35 @@ TEST_F(MainWindowPrintApp, ThreePrintsInARowLeaveThreeJobsPageFilesSideBySide) {
         EXPECT_EQ(read.str().rfind("job=" + job.jobId + "\n", 0), 0u) << read.str();
         EXPECT_NE(read.str().find("\npages=1\n"), std::string::npos) << read.str();
     }
+}
+
+// A print quality chosen is the one the job is printed at: Level 3, the
+// printer's draft quality (300 dpi, 8 bits), prints through the media's
+// profile as the other levels do.
+TEST_F(MainWindowPrintApp, TheQualityChosenIsTheJobs) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const auto service =
+        model->getMediator()->applicationServiceContainer()->printSettingOperationService();
+    ASSERT_NE(service, nullptr);
+    service->changeCustomPrintQualityIndex(2, true);
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    int progresses = 0;
+    answerProgress(progresses);
+    window->startPrint();
+    EXPECT_TRUE(harness.messageBoxes().empty()) << harness.messageBoxes().front().text;
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    const printeremu::Record record = emulator()->record();
+    const std::filesystem::path pages =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "printed-pages";
+    ASSERT_TRUE(std::filesystem::create_directories(pages));
+    std::string error;
+    const auto written = printeremu::writeJobFiles(record, record.jobs.front(), pages, &error);
+    ASSERT_FALSE(written.empty()) << error;
+    std::ifstream text(written.back());
+    std::stringstream read;
+    read << text.rdbuf();
+    EXPECT_NE(read.str().find("\nquality=3\n"), std::string::npos) << read.str();
 }
 
 using GatedRenders = presentationtest::GatedPrintRenders;
