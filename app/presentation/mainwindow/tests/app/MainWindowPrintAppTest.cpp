@@ -19,6 +19,7 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/TextSettingOperationService.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -26,11 +27,16 @@
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/printjob/TextDraw.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
 #include "qmk/userdata/PrintHistoryInfo.h"
@@ -205,6 +211,70 @@ TEST_F(MainWindowPrintApp, TheQualityChosenIsTheJobs) {
     std::stringstream read;
     read << text.rdbuf();
     EXPECT_NE(read.str().find("\nquality=3\n"), std::string::npos) << read.str();
+}
+
+// Photo information ticked with a photograph already placed: the preview
+// shows its line at once, beside the photograph (below it, or at its side
+// where the text is turned), never over it, and inside the paper's
+// printable area; the footer's band lies inside that area too.
+TEST_F(MainWindowPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhotographPlaced) {
+    const auto* render = model->getRender().get();
+    ASSERT_NE(render, nullptr);
+    const auto photoLines = [&] {
+        std::vector<std::shared_ptr<model::TextDraw>> lines;
+        for (const auto& draw : render->getTextDrawContents()) {
+            if (draw && draw->getTextData().find("portrait.jpg") != std::string::npos) {
+                lines.push_back(draw);
+            }
+        }
+        return lines;
+    };
+    ASSERT_TRUE(photoLines().empty());
+    const auto texts =
+        model->getMediator()->applicationServiceContainer()->textSettingOperationService();
+    ASSERT_NE(texts, nullptr);
+    texts->setIsPrintPhotoInfo(true);
+    texts->setFooterText("Prints by M. Photographer");
+    texts->setIsPrintFooterSettings(true);
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    const auto lines = photoLines();
+    ASSERT_EQ(lines.size(), 1u) << "the page's drawing has no photo information";
+    // What the preview's view draws.
+    const auto preview = window->getPreviewArea();
+    ASSERT_NE(preview, nullptr);
+    size_t previewed = 0;
+    for (const auto& draw : preview->getPreviewTextDraws_mm()) {
+        previewed += draw && draw->getTextData().find("portrait.jpg") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(previewed, 1u) << "the preview shows no photo information";
+    ASSERT_EQ(render->getImageDrawContents().size(), 1u);
+    const model::Rect photo = *render->getImageDrawContents().front()->getDstRect();
+    const model::Rect line = *lines.front()->getDstRect();
+    const auto overlaps = [](const model::Rect& a, const model::Rect& b) {
+        return a.getLeft() < b.getLeft() + b.getWidth() &&
+               b.getLeft() < a.getLeft() + a.getWidth() &&
+               a.getTop() < b.getTop() + b.getHeight() && b.getTop() < a.getTop() + a.getHeight();
+    };
+    EXPECT_FALSE(overlaps(photo, line))
+        << "photo " << photo.getLeft() << "," << photo.getTop() << " " << photo.getWidth() << "x"
+        << photo.getHeight() << "; line " << line.getLeft() << "," << line.getTop() << " "
+        << line.getWidth() << "x" << line.getHeight() << " turned " << lines.front()->getRotate();
+    const auto printable = model->getLayout()->getPrintableRect();
+    ASSERT_NE(printable, nullptr);
+    const auto inside = [&](const model::Rect& r) {
+        return r.getLeft() >= printable->getLeft() && r.getTop() >= printable->getTop() &&
+               r.getLeft() + r.getWidth() <= printable->getLeft() + printable->getWidth() &&
+               r.getTop() + r.getHeight() <= printable->getTop() + printable->getHeight();
+    };
+    EXPECT_TRUE(inside(line));
+    for (const auto& draw : render->getTextDrawContents()) {
+        const model::Rect r = *draw->getDstRect();
+        EXPECT_TRUE(inside(r)) << draw->getTextData() << ": " << r.getLeft() << "," << r.getTop()
+                               << " " << r.getWidth() << "x" << r.getHeight() << " in "
+                               << printable->getLeft() << "," << printable->getTop() << " "
+                               << printable->getWidth() << "x" << printable->getHeight();
+    }
 }
 
 using GatedRenders = presentationtest::GatedPrintRenders;
