@@ -19,6 +19,7 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/TextMeasurementServices.h"
 #include "qmk/core/TextSettingOperationService.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -26,6 +27,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
@@ -217,7 +219,20 @@ TEST_F(MainWindowPrintApp, TheQualityChosenIsTheJobs) {
 // shows its line at once, beside the photograph (below it, or at its side
 // where the text is turned), never over it, and inside the paper's
 // printable area; the footer's band lies inside that area too.
-TEST_F(MainWindowPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhotographPlaced) {
+// The texts measured as the program measures them.
+class MainWindowTextPrintApp : public MainWindowPrintApp {
+protected:
+    void beforeApplicationStarts() override {
+        model::TextMeasurementServices::install(std::make_shared<model::FontGetter>(),
+                                                std::make_shared<model::TextSizeGetter>());
+    }
+    void TearDown() override {
+        MainWindowPrintApp::TearDown();
+        model::TextMeasurementServices::install(nullptr, nullptr);
+    }
+};
+
+TEST_F(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhotographPlaced) {
     const auto* render = model->getRender().get();
     ASSERT_NE(render, nullptr);
     const auto photoLines = [&] {
@@ -275,6 +290,47 @@ TEST_F(MainWindowPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhoto
                                << printable->getLeft() << "," << printable->getTop() << " "
                                << printable->getWidth() << "x" << printable->getHeight();
     }
+    // Printed, each text lies in its own band of the page: the raster
+    // starts at the printable area's corner.
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    int progresses = 0;
+    answerProgress(progresses);
+    window->startPrint();
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    const auto job = emulator()->record().jobs.front();
+    ASSERT_EQ(job.stream.pages.size(), 1u);
+    const printeremu::PageImage& page = job.stream.pages.front();
+    const auto dots = [&](int32_t length) {
+        return static_cast<long>(std::lround(length * static_cast<double>(page.resolution) / 2540));
+    };
+    // The dark dots of the page within a rectangle of the layout.
+    const auto darkIn = [&](const model::Rect& r) {
+        const long left = std::max(0L, dots(r.getLeft() - printable->getLeft()));
+        const long top = std::max(0L, dots(r.getTop() - printable->getTop()));
+        const long right =
+            std::min<long>(page.width, dots(r.getLeft() + r.getWidth() - printable->getLeft()));
+        const long bottom =
+            std::min<long>(page.height, dots(r.getTop() + r.getHeight() - printable->getTop()));
+        long dark = 0;
+        for (long y = top; y < bottom; ++y) {
+            for (long x = left; x < right; ++x) {
+                dark += page.sample(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 1) <
+                                page.white() / 2
+                            ? 1
+                            : 0;
+            }
+        }
+        return dark;
+    };
+    for (const auto& draw : render->getTextDrawContents()) {
+        EXPECT_GT(darkIn(*draw->getDstRect()), 200)
+            << draw->getTextData() << " is not printed in its band";
+    }
+    // Nothing dark between the photograph's line and the photograph.
+    const auto between = model::Rect::create(
+        line.getLeft() + line.getWidth(), line.getTop(),
+        std::max(0, photo.getLeft() - line.getLeft() - line.getWidth()), line.getHeight());
+    EXPECT_EQ(darkIn(*between), 0);
 }
 
 using GatedRenders = presentationtest::GatedPrintRenders;
