@@ -220,7 +220,8 @@ TEST_F(MainWindowPrintApp, TheQualityChosenIsTheJobs) {
 // where the text is turned), never over it, and inside the paper's
 // printable area; the footer's band lies inside that area too.
 // The texts measured as the program measures them.
-class MainWindowTextPrintApp : public MainWindowPrintApp {
+class MainWindowTextPrintApp : public MainWindowPrintApp,
+                               public ::testing::WithParamInterface<const char*> {
 protected:
     void beforeApplicationStarts() override {
         model::TextMeasurementServices::install(std::make_shared<model::FontGetter>(),
@@ -232,13 +233,22 @@ protected:
     }
 };
 
-TEST_F(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhotographPlaced) {
+TEST_P(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhotographPlaced) {
+    const std::string name = GetParam();
+    if (name != "portrait.jpg") {
+        // A landscape photograph in the slot, mid-grey.
+        QImage picture(900, 600, QImage::Format_RGB32);
+        picture.fill(QColor(128, 128, 128));
+        const std::string path = (std::filesystem::path(files.folder()) / name).string();
+        ASSERT_TRUE(picture.save(QString::fromStdString(path), "JPG", 90));
+        importPhotoToFirstSlot(path);
+    }
     const auto* render = model->getRender().get();
     ASSERT_NE(render, nullptr);
     const auto photoLines = [&] {
         std::vector<std::shared_ptr<model::TextDraw>> lines;
         for (const auto& draw : render->getTextDrawContents()) {
-            if (draw && draw->getTextData().find("portrait.jpg") != std::string::npos) {
+            if (draw && draw->getTextData().find(name) != std::string::npos) {
                 lines.push_back(draw);
             }
         }
@@ -260,7 +270,7 @@ TEST_F(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideTheP
     ASSERT_NE(preview, nullptr);
     size_t previewed = 0;
     for (const auto& draw : preview->getPreviewTextDraws_mm()) {
-        previewed += draw && draw->getTextData().find("portrait.jpg") != std::string::npos ? 1 : 0;
+        previewed += draw && draw->getTextData().find(name) != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(previewed, 1u) << "the preview shows no photo information";
     ASSERT_EQ(render->getImageDrawContents().size(), 1u);
@@ -332,6 +342,12 @@ TEST_F(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideTheP
         std::max(0, photo.getLeft() - line.getLeft() - line.getWidth()), line.getHeight());
     EXPECT_EQ(darkIn(*between), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Photographs, MainWindowTextPrintApp, ::testing::Values("portrait.jpg", "landscape.jpg"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param).substr(0, std::string(info.param).find('.'));
+    });
 
 using GatedRenders = presentationtest::GatedPrintRenders;
 
