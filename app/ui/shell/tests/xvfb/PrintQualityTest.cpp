@@ -106,7 +106,8 @@ protected:
         return chosen;
     }
     bool okIn(const qmk::testing::ScreenRect& window) {
-        return click(window.x + window.width - kOkFromRight, window.y + window.height - kOkFromBottom) &&
+        return click(window.x + window.width - kOkFromRight,
+                     window.y + window.height - kOkFromBottom) &&
                waitUntil([&] { return !qualityWindow().has_value(); }, 30s);
     }
 
@@ -137,9 +138,8 @@ TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
     std::optional<QRect> thumbnail;
-    ASSERT_TRUE(
-        waitUntil([&] { return (thumbnail = photoIn(screen("opened"), kStrip, 400)).has_value(); },
-                  60s))
+    ASSERT_TRUE(waitUntil(
+        [&] { return (thumbnail = photoIn(screen("opened"), kStrip, 400)).has_value(); }, 60s))
         << "the strip does not show the photograph";
     ASSERT_TRUE(click(thumbnail->center().x() + 32, thumbnail->bottom() + 47));
     ASSERT_TRUE(
