@@ -441,7 +441,11 @@ TEST_F(PaperSettingsTest, CustomSizeStartsAtTheRangeMinimumAndKeepsWhatStillFits
          {"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:43180",
           "<ravo:papersize_custom_width inputbin=\"inputbin_p3\">250:900"},
          {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">8900:1100000",
-          "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">200:900"}});
+          "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">200:900"},
+         // The recommended list names only the rolls: the sheet has no range.
+         {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p1\">25400:160000"
+          "</ravo:papersize_custom_height_recommended>",
+          ""}});
     const auto spec = makeSpec();
     PaperSizeCustomSizeSettingData custom(spec);
     custom.initialize(CUSTOM, "ROLL_01", nullptr);

@@ -159,7 +159,11 @@ TEST_F(RegisteredPrinterDataTest, GroupsTheVisibleMediaByCategoryInAscendingOrde
 }
 
 TEST_F(RegisteredPrinterDataTest, CustomRangesComeFromTheRecommendedHeightsAndTheLastMediaTable) {
-    useCapability(ROLL_PRINTER);
+    // A recommended list that names only the rolls.
+    useCapability(ROLL_PRINTER, {{"<ravo:papersize_custom_height_recommended "
+                                  "inputbin=\"inputbin_p1\">25400:160000"
+                                  "</ravo:papersize_custom_height_recommended>",
+                                  ""}});
     dp::discovery::HMIInfo limited = mediaTable({"ROLL_01"});
     limited.operationFlag = 256;
     addMedia("Limited", limited);

@@ -57,8 +57,24 @@ std::optional<uint32_t> hundredths(const std::string& text) {
     return *units * 100 + *parts;
 }
 
+// A whole number with an optional leading minus sign.
+std::optional<int32_t> signedNumber(const std::string& text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const auto magnitude = wholeNumber(negative ? text.substr(1) : text);
+    if (!magnitude) {
+        return std::nullopt;
+    }
+    return negative ? -static_cast<int32_t>(*magnitude) : static_cast<int32_t>(*magnitude);
+}
+
 uint32_t pixelsOf(uint32_t hundredthsOfMm, uint32_t resolution) {
     return static_cast<uint32_t>(static_cast<uint64_t>(hundredthsOfMm) * resolution / 2540.0 + 0.5);
+}
+
+int32_t signedPixelsOf(int32_t hundredthsOfMm, uint32_t resolution) {
+    const auto pixels = static_cast<int32_t>(pixelsOf(
+        static_cast<uint32_t>(hundredthsOfMm < 0 ? -hundredthsOfMm : hundredthsOfMm), resolution));
+    return hundredthsOfMm < 0 ? -pixels : pixels;
 }
 
 struct PngFileCloser {
@@ -90,6 +106,13 @@ JobSettings settingsOf(const Record& record, const JobRecord& job) {
         {"ravo:printarea_width", &JobSettings::printAreaWidth},
         {"ravo:printarea_height", &JobSettings::printAreaHeight},
     };
+    const struct {
+        const char* name;
+        int32_t JobSettings::*field;
+    } offsets[] = {
+        {"ravo:printarea_left", &JobSettings::printAreaLeft},
+        {"ravo:printarea_top", &JobSettings::printAreaTop},
+    };
     for (const CommandRecord& sent : record.commands) {
         if (sent.connection != job.connection || !sent.command.parsed) {
             continue;
@@ -102,6 +125,11 @@ JobSettings settingsOf(const Record& record, const JobRecord& job) {
         for (const auto& one : numbers) {
             if (const Element* found = findPageSetting(sent.command.params, one.name)) {
                 settings.*one.field = wholeNumber(found->text).value_or(0);
+            }
+        }
+        for (const auto& one : offsets) {
+            if (const Element* found = findPageSetting(sent.command.params, one.name)) {
+                settings.*one.field = signedNumber(found->text).value_or(0);
             }
         }
     }
@@ -144,36 +172,65 @@ std::optional<PaperSides> paperSidesOf(const std::string& name) {
                       static_cast<uint32_t>(*height * scale + 0.5)};
 }
 
+PagePlacement placementOf(const PageImage& page, const JobSettings& settings) {
+    if (page.resolution == 0) {
+        return {};
+    }
+    return {signedPixelsOf(settings.printAreaLeft, page.resolution),
+            signedPixelsOf(settings.printAreaTop, page.resolution)};
+}
+
 PaperSides sheetOf(const PageImage& page, const JobSettings& settings) {
     PaperSides sheet{page.width, page.height};
     if (page.resolution == 0 || settings.paperWidth == 0 || settings.paperHeight == 0) {
         return sheet;
     }
+    // The printed area as far as it reaches on the sheet.
+    const PagePlacement at = placementOf(page, settings);
+    const auto reach = [](uint32_t side, int32_t from) {
+        const int64_t end = static_cast<int64_t>(side) + from;
+        return static_cast<uint32_t>(std::max<int64_t>(end, 0));
+    };
+    const uint32_t across = reach(page.width, at.left);
+    const uint32_t down = reach(page.height, at.top);
     uint32_t width = pixelsOf(settings.paperWidth, page.resolution);
     uint32_t height = pixelsOf(settings.paperHeight, page.resolution);
     const bool areaAcross = settings.printAreaWidth > settings.printAreaHeight;
     const bool areaGiven = settings.printAreaWidth > 0 && settings.printAreaHeight > 0;
-    const bool fitsOnlyTurned = (page.width > width || page.height > height) &&
-                                page.width <= height && page.height <= width;
+    const bool fitsOnlyTurned =
+        (across > width || down > height) && across <= height && down <= width;
     if ((areaGiven && areaAcross != (width > height) && width != height) ||
         (!areaGiven && fitsOnlyTurned)) {
         std::swap(width, height);
     }
-    sheet.width = std::max(width, page.width);
-    sheet.height = std::max(height, page.height);
+    sheet.width = std::max(width, across);
+    sheet.height = std::max(height, down);
     return sheet;
 }
 
 bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error,
-                  PaperSides sheet) {
+                  PaperSides sheet, PagePlacement at) {
     if (page.width == 0 || page.height == 0 || page.bits < 8 || page.bits > 16 ||
         page.samples.size() < static_cast<size_t>(page.width) * page.height * 3) {
         *error = "the page has no pixels to write";
         return false;
     }
-    // The sheet's pixels beyond the printed area read white.
-    const uint32_t sheetWidth = std::max(sheet.width, page.width);
-    const uint32_t sheetHeight = std::max(sheet.height, page.height);
+    // The sheet's pixels beyond the printed area read white; the printed
+    // area starts at its placement, what lies beyond the sheet's edges is
+    // left out.
+    const auto reach = [](uint32_t side, int32_t from) {
+        return static_cast<uint32_t>(std::max<int64_t>(static_cast<int64_t>(side) + from, 1));
+    };
+    const uint32_t sheetWidth = std::max(sheet.width, reach(page.width, at.left));
+    const uint32_t sheetHeight = std::max(sheet.height, reach(page.height, at.top));
+    const auto sampleAt = [&page, at](uint32_t x, uint32_t y, unsigned c) {
+        const int64_t px = static_cast<int64_t>(x) - at.left;
+        const int64_t py = static_cast<int64_t>(y) - at.top;
+        if (px < 0 || py < 0) {
+            return page.white();
+        }
+        return page.sample(static_cast<uint32_t>(px), static_cast<uint32_t>(py), c);
+    };
     const uint32_t longer = std::max(sheetWidth, sheetHeight);
     const uint32_t factor = (longer + kPageFileSide - 1) / kPageFileSide;
     const uint32_t width = (sheetWidth + factor - 1) / factor;
@@ -215,7 +272,7 @@ bool writePagePng(const PageImage& page, const std::filesystem::path& file, std:
             for (uint32_t dy = 0; dy < factor && y * factor + dy < sheetHeight; ++dy) {
                 for (uint32_t dx = 0; dx < factor && x * factor + dx < sheetWidth; ++dx) {
                     for (unsigned c = 0; c < 3; ++c) {
-                        sums[c] += page.sample(x * factor + dx, y * factor + dy, c) >> shift;
+                        sums[c] += sampleAt(x * factor + dx, y * factor + dy, c) >> shift;
                     }
                     ++count;
                 }
@@ -250,16 +307,49 @@ RgbPicture readRgbPng(const std::filesystem::path& file) {
     return read;
 }
 
+namespace {
+
+// Whether the folder holds a file of the job named by the stem: its text
+// or one of its pages.
+bool stemInUse(const std::filesystem::path& folder, const std::string& stem) {
+    std::error_code failure;
+    if (std::filesystem::exists(folder / (stem + ".txt"), failure)) {
+        return true;
+    }
+    const std::string pages = stem + "-page-";
+    for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (entry->path().filename().string().rfind(pages, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stem, or the first of "<stem>-2", "<stem>-3" ... that no file uses.
+std::string freeStem(const std::filesystem::path& folder, const std::string& stem) {
+    std::string free = stem;
+    for (unsigned n = 2; stemInUse(folder, free); ++n) {
+        free = stem + "-" + std::to_string(n);
+    }
+    return free;
+}
+
+} // namespace
+
 std::vector<std::filesystem::path> writeJobFiles(const Record& record, const JobRecord& job,
                                                  const std::filesystem::path& folder,
                                                  std::string* error) {
     std::vector<std::filesystem::path> written;
-    const std::string stem = "job-" + job.jobId;
+    // Files of an earlier job of the same id (a printer started afresh
+    // counts from its first id again) are kept: this job's go beside them.
+    const std::string stem = freeStem(folder, "job-" + job.jobId);
     const JobSettings settings = settingsOf(record, job);
     for (size_t at = 0; at < job.stream.pages.size(); ++at) {
         const PageImage& page = job.stream.pages[at];
         const auto file = folder / (stem + "-page-" + std::to_string(at + 1) + ".png");
-        if (!writePagePng(page, file, error, sheetOf(page, settings))) {
+        if (!writePagePng(page, file, error, sheetOf(page, settings),
+                          placementOf(page, settings))) {
             return written;
         }
         written.push_back(file);

@@ -4,11 +4,13 @@
 // covers, an empty page is refused; the job's text file names the settings
 // its own link sent, nested or not, and not those of another link. The
 // picture is the whole sheet: the paper the job names at the page's
-// resolution, turned as its print area lies, white beyond what was printed.
+// resolution, turned as its print area lies, the print placed at the print
+// area's corner the job sent, white beyond what was printed.
 #include "printeremu/PageFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -162,6 +164,45 @@ TEST_F(PageFilesTest, TheJobsFilesNameTheSettingsOfItsOwnLink) {
     }
 }
 
+// A host that names every job alike, and a printer started afresh that
+// counts its ids from the start again: a job of an id whose files are there
+// already is written beside them, never over them.
+TEST_F(PageFilesTest, AJobOfAnIdAlreadyWrittenGoesBesideTheEarlierFilesNotOverThem) {
+    const auto textOf = [](const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    Record record;
+    JobRecord job;
+    job.jobId = "00000002";
+    job.stream.checked = true;
+    job.stream.ok = true;
+    // Two pages first (black corners), then one page (a white one).
+    job.stream.pages = {pageOf(4, 4, 8, {255, 255, 255}, {0, 0, 0}, 1),
+                        pageOf(6, 4, 8, {255, 255, 255}, {0, 0, 0}, 1)};
+    std::string error;
+    const auto first = writeJobFiles(record, job, folder_, &error);
+    ASSERT_EQ(first.size(), 3U) << error;
+    job.stream.pages = {pageOf(8, 4, 8, {255, 255, 255}, {255, 255, 255}, 1)};
+    const auto second = writeJobFiles(record, job, folder_, &error);
+    ASSERT_EQ(second.size(), 2U) << error;
+    EXPECT_EQ(second[0].filename(), "job-00000002-2-page-1.png");
+    EXPECT_EQ(second[1].filename(), "job-00000002-2.txt");
+    EXPECT_EQ(readPng(second[0]).width, 8U);
+    EXPECT_NE(textOf(second[1]).find("pages=1\n"), std::string::npos);
+    // The first job's files are as it left them.
+    EXPECT_EQ(first[0].filename(), "job-00000002-page-1.png");
+    EXPECT_EQ(readPng(first[0]).width, 4U);
+    EXPECT_EQ(readPng(first[1]).width, 6U);
+    EXPECT_NE(textOf(first[2]).find("pages=2\n"), std::string::npos);
+    // A third goes beside both.
+    const auto third = writeJobFiles(record, job, folder_, &error);
+    ASSERT_EQ(third.size(), 2U) << error;
+    EXPECT_EQ(third[1].filename(), "job-00000002-3.txt");
+}
+
 TEST_F(PageFilesTest, ThePapersSidesComeFromItsNameAndTheSheetFromThePaperAtThePagesResolution) {
     const struct {
         const char* name;
@@ -234,7 +275,7 @@ TEST_F(PageFilesTest, ThePapersSidesComeFromItsNameAndTheSheetFromThePaperAtTheP
     }
 }
 
-TEST_F(PageFilesTest, TheJobsPictureIsTheWholeSheetWhiteBeyondWhatWasPrinted) {
+TEST_F(PageFilesTest, TheJobsPictureIsTheWholeSheetWithThePrintWhereThePrintAreaStarts) {
     const auto element = [](std::string name, std::string text) {
         return Element{std::move(name), std::move(text), {}, {}};
     };
@@ -242,16 +283,36 @@ TEST_F(PageFilesTest, TheJobsPictureIsTheWholeSheetWhiteBeyondWhatWasPrinted) {
         const char* what;
         std::vector<Element> params;
         uint32_t width, height;
+        int32_t left, top; // the print's first pixel on the picture
     } cases[] = {
         // 2 × 3 mm at 254 dpi: 20 × 30 pixels.
-        {"a named size", {element("ravo:papersize", "odd_2x3mm")}, 20, 30},
+        {"a named size", {element("ravo:papersize", "odd_2x3mm")}, 20, 30, 0, 0},
         {"a size of the user's",
          {element("ravo:papersize", "UserDefinitionSize"),
           element("ravo:papersize_custom_width", "250"),
           element("ravo:papersize_custom_height", "150"), element("ravo:printarea_width", "250"),
           element("ravo:printarea_height", "150")},
          25,
-         15},
+         15,
+         0,
+         0},
+        // A 0.3 mm border left and 0.5 mm at the top: 3 and 5 pixels in.
+        {"inside the printer's border",
+         {element("ravo:papersize", "odd_2x3mm"), element("ravo:printarea_left", "30"),
+          element("ravo:printarea_top", "50")},
+         20,
+         30,
+         3,
+         5},
+        // A borderless print 0.2 mm over the left and top edges: its first
+        // two rows and columns fall beyond the sheet.
+        {"over the sheet's edges",
+         {element("ravo:papersize", "odd_2x3mm"), element("ravo:printarea_left", "-20"),
+          element("ravo:printarea_top", "-20")},
+         20,
+         30,
+         -2,
+         -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,8 +328,7 @@ TEST_F(PageFilesTest, TheJobsPictureIsTheWholeSheetWhiteBeyondWhatWasPrinted) {
         job.jobId = "00000009";
         job.stream.checked = true;
         job.stream.ok = true;
-        // What was printed: 10 × 8 pixels, black at its top left, one
-        // pixel in from the sheet's edges.
+        // What was printed: 10 × 8 pixels, black in its top left 3 × 3.
         PageImage printed = pageOf(10, 8, 8, {200, 200, 200}, {0, 0, 0}, 3);
         printed.resolution = 254;
         job.stream.pages = {printed};
@@ -278,18 +338,27 @@ TEST_F(PageFilesTest, TheJobsPictureIsTheWholeSheetWhiteBeyondWhatWasPrinted) {
         const RgbPicture read = readPng(files[0]);
         ASSERT_EQ(read.width, c.width);
         ASSERT_EQ(read.height, c.height);
-        const auto at = [&](uint32_t x, uint32_t y) {
+        const auto at = [&](int32_t x, int32_t y) {
             const uint8_t* p = &read.rgb[(static_cast<size_t>(y) * read.width + x) * 3];
             return std::vector<uint8_t>(p, p + 3);
         };
-        EXPECT_EQ(at(0, 0), (std::vector<uint8_t>{0, 0, 0}));
-        EXPECT_EQ(at(9, 7), (std::vector<uint8_t>{200, 200, 200}));
-        for (const auto& [x, y] : {std::pair<uint32_t, uint32_t>{10, 0},
-                                   {0, 8},
-                                   {c.width - 1, c.height - 1},
-                                   {c.width - 1, 0}}) {
-            EXPECT_EQ(at(x, y), (std::vector<uint8_t>{255, 255, 255})) << x << ", " << y;
+        const std::vector<uint8_t> black{0, 0, 0}, grey{200, 200, 200}, white{255, 255, 255};
+        // The print's own corner pixels, where they fall on the sheet.
+        EXPECT_EQ(at(std::max(c.left, 0), std::max(c.top, 0)), black);
+        EXPECT_EQ(at(c.left + 9, c.top + 7), grey);
+        EXPECT_EQ(at(c.left + 10, std::max(c.top, 0)), white);
+        EXPECT_EQ(at(c.left + 9, c.top + 8), white);
+        if (c.left > 0 && c.top > 0) {
+            EXPECT_EQ(at(c.left - 1, c.top), white);
+            EXPECT_EQ(at(c.left, c.top - 1), white);
+            EXPECT_EQ(at(0, 0), white);
         }
+        if (c.left < 0) {
+            // Only the last of the three black columns lies on the sheet.
+            EXPECT_EQ(at(c.left + 3, 0), grey);
+        }
+        EXPECT_EQ(at(c.width - 1, c.height - 1), white);
+        EXPECT_EQ(at(c.width - 1, 0), white);
     }
 }
 

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -470,6 +471,73 @@ TEST_F(PrintSettingServices, CommittingTheEditedSettingsTakesTheCopyAndSavesTheS
     model->getFavorite()->setIgnoreUpdateNotifications(true);
     model->getMediator()->updateOtherSetting(*live->cloneOtherSettingData(), {}, *model);
     EXPECT_TRUE(model->getFavorite()->isIgnoringUpdateNotifications());
+}
+
+// The emulator's roll printer's cut sheet: choosing it lists the papers the
+// printer offers on it (A4, A3, A2, Letter, 17 x 22 and A3 turned; A4 and
+// Letter turned are shorter than the sheet's shortest), Letter can be
+// chosen, and the layout's
+// printable area leaves that bin's margins (14 mm at the foot) where the
+// rolls leave 3 mm all round.
+TEST_F(PrintSettingServices, TheCutSheetOffersItsPapersAndTheLayoutLeavesItsMargins) {
+    const auto model = startWithRollPrinter();
+    auto& setting = printSetting(*model);
+    const auto bins = setting.getInputBins();
+    const auto binIndex = [&](const std::string& id) {
+        for (size_t i = 0; i < bins.size(); ++i) {
+            if (bins[i]->getId() == id) {
+                return static_cast<int32_t>(i);
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(binIndex("CUT_SHEET"), 0);
+    ASSERT_GE(binIndex("ROLL_01"), 0);
+    const auto updates = container(*model).printSettingUpdateService();
+    const auto layoutPrintable = [&] {
+        const auto rect = model->getLayout()->getPrintableRect();
+        return rect ? std::vector<int32_t>{rect->getLeft(), rect->getTop(), rect->getWidth(),
+                                           rect->getHeight()}
+                    : std::vector<int32_t>{};
+    };
+    const auto listed = [&] {
+        Ids ids;
+        for (const auto& paper : setting.getAllPaperSizes()) {
+            ids.push_back(paper->getId());
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const struct {
+        const char* bin;
+        Ids papers;
+        std::vector<int32_t> a4Printable;
+    } cases[] = {
+        {"CUT_SHEET",
+         {"iso_a2_420x594mm", "iso_a3_297x420mm", "iso_a3_297x420mm_R", "iso_a4_210x297mm",
+          "na_c_17x22in", "na_letter_8.5x11in"},
+         {300, 300, 20400, 28000}},
+        {"ROLL_01",
+         {"iso_a2_420x594mm", "iso_a3_297x420mm", "iso_a3_297x420mm_R", "iso_a4_210x297mm",
+          "iso_a4_210x297mm_R", "na_c_17x22in", "na_letter_8.5x11in", "na_letter_8.5x11in_R"},
+         {300, 300, 20400, 29100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bin);
+        updates->changeCurrentInputBinIndex(binIndex(c.bin));
+        ASSERT_EQ(setting.getCurrentInputBin()->getId(), c.bin);
+        EXPECT_EQ(listed(), c.papers);
+        ASSERT_EQ(setting.currentPaperSizeId(), "iso_a4_210x297mm");
+        EXPECT_EQ(layoutPrintable(), c.a4Printable);
+
+        const int32_t letter = setting.getCurrentPaperSizeIndexByID("na_letter_8.5x11in");
+        ASSERT_GE(letter, 0);
+        updates->changeCurrentPaperSizeIndex(letter);
+        EXPECT_EQ(setting.currentPaperSizeId(), "na_letter_8.5x11in");
+        const int32_t a4 = setting.getCurrentPaperSizeIndexByID("iso_a4_210x297mm");
+        ASSERT_GE(a4, 0);
+        updates->changeCurrentPaperSizeIndex(a4);
+    }
 }
 
 } // namespace

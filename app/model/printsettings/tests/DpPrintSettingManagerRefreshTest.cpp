@@ -226,25 +226,25 @@ TEST_F(RefreshOnEditedPrinter, AFixedPaperNoBinOfTheNewMediaTakesIsKeptWithoutAB
 // Every bin's custom size range is read with the printer's capabilities, so
 // a change of bin needs no new read: a bin the printer names a range for
 // lists the papers that fit it, a bin without one lists none. The roll
-// printer gives its height ranges in the recommended list, which names only
-// the rolls: its sheet bin has no range and shows no paper.
+// printer gives its height ranges in the recommended list, which names its
+// sheet bin beside the rolls; a printer whose list names only the rolls
+// shows no paper on the sheet.
 TEST_F(RefreshOnEditedPrinter, AfterABinChangeThePapersAreThoseThatFitTheNewBinsRange) {
     struct Case {
         const char* name;
         bool sheetRangeNamed;
     };
-    for (const auto& c : std::vector<Case>{{"as the printer is", false},
-                                           {"with a sheet range in the recommended list", true}}) {
+    for (const auto& c :
+         std::vector<Case>{{"as the printer is", true},
+                           {"without a sheet range in the recommended list", false}}) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(startWith([&](const std::filesystem::path& profile) {
-            if (c.sheetRangeNamed) {
-                const std::string roll =
-                    "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">";
-                ASSERT_EQ(replaceInFile(profile / "capability.xml", roll,
+            if (!c.sheetRangeNamed) {
+                ASSERT_EQ(replaceInFile(profile / "capability.xml",
                                         "<ravo:papersize_custom_height_recommended "
                                         "inputbin=\"inputbin_p1\">25400:160000"
-                                        "</ravo:papersize_custom_height_recommended>\n" +
-                                            roll),
+                                        "</ravo:papersize_custom_height_recommended>\n",
+                                        ""),
                           1);
             }
         }));

@@ -28,6 +28,7 @@
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
+#include "qmk/ui/views/MQTScroller.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
@@ -442,6 +443,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The skinned scrollers: a knob that stands out of the dark strip, so
+    // that where it lies shows which part of the strip is in view.
+    auto* across = new MQTScroller(Qt::Horizontal, scroll);
+    across->setObjectName(QStringLiteral("horizontalScroller"));
+    scroll->setHorizontalScrollBar(across);
+    auto* down = new MQTScroller(Qt::Vertical, scroll);
+    down->setObjectName(QStringLiteral("verticalScroller"));
+    scroll->setVerticalScrollBar(down);
     auto* strip = new MQTMyCollectionView;
     strip->setObjectName(QStringLiteral("collectionView"));
     scroll->setWidget(strip);

@@ -353,6 +353,13 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
             if (item.shortcut != QKeySequence::UnknownKey) {
                 action->setShortcuts(item.shortcut);
             }
+            // The Delete key (and Backspace, the Delete key of some
+            // keyboards) removes the selected slot wherever the focus is but
+            // in a field, the strip or the tone curve, which keep it.
+            if (std::string_view(item.action) == "deleteImageSlot") {
+                action->setShortcuts(
+                    {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+            }
             // The two "Show" items carry a check mark: whether the area shows.
             const std::string_view name = item.action;
             action->setCheckable(name == "switchThumbnailAreaDeployed" ||

@@ -197,6 +197,13 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     std::unique_ptr<QWidget> view(group);
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
+    // The document holds one set of corrections: the panel says so, so that
+    // a photographer who selected one photo is not surprised.
+    auto* scope = DialogWidgets::fixedLabel(root, "IDS_MAIN_CORRECTION_APPLIES_TO_EVERY_IMAGE");
+    scope->setObjectName(QStringLiteral("correctionScopeLabel"));
+    scope->setWordWrap(true);
+    WidgetBinding::bind(scope, PanelBound::Hidden, "isMainWindowColorSettingHidden");
+    column->addWidget(scope);
 
     auto* parameters = new QGridLayout;
     static constexpr PanelParameter kTone[] = {

@@ -42,6 +42,7 @@
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -206,6 +207,31 @@ TEST_F(PanelControllers, TheColourSlidersShowTheirTrack) {
         }
         EXPECT_GT(track, drawn.width() / 2) << "the track is not drawn";
     }
+}
+
+// The document holds one set of corrections (a photo selected alone is
+// corrected with all the others): the main window's panel says so above its
+// sliders; the pattern print window's, which corrects its samples, does not.
+TEST_F(PanelControllers, TheColourPanelSaysItsCorrectionsApplyToEveryPhotoOnThePage) {
+    const auto panel = RecordingColorPanel::make();
+    const auto vm =
+        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
+    ASSERT_TRUE(vm);
+    QWidget host;
+    host.resize(400, 900);
+    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
+    host.show();
+    auto* scope = controller->view()->findChild<QLabel*>(QStringLiteral("correctionScopeLabel"));
+    ASSERT_NE(scope, nullptr);
+    // The test's string table answers with the key.
+    EXPECT_EQ(scope->text(), QStringLiteral("IDS_MAIN_CORRECTION_APPLIES_TO_EVERY_IMAGE"));
+    EXPECT_TRUE(scope->isVisible());
+    auto* brightness =
+        controller->view()->findChild<MQTSlider*>(QStringLiteral("brightnessSlider"));
+    ASSERT_NE(brightness, nullptr);
+    EXPECT_LT(scope->mapTo(&host, QPoint()).y(), brightness->mapTo(&host, QPoint()).y());
+    panel->setMainWindowColorSettingVisibility(false);
+    EXPECT_FALSE(scope->isVisible());
 }
 
 TEST_F(PanelControllers, ThePatternWindowInstallsBothPanelsOverItsViewModelsPanels) {

@@ -34,6 +34,12 @@ struct JobSettings {
     // print area wider than high puts the paper's longer side across.
     uint32_t printAreaWidth = 0;
     uint32_t printAreaHeight = 0;
+    // Where the print area starts on the sheet, in hundredths of a
+    // millimetre from its left and top edges, as the job sent it: the
+    // printer's border for the input bin, below 0 where a borderless print
+    // runs over the edge; 0 when the job does not say.
+    int32_t printAreaLeft = 0;
+    int32_t printAreaTop = 0;
 };
 JobSettings settingsOf(const Record& record, const JobRecord& job);
 
@@ -45,18 +51,31 @@ struct PaperSides {
 };
 std::optional<PaperSides> paperSidesOf(const std::string& name);
 
+// Where the page's first dot lies on its sheet, in the page's own pixels
+// from the sheet's left and top edges: the print area's corner the job
+// sent; 0, 0 when the resolution is unknown.
+struct PagePlacement {
+    int32_t left = 0;
+    int32_t top = 0;
+};
+PagePlacement placementOf(const PageImage& page, const JobSettings& settings);
+
 // The whole sheet of a page in its own pixels: the paper at the page's
 // resolution, its longer side across when the print area is wider than high
 // or when only so the printed area fits, and never smaller than the printed
-// area; the printed area alone when the paper or the resolution is unknown.
+// area where it is placed; the printed area alone when the paper or the
+// resolution is unknown.
 PaperSides sheetOf(const PageImage& page, const JobSettings& settings);
 
 // The page as an 8-bit RGB PNG of `sheet` pixels (the page's own extent
-// when smaller or not given), white beyond the printed area; false with a
-// message when it cannot be written (an empty page, a folder that is not
-// there).
+// when smaller or not given) with the page's first dot at `at` (what lies
+// beyond the sheet's edges left out), white beyond the printed area; false
+// with a message when it cannot be written (an empty page, a folder that is
+// not there). A sheet longer than kPageFileSide pixels is reduced by the
+// smallest whole factor that brings it within: the picture's resolution is
+// the page's divided by that factor, and its PNG says so.
 bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error,
-                  PaperSides sheet = {});
+                  PaperSides sheet = {}, PagePlacement at = {});
 
 // An 8-bit RGB picture read back from a PNG file.
 struct RgbPicture {
@@ -69,7 +88,9 @@ RgbPicture readRgbPng(const std::filesystem::path& file);
 
 // The job's pages as "job-<id>-page-<n>.png" (n from 1), each its whole
 // sheet, and its settings as "job-<id>.txt" in the folder; the files written, in that order. A job
-// without rebuilt pages gives only its text file.
+// without rebuilt pages gives only its text file. Files already there are
+// never replaced: where the folder holds files of a job of that id, the
+// names are "job-<id>-2...", "job-<id>-3..." and so on.
 std::vector<std::filesystem::path> writeJobFiles(const Record& record, const JobRecord& job,
                                                  const std::filesystem::path& folder,
                                                  std::string* error);
