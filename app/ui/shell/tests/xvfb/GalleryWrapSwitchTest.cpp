@@ -74,8 +74,8 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
     // The layout kept: the preview settles without the wrap's dark ground.
-    const auto settled = waitUntilSettled<long>([&] { return std::optional<long>(darkGround("kept")); },
-                                                30s);
+    const auto settled =
+        waitUntilSettled<long>([&] { return std::optional<long>(darkGround("kept")); }, 30s);
     ASSERT_TRUE(settled);
     EXPECT_LT(*settled, 20000) << "Escape on the question still switched to the gallery wrap";
 
@@ -84,7 +84,8 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
     std::optional<qmk::testing::ScreenRect> question;
     for (const auto& id : windows()) {
         const auto place = geometry(id);
-        if (place && (!question || place->width * place->height < question->width * question->height)) {
+        if (place &&
+            (!question || place->width * place->height < question->width * question->height)) {
             question = place;
         }
     }
