@@ -14,6 +14,7 @@
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
@@ -656,10 +657,26 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
                                     "IDS_DLG_LAYOUTREGISTER_TITLE", "openLayoutRegisterWindow");
     DialogWidgets::bindHidden(registerLayout, "visibilities.isRegisterLayoutHidden");
     buttons->addWidget(registerLayout, 0, 0);
-    buttons->addWidget(DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
-                                                   "IDS_DLG_INDEXLAYOUT_TITLE",
-                                                   "openIndexLayoutSettingsWindow"),
-                       0, 1);
+    auto* indexLayout =
+        DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
+                                    "IDS_DLG_INDEXLAYOUT_TITLE", "openIndexLayoutSettingsWindow");
+    // Shown while the layout list offers the index layout (the page layout
+    // category without borderless printing): elsewhere it would do nothing.
+    WidgetBinding::bindWith(
+        indexLayout, "registeredLayoutTypeItems", [](QWidget* widget, const std::any& value) {
+            using Rows = view_model::LayoutSettingsAreaPresentationModel;
+            using List = std::optional<std::vector<std::shared_ptr<QMKLayoutTypeInfoViewModel>>>;
+            bool offered = false;
+            if (const auto* list = std::any_cast<List>(&value); list && *list) {
+                for (const auto& row : **list) {
+                    offered =
+                        offered || (row && DialogWidgets::numberOf(row->valueForKey("type")) ==
+                                               double(Rows::kIndexLayoutRow));
+                }
+            }
+            widget->setVisible(offered);
+        });
+    buttons->addWidget(indexLayout, 0, 1);
     column->addLayout(buttons);
     // The registration marks printed or not, their own settings beside.
     auto* marksRow = new QHBoxLayout;

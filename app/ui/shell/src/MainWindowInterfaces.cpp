@@ -593,8 +593,17 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
                        "openTrimSettingWindow");
     floatingMenuButton(view.get(), row, "rotateButton", "IDS_FLOATMENU_ROTATE", "rotate",
                        "canRotate");
-    floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
-                       "openGwImageEditWindow");
+    QPushButton* galleryWrapEdit =
+        floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
+                           "openGwImageEditWindow");
+    // The gallery wrap's own window: shown on the gallery wrap's menu (the
+    // one without the page's slot sizes), where it edits the wrapped photo;
+    // a page's photo is trimmed with Trim and Trimming… instead.
+    WidgetBinding::bindWith(galleryWrapEdit, "isSlotSizeSettingHidden",
+                            [](QWidget* widget, const std::any& value) {
+                                const auto* galleryWrap = std::any_cast<bool>(&value);
+                                widget->setVisible(galleryWrap && *galleryWrap);
+                            });
 
     auto* add = new MQTToolButton(view.get());
     add->setObjectName(QStringLiteral("addImageSlotButton"));

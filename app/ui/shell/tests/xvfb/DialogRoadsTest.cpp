@@ -506,7 +506,8 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     const char* keysChanged[] = {
         // Printing
         "PrintAfterCreatingDataByPage", "PrintCollate", "MarginBorderlessLevel", "PrintTopQuality",
-        "UnitType", "SaveInJobBox", "BoxNumber", "SavedDataName", "UseEasyPrintSettings",
+        "UnitType", "SaveInJobBox", "BoxNumber", "SavedDataName", "PrintOneWay",
+        "UseEasyPrintSettings",
         // Display and Colour
         "ShowPrintableArea", "ShowUsingHightDefinition", "ReflectColorAdjustInPreview",
         "TargetOfCurrentImage", "Language", "RWLMatchingType", "PSMatchingType", "PSEMatchingType",
@@ -528,7 +529,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+p", "alt+b", "alt+u", "alt+m", "Up", "alt+h", inches ? "alt+e" : "alt+i", "alt+s",
            "alt+x", "Down", "Down", "alt+n", "ctrl+a", "BackSpace"});
     ASSERT_TRUE(type("Portraits"));
-    press({"alt+t"});
+    press({"alt+o", "alt+t"});
     shot("preferences-printing");
     // Display and Colour: a monitor profile for this program alone, from
     // its pop-up and again from its Choose… button (the control after it).
@@ -538,7 +539,8 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+m", "Down"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from the Monitor Profile method";
-    ASSERT_TRUE(type(profiles[0].string()));
+    ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
+    shot("preferences-profile-dialog");
     press({"Return"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == withoutDialog; }, 30s));
     press({"alt+m", "Tab", "space"});
