@@ -1,6 +1,7 @@
 // The set-up the print benchmarks share: the bench's own folders, the
-// emulator's roll printer profile registered as the current printer with an
-// in-memory media table (media "A" at 600 dpi; "B" at the emulator's "FIN"
+// emulator's roll printer on loopback (a print asks the printer for its
+// state first), registered as the current printer with an in-memory media
+// table (media "A" at 600 dpi; "B" at the emulator's "FIN"
 // quality, 1200 dpi), and the print job manager's instance lock held here
 // with its readiness marker written, so that a print is spooled and no
 // manager is started.
@@ -19,6 +20,7 @@
 #include "dp/printer_entry/EntryPrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
 #include "dp/setting/PrinterMediaReader.h"
+#include "printeremu/PrinterEmulator.h"
 #include "qmk/base/PrivateFolders.h"
 
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,19 @@ struct PrintBench {
         ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
         ::setenv("MQT_RESOURCE_DIR", MQT_BENCH_RESOURCE_DIR, 1);
         ::setenv("MQT_PLUGIN_DIR", MQT_BENCH_PLUGIN_DIR, 1);
+        ::setenv("MQT_LOOPBACK_ONLY", "1", 1);
+
+        // The printer the print asks for its state, as the tests start it.
+        std::string error;
+        auto profile = printeremu::Profile::load("lx-q4", &error);
+        if (!profile) {
+            throw std::runtime_error("the emulator's lx-q4 profile: " + error);
+        }
+        emulator = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
+        if (!emulator->start(&error)) {
+            throw std::runtime_error("the emulator did not start: " + error);
+        }
+        ::setenv("MQT_PRINTER_PORT", std::to_string(emulator->port()).c_str(), 1);
 
         const fs::path received = home / "received";
         std::ofstream(received / "PrintCapability.xml")
@@ -118,7 +134,7 @@ struct PrintBench {
         std::ofstream(received / "PopHeader.xml") << "<pop/>";
         std::ofstream(received / "MediaInfo.xml") << "<media/>";
         store = std::make_shared<dp::printer_entry::EntryPrinterManager>();
-        const dp::discovery::PrinterInfo info("LX-Q4", "LX-Q4 Series", "SN0001", "192.0.2.9", "", 0,
+        const dp::discovery::PrinterInfo info("LX-Q4", "LX-Q4 Series", "SN0001", "127.0.0.1", "", 0,
                                               0, 1, dp::discovery::PrinterPortType::IPv4, 0, 0, {});
         store->add(info, (received / "PopHeader.xml").string(), {},
                    (received / "PrintCapability.xml").string(),
@@ -145,6 +161,7 @@ struct PrintBench {
     ~PrintBench() {
         printers.reset();
         managerLock.reset();
+        emulator.reset();
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
     }
@@ -168,6 +185,7 @@ struct PrintBench {
     }
 
     std::filesystem::path home;
+    std::unique_ptr<printeremu::PrinterEmulator> emulator;
     std::shared_ptr<dp::printer_entry::EntryPrinterManager> store;
     std::unique_ptr<dp::print::PrinterManager> printers;
     std::filesystem::path spool;

@@ -160,8 +160,12 @@ endif()
 # build and its test checks that a run stops.
 set(MQT_FUZZ_SANITIZE_FLAGS
   -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+# Its sources know it by MQT_FUZZ_BUILD: functions built in several forms for
+# the processor keep one, as the choice the loader runs would carry the
+# coverage instrumentation before its runtime is up.
 if(MQT_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-fsanitize=fuzzer-no-link ${MQT_FUZZ_SANITIZE_FLAGS})
+  add_compile_definitions(MQT_FUZZ_BUILD)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -79,19 +79,26 @@ def read_sources(build_dir, root):
 
 
 def without_pch(arguments):
-    """The arguments without the precompiled header's forced include."""
+    """The arguments without the precompiled header: gcc's forced include of
+    the header's text, and clang's `-include-pch` of the built header, given
+    alone or through `-Xclang` beside a forced include of its text."""
     kept = []
-    skip = False
-    for word in arguments:
-        if skip:
-            skip = False
+    i = 0
+    while i < len(arguments):
+        word = arguments[i]
+        after = arguments[i + 1] if i + 1 < len(arguments) else ""
+        if word == "-Xclang" and after in ("-include", "-include-pch"):
+            # -Xclang -include-pch -Xclang <file>
+            i += 4
             continue
-        if word == "-include":
-            skip = True
+        if word in ("-include", "-include-pch"):
+            i += 2
             continue
-        if word.startswith("-include") and word.endswith("cmake_pch.hxx"):
+        if word.startswith("-include") and word.endswith(("cmake_pch.hxx", ".pch")):
+            i += 1
             continue
         kept.append(word)
+        i += 1
     return kept
 
 

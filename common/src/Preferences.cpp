@@ -116,6 +116,12 @@ std::vector<UnreadablePreferences> takeUnreadablePreferences() {
     return told;
 }
 
+PreferencesSaveFailure fileSaveFailure(const std::string& path) {
+    const std::string reason = errno != 0 ? std::strerror(errno) : "unknown error";
+    return {FileSystemUtils::getLastPathComponent(path), path,
+            "the file " + path + " could not be written (" + reason + ")"};
+}
+
 std::vector<PreferencesSaveFailure> saveAllPreferences() {
     std::vector<PreferencesSaveFailure> failures;
     for (auto& entry : registry().stores) {

@@ -35,6 +35,7 @@
 #include "qmk/userdata/SlotSizeSettingFileParser.h"
 #include "qmk/userdata/UserDataPath.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace qmk::model {
@@ -100,10 +101,17 @@ void MainMediator::initializeAtStartup() {
     MediatorStartup(*this, context_).run();
 }
 
-void MainMediator::endProcessing() {
-    SlotSizeSettingFileParser::write(UserDataPath::getLastSlotSizeSettingFilePath(),
-                                     *context_.slotSizeSetting);
-    context_.favorite->endProcessing();
+std::vector<common::PreferencesSaveFailure> MainMediator::endProcessing() {
+    std::vector<common::PreferencesSaveFailure> failed;
+    const std::string slotSize = UserDataPath::getLastSlotSizeSettingFilePath();
+    errno = 0;
+    if (!SlotSizeSettingFileParser::write(slotSize, *context_.slotSizeSetting)) {
+        failed.push_back(common::fileSaveFailure(slotSize));
+    }
+    for (auto& failure : context_.favorite->endProcessing()) {
+        failed.push_back(std::move(failure));
+    }
+    return failed;
 }
 
 MQTResult MainMediator::operateModel(const ModelOperation& operation) {

@@ -118,18 +118,18 @@ void MainModel::initializeAtStartup() {
     }
 }
 
-void MainModel::endProcessing() {
-    if (const auto mediator = getMediator()) {
-        mediator->endProcessing();
-    }
+std::vector<common::PreferencesSaveFailure> MainModel::endProcessing() {
+    const auto mediator = getMediator();
+    return mediator ? mediator->endProcessing() : std::vector<common::PreferencesSaveFailure>{};
 }
 
-void MainModel::selectHistoryWrite() {
+std::vector<common::PreferencesSaveFailure> MainModel::selectHistoryWrite() {
     const auto mediator = getMediator();
     const auto container = mediator ? mediator->serviceContainer() : nullptr;
     if (const auto history = container ? container->selectHistoryService() : nullptr) {
-        history->xmlWrite();
+        return history->xmlWrite();
     }
+    return {};
 }
 
 const IPrinterAccessor* MainModel::getPrinterAccessor() const {

@@ -48,7 +48,7 @@ void MediatorColorOperations::changeCurrentColorMode(const std::shared_ptr<Color
                 printSetting->changeCurrentColorMode(mode->getId());
             }
             colorManagement->updateMatchingMethods();
-            images_.updateMainImages();
+            images_.updateMainImagesKeepingLayout();
             return MQTResult::Success;
         });
         return MQTResult::Success;

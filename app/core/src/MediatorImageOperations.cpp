@@ -132,11 +132,23 @@ void MediatorImageOperations::resetThumbnailImageCountsIfNeeds() {
 }
 
 void MediatorImageOperations::updateMainImages() {
-    const auto root = context_.imageRoot;
-    if (!root) {
-        return;
+    if (context_.imageRoot) {
+        refreshMainImages();
+        if (context_.layout) {
+            context_.layout->resetToCurrentLayout();
+        }
     }
-    root->updateMainImages();
+}
+
+void MediatorImageOperations::updateMainImagesKeepingLayout() {
+    if (context_.imageRoot && refreshMainImages() && context_.layout) {
+        context_.layout->resetToCurrentLayout();
+    }
+}
+
+bool MediatorImageOperations::refreshMainImages() {
+    const auto root = context_.imageRoot;
+    bool changed = root->updateMainImages();
     for (const auto& image : root->getUnusedImages()) {
         const auto id = image ? image->getId() : nullptr;
         if (!id) {
@@ -144,11 +156,10 @@ void MediatorImageOperations::updateMainImages() {
         }
         for (const int itemID : image->getImageItemIDs()) {
             removeImageCount(*id, itemID);
+            changed = true;
         }
     }
-    if (context_.layout) {
-        context_.layout->resetToCurrentLayout();
-    }
+    return changed;
 }
 
 bool MediatorImageOperations::canOpenImageFile() const {
@@ -172,14 +183,15 @@ void MediatorImageOperations::updatePreview() {
     updater_.updatePreviewOnModelRelation();
 }
 
-void MediatorImageOperations::updateRegisteredLayouts(
+MQTResult MediatorImageOperations::updateRegisteredLayouts(
     const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
     std::shared_ptr<LayoutTypeInfo>* result) {
     const auto printSetting = context_.printer ? context_.printer->getPrintSetting() : nullptr;
     if (!printSetting || !context_.layout) {
-        return;
+        return MQTResult::Nothing;
     }
-    context_.layout->updateRegisteredLayouts(items, printSetting->currentPaperSizeId(), result);
+    return context_.layout->updateRegisteredLayouts(items, printSetting->currentPaperSizeId(),
+                                                    result);
 }
 
 } // namespace qmk::model

@@ -4,6 +4,8 @@
 #include "qmk/printsettings/IPrintSettingModifier.h"
 #include "qmk/userdata/PaperSizeHistoryUserData.h"
 
+#include <cerrno>
+
 #include <vector>
 
 namespace qmk::service {
@@ -36,11 +38,17 @@ void SelectHistoryService::addSelectHistorySlotSizeIds(const std::string& id) {
     modifier_.addSelectHistorySlotSizeIds(id);
 }
 
-void SelectHistoryService::xmlWrite() const {
-    model::PaperSizeHistoryUserData(kPaperSizeHistory)
-        .write(accessor_.getSaveSelectHistoryIds(true));
-    model::PaperSizeHistoryUserData(kSlotSizeHistory)
-        .write(accessor_.getSaveSelectHistoryIds(false));
+std::vector<common::PreferencesSaveFailure> SelectHistoryService::xmlWrite() const {
+    std::vector<common::PreferencesSaveFailure> failed;
+    for (const bool papers : {true, false}) {
+        const model::PaperSizeHistoryUserData history(papers ? kPaperSizeHistory
+                                                             : kSlotSizeHistory);
+        errno = 0;
+        if (!history.write(accessor_.getSaveSelectHistoryIds(papers))) {
+            failed.push_back(common::fileSaveFailure(history.filePath()));
+        }
+    }
+    return failed;
 }
 
 void SelectHistoryService::xmlRead() {

@@ -9,6 +9,15 @@
 #include <immintrin.h>
 #include <vector>
 
+// Loops built for AVX2 and plain x86-64, the form chosen when the library
+// loads; a fuzz build keeps the one form (the choosing function would run
+// the fuzzer's coverage instrumentation before its runtime is up).
+#if defined(MQT_FUZZ_BUILD)
+#define MQT_MERGE_CLONES
+#else
+#define MQT_MERGE_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace qmk::hostplugin {
 
 namespace {
@@ -154,9 +163,9 @@ int powerOfTwo(int value, int limit) {
 // sum[d] += the converted samples 2d and 2d + 1 of a 16-bit row (with its
 // transparency row, or none), built for AVX2 and plain x86-64: integer
 // operations, the same results either way.
-__attribute__((target_clones("avx2", "default"))) void
-addPairs16Loop(const std::uint16_t* __restrict p, const std::uint16_t* __restrict a,
-               std::uint32_t* __restrict sum, int n, bool invert) {
+MQT_MERGE_CLONES void addPairs16Loop(const std::uint16_t* __restrict p,
+                                     const std::uint16_t* __restrict a,
+                                     std::uint32_t* __restrict sum, int n, bool invert) {
     using S = Sample<std::uint16_t>;
     if (a && invert) {
         for (int d = 0; d < n; ++d) {

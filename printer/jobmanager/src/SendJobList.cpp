@@ -270,8 +270,9 @@ std::optional<std::pair<std::string, SendJobInfo>> notPrintedEntry(const std::st
         name.find('/') != std::string::npos || name == "." || name == "..") {
         return std::nullopt;
     }
+    // Every status a row is written with, the failed and suspended ones too.
     const auto status =
-        numberField(fields[2], static_cast<unsigned long>(SendJobTaskStatus::CANCELED));
+        numberField(fields[2], static_cast<unsigned long>(SendJobTaskStatus::PRINTER_BUSY));
     const auto copies = numberField(fields[4], 0xFFFF);
     const auto usb = numberField(fields[9], 1);
     const auto pages = numberField(fields[10], 0xFFFF);

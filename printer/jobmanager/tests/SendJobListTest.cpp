@@ -254,6 +254,38 @@ TEST_F(SendJobListTest, TheJobsNotPrintedStayListedAtEveryStartUntilTheUserDelet
     EXPECT_EQ(list_->notPrintedJobs().count(jobFolder("second")), 1u);
 }
 
+// A row keeps its job's status through any number of starts, whichever
+// status the manager wrote: a job whose send failed or that the printer
+// would not take is listed as not printed like a waiting one.
+TEST_F(SendJobListTest, EveryStatusARowIsWrittenWithIsReadBackAtTheNextStarts) {
+    ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+    const std::string file = spool_ + SendJobList::kNotPrintedFileSuffix;
+    std::map<std::string, int> statusOf;
+    {
+        std::ofstream rows(file, std::ios::app);
+        for (int status = 0; status <= static_cast<int>(SendJobTaskStatus::PRINTER_BUSY);
+             ++status) {
+            const std::string folder = jobFolder("s" + std::to_string(status));
+            statusOf[folder] = status;
+            rows << folder << "\tjob\t" << status
+                 << "\tSN1\t1\tLX-Q4\tp\tp\t20240102030405\t0\t1\tC\t1\t1\n";
+        }
+        rows << jobFolder("beyond")
+             << "\tjob\t9\tSN1\t1\tLX-Q4\tp\tp\t20240102030405\t0\t1\tC\t1\t1\n";
+    }
+    for (int start = 0; start < 3; ++start) {
+        list_.reset();
+        SendJobList::deleteInstance();
+        list_ = SendJobList::getInstance();
+        ASSERT_TRUE(list_->setJobDirectoryPath(spool_));
+        std::map<std::string, int> read;
+        for (const auto& [folder, info] : list_->notPrintedJobs()) {
+            read[folder] = static_cast<int>(info.status());
+        }
+        EXPECT_EQ(read, statusOf) << "start " << start;
+    }
+}
+
 // The manager killed again and again at any step of its reset or while the
 // user deletes a row, each kill followed by a new start: at the end every
 // accepted job the printer did not take is listed as not printed (but for
@@ -284,9 +316,12 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
         if (fs::exists(spool_ + "/" + SendJobList::kReadyMarkerName)) {
             for (int k = 0; k < 2; ++k) {
                 const std::string name = "r" + std::to_string(round) + "-" + std::to_string(k);
+                // Kind 3: a job whose send failed, listed in status 4.
                 const unsigned kind = random() % 4;
                 writeJob(name, jobFile(name, OrderInfo(name, 1, 1),
-                                       kind == 1 ? SendStatus::CANCEL : SendStatus::START));
+                                       kind == 1   ? SendStatus::CANCEL
+                                       : kind == 3 ? SendStatus::ERROR
+                                                   : SendStatus::START));
                 if (kind == 0) { // the printer holds it whole
                     std::ofstream(jobFolder(name) + "/" + SendJobList::kOnPrinterMarkerName);
                 }

@@ -11,6 +11,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace printeremu {
@@ -76,6 +77,7 @@ struct PrinterEmulator::Impl {
     std::string completionText = "success";
     bool jobQueue = false;
     uint32_t nextPrinterJobId = 1001;
+    std::set<std::string> reservedJobIds;
     uint64_t nextConnectionId = 1;
 
     // USB switches, under mutex.
@@ -149,6 +151,10 @@ struct PrinterEmulator::Impl {
         changed.notify_all();
     }
     std::string currentState() const;
+    // Whether a job already holds the id, or it was reserved.
+    bool jobIdTaken(const std::string& id) const;
+    // The printer's next own job id that no job holds.
+    std::string newPrinterJobId();
     std::optional<size_t> trackJob(const Command& command, const std::vector<uint8_t>& bytes,
                                    uint64_t connection, Channel channel,
                                    std::optional<size_t>* current);

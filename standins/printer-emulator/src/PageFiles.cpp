@@ -307,11 +307,43 @@ RgbPicture readRgbPng(const std::filesystem::path& file) {
     return read;
 }
 
+namespace {
+
+// Whether the folder holds a file of the job named by the stem: its text
+// or one of its pages.
+bool stemInUse(const std::filesystem::path& folder, const std::string& stem) {
+    std::error_code failure;
+    if (std::filesystem::exists(folder / (stem + ".txt"), failure)) {
+        return true;
+    }
+    const std::string pages = stem + "-page-";
+    for (std::filesystem::directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (entry->path().filename().string().rfind(pages, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stem, or the first of "<stem>-2", "<stem>-3" ... that no file uses.
+std::string freeStem(const std::filesystem::path& folder, const std::string& stem) {
+    std::string free = stem;
+    for (unsigned n = 2; stemInUse(folder, free); ++n) {
+        free = stem + "-" + std::to_string(n);
+    }
+    return free;
+}
+
+} // namespace
+
 std::vector<std::filesystem::path> writeJobFiles(const Record& record, const JobRecord& job,
                                                  const std::filesystem::path& folder,
                                                  std::string* error) {
     std::vector<std::filesystem::path> written;
-    const std::string stem = "job-" + job.jobId;
+    // Files of an earlier job of the same id (a printer started afresh
+    // counts from its first id again) are kept: this job's go beside them.
+    const std::string stem = freeStem(folder, "job-" + job.jobId);
     const JobSettings settings = settingsOf(record, job);
     for (size_t at = 0; at < job.stream.pages.size(); ++at) {
         const PageImage& page = job.stream.pages[at];

@@ -461,6 +461,20 @@ void PrinterEmulator::Impl::endJob(JobRecord& job) {
     job.completion = completionText;
 }
 
+bool PrinterEmulator::Impl::jobIdTaken(const std::string& id) const {
+    return reservedJobIds.count(id) != 0 ||
+           std::any_of(record.jobs.begin(), record.jobs.end(),
+                       [&id](const JobRecord& job) { return job.jobId == id; });
+}
+
+std::string PrinterEmulator::Impl::newPrinterJobId() {
+    std::string id;
+    do {
+        id = eightDigits(nextPrinterJobId++);
+    } while (jobIdTaken(id));
+    return id;
+}
+
 std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
                                                       const std::vector<uint8_t>& bytes,
                                                       uint64_t connection, Channel channel,
@@ -482,9 +496,12 @@ std::optional<size_t> PrinterEmulator::Impl::trackJob(const Command& command,
         job.channel = channelName(channel);
         job.service = service;
         // Over the command channel the printer names the job; the job
-        // channel and the USB port carry no answer, so the host's id stands.
-        job.jobId = (channel == Channel::Command || hostId.empty())
-                        ? eightDigits(nextPrinterJobId++)
+        // channel and the USB port carry no answer, so the host's id stands
+        // unless another job holds it already (a host that sends the same
+        // id with every job): then the printer names this one too, so that
+        // no two jobs share an id.
+        job.jobId = (channel == Channel::Command || hostId.empty() || jobIdTaken(hostId))
+                        ? newPrinterJobId()
                         : hostId;
         job.name = command.value("ravo:jobname");
         job.description = command.value("ravo:job_description");
@@ -768,9 +785,8 @@ Answer PrinterEmulator::Impl::mediaAnswer(const Command& command) {
         }
     } else if (op == "StartResource" || op == "EndResource") {
         const std::string id = command.value("ravo:jobID");
-        a.items.push_back(element("ravo:jobID", op == "StartResource" || id.empty()
-                                                    ? eightDigits(nextPrinterJobId++)
-                                                    : id));
+        a.items.push_back(
+            element("ravo:jobID", op == "StartResource" || id.empty() ? newPrinterJobId() : id));
     } else if (op == "ReceiveData") {
         const Media* media = mediaFor(command);
         const std::vector<uint8_t>* file = nullptr;
@@ -950,6 +966,17 @@ void PrinterEmulator::setCompletionText(std::string text) {
 }
 void PrinterEmulator::setJobQueue(bool on) {
     MQT_EMULATOR_SWITCH(impl_->jobQueue = on);
+}
+void PrinterEmulator::reserveJobIds(const std::vector<std::string>& ids) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    for (const std::string& id : ids) {
+        impl_->reservedJobIds.insert(id);
+        // The printer's own ids go on after the highest eight-digit one.
+        if (id.size() == 8 && id.find_first_not_of("0123456789") == std::string::npos) {
+            const auto number = static_cast<uint32_t>(std::stoul(id));
+            impl_->nextPrinterJobId = std::max(impl_->nextPrinterJobId, number + 1);
+        }
+    }
 }
 void PrinterEmulator::setUsbDeviceIdReply(UsbDeviceIdReply reply) {
     MQT_EMULATOR_SWITCH(impl_->usbIdReply = reply);

@@ -95,6 +95,43 @@ TEST(JobChannel, RecordsAJobByteForByteAndChecksEveryPacket) {
     EXPECT_EQ(answer.find("job-A"), std::string::npos);
 }
 
+// A host that sends the same id with every job: the first job keeps it,
+// each later one is named by the printer, never by an id another job holds
+// or one reserved from earlier runs; each job's own data stay with it.
+TEST(JobChannel, JobsArrivingWithTheSameIdEachGetTheirOwn) {
+    auto emulator = startEmulator("lx-q4");
+    ASSERT_TRUE(emulator);
+    emulator->reserveJobIds({"00001001", "00000007"});
+    TestChannel data("127.0.0.1", link::kJobChannel, 2);
+    const std::string id = "00000002";
+    const auto job = [&](const std::string& description, size_t size) {
+        return startJob(id, description) + sendData(id, size, true) + std::string(size, 'x') +
+               command("EndJob", "print", "<ravo:jobID>" + id + "</ravo:jobID>");
+    };
+    uint64_t sent = 0;
+    for (const auto& [description, size] :
+         {std::pair<const char*, size_t>{"job-1", 10}, {"job-2", 20}, {"job-3", 30}}) {
+        ASSERT_EQ(data.send(job(description, size), &sent), 0);
+    }
+    ASSERT_TRUE(emulator->waitFor(
+        [](const Record& r) {
+            return r.jobs.size() == 3 && r.jobs[2].state == JobState::Completed;
+        },
+        std::chrono::seconds(5)));
+    const Record record = emulator->record();
+    ASSERT_EQ(record.jobs.size(), 3u);
+    // Beyond the highest id reserved, the ones held skipped.
+    EXPECT_EQ(record.jobs[0].jobId, id);
+    EXPECT_EQ(record.jobs[1].jobId, "00001002");
+    EXPECT_EQ(record.jobs[2].jobId, "00001003");
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(record.jobs[i].description, "job-" + std::to_string(i + 1));
+        EXPECT_EQ(record.jobs[i].state, JobState::Completed);
+        ASSERT_EQ(record.jobs[i].packets.size(), 1u);
+        EXPECT_EQ(record.jobs[i].packets[0].actualSize, 10 * (i + 1));
+    }
+}
+
 TEST(JobChannel, AJobCutByADroppedLinkIsAbortedAndCanBeCancelled) {
     auto emulator = startEmulator("lx-q4");
     ASSERT_TRUE(emulator);

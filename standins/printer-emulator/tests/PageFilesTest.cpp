@@ -164,6 +164,45 @@ TEST_F(PageFilesTest, TheJobsFilesNameTheSettingsOfItsOwnLink) {
     }
 }
 
+// A host that names every job alike, and a printer started afresh that
+// counts its ids from the start again: a job of an id whose files are there
+// already is written beside them, never over them.
+TEST_F(PageFilesTest, AJobOfAnIdAlreadyWrittenGoesBesideTheEarlierFilesNotOverThem) {
+    const auto textOf = [](const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    Record record;
+    JobRecord job;
+    job.jobId = "00000002";
+    job.stream.checked = true;
+    job.stream.ok = true;
+    // Two pages first (black corners), then one page (a white one).
+    job.stream.pages = {pageOf(4, 4, 8, {255, 255, 255}, {0, 0, 0}, 1),
+                        pageOf(6, 4, 8, {255, 255, 255}, {0, 0, 0}, 1)};
+    std::string error;
+    const auto first = writeJobFiles(record, job, folder_, &error);
+    ASSERT_EQ(first.size(), 3U) << error;
+    job.stream.pages = {pageOf(8, 4, 8, {255, 255, 255}, {255, 255, 255}, 1)};
+    const auto second = writeJobFiles(record, job, folder_, &error);
+    ASSERT_EQ(second.size(), 2U) << error;
+    EXPECT_EQ(second[0].filename(), "job-00000002-2-page-1.png");
+    EXPECT_EQ(second[1].filename(), "job-00000002-2.txt");
+    EXPECT_EQ(readPng(second[0]).width, 8U);
+    EXPECT_NE(textOf(second[1]).find("pages=1\n"), std::string::npos);
+    // The first job's files are as it left them.
+    EXPECT_EQ(first[0].filename(), "job-00000002-page-1.png");
+    EXPECT_EQ(readPng(first[0]).width, 4U);
+    EXPECT_EQ(readPng(first[1]).width, 6U);
+    EXPECT_NE(textOf(first[2]).find("pages=2\n"), std::string::npos);
+    // A third goes beside both.
+    const auto third = writeJobFiles(record, job, folder_, &error);
+    ASSERT_EQ(third.size(), 2U) << error;
+    EXPECT_EQ(third[1].filename(), "job-00000002-3.txt");
+}
+
 TEST_F(PageFilesTest, ThePapersSidesComeFromItsNameAndTheSheetFromThePaperAtThePagesResolution) {
     const struct {
         const char* name;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
@@ -110,6 +111,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the page folder %s cannot be made\n", pages.c_str());
         return 1;
     }
+    // The jobs whose files the folder holds from earlier runs: the printer
+    // gives their ids to no new job.
+    std::vector<std::string> writtenIds;
+    if (!pages.empty()) {
+        std::error_code failure;
+        for (std::filesystem::directory_iterator entry(pages, failure), end;
+             !failure && entry != end; entry.increment(failure)) {
+            const std::string name = entry->path().filename().string();
+            if (name.size() >= 12 && name.rfind("job-", 0) == 0) {
+                writtenIds.push_back(name.substr(4, 8));
+            }
+        }
+    }
     auto profile = printeremu::Profile::load(profileName, &error);
     if (!profile) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -119,6 +133,7 @@ int main(int argc, char** argv) {
     printeremu::PrinterEmulator emulator(std::move(*profile), address, static_cast<uint16_t>(port));
     // A printer that takes its time over each answer, as a busy one does.
     emulator.setAnswerDelay(std::chrono::milliseconds(answerDelay));
+    emulator.reserveJobIds(writtenIds);
     if (!emulator.start(&error) ||
         (!usbBus.empty() &&
          !emulator.attachUsb(usbBus, static_cast<uint32_t>(locationId), &error))) {

@@ -77,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const bool listFile = (data[0] & 1) != 0;
     const std::string& folder = fuzzFolder();
+    // Each input starts in an empty folder: the copies an unreadable list
+    // leaves aside would otherwise pile up, one an input.
+    std::error_code cleared;
+    std::filesystem::remove_all(folder, cleared);
+    std::filesystem::create_directories(folder, cleared);
     if (listFile) {
         writeInput(folder + "/" + RegisteredLayoutSettingList::kListFileName, data + 1, size - 1);
         RegisteredLayoutSettingList list(folder);

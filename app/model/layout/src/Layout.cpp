@@ -167,6 +167,21 @@ void Layout::toDefaultPresetLayout() {
 
 void Layout::initializeLayoutInfo() {
     auto creator = createLayoutInfoCreator(nullptr);
+    // A registered layout whose own file cannot be read makes no page: its
+    // file is kept aside and the layout named for the user, and the
+    // category's first layout takes its place.
+    const auto current = getCurrentLayoutTypeInfo();
+    const auto setting = getSetting();
+    if (!creator && current && current->isUserSettingLayout() && context_.registeredLayouts &&
+        setting) {
+        context_.registeredLayouts->keepAsideUnreadableLayout(current->getLayoutID());
+        if (const auto registered = getRegisterLayoutInfo()) {
+            registered->updpateRegisteredLayoutInfo(setting->getLayoutCategoryType(),
+                                                    setting->getIsBorderlessLayout());
+        }
+        setCurrentLayoutTypeInfo(setting->getDefaultPresetLayoutTypeInfo());
+        creator = createLayoutInfoCreator(nullptr);
+    }
     if (!creator) {
         return;
     }
@@ -484,19 +499,30 @@ std::vector<std::shared_ptr<LayoutTypeInfo>> Layout::cloneRegisteredCustomLayout
     return context_.registeredLayouts->getRegisteredLayoutTypeInfos();
 }
 
-void Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
-                                     const std::string& layoutID,
-                                     std::shared_ptr<LayoutTypeInfo>* result) {
+std::pair<bool, std::vector<std::string>> Layout::takeUnreadableRegisteredLayouts() const {
+    if (!context_.registeredLayouts) {
+        return {};
+    }
+    auto unreadable = context_.registeredLayouts->takeUnreadable();
+    return {unreadable.list, std::move(unreadable.layoutNames)};
+}
+
+MQTResult
+Layout::updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                const std::string& layoutID,
+                                std::shared_ptr<LayoutTypeInfo>* result) {
     auto registered = getRegisterLayoutInfo();
     auto info = getCurrentLayoutInfo();
     auto setting = getSetting();
     if (!registered || !info || !setting || !context_.rotate90 || !context_.imageRoot || !result) {
-        return;
+        return MQTResult::Nothing;
     }
+    bool written = true;
     *result = registered->updateRegisteredLayouts(
         *idGenerator_, items, *info, setting->getLayoutCategoryType(), layoutID,
         setting->getIsBorderlessLayout(), setting->getIsRollFit(), *context_.rotate90,
-        *context_.imageRoot);
+        *context_.imageRoot, &written);
+    return written ? MQTResult::Success : MQTResult::DiskWrite;
 }
 
 // ---- accessors and enablement -----------------------------------------------------------------

@@ -7,7 +7,10 @@
 #include "qmk/layout/LayoutContext.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace qmk::model {
@@ -26,6 +29,59 @@ inline std::shared_ptr<Rect> paperRectOf(const LayoutContext& context) {
 inline Rect paperRect_100mm(const LayoutContext& context) {
     auto paper = paperRectOf(context);
     return paper ? Rect(*paper) : Rect();
+}
+
+// The part of the sheet a slot made or turned in the standard and arrange
+// categories is kept on: the printable area, or the whole paper when
+// printing borderless or when the paper has no printable area. Empty
+// without paper and in the nesting and gallery-wrap categories, whose slots
+// the arranger and the frame place.
+inline Rect sheetAreaOf(const LayoutContext& context) {
+    auto setting = context.setting();
+    auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    if (!paper || !paper->getPaperRect()) {
+        return Rect();
+    }
+    const TypeID category = setting->getLayoutCategoryType();
+    if (category != kCategoryStandard && category != kCategoryArrange) {
+        return Rect();
+    }
+    const auto printable = paper->getPrintableRect();
+    if (setting->getIsApplyBorderlessPrint() || !printable || printable->getWidth() <= 0 ||
+        printable->getHeight() <= 0) {
+        return Rect(*paper->getPaperRect());
+    }
+    return Rect(*printable);
+}
+
+inline bool liesWithin(const Rect& rect, const Rect& area) {
+    return rect.getLeft() >= area.getLeft() && rect.getTop() >= area.getTop() &&
+           rect.getLeft() + rect.getWidth() <= area.getLeft() + area.getWidth() &&
+           rect.getTop() + rect.getHeight() <= area.getTop() + area.getHeight();
+}
+
+// The rectangle made no larger than the area, its proportions kept and its
+// centre where it was, then moved onto the area where it stands out. An
+// empty area leaves it as it is.
+inline Rect fitOnto(const Rect& rect, const Rect& area) {
+    if (area.getWidth() <= 0 || area.getHeight() <= 0 || rect.getWidth() <= 0 ||
+        rect.getHeight() <= 0) {
+        return rect;
+    }
+    int32_t width = rect.getWidth();
+    int32_t height = rect.getHeight();
+    if (width > area.getWidth() || height > area.getHeight()) {
+        const double scale = std::min(static_cast<double>(area.getWidth()) / width,
+                                      static_cast<double>(area.getHeight()) / height);
+        width = std::max(1, std::min(area.getWidth(), static_cast<int32_t>(width * scale)));
+        height = std::max(1, std::min(area.getHeight(), static_cast<int32_t>(height * scale)));
+    }
+    const Point centre = rect.centerPoint();
+    int32_t left = centre.getX() - width / 2;
+    int32_t top = centre.getY() - height / 2;
+    left = std::clamp(left, area.getLeft(), area.getLeft() + area.getWidth() - width);
+    top = std::clamp(top, area.getTop(), area.getTop() + area.getHeight() - height);
+    return Rect(left, top, width, height);
 }
 
 } // namespace qmk::model

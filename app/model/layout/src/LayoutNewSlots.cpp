@@ -84,6 +84,9 @@ MQTResult LayoutNewSlotEditor::assignImageToNewSlot(const std::shared_ptr<ImageI
         if (context_.rotate90 && context_.rotate90->isActualRotate90Angle()) {
             rect = context_.rotate90->rotateRectOnCurrentPaper(true, rect);
         }
+        // No larger than the sheet's printable area; the corner stays.
+        const Rect fitted = keptOnSheet(rect);
+        rect = Rect(rect.getLeft(), rect.getTop(), fitted.getWidth(), fitted.getHeight());
         slot = addImageSlot(imageIDSet, rect, imageSize, inscribed, false);
     } else {
         slot = addImageSlotAtPaperCenter(imageIDSet, imageSize, slotSize, inscribed, completion);
@@ -117,7 +120,10 @@ std::shared_ptr<ImageSlotInfo> LayoutNewSlotEditor::addImageSlotAtPaperCenter(
     const Size& slotSize, bool inscribed, const Completion& completion) {
     const Rect paper = paperRect_100mm(context_);
     const Point center(paper.getWidth() / 2, paper.getHeight() / 2);
-    auto slot = addImageSlot(imageIDSet, center, imageSize, slotSize, inscribed);
+    // A photograph larger than the sheet (its own size at a low resolution)
+    // is made to fit the sheet, and the slot lies on the printable area.
+    auto slot = addImageSlot(imageIDSet, keptOnSheet(rectAround(center, imageSize, slotSize)),
+                             imageSize, inscribed, false);
     if (slot) {
         pages_.updatePrintSettingAndFitCurrentSlotToPrintableRectIfNeed(completion);
     }
@@ -128,12 +134,21 @@ std::shared_ptr<ImageSlotInfo>
 LayoutNewSlotEditor::addImageSlot(const std::shared_ptr<ImageIDSet>& imageIDSet,
                                   const Point& center, const std::shared_ptr<ImageSize>& imageSize,
                                   const Size& slotSize, bool inscribed) {
+    return addImageSlot(imageIDSet, rectAround(center, imageSize, slotSize), imageSize, inscribed,
+                        true);
+}
+
+Rect LayoutNewSlotEditor::rectAround(const Point& center,
+                                     const std::shared_ptr<ImageSize>& imageSize,
+                                     const Size& slotSize) const {
     const Size size = context_.rotate90
                           ? context_.rotate90->rotateSizeIfNeeds(slotSize, imageSize.get())
                           : Size(slotSize.getWidth(), slotSize.getHeight());
-    const Rect rect =
-        Rect(Point(0, 0), slotSizeOnSheet(size, imageSize.get())).moveCenterToPoint(center);
-    return addImageSlot(imageIDSet, rect, imageSize, inscribed, true);
+    return Rect(Point(0, 0), slotSizeOnSheet(size, imageSize.get())).moveCenterToPoint(center);
+}
+
+Rect LayoutNewSlotEditor::keptOnSheet(const Rect& rect) const {
+    return fitOnto(rect, sheetAreaOf(context_));
 }
 
 std::shared_ptr<ImageSlotInfo>
@@ -189,9 +204,14 @@ bool LayoutNewSlotEditor::addEmptyImageSlot(const Point& center, const Size& siz
         return false;
     }
     leaveMultiSelection();
-    auto slot = addImageSlot(nullptr, center, nullptr, size, inscribed);
+    // A slot put at a chosen place lies on the printable area; one at the
+    // origin is the arranger's to place.
+    const bool atOrigin = center.getX() == 0 && center.getY() == 0;
+    auto slot = atOrigin ? addImageSlot(nullptr, center, nullptr, size, inscribed)
+                         : addImageSlot(nullptr, keptOnSheet(rectAround(center, nullptr, size)),
+                                        nullptr, inscribed, false);
     // A slot put at a chosen place stays there when the arranger runs.
-    if (slot && !(center.getX() == 0 && center.getY() == 0)) {
+    if (slot && !atOrigin) {
         slot->setIsOrdered();
     }
     slots_.repositionImageOnCenteringMode(host_.pageEditorSwitchAlignment());

@@ -1,6 +1,8 @@
 // Turning the current slot, or every selected slot, by a quarter turn.
 #include "qmk/layout/LayoutSlotEditor.h"
 
+#include "LayoutEditorGeometry.h"
+
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -23,9 +25,21 @@ void LayoutSlotEditor::rotateCurrentImageSlot(RotateOperation operation) {
     const Rect paper = paperRect_100mm();
     const Size maxSize =
         setting ? setting->getSlotSizeMax_100mm() : LayoutCalc::getMaxSlotSize_100mm();
+    // A slot that lay on the printable area (or on the paper) is turned
+    // about its centre and kept there: moved back onto it, and made to fit
+    // it where the turned slot is longer than the sheet is. One that
+    // already reached off the paper only keeps touching it.
+    const Rect area = sheetAreaOf(context_);
     auto turned = [&](const std::shared_ptr<ImageSlotInfo>& slot) {
         const Rect r = slot->getRect_100mm() ? Rect(*slot->getRect_100mm()) : Rect();
-        return LayoutCalc::rotateRect(r, paper, maxSize);
+        const Rect rotated = LayoutCalc::rotateRect(r, paper, maxSize);
+        if (area.getWidth() > 0 && liesWithin(r, area)) {
+            return fitOnto(rotated, area);
+        }
+        if (area.getWidth() > 0 && liesWithin(r, paper)) {
+            return fitOnto(rotated, paper);
+        }
+        return rotated;
     };
     if (isSelectMulti()) {
         auto page = info->getCurrentLayoutPageInfo();

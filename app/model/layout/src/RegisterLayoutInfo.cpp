@@ -23,12 +23,14 @@ void RegisterLayoutInfo::updpateRegisteredLayoutInfo(TypeID category, bool isBor
 std::shared_ptr<LayoutTypeInfo> RegisterLayoutInfo::updateRegisteredLayouts(
     RegisteredLayoutIDGenerator& ids, const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
     const LayoutInfo& layout, TypeID category, const std::string& paperSizeID, bool isBorderless,
-    bool isRollFit, const IRotate90AngleCalculator& rotation, const IImageRootAccessor& images) {
+    bool isRollFit, const IRotate90AngleCalculator& rotation, const IImageRootAccessor& images,
+    bool* written) {
     if (!list_) {
         return nullptr;
     }
-    const std::string newID = list_->updateRegisteredLayoutSettings(
-        ids, items, layout, category, paperSizeID, isBorderless, isRollFit, rotation, images);
+    const std::string newID =
+        list_->updateRegisteredLayoutSettings(ids, items, layout, category, paperSizeID,
+                                              isBorderless, isRollFit, rotation, images, written);
     setRegisteredCustomLayoutTypes(list_->createFilteredCustomLayoutTypes(
         category, isBorderless, m_RegisteredCustomLayoutTypes));
     return newID.empty() ? nullptr : getLayoutTypeInfoByID(newID);

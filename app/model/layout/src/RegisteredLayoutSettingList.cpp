@@ -6,10 +6,13 @@
 #include "qmk/layout/RegisteredLayoutFileParser.h"
 #include "qmk/layout/RegisteredLayoutIDGenerator.h"
 #include "qmk/layout/RegisteredLayoutWrappers.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <utility>
 
 namespace qmk::model {
 
@@ -34,7 +37,57 @@ bool RegisteredLayoutSettingList::loadFromFile() {
     }
     RegisteredLayoutSettingListWrapper wrapper(*this);
     loaded_ = RegisteredLayoutFileParser::loadRegisteredLayoutSettingList(path, &wrapper);
+    // A list that does not read was kept aside: the layouts are listed again
+    // from their own files beside it, so that neither they nor the
+    // favourites that name them are lost, and the user is told.
+    if (!loaded_ && !common::FileSystemUtils::isFileExist(path)) {
+        unreadable_.list = true;
+        rebuildFromLayoutFiles();
+        saveToFile();
+        loaded_ = true;
+    }
     return loaded_;
+}
+
+void RegisteredLayoutSettingList::rebuildFromLayoutFiles() {
+    std::vector<std::string> names;
+    for (const auto& name : common::FileSystemUtils::getFilesInDir(folder_)) {
+        constexpr std::string_view kPrefix = "RegisteredLayout_";
+        constexpr std::string_view kSuffix = ".xml";
+        if (name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) &&
+            name.ends_with(kSuffix) && common::FileSystemUtils::isPlainFileName(name)) {
+            names.push_back(name);
+        }
+    }
+    // The names hold the time of registration: their order is the list's.
+    std::sort(names.begin(), names.end());
+    Settings rebuilt;
+    for (const auto& name : names) {
+        auto setting = RegisteredLayoutSetting::create(name, name, "", false, false, name, 0);
+        if (setting->loadFromFile(folder_)) {
+            if (setting->getLayoutID().empty()) {
+                setting->setLayoutID(name);
+            }
+            rebuilt.push_back(std::move(setting));
+        }
+    }
+    settings_ = std::move(rebuilt);
+}
+
+void RegisteredLayoutSettingList::keepAsideUnreadableLayout(const std::string& id) {
+    const auto setting = layoutAtID(id);
+    // A layout whose file reads stays.
+    if (!setting || setting->loadFromFile(folder_)) {
+        return;
+    }
+    const std::string fileName = setting->getFileName();
+    if (!folder_.empty() && common::FileSystemUtils::isPlainFileName(fileName)) {
+        platform::AtomicFile::keepAside(makeLayoutSettingFilePath(fileName));
+    }
+    unreadable_.layoutNames.push_back(setting->getName());
+    // Its file is aside: the removal deletes nothing.
+    removeLayout(id);
+    saveToFile();
 }
 
 bool RegisteredLayoutSettingList::saveToFile() {
@@ -163,8 +216,10 @@ bool RegisteredLayoutSettingList::getLayoutSetting(const std::string& id, std::s
 std::string RegisteredLayoutSettingList::updateRegisteredLayoutSettings(
     RegisteredLayoutIDGenerator& ids, const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
     const LayoutInfo& layout, TypeID category, const std::string& paperSizeID, bool isBorderless,
-    bool isRollFit, const IRotate90AngleCalculator&, const IImageRootAccessor&) {
+    bool isRollFit, const IRotate90AngleCalculator&, const IImageRootAccessor&, bool* written) {
     cleanupLayoutSettings(items);
+    bool allWritten = true;
+    std::vector<std::string> newFiles;
     std::map<std::string, std::shared_ptr<RegisteredLayoutSetting>> byID;
     for (const auto& s : settings_) {
         if (s) {
@@ -193,11 +248,28 @@ std::string RegisteredLayoutSettingList::updateRegisteredLayoutSettings(
         s->setName(item->getName());
         if (s->saveToFile(folder_)) {
             kept.push_back(s);
+            newFiles.push_back(s->getFileName());
             newID = id;
+        } else {
+            // Nothing of a file written in part stays behind.
+            common::FileSystemUtils::deleteFile(makeLayoutSettingFilePath(id));
+            allWritten = false;
         }
     }
     settings_ = std::move(kept);
-    saveToFile();
+    if (!saveToFile()) {
+        std::erase_if(settings_, [&newFiles](const auto& s) {
+            return std::find(newFiles.begin(), newFiles.end(), s->getFileName()) != newFiles.end();
+        });
+        for (const auto& fileName : newFiles) {
+            common::FileSystemUtils::deleteFile(makeLayoutSettingFilePath(fileName));
+        }
+        newID.clear();
+        allWritten = false;
+    }
+    if (written != nullptr) {
+        *written = allWritten;
+    }
     return newID;
 }
 

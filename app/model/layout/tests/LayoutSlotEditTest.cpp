@@ -395,9 +395,13 @@ TEST(LayoutSlotLimits, AllSevenLimitPropertiesArePublishedAfterAnEdit) {
               (MarginValues{2000, 3000, 21000 - 7000, 29700 - 7000}));
     EXPECT_EQ(*f.layout->getMinImageRect_100mm(),
               LayoutCalc::getMinImageSlotRect(Rect(2000, 3000, 5000, 4000)));
+    // No slot larger than the sheet in use, whatever the printer's longest
+    // custom paper.
+    const Size largest = f.layout->getSetting()->getSlotSizeMax_100mm();
     EXPECT_EQ(*f.layout->getMaxImageRect_100mm(),
-              LayoutCalc::getMaxImageSlotRect(Size(21000, 29700),
-                                              f.layout->getSetting()->getSlotSizeMax_100mm()));
+              LayoutCalc::getMaxImageSlotRect(
+                  Size(21000, 29700),
+                  Size(std::min(largest.getWidth(), 21000), std::min(largest.getHeight(), 29700))));
     f.layout->removeObserver(&recorder);
 }
 

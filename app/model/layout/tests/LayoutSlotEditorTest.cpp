@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qmk::model {
 namespace {
 
@@ -133,7 +135,12 @@ TEST(LayoutSlotEditor, LimitsComeFromTheCurrentSlotThePaperAndTheSelection) {
     const Size largest = f.setting->getSlotSizeMax_100mm();
     SlotLimits limits = f.editor.limits();
     EXPECT_EQ(limits.minImageRect, LayoutCalc::getMinImageSlotRect(Rect(1000, 1000, 5000, 4000)));
-    EXPECT_EQ(limits.maxImageRect, LayoutCalc::getMaxImageSlotRect(paper, largest));
+    // No slot larger than the sheet in use, whatever the printer's longest
+    // custom paper.
+    EXPECT_EQ(limits.maxImageRect,
+              LayoutCalc::getMaxImageSlotRect(
+                  paper, Size(std::min(largest.getWidth(), paper.getWidth()),
+                              std::min(largest.getHeight(), paper.getHeight()))));
     EXPECT_EQ(values(limits.currentImageMargin), (MarginValues{1000, 1000, 15000, 24700}));
 
     f.selectBoth();

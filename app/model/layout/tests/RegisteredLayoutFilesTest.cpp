@@ -340,6 +340,10 @@ TEST(RegisteredLayouts, RemovalDeletesTheEntrysOwnFileNotTheOneItsIdentifierName
     EXPECT_EQ(list.getSettings().size(), 1u);
 }
 
+// A list cut in half (or of garbage) is kept aside, and the layouts are
+// listed again from their own files beside it, in the order of their names
+// (the time of their registration), a layout file that does not read left
+// out; the user is told once.
 TEST(RegisteredLayouts, AnUnparsableListSurvivesBesideTheRewrittenOne) {
     const std::string folder = makeTestFolder();
     // No list file yet is no failure.
@@ -350,18 +354,45 @@ TEST(RegisteredLayouts, AnUnparsableListSurvivesBesideTheRewrittenOne) {
 
     const std::string damaged = "<LayoutSettings>" + listEntryXml("a", "a.xml");
     writeFile(folder + "/RegisteredLayoutSettings.xml", damaged);
+    const auto layoutFile = [](const std::string& id, const std::string& name) {
+        std::string text = layoutXml(slotXml("1"));
+        text.replace(text.find("<ID>x</ID>"), 10, "<ID>" + id + "</ID>");
+        text.replace(text.find("<Name> n </Name>"), 16, "<Name>" + name + "</Name>");
+        return text;
+    };
+    writeFile(folder + "/RegisteredLayout_20250102000000.xml",
+              layoutFile("RegisteredLayout_20250102000000.xml", "second"));
+    writeFile(folder + "/RegisteredLayout_20250101000000.xml",
+              layoutFile("RegisteredLayout_20250101000000.xml", "first"));
+    writeFile(folder + "/RegisteredLayout_20250103000000.xml", "<LayoutSetting><Na");
+    writeFile(folder + "/other.xml", layoutFile("other.xml", "other"));
     RegisteredLayoutSettingList list(folder);
     list.initializeAtStartup();
-    EXPECT_FALSE(list.isLoaded());
-    EXPECT_TRUE(list.getSettings().empty());
+    EXPECT_TRUE(list.isLoaded());
+    std::vector<std::string> names;
+    for (const auto& setting : list.getSettings()) {
+        names.push_back(setting->getName() + " " + setting->getLayoutID());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"first RegisteredLayout_20250101000000.xml",
+                                               "second RegisteredLayout_20250102000000.xml"}));
+    EXPECT_TRUE(list.takeUnreadable().list);
+    EXPECT_TRUE(list.takeUnreadable().empty());
+    RegisteredLayoutSettingList reread(folder);
+    ASSERT_TRUE(reread.loadFromFile());
+    EXPECT_EQ(reread.getSettings().size(), 2u);
+    EXPECT_TRUE(reread.takeUnreadable().empty());
 
     RegisteredLayoutIDGenerator ids;
     FakeImageRoot images;
     Rotate90AngleCalculator rotation(nullptr, nullptr);
     auto info = LayoutInfo::create(4, nullptr, {}, nullptr, nullptr);
-    EXPECT_FALSE(list.updateRegisteredLayoutSettings(ids, {registerItem("", "new", false)}, *info,
-                                                     kCategoryStandard, "A4", false, false,
-                                                     rotation, images)
+    // A registration keeps the layouts listed again.
+    EXPECT_FALSE(list.updateRegisteredLayoutSettings(
+                         ids,
+                         {registerItem("RegisteredLayout_20250101000000.xml", "first", true),
+                          registerItem("RegisteredLayout_20250102000000.xml", "second", true),
+                          registerItem("", "new", false)},
+                         *info, kCategoryStandard, "A4", false, false, rotation, images)
                      .empty());
     std::vector<std::string> keptAside;
     for (const auto& name : registeredFilesIn(folder)) {
@@ -373,7 +404,7 @@ TEST(RegisteredLayouts, AnUnparsableListSurvivesBesideTheRewrittenOne) {
     EXPECT_EQ(readFile(folder + "/" + keptAside[0]), damaged);
     RegisteredLayoutSettingList fresh(folder);
     ASSERT_TRUE(fresh.loadFromFile());
-    EXPECT_EQ(fresh.getSettings().size(), 1u);
+    EXPECT_EQ(fresh.getSettings().size(), 3u);
 }
 
 TEST(RegisteredLayouts, ALayoutRegisteredThroughTheLayoutReadsBackWithTheSameSlots) {

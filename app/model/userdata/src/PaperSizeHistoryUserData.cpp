@@ -3,6 +3,7 @@
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/common/XmlElement.h"
+#include "qmk/platform/AtomicFile.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <algorithm>
@@ -63,8 +64,11 @@ bool PaperSizeHistoryUserData::read(std::vector<std::string>* ids) const {
     if (!common::FileSystemUtils::isFileExist(path)) {
         return false;
     }
+    // A file that cannot be read is moved aside, so that the next write does
+    // not replace what may still be recovered.
     const auto document = common::XmlDocument::create(path);
     if (!document || !document->getRootElement()) {
+        platform::AtomicFile::keepAside(path);
         return false;
     }
     std::vector<std::pair<int32_t, std::string>> entries;

@@ -56,13 +56,28 @@ TEST_F(PaperSizeHistoryFiles, ReadsInIndexOrderWithoutALimit) {
     EXPECT_EQ(read, (Ids{"a", "b", "c", "d", "e"}));
 }
 
+// A file cut short or of garbage is moved aside whole before the next
+// write could replace it.
 TEST_F(PaperSizeHistoryFiles, AFileThatCannotBeUsedLeavesTheListAndReportsFalse) {
-    const PaperSizeHistoryUserData papers(0);
-    writeText(papers.filePath(), "<history><id index=\"0\">A</id>");
-    Ids read{"kept"};
-    EXPECT_FALSE(papers.read(&read));
-    EXPECT_EQ(read, (Ids{"kept"}));
-    EXPECT_FALSE(papers.read(nullptr));
+    for (const int type : {0, 1}) {
+        const PaperSizeHistoryUserData history(type);
+        const std::string folder = model::UserDataPath::getHistoryDirPath();
+        const std::string name = std::filesystem::path(history.filePath()).filename().string();
+        for (const std::string damaged : {"<history><id index=\"0\">A</id>", "\x01garbage"}) {
+            std::filesystem::remove_all(folder);
+            writeText(history.filePath(), damaged);
+            Ids read{"kept"};
+            EXPECT_FALSE(history.read(&read));
+            EXPECT_EQ(read, (Ids{"kept"}));
+            ASSERT_TRUE(history.write({"B"}));
+            const std::vector<std::string> names = namesIn(folder);
+            ASSERT_EQ(names.size(), 2u) << name;
+            EXPECT_EQ(names[0], name);
+            EXPECT_EQ(names[1].rfind(name + ".unreadable-", 0), 0u) << names[1];
+            EXPECT_EQ(readText(folder + "/" + names[1]), damaged);
+        }
+    }
+    EXPECT_FALSE(PaperSizeHistoryUserData(0).read(nullptr));
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // handler that must not return; ours jumps back to the guarded call that was
 // running. Every libjpeg call is made inside one of the small guarded
 // functions below, which hold no C++ objects, so the jump skips no
-// destructor. A premature end of the file, which libjpeg only warns about
-// (and pads with grey), is fatal here; other warnings are counted and
-// ignored. Nothing is printed. Files beyond the limits of ImageFileReader.h
-// (pixels, memory) are refused as too large, those of too many scans as
+// destructor. A file that ends before its scans do, which libjpeg only
+// warns about (and pads with grey), is fatal here: the end of the file
+// counts only where the scans' data is whole (a file that lacks no more
+// than its end marker, as some cameras and short transfers leave it);
+// other warnings are counted and ignored. Nothing is printed. Files beyond the limits of
+// ImageFileReader.h (pixels, memory) are refused as too large, those of too many scans as
 // unreadable.
 #include "ImageFileReader.h"
 
@@ -28,6 +30,7 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    bool endOfFile = false; // libjpeg met the file's end and read on with an end marker
 };
 
 [[noreturn]] void errorExit(j_common_ptr cinfo) {
@@ -36,8 +39,16 @@ struct ErrorManager {
 
 void emitMessage(j_common_ptr cinfo, int level) {
     if (level < 0) {
-        if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
+        auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+        // At the end of the file libjpeg goes on as if an end marker stood
+        // there: harmless while no data was missing. Any complaint after it
+        // (a scan that needed more data, a restart marker not found) means
+        // the file was cut.
+        if (err->endOfFile) {
             errorExit(cinfo);
+        }
+        if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
+            err->endOfFile = true;
         }
         ++cinfo->err->num_warnings;
     }
@@ -107,6 +118,49 @@ bool guardedReadHeader(Jpeg* j) {
     jpeg_save_markers(&j->cinfo, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&j->cinfo, TRUE);
     return true;
+}
+
+// Decodes the whole file at an eighth of its size, which reads every scan's
+// data to its end: false where a scan ends early or a progressive file
+// stops before its last refinement of every coefficient.
+bool guardedWholeScans(Jpeg* j) {
+    if (setjmp(j->err.jump)) {
+        return false;
+    }
+    jpeg_decompress_struct* c = &j->cinfo;
+    c->scale_num = 1;
+    c->scale_denom = 8;
+    c->out_color_space = c->jpeg_color_space == JCS_CMYK || c->jpeg_color_space == JCS_YCCK
+                             ? JCS_CMYK
+                         : c->num_components == 1 ? JCS_GRAYSCALE
+                                                  : JCS_RGB;
+    jpeg_start_decompress(c);
+    // libjpeg's own row, freed with the decode.
+    JSAMPARRAY rows = (*c->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(c), JPOOL_IMAGE,
+                                              c->output_width * c->output_components, 1);
+    JSAMPROW line = rows[0];
+    while (c->output_scanline < c->output_height) {
+        if (jpeg_read_scanlines(c, &line, 1) != 1) {
+            return false;
+        }
+    }
+    if (c->progressive_mode && j->err.endOfFile) {
+        for (int component = 0; component < c->num_components; ++component) {
+            for (int k = 0; k < DCTSIZE2; ++k) {
+                if (c->coef_bits[component][k] != 0) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Whether the file's last two bytes are an end marker.
+bool endsWithEndMarker(std::FILE* file) {
+    unsigned char last[2] = {};
+    return std::fseek(file, -2, SEEK_END) == 0 && std::fread(last, 1, 2, file) == 2 &&
+           last[0] == 0xFF && last[1] == 0xD9;
 }
 
 // The profile in libjpeg's allocation (freed by the caller), or none.
@@ -352,6 +406,17 @@ ReadStatus JpegFileReader::open(const std::string& path) {
     }
     std::free(profile);
     readResolution();
+    // A file without its end marker is taken only where its scans are
+    // whole, which only a decode tells.
+    const long headerEnd = std::ftell(jpeg_.file);
+    const bool ended = endsWithEndMarker(jpeg_.file);
+    if (headerEnd < 0 || std::fseek(jpeg_.file, headerEnd, SEEK_SET) != 0) {
+        return ReadStatus::Unreadable;
+    }
+    if (!ended && (outColorSpace_ == JCS_UNKNOWN || info_.bitsPerComponent != 8 ||
+                   !guardedWholeScans(&jpeg_) || !rewind())) {
+        return ReadStatus::Unreadable;
+    }
     return ReadStatus::Ok;
 }
 
@@ -435,6 +500,7 @@ bool JpegFileReader::rewind() {
     // The source's buffer holds bytes of the old position.
     jpeg_.cinfo.src->bytes_in_buffer = 0;
     jpeg_.cinfo.src->next_input_byte = nullptr;
+    jpeg_.err.endOfFile = false;
     return guardedReadHeader(&jpeg_);
 }
 

@@ -408,7 +408,7 @@ TEST(ImageFileSource, FailuresGiveTheirCodes) {
     } cases[] = {
         {"missing.jpg", 5, 5},
         {"notes.jpg", 3, 3},
-        {"truncated.jpg", 0, 3},
+        {"truncated.jpg", 3, 3},
         {"truncated.tif", 3, 3},
         {"header.tif", 3, 3},
         {"gray.jpg", 6, 0},
@@ -496,6 +496,56 @@ Bytes limitTiff(uint32_t width, uint32_t height, bool tiled, uint32_t byteCount,
     out.resize(dataAt, 0);
     out.resize(dataAt + dataBytes, 0x80);
     return out;
+}
+
+// A JPEG that lacks only its end marker (some cameras and short transfers
+// leave it so) reads whole, the same pixels as the whole file; one whose
+// scan is cut, a progressive one cut between its scans and one cut before
+// its first scan cannot be read (3), neither described nor decoded.
+TEST(ImageFileSource, AJpegLackingOnlyItsEndMarkerReadsAndOneCutInOrBeforeItsScansDoesNot) {
+    ImageFiles files;
+    for (const JpegCase& kind :
+         {JpegCase{"baseline", 3, {}}, JpegCase{"restarts", 3, {"-restart", "1"}},
+          JpegCase{"progressive", 3, {"-progressive"}}, JpegCase{"gray", 1, {}}}) {
+        const std::string name = kind.name;
+        const Picture picture = patternPicture(123, 77, kind.channels, 8);
+        const std::string whole = files.cjpeg(name + ".jpg", picture, kind.options);
+        const Bytes bytes = files.readBytes(whole);
+        ASSERT_GE(bytes.size(), 2u);
+        ASSERT_EQ(bytes[bytes.size() - 2], 0xFF);
+        ASSERT_EQ(bytes[bytes.size() - 1], 0xD9);
+        std::vector<std::ptrdiff_t> scans;
+        for (std::size_t at = 0; at + 1 < bytes.size(); ++at) {
+            if (bytes[at] == 0xFF && bytes[at + 1] == 0xDA) {
+                scans.push_back(static_cast<std::ptrdiff_t>(at));
+            }
+        }
+        ASSERT_FALSE(scans.empty()) << name;
+        const auto cut = [&](const std::string& file, std::ptrdiff_t length) {
+            return files.writeFile(name + "_" + file, Bytes(bytes.begin(), bytes.begin() + length));
+        };
+        const auto end = static_cast<std::ptrdiff_t>(bytes.size());
+        const std::string noMarker = cut("no_marker.jpg", end - 2);
+        const auto read = readPixels(noMarker, {123, 77});
+        // A grey file's specification is refused as unsupported (6), as
+        // the whole file's is.
+        EXPECT_EQ(readSpec(noMarker).result, readSpec(whole).result) << name;
+        ASSERT_EQ(read.result, 0u) << name;
+        EXPECT_TRUE(testing::samePixels(read.picture(kind.channels), files.djpeg(whole))) << name;
+
+        std::vector<std::string> refused = {
+            cut("in_last_scan.jpg", scans.back() + (end - scans.back()) / 2),
+            cut("before_scan.jpg", scans.front()),
+            cut("scan_header.jpg", scans.front() + 6),
+        };
+        if (scans.size() > 1) {
+            refused.push_back(cut("between_scans.jpg", scans[1]));
+        }
+        for (const std::string& file : refused) {
+            EXPECT_EQ(readSpec(file).result, 3u) << file;
+            EXPECT_EQ(readPixels(file, {123, 77}).result, 3u) << file;
+        }
+    }
 }
 
 // Files that declare more than can be printed or need more decoder memory

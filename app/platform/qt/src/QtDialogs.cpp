@@ -3,13 +3,19 @@
 
 #include "qmk/common/ResourceManager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <map>
+#include <string>
 
 namespace qmk::platform {
 namespace {
@@ -20,6 +26,56 @@ using common::MessageBoxResult;
 
 int execDialog(QDialog& dialog) {
     return dialog.exec();
+}
+
+// The file dialog's list in the order of its names, ignoring their case
+// (the system's collation in the C locale sorts every capital first),
+// folders before files; the other columns as the file model sorts them.
+class NameOrderProxy : public QSortFilterProxyModel {
+public:
+    explicit NameOrderProxy(QObject* parent)
+        : QSortFilterProxyModel(parent) {
+        setSortCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || left.column() != 0 || right.column() != 0) {
+            return QSortFilterProxyModel::lessThan(left, right);
+        }
+        const bool leftFolder = files->isDir(left);
+        if (leftFolder != files->isDir(right)) {
+            // Folders first in either order of the names.
+            return sortOrder() == Qt::AscendingOrder ? leftFolder : !leftFolder;
+        }
+        const QString leftName = files->fileName(left);
+        const QString rightName = files->fileName(right);
+        const int byCase = QString::compare(leftName, rightName, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : leftName < rightName;
+    }
+};
+
+// Where each kind of open dialog (its file types) last chose files, in this
+// run.
+std::map<std::string, QString>& lastFolders() {
+    static std::map<std::string, QString> folders;
+    return folders;
+}
+
+// The folder an open dialog of the types starts in when its caller names
+// none: where one of its kind last chose files, else the user's pictures
+// folder, else the home folder.
+QString startFolder(const std::string& types) {
+    if (const auto last = lastFolders().find(types);
+        last != lastFolders().end() && QFileInfo(last->second).isDir()) {
+        return last->second;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) {
+        return pictures;
+    }
+    return QDir::homePath();
 }
 
 QMessageBox::Icon iconOf(MessageBoxImage image) {
@@ -131,6 +187,9 @@ MessageBoxResult QtMessageBox::show(view_model::VisualPresentationModel* /*paren
                                     MessageBoxResult defaultResult) {
     QMessageBox box;
     box.setWindowModality(Qt::ApplicationModal);
+    // Titled by the program's name, not its executable's.
+    box.setWindowTitle(
+        QString::fromStdString(model::ResourceManager::getString("IDS_MAIN_APPNAME")));
     if (text != nullptr) {
         box.setText(QString::fromUtf8(text));
     }
@@ -185,8 +244,14 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(allowsMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (folder != nullptr) {
+    // Names sorted as a reader sorts them, whatever their case, folders first.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new NameOrderProxy(&dialog));
+    const std::string types = filter != nullptr ? filter : "";
+    if (folder != nullptr && *folder != '\0') {
         dialog.setDirectory(QFile::decodeName(folder));
+    } else {
+        dialog.setDirectory(startFolder(types));
     }
     if (const QString names = nameFilterOf(filter); !names.isEmpty()) {
         dialog.setNameFilter(names);
@@ -198,6 +263,9 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     }
     for (const QString& chosen : dialog.selectedFiles()) {
         files.push_back(fileSystemPath(chosen));
+    }
+    if (!dialog.selectedFiles().isEmpty()) {
+        lastFolders()[types] = QFileInfo(dialog.selectedFiles().front()).absolutePath();
     }
     return true;
 }

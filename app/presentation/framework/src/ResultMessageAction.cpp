@@ -110,8 +110,8 @@ constexpr MessageRow messageTable[] = {
      false, kAppName},
     {MQTResult::HrpPreventedByPreview, "IDS_MESSAGE_WARNING_GALLERYWRAP_PREVIEW_PREVENT_HDR",
      Button::OK, false, kAppName},
-    {MQTResult::GalleryWrapChanged, "IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS", Button::OK, false,
-     kModeTitle},
+    {MQTResult::GalleryWrapChanged, "IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS", Button::OKCancel,
+     false, kModeTitle},
     {MQTResult::ImagesNotChecked, "IDS_MESSAGE_WARNING_NOT_CHECK_IMAGE", Button::OK, false,
      "IDS_MAIN_MENU_DISPLAY_THUMBNAIL"},
     {MQTResult::PrintLargerPaper, "IDS_MESSAGE_WARNING_PRINT_LARGER_PAPER", Button::OKCheck, false,
@@ -209,7 +209,8 @@ ConfirmButtons confirmButtonsFor(Button buttons) {
     case Button::OK:
         return {"IDS_ANY_OK", nullptr, Result::OK, Result::Cancel, 0};
     case Button::YesNo:
-        return {"IDS_ANY_YES", "IDS_ANY_NO", Result::Yes, Result::No, 0};
+        // Escape answers No, as the close box does.
+        return {"IDS_ANY_YES", "IDS_ANY_NO", Result::Yes, Result::No, 2};
     case Button::OKCheck:
         return {"IDS_ANY_OK", "IDS_CHECK_BUTTON", Result::OK, Result::Check, 0};
     case Button::OKCancel:
@@ -241,7 +242,7 @@ std::optional<Result> showConfirmWindowIfNeeds(VisualPresentationModel* parent, 
         const int answer =
             handler->show(parent, text, caption, resourceText(chosen.firstKey),
                           chosen.secondKey ? resourceText(chosen.secondKey) : std::string(),
-                          resourceText("IDS_GUIDEPAGENAVIGATION_MSG_HIDEDIALOG"), 0,
+                          resourceText("IDS_GUIDEPAGENAVIGATION_MSG_HIDEDIALOG"), 1,
                           chosen.cancelButton, true, checked, option);
         const Result result = answer == 1 ? chosen.first : chosen.second;
         if (result != Result::Cancel && preferences) {

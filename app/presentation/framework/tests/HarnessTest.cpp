@@ -119,6 +119,9 @@ TEST_F(Harness, AWindowOpensThroughItsOwnersPropertyAndAnswersItsQuestion) {
                   "ConfirmWindowPresentationModel.FirstButtonTitleChanged",
                   "ConfirmWindowPresentationModel.IsSecondButtonVisibilityChanged",
                   "ConfirmWindowPresentationModel.SecondButtonTitleChanged",
+                  // Return answers Yes, Escape No.
+                  "ConfirmWindowPresentationModel.IsFirstButtonDefaultChanged",
+                  "ConfirmWindowPresentationModel.IsSecondButtonCancelChanged",
                   "ConfirmWindowHandlerPresentationModel.ConfirmWindowChanged",
                   "ConfirmWindowHandlerPresentationModel.ConfirmWindowChanged",
                   "ConfirmWindowPresentationModel.Destructing",

@@ -128,7 +128,9 @@ TEST_F(ResultMessages, TheTickTurnsTheQuestionOffUnlessTheAnswerIsCancel) {
     EXPECT_TRUE(shown.checkboxVisible);
     EXPECT_FALSE(shown.checkboxChecked);
     EXPECT_TRUE(shown.secondButtonCancel);
-    EXPECT_FALSE(shown.firstButtonDefault || shown.secondButtonDefault);
+    // Return answers OK, Escape Cancel.
+    EXPECT_TRUE(shown.firstButtonDefault);
+    EXPECT_FALSE(shown.secondButtonDefault);
 
     common::Preferences::saveAll();
     auto& back = harness.reloadStandardPreferences(questionSwitches);
@@ -144,7 +146,9 @@ TEST_F(ResultMessages, ClosingAYesNoQuestionAnswersNoAndStoresTheTick) {
     const auto& shown = harness.confirmWindows().back();
     EXPECT_EQ(shown.firstButtonTitle, "IDS_ANY_YES");
     EXPECT_EQ(shown.secondButtonTitle, "IDS_ANY_NO");
-    EXPECT_FALSE(shown.secondButtonCancel);
+    // Return answers Yes, Escape No.
+    EXPECT_TRUE(shown.firstButtonDefault);
+    EXPECT_TRUE(shown.secondButtonCancel);
     EXPECT_TRUE(common::Preferences::getStandard()->getBoolValue("ShowConfirmFirststepWindow"));
 }
 

@@ -111,6 +111,13 @@ void LayoutRegisterWindowPresentationModel::onOk() {
     const auto items = getEditedRegisterLayoutTypes();
     isSettingSuccess_ = !(static_cast<int32_t>(items.size()) == openingCount_ && !items.empty() &&
                           items.back()->getIsExistingRegisterLayout());
+    if (isSettingSuccess_ && apply_) {
+        const MQTResult result = apply_(items);
+        if (result != MQTResult::Success && result != MQTResult::Nothing) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, result);
+            return;
+        }
+    }
     close();
 }
 

@@ -1,6 +1,7 @@
 #include "LayoutSettingsAreaLayoutList.h"
 
 #include "qmk/common/Preferences.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/LayoutSettingOperationService.h"
@@ -10,6 +11,7 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
@@ -20,9 +22,44 @@
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qmk::view_model {
 namespace {
+
+// The registered layouts whose own file could not be read while a choice was
+// applied (kept aside, the category's first layout in their place), named
+// once.
+void tellUnreadableRegisteredLayouts(VisualPresentationModel* parent,
+                                     const std::shared_ptr<model::MainModel>& mainModel) {
+    const model::ILayoutAccessor* layout = mainModel ? mainModel->getLayoutAccessor() : nullptr;
+    if (!layout) {
+        return;
+    }
+    const auto unreadable = layout->takeUnreadableRegisteredLayouts();
+    std::string text;
+    if (unreadable.first) {
+        text = model::ResourceManager::getString(
+            "IDS_MESSAGE_WARNING_REGISTERED_LAYOUT_LIST_UNREADABLE");
+    }
+    if (!unreadable.second.empty()) {
+        std::string names;
+        for (size_t i = 0; i < unreadable.second.size(); ++i) {
+            names += i + 1 < unreadable.second.size()
+                         ? model::ResourceManager::getString("IDS_ANY_DELIMITER",
+                                                             {unreadable.second[i]}) +
+                               " "
+                         : unreadable.second[i];
+        }
+        text += (text.empty() ? "" : "\n") +
+                model::ResourceManager::getString(
+                    "IDS_MESSAGE_WARNING_REGISTERED_LAYOUT_UNREADABLE", {names});
+    }
+    if (!text.empty()) {
+        MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
+                         MessageBox::Image::Warning, MessageBox::Result::None);
+    }
+}
 
 // A new layout-setting operation service of the mediator, or none.
 std::unique_ptr<application_service::LayoutSettingOperationService>
@@ -195,6 +232,7 @@ void LayoutSettingsAreaLayoutList::changeLayoutType(
     }
     const MQTResult result = service->changeCurrentLayoutType(type, apply, addAsPageLayout);
     service.reset();
+    tellUnreadableRegisteredLayouts(&m_area, m_area.getModel());
     if (result == MQTResult::Success) {
         return;
     }
@@ -255,14 +293,14 @@ bool LayoutSettingsAreaLayoutList::showLayoutRegisterWindow(
     }
     const auto window = LayoutRegisterWindowPresentationModel::create(
         &m_area, accessor->cloneRegisteredCustomLayoutTypes(), inUse);
+    // OK writes the layouts while the window is open: a file that cannot be
+    // written is told there, and nothing unwritten is listed.
+    window->setApply([this, &chosen](const auto& items) {
+        const auto mediator = m_area.getMediator();
+        return mediator ? mediator->updateRegisteredLayouts(items, &chosen) : MQTResult::Nothing;
+    });
     m_area.setLayoutRegisterWindow(window);
-    const bool ok = window->getIsSettingSuccess();
-    if (ok) {
-        if (const auto mediator = m_area.getMediator()) {
-            mediator->updateRegisteredLayouts(window->getEditedRegisterLayoutTypes(), &chosen);
-        }
-    }
-    return ok;
+    return window->getIsSettingSuccess();
 }
 
 } // namespace qmk::view_model

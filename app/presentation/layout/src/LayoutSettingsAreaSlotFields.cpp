@@ -27,6 +27,15 @@ std::string lengthText(const std::shared_ptr<Length100mmPresentationModel>& leng
     return length ? length->getText() : std::string();
 }
 
+// Whether the field still shows the value the model holds: the text that
+// value makes. A field committed as it was shown (a click elsewhere, a menu
+// opened) would otherwise move the slot by the rounding of its text and
+// empty the redo history.
+bool showsCurrent(const model::Length100mm& typed, int32_t current) {
+    const auto made = model::Length100mm::create(current, true);
+    return made && made->getText() == typed.getText();
+}
+
 bool turnedAside(int32_t angle) {
     return angle == 1 || angle == 3;
 }
@@ -227,22 +236,23 @@ void LayoutSettingsAreaSlotFields::correctRect(Edge edge) {
     const auto& info = *m_rectInfo;
     switch (edge) {
     case Edge::Left:
-        if (value != info.getLeft(rect, paper)) {
+        if (value != info.getLeft(rect, paper) &&
+            !showsCurrent(*length, info.getLeft(rect, paper))) {
             info.setLeft(mediator, value);
         }
         break;
     case Edge::Top:
-        if (value != info.getTop(rect, paper)) {
+        if (value != info.getTop(rect, paper) && !showsCurrent(*length, info.getTop(rect, paper))) {
             info.setTop(mediator, value);
         }
         break;
     case Edge::Width:
-        if (value != info.getWidth(rect)) {
+        if (value != info.getWidth(rect) && !showsCurrent(*length, info.getWidth(rect))) {
             info.setWidth(mediator, value);
         }
         break;
     case Edge::Height:
-        if (value != info.getHeight(rect)) {
+        if (value != info.getHeight(rect) && !showsCurrent(*length, info.getHeight(rect))) {
             info.setHeight(mediator, value);
         }
         break;
@@ -277,22 +287,22 @@ void LayoutSettingsAreaSlotFields::correctMargin(Side side) {
     const auto shown = info.rotatedMargin(margin);
     switch (side) {
     case Side::Left:
-        if (value != shown->getLeft()) {
+        if (value != shown->getLeft() && !showsCurrent(*length, shown->getLeft())) {
             info.setRotatedMarginLeft(mediator, value);
         }
         break;
     case Side::Top:
-        if (value != shown->getTop()) {
+        if (value != shown->getTop() && !showsCurrent(*length, shown->getTop())) {
             info.setRotatedMarginTop(mediator, value);
         }
         break;
     case Side::Right:
-        if (value != shown->getRight()) {
+        if (value != shown->getRight() && !showsCurrent(*length, shown->getRight())) {
             info.setRotatedMarginRight(mediator, value);
         }
         break;
     case Side::Bottom:
-        if (value != shown->getBottom()) {
+        if (value != shown->getBottom() && !showsCurrent(*length, shown->getBottom())) {
             info.setRotatedMarginBottom(mediator, value);
         }
         break;

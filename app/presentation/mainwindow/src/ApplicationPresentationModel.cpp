@@ -3,11 +3,13 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/common/SingletonManager.h"
 #include "qmk/core/PrintSettingPreferences.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/image/ColorProfileUtils.h"
+#include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagemodel/ImageRootContext.h"
 #include "qmk/imagesource/ConnectionProvider.h"
@@ -289,6 +291,23 @@ void ApplicationPresentationModel::createMainModel() {
     setPreferences(PreferencesPresentationModel::create());
     model::PreferencesEntry::applyPreferencesTo(preferences);
     setMainModel(mainModel);
+    // The files of a folder hand-off that could not be read are named, each
+    // with why, as File > Open names the files it leaves out.
+    const model::IImageRootAccessor* images = mainModel->getImageRootAccessor();
+    const std::vector<std::string> leftOut =
+        images ? images->takeHandOffFilesLeftOut() : std::vector<std::string>();
+    if (!leftOut.empty()) {
+        std::string list;
+        for (const auto& name : leftOut) {
+            list +=
+                "\n" +
+                model::ResourceManager::getString(
+                    "IDS_MESSAGE_IMPORT_LEFT_OUT_FILE",
+                    {name, model::ResourceManager::getString("IDS_MESSAGE_IMPORT_CANNOT_BE_READ")});
+        }
+        ResultMessageAction::showErrorMessageIfNecessary(nullptr, MQTResult::FilesLeftOut, {list},
+                                                         nullptr);
+    }
 }
 
 void ApplicationPresentationModel::onOpenMainWindow() {
@@ -320,13 +339,32 @@ void ApplicationPresentationModel::cancelImageTaskAll() {
     }
 }
 
-void ApplicationPresentationModel::onExit() {
-    if (const auto mainModel = getMainModel()) {
+std::vector<common::PreferencesSaveFailure>
+ApplicationPresentationModel::onExit(const SaveFailureHandler& askAgain) {
+    const auto mainModel = getMainModel();
+    if (mainModel) {
         connectionProvider_.reset();
-        mainModel->endProcessing();
-        mainModel->selectHistoryWrite();
     }
-    common::Preferences::saveAll();
+    // Every file the quit writes, in one list of failures, so that one
+    // answer has them all made again.
+    const auto saveAll = [&mainModel] {
+        std::vector<common::PreferencesSaveFailure> failed;
+        if (mainModel) {
+            failed = mainModel->endProcessing();
+            for (auto& failure : mainModel->selectHistoryWrite()) {
+                failed.push_back(std::move(failure));
+            }
+        }
+        for (auto& failure : common::saveAllPreferences()) {
+            failed.push_back(std::move(failure));
+        }
+        return failed;
+    };
+    std::vector<common::PreferencesSaveFailure> failed = saveAll();
+    while (!failed.empty() && askAgain && askAgain(failed)) {
+        failed = saveAll();
+    }
+    return failed;
 }
 
 } // namespace qmk::view_model

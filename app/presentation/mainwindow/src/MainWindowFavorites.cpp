@@ -176,22 +176,21 @@ void MainWindowFavorites::changeCurrentFavorite(const FavoriteInfoPresentationMo
 
 void MainWindowFavorites::openFavoriteRegisterWindow() {
     if (const model::IFavoriteAccessor* favorites = getFavoriteAccessor()) {
-        window_.setFavoriteRegisterWindow(
-            FavoriteRegisterWindowPresentationModel::create(&window_, *favorites));
+        auto window = FavoriteRegisterWindowPresentationModel::create(&window_, *favorites);
+        // OK registers while the window is open: a favourite that cannot be
+        // written is told there, and the name stays for another try.
+        window->setRegistration([this](const std::string& name) {
+            const auto operations = favoriteAreaOperations(window_.getMediator());
+            return operations ? operations->registerCurrentSettingInFavorite(name)
+                              : MQTResult::Nothing;
+        });
+        window_.setFavoriteRegisterWindow(window);
     }
 }
 
 void MainWindowFavorites::closeFavoriteRegisterWindow() {
-    const auto window = window_.getFavoriteRegisterWindow();
-    const bool ok = window && window->getIsOK();
-    const std::string name = window ? window->getName() : std::string();
+    // The favourite was registered by OK.
     window_.setFavoriteRegisterWindow(nullptr);
-    if (!ok) {
-        return;
-    }
-    if (const auto operations = favoriteAreaOperations(window_.getMediator())) {
-        operations->registerCurrentSettingInFavorite(name);
-    }
 }
 
 void MainWindowFavorites::openPrintHistoryWindow() {

@@ -154,10 +154,11 @@ void MainWindowPrinters::checkColorMode(const std::shared_ptr<model::ColorMode>&
     }
 }
 
-void MainWindowPrinters::showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
-                                                     const TypeInfoPresentationModel* after) {
+common::MessageBoxResult
+MainWindowPrinters::showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
+                                                const TypeInfoPresentationModel* after) {
     if (!before || !after) {
-        return;
+        return common::MessageBoxResult::None;
     }
     const model::TypeID b = before->getTypeID();
     const model::TypeID a = after->getTypeID();
@@ -165,14 +166,18 @@ void MainWindowPrinters::showChangeLayoutModeMessage(const TypeInfoPresentationM
         model::ResourceManager::getString("IDS_MAIN_MYSETTINGS_LAYOUT_PAGE_FREE")};
     if ((b != model::kCategoryGalleryWrap && a == model::kCategoryGalleryWrap) ||
         (b == model::kCategoryGalleryWrap && a != model::kCategoryGalleryWrap)) {
-        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::GalleryWrapChanged);
-    } else if (b != model::kCategoryNesting && a == model::kCategoryNesting) {
-        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::NestingStarted,
-                                                         nesting, nullptr);
-    } else if (b == model::kCategoryNesting && a != model::kCategoryNesting) {
-        ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::NestingEnded, nesting,
-                                                         nullptr);
+        return ResultMessageAction::showErrorMessageIfNecessary(&window_,
+                                                                MQTResult::GalleryWrapChanged);
     }
+    if (b != model::kCategoryNesting && a == model::kCategoryNesting) {
+        return ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::NestingStarted,
+                                                                nesting, nullptr);
+    }
+    if (b == model::kCategoryNesting && a != model::kCategoryNesting) {
+        return ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::NestingEnded,
+                                                                nesting, nullptr);
+    }
+    return common::MessageBoxResult::None;
 }
 
 void MainWindowPrinters::setDefaultPresetID(model::TypeID before, model::TypeID after) {
@@ -188,7 +193,13 @@ void MainWindowPrinters::setFromObserverCurrentType(
     bool notifyView) {
     if (value) {
         const auto before = window_.getCurrentType();
-        showChangeLayoutModeMessage(before.get(), value.get());
+        // Cancel on the question before gallery wrap's edits are dropped:
+        // the category stays, and its pop-up shows it again.
+        if (showChangeLayoutModeMessage(before.get(), value.get()) ==
+            common::MessageBoxResult::Cancel) {
+            window_.notifyForViewModelCurrentTypeChanged(true);
+            return;
+        }
         setDefaultPresetID(typeIdOf(before), value->getTypeID());
     }
     window_.MainWindowPresentationModelBase::setFromObserverCurrentType(value, originator,

@@ -7,6 +7,7 @@
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/OperationHistoryService.h"
+#include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::view_model {
@@ -45,7 +47,8 @@ std::vector<std::string> fileNamesOf(const std::vector<std::string>& paths) {
 // there are none.
 void showUnreadableUserData(VisualPresentationModel* parent,
                             const model::UnreadableFavorites& favorites,
-                            const model::UnreadablePrintHistory& history) {
+                            const model::UnreadablePrintHistory& history,
+                            const std::pair<bool, std::vector<std::string>>& layouts) {
     std::string text;
     const auto addLine = [&text](const char* key, const std::vector<std::string>& names) {
         if (!names.empty()) {
@@ -58,6 +61,12 @@ void showUnreadableUserData(VisualPresentationModel* parent,
     addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_UNREADABLE", history.entryNames);
     addLine("IDS_MESSAGE_WARNING_PRINTHISTORY_LIST_UNREADABLE",
             fileNamesOf(history.keptIndexPaths));
+    if (layouts.first) {
+        text += (text.empty() ? "" : "\n") +
+                model::ResourceManager::getString(
+                    "IDS_MESSAGE_WARNING_REGISTERED_LAYOUT_LIST_UNREADABLE");
+    }
+    addLine("IDS_MESSAGE_WARNING_REGISTERED_LAYOUT_UNREADABLE", layouts.second);
     if (!text.empty()) {
         MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
                          MessageBox::Image::Warning, MessageBox::Result::None);
@@ -91,9 +100,12 @@ void tellUnreadableUserData(VisualPresentationModel* parent,
     }
     const auto favorite = mainModel->getFavorite();
     const model::IPrintHistoryAccessor* history = mainModel->getPrintHistoryAccessor();
+    const model::ILayoutAccessor* layout = mainModel->getLayoutAccessor();
     showUnreadableUserData(
         parent, favorite ? favorite->takeUnreadableFavorites() : model::UnreadableFavorites(),
-        history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory());
+        history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory(),
+        layout ? layout->takeUnreadableRegisteredLayouts()
+               : std::pair<bool, std::vector<std::string>>());
 }
 
 } // namespace qmk::view_model

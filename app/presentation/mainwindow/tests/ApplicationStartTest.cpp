@@ -16,10 +16,13 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/userdata/UserDataPath.h"
 
+#include "qmk/image/IImageRootAccessor.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace qmk::presentationtest {
@@ -120,6 +123,35 @@ TEST_F(ApplicationStart, TheHandOffLimitIsAHundredImages) {
         const_cast<std::vector<MessageBoxCall>&>(harness.messageBoxes()).clear();
         analytics.events.clear();
     }
+}
+
+// A folder hand-off's TIFF files that cannot be decoded (cut, garbage,
+// empty, unreadable) are left out of the images and named, each with why,
+// in one message, as File > Open names the files it leaves out.
+TEST_F(ApplicationStart, AFolderHandOffNamesTheFilesItLeavesOutAsFileOpenDoes) {
+    harness.setString("IDS_MESSAGE_ERR_FILES_LEFT_OUT", "Left out:%1$@");
+    harness.setString("IDS_MESSAGE_IMPORT_LEFT_OUT_FILE", "%1$@: %2$@");
+    harness.setString("IDS_MESSAGE_IMPORT_CANNOT_BE_READ", "cannot be read");
+    model::testing::ImageFiles files;
+    const fs::path folder = makeHandOff(files, 2);
+    const std::string whole = (folder / "IMG_1000.tif").string();
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(folder / "IMG_1001.tif", std::ios::binary | std::ios::trunc)
+        << bytes.substr(0, 8);
+    std::ofstream(folder / "IMG_1002.tif", std::ios::binary) << "garbage, no picture";
+    std::ofstream(folder / "IMG_1003.tif", std::ios::binary);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    ASSERT_TRUE(startApplication(LaunchAppType::LightroomFolder, folder.string()));
+    ASSERT_EQ(messageTexts().size(), 1u);
+    const std::string text = messageTexts()[0];
+    for (const char* name : {"IMG_1001.tif", "IMG_1002.tif", "IMG_1003.tif"}) {
+        EXPECT_NE(text.find(std::string(name) + ": cannot be read"), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("IMG_1000.tif"), std::string::npos) << text;
+    const model::IImageRootAccessor* images = app->getMainModel()->getImageRootAccessor();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->mainImages().size(), 1u);
 }
 
 TEST_F(ApplicationStart, BadArgumentsEndWithoutAMessage) {

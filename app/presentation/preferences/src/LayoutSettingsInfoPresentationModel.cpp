@@ -95,6 +95,10 @@ void LayoutSettingsInfoPresentationModel::setCopyOtherSettings(
     setForSelfUseSlotSizeSettingLaunchOtherApp(useSlotSize);
     setForSelfUseLastLaunchSettingLaunchOtherApp(
         copy_ && convertUseLastLaunchSettingLaunchOtherApp(useSlotSize));
+    // The view is told of the pair bound now: preparing the page sets the
+    // same values again, which the setters then leave unannounced.
+    notifyForViewModelUseLastLaunchSettingLaunchOtherAppChanged(true);
+    notifyForViewModelUseSlotSizeSettingLaunchOtherAppChanged(true);
 }
 
 void LayoutSettingsInfoPresentationModel::setMarginLength(

@@ -59,6 +59,14 @@ void FavoriteRegisterWindowPresentationModel::onOk() {
     if (!checkInputs(trimmed)) {
         return;
     }
+    if (registration_) {
+        const MQTResult result = registration_(trimmed);
+        // Nothing to register (no current settings) closes as before.
+        if (result != MQTResult::Success && result != MQTResult::Nothing) {
+            ResultMessageAction::showErrorMessageIfNecessary(this, result);
+            return;
+        }
+    }
     setName(trimmed);
     setIsOK(true);
     close();

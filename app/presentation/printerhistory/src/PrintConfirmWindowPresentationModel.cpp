@@ -120,9 +120,15 @@ std::vector<std::string> PrintConfirmWindowPresentationModel::createItemsFromCol
         break;
     case model::ColorModeID::ICCProfile: {
         const auto profile = colorManagement.currentProfileData();
-        const std::string shown = profile && profile->getIsAuto()
-                                      ? ResourceManager::getString("IDS_MAIN_COLORMANAGEMENT_AUTO")
-                                      : (profile ? profile->getDescription() : std::string());
+        std::string shown = profile ? profile->getDescription() : std::string();
+        if (profile && shown.empty()) {
+            shown = profile->getFileName();
+        }
+        // The automatic choice is named with the profile it stands for, the
+        // one the job converts with: "Auto (<profile>)".
+        if (profile && profile->getIsAuto()) {
+            shown = ResourceManager::getString("IDS_MYSETTINGS_AUTO", {shown});
+        }
         items.push_back(makePrintInfoItemContent("IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE", shown));
         items.push_back(confirmMatchingMethodItem(colorManagement));
         break;

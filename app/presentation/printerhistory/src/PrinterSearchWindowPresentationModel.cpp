@@ -5,6 +5,9 @@
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
 
+#include <algorithm>
+#include <string>
+
 namespace qmk::view_model {
 
 PrinterSearchWindowPresentationModel::~PrinterSearchWindowPresentationModel() {
@@ -54,9 +57,38 @@ void PrinterSearchWindowPresentationModel::onRegisteredPrintersChanged() {
     setSearchedPrinterItems(registered);
 }
 
+namespace {
+
+// Whether two entries name one printer: its model and serial number, or
+// where a serial number is missing its model and port.
+bool samePrinter(const PrinterInfoPresentationModel& one, const std::string& name,
+                 const std::string& serialNo, const std::string& portName) {
+    if (one.getName() != name) {
+        return false;
+    }
+    if (!one.getSerialNo().empty() && !serialNo.empty()) {
+        return one.getSerialNo() == serialNo;
+    }
+    return one.getPortName() == portName;
+}
+
+bool listed(const PrinterInfoPresentationModelList& entries, const std::string& name,
+            const std::string& serialNo, const std::string& portName) {
+    return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+        return entry && samePrinter(*entry, name, serialNo, portName);
+    });
+}
+
+} // namespace
+
 void PrinterSearchWindowPresentationModel::onSearchedPrintersChanged() {
+    // A printer found that is registered already keeps its registered row
+    // (marked, fixed); one found twice is listed once.
     auto items = getRegisteredPrinters();
     for (const auto& entry : getSearchedPrinters()) {
+        if (entry && listed(items, entry->getName(), entry->getSerialNo(), entry->getPortName())) {
+            continue;
+        }
         items.push_back(entry);
     }
     setSearchedPrinterItems(std::move(items));
@@ -149,7 +181,17 @@ void PrinterSearchWindowPresentationModel::onRegisterPrinter() {
             if (entry->getName() == record.printerName() &&
                 entry->getSerialNo() == record.serialNo() &&
                 entry->getPortName() == record.portName()) {
-                targetPrinters_.push_back(record);
+                // A printer is registered once, however often it was found.
+                const bool handedOver = std::any_of(
+                    targetPrinters_.begin(), targetPrinters_.end(), [&](const auto& target) {
+                        return target.printerName() == record.printerName() &&
+                               target.serialNo() == record.serialNo() &&
+                               target.portName() == record.portName();
+                    });
+                if (!handedOver && !listed(registered, record.printerName(), record.serialNo(),
+                                           record.portName())) {
+                    targetPrinters_.push_back(record);
+                }
             }
         }
     }

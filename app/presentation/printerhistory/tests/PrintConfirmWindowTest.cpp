@@ -141,16 +141,23 @@ TEST_F(PrintConfirmWindow, ListsTheColourLinesTheColourModeUses) {
     color.matchingEnabled = true;
     EXPECT_EQ(summary(), (std::vector<std::string>{paperLine(), media, modeLine, perceptual}));
 
-    // The automatic profile shows as automatic, never by its description;
-    // the matching method follows even when the user may not choose it.
+    // The automatic profile shows as automatic with the profile it stands
+    // for, the one the job uses (its file's name where it has no
+    // description); the matching method follows even when the user may not
+    // choose it.
+    harness.setString("IDS_MYSETTINGS_AUTO", "Auto (%1$@)");
     color.mode->setId(model::ColorModeID::ICCProfile);
     color.matchingEnabled = false;
     color.profile = model::ProfileData::create("auto.icc", "/p/auto.icc", "Described", true);
-    EXPECT_EQ(
-        summary(),
-        (std::vector<std::string>{
-            paperLine(), media, modeLine,
-            "IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE IDS_MAIN_COLORMANAGEMENT_AUTO", perceptual}));
+    EXPECT_EQ(summary(),
+              (std::vector<std::string>{paperLine(), media, modeLine,
+                                        "IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE Auto (Described)",
+                                        perceptual}));
+    color.profile = model::ProfileData::create("auto.icc", "/p/auto.icc", "", true);
+    EXPECT_EQ(summary(),
+              (std::vector<std::string>{paperLine(), media, modeLine,
+                                        "IDS_MAIN_COLORMANAGEMENT_PRINTERPROFILE Auto (auto.icc)",
+                                        perceptual}));
     color.profile = model::ProfileData::create("own.icc", "/p/own.icc", "Own profile", false);
     color.intent = static_cast<model::RenderingIntent>(7);
     EXPECT_EQ(summary(),

@@ -211,17 +211,43 @@ TEST_F(PrinterSearchWindow, RegisterIsOfferedOnceTheSearchEndedWithAFoundPrinter
     EXPECT_EQ(window->getTargetPrinters()[0].serialNo(), "B");
 }
 
-TEST_F(PrinterSearchWindow, EveryFoundRecordMatchingAMarkedEntryIsHandedOver) {
+TEST_F(PrinterSearchWindow, APrinterFoundTwiceIsListedAndHandedOverOnce) {
     library.printers = {foundPrinter("A"), foundPrinter("A")};
     library.release();
     const auto window = run([&](auto& w, WindowRun&) {
         w.searchPrinter();
         ASSERT_TRUE(waitFor([&] { return w.getIsSearchPrinterEnable(); }));
-        ASSERT_EQ(w.getSearchedPrinterItems().size(), 4u);
+        ASSERT_EQ(w.getSearchedPrinterItems().size(), 3u);
         w.getSearchedPrinterItems()[2]->setFromViewModelIsTarget(true);
         w.registerPrinter();
     });
-    EXPECT_EQ(window->getTargetPrinters().size(), 2u);
+    EXPECT_EQ(window->getTargetPrinters().size(), 1u);
+}
+
+// The registered printer found again (searched by its address) keeps its
+// registered row, marked and fixed; the search again finds nothing new, and
+// register hands over only the new printer.
+TEST_F(PrinterSearchWindow, ARegisteredPrinterFoundAgainIsNotOfferedAgain) {
+    const dp::discovery::PrinterInfo again("LX-R1", "LX-R1", "R0", "192.0.2.0", "", 0, 0, 1,
+                                           dp::discovery::PrinterPortType::IPv4, 0, 0, {});
+    library.printers = {again, foundPrinter("B")};
+    library.release();
+    const auto window = run([&](auto& w, WindowRun&) {
+        for (int search = 0; search < 2; ++search) {
+            w.searchPrinter();
+            ASSERT_TRUE(waitFor([&] { return w.getIsSearchPrinterEnable(); }));
+            const auto items = w.getSearchedPrinterItems();
+            ASSERT_EQ(items.size(), 3u) << "search " << search;
+            EXPECT_TRUE(items[0]->getIsTarget() && !items[0]->getNotRegistered());
+            EXPECT_EQ(items[2]->getSerialNo(), "B");
+        }
+        for (const auto& entry : w.getSearchedPrinters()) {
+            entry->setFromViewModelIsTarget(true);
+        }
+        w.registerPrinter();
+    });
+    ASSERT_EQ(window->getTargetPrinters().size(), 1u);
+    EXPECT_EQ(window->getTargetPrinters()[0].serialNo(), "B");
 }
 
 TEST_F(PrinterSearchWindow, MarkedEntriesMatchingNoFoundRecordEndAsCancelled) {

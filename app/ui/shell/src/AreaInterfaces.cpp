@@ -14,6 +14,7 @@
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
@@ -25,12 +26,16 @@
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
+#include "qmk/ui/views/MQTScroller.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTTimerScheduler.h"
+#include "qmk/ui/views/MQTValueTransformer.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -39,10 +44,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace qmk::ui {
 
@@ -168,9 +179,75 @@ struct AreaLength {
     const char* identifier;
 };
 
+// The length a length key's text holds; none for another value.
+std::optional<double> areaLengthOf(const std::any& value) {
+    return MQTNumberFieldRule::numberOf(DialogWidgets::textOf(value));
+}
+
+// The length field follows the number fields' rule: it writes its key once
+// the edit ends (never a text being typed), a length beyond the limits its
+// formatters hold is held at the limit, a text that is no length brings the
+// key's value back, and after the edit's action the field shows the key's
+// value and says where it differs from what was typed.
+void followLengthRule(QLineEdit* field, WidgetBinding* binding,
+                      const std::vector<const MQTNumberFormatter*>& formatters) {
+    MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+    rule->setModelValue([binding] { return areaLengthOf(binding->keyPathBinding().value()); });
+    rule->setLimits([formatters] {
+        std::optional<double> lowest;
+        std::optional<double> highest;
+        for (const MQTNumberFormatter* formatter : formatters) {
+            if (const auto minimum = formatter->minimum()) {
+                lowest = lowest ? std::max(*lowest, *minimum) : *minimum;
+            }
+            if (const auto maximum = formatter->maximum()) {
+                highest = highest ? std::min(*highest, *maximum) : *maximum;
+            }
+        }
+        return std::pair(lowest, highest);
+    });
+    const QPointer<QLineEdit> alive(field);
+    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, rule, alive] {
+        const QString typed = field->text();
+        const auto settled = rule->settleTyped();
+        if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value) {
+            const auto transformer = MQTValueTransformerRegistry::shared().valueTransformer(
+                "100mmStringValueTransformer");
+            const QVariant text = transformer ? transformer->reverseTransformedValue(*settled.value)
+                                              : QVariant(QString::number(*settled.value, 'f', 3));
+            if (text.isValid()) {
+                binding->keyPathBinding().setValue(
+                    std::optional<std::string>(text.toString().toStdString()));
+            }
+        }
+        // The edit's own action (connected after this) corrects the key
+        // first; then the field shows what the key holds and tells.
+        QTimer::singleShot(0, field, [field, binding, rule, typed, alive] {
+            if (!alive) {
+                return;
+            }
+            const QString held = DialogWidgets::textOf(binding->keyPathBinding().value());
+            if (field->text() != held) {
+                const QSignalBlocker blocker(field);
+                field->setText(held);
+            }
+            rule->tell(typed);
+        });
+    });
+}
+
 QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLength& length,
                          QWidget* label = nullptr) {
-    auto* field = DialogWidgets::textField(root, length.field, length.key);
+    auto* field = areaWidget<QLineEdit>(root, length.field);
+    // Shown as the key holds it; written by the rule when the edit ends.
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(field, length.key, [](QWidget* widget, const std::any& value) {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            const QString text = DialogWidgets::textOf(value);
+            if (edit->text() != text) {
+                edit->setText(text);
+            }
+        });
     if (length.action) {
         field->setProperty(DialogWidgets::kActionProperty, QLatin1String(length.action));
     }
@@ -200,6 +277,7 @@ QLineEdit* areaLengthRow(QWidget* root, QGridLayout* grid, int row, const AreaLe
     stepper->setFormatter(limits);
     stepper->setValueKeyPath(length.key);
     stepper->setIncrementKeyName("incrementConstant");
+    followLengthRule(field, binding, {formatter, limits});
     if (label) {
         grid->addWidget(label, row, 0);
     }
@@ -366,6 +444,14 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The skinned scrollers: a knob that stands out of the dark strip, so
+    // that where it lies shows which part of the strip is in view.
+    auto* across = new MQTScroller(Qt::Horizontal, scroll);
+    across->setObjectName(QStringLiteral("horizontalScroller"));
+    scroll->setHorizontalScrollBar(across);
+    auto* down = new MQTScroller(Qt::Vertical, scroll);
+    down->setObjectName(QStringLiteral("verticalScroller"));
+    scroll->setVerticalScrollBar(down);
     auto* strip = new MQTMyCollectionView;
     strip->setObjectName(QStringLiteral("collectionView"));
     scroll->setWidget(strip);
@@ -566,10 +652,26 @@ std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
                                     "IDS_DLG_LAYOUTREGISTER_TITLE", "openLayoutRegisterWindow");
     DialogWidgets::bindHidden(registerLayout, "visibilities.isRegisterLayoutHidden");
     buttons->addWidget(registerLayout, 0, 0);
-    buttons->addWidget(DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
-                                                   "IDS_DLG_INDEXLAYOUT_TITLE",
-                                                   "openIndexLayoutSettingsWindow"),
-                       0, 1);
+    auto* indexLayout =
+        DialogWidgets::actionButton(root, "openIndexLayoutSettingsWindowButton",
+                                    "IDS_DLG_INDEXLAYOUT_TITLE", "openIndexLayoutSettingsWindow");
+    // Shown while the layout list offers the index layout (the page layout
+    // category without borderless printing): elsewhere it would do nothing.
+    WidgetBinding::bindWith(
+        indexLayout, "registeredLayoutTypeItems", [](QWidget* widget, const std::any& value) {
+            using Rows = view_model::LayoutSettingsAreaPresentationModel;
+            using List = std::optional<std::vector<std::shared_ptr<QMKLayoutTypeInfoViewModel>>>;
+            bool offered = false;
+            if (const auto* list = std::any_cast<List>(&value); list && *list) {
+                for (const auto& row : **list) {
+                    offered =
+                        offered || (row && DialogWidgets::numberOf(row->valueForKey("type")) ==
+                                               double(Rows::kIndexLayoutRow));
+                }
+            }
+            widget->setVisible(offered);
+        });
+    buttons->addWidget(indexLayout, 0, 1);
     column->addLayout(buttons);
     // The registration marks printed or not, their own settings beside.
     auto* marksRow = new QHBoxLayout;
@@ -706,7 +808,16 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
     QWidget* root = view.get();
     auto* row = new QHBoxLayout(root);
     row->setContentsMargins(6, 2, 6, 2);
-    auto* left = DialogWidgets::label(root, "leftContentLabel", "leftContentItem.content");
+    // The roll paper's width, named as the print settings name it.
+    auto* left = areaWidget<QLabel>(root, "leftContentLabel");
+    WidgetBinding::bindWith(
+        left, "leftContentItem.content", [](QWidget* widget, const std::any& value) {
+            const QString content = DialogWidgets::textOf(value);
+            static_cast<QLabel*>(widget)->setText(
+                content.isEmpty()
+                    ? QString()
+                    : DialogWidgets::text("IDS_MAIN_PRINTSETTINGS_ROLLPAPERWIDTH") + content);
+        });
     WidgetBinding::bind(left, AreaBound::Hidden, "leftContentItem.isHidden");
     row->addWidget(left);
     row->addStretch();

@@ -35,6 +35,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,9 +44,11 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +167,38 @@ void followAddressRule(QWidget* window, QVBoxLayout* column, const std::vector<Q
     }
 }
 
+// The four parts of an IPv4 address are typed as one address: a dot (or a
+// comma, the decimal key of some keyboards) moves to the next part with its
+// text selected, so that "127.0.0.1" typed lands in the four parts.
+class AddressPartKeys : public QObject {
+public:
+    AddressPartKeys(std::vector<QLineEdit*> parts, QObject* parent)
+        : QObject(parent)
+        , parts_(std::move(parts)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text != QLatin1String(".") && text != QLatin1String(",")) {
+            return false;
+        }
+        const auto at = std::find(parts_.begin(), parts_.end(), watched);
+        if (at != parts_.end() && std::next(at) != parts_.end()) {
+            QLineEdit* next = *std::next(at);
+            next->setFocus(Qt::TabFocusReason);
+            next->selectAll();
+        }
+        // A dot is never a part's own character.
+        return true;
+    }
+
+private:
+    std::vector<QLineEdit*> parts_;
+};
+
 DialogTree buildPrinterSearchWindow() {
     auto window = W::dialog("IDS_DLG_PRINTERSEARCH_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
@@ -172,6 +207,7 @@ DialogTree buildPrinterSearchWindow() {
                                          "currentSearchType");
     types->setProperty(W::kActionProperty, QStringLiteral("checkSearchType"));
     types->setAccessibleName(W::text("IDS_DLG_PRINTERSEARCH_TYPE"));
+    top->addWidget(W::titleOf(types, "IDS_DLG_PRINTERSEARCH_TYPE"));
     top->addWidget(types);
     QPushButton* search = W::actionButton(window.get(), "searchButton",
                                           "IDS_DLG_PRINTERSEARCH_SEARCH", "searchPrinter");
@@ -213,10 +249,10 @@ DialogTree buildPrinterSearchWindow() {
     QBoxLayout* row = W::buttonRow(column);
     row->addWidget(
         W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRegister"));
-    QPushButton* add = W::actionButton(window.get(), "registerButton",
-                                       "IDS_DLG_PRINTERSEARCH_REGISTER", "registerPrinter");
-    W::bindEnabled(add, "isRegisterPrinterEnable");
-    row->addWidget(add);
+    // Return registers the printers marked.
+    W::addButtons(window.get(), row,
+                  {{"registerButton", "IDS_DLG_PRINTERSEARCH_REGISTER", "registerPrinter",
+                    "isRegisterPrinterEnable", true}});
     window->resize(480, 320);
     return window;
 }
@@ -240,6 +276,10 @@ DialogTree buildPrinterIPInputWindow() {
         }
         v4->addWidget(part);
         parts.push_back(part);
+    }
+    auto* keys = new AddressPartKeys(parts, window.get());
+    for (QLineEdit* part : parts) {
+        part->installEventFilter(keys);
     }
     column->addLayout(v4);
     column->addWidget(
@@ -272,6 +312,24 @@ DialogTree buildPrinterRemoveWindow() {
                                           "IDS_DLG_PRINTERREMOVE_REMOVE", "removeItems");
     W::bindEnabled(remove, "canDelete");
     column->addWidget(remove, 0, Qt::AlignLeft);
+    // Why Remove is grey while every printer is marked: one stays.
+    auto* lastStays = new QLabel(W::text("IDS_DLG_PRINTERREMOVE_LASTSTAYS"), window.get());
+    lastStays->setObjectName(QStringLiteral("lastPrinterLabel"));
+    lastStays->setWordWrap(true);
+    column->addWidget(lastStays);
+    const auto tell = [printers, lastStays, remove] {
+        int marked = 0;
+        for (int row = 0; row < printers->count(); ++row) {
+            marked += printers->item(row)->checkState() == Qt::Checked ? 1 : 0;
+        }
+        const bool allMarked = printers->count() > 0 && marked == printers->count();
+        lastStays->setVisible(allMarked);
+        remove->setToolTip(allMarked ? lastStays->text() : QString());
+    };
+    QObject::connect(printers, &QListWidget::itemChanged, lastStays, tell);
+    // And as the dialog recounts (the list filled anew, a removal).
+    WidgetBinding::bindWith(lastStays, "canDelete", [tell](QWidget*, const std::any&) { tell(); });
+    tell();
     W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }

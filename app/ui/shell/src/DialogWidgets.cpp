@@ -31,6 +31,7 @@
 
 #include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
 #include "qmk/ui/views/MQTNumberExtension.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
@@ -409,20 +410,32 @@ QLineEdit* DialogWidgets::numberField(QWidget* parent, const char* name, const c
         WidgetBinding::bindWith(field, keyPath, [show](QWidget* widget, const std::any& value) {
             show(static_cast<QLineEdit*>(widget), value);
         });
-    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, range, show] {
+    MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+    rule->setModelValue([binding] { return numberOf(binding->keyPathBinding().value()); });
+    if (range) {
+        rule->setLimits([range] {
+            return std::pair(std::optional(range->first), std::optional(range->second));
+        });
+    }
+    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, rule, show] {
         KeyPathBinding& path = binding->keyPathBinding();
-        auto number = MQTNumberExtension::numberWithCurrentLocaleString(field->text());
-        if (number && range) {
-            // A number beyond the field's range is held at the limit.
-            number = std::clamp(*number, range->first, range->second);
-        }
-        if (number) {
-            writeNumber(path, *number);
+        const QString typed = field->text();
+        // A number beyond the field's range is held at the limit; a text
+        // that is no number leaves the key alone.
+        const auto settled = rule->settleTyped();
+        if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value) {
+            // A count the key cannot hold (below zero) is held at its least.
+            if (!writeNumber(path, *settled.value) && *settled.value < 0) {
+                writeNumber(path, 0.0);
+            }
         }
         // The field shows what the model holds: the number taken, or the
         // value it kept for a text that is no number or a number it refused.
-        const QSignalBlocker blocker(field);
-        show(field, path.value());
+        {
+            const QSignalBlocker blocker(field);
+            show(field, path.value());
+        }
+        rule->tell(typed);
     });
     return field;
 }

@@ -353,6 +353,13 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
             if (item.shortcut != QKeySequence::UnknownKey) {
                 action->setShortcuts(item.shortcut);
             }
+            // The Delete key (and Backspace, the Delete key of some
+            // keyboards) removes the selected slot wherever the focus is but
+            // in a field, the strip or the tone curve, which keep it.
+            if (std::string_view(item.action) == "deleteImageSlot") {
+                action->setShortcuts(
+                    {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+            }
             // The two "Show" items carry a check mark: whether the area shows.
             const std::string_view name = item.action;
             action->setCheckable(name == "switchThumbnailAreaDeployed" ||
@@ -586,8 +593,17 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
                        "openTrimSettingWindow");
     floatingMenuButton(view.get(), row, "rotateButton", "IDS_FLOATMENU_ROTATE", "rotate",
                        "canRotate");
-    floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
-                       "openGwImageEditWindow");
+    QPushButton* galleryWrapEdit =
+        floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
+                           "openGwImageEditWindow");
+    // The gallery wrap's own window: shown on the gallery wrap's menu (the
+    // one without the page's slot sizes), where it edits the wrapped photo;
+    // a page's photo is trimmed with Trim and Trimming… instead.
+    WidgetBinding::bindWith(galleryWrapEdit, "isSlotSizeSettingHidden",
+                            [](QWidget* widget, const std::any& value) {
+                                const auto* galleryWrap = std::any_cast<bool>(&value);
+                                widget->setVisible(galleryWrap && *galleryWrap);
+                            });
 
     auto* add = new MQTToolButton(view.get());
     add->setObjectName(QStringLiteral("addImageSlotButton"));

@@ -11,6 +11,7 @@
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTPatternPrintPreviewView.h"
 #include "qmk/ui/views/MQTSlider.h"
@@ -69,6 +70,8 @@ MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
     label->setBuddy(slider);
     slider->setObjectName(QLatin1String(parameter.slider));
     slider->setRange(parameter.minimum, parameter.maximum);
+    // Its track stands out from the panel, as the layout area's do.
+    slider->setBackColor(gray128Color());
     slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(parameter.identifier));
     WidgetBinding* binding =
         WidgetBinding::bindWith(slider, parameter.key, [](QWidget* widget, const std::any& value) {
@@ -194,6 +197,13 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     std::unique_ptr<QWidget> view(group);
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
+    // The document holds one set of corrections: the panel says so, so that
+    // a photographer who selected one photo is not surprised.
+    auto* scope = DialogWidgets::fixedLabel(root, "IDS_MAIN_CORRECTION_APPLIES_TO_EVERY_IMAGE");
+    scope->setObjectName(QStringLiteral("correctionScopeLabel"));
+    scope->setWordWrap(true);
+    WidgetBinding::bind(scope, PanelBound::Hidden, "isMainWindowColorSettingHidden");
+    column->addWidget(scope);
 
     auto* parameters = new QGridLayout;
     static constexpr PanelParameter kTone[] = {

@@ -13,8 +13,11 @@
 #include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <any>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qmk::ui {
 namespace {
@@ -65,6 +73,23 @@ QPushButton* preferencesButton(QWidget* parent, QLayout* layout, const char* nam
     button->setAutoDefault(false);
     layout->addWidget(button);
     return button;
+}
+
+// A titled group of choices, its own column of them.
+QGroupBox* preferencesGroup(QWidget* parent, QBoxLayout* column, const char* name,
+                            const char* titleKey) {
+    auto* group = preferencesWidget<QGroupBox>(parent, name);
+    group->setTitle(preferencesText(titleKey));
+    new QVBoxLayout(group);
+    column->addWidget(group);
+    return group;
+}
+
+// A form's row of a control and the label naming it.
+void preferencesRow(QFormLayout* form, const char* titleKey, QWidget* control) {
+    auto* title = new QLabel(preferencesText(titleKey), control->parentWidget());
+    title->setBuddy(control);
+    form->addRow(title, control);
 }
 
 // OK and Cancel at the bottom right.
@@ -136,6 +161,17 @@ const std::vector<const char*>& PreferencesInterfaces::textKeys() {
         "IDS_PREFERENCES_REGISTERED_LAYOUT_NEW_PAGES",
         "IDS_PREFERENCES_LAST_LAUNCH_SETTING",
         "IDS_PREFERENCES_SLOT_SIZE_SETTING",
+        "IDS_PREFERENCES_BORDERLESS_MARGIN",
+        "IDS_PREFERENCES_UNIT",
+        "IDS_PREFERENCES_OUTPUT_METHOD",
+        "IDS_PREFERENCES_BOX_NUMBER",
+        "IDS_PREFERENCES_LANGUAGE",
+        "IDS_PREFERENCES_COLOR_MATCHING",
+        "IDS_PREFERENCES_DEFAULT_SLOT_SIZE",
+        "IDS_PREFERENCES_REGISTERED_LAYOUT",
+        "IDS_PREFERENCES_LAUNCH",
+        "IDS_PREFERENCES_SLOT_SIZE_LIST",
+        "IDS_MESSAGE_WARNING_INPUTVALUE_RANGE_ERROR",
     };
     return keys;
 }
@@ -205,27 +241,66 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildConfigurationInfo() {
                                  "isPrintPageByPage");
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_PRINT_UNITS", "isPrintUnits",
                                  "isPrintUnitsEnabled");
+    auto* form = new QFormLayout;
+    auto* borderless =
+        DialogWidgets::textListPopUp(root, "marginBorderlessLevelPopUp", "marginBorderlessLevels",
+                                     "currentMarginBorderlessIndex");
+    preferencesRow(form, "IDS_PREFERENCES_BORDERLESS_MARGIN", borderless);
+    column->addLayout(form);
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_PRINT_TOP_QUALITY",
                                  "isPrintTopQuality");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_UNIT_MM", "useMilimeter");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_UNIT_INCH", "useInch");
-    auto* output = preferencesWidget<QWidget>(root, "outputMethod");
-    auto* outputColumn = new QVBoxLayout(output);
-    outputColumn->setContentsMargins(0, 0, 0, 0);
+    auto* units = preferencesGroup(root, column, "unitGroup", "IDS_PREFERENCES_UNIT");
+    preferencesChoice<QRadioButton>(units, units->layout(), "IDS_PREFERENCES_UNIT_MM",
+                                    "useMilimeter");
+    preferencesChoice<QRadioButton>(units, units->layout(), "IDS_PREFERENCES_UNIT_INCH", "useInch");
+    auto* output = preferencesGroup(root, column, "outputMethod", "IDS_PREFERENCES_OUTPUT_METHOD");
+    auto* outputColumn = static_cast<QVBoxLayout*>(output->layout());
     WidgetBinding::bind(output, PreferencesBound::Hidden, "isOutputMethodHidden");
     preferencesChoice<QRadioButton>(output, outputColumn, "IDS_PREFERENCES_OUTPUT_PRINT",
                                     "usePrint");
     preferencesChoice<QRadioButton>(output, outputColumn, "IDS_PREFERENCES_OUTPUT_SAVEBOX",
                                     "useSaveBox");
-    auto* nameRow = new QHBoxLayout;
+    auto* boxForm = new QFormLayout;
+    // The box number itself is the key's value; the rows are the range's numbers.
+    auto* boxNumber = preferencesWidget<QComboBox>(output, "boxNumberPopUp");
+    WidgetBinding::bindWith(boxNumber, "boxNumbers", [](QWidget* widget, const std::any& value) {
+        auto* box = static_cast<QComboBox*>(widget);
+        const QVariant current = box->currentData();
+        box->clear();
+        if (const auto* numbers = std::any_cast<std::optional<std::vector<int32_t>>>(&value);
+            numbers && *numbers) {
+            for (const int32_t number : **numbers) {
+                box->addItem(QString::number(number), number);
+            }
+        }
+        box->setCurrentIndex(box->findData(current));
+    });
+    WidgetBinding* current = WidgetBinding::bindWith(
+        boxNumber, "currentBoxNumber", [](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            const auto number = DialogWidgets::numberOf(value);
+            box->setCurrentIndex(number ? box->findData(static_cast<int>(*number)) : -1);
+        });
+    QObject::connect(boxNumber, &QComboBox::activated, current, [boxNumber, current](int row) {
+        DialogWidgets::writeNumber(current->keyPathBinding(), boxNumber->itemData(row).toDouble());
+    });
+    WidgetBinding::bind(boxNumber, PreferencesBound::Enabled, "useSaveBox");
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addWidget(boxNumber);
+    auto* boxRange = preferencesWidget<QLabel>(output, "boxNumberRangeLabel");
+    WidgetBinding::bind(boxRange, PreferencesBound::Text, "selectionRangeBoxNumber");
+    boxRow->addWidget(boxRange);
+    boxRow->addStretch();
+    auto* boxTitle = new QLabel(preferencesText("IDS_PREFERENCES_BOX_NUMBER"), output);
+    boxTitle->setBuddy(boxNumber);
+    boxForm->addRow(boxTitle, boxRow);
     auto* name = preferencesWidget<QLineEdit>(output, "dataNameField");
+    WidgetBinding::bind(name, PreferencesBound::Text, "savedDataName");
+    WidgetBinding::bind(name, PreferencesBound::Enabled, "useSaveBox");
     auto* nameTitle = new QLabel(preferencesText("IDS_PREFERENCES_SAVED_DATA_NAME"), output);
     nameTitle->setBuddy(name);
-    nameRow->addWidget(nameTitle);
-    WidgetBinding::bind(name, PreferencesBound::Text, "savedDataName");
-    nameRow->addWidget(name);
-    outputColumn->addLayout(nameRow);
-    column->addWidget(output);
+    boxForm->addRow(nameTitle, name);
+    outputColumn->addLayout(boxForm);
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_PRINT_AFTER_RECEPTION",
                                  "printAfterCompleteReception",
                                  "isPrintAfterCompleteReceptionEnabled");
@@ -257,38 +332,67 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildOtherSettingsInfo() {
                                  "isReflectColorAdjustInPreview");
     preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_TARGET_CURRENT_IMAGE",
                                  "isTargetOfCurrentImage");
-    preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_APPLY_PREVIEW_ONLY",
-                                 "useOnlyApplyPreview");
-    preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_APPLY_PREVIEW_THUMBNAIL",
-                                 "useApplyPreviewThumbnail");
+    auto* languageForm = new QFormLayout;
+    preferencesRow(
+        languageForm, "IDS_PREFERENCES_LANGUAGE",
+        DialogWidgets::textListPopUp(root, "languagePopUp", "languages", "currentLanguageIndex"));
+    column->addLayout(languageForm);
+    auto* matching =
+        preferencesGroup(root, column, "colorMatchingGroup", "IDS_PREFERENCES_COLOR_MATCHING");
     const struct {
         const char* title;
+        const char* popUp;
+        const char* list;
+        const char* index;
         const char* profile;
+        const char* profileLabel;
         const char* button;
         const char* enabled;
     } hosts[] = {
-        {"IDS_PREFERENCES_MONITOR_PROFILE_RWL", "selectedRWLMonitorProfileName",
+        {"IDS_PREFERENCES_MONITOR_PROFILE_RWL", "colorMatchingRWLPopUp", "rWLcolorMatchings",
+         "currentMatchingTypeIndexRWL", "selectedRWLMonitorProfileName", "profileRWLLabel",
          "referenceRWLButton", "isRWLReferenceButtonEnabled"},
-        {"IDS_PREFERENCES_MONITOR_PROFILE_PS", "selectedPSMonitorProfileName", "referencePSButton",
-         "isPSReferenceButtonEnabled"},
-        {"IDS_PREFERENCES_MONITOR_PROFILE_PSE", "selectedPSEMonitorProfileName",
+        {"IDS_PREFERENCES_MONITOR_PROFILE_PS", "colorMatchingPSPopUp", "pSColorMatchings",
+         "currentMatchingTypeIndexPS", "selectedPSMonitorProfileName", "profilePSLabel",
+         "referencePSButton", "isPSReferenceButtonEnabled"},
+        {"IDS_PREFERENCES_MONITOR_PROFILE_PSE", "colorMatchingPSEPopUp", "pSEColorMatchings",
+         "currentMatchingTypeIndexPSE", "selectedPSEMonitorProfileName", "profilePSELabel",
          "referencePSEButton", "isPSEReferenceButtonEnabled"},
-        {"IDS_PREFERENCES_MONITOR_PROFILE_PSL", "selectedPSLRMonitorProfileName",
+        {"IDS_PREFERENCES_MONITOR_PROFILE_PSL", "colorMatchingPSLRPopUp", "pSLRColorMatchings",
+         "currentMatchingTypeIndexPSLR", "selectedPSLRMonitorProfileName", "profilePSLRLabel",
          "referencePSLButton", "isPSLRReferenceButtonEnabled"},
-        {"IDS_PREFERENCES_MONITOR_PROFILE_MQT", "selectedMQTMonitorProfileName",
+        {"IDS_PREFERENCES_MONITOR_PROFILE_MQT", "colorMatchingMQTPopUp", "mQTColorMatchings",
+         "currentMatchingTypeIndexMQT", "selectedMQTMonitorProfileName", "profileMQTLabel",
          "referenceMQTButton", "isMQTReferenceButtonEnabled"},
     };
-    auto* form = new QFormLayout;
+    auto* grid = new QGridLayout;
+    int row = 0;
     for (const auto& host : hosts) {
-        auto* row = new QHBoxLayout;
-        auto* profile = new QLabel(root);
+        auto* popUp = DialogWidgets::textListPopUp(matching, host.popUp, host.list, host.index);
+        // A refused choice (a profile dialog cancelled) is put back by the page.
+        popUp->setProperty(DialogWidgets::kActionProperty, QStringLiteral("colorMatchingChanged"));
+        auto* title = new QLabel(preferencesText(host.title), matching);
+        title->setBuddy(popUp);
+        grid->addWidget(title, row, 0);
+        grid->addWidget(popUp, row, 1);
+        auto* profile = preferencesWidget<QLabel>(matching, host.profileLabel);
+        profile->setMinimumWidth(120);
         WidgetBinding::bind(profile, PreferencesBound::Text, host.profile);
-        row->addWidget(profile, 1);
-        auto* button = preferencesButton(root, row, host.button, "IDS_PREFERENCES_REFERENCE");
+        grid->addWidget(profile, row, 2);
+        auto* button = preferencesWidget<QPushButton>(matching, host.button);
+        button->setText(preferencesText("IDS_PREFERENCES_REFERENCE"));
+        button->setAutoDefault(false);
         WidgetBinding::bind(button, PreferencesBound::Enabled, host.enabled);
-        form->addRow(preferencesText(host.title), row);
+        grid->addWidget(button, row, 3);
+        ++row;
     }
-    column->addLayout(form);
+    grid->setColumnStretch(2, 1);
+    static_cast<QVBoxLayout*>(matching->layout())->addLayout(grid);
+    preferencesChoice<QRadioButton>(matching, matching->layout(),
+                                    "IDS_PREFERENCES_APPLY_PREVIEW_ONLY", "useOnlyApplyPreview");
+    preferencesChoice<QRadioButton>(matching, matching->layout(),
+                                    "IDS_PREFERENCES_APPLY_PREVIEW_THUMBNAIL",
+                                    "useApplyPreviewThumbnail");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     preferencesButton(root, buttons, "setDefaultOtherSettingButton", "IDS_PREFERENCES_DEFAULT");
@@ -301,12 +405,26 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
     auto view = preferencesPanel();
     QWidget* root = view.get();
     auto* column = new QVBoxLayout(root);
-    preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_USE_SLOT_SIZE",
-                                 "useSettingSlotSize", "canSetSlotSizeSetting");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_INSCRIBE", "isInscribe");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_CIRCUMSCRIBE", "isCircumscribe");
-    preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_USE_LAST_SLOT_SIZE",
-                                 "useLastSlotSize");
+    auto* slotSize =
+        preferencesGroup(root, column, "slotSizeGroup", "IDS_PREFERENCES_DEFAULT_SLOT_SIZE");
+    auto* slotColumn = static_cast<QVBoxLayout*>(slotSize->layout());
+    preferencesChoice<QRadioButton>(slotSize, slotColumn, "IDS_PREFERENCES_USE_SLOT_SIZE",
+                                    "useSettingSlotSize");
+    auto* setting = new QVBoxLayout;
+    setting->setContentsMargins(24, 0, 0, 0);
+    auto* sizes = DialogWidgets::viewModelPopUp(slotSize, "slotSizePopUp", "paperSizeItems",
+                                                "displayName", "selectedPaperSize");
+    WidgetBinding::bind(sizes, PreferencesBound::Enabled, "canSetSlotSizeSetting");
+    auto* sizeForm = new QFormLayout;
+    preferencesRow(sizeForm, "IDS_PREFERENCES_SLOT_SIZE_LIST", sizes);
+    setting->addLayout(sizeForm);
+    preferencesChoice<QRadioButton>(slotSize, setting, "IDS_PREFERENCES_INSCRIBE", "isInscribe",
+                                    "canSetSlotSizeSetting");
+    preferencesChoice<QRadioButton>(slotSize, setting, "IDS_PREFERENCES_CIRCUMSCRIBE",
+                                    "isCircumscribe", "canSetSlotSizeSetting");
+    slotColumn->addLayout(setting);
+    preferencesChoice<QRadioButton>(slotSize, slotColumn, "IDS_PREFERENCES_USE_LAST_SLOT_SIZE",
+                                    "useLastSlotSize");
     auto* margin = new QHBoxLayout;
     auto* marginTitle = new QLabel(preferencesText("IDS_PREFERENCES_SLOT_MARGIN"), root);
     margin->addWidget(marginTitle);
@@ -314,20 +432,34 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
     marginTitle->setBuddy(marginField);
     margin->addWidget(marginField);
     auto* stepper = preferencesWidget<QDoubleSpinBox>(root, "slotMarginStepper");
-    stepper->setAccessibleName(marginTitle->text());
+    stepper->setAccessibleName(marginTitle->text().remove(QLatin1Char('&')));
     DialogWidgets::arrowsOnly(stepper);
     margin->addWidget(stepper);
     auto* unit = new QLabel(root);
     WidgetBinding::bind(unit, PreferencesBound::Text, "unit");
     margin->addWidget(unit);
+    auto* range = preferencesWidget<QLabel>(root, "slotMarginRangeLabel");
+    margin->addWidget(range);
+    margin->addStretch();
     column->addLayout(margin);
-    preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_REGISTERED_LAYOUT_ALL_PAGES",
-                                 "isRegisteredLayoutApplyAllPages");
-    preferencesChoice<QCheckBox>(root, column, "IDS_PREFERENCES_REGISTERED_LAYOUT_NEW_PAGES",
-                                 "isRegisteredLayoutAddNewPages");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_LAST_LAUNCH_SETTING",
+    // Shown while the margin typed last was held at a limit.
+    auto* marginMessage = preferencesWidget<QLabel>(root, "slotMarginMessageLabel");
+    marginMessage->setText(preferencesText("IDS_MESSAGE_WARNING_INPUTVALUE_RANGE_ERROR"));
+    marginMessage->setStyleSheet(QStringLiteral("color: #b00020"));
+    marginMessage->hide();
+    column->addWidget(marginMessage);
+    auto* registered = preferencesGroup(root, column, "registeredLayoutGroup",
+                                        "IDS_PREFERENCES_REGISTERED_LAYOUT");
+    preferencesChoice<QRadioButton>(registered, registered->layout(),
+                                    "IDS_PREFERENCES_REGISTERED_LAYOUT_ALL_PAGES",
+                                    "isRegisteredLayoutApplyAllPages");
+    preferencesChoice<QRadioButton>(registered, registered->layout(),
+                                    "IDS_PREFERENCES_REGISTERED_LAYOUT_NEW_PAGES",
+                                    "isRegisteredLayoutAddNewPages");
+    auto* launch = preferencesGroup(root, column, "launchGroup", "IDS_PREFERENCES_LAUNCH");
+    preferencesChoice<QRadioButton>(launch, launch->layout(), "IDS_PREFERENCES_LAST_LAUNCH_SETTING",
                                     "useLastLaunchSettingLaunchOtherApp");
-    preferencesChoice<QRadioButton>(root, column, "IDS_PREFERENCES_SLOT_SIZE_SETTING",
+    preferencesChoice<QRadioButton>(launch, launch->layout(), "IDS_PREFERENCES_SLOT_SIZE_SETTING",
                                     "useSlotSizeSettingLaunchOtherApp");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

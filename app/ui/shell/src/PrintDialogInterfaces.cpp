@@ -294,6 +294,10 @@ PrintTree buildPrintHistoryWindow() {
         PW::actionButton(window.get(), "applyButton", "IDS_DLG_PRINTHISTORY_APPLY", "apply");
     PW::bindEnabled(apply, "isApplyEnabled");
     row->insertWidget(0, apply);
+    // The entry Apply chose, named until OK applies it.
+    auto* chosen = new QLabel(window.get());
+    chosen->setObjectName(QStringLiteral("applyChoiceLabel"));
+    row->insertWidget(1, chosen);
     window->resize(760, 560);
     return window;
 }
@@ -364,6 +368,12 @@ PrintTree buildCorrectionSettingWindow() {
     table->horizontalHeader()->setStretchLastSection(true);
     table->setMinimumSize(360, 240);
     column->addWidget(table, 1);
+    // Why the list is empty, shown by the controller while it is.
+    auto* empty = new QLabel(PW::text("IDS_DLG_CORRECTION_NO_HRP_IMAGE"), window.get());
+    empty->setObjectName(QStringLiteral("correctionEmptyLabel"));
+    empty->setWordWrap(true);
+    empty->hide();
+    column->addWidget(empty);
     auto* lrp = new QWidget(window.get());
     lrp->setObjectName(QStringLiteral("lrpSettingView"));
     WidgetBinding::bind(lrp, PrintBound::Hidden, "isLRPHidden");

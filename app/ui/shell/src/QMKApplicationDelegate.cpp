@@ -69,6 +69,31 @@ QString delegateText(const char* key) {
     return QString::fromStdString(model::ResourceManager::getString(key));
 }
 
+// The saves the quit could not make (the model's files and the preference
+// stores), each with its reason, in one message: true when the user, having
+// made room, has them all made again.
+bool askToSaveAgain(const std::vector<common::PreferencesSaveFailure>& failed) {
+    QString text = delegateText("IDS_QUIT_SAVE_FAILED");
+    for (const auto& failure : failed) {
+        text += QStringLiteral("\n") + QString::fromStdString(failure.name) + QStringLiteral(": ") +
+                QString::fromStdString(failure.reason);
+    }
+    std::fprintf(stderr, "QZMQTAPP: %s\n", text.toStdString().c_str());
+    if (!delegateHasScreen()) {
+        return false;
+    }
+    QMessageBox alert(QMessageBox::Warning, delegateText("IDS_MAIN_APPNAME"), text);
+    alert.setObjectName(QStringLiteral("quitSaveFailedAlert"));
+    alert.setInformativeText(delegateText("IDS_QUIT_SAVE_FAILED_INFO"));
+    QAbstractButton* retry =
+        alert.addButton(delegateText("IDS_QUIT_SAVE_TRY_AGAIN"), QMessageBox::AcceptRole);
+    alert.addButton(delegateText("IDS_QUIT_SAVE_QUIT_WITHOUT_SAVING"),
+                    QMessageBox::DestructiveRole);
+    alert.setDefaultButton(qobject_cast<QPushButton*>(retry));
+    alert.exec();
+    return alert.clickedButton() == retry;
+}
+
 // The application view model's delegate: its main window key reaches the
 // application delegate.
 class ApplicationKeyForwarder : public ViewModelDelegate {
@@ -136,13 +161,11 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     const std::vector<common::UnreadablePreferences> unreadable =
         common::takeUnreadablePreferences();
     if (!unreadable.empty()) {
-        QString text = QStringLiteral("The settings could not be read and were reset:");
+        QString text = delegateText("IDS_SETTINGS_UNREADABLE_RESET");
         for (const auto& store : unreadable) {
             text += QStringLiteral("\n") + QString::fromStdString(store.path);
         }
-        const QString kept = QStringLiteral(
-            "The unreadable file is kept beside it, its name followed by \".unreadable-\" and "
-            "the time, when the settings are next saved.");
+        const QString kept = delegateText("IDS_SETTINGS_UNREADABLE_KEPT");
         std::fprintf(stderr, "QZMQTAPP: %s\n%s\n", text.toStdString().c_str(),
                      kept.toStdString().c_str());
         if (delegateHasScreen()) {
@@ -154,26 +177,7 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     }
     // A store the quit cannot save is told, with its reason, before the
     // program ends; the user may make room and have it saved again.
-    startup_.setSaveFailureHandler([](const std::vector<common::PreferencesSaveFailure>& failed) {
-        QString text = QStringLiteral("These settings could not be saved:");
-        for (const auto& failure : failed) {
-            text += QStringLiteral("\n") + QString::fromStdString(failure.name) +
-                    QStringLiteral(": ") + QString::fromStdString(failure.reason);
-        }
-        std::fprintf(stderr, "QZMQTAPP: %s\n", text.toStdString().c_str());
-        if (!delegateHasScreen()) {
-            return false;
-        }
-        QMessageBox alert(QMessageBox::Warning, delegateText("IDS_MAIN_APPNAME"), text);
-        alert.setInformativeText(QStringLiteral(
-            "Make room on the disk, then try again. Quitting without saving loses these changes."));
-        QAbstractButton* retry =
-            alert.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
-        alert.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
-        alert.setDefaultButton(qobject_cast<QPushButton*>(retry));
-        alert.exec();
-        return alert.clickedButton() == retry;
-    });
+    startup_.setSaveFailureHandler(&askToSaveAgain);
     if (makeAnalytics_) {
         analytics_ = makeAnalytics_();
         common::GAManager::setInstance(analytics_.get());
@@ -379,9 +383,11 @@ void QMKApplicationDelegate::applicationWillTerminate() {
         mainWindowController_->close();
         mainWindowController_.reset();
     }
+    // Saves the user chose to quit without are not asked for again below.
+    bool savesGivenUp = false;
     if (const auto application = this->application()) {
         application->closeMainWindow();
-        application->onExit();
+        savesGivenUp = !application->onExit(&askToSaveAgain).empty();
     }
     confirmWindowHandlerController_.reset();
     viewModel_.reset();
@@ -405,6 +411,9 @@ void QMKApplicationDelegate::applicationWillTerminate() {
     if (analytics_) {
         common::GAManager::setInstance(nullptr);
         analytics_.reset();
+    }
+    if (savesGivenUp) {
+        startup_.setSaveFailureHandler({});
     }
     startup_.quit();
 }
@@ -449,9 +458,8 @@ void QMKApplicationDelegate::showAboutWindow() {
 }
 
 void QMKApplicationDelegate::launchPJM() {
-    if (dp::print::PrintJobManagerLauncher::isRunning()) {
-        return;
-    }
+    // Started while one runs, the manager hands the running one the request
+    // to come forward and ends: the menu raises the window that is open.
     const std::string program = dp::print::PrintJobManagerLauncher::programPath();
     const std::string temporary = model::PathUtil::getTemporaryDirectory();
     if (program.empty() || temporary.empty()) {

@@ -10,6 +10,7 @@
 #include "qmk/ui/views/MQTCorrectionSettingTableViewDelegate.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -117,6 +118,9 @@ void QMKCorrectionSettingWindowController::showRows(QTableView* table) {
     showSelection(table);
     for (int row = 0; row < rows->rowCount(); ++row) {
         tableDelegate_->didAddRow(row);
+    }
+    if (auto* empty = window()->findChild<QLabel*>(QStringLiteral("correctionEmptyLabel"))) {
+        empty->setVisible(list.empty());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
 #include "qmk/ui/views/MQT100mmStringValueTransformer.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
@@ -154,15 +155,19 @@ void QMKLengthEditWindowController::bindLengthField(const char* fieldName, const
         // What the view model holds now, corrected or not.
         show(binding->keyPathBinding().value());
     };
-    connect(field, &QLineEdit::editingFinished, this, [field, write, show, binding] {
+    MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+    rule->setModelValue([binding] { return lengthNumberOf(binding->keyPathBinding().value()); });
+    connect(field, &QLineEdit::editingFinished, this, [field, write, show, binding, rule] {
+        const QString typed = field->text();
         const MQTNumFormatter* formatter = lengthFormatterOf(field);
         const auto number =
-            formatter ? formatter->objectValueForString(field->text()) : std::optional<double>();
+            formatter ? formatter->objectValueForString(typed) : std::optional<double>();
         if (number) {
             write(*number);
         } else {
             show(binding->keyPathBinding().value());
         }
+        rule->tell(typed);
     });
     if (stepper) {
         stepper->setRange(0.0, 1.0e6);

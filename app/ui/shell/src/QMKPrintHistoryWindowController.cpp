@@ -1,15 +1,21 @@
 #include "qmk/ui/shell/QMKPrintHistoryWindowController.h"
 
 #include "RowSelectionGuard.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/views/MQTFavoriteTableRowDragAndDropSorter.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTableView>
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace qmk::ui {
@@ -33,8 +39,16 @@ QMKPrintHistoryWindowController::QMKPrintHistoryWindowController()
     };
     for (const auto& one : commands) {
         addAction(one.name, [this, command = one.command] {
-            if (const auto viewModel = viewModelAs<HistoryVM>()) {
+            const auto viewModel = viewModelAs<HistoryVM>();
+            const int32_t current = viewModel ? viewModel->currentPrintHistoryIndex() : -1;
+            const size_t before = historyCount();
+            if (viewModel) {
                 ((*viewModel).*command)();
+            }
+            if (command == &HistoryVM::apply) {
+                noteApplyChoice(current);
+            } else if (command == &HistoryVM::deletePrintHistory && historyCount() < before) {
+                forgetDeletedEntry(current);
             }
         });
     }
@@ -85,6 +99,52 @@ bool QMKPrintHistoryWindowController::shouldSelectRow(QTableView* table, int row
 
 bool QMKPrintHistoryWindowController::shouldDropAt(QTableView* table, int row) {
     return !table || table != favoriteTable() || row != 0;
+}
+
+size_t QMKPrintHistoryWindowController::historyCount() const {
+    const auto viewModel = viewModelAs<HistoryVM>();
+    const auto entries = viewModel ? viewModel->printHistories() : std::nullopt;
+    return entries ? entries->size() : 0;
+}
+
+void QMKPrintHistoryWindowController::noteApplyChoice(int32_t index) {
+    const auto viewModel = viewModelAs<HistoryVM>();
+    const auto entries = viewModel ? viewModel->printHistories() : std::nullopt;
+    if (!entries || index < 0 || static_cast<size_t>(index) >= entries->size()) {
+        return;
+    }
+    const auto& entry = (*entries)[static_cast<size_t>(index)];
+    applyChoice_ = index;
+    applyChoiceName_ = entry ? entry->name().value_or(std::string()) : std::string();
+    showApplyChoice();
+}
+
+void QMKPrintHistoryWindowController::forgetDeletedEntry(int32_t index) {
+    if (applyChoice_ < 0 || index < 0) {
+        return;
+    }
+    // The rows below the deleted one move up; the chosen one itself goes
+    // with its choice.
+    if (index == applyChoice_) {
+        applyChoice_ = -1;
+    } else if (index < applyChoice_) {
+        --applyChoice_;
+    }
+    showApplyChoice();
+}
+
+void QMKPrintHistoryWindowController::showApplyChoice() {
+    auto* label =
+        isWindowLoaded() ? UiFactory::outlet<QLabel>(window(), "applyChoiceLabel") : nullptr;
+    if (!label) {
+        return;
+    }
+    if (applyChoice_ < 0) {
+        label->clear();
+        return;
+    }
+    label->setText(QString::fromStdString(model::ResourceManager::getString(
+        "IDS_DLG_PRINTHISTORY_APPLY_CHOSEN", {applyChoiceName_})));
 }
 
 void QMKPrintHistoryWindowController::focusDidChange(QWidget* now) {

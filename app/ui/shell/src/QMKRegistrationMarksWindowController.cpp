@@ -4,8 +4,14 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace qmk::ui {
 
@@ -40,6 +46,15 @@ void QMKRegistrationMarksWindowController::windowDidLoad() {
         formatter->setMinimum(viewModel->offsetPositionMinimum());
         formatter->setNumberOfDecimals(viewModel->decimalSignlficantDigitsNum());
         field->setText(formatter->numberToString(viewModel->offsetPosition()));
+        MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+        rule->setModelValue([this]() -> std::optional<double> {
+            const auto held = viewModelAs<QMKRegistrationMarksWindowViewModel>();
+            return held ? std::optional(held->offsetPosition()) : std::nullopt;
+        });
+        rule->setLimits(
+            [formatter] { return std::pair(formatter->minimum(), formatter->maximum()); });
+        rule->setResolution(
+            std::pow(10.0, -std::max(0, static_cast<int>(formatter->numberOfDecimals()))));
     }
     connect(field, &QLineEdit::editingFinished, this, [this] { commitOffset(); });
 }
@@ -52,14 +67,19 @@ void QMKRegistrationMarksWindowController::commitOffset() {
     if (!viewModel || !formatter) {
         return;
     }
-    const auto value = formatter->objectValueForString(field->text());
+    const QString typed = field->text();
+    MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+    const auto settled =
+        MQTNumberFieldRule::settle(formatter->objectValueForString(typed), formatter->minimum(),
+                                   formatter->maximum(), viewModel->offsetPosition());
     runAction([&] {
-        if (value) {
-            viewModel->setOffsetPosition(*value);
+        if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value) {
+            viewModel->setOffsetPosition(*settled.value);
         }
     });
     // The view model's value, bounded or refused, is what the field shows.
     field->setText(formatter->numberToString(viewModel->offsetPosition()));
+    rule->tell(typed);
 }
 
 void QMKRegistrationMarksWindowController::ok() {

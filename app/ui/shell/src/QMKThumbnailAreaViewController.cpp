@@ -48,6 +48,10 @@ QMKThumbnailAreaViewController::~QMKThumbnailAreaViewController() {
     if (const auto area = viewModel_.lock(); area && area.get() == observedArea_) {
         area->removeObserver(*this, "arrangedThumbnailItems");
         area->removeObserver(*this, "isSingleSelect");
+        area->removeObserver(*this, "isDeployed");
+    }
+    if (closeBarButton_) {
+        closeBarButton_->setDeployedObserver({});
     }
     if (collectionView_) {
         collectionView_->removeEventFilter(this);
@@ -90,6 +94,7 @@ void QMKThumbnailAreaViewController::viewDidLoad() {
         observedArea_ = area.get();
         area->addObserver(*this, "arrangedThumbnailItems");
         area->addObserver(*this, "isSingleSelect");
+        area->addObserver(*this, "isDeployed");
         observeItems(true);
     }
     widthBase_ = root->property("widthConstraint").toDouble();
@@ -107,6 +112,18 @@ void QMKThumbnailAreaViewController::viewDidLoad() {
             needed += scrollView_->horizontalScrollBar()->sizeHint().height();
         }
         heightBase_ = std::max(heightBase_, static_cast<double>(needed));
+    }
+    // The strip opens as the view model has it; the bar's arrow folds it in
+    // and out through the view model, as the menu's Show Thumbnails does.
+    if (closeBarButton_) {
+        closeBarButton_->setIsDeployed(!area || area->isDeployed());
+        const std::weak_ptr<QMKThumbnailAreaViewModel> weakArea = area;
+        closeBarButton_->setDeployedObserver([this, weakArea](bool deployed) {
+            if (const auto held = weakArea.lock(); held && held->isDeployed() != deployed) {
+                PresentationErrorGuard::run(held.get(), [&] { held->setIsDeployed(deployed); });
+            }
+            updateThumbnailAreaView();
+        });
     }
     updateThumbnailAreaView();
     registerForCollectionViewDragAndDrop();
@@ -159,15 +176,22 @@ void QMKThumbnailAreaViewController::updateThumbnailAreaView() {
                           : layoutType_ == 2 ? QBoxLayout::LeftToRight
                                              : QBoxLayout::TopToBottom);
     }
+    // Folded in, only the bar stays: the strip is as thin as the bar.
+    const bool deployed = !closeBarButton_ || closeBarButton_->isDeployed();
+    if (scrollView_) {
+        scrollView_->setVisible(deployed);
+    }
+    // At a side the bar folds to its arrow's 16-point square.
+    const int folded = closeBarButton_ ? (side ? 16 : closeBarButton_->sizeHint().height()) : 0;
     constexpr int kUnlimited = QWIDGETSIZE_MAX;
     if (side) {
         root->setMinimumHeight(0);
         root->setMaximumHeight(kUnlimited);
-        root->setFixedWidth(static_cast<int>(widthBase_));
+        root->setFixedWidth(deployed ? static_cast<int>(widthBase_) : folded);
     } else {
         root->setMinimumWidth(0);
         root->setMaximumWidth(kUnlimited);
-        root->setFixedHeight(static_cast<int>(heightBase_));
+        root->setFixedHeight(deployed ? static_cast<int>(heightBase_) : folded);
     }
     if (scrollView_) {
         scrollView_->setHorizontalScrollBarPolicy(side ? Qt::ScrollBarAlwaysOff
@@ -584,6 +608,8 @@ void QMKThumbnailAreaViewController::valueDidChange(QMKObjectViewModel& viewMode
             reloadCollectionView();
         } else if (key == "isSingleSelect") {
             updateSelectionRules();
+        } else if (key == "isDeployed" && closeBarButton_) {
+            closeBarButton_->setIsDeployed(area->isDeployed());
         }
         return;
     }

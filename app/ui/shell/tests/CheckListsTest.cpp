@@ -25,6 +25,7 @@
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -171,6 +172,10 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
     ASSERT_EQ(list->count(), 3);
     EXPECT_FALSE(remove->isEnabled());
 
+    // Every printer marked, the dialog says why Remove is grey.
+    auto* lastStays = outletOf<QLabel>(*controller, "lastPrinterLabel");
+    ASSERT_TRUE(lastStays);
+    EXPECT_FALSE(lastStays->isVisible());
     const struct {
         int row;
         bool removeOffered;
@@ -178,6 +183,8 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
     for (const auto& step : steps) {
         clickBox(list, step.row);
         EXPECT_EQ(remove->isEnabled(), step.removeOffered) << "after row " << step.row;
+        EXPECT_EQ(lastStays->isVisible(), !step.removeOffered) << "after row " << step.row;
+        EXPECT_EQ(remove->toolTip().isEmpty(), step.removeOffered) << "after row " << step.row;
     }
     QTest::mouseClick(remove, Qt::LeftButton);
     ASSERT_EQ(list->count(), 1);
@@ -187,6 +194,10 @@ TEST_F(CheckListsTest, TheRemovalListsMarksOfferRemoveAsTheDialogCountsThem) {
     for (const auto& entry : registered) {
         EXPECT_FALSE(entry->getIsTarget()) << "the main window's entries keep no mark";
     }
+    // The last printer marked: it cannot go, and the dialog says so.
+    clickBox(list, 0);
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(lastStays->isVisible());
 }
 
 TEST_F(CheckListsTest, TheCRPRowsSwitchEachImageAndShowDRPOnlyWherePossible) {

@@ -23,6 +23,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,18 @@ TEST_F(DialogContentsTest, ThePrintQualityTableListsEveryQualityByNameAndTakesTh
     const QRect third = table->visualRect(table->model()->index(2, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 2);
+
+    // The arrow keys move the choice, the focus in the list.
+    QApplication::setActiveWindow(table->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table->window()));
+    EXPECT_EQ(QApplication::focusWidget(), table) << "the click left the focus elsewhere";
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 1);
+    QTest::keyClick(table, Qt::Key_Up);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(window->getCurrentCustomPrintQualityIndex(), 1);
 }
 
 // A printer that names none of its levels: each row is named by the
@@ -286,6 +299,32 @@ TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRul
             << typed;
         EXPECT_EQ(ok->isEnabled(), usable) << typed;
     }
+}
+
+TEST_F(DialogContentsTest, AnAddressTypedWithItsDotsLandsInTheFourParts) {
+    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
+    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("PrinterIPInputWindow", vm);
+    QWidget* dialog = controller->window();
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* first = outletOf<QLineEdit>(*controller, "ipV4AddressFirst");
+    ASSERT_TRUE(first);
+    first->setFocus();
+    first->selectAll();
+    // Each key to the part that has the focus, as the keyboard sends it.
+    for (const QChar key : QStringLiteral("127.0.0.1")) {
+        QTest::keyClicks(dialog->focusWidget(), QString(key));
+    }
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->getIpV4AddressFirst(), 127);
+    EXPECT_EQ(window->getIpV4AddressSecond(), 0);
+    EXPECT_EQ(window->getIpV4AddressThird(), 0);
+    EXPECT_EQ(window->getIpV4AddressFourth(), 1);
+    EXPECT_EQ(first->text(), "127");
+    EXPECT_EQ(outletOf<QLineEdit>(*controller, "ipV4AddressFourth")->text(), "1");
 }
 
 } // namespace

@@ -37,10 +37,12 @@
 #include "qmk/ui/viewmodel/QMKToneCurveViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
+#include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -178,6 +180,58 @@ TEST_F(PanelControllers, APressOnAColourSliderBracketsItsChangesWithOneStartAndO
         QTest::mouseRelease(slider, Qt::LeftButton, {}, middle + QPoint(20, 0));
         EXPECT_EQ(panel->commands, (std::vector<std::string>{"start", "end"}));
     }
+}
+
+// Each colour slider draws its track in a grey of its own across most of
+// its width, so that the knob's place between the limits shows.
+TEST_F(PanelControllers, TheColourSlidersShowTheirTrack) {
+    const auto panel = RecordingColorPanel::make();
+    const auto vm =
+        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
+    ASSERT_TRUE(vm);
+    QWidget host;
+    host.resize(400, 900);
+    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
+    host.show();
+    for (const char* name : {"brightnessSlider", "colorBalanceMSlider"}) {
+        SCOPED_TRACE(name);
+        auto* slider = controller->view()->findChild<MQTSlider*>(QLatin1String(name));
+        ASSERT_NE(slider, nullptr);
+        const QImage drawn = slider->grab().toImage();
+        const QColor background = drawn.pixelColor(0, 0);
+        int track = 0;
+        const int middle = drawn.height() / 2;
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor at = drawn.pixelColor(x, middle);
+            track += at == gray128Color() && at != background ? 1 : 0;
+        }
+        EXPECT_GT(track, drawn.width() / 2) << "the track is not drawn";
+    }
+}
+
+// The document holds one set of corrections (a photo selected alone is
+// corrected with all the others): the main window's panel says so above its
+// sliders; the pattern print window's, which corrects its samples, does not.
+TEST_F(PanelControllers, TheColourPanelSaysItsCorrectionsApplyToEveryPhotoOnThePage) {
+    const auto panel = RecordingColorPanel::make();
+    const auto vm =
+        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
+    ASSERT_TRUE(vm);
+    QWidget host;
+    host.resize(400, 900);
+    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
+    host.show();
+    auto* scope = controller->view()->findChild<QLabel*>(QStringLiteral("correctionScopeLabel"));
+    ASSERT_NE(scope, nullptr);
+    // The test's string table answers with the key.
+    EXPECT_EQ(scope->text(), QStringLiteral("IDS_MAIN_CORRECTION_APPLIES_TO_EVERY_IMAGE"));
+    EXPECT_TRUE(scope->isVisible());
+    auto* brightness =
+        controller->view()->findChild<MQTSlider*>(QStringLiteral("brightnessSlider"));
+    ASSERT_NE(brightness, nullptr);
+    EXPECT_LT(scope->mapTo(&host, QPoint()).y(), brightness->mapTo(&host, QPoint()).y());
+    panel->setMainWindowColorSettingVisibility(false);
+    EXPECT_FALSE(scope->isVisible());
 }
 
 TEST_F(PanelControllers, ThePatternWindowInstallsBothPanelsOverItsViewModelsPanels) {

@@ -26,7 +26,9 @@
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -35,8 +37,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace qmk::ui {
 namespace {
@@ -139,6 +145,119 @@ TEST_F(PreferencesControllers, TheSlotMarginShowsTheModelsDecimalsAndNoNumberLea
     field->setText(QStringLiteral("2.5"));
     Q_EMIT field->editingFinished();
     EXPECT_EQ(layout->slotMargin(), std::optional<std::string>("2.5"));
+}
+
+// A margin typed or stepped stays within the bounds the page offers, with as
+// many decimals as it gives: beyond a bound it is held there and the page
+// says so; letters or an empty field bring the margin held back.
+TEST_F(PreferencesControllers, TheSlotMarginIsHeldWithinItsRangeAndLettersBringItBack) {
+    const auto page = std::make_shared<QMKLayoutSettingsInfoViewController>();
+    layout->setNumberOfDecimals(2);
+    layout->minSlotMarginChanged(std::string("0.00"));
+    layout->maxSlotMarginChanged(std::string("500.00"));
+    layout->setSlotMargin(std::string("12.5"));
+    page->setRepresentedObject(layout);
+    ASSERT_NE(page->view(), nullptr);
+    QLineEdit* field = page->slotMarginTextField();
+    QDoubleSpinBox* stepper = page->slotMarginStepper();
+    auto* range = UiFactory::outlet<QLabel>(page->view(), "slotMarginRangeLabel");
+    auto* message = UiFactory::outlet<QLabel>(page->view(), "slotMarginMessageLabel");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(stepper, nullptr);
+    ASSERT_NE(range, nullptr);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("12.50"));
+    EXPECT_FALSE(range->text().isEmpty());
+    EXPECT_DOUBLE_EQ(stepper->minimum(), 0.0);
+    EXPECT_DOUBLE_EQ(stepper->maximum(), 500.0);
+
+    const struct {
+        const char* typed;
+        const char* kept;
+        bool held;
+    } cases[] = {
+        {"-3", "0.00", true},   {"99999", "500.00", true}, {"7", "7.00", false},
+        {"abc", "7.00", false}, {"", "7.00", false},       {"500.004", "500.00", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setText(QString::fromUtf8(c.typed));
+        Q_EMIT field->editingFinished();
+        EXPECT_EQ(layout->slotMargin(), std::optional<std::string>(c.kept));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.kept));
+        EXPECT_EQ(!message->isHidden(), c.held);
+    }
+
+    // The stepper goes no further than the bounds either.
+    layout->incrementConstantChanged(std::string("0.01"));
+    for (const auto& [start, step, kept] :
+         {std::tuple("0", -1, "0.00"), std::tuple("500", 1, "500.00")}) {
+        SCOPED_TRACE(start);
+        layout->setSlotMargin(std::string(start));
+        stepper->stepBy(step);
+        EXPECT_EQ(layout->slotMargin(), std::optional<std::string>(start));
+        EXPECT_EQ(field->text(), QString::fromUtf8(kept));
+    }
+}
+
+// The pop-ups the pages publish: the borderless levels and the box numbers
+// on the printing page, the language and each host's colour-matching method
+// on the display page (a choice sends colorMatchingChanged after the index),
+// the default slot size list on the layout page.
+TEST_F(PreferencesControllers, EachPagesListsShowTheirRowsAndWriteTheChoice) {
+    using Texts = std::optional<std::vector<std::optional<std::string>>>;
+    const auto printing = std::make_shared<QMKConfigurationInfoViewController>();
+    configuration->marginBorderlessLevelsChanged(Texts({"Standard", "Minimum", "Maximum"}));
+    configuration->currentMarginBorderlessIndexChanged(1);
+    configuration->boxNumbersChanged(std::vector<int32_t>{1, 2, 3, 29});
+    configuration->currentBoxNumberChanged(3);
+    printing->setRepresentedObject(configuration);
+    ASSERT_NE(printing->view(), nullptr);
+    auto* levels = UiFactory::outlet<QComboBox>(printing->view(), "marginBorderlessLevelPopUp");
+    auto* boxes = UiFactory::outlet<QComboBox>(printing->view(), "boxNumberPopUp");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(levels->count(), 3);
+    EXPECT_EQ(levels->currentText(), QStringLiteral("Minimum"));
+    EXPECT_EQ(boxes->count(), 4);
+    EXPECT_EQ(boxes->currentText(), QStringLiteral("3"));
+    levels->setCurrentIndex(2);
+    Q_EMIT levels->activated(2);
+    EXPECT_EQ(configuration->currentMarginBorderlessIndex(), 2);
+    // The box number itself is written, not its row.
+    boxes->setCurrentIndex(3);
+    Q_EMIT boxes->activated(3);
+    EXPECT_EQ(configuration->currentBoxNumber(), 29);
+
+    const auto display = std::make_shared<QMKOtherSettingsInfoViewController>();
+    otherSettings->languagesChanged(Texts({"Japanese", "English", "French"}));
+    otherSettings->currentLanguageIndexChanged(1);
+    otherSettings->mQTColorMatchingsChanged(
+        Texts({"sRGB", "Adobe RGB", "System Setting", "Monitor Profile"}));
+    otherSettings->currentMatchingTypeIndexMQTChanged(2);
+    display->setRepresentedObject(otherSettings);
+    ASSERT_NE(display->view(), nullptr);
+    auto* languages = UiFactory::outlet<QComboBox>(display->view(), "languagePopUp");
+    auto* matching = UiFactory::outlet<QComboBox>(display->view(), "colorMatchingMQTPopUp");
+    ASSERT_NE(languages, nullptr);
+    ASSERT_NE(matching, nullptr);
+    EXPECT_EQ(languages->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(matching->currentText(), QStringLiteral("System Setting"));
+    for (const char* host : {"colorMatchingRWLPopUp", "colorMatchingPSPopUp",
+                             "colorMatchingPSEPopUp", "colorMatchingPSLRPopUp"}) {
+        EXPECT_NE(UiFactory::outlet<QComboBox>(display->view(), host), nullptr) << host;
+    }
+    languages->setCurrentIndex(2);
+    Q_EMIT languages->activated(2);
+    EXPECT_EQ(otherSettings->currentLanguageIndex(), 2);
+    matching->setCurrentIndex(1);
+    Q_EMIT matching->activated(1);
+    EXPECT_EQ(otherSettings->currentMatchingTypeIndexMQT(), 1);
+
+    const auto layoutPage = std::make_shared<QMKLayoutSettingsInfoViewController>();
+    layoutPage->setRepresentedObject(layout);
+    ASSERT_NE(layoutPage->view(), nullptr);
+    EXPECT_NE(UiFactory::outlet<QComboBox>(layoutPage->view(), "slotSizePopUp"), nullptr);
 }
 
 TEST_F(PreferencesControllers, ReplacingTheStepperMovesTheIncrementToTheNewOne) {

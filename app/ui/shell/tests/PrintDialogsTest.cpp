@@ -13,6 +13,7 @@
 #include "HistorySnapshots.h"
 #include "ShellTestModels.h"
 
+#include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
@@ -38,6 +39,8 @@
 #include "qmk/ui/views/MQTCorrectionSettingTableCellView.h"
 #include "qmk/ui/views/MQTFavoriteTableRowDragAndDropSorter.h"
 #include "qmk/userdata/Favorite.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
+#include "qmk/userdata/PrintHistoryWindowManager.h"
 
 #include <QCheckBox>
 #include <QDrag>
@@ -388,6 +391,49 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
 
 // The tone curve's row has no value of its own: it heads its channels'
 // rows, across both columns and in bold; a row with a value stays two cells.
+// Apply takes effect only at OK: the dialog names the entry it chose until
+// then, the next Apply names the new choice, and deleting the chosen entry
+// takes the name away with the choice.
+TEST_F(PrintHistoryDialogTest, TheEntryChosenWithApplyIsNamedUntilItIsDeleted) {
+    // Texts whose parameters show.
+    model::ResourceManager::initialize(
+        [](const char* key) { return std::string(key); },
+        [](const char* key, const std::vector<std::string>& parameters) {
+            std::string text = key;
+            for (const auto& parameter : parameters) {
+                text += " " + parameter;
+            }
+            return text;
+        });
+    struct Reset {
+        ~Reset() { model::ResourceManager::resetForTesting(); }
+    } reset;
+    auto* chosen = outletOf<QLabel>(*controller, "applyChoiceLabel");
+    auto* apply = outletOf<QPushButton>(*controller, "applyButton");
+    auto* remove = outletOf<QPushButton>(*controller, "deletePrintHistoryButton");
+    ASSERT_TRUE(chosen && apply && remove);
+    EXPECT_TRUE(chosen->text().isEmpty());
+    for (const int row : {1, 0}) {
+        SCOPED_TRACE(row);
+        clickRow(history, row);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        const auto applied = pm->getPrintHistoryWindowManager()->getApplyPrintHistory();
+        ASSERT_TRUE(applied);
+        EXPECT_FALSE(chosen->text().isEmpty());
+        EXPECT_TRUE(chosen->text().contains(QString::fromStdString(applied->getName())))
+            << chosen->text().toStdString();
+    }
+    // Another entry deleted: the choice stays named.
+    clickRow(history, 1);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(history->model()->rowCount(), 1);
+    EXPECT_FALSE(chosen->text().isEmpty());
+    clickRow(history, 0);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(pm->getPrintHistoryWindowManager()->getApplyPrintHistory(), nullptr);
+    EXPECT_TRUE(chosen->text().isEmpty());
+}
+
 TEST_F(PrintHistoryDialogTest, TheToneCurveRowHeadsItsChannelsAcrossBothColumns) {
     clickRow(history, 0);
     auto* colours = outletOf<QTableView>(*controller, "colorSettingsTable");
@@ -468,6 +514,26 @@ TEST_F(PrintDialogsTest, TheCorrectionRowsShowTheirImagesChecksAndTheTypeLabelAn
     ASSERT_EQ(table->model()->rowCount(), 1);
     ASSERT_EQ(table->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(table->selectionModel()->selectedRows().first().row(), 0);
+}
+
+// Photos opened from files give the list no row (HDR print needs a
+// photograph the RAW development host handed over): the window says why
+// while the list is empty, and not once it has a row.
+TEST_F(PrintDialogsTest, AnEmptyCorrectionListSaysThatHdrNeedsAPhotographFromTheRawHost) {
+    const auto vm = std::make_shared<QMKCorrectionSettingWindowViewModel>();
+    const auto controller = open("CorrectionSettingWindow", vm);
+    auto* table = outletOf<QTableView>(*controller, "correctionSettingTableView");
+    ASSERT_EQ(table->model()->rowCount(), 0);
+    auto* why = controller->window()->findChild<QLabel*>(QStringLiteral("correctionEmptyLabel"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    // The test's string table answers with the key (the English table has
+    // the text, as the manifest test checks).
+    EXPECT_EQ(why->text(), QStringLiteral("IDS_DLG_CORRECTION_NO_HRP_IMAGE"));
+    vm->correctionDataListChanged(std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>{
+        std::make_shared<QMKCorrectionImageDataViewModel>()});
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_FALSE(why->isVisible());
 }
 
 } // namespace

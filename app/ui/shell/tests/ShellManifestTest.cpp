@@ -50,6 +50,8 @@ constexpr const char* kShellKeys[] = {
     "IDS_QMDLG_MESSAGE_ERR_OTHERUSER_LAUNCH",
     // The colour settings panel, the tool bar and the pattern print window.
     "IDS_MAIN_CORRECTION_RESET",
+    "IDS_MAIN_CORRECTION_APPLIES_TO_EVERY_IMAGE",
+    "IDS_DLG_CORRECTION_NO_HRP_IMAGE",
     "IDS_MAIN_CORRECTION_HIGHLIGHT",
     "IDS_MAIN_CORRECTION_SHADOW",
     "IDS_MAIN_CORRECTION_DARKER_TONE",

@@ -29,6 +29,18 @@ void MQTMyCollectionView::setSelectionIndexes(const QSet<int>& selection) {
     }
 }
 
+bool MQTMyCollectionView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+            event->accept();
+            return true;
+        }
+    }
+    return MQTCollectionView::event(event);
+}
+
 void MQTMyCollectionView::keyPressEvent(QKeyEvent* event) {
     const bool horizontal = scrollDirection() == Qt::Horizontal;
     const int next = horizontal ? Qt::Key_Right : Qt::Key_Down;

@@ -22,6 +22,18 @@ void MQTMyToneCurveView::awakeFromNib() {
     MQTToneCurveView::awakeFromNib();
 }
 
+bool MQTMyToneCurveView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier &&
+            (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace)) {
+            event->accept();
+            return true;
+        }
+    }
+    return MQTToneCurveView::event(event);
+}
+
 void MQTMyToneCurveView::keyPressEvent(QKeyEvent* event) {
     MQTToneCurveView::keyPressEvent(event);
     if (event->type() == QEvent::KeyPress && keyRecord(*event).keyCode == DELETE_KEY_CODE) {

@@ -14,8 +14,9 @@ MQTNumberFormatter::MQTNumberFormatter(QObject* parent)
     , decimalSeparator_(MQTNumberExtension::numberLocale().decimalPoint()) {}
 
 QString MQTNumberFormatter::stringForObjectValue(const QVariant& value) const {
-    return MQTNumberExtension::stringWithDecimals(adjustValue(value), 0,
-                                                  std::max(0, maximumFractionDigits_));
+    const int most = std::max(0, maximumFractionDigits_);
+    return MQTNumberExtension::stringWithDecimals(
+        adjustValue(value), std::clamp(minimumFractionDigits_, 0, most), most);
 }
 
 double MQTNumberFormatter::objectValueForString(const QString& text) const {

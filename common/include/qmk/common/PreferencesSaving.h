@@ -15,6 +15,10 @@ struct PreferencesSaveFailure {
     std::string reason;
 };
 
+// A save of the file at the path that failed, named by the file: why, as
+// the failed call left errno.
+PreferencesSaveFailure fileSaveFailure(const std::string& path);
+
 // Saves every registered store (as Preferences::saveAll); the stores that
 // could not be saved, which stay modified in memory so that a later save may
 // still write them.

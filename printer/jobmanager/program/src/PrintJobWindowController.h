@@ -19,9 +19,20 @@ public:
     // Shows the window in front (a later start, or the reopen).
     void showInFront();
     // Shows the window at its first start without taking the keys from the
-    // program that started it, clear of that program's menu bar.
+    // program that started it, clear of that program's menu bar: on top of
+    // the other windows and whole on the screen, its frame included.
     void showAtLaunch();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // At the lower right of the window's screen, the frame within it.
+    void placeAtLowerRight();
+    void keepWholeWhileFramed();
+
     PrintJobViewController* viewController_ = nullptr;
+    // From the first show until the window manager has framed the window.
+    bool placingFrame_ = false;
 };

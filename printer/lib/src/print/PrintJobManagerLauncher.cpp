@@ -7,13 +7,16 @@
 #include "qmk/base/PrivateFolders.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +36,51 @@ public:
     void sleepFor(std::chrono::milliseconds duration) override {
         std::this_thread::sleep_for(duration);
     }
+    void waitForFile(const std::string& path, std::chrono::milliseconds atMost) override;
 };
+
+// The file's folder may not be there yet (the manager makes the spool folder
+// afresh before it writes the marker): the folder above it is watched too,
+// and its change ends the wait, so the caller's next wait watches the new
+// folder. The watches are set before the file is tested, so no creation
+// falls between the test and the wait.
+void SteadyLaunchClock::waitForFile(const std::string& path, std::chrono::milliseconds atMost) {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0) {
+        sleepFor(atMost);
+        return;
+    }
+    const std::filesystem::path file(path);
+    const std::filesystem::path folder = file.parent_path();
+    constexpr std::uint32_t kMade = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
+    const bool watched = ::inotify_add_watch(watch, folder.c_str(), kMade | IN_ONLYDIR) >= 0;
+    const bool aboveWatched =
+        ::inotify_add_watch(watch, folder.parent_path().c_str(), kMade | IN_ONLYDIR) >= 0;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        ::close(watch);
+        return;
+    }
+    if (!watched && !aboveWatched) {
+        ::close(watch);
+        sleepFor(atMost);
+        return;
+    }
+    pollfd wait{watch, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + atMost;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            break;
+        }
+        const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+        if (ready >= 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(watch);
+}
 
 std::string inRuntimeFolder(const char* name) {
     const std::string runtime = qmk::base::privateRuntimeFolder();
@@ -63,6 +110,10 @@ int openLog() {
 }
 
 } // namespace
+
+void LaunchClock::waitForFile(const std::string&, std::chrono::milliseconds atMost) {
+    sleepFor(atMost);
+}
 
 std::shared_ptr<LaunchClock> LaunchClock::steady() {
     return std::make_shared<SteadyLaunchClock>();

@@ -515,7 +515,9 @@ int PrintOperationController::waitForProccessReady(const std::string& spoolDirec
         if (File::GetFileExist(marker)) {
             return 0;
         }
-        clock_->sleepFor(std::chrono::milliseconds(intervalMilliseconds));
+        // Woken as the marker is made; the polls bound the wait when no
+        // watch can be had.
+        clock_->waitForFile(marker, std::chrono::milliseconds(intervalMilliseconds));
     }
 }
 

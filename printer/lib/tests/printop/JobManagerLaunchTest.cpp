@@ -92,6 +92,36 @@ TEST_F(ManagerLaunch, AManagerThatNeverGetsReadyFailsAfterThirtySeconds) {
                                       std::chrono::seconds(20)));
 }
 
+// The wait sees the marker as it is written, not at the next poll: with a
+// poll longer than the time-out only a watch can find it in time. The
+// manager makes the spool folder afresh, so the folder may be missing, or
+// moved aside and made again, while the wait runs.
+TEST_F(ManagerLaunch, TheWaitSeesTheMarkerWhenItIsWrittenNotAtThePoll) {
+    enum class Folder { There, Missing, MadeAfresh };
+    for (const Folder folder : {Folder::There, Folder::Missing, Folder::MadeAfresh}) {
+        SCOPED_TRACE(static_cast<int>(folder));
+        fs::remove_all(spool);
+        fs::create_directories(fs::path(spool).parent_path());
+        if (folder != Folder::Missing) {
+            fs::create_directories(spool);
+        }
+        PrintOperationController controller(noPrinters());
+        std::thread manager([&] {
+            // Gives the wait time to begin; the marker found earlier passes too.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (folder == Folder::MadeAfresh) {
+                fs::rename(spool, spool + ".trash");
+            }
+            fs::create_directories(spool);
+            settingtest::writeText(spool + "/empty", "");
+        });
+        const int result = controller.waitForProccessReady(spool, 15000, 5000);
+        manager.join();
+        EXPECT_EQ(result, 0);
+        fs::remove_all(spool + ".trash");
+    }
+}
+
 TEST_F(ManagerLaunch, NoProgramNoStart) {
     env.set(PrintJobManagerLauncher::kProgramVariable, path("missing/QZMQTPJM"));
     PrintOperationController controller(noPrinters());

@@ -88,7 +88,9 @@ RgbPicture readRgbPng(const std::filesystem::path& file);
 
 // The job's pages as "job-<id>-page-<n>.png" (n from 1), each its whole
 // sheet, and its settings as "job-<id>.txt" in the folder; the files written, in that order. A job
-// without rebuilt pages gives only its text file.
+// without rebuilt pages gives only its text file. Files already there are
+// never replaced: where the folder holds files of a job of that id, the
+// names are "job-<id>-2...", "job-<id>-3..." and so on.
 std::vector<std::filesystem::path> writeJobFiles(const Record& record, const JobRecord& job,
                                                  const std::filesystem::path& folder,
                                                  std::string* error);

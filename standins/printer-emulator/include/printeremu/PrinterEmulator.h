@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace printeremu {
 
@@ -84,6 +85,10 @@ public:
     void setCompletionText(std::string text);
     // Whether the capability lists "ravo:job_queue"; the identity says first.
     void setJobQueue(bool on);
+    // Job ids the printer has given before (those of page files already
+    // written, say): a job arriving with one of them is named anew, and the
+    // printer's own ids continue after the highest of them.
+    void reserveJobIds(const std::vector<std::string>& ids);
 
     // --- USB ---
 

@@ -6,6 +6,7 @@
 // one context record: MediatorStartup, ModelRelationUpdater, ToneCurveWatch.
 #pragma once
 
+#include "qmk/common/PreferencesSaving.h"
 #include "qmk/core/IModelRelationManager.h"
 #include "qmk/core/MainMediatorBase.h"
 #include "qmk/core/MediatorContext.h"
@@ -74,8 +75,9 @@ public:
 
     // Once, by the main model.
     void initializeAtStartup();
-    // Writes the last slot size, then lets the favourites save themselves.
-    void endProcessing();
+    // Writes the last slot size, then lets the favourites save themselves:
+    // the files that could not be written (a second call writes them again).
+    std::vector<common::PreferencesSaveFailure> endProcessing();
     bool isStarting() const { return context_.starting; }
 
     MQTResult operateModel(const ModelOperation& operation) override;
@@ -150,9 +152,9 @@ public:
     void updateMainImages() { images_.updateMainImages(); }
     bool canOpenImageFile() const { return images_.canOpenImageFile(); }
     void updatePreview() { images_.updatePreview(); }
-    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
-                                 std::shared_ptr<LayoutTypeInfo>* result) {
-        images_.updateRegisteredLayouts(items, result);
+    MQTResult updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                      std::shared_ptr<LayoutTypeInfo>* result) {
+        return images_.updateRegisteredLayouts(items, result);
     }
 
     // ---- favourites (MediatorFavoriteOperations)

@@ -5,10 +5,12 @@
 // image manager and environment.
 #pragma once
 
+#include "qmk/common/PreferencesSaving.h"
 #include "qmk/core/MainModelBase.h"
 #include "qmk/image/ImageCacheSystemID.h"
 
 #include <memory>
+#include <vector>
 
 namespace qmk::model {
 
@@ -47,9 +49,11 @@ public:
 
     // The delegate's before hook, the mediator's start-up, the after hook.
     void initializeAtStartup();
-    void endProcessing();
-    // Writes the paper and slot size histories (at quit, after endProcessing).
-    void selectHistoryWrite();
+    // The files that could not be written (a second call writes them again).
+    std::vector<common::PreferencesSaveFailure> endProcessing();
+    // Writes the paper and slot size histories (at quit, after
+    // endProcessing): the files that could not be written.
+    std::vector<common::PreferencesSaveFailure> selectHistoryWrite();
 
     // Null when the child (or the printer's current print setting) is missing.
     const IPrinterAccessor* getPrinterAccessor() const;

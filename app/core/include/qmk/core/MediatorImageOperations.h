@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qmk/core/MediatorContext.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,14 +36,23 @@ public:
     // Images that could not be read lose every use.
     void resetThumbnailImageCountsIfNeeds();
     void updateMainImages();
+    // The same, but the layout is rebuilt only when the main images changed
+    // (an image left or joined them): a change that leaves every photo where
+    // it is, such as a colour mode, keeps the pages as the user made them.
+    void updateMainImagesKeepingLayout();
     // A printer is registered, the images are opened as files, the image root
     // takes more, and the gallery wrap (in its category) shows its whole preview.
     bool canOpenImageFile() const;
     void updatePreview();
-    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
-                                 std::shared_ptr<LayoutTypeInfo>* result);
+    // DiskWrite when a file could not be written (nothing unwritten is listed).
+    MQTResult updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                      std::shared_ptr<LayoutTypeInfo>* result);
 
 private:
+    // The image root's main images recomputed and the uses of the images
+    // that left them removed; whether anything changed.
+    bool refreshMainImages();
+
     MediatorContext& context_;
     ModelRelationUpdater& updater_;
 };

@@ -4,8 +4,11 @@
 // new choice recorded. No transaction of its own.
 #pragma once
 
+#include "qmk/common/PreferencesSaving.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 class IPrintSettingAccessor;
@@ -33,8 +36,8 @@ public:
     // the history and becomes current again.
     void addSelectHistoryPaperSizeIdsAtIndex(int32_t index, bool add);
     void addSelectHistorySlotSizeIds(const std::string& id);
-    // Both files, paper sizes first; failures are silent.
-    void xmlWrite() const;
+    // Both files, paper sizes first: those that could not be written.
+    std::vector<common::PreferencesSaveFailure> xmlWrite() const;
     // Each history from its file; a file that cannot be read leaves that
     // history as it was.
     void xmlRead();

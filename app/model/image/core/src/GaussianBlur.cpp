@@ -11,6 +11,17 @@
 #include <sys/mman.h>
 #include <vector>
 
+// The loops below are built for AVX2 and the base instruction set, the form
+// the processor runs chosen when the program loads. A fuzz build keeps the
+// one form: the choosing function would carry the fuzzer's coverage
+// instrumentation and run it while the loader relocates, before the
+// fuzzer's runtime is up.
+#if defined(MQT_FUZZ_BUILD)
+#define MQT_BLUR_CLONES
+#else
+#define MQT_BLUR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace qmk::model {
 
 namespace {
@@ -125,9 +136,8 @@ template <typename V>
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void
-sumTaps8(float* __restrict out, const float* const* taps, std::size_t half, const float* kernel,
-         std::size_t n) {
+MQT_BLUR_CLONES void sumTaps8(float* __restrict out, const float* const* taps, std::size_t half,
+                              const float* kernel, std::size_t n) {
     sumTapsWith<Floats>(out, taps, half, kernel, n);
 }
 
@@ -185,15 +195,13 @@ template <typename T>
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void
-toTarget8(const float* __restrict sums, float toEightBits, uint8_t* __restrict out, std::size_t n) {
+MQT_BLUR_CLONES void toTarget8(const float* __restrict sums, float toEightBits,
+                               uint8_t* __restrict out, std::size_t n) {
     toTargetWith(sums, toEightBits, out, n);
 }
 
-__attribute__((target_clones("avx2", "default"))) void toTarget16(const float* __restrict sums,
-                                                                  float toEightBits,
-                                                                  uint16_t* __restrict out,
-                                                                  std::size_t n) {
+MQT_BLUR_CLONES void toTarget16(const float* __restrict sums, float toEightBits,
+                                uint16_t* __restrict out, std::size_t n) {
     toTargetWith(sums, toEightBits, out, n);
 }
 
@@ -291,10 +299,8 @@ template <typename V>
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void sumColumnBlock8(float* __restrict out,
-                                                                       const float* const* rows,
-                                                                       std::size_t half,
-                                                                       const float* kernel) {
+MQT_BLUR_CLONES void sumColumnBlock8(float* __restrict out, const float* const* rows,
+                                     std::size_t half, const float* kernel) {
     sumColumnBlockWith<Floats>(out, rows, half, kernel);
 }
 

@@ -36,10 +36,14 @@ std::string formatOfName(const std::string& name) {
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-// True for a JPEG file that ends before its end-of-image marker: its header
-// reads, but its image cannot be decoded to the end. Walks the segments by
-// their lengths and the entropy-coded data of each scan to the next marker;
-// false for a whole JPEG and for a file that is no JPEG.
+// True for a JPEG file that ends inside a segment or between segments before
+// its end-of-image marker: its header reads, but its image cannot be
+// decoded to the end. Walks the segments by their lengths and the
+// entropy-coded data of each scan to the next marker; false for a whole
+// JPEG, for a file that is no JPEG and for one that ends in a scan's data,
+// whole or cut, which only the decoder tells apart (the file source
+// describes a file that lacks no more than its end marker and refuses one
+// whose scan is cut).
 bool jpegCutShort(const std::string& fullPath) {
     std::ifstream file(fullPath, std::ios::binary);
     std::streambuf* in = file.rdbuf();
@@ -91,7 +95,7 @@ bool jpegCutShort(const std::string& fullPath) {
         int c = in->sbumpc();
         for (;;) {
             if (c == kEnd) {
-                return true;
+                return false;
             }
             if (c != 0xFF) {
                 c = in->sbumpc();
@@ -101,7 +105,7 @@ bool jpegCutShort(const std::string& fullPath) {
                 c = in->sbumpc();
             }
             if (c == kEnd) {
-                return true;
+                return false;
             }
             if (c == 0x00 || (c >= 0xD0 && c <= 0xD7)) {
                 c = in->sbumpc();

@@ -1,6 +1,7 @@
 // The image root's start-up images from the delegate or the host.
 #include "qmk/imagemodel/ImageRootStartUpEditor.h"
 
+#include "qmk/common/Environment.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/IImageRootDelegate.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
@@ -49,6 +50,13 @@ bool ImageRootStartUpEditor::setupHostImages(bool currentImageOnly, ImageList& i
         }
         auto image = import_.createImage(index, name, std::string());
         if (!image) {
+            continue;
+        }
+        // A folder hand-off's file that cannot be read is left out and named,
+        // as File > Open leaves out and names such a file.
+        if (image->getIsInvalid() &&
+            Environment::launchAppType() == LaunchAppType::LightroomFolder) {
+            leftOut_.push_back(name + ".tif");
             continue;
         }
         if (!image->getIsInvalid() && (!currentImageOnly || index == current)) {

@@ -156,6 +156,10 @@ TEST(ImageRootImportEditor, TheFilesLeftOutAreNotedWithWhy) {
         frame[at] = 65000 >> 8;
         frame[at + 1] = 65000 & 0xFF;
     }
+    // A whole JPEG but for its end marker, and one cut right after its scan
+    // header.
+    const Bytes noEndMarker(jpeg.begin(), jpeg.end() - 2);
+    const Bytes cutAtScan(jpeg.begin(), scan + 2);
     // A whole JPEG followed by bytes of something else.
     Bytes trailing = jpeg;
     trailing.insert(trailing.end(), {0xFF, 0x00, 0x12, 0x34});
@@ -170,20 +174,24 @@ TEST(ImageRootImportEditor, TheFilesLeftOutAreNotedWithWhy) {
         files.writeFile("cut.tif", tiffHeader),
         files.writeFile("empty.jpg", Bytes()),
         files.writeFile("huge.jpg", huge),
+        files.writeFile("no_end_marker.jpg", noEndMarker),
+        files.writeFile("cut_at_scan.jpg", cutAtScan),
     };
     const ImportFileData request(paths, nullptr);
     ASSERT_EQ(editor.importFiles(request, 0, nullptr, nullptr), MQTResult::Success);
 
     const std::vector<ImportFileData::LeftOutFile> expected = {
-        {"notes.jpg", Reason::NotJpegOrTiff}, {"cut_in_scan.jpg", Reason::CannotBeRead},
-        {"cut.jpg", Reason::CannotBeRead},    {"missing.jpg", Reason::CannotBeRead},
-        {"folder.jpg", Reason::CannotBeRead}, {"cut.tif", Reason::CannotBeRead},
-        {"empty.jpg", Reason::CannotBeRead},  {"huge.jpg", Reason::TooLarge},
+        {"notes.jpg", Reason::NotJpegOrTiff},      {"cut_in_scan.jpg", Reason::CannotBeRead},
+        {"cut.jpg", Reason::CannotBeRead},         {"missing.jpg", Reason::CannotBeRead},
+        {"folder.jpg", Reason::CannotBeRead},      {"cut.tif", Reason::CannotBeRead},
+        {"empty.jpg", Reason::CannotBeRead},       {"huge.jpg", Reason::TooLarge},
+        {"cut_at_scan.jpg", Reason::CannotBeRead},
     };
     EXPECT_EQ(request.leftOutFiles(), expected);
-    ASSERT_EQ(lists.master.size(), 2u);
+    ASSERT_EQ(lists.master.size(), 3u);
     EXPECT_EQ(lists.master[0]->getName(), "trailing.jpg");
     EXPECT_EQ(lists.master[1]->getName(), "good.jpg");
+    EXPECT_EQ(lists.master[2]->getName(), "no_end_marker.jpg");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "qmk/userdata/UserDataPath.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
 #include <utility>
 
@@ -284,7 +285,16 @@ MQTResult Favorite::applyCurrentFavoriteToAllSerializables() {
     if (data == nullptr) {
         return MQTResult::FavoriteNotApplied;
     }
-    return serializables_.deserialize(*data, nullptr);
+    const MQTResult result = serializables_.deserialize(*data, nullptr);
+    // Working settings that cannot be applied (their printer or a layout
+    // they name is gone) are dropped by the fall-back that follows, and the
+    // quit would delete their file: it is kept aside first, never lost. The
+    // file reads, so nothing is told as unreadable.
+    if (result != MQTResult::Success && result != MQTResult::FavoriteSubstituted &&
+        current->isCustomFavorite() && !current->getDataFilePath().empty()) {
+        platform::AtomicFile::keepAside(current->getDataFilePath());
+    }
+    return result;
 }
 
 void Favorite::postProcessingOfInitializeAtStartup() {
@@ -448,9 +458,12 @@ MQTResult Favorite::registerCurrentSetting(const std::string& name) {
     }
     const auto registered = FavoriteInfo::create(FavoriteTypeRegistered, name, fileName, &data);
     if (!registered->saveToFile()) {
+        // Nothing of a file written in part stays behind.
+        FileSystemUtils::deleteFile(registered->getDataFilePath());
         return MQTResult::DiskWrite;
     }
-    FavoriteInfoList list = getFavorites();
+    const FavoriteInfoList before = getFavorites();
+    FavoriteInfoList list = before;
     if (current->isCustomFavorite()) {
         std::replace(list.begin(), list.end(), current, registered);
     } else {
@@ -461,6 +474,16 @@ MQTResult Favorite::registerCurrentSetting(const std::string& name) {
     applying_ = registered;
     setFavorites(list);
     setCurrentFavorite(registered);
+    // The list goes to disk with the favourite, so that a crash before quit
+    // loses neither; a list that cannot be written undoes the registration.
+    if (FavoriteSerializer::saveToFavoritesFile(UserDataPath::getFavoritesFilePath(),
+                                                makeFavoritesData()) != MQTResult::Success) {
+        applying_ = current;
+        setFavorites(before);
+        setCurrentFavorite(current);
+        FileSystemUtils::deleteFile(registered->getDataFilePath());
+        return MQTResult::DiskWrite;
+    }
     return MQTResult::Success;
 }
 
@@ -674,21 +697,34 @@ void Favorite::removeCollabRelationFile() {
     FileSystemUtils::deleteDirectory(UserDataPath::getFavoriteRelationDirPath());
 }
 
-void Favorite::endProcessing() {
+std::vector<common::PreferencesSaveFailure> Favorite::endProcessing() {
     // A model that never read the list (one whose start-up a delegate took
     // over) has nothing to save, and its empty list must not tidy the files
     // of the real one away.
-    if (!started_ || !makeFavoriteDir()) {
-        return;
+    if (!started_) {
+        return {};
     }
-    saveToFavoriteInfoFiles();
+    errno = 0;
+    if (!makeFavoriteDir()) {
+        return {common::fileSaveFailure(UserDataPath::getFavoriteDirPath())};
+    }
+    std::vector<common::PreferencesSaveFailure> failed;
+    errno = 0;
+    if (!saveToFavoriteInfoFiles()) {
+        const auto current = getCurrentFavorite();
+        failed.push_back(common::fileSaveFailure(current ? current->getDataFilePath() : ""));
+    }
     FavoriteInfoList list = getFavorites();
     std::erase_if(list, [](const auto& favorite) { return favorite->isRelationFavorite(); });
     setFavorites(list);
-    saveToFavoritesFile(true);
+    errno = 0;
+    if (!saveToFavoritesFile(true)) {
+        failed.push_back(common::fileSaveFailure(UserDataPath::getFavoritesFilePath()));
+    }
+    return failed;
 }
 
-void Favorite::saveToFavoriteInfoFiles() {
+bool Favorite::saveToFavoriteInfoFiles() {
     if (isCurrentFavoriteRelation()) {
         setCurrentToNewCustom(false);
     }
@@ -697,9 +733,10 @@ void Favorite::saveToFavoriteInfoFiles() {
         FavoriteInfoData data;
         if (serializeFavorite(current.get(), data, nullptr)) {
             data.version = kFavoriteRecordVersion;
-            current->saveToFile(data);
+            return current->saveToFile(data);
         }
     }
+    return true;
 }
 
 favorite::FavoritesData Favorite::makeFavoritesData() const {

@@ -3,6 +3,7 @@
 #include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/XmlDocument.h"
 #include "qmk/layout/SlotSizeSetting.h"
+#include "qmk/platform/AtomicFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -33,8 +34,11 @@ void SlotSizeSettingFileParser::read(const std::string& path, SlotSizeSetting* s
     if (setting == nullptr || path.empty() || !common::FileSystemUtils::isFileExist(path)) {
         return;
     }
+    // A file that cannot be read is moved aside, so that the next write does
+    // not replace what may still be recovered.
     const auto document = common::XmlDocument::create(path);
     if (!document || !document->getRootElement()) {
+        platform::AtomicFile::keepAside(path);
         return;
     }
     std::string version;
@@ -54,6 +58,7 @@ void SlotSizeSettingFileParser::read(const std::string& path, SlotSizeSetting* s
                    name == SLOT_SIZE_SETTING_SLOTHEIGHT_TAG) {
             const auto number = leadingSlotSizeNumber(child->getValue());
             if (!number) {
+                platform::AtomicFile::keepAside(path);
                 return;
             }
             (name == SLOT_SIZE_SETTING_SLOTWIDTH_TAG ? width : height) = *number;
@@ -63,9 +68,9 @@ void SlotSizeSettingFileParser::read(const std::string& path, SlotSizeSetting* s
     setting->setSlotSizeSetting(inscribed, Size100mm(width, height));
 }
 
-void SlotSizeSettingFileParser::write(const std::string& path, const SlotSizeSetting& setting) {
+bool SlotSizeSettingFileParser::write(const std::string& path, const SlotSizeSetting& setting) {
     if (path.empty()) {
-        return;
+        return false;
     }
     bool inscribed = true;
     Size100mm size(0, 0);
@@ -83,9 +88,9 @@ void SlotSizeSettingFileParser::write(const std::string& path, const SlotSizeSet
     // their folder may not exist yet.
     const std::string folder = common::FileSystemUtils::getParentDir(path);
     if (!folder.empty() && !common::FileSystemUtils::makeDirectory(folder)) {
-        return;
+        return false;
     }
-    document->saveToFile(path);
+    return document->saveToFile(path);
 }
 
 } // namespace qmk::model

@@ -244,15 +244,55 @@ TEST_F(FavoriteTest, RegisteringTakesTheCustomEntrysPlaceOrFollowsTheCurrentFavo
         EXPECT_EQ(model->registerCurrentSetting("New"), MQTResult::Success);
         EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:New*", "1:G", "1:F2"}));
     }
-    // With F current and a custom entry listed elsewhere: the custom entry
-    // goes, the new one follows F.
+    // With F2 current and a custom entry listed elsewhere: the custom entry
+    // goes, the new one follows F2. "New" was listed on disk by its
+    // registration, though its run ended without a quit.
     const auto model = startRun();
     edit(*model, 8);
     ASSERT_EQ(model->changeCurrentFavorite(FavoriteTypeRegistered, f), MQTResult::Success);
     EXPECT_EQ(model->registerCurrentSetting("Next"), MQTResult::Success);
-    EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:F", "1:G", "1:F2", "1:Next*"}));
+    EXPECT_EQ(listOf(*model),
+              (std::vector<std::string>{"0:", "1:F", "1:New", "1:G", "1:F2", "1:Next*"}));
     EXPECT_NE(model->getCurrentFavorite()->getFileName(), f);
     EXPECT_TRUE(fs::exists(favoritePath(model->getCurrentFavorite()->getFileName())));
+}
+
+// A favourite the user saves is on disk and listed when its registration
+// ends: a run that ends without its quit (a crash) lists it at the next
+// start. A list that cannot be written undoes the registration: the list,
+// the current favourite and the folder stay as they were.
+TEST_F(FavoriteTest, ASavedFavoriteIsListedOnDiskWhenItsRegistrationEnds) {
+    const std::string summer = registerInARun("Summer", 3);
+    {
+        const auto model = startRun();
+        edit(*model, 6);
+        ASSERT_EQ(model->registerCurrentSetting("Winter"), MQTResult::Success);
+        // No endProcessing: the run ends here.
+    }
+    printer.value = layout.value = 0;
+    {
+        const auto model = startRun();
+        EXPECT_EQ(listOf(*model), (std::vector<std::string>{"0:", "1:Summer", "1:Winter*"}));
+        EXPECT_EQ(printer.value, 6);
+        model->endProcessing();
+    }
+    const auto model = startRun();
+    edit(*model, 7);
+    const std::vector<std::string> listed = listOf(*model);
+    const std::vector<std::string> files = namesIn(UserDataPath::getFavoriteDirPath());
+    const std::string list = UserDataPath::getFavoritesFilePath();
+    const std::string text = readText(list);
+    fs::remove(list);
+    fs::create_directories(fs::path(list) / "in-the-way");
+    EXPECT_EQ(model->registerCurrentSetting("Spring"), MQTResult::DiskWrite);
+    EXPECT_EQ(listOf(*model), listed);
+    EXPECT_TRUE(model->getCurrentFavorite()->isCustomFavorite());
+    EXPECT_EQ(namesIn(UserDataPath::getFavoriteDirPath()), files);
+    fs::remove_all(list);
+    writeText(list, text);
+    EXPECT_EQ(model->registerCurrentSetting("Spring"), MQTResult::Success);
+    EXPECT_EQ(listFile().favorites.size(), 3u);
+    EXPECT_NE(summer, "");
 }
 
 TEST_F(FavoriteTest, AnAdjustingModelLeavesTheFavoriteAndMakesTheCustomCurrentAfterIt) {
@@ -599,6 +639,31 @@ TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {
     EXPECT_EQ(printer.marked, marked);
     EXPECT_EQ(printer.value, 0);
     EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
+}
+
+// Working settings that a model refuses at start-up (a layout they name is
+// no longer listed, their printer gone) fall back to the printer default;
+// their file is kept aside, whole, and the quit deletes nothing of it.
+TEST_F(FavoriteTest, WorkingSettingsThatCannotBeAppliedAtStartUpKeepTheirFile) {
+    {
+        const auto model = startRun();
+        edit(*model, 5);
+        model->endProcessing();
+    }
+    const std::string custom = favoritePath(UserDataPath::getFavoriteCustomFileName());
+    const std::string stored = readText(custom);
+    ASSERT_FALSE(stored.empty());
+    layout.canApply = false;
+    const auto model = startRun();
+    EXPECT_TRUE(model->isCurrentFavoritePrinterDefault());
+    model->endProcessing();
+    std::vector<std::string> kept;
+    for (const auto& name : namesIn(UserDataPath::getFavoriteDirPath())) {
+        if (name.rfind(UserDataPath::getFavoriteCustomFileName() + ".unreadable-", 0) == 0) {
+            kept.push_back(readText(favoritePath(name)));
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{stored});
 }
 
 TEST_F(FavoriteTest, AFailureAfterAnAdjustmentWinsAndEveryModelIsUnmarked) {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 namespace {
@@ -94,6 +95,34 @@ TEST_F(LastSlotSizeFile, ReadsTheElementsByNameAndLeavesTheRecordForAnUnusableFi
         SlotSizeSetting setting(false, Size100mm(1234, 5678));
         SlotSizeSettingFileParser::read(path_, &setting);
         EXPECT_EQ(stateOf(setting), c.expected);
+    }
+}
+
+// A file that cannot be used is moved aside whole, so that the write at
+// quit does not replace it.
+TEST_F(LastSlotSizeFile, AnUnusableFileIsKeptAsideBeforeTheNextWrite) {
+    for (const std::string& damaged :
+         {std::string("\x7f\x01 garbage"), std::string("<SlotSizeSetting><SlotWidth>50"),
+          std::string("<S><SlotHeight>abc</SlotHeight></S>")}) {
+        SCOPED_TRACE(damaged);
+        const fs::path folder = fs::path(path_).parent_path();
+        fs::remove_all(folder);
+        writeFile(damaged);
+        SlotSizeSetting setting(false, Size100mm(1234, 5678));
+        SlotSizeSettingFileParser::read(path_, &setting);
+        EXPECT_EQ(stateOf(setting), kUntouched);
+        ASSERT_TRUE(SlotSizeSettingFileParser::write(path_, setting));
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("LastSlotSizeSetting.xml.unreadable-", 0) == 0) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::stringstream text;
+                text << in.rdbuf();
+                kept.push_back(text.str());
+            }
+        }
+        EXPECT_EQ(kept, std::vector<std::string>{damaged});
     }
 }
 

@@ -8,7 +8,11 @@
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutTypeInfoPresentationModel.h"
+#include "qmk/userdata/UserDataPath.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -189,6 +193,73 @@ TEST_F(LayoutAreaAppTest, ARegisteredLayoutIsReadBackAtTheNextStart) {
     area->selectLayout();
     EXPECT_EQ(listed, (std::vector<std::string>{"Calendar"}));
     EXPECT_EQ(area->getRegisteredCustomLayoutTypes().size(), 1u);
+}
+
+// A registered layout whose own file no longer reads (cut in half between
+// two runs) is named when it is chosen, its file kept aside whole, and the
+// category's first layout takes its place: never a blank page.
+TEST_F(LayoutAreaAppTest, ARegisteredLayoutWhoseFileCannotBeReadIsNamedKeptAsideAndReplaced) {
+    harness.setString("IDS_ANY_DELIMITER", "%@;");
+    harness.setString("IDS_MESSAGE_WARNING_REGISTERED_LAYOUT_UNREADABLE", "Unreadable: %1$@.");
+    harness.onWindow("LayoutRegisterWindowPresentationModel", [](WindowRun& run) {
+        auto& window = *run.as<LayoutRegisterWindowPresentationModel>();
+        window.setFromViewModelRegisterlayoutName("Calendar");
+        window.registerLayout(window.getRegisterlayoutName());
+        window.ok();
+    });
+    area->setFromViewModelCurrentLayoutTypeInfo(area->getRegisteredLayoutTypeItems().back());
+    area->selectLayout();
+    ASSERT_EQ(area->getRegisteredCustomLayoutTypes().size(), 1u);
+    const auto types = window->getModel()->getLayoutAccessor()->cloneRegisteredCustomLayoutTypes();
+    ASSERT_EQ(types.size(), 1u);
+    const std::string id = types[0]->getLayoutID();
+    text.reset();
+    area.reset();
+    panel.reset();
+    window.reset();
+    exitApplication();
+
+    const std::filesystem::path folder = model::UserDataPath::getRegisteredLayoutDirPath();
+    std::string damaged;
+    {
+        std::ifstream in(folder / id, std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(damaged.empty());
+        damaged.resize(damaged.size() / 2);
+    }
+    std::ofstream(folder / id, std::ios::binary | std::ios::trunc) << damaged;
+
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    area = window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+    ASSERT_EQ(area->getRegisteredCustomLayoutTypes().size(), 1u);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    harness.answerConfirmWindow({ConfirmAnswer::Press::FirstButton, false, true});
+    for (const auto& item : area->getRegisteredLayoutTypeItems()) {
+        if (item->getName() == "Calendar") {
+            area->setFromViewModelCurrentLayoutTypeInfo(item);
+        }
+    }
+    area->selectLayout();
+    std::vector<std::string> texts;
+    for (const auto& box : harness.messageBoxes()) {
+        texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Unreadable: Calendar."});
+    EXPECT_TRUE(area->getRegisteredCustomLayoutTypes().empty());
+    const auto current = window->getModel()->getLayoutAccessor()->currentLayoutTypeInfo();
+    ASSERT_NE(current, nullptr);
+    EXPECT_FALSE(current->isUserSettingLayout());
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(id + ".unreadable-", 0) == 0) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{damaged});
 }
 
 } // namespace

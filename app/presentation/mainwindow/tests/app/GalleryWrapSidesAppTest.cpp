@@ -260,6 +260,35 @@ protected:
     model::testing::JpegFixture files;
 };
 
+// The question before leaving the gallery wrap (its edits are dropped)
+// offers Cancel beside OK; Cancel keeps the gallery wrap, OK leaves it.
+TEST_F(GalleryWrapSidesApp, CancelOnTheQuestionBeforeLeavingTheWrapKeepsTheMode) {
+    std::shared_ptr<view_model::TypeInfoPresentationModel> standard;
+    for (const auto& type : window->getTypes()) {
+        if (type->getTypeID() == model::kCategoryStandard) {
+            standard = type;
+        }
+    }
+    ASSERT_NE(standard, nullptr);
+    const size_t asked = harness.confirmWindows().size();
+    ConfirmAnswer cancel;
+    cancel.press = ConfirmAnswer::Press::SecondButton;
+    harness.answerConfirmWindow(cancel);
+    window->setFromViewModelCurrentType(standard);
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(harness.confirmWindows().size(), asked + 1);
+    EXPECT_EQ(harness.confirmWindows().back().text, "IDS_MESSAGE_WARNING_MODE_CHANGE_LOSE_EDITS");
+    EXPECT_FALSE(harness.confirmWindows().back().secondButtonTitle.empty())
+        << "the question offers only OK";
+    ASSERT_TRUE(window->getCurrentType());
+    EXPECT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryGalleryWrap);
+
+    harness.answerConfirmWindow({});
+    window->setFromViewModelCurrentType(standard);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryStandard);
+}
+
 TEST_F(GalleryWrapSidesApp, MirroredSidesReachThePreviewAndThePrintedPage) {
     chooseSides(GWFrameSideEffectType::MirrorImage);
     const auto preview = previewBackImage(400);

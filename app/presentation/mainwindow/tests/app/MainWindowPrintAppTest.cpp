@@ -8,6 +8,7 @@
 #include "JpegFixture.h"
 
 #include "QtTestApplication.h"
+#include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
 #include "printeremu/Profile.h"
 #include "qmk/common/IPrintRenderFactory.h"
@@ -37,7 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -122,6 +125,53 @@ TEST_F(MainWindowPrintApp, PrintsThroughTheConfirmationAndTheProgressWindowAndKe
     EXPECT_TRUE(harness.messageBoxes().empty());
     // The do-not-show box reached the store's file when it was confirmed.
     EXPECT_FALSE(readStandardStore({}).getBoolValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW));
+}
+
+// Three prints in a row, each its own job at the printer: the program names
+// every job alike, the printer names the later ones itself, and their page
+// files, written as the emulator program writes them, lie side by side with
+// none written over another.
+TEST_F(MainWindowPrintApp, ThreePrintsInARowLeaveThreeJobsPageFilesSideBySide) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    int progresses = 0;
+    answerProgress(progresses);
+    for (size_t print = 1; print <= 3; ++print) {
+        window->startPrint();
+        ASSERT_TRUE(waitForCompletedJobs(print)) << "print " << print;
+    }
+    EXPECT_EQ(progresses, 3);
+    const printeremu::Record record = emulator()->record();
+    ASSERT_EQ(record.jobs.size(), 3u);
+    const std::filesystem::path pages =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "printed-pages";
+    ASSERT_TRUE(std::filesystem::create_directories(pages));
+    std::vector<std::string> ids;
+    for (const auto& job : record.jobs) {
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        std::string error;
+        const auto written = printeremu::writeJobFiles(record, job, pages, &error);
+        ASSERT_EQ(written.size(), 2u) << error;
+        EXPECT_EQ(written[0].filename(), "job-" + job.jobId + "-page-1.png");
+        EXPECT_EQ(written[1].filename(), "job-" + job.jobId + ".txt");
+        ids.push_back(job.jobId);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "two jobs share an id";
+    // Two files a job, each job's text naming its own id.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(pages)) {
+        static_cast<void>(entry);
+        ++files;
+    }
+    EXPECT_EQ(files, 6u);
+    for (const auto& job : record.jobs) {
+        std::ifstream text(pages / ("job-" + job.jobId + ".txt"));
+        std::stringstream read;
+        read << text.rdbuf();
+        EXPECT_EQ(read.str().rfind("job=" + job.jobId + "\n", 0), 0u) << read.str();
+        EXPECT_NE(read.str().find("\npages=1\n"), std::string::npos) << read.str();
+    }
 }
 
 using GatedRenders = presentationtest::GatedPrintRenders;

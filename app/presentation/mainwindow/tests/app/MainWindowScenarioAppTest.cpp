@@ -23,6 +23,7 @@
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
@@ -32,6 +33,7 @@
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/userdata/Favorite.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QColor>
@@ -276,6 +278,43 @@ TEST_F(MainWindowScenarioApp, TwoPhotosLaidOutBrightenedPrintedAndListedInTheHis
     const Colour plainBlue = slotCentre(plain, *slots[1]);
     EXPECT_LT(plainRed.r + plainRed.g + plainRed.b, red.r + red.g + red.b);
     EXPECT_LT(plainBlue.r + plainBlue.g + plainBlue.b, blue.r + blue.g + blue.b);
+}
+
+// The footer and the print settings line chosen in the text settings area
+// and the footer's text typed: they make the working state the custom
+// favourite, and the next start shows them as they were left.
+TEST_F(MainWindowScenarioApp, TheTextOptionsChosenAreKeptAcrossARestart) {
+    const auto text = window->getBasicSettingsPanelUserControlViewModel()->getTextSettingsArea();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->getIsEnabledPrintFooterSettings());
+    text->setFromViewModelIsPrintFooterSettings(true);
+    text->setFromViewModelFooterText("Summer 2026");
+    text->setFromViewModelIsPrintPrintSettings(true);
+    const auto texts = model->getLayout()->getTextSetting();
+    ASSERT_TRUE(texts->getIsPrintFooterSettings());
+    const bool printSettings = texts->getIsPrintPrintSettings();
+    EXPECT_FALSE(model->getFavorite()->isCurrentFavoritePrinterDefault())
+        << "the text options left the printer's default favourite current";
+
+    preview.reset();
+    model.reset();
+    window.reset();
+    exitApplication();
+    ASSERT_TRUE(startApplication());
+    window = openMainWindow();
+    ASSERT_NE(window, nullptr);
+    model = window->getModel();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(waitIdle());
+    const auto kept = model->getLayout()->getTextSetting();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->getIsPrintFooterSettings());
+    EXPECT_EQ(kept->getFooterText(), "Summer 2026");
+    EXPECT_EQ(kept->getIsPrintPrintSettings(), printSettings);
+    const auto shown = window->getBasicSettingsPanelUserControlViewModel()->getTextSettingsArea();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->getIsPrintFooterSettings());
+    EXPECT_EQ(shown->getFooterText(), "Summer 2026");
 }
 
 } // namespace

@@ -237,6 +237,39 @@ TEST_F(ThumbnailAreaController, AtTheBottomAnEntryShowsWholeWithItsCountRowAndPr
     }
 }
 
+// Folding the strip in, by the view model (the menu's Show Thumbnails) and
+// by a click on the bar's arrow: only the bar stays, and the strip opens
+// again to its height; each way tells the other.
+TEST_F(ThumbnailAreaController, TheStripFoldsToItsBarFromTheMenuAndFromItsArrow) {
+    controller_->setThumbnailAreaViewLayoutType(1);
+    QWidget* view = controller_->view();
+    auto* scroll = view->findChild<QScrollArea*>(QStringLiteral("scrollView"));
+    ASSERT_NE(scroll, nullptr);
+    MQTCloseBarButton* bar = controller_->closeBarButton();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(pm_->getIsDeployed());
+    EXPECT_TRUE(scroll->isVisible());
+
+    pm_->switchDeployed();
+    ASSERT_FALSE(pm_->getIsDeployed());
+    EXPECT_FALSE(controller_->isDeployed());
+    EXPECT_FALSE(scroll->isVisible());
+    EXPECT_LE(view->maximumHeight(), bar->sizeHint().height());
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->arrowSquare().center().toPoint());
+    EXPECT_TRUE(controller_->isDeployed());
+    EXPECT_TRUE(pm_->getIsDeployed());
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_EQ(view->maximumHeight(), static_cast<int>(controller_->heightBase()));
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->arrowSquare().center().toPoint());
+    EXPECT_FALSE(pm_->getIsDeployed());
+    EXPECT_FALSE(scroll->isVisible());
+    pm_->switchDeployed();
+    EXPECT_TRUE(controller_->isDeployed());
+    EXPECT_TRUE(scroll->isVisible());
+}
+
 TEST_F(ThumbnailAreaController, TheDropIndexFollowsTheThumbnailsMiddleAndTheAddingMode) {
     pm_->setThumbnailAddingMode(1);
     const QRect third = frameOf(2);

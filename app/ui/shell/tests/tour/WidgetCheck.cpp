@@ -1,5 +1,6 @@
 #include "WidgetCheck.h"
 
+#include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTTabButton.h"
 
 #include <QAbstractButton>
@@ -8,12 +9,14 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -221,12 +224,79 @@ std::vector<std::string> widgetNotes(QWidget* window, const std::string& windowN
     return out;
 }
 
+namespace {
+
+// A number field that shows a value other than its model's (one not being
+// edited): what the photographer sees is not what the program holds.
+std::string numberMismatch(const QWidget* widget) {
+    const auto* field = qobject_cast<const QLineEdit*>(widget);
+    const ui::MQTNumberFieldRule* rule = ui::MQTNumberFieldRule::find(field);
+    if (!rule || field->hasFocus() || rule->showsModelValue()) {
+        return {};
+    }
+    const auto model = rule->modelValue();
+    return "shows \"" + field->text().toStdString() + "\" while its model holds " +
+           (model ? QString::number(*model).toStdString() : std::string("no number"));
+}
+
+// The windows that watch work under way and whose one button stops it:
+// Return must not stop a print.
+bool watchesWork(const std::string& windowName) {
+    return windowName.rfind("PrintProgressWindow", 0) == 0 ||
+           windowName.rfind("PrinterStatusWindow", 0) == 0;
+}
+
+// A dialog with buttons of which none is pressed by Return.
+std::string defaultButtonLack(QWidget* window, const std::string& windowName) {
+    const auto* dialog = qobject_cast<const QDialog*>(window);
+    if (!dialog || watchesWork(windowName)) {
+        return {};
+    }
+    bool anyButton = false;
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!isShown(button, window)) {
+            continue;
+        }
+        anyButton = true;
+        if (button->isDefault()) {
+            return {};
+        }
+    }
+    return anyButton ? "no default button (Return presses nothing)" : std::string();
+}
+
+// A window not wholly on its screen's available area.
+std::string beyondScreen(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen || !window->isWindow()) {
+        return {};
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame)) {
+        return {};
+    }
+    const auto rect = [](const QRect& r) {
+        return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " +
+               std::to_string(r.x()) + ", " + std::to_string(r.y());
+    };
+    return "opens beyond the screen: " + rect(frame) + " on " + rect(area);
+}
+
+} // namespace
+
 std::vector<std::string> widgetViolations(QWidget* window, const std::string& windowName) {
     std::vector<std::string> out;
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
     const auto add = [&](const QWidget* widget, const std::string& what) {
         out.push_back(windowName + ": " + controlName(widget) + ": " + what);
     };
+    if (const std::string lack = defaultButtonLack(window, windowName); !lack.empty()) {
+        add(window, lack);
+    }
+    if (const std::string beyond = beyondScreen(window); !beyond.empty()) {
+        add(window, beyond);
+    }
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!isShown(widget, window) || isPartOfAnother(widget)) {
             continue;
@@ -239,6 +309,9 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
         }
         if (const std::string empty = emptiness(widget); !empty.empty()) {
             add(widget, empty);
+        }
+        if (const std::string mismatch = numberMismatch(widget); !mismatch.empty()) {
+            add(widget, mismatch);
         }
     }
     return out;

@@ -3,8 +3,10 @@
 // button, list) has a label (its own text, a label whose buddy it is, or an
 // accessible name); no visible text is cut (a label, button or check box
 // narrower than its size hint, a field or pop-up narrower than its text);
-// no pop-up or list is empty while its view model holds entries. Each violation names the window
-// and the control.
+// no pop-up or list is empty while its view model holds entries; no number
+// field shows a value other than its model's; a dialog with buttons has a
+// default one (Return presses it); the window lies wholly on its screen.
+// Each violation names the window and the control.
 #pragma once
 
 #include <string>

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -436,7 +437,7 @@ protected:
     static constexpr long kTabY = 24;
     static constexpr long kChoiceX = 29;
     // Places in the Add Printer and Printer Address windows.
-    static constexpr long kSearchTypesX = 75;
+    static constexpr long kSearchTypesX = 190;
     static constexpr long kSearchTypesY = 21;
     static constexpr long kAddressY = 48;
     // A dialog's OK, the last button of its bottom row.
@@ -485,87 +486,118 @@ protected:
     static constexpr const char* kRuleColour = "b00020";
 };
 
-// One choice changed on each page of the preferences (two on the printing
-// page: the output to the printer's box, whose name is then typed) and a
-// text typed into the printing and the layout page's fields, OK: the store
-// holds them, and after a restart the window shows them and the store still
-// holds them.
-TEST_F(DialogRoadsTest, PreferencesChangedOnEachPageAreKeptAfterARestart) {
-    const struct {
-        long tabX;
-        long choiceY;
-        const char* key;
-    } pages[] = {
-        {47, 133, "UnitType"},                        // Millimetres for inches
-        {47, 211, "SaveInJobBox"},                    // Save in the printer's box
-        {150, 55, "ShowPrintableArea"},               // Show the printable area
-        {252, 133, "SlotSizeSettingUseLastSlotSize"}, // Use the last slot size
-    };
-    const struct {
-        long tabX;
-        long x;
-        long y;
-        const char* text;
-        const char* key;
-    } fields[] = {
-        {47, 281, 238, "Portraits", "SavedDataName"},    // Saved data name, for the box
-        {252, 224, 161, "1.5", "SlotArrangementMargin"}, // Slot margin
-    };
+// Every setting of the three preference pages changed by the keys alone,
+// each control reached through its label's access key (a page's tab too):
+// the choices, the pop-ups moved a row, the box's name and the slot margin
+// typed (99999, held at 500 mm), a monitor profile chosen through the
+// colour-matching pop-up and again through its Choose… button; OK. The store
+// holds every change, and after a restart the window shows them all: its OK
+// leaves the store as it was (but for the language, which each start sets to
+// the program's own). Last the output goes back to printing directly, which
+// lets printing after the whole job has arrived be chosen.
+TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart) {
+    const fs::path profiles[] = {home_ / "photos" / "first.icc", home_ / "photos" / "second.icc"};
+    for (const auto& profile : profiles) {
+        fs::copy_file(fs::path(MQT_BUILD_DIR) / "share" / "marquetta" / "QZMQTHRP.icc", profile);
+    }
+    const char* keysChanged[] = {
+        // Printing
+        "PrintAfterCreatingDataByPage", "PrintCollate", "MarginBorderlessLevel", "PrintTopQuality",
+        "UnitType", "SaveInJobBox", "BoxNumber", "SavedDataName", "PrintOneWay",
+        "UseEasyPrintSettings",
+        // Display and Colour
+        "ShowPrintableArea", "ShowUsingHightDefinition", "ReflectColorAdjustInPreview",
+        "TargetOfCurrentImage", "Language", "RWLMatchingType", "PSMatchingType", "PSEMatchingType",
+        "PSLRMatchingType", "MQTMatchingType", "MQTMonitorProfile", "UseOnlyApplyPreview",
+        // Layout
+        "SlotSizeSettingType", "SlotSizeSettingInscribe", "SlotSizeSettingUseLastSlotSize",
+        "SlotArrangementMargin", "RegisteredLayoutApplyAllPages", "RegisteredLayoutAddNewPages",
+        "SlotSizeSettingUseLaunchApp"};
     const auto program = startAnswered("first");
-    std::vector<std::string> before;
-    for (const auto& page : pages) {
-        before.push_back(preference(page.key));
+    ASSERT_FALSE(HasFailure());
+    std::map<std::string, std::string> before;
+    for (const char* key : keysChanged) {
+        before[key] = preference(key);
     }
-    for (const auto& field : fields) {
-        before.push_back(preference(field.key));
-    }
+    const bool inches = before["UnitType"] == "2";
     ASSERT_TRUE(openPreferences()) << "no Preferences window";
-    for (const auto& page : pages) {
-        ASSERT_TRUE(clickIn("^Preferences$", page.tabX, kTabY));
-        ASSERT_TRUE(clickIn("^Preferences$", kChoiceX, page.choiceY));
-        shot(std::string("preferences-") + page.key);
-    }
-    for (const auto& field : fields) {
-        ASSERT_TRUE(clickIn("^Preferences$", field.tabX, kTabY));
-        ASSERT_TRUE(retype("^Preferences$", field.x, field.y, field.text));
-        ASSERT_TRUE(keys({"Tab"}));
-        shot(std::string("preferences-") + field.key);
-    }
+    const auto press = [&](const std::vector<std::string>& pressed) { ASSERT_TRUE(keys(pressed)); };
+    // Printing
+    press({"alt+p", "alt+b", "alt+u", "alt+m", "Up", "alt+h", inches ? "alt+e" : "alt+i", "alt+s",
+           "alt+x", "Down", "Down", "alt+n", "ctrl+a", "BackSpace"});
+    ASSERT_TRUE(type("Portraits"));
+    press({"alt+o", "alt+t"});
+    shot("preferences-printing");
+    // Display and Colour: a monitor profile for this program alone, from
+    // its pop-up and again from its Choose… button (the control after it).
+    press({"alt+c", "alt+a", "alt+h", "alt+v", "alt+i", "alt+g", "Down", "alt+r", "Down", "alt+s",
+           "Up", "alt+e", "Up", "alt+o", "Up"});
+    const size_t withoutDialog = visibleWindows();
+    press({"alt+m", "Down"});
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
+        << "no profile dialog from the Monitor Profile method";
+    ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
+    shot("preferences-profile-dialog");
+    press({"Return"});
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == withoutDialog; }, 30s));
+    press({"alt+m", "Tab", "space"});
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
+        << "no profile dialog from Choose…";
+    ASSERT_TRUE(type(profiles[1].string()));
+    press({"Return"});
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == withoutDialog; }, 30s));
+    press({"alt+t"});
+    shot("preferences-display");
+    // Layout: the size list's row above the image size (a paper), filling
+    // the slot, then the last slot size; a margin beyond the range.
+    press({"alt+y", "alt+s", "Up", "alt+w", "alt+t", "alt+m", "ctrl+a", "BackSpace"});
+    ASSERT_TRUE(type("99999"));
+    press({"Tab", "alt+n", "alt+g"});
+    shot("preferences-layout");
     ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
     ASSERT_TRUE(waitGone("^Preferences$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
-    std::vector<std::string> changed;
-    for (size_t at = 0; at < std::size(pages); ++at) {
-        changed.push_back(preference(pages[at].key));
-        EXPECT_NE(changed[at], before[at]) << pages[at].key << " not changed";
+    std::map<std::string, std::string> changed;
+    for (const char* key : keysChanged) {
+        changed[key] = preference(key);
+        EXPECT_NE(changed[key], before[key]) << key << " not changed";
     }
-    for (size_t at = 0; at < std::size(fields); ++at) {
-        changed.push_back(preference(fields[at].key));
-        EXPECT_NE(changed.back(), before[std::size(pages) + at])
-            << fields[at].key << " not changed";
-    }
-    EXPECT_EQ(preference("SavedDataName"), "Portraits");
+    EXPECT_EQ(changed["SavedDataName"], "Portraits");
+    EXPECT_EQ(changed["BoxNumber"], "3");
+    EXPECT_EQ(changed["SlotSizeSettingType"], "0") << "no paper chosen as the slot size";
+    EXPECT_EQ(changed["SlotArrangementMargin"], "50000") << "the margin not held at 500 mm";
+    EXPECT_EQ(changed["MQTMatchingType"], "3");
+    EXPECT_EQ(changed["MQTMonitorProfile"], profiles[1].string());
 
+    // The next start shows every change: OK without a change keeps them.
     const auto next = startProgram("next");
     ASSERT_TRUE(waitShown(*next)) << next->errors();
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
     ASSERT_TRUE(openPreferences()) << "no Preferences window after the restart";
-    for (const auto& page : pages) {
-        ASSERT_TRUE(clickIn("^Preferences$", page.tabX, kTabY));
-        shot(std::string("preferences-restarted-") + page.key);
+    for (const char* page : {"alt+p", "alt+c", "alt+y"}) {
+        press({page});
+        shot(std::string("preferences-restarted-") + page);
     }
+    ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Preferences$"));
+    // Printing directly again lets the printing after the whole job be chosen.
+    ASSERT_TRUE(openPreferences());
+    press({"alt+p", "alt+d", "alt+a"});
+    shot("preferences-print-after-arrival");
     ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
     ASSERT_TRUE(waitGone("^Preferences$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
-    for (size_t at = 0; at < std::size(pages); ++at) {
-        EXPECT_EQ(preference(pages[at].key), changed[at]) << pages[at].key << " not kept";
+    // Each start sets the language to the one the program runs in, so the
+    // choice is stored but not kept; printing directly clears the name.
+    for (const std::string key : keysChanged) {
+        if (key != "SaveInJobBox" && key != "SavedDataName" && key != "Language") {
+            EXPECT_EQ(preference(key), changed[key]) << key << " not kept";
+        }
     }
-    for (size_t at = 0; at < std::size(fields); ++at) {
-        EXPECT_EQ(preference(fields[at].key), changed[std::size(pages) + at])
-            << fields[at].key << " not kept";
-    }
+    EXPECT_EQ(preference("SaveInJobBox"), "false");
+    EXPECT_EQ(preference("PrintAfterCompleteReception"), "true");
 }
 
 // The address entry from the printer search's type pop-up: a part beyond 255
@@ -784,6 +816,77 @@ TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_NE(storedTexts().find("Two up"), std::string::npos) << "the layout was not kept";
+}
+
+// The Index Layout's Rows field given 99999, -3, letters and nothing by
+// the keys: each ends at the limit its title names (1 to 10) or at the last
+// value, and the field says so (the program's output carries what it
+// says). The question before the dialog is answered by Return; the dialog
+// is left by Escape and, opened again, by Return.
+TEST_F(DialogRoadsTest, TheIndexLayoutsRowsHoldTheLimitOrTheLastValueAndSaySo) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(waitSlots(2, 1, "two-slots")) << "no page of two slots";
+    const auto openIndexLayout = [&] {
+        return click(kIndexLayoutX, kIndexLayoutY) &&
+               waitUntil([&] { return frontWindow().has_value(); }, 30s) && keys({"Return"}) &&
+               waitWindow("^Index Layout$");
+    };
+    ASSERT_TRUE(openIndexLayout()) << "Return did not answer the question";
+    // What the Rows field has said so far.
+    const auto notes = [&] {
+        const std::string out = program->output();
+        const std::string said = "QZMQTAPP: field rowsTextField: ";
+        size_t count = 0;
+        for (size_t at = out.find(said); at != std::string::npos; at = out.find(said, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    // Rows, as a user copies it: back from Columns, its text selected.
+    const auto rows = [&] {
+        return keys({"shift+Tab", "ctrl+a", "ctrl+c"}) ? clipboard() : std::string();
+    };
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool said;
+    };
+    const Case cases[] = {
+        {"3", "3", false},     // taken
+        {"99999", "10", true}, // beyond: the highest
+        {"-3", "1", true},     // below: the lowest
+        {"4", "4", false},     // taken
+        {"abc", "4", true},    // no number: the last value
+        {"", "4", true},       // nothing: the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = notes();
+        ASSERT_TRUE(keys({"ctrl+a", "BackSpace"}));
+        if (*c.typed != '\0') {
+            ASSERT_TRUE(focus(false) &&
+                        tool({"xdotool", "type", "--delay", "8", "--", c.typed}).has_value());
+        }
+        ASSERT_TRUE(keys({"Tab"}));
+        if (c.said) {
+            EXPECT_TRUE(waitUntil([&] { return notes() > before; }, 30s))
+                << "the field said nothing";
+        }
+        EXPECT_EQ(rows(), c.shown);
+        if (!c.said) {
+            EXPECT_EQ(notes(), before) << "the field spoke of a number it took";
+        }
+    }
+    shot("index-layout-held");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Index Layout$")) << "Escape did not leave the dialog";
+    EXPECT_TRUE(waitSlots(2, 1, "escaped")) << "Escape changed the page";
+    ASSERT_TRUE(openIndexLayout());
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Index Layout$")) << "Return did not press OK";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
 // The photograph's edit roads in one run, a photograph of a green and a

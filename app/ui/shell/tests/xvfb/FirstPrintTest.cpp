@@ -12,10 +12,12 @@
 // File > Print…, the confirmation and the progress window, and the
 // emulator's page picture (the whole sheet) showing each in its colours
 // where the preview showed it.
+#include "EmulatorPrinterHome.h"
 #include "XvfbProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
 
@@ -395,11 +397,30 @@ protected:
         EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
     }
 
+    // The home the first run's registration leaves (registerThePrinter, as
+    // AutomaticSearchFindsTheEmulatorsPrinterWhichIsMarkedAndAdded makes
+    // it through the dialogs): the privacy policy seen, the emulator's
+    // printer in the store, the first steps still to be asked. Made through
+    // the printer library, so a test of what follows the registration does
+    // not run the search road again.
+    void registerThroughTheLibrary() {
+        qmk::model::UserDataPath::resetForTesting();
+        ASSERT_TRUE(dp::LanguageSetting::initialize());
+        qmk::apptest::StartedApplication started;
+        qmk::common::Preferences* store = qmk::common::Preferences::getStandard();
+        ASSERT_NE(store, nullptr);
+        store->setValue(qmk::common::preferences_keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION,
+                        qmk::model::PreferencesSetup::PREFERENCES_VERSION);
+        ASSERT_TRUE(qmk::testing::registerEmulatorPrinter());
+        started.quit();
+        EXPECT_NE(savedPrinters().find("LX-Q4"), std::string::npos);
+    }
+
     // Places in the Add Printer dialog (480 × 320, the style's metrics), and
     // the first steps question's No.
-    static constexpr long kSearchX = 244;
+    static constexpr long kSearchX = 320;
     static constexpr long kSearchY = 21;
-    static constexpr long kTypesX = 75;
+    static constexpr long kTypesX = 190;
     static constexpr long kBoxX = 22;
     static constexpr long kFirstRowY = 46;
     static constexpr long kSecondRowY = 61;
@@ -627,10 +648,9 @@ std::optional<std::pair<uint32_t, uint32_t>> pageSidesOf(const printeremu::RgbPi
 }
 
 TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictureAsPreviewed) {
-    registerThePrinter([&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); });
-    if (HasFatalFailure()) {
-        return;
-    }
+    // From the home the automatic search's registration leaves (that road
+    // and the restart after it are the automatic search test's).
+    ASSERT_NO_FATAL_FAILURE(registerThroughTheLibrary());
     flatJpeg("green", kGreen[0], kGreen[1], kGreen[2]);
     flatJpeg("blue", kBlue[0], kBlue[1], kBlue[2]);
     const auto program = start("print");

@@ -813,6 +813,71 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
+// The slot's Width field given 99999, -3, letters and nothing by the keys,
+// at the first start: a number beyond the range ends at most at the
+// longest width the program has (708.661 in) and none below 0, and letters
+// or nothing bring the last width back; each time the field says so (the
+// program's output carries what it says).
+TEST_F(MainWindowPanelTest, TheSlotsWidthHoldsTheLimitOrTheLastValueAndSaysSo) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    constexpr double kLongest = 708.661;
+    const auto width = [&] {
+        try {
+            return std::stod(copyField(kLeftFieldX, kWidthFieldY));
+        } catch (const std::exception&) {
+            return -1000.0;
+        }
+    };
+    const auto notes = [&] {
+        const std::string out = program->output();
+        const std::string said = "QZMQTAPP: field imageRectWidthTextField: ";
+        size_t count = 0;
+        for (size_t at = out.find(said); at != std::string::npos; at = out.find(said, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const auto enter = [&](const std::string& text) {
+        return click(kLeftFieldX, kWidthFieldY) && keys({"ctrl+a", "BackSpace"}, true) &&
+               (text.empty() ||
+                tool({"xdotool", "type", "--delay", "40", "--", text}).has_value()) &&
+               tool({"xdotool", "key", "Tab"}).has_value();
+    };
+    ASSERT_TRUE(enter("5"));
+    ASSERT_TRUE(waitUntil([&] { return std::abs(width() - 5.0) < 0.001; }, 30s));
+    struct Case {
+        const char* typed;
+        double lowest;
+        double highest;
+    };
+    const Case cases[] = {
+        {"99999", 0.0, kLongest}, // beyond the range: at most its limit
+        {"-3", 0.0, kLongest},    // below: at least nothing
+        {"abc", 5.0, 5.0},        // no number: the last width
+        {"", 5.0, 5.0},           // nothing: the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(enter("5"));
+        ASSERT_TRUE(waitUntil([&] { return std::abs(width() - 5.0) < 0.001; }, 30s));
+        const size_t before = notes();
+        ASSERT_TRUE(enter(c.typed));
+        EXPECT_TRUE(waitUntil([&] { return notes() > before; }, 30s)) << "the field said nothing";
+        double shown = width();
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                shown = width();
+                return shown >= c.lowest - 0.001 && shown <= c.highest + 0.001;
+            },
+            30s))
+            << "the field shows " << shown;
+    }
+    screen("width-held");
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 // At the first start (A4 landscape, the page of one, the standard
 // category), the slot made 5 in wide: Margins in the Slot Position pop-up
 // shows the margin fields in place of the position and size (the third

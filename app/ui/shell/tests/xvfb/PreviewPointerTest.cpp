@@ -363,7 +363,8 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "Width shows " << seen << " after the resize from " << widthBefore;
 
     // The floating menu's Rotate: the menu is the light bar at the slot's
-    // foot, Rotate its sixth button of seven.
+    // foot, Rotate the last of its buttons on a page (Edit Image… shows on a
+    // gallery wrap's menu only; its room stays at the right end).
     std::optional<QRect> photo;
     ASSERT_TRUE(waitPhotoOnPage(green, &photo, "before-rotate"));
     const double wideBefore = static_cast<double>(photo->width()) / photo->height();
@@ -372,7 +373,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     const auto menu = blob(screen("menu"), previewOnly, 300, 10,
                            [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
     ASSERT_TRUE(menu) << "no floating menu";
-    ASSERT_TRUE(click(menu->left() + menu->width() * 683 / 1000, menu->center().y()));
+    ASSERT_TRUE(click(menu->left() + menu->width() * 787 / 1000, menu->center().y()));
     EXPECT_TRUE(waitUntil(
         [&] {
             photo = photoOnPage(screen("rotated"), green);

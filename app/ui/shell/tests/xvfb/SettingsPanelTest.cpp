@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,34 @@ class SettingsPanelTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
     fs::path lockFile() const {
         return home_ / "run" / "marquetta" / qmk::base::kApplicationLockName;
+    }
+    // Marquetta > Print Job Manager: a click on the menu bar's first entry,
+    // its second item.
+    bool chooseJobManager(const qmk::testing::ScreenRect& main) {
+        const size_t withoutMenu = visibleWindows();
+        return focus(true) && click(main.x + 30, main.y + 9) &&
+               waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s) &&
+               tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}).has_value();
+    }
+    // The root window's children from the bottom of the stack to its top.
+    std::vector<unsigned long> stacking() {
+        std::vector<unsigned long> order;
+        std::stringstream lines(tool({"xwininfo", "-root", "-children"}).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const auto at = line.find("0x");
+            if (at != std::string::npos && line.find("children") == std::string::npos) {
+                order.push_back(std::stoul(line.substr(at), nullptr, 16));
+            }
+        }
+        // xwininfo lists the top first.
+        return {order.rbegin(), order.rend()};
+    }
+    // Whether the first window lies above the second one.
+    bool above(const std::string& upper, const std::string& lower) {
+        const auto order = stacking();
+        const auto up = std::find(order.begin(), order.end(), std::stoul(upper));
+        const auto down = std::find(order.begin(), order.end(), std::stoul(lower));
+        return up != order.end() && down != order.end() && up > down;
     }
 };
 
@@ -71,6 +101,51 @@ TEST_F(SettingsPanelTest, TheJobManagersWindowLeavesTheMenuBarAndTheKeysAndCtrlQ
     EXPECT_FALSE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     EXPECT_TRUE(waitUntil([] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, 60s))
         << "the job manager stayed after the program";
+}
+
+// The job manager chosen from the menu opens whole on the screen and on top
+// of the main window; the main window raised over it, the menu brings it
+// forward again.
+TEST_F(SettingsPanelTest, TheJobManagersWindowOpensWholeOnTheScreenAndTheMenuRaisesIt) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const auto mains = windowsNamed("^Marquetta$");
+    ASSERT_EQ(mains.size(), 1U);
+    const std::optional<qmk::testing::ScreenRect> main = geometry(mains.front());
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(chooseJobManager(*main));
+    std::vector<std::string> managers;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            managers = windowsNamed("^Print Job Manager$");
+            return !managers.empty();
+        },
+        30s))
+        << "the job manager's window did not show";
+    const std::optional<qmk::testing::ScreenRect> manager = geometry(managers.front());
+    ASSERT_TRUE(manager);
+    std::stringstream display(tool({"xdotool", "getdisplaygeometry"}).value_or(""));
+    long screenWidth = 0;
+    long screenHeight = 0;
+    display >> screenWidth >> screenHeight;
+    ASSERT_GT(screenWidth, 0);
+    EXPECT_GE(manager->x, 0);
+    EXPECT_GE(manager->y, 0);
+    EXPECT_LE(manager->x + manager->width, screenWidth) << "the window reaches beyond the right";
+    EXPECT_LE(manager->y + manager->height, screenHeight) << "the window reaches below the screen";
+    EXPECT_TRUE(waitUntil([&] { return above(managers.front(), mains.front()); }, 30s))
+        << "the job manager's window opened behind the main window";
+
+    ASSERT_TRUE(tool({"xdotool", "windowraise", mains.front()}));
+    ASSERT_TRUE(waitUntil([&] { return above(mains.front(), managers.front()); }, 30s));
+    ASSERT_TRUE(chooseJobManager(*main));
+    EXPECT_TRUE(waitUntil([&] { return above(managers.front(), mains.front()); }, 30s))
+        << "the menu did not bring the job manager's window forward";
+    EXPECT_EQ(windowsNamed("^Print Job Manager$").size(), 1U) << "a second window opened";
+
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_TRUE(waitUntil([] { return !dp::print::PrintJobManagerLauncher::isRunning(); }, 60s));
 }
 
 } // namespace

@@ -112,6 +112,18 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsClea
         << "the job manager stayed after the program";
 }
 
+// A normal quit ends with exit code 0 in the sanitizer build also without
+// the tests' suppression file, as scripts/run starts the program: nothing of
+// the system's libraries kept until the end is reported as a leak.
+TEST_F(XvfbProgramTest, AQuitEndsWithoutALeakReportWithoutTheTestsSuppressions) {
+    const auto program = startAnswered("program", {{"LSAN_OPTIONS", ""}});
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(focus(true));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_EQ(program->errors().find("LeakSanitizer"), std::string::npos) << program->errors();
+}
+
 TEST_F(XvfbProgramTest, AnXServerThatGoesAwayEndsTheProgramAndTheNextStartRuns) {
     const auto program = startProgram("lost");
     ASSERT_TRUE(waitShown(*program)) << program->errors();

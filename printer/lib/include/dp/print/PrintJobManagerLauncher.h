@@ -23,8 +23,14 @@ public:
     virtual ~LaunchClock() = default;
     virtual TimePoint now() = 0;
     virtual void sleepFor(std::chrono::milliseconds duration) = 0;
+    // Waits at most the duration for the file to appear, and returns as
+    // soon as it or its folder is made (or anything else changes beside
+    // them); the caller tests for the file again. This one sleeps the
+    // whole duration.
+    virtual void waitForFile(const std::string& path, std::chrono::milliseconds atMost);
 
-    // The steady clock and a real sleep.
+    // The steady clock, a real sleep, and a wait for a file that watches
+    // the file's folder and the folder above it (inotify).
     static std::shared_ptr<LaunchClock> steady();
 };
 

@@ -21,6 +21,9 @@ class Size100mm;
 class IImageRootAccessor {
 public:
     virtual ~IImageRootAccessor() = default;
+    // The files of a folder hand-off that the start-up left out because they
+    // could not be read, by file name, since the last call (each told once).
+    virtual std::vector<std::string> takeHandOffFilesLeftOut() const { return {}; }
     // True and the pixel size stored; false for a null pointer.
     virtual bool imageSize(const ImageID& id, ImageSize* size) const = 0;
     // True and the name stored; false for a null pointer.

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -35,6 +37,13 @@ public:
     // The layout types of the registered custom layouts.
     virtual std::vector<std::shared_ptr<LayoutTypeInfo>>
     cloneRegisteredCustomLayoutTypes() const = 0;
+    // The registered layouts' files that could not be read and were kept
+    // aside since the last call: whether the list file was (its layouts
+    // were listed again from their own files), and the names of the layouts
+    // whose own file was. Each is told to the user once.
+    virtual std::pair<bool, std::vector<std::string>> takeUnreadableRegisteredLayouts() const {
+        return {};
+    }
     virtual bool isApplyBorderlessPrint() const = 0;
     virtual bool isSelectMultiCurrentImageSlot() const = 0;
     virtual bool isSelectedImageSlot(size_t index) const = 0;

@@ -139,9 +139,12 @@ public:
 
     // ---- registered layouts
     std::vector<std::shared_ptr<LayoutTypeInfo>> cloneRegisteredCustomLayoutTypes() const override;
-    void updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
-                                 const std::string& layoutID,
-                                 std::shared_ptr<LayoutTypeInfo>* result);
+    std::pair<bool, std::vector<std::string>> takeUnreadableRegisteredLayouts() const override;
+    // DiskWrite when a layout's file or the list file could not be written
+    // (nothing unwritten is listed); Nothing without a layout to register.
+    MQTResult updateRegisteredLayouts(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                      const std::string& layoutID,
+                                      std::shared_ptr<LayoutTypeInfo>* result);
 
     // ---- its own properties and the enablement of the slot commands
     std::shared_ptr<LayoutTypeInfo> currentLayoutTypeInfo() const override;

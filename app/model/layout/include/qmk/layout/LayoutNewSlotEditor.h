@@ -88,6 +88,14 @@ public:
     // sheet that carries a landscape page, the page the preview shows turned,
     // so that the slot is seen lying as its image does.
     Size slotSizeOnSheet(const Size& slotSize, const ImageSize* imageSize) const;
+    // The rectangle of a new slot of that size centred on the point, turned
+    // and laid as the sheet carries it.
+    Rect rectAround(const Point& center, const std::shared_ptr<ImageSize>& imageSize,
+                    const Size& slotSize) const;
+    // The rectangle kept on the sheet's printable area in the standard and
+    // arrange categories: made no larger than the area (its proportions
+    // kept) and moved onto it.
+    Rect keptOnSheet(const Rect& rect) const;
 
     // ---- stacking order
     bool canFrontBackCurrentImageSlot() const;

@@ -26,11 +26,13 @@ public:
     void initializeAtStartup(std::shared_ptr<RegisteredLayoutSettingList> list, TypeID category,
                              bool isBorderless);
     void updpateRegisteredLayoutInfo(TypeID category, bool isBorderless);
-    std::shared_ptr<LayoutTypeInfo> updateRegisteredLayouts(
-        RegisteredLayoutIDGenerator& ids,
-        const std::vector<std::shared_ptr<RegisterLayoutItem>>& items, const LayoutInfo& layout,
-        TypeID category, const std::string& paperSizeID, bool isBorderless, bool isRollFit,
-        const IRotate90AngleCalculator& rotation, const IImageRootAccessor& images);
+    std::shared_ptr<LayoutTypeInfo>
+    updateRegisteredLayouts(RegisteredLayoutIDGenerator& ids,
+                            const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                            const LayoutInfo& layout, TypeID category,
+                            const std::string& paperSizeID, bool isBorderless, bool isRollFit,
+                            const IRotate90AngleCalculator& rotation,
+                            const IImageRootAccessor& images, bool* written = nullptr);
     std::shared_ptr<LayoutTypeInfo> getLayoutTypeInfoByID(const std::string& id) const;
     // Position of that very object; 0 with found false when absent.
     size_t getLayoutTypeIndex(const std::shared_ptr<LayoutTypeInfo>& type, bool* found) const;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -36,9 +37,11 @@ public:
     virtual void initializeAtStartup() { loadFromFile(); }
 
     // Reads the list file; the result becomes the loaded flag. No file is no
-    // failure: true, the list as it was. An unreadable file gives false and
-    // leaves the list as it was; it is kept aside under a new name, so the
-    // next save does not overwrite it.
+    // failure: true, the list as it was. An unreadable file is kept aside
+    // under a new name, so that the next save does not overwrite it, and the
+    // list is made again from the layouts' own files ("RegisteredLayout_*.xml",
+    // in the order of their names) and written: true. False, the list as it
+    // was, when such a file could not be kept aside.
     virtual bool loadFromFile();
     // Creates the folder when missing and writes the list file; false, nothing
     // written, when the folder cannot be made.
@@ -83,17 +86,39 @@ public:
     void removeLayout(const std::string& id);
     // Removes so every layout whose identifier no item carries.
     void cleanupLayoutSettings(const std::vector<std::shared_ptr<RegisterLayoutItem>>& items);
+    // What was kept aside since the last call, each told to the user once:
+    // the list file that could not be read, and the layouts whose own file
+    // could not be read.
+    struct Unreadable {
+        bool list = false;
+        std::vector<std::string> layoutNames;
+        bool empty() const { return !list && layoutNames.empty(); }
+    };
+    Unreadable takeUnreadable() { return std::exchange(unreadable_, Unreadable{}); }
+    // A layout whose own file cannot be read: the file is kept aside, the
+    // layout named for the user and taken out of the list, and the list file
+    // written.
+    void keepAsideUnreadableLayout(const std::string& id);
+
     // Rewrites the list in the order of the items: kept layouts for existing
     // entries; for a new one the current layout under a new identifier, kept
-    // only when its file was written. Saves the list file. Returns the last
-    // new identifier, empty when none was registered.
-    virtual std::string updateRegisteredLayoutSettings(
-        RegisteredLayoutIDGenerator& ids,
-        const std::vector<std::shared_ptr<RegisterLayoutItem>>& items, const LayoutInfo& layout,
-        TypeID category, const std::string& paperSizeID, bool isBorderless, bool isRollFit,
-        const IRotate90AngleCalculator& rotation, const IImageRootAccessor& images);
+    // only when its file was written. Saves the list file; when it cannot be
+    // written, the new layouts are taken out again and their files deleted,
+    // so that no layout is listed that is not on disk. Returns the last new
+    // identifier, empty when none was registered; written (when given) says
+    // whether every file was written.
+    virtual std::string
+    updateRegisteredLayoutSettings(RegisteredLayoutIDGenerator& ids,
+                                   const std::vector<std::shared_ptr<RegisterLayoutItem>>& items,
+                                   const LayoutInfo& layout, TypeID category,
+                                   const std::string& paperSizeID, bool isBorderless,
+                                   bool isRollFit, const IRotate90AngleCalculator& rotation,
+                                   const IImageRootAccessor& images, bool* written = nullptr);
 
 private:
+    void rebuildFromLayoutFiles();
+
+    Unreadable unreadable_;
     bool loaded_ = false;
     std::string fileVersion_;
     std::string folder_;

@@ -79,6 +79,9 @@ public:
     void setObserver(IImageRootObserver* observer);
     void setDelegate(IImageRootDelegate* delegate);
 
+    std::vector<std::string> takeHandOffFilesLeftOut() const override {
+        return startUp_.takeFilesLeftOut();
+    }
     // ---- start-up images: the delegate's, else the host's (ImageRootStartUpEditor)
     bool setupImages(bool standAlone, bool currentImageOnly);
 
@@ -188,7 +191,7 @@ private:
     ImageRootContext context_;
     ImageRootMasterImageEditor masters_{context_, *this};
     ImageRootImportEditor import_{context_};
-    ImageRootStartUpEditor startUp_{context_, import_, *this};
+    mutable ImageRootStartUpEditor startUp_{context_, import_, *this};
     ImageRootDeletionEditor deletion_{context_};
     ImageRootQueries queries_{context_};
     ImageRootItemEditor items_{context_};

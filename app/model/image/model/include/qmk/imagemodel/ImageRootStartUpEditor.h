@@ -5,6 +5,10 @@
 
 #include "qmk/imagemodel/ImageRootContext.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace qmk::model {
 
 class IImageRootDelegate;
@@ -28,6 +32,9 @@ public:
     // stand-alone) or there is none, the host's. True when the images could
     // be set up; the master list is set when its length differs.
     bool setupImages(bool standAlone, bool currentImageOnly);
+    // The files of a folder hand-off that could not be read: left out of
+    // the images, named here (the folder's files by name) until taken.
+    std::vector<std::string> takeFilesLeftOut() { return std::exchange(leftOut_, {}); }
 
 private:
     // Appends the host's images, skipping those without a name; with
@@ -40,6 +47,7 @@ private:
     const ImageRootImportEditor& import_;
     ImageRoot& root_;
     IImageRootDelegate* delegate_ = nullptr;
+    mutable std::vector<std::string> leftOut_;
 };
 
 } // namespace qmk::model

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "qmk/color/IFavoriteRelationUpdater.h"
+#include "qmk/common/PreferencesSaving.h"
 #include "qmk/userdata/FavoriteBase.h"
 #include "qmk/userdata/FavoriteInfoFileNameGenerator.h"
 #include "qmk/userdata/FavoriteSerializables.h"
@@ -97,8 +98,9 @@ public:
     // relation and custom favourites dropped unless current.
     void postProcessingOfInitializeAtStartup();
     // Saves the custom state and the list, deletes the hand-off file and
-    // tidies the folder; nothing unless the list was read at start-up.
-    void endProcessing();
+    // tidies the folder; nothing unless the list was read at start-up. The
+    // files that could not be written (a second call writes them again).
+    std::vector<common::PreferencesSaveFailure> endProcessing();
     // The working state as the current favourite would store it; false
     // without one or when a model cannot write its part.
     bool serializeCurrentFavorite(favorite::FavoriteInfoData& data) const;
@@ -151,7 +153,8 @@ private:
     bool serializeFavorite(const FavoriteInfo* favorite, favorite::FavoriteInfoData& data,
                            Memento* memento) const;
 
-    void saveToFavoriteInfoFiles();
+    // False when the custom favourite's file could not be written.
+    bool saveToFavoriteInfoFiles();
     bool saveToFavoritesFile(bool removeRelationFile);
     favorite::FavoritesData makeFavoritesData() const;
     void removeUselessFavoriteDataFiles(bool removeRelationFile) const;

@@ -21,12 +21,13 @@ public:
 
     // Fills the record from the file's elements, found by name under whatever
     // root; a missing, unreadable or over-long file, or a size that is not a
-    // number, leaves the record as it was. While the record forbids updates
-    // only its version text is taken.
+    // number, leaves the record as it was (such a file is kept aside, so
+    // that the next write does not replace it). While the record forbids
+    // updates only its version text is taken.
     static void read(const std::string& path, SlotSizeSetting* setting);
-    // Writes the record, making the file's folder first; a failed write is
-    // not reported.
-    static void write(const std::string& path, const SlotSizeSetting& setting);
+    // Writes the record, making the file's folder first; false when the
+    // file could not be written.
+    static bool write(const std::string& path, const SlotSizeSetting& setting);
 };
 
 } // namespace qmk::model

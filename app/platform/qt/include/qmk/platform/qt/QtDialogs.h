@@ -21,14 +21,13 @@ class QtMessageBox : public common::IMessageBox {
 public:
     explicit QtMessageBox(DialogRunner run = {});
 
-    // Only the text is shown (a null text leaves it empty); the parent and
-    // the caption are not used. Error and Warning show a critical box,
-    // Information an informational one, anything else a warning. OK,
-    // OKCancel, YesNo and YesNoCancel offer their buttons in that order (Yes,
-    // Cancel, No for the last); any other set a single OK. In the three sets
-    // with a choice, the button of the default result takes Return and
-    // otherwise Cancel takes Escape (YesNo has no Escape). A box left
-    // without a button answers Cancel, No, Cancel and OK for those sets.
+    // Only the text is shown (a null text leaves it empty), in a box titled
+    // with the program's name; the parent and the caption are not used. Error and Warning show a
+    // critical box, Information an informational one, anything else a warning. OK, OKCancel, YesNo
+    // and YesNoCancel offer their buttons in that order (Yes, Cancel, No for the last); any other
+    // set a single OK. In the three sets with a choice, the button of the default result takes
+    // Return and otherwise Cancel takes Escape (YesNo has no Escape). A box left without a button
+    // answers Cancel, No, Cancel and OK for those sets.
     common::MessageBoxResult show(view_model::VisualPresentationModel* parent, const char* text,
                                   const char* caption, common::MessageBoxButton buttons,
                                   common::MessageBoxImage image,
@@ -43,7 +42,11 @@ public:
     explicit QtFileDialog(DialogRunner run = {});
 
     // Files of the filter's extensions; the list is emptied whatever the
-    // answer. The filter index is neither read nor written.
+    // answer. The filter index is neither read nor written. Without a folder
+    // ("" or null) the dialog opens where a dialog of the same extensions
+    // last chose files in this run, else in the user's pictures folder, else
+    // in the home folder. Names are listed ignoring their case, folders
+    // first.
     bool showOpenFileDialog(view_model::VisualPresentationModel* parent,
                             std::vector<std::string>& files, const char* filter, int& filterIndex,
                             const char* folder, bool allowsMultiple) override;

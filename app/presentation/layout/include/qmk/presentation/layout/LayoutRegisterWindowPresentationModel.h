@@ -4,12 +4,18 @@
 // blank once trimmed (36), already in the list (37, case-sensitive) or when
 // the list is full (35), checked in that order. The layouts in use cannot be
 // deleted. After it closed the owner reads the success flag (whether the
-// list changed) and the edited list.
+// list changed) and the edited list. With an apply, OK hands a changed list
+// to it before the window closes: a result other than success (a full disk)
+// is shown and the window stays open with its list.
 #pragma once
 
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModelBase.h"
 
+#include "qmk/vocabulary/MQTResult.h"
+
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace qmk::model {
@@ -32,6 +38,9 @@ public:
 
     void initialize() override;
 
+    using Apply = std::function<MQTResult(const Items& items)>;
+    void setApply(Apply apply) { apply_ = std::move(apply); }
+
     bool getIsSettingSuccess() const { return isSettingSuccess_; }
     Items getEditedRegisterLayoutTypes() const;
     void updateIsDeleteEnable();
@@ -50,6 +59,7 @@ private:
     LayoutTypes inUseLayouts_;
     int32_t openingCount_ = -1;
     bool isSettingSuccess_ = true;
+    Apply apply_;
 };
 
 } // namespace qmk::view_model

@@ -12,12 +12,15 @@
 
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/LaunchAppType.h"
+#include "qmk/common/PreferencesSaving.h"
 #include "qmk/mediator/CrushReporter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModelBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qmk::model {
 class ConnectionProvider;
@@ -41,8 +44,15 @@ public:
 
     bool isBusy() const;
     void cancelImageTaskAll();
-    // Ends the model's processing and saves every preference store.
-    void onExit();
+    // Asked with the saves the quit could not make (they are still in
+    // memory): true to make them again (once the user made room), false to
+    // end without them.
+    using SaveFailureHandler =
+        std::function<bool(const std::vector<common::PreferencesSaveFailure>&)>;
+    // Ends the model's processing, writes its files and saves every
+    // preference store; while any of them fails the handler is asked and may
+    // have every one made again. The saves that failed in the end.
+    std::vector<common::PreferencesSaveFailure> onExit(const SaveFailureHandler& askAgain = {});
 
     void showSplashWindow() { setShowWindowType(1); }
     void closeSplashWindow() {}

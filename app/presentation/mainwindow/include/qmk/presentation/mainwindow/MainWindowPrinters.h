@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dp/discovery/PrinterInfo.h"
+#include "qmk/common/IMessageBox.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
@@ -41,9 +42,10 @@ public:
     // Message 49 when both are set and their identifiers differ.
     void checkColorMode(const std::shared_ptr<model::ColorMode>& before,
                         const std::shared_ptr<model::ColorMode>& after);
-    // 57 into or out of gallery wrap, 52 into and 53 out of nesting.
-    void showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
-                                     const TypeInfoPresentationModel* after);
+    // 57 into or out of gallery wrap, 52 into and 53 out of nesting; the
+    // answer (Cancel keeps a chosen category from being applied).
+    common::MessageBoxResult showChangeLayoutModeMessage(const TypeInfoPresentationModel* before,
+                                                         const TypeInfoPresentationModel* after);
     // When the category changed: fit width for nesting, show all otherwise.
     void setDefaultPresetID(model::TypeID before, model::TypeID after);
     // The search dialog, then (unless cancelled) the status dialog for the

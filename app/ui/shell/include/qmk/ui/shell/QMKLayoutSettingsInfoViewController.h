@@ -2,9 +2,13 @@
 // ("slotMarginTextField") shows the page view model's "slotMargin" as a
 // number (through the "100mmStringValueTransformer"), written with as many
 // decimals as "numberOfDecimals" allows (its formatter, "slotMarginFormatter",
-// follows the key); a text that is no number leaves the field empty. The
-// stepper ("slotMarginStepper") steps by the view model's increment. An
-// edited or stepped margin is written back as the field's text.
+// follows the key, as few as it allows too); a text that is no number leaves
+// the field empty. The field and its stepper ("slotMarginStepper", stepping
+// by the view model's increment) keep within "minSlotMargin" and
+// "maxSlotMargin", shown beside them ("slotMarginRangeLabel"). An edited or
+// stepped margin is written back as the field's text: beyond the range it is
+// held at the limit and "slotMarginMessageLabel" says so; letters or an
+// empty field bring the margin held back.
 #pragma once
 
 #include "qmk/ui/binding/KeyPathBinding.h"
@@ -12,8 +16,12 @@
 #include "qmk/ui/views/MQTNumberFormatter.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <optional>
+#include <string>
 
 namespace qmk::ui {
 
@@ -34,12 +42,21 @@ protected:
 
 private:
     void showSlotMargin();
+    void showSlotMarginRange();
     void writeSlotMargin(const QString& text);
+    // A margin text of the view model as the number the field shows.
+    static std::optional<double> slotMarginNumber(const std::optional<std::string>& text);
 
     QPointer<MQTNumberFormatter> slotMarginFormatter_;
     QPointer<QDoubleSpinBox> slotMarginStepper_;
     QPointer<QLineEdit> slotMarginTextField_;
+    QPointer<QLabel> slotMarginRangeLabel_;
+    QPointer<QLabel> slotMarginMessageLabel_;
     KeyPathBinding numberOfDecimals_;
+    std::optional<double> slotMarginLowest_;
+    std::optional<double> slotMarginHighest_;
+    KeyPathBinding minSlotMargin_;
+    KeyPathBinding maxSlotMargin_;
     KeyPathBinding increment_;
     KeyPathBinding slotMargin_;
 };

@@ -5,13 +5,18 @@
 // widget; anything else leaves both flags as they were), keeps disabled
 // favourites (the printer's default, in row 0) from being selected by click
 // or key, and refuses a favourite dragged to the top, so the default stays
-// first.
+// first. The history entry chosen with Apply is named beside the button
+// ("applyChoiceLabel"), since it is applied only at OK; deleting it clears
+// the name.
 #pragma once
 
 #include "qmk/ui/shell/QMKDialogWindowController.h"
 #include "qmk/ui/views/MQTTableRowDragAndDropSorterDelegate.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class QTableView;
 
@@ -43,9 +48,17 @@ private:
     QTableView* historyTable() const;
     QTableView* favoriteTable() const;
     void focusDidChange(QWidget* now);
+    size_t historyCount() const;
+    // The entry chosen with Apply (the current one when Apply was sent),
+    // followed through the deletions of entries.
+    void noteApplyChoice(int32_t index);
+    void forgetDeletedEntry(int32_t index);
+    void showApplyChoice();
 
     std::unique_ptr<MQTFavoriteTableRowDragAndDropSorter> dragAndDropSorter_;
     QMetaObject::Connection focusConnection_;
+    int32_t applyChoice_ = -1;
+    std::string applyChoiceName_;
 };
 
 } // namespace qmk::ui

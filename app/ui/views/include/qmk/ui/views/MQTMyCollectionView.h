@@ -17,6 +17,9 @@ public:
     void setSelectionIndexes(const QSet<int>& selection) override;
 
 protected:
+    // Delete and Backspace stay the strip's while it has the focus, not the
+    // main window's Edit > Delete.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -21,6 +21,9 @@ public:
     void awakeFromNib() override;
 
 protected:
+    // Delete and Backspace stay the editor's while it has the focus, not the
+    // main window's Edit > Delete.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -28,13 +28,16 @@ public:
     int maximumIntegerDigits() const { return maximumIntegerDigits_; }
     void setMaximumFractionDigits(int digits) { maximumFractionDigits_ = digits; }
     int maximumFractionDigits() const { return maximumFractionDigits_; }
+    // The fraction digits a shown value always has (trailing zeros kept).
+    void setMinimumFractionDigits(int digits) { minimumFractionDigits_ = digits; }
+    int minimumFractionDigits() const { return minimumFractionDigits_; }
     void setAllowsFloats(bool allows) { allowsFloats_ = allows; }
     bool allowsFloats() const { return allowsFloats_; }
     void setDecimalSeparator(const QString& separator) { decimalSeparator_ = separator; }
     const QString& decimalSeparator() const { return decimalSeparator_; }
 
-    // The adjusted value with every integer digit and up to the maximum
-    // fraction digits.
+    // The adjusted value with every integer digit and between the minimum
+    // and the maximum fraction digits.
     QString stringForObjectValue(const QVariant& value) const;
     // The text read without bounds (0 when it is no number), then adjusted.
     double objectValueForString(const QString& text) const;
@@ -57,6 +60,7 @@ private:
     std::optional<double> maximum_;
     int maximumIntegerDigits_ = 42;
     int maximumFractionDigits_ = 3;
+    int minimumFractionDigits_ = 0;
     bool allowsFloats_ = true;
     QString decimalSeparator_;
 };

@@ -1,0 +1,235 @@
+// The started application on a full disk: its data folder and its
+// preferences folder each on a small tmpfs of their own (mounted by the
+// test in its private home; the test is skipped where it may not mount),
+// filled to the last byte. The quit tells every save it could not make in
+// one answer and Try Again makes them all; Save Favorite says the disk
+// refused it and keeps its dialog open with the name, and lists nothing
+// that is not on disk; Register Layout does the same for a layout.
+#include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "qmk/common/ApplicationDataPath.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
+#include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
+#include "qmk/userdata/UserDataPath.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qmk::presentationtest {
+namespace {
+
+namespace fs = std::filesystem;
+using Answer = common::MessageBoxResult;
+
+// The names of a folder's files, recursively, relative to it.
+std::set<std::string> filesUnder(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) {
+            names.insert(fs::relative(entry.path(), folder).string());
+        }
+    }
+    return names;
+}
+
+class FullDisk : public ApplicationPresentationTest {
+protected:
+    void SetUp() override {
+        ApplicationPresentationTest::SetUp();
+        harness.setString("IDS_MAIN_MYSETTINGS_PRESET_SAVE", "Save...");
+        harness.setString("IDS_MESSAGE_ERR_DISK_WRITE", "The disk is full.");
+        ASSERT_TRUE(startApplication());
+        window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        const std::string data = model::UserDataPath::getConfigDataDirPath();
+        const std::string preferences = ApplicationDataPath::getPreferencesFolderPath();
+        ASSERT_FALSE(data.empty());
+        ASSERT_FALSE(preferences.empty());
+        for (const std::string& folder : {data, preferences}) {
+            if (!mountSmallDisk(folder)) {
+                GTEST_SKIP() << "this process may not mount a tmpfs";
+            }
+        }
+    }
+    void TearDown() override {
+        window.reset();
+        makeRoom();
+        exitApplication();
+        for (auto it = disks_.rbegin(); it != disks_.rend(); ++it) {
+            ::umount2(it->c_str(), MNT_DETACH);
+        }
+        ApplicationPresentationTest::TearDown();
+    }
+
+    // A tmpfs of its own over the folder, holding what the folder held.
+    bool mountSmallDisk(const fs::path& folder) {
+        fs::create_directories(folder);
+        const fs::path staging = folder.string() + ".disk";
+        fs::create_directories(staging);
+        if (::mount("tmpfs", staging.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0700") !=
+            0) {
+            return false;
+        }
+        fs::copy(folder, staging, fs::copy_options::recursive);
+        if (::mount(staging.c_str(), folder.c_str(), nullptr, MS_MOVE, nullptr) != 0) {
+            ::umount2(staging.c_str(), MNT_DETACH);
+            return false;
+        }
+        fs::remove(staging);
+        disks_.push_back(folder);
+        return true;
+    }
+    // Each disk filled to its last byte.
+    void fill() {
+        for (const auto& disk : disks_) {
+            std::FILE* file = std::fopen((disk / "filler").c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::setvbuf(file, nullptr, _IONBF, 0);
+            const std::vector<char> block(1 << 16, 'x');
+            while (std::fwrite(block.data(), 1, block.size(), file) == block.size()) {
+            }
+            while (std::fwrite("x", 1, 1, file) == 1) {
+            }
+            std::fclose(file);
+        }
+    }
+    void makeRoom() {
+        for (const auto& disk : disks_) {
+            fs::remove(disk / "filler");
+        }
+    }
+
+    std::shared_ptr<view_model::FavoriteInfoPresentationModel> saveEntry() const {
+        for (const auto& item : window->getFavoriteItems()) {
+            if (!item->getIsSeparator() && item->getTypeId() == 5) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<view_model::MainWindowPresentationModel> window;
+    std::vector<fs::path> disks_;
+};
+
+TEST_F(FullDisk, TheQuitTellsEverySaveItCouldNotMakeInOneAnswerAndTryAgainMakesThemAll) {
+    common::Preferences::getStandard()->setValue(
+        common::preferences_keys::KEY_PRIVACY_POLICY_CONFIRMED_VERSION, "9.9.9");
+    fill();
+    window.reset();
+    app->closeMainWindow();
+    app->cancelImageTaskAll();
+    platform::MainLoop::instance().runUntil([&] { return !app->isBusy(); },
+                                            std::chrono::seconds(60));
+    std::vector<std::vector<std::string>> told;
+    const auto left = app->onExit([&](const auto& failures) {
+        std::vector<std::string> names;
+        for (const auto& failure : failures) {
+            names.push_back(failure.name);
+            EXPECT_NE(failure.reason.find(failure.path), std::string::npos) << failure.reason;
+        }
+        told.push_back(names);
+        makeRoom();
+        return true;
+    });
+    EXPECT_TRUE(left.empty());
+    ASSERT_EQ(told.size(), 1u);
+    const std::set<std::string> names(told[0].begin(), told[0].end());
+    for (const char* name : {"LastSlotSizeSetting.xml", "Favorites.xml", "PaperSizeHistory.xml",
+                             "SlotSizeHistory.xml", "Preferences"}) {
+        EXPECT_EQ(names.count(name), 1u) << name << " in " << ::testing::PrintToString(told[0]);
+    }
+    EXPECT_TRUE(fs::exists(model::UserDataPath::getFavoritesFilePath()));
+    EXPECT_TRUE(fs::exists(model::UserDataPath::getLastSlotSizeSettingFilePath()));
+    EXPECT_TRUE(fs::exists(model::UserDataPath::getPaperSizeHistoryUserDataFilePath()));
+    EXPECT_FALSE(common::Preferences::getStandard()->isModified());
+}
+
+TEST_F(FullDisk, SaveFavoriteSaysTheDiskRefusedItAndKeepsItsDialogOpenWithTheName) {
+    const fs::path favorites = model::UserDataPath::getFavoriteDirPath();
+    const std::set<std::string> before = filesUnder(favorites);
+    const size_t listed = window->getFavorites().size();
+    fill();
+    harness.answerMessageBox(Answer::OK);
+    int tries = 0;
+    harness.onWindow("FavoriteRegisterWindowPresentationModel", [&](WindowRun& run) {
+        const auto dialog = run.as<view_model::FavoriteRegisterWindowPresentationModel>();
+        dialog->setFromViewModelName("Evening");
+        dialog->ok();
+        ++tries;
+        // Refused: told, still open with the name, nothing listed or left.
+        ASSERT_EQ(harness.messageBoxes().size(), 1u);
+        EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
+        EXPECT_EQ(window->getFavoriteRegisterWindow(), dialog);
+        EXPECT_EQ(dialog->getName(), "Evening");
+        EXPECT_EQ(window->getFavorites().size(), listed);
+        EXPECT_EQ(filesUnder(favorites), before);
+        makeRoom();
+        dialog->ok();
+        ++tries;
+    });
+    window->setFromViewModelCurrentFavorite(saveEntry());
+    window->favoriteSelectChanged();
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(window->getFavoriteRegisterWindow(), nullptr);
+    EXPECT_EQ(window->getFavorites().size(), listed + 1);
+    // The favourite's file and the list that names it are on disk now.
+    const std::set<std::string> after = filesUnder(favorites);
+    EXPECT_EQ(after.size(), before.size() + (before.count("Favorites.xml") ? 1 : 2));
+}
+
+TEST_F(FullDisk, RegisterLayoutSaysTheDiskRefusedItAndListsNothingUnwritten) {
+    const auto area =
+        window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+    ASSERT_NE(area, nullptr);
+    const fs::path layouts = model::UserDataPath::getRegisteredLayoutDirPath();
+    const std::set<std::string> before = filesUnder(layouts);
+    fill();
+    harness.answerMessageBox(Answer::OK);
+    int tries = 0;
+    harness.onWindow("LayoutRegisterWindowPresentationModel", [&](WindowRun& run) {
+        auto& dialog = *run.as<view_model::LayoutRegisterWindowPresentationModel>();
+        dialog.setFromViewModelRegisterlayoutName("Calendar");
+        dialog.registerLayout(dialog.getRegisterlayoutName());
+        dialog.ok();
+        ++tries;
+        ASSERT_EQ(harness.messageBoxes().size(), 1u);
+        EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
+        EXPECT_EQ(dialog.getEditingRegisterLayoutItems(), (std::vector<std::string>{"Calendar"}));
+        EXPECT_TRUE(
+            window->getModel()->getLayoutAccessor()->cloneRegisteredCustomLayoutTypes().empty());
+        EXPECT_EQ(filesUnder(layouts), before);
+        makeRoom();
+        dialog.ok();
+        ++tries;
+    });
+    area->setFromViewModelCurrentLayoutTypeInfo(area->getRegisteredLayoutTypeItems().back());
+    area->selectLayout();
+    EXPECT_EQ(tries, 2);
+    const auto registered =
+        window->getModel()->getLayoutAccessor()->cloneRegisteredCustomLayoutTypes();
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0]->getName(), "Calendar");
+    EXPECT_EQ(filesUnder(layouts).size(), before.size() + 2);
+}
+
+} // namespace
+} // namespace qmk::presentationtest

@@ -1,0 +1,81 @@
+// The screen tour's widget check meets the faults it is there to find.
+#include "WidgetCheck.h"
+#include "ShellTestModels.h"
+
+#include "qmk/ui/views/MQTNumberFieldRule.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+bool names(const std::vector<std::string>& violations, const std::string& what) {
+    return std::any_of(violations.begin(), violations.end(), [&](const std::string& violation) {
+        return violation.find(what) != std::string::npos;
+    });
+}
+
+// A dialog of a number field over a model value of 12 and an OK button.
+struct SmallDialog {
+    SmallDialog() {
+        auto* column = new QVBoxLayout(&dialog);
+        field = new QLineEdit(&dialog);
+        field->setObjectName("rowsTextField");
+        auto* title = new QLabel("Rows", &dialog);
+        title->setBuddy(field);
+        column->addWidget(title);
+        column->addWidget(field);
+        ok = new QPushButton("OK", &dialog);
+        column->addWidget(ok);
+        MQTNumberFieldRule::of(field)->setModelValue([this] { return model; });
+        field->setText("12");
+        ok->setDefault(true);
+        dialog.move(dialog.screen()->availableGeometry().topLeft() + QPoint(20, 20));
+        dialog.show();
+    }
+    std::vector<std::string> violations() { return tour::widgetViolations(&dialog, "Rows"); }
+    // The application before the dialog.
+    QApplication& application = shelltest::shellTestApplication();
+    QDialog dialog;
+    QLineEdit* field = nullptr;
+    QPushButton* ok = nullptr;
+    std::optional<double> model = 12.0;
+};
+
+TEST(WidgetCheck, PassesADialogWhoseFieldShowsItsModelWithADefaultButtonOnTheScreen) {
+    SmallDialog small;
+    EXPECT_EQ(small.violations(), std::vector<std::string>());
+}
+
+TEST(WidgetCheck, FindsANumberFieldThatShowsAnotherValueThanItsModel) {
+    SmallDialog small;
+    small.model = 10.0;
+    EXPECT_TRUE(names(small.violations(), "rowsTextField: shows \"12\" while its model holds 10"));
+}
+
+TEST(WidgetCheck, FindsADialogWithoutADefaultButton) {
+    SmallDialog small;
+    small.ok->setDefault(false);
+    EXPECT_TRUE(names(small.violations(), "no default button"));
+}
+
+TEST(WidgetCheck, FindsAWindowThatOpensBeyondTheScreen) {
+    SmallDialog small;
+    const QRect area = small.dialog.screen()->availableGeometry();
+    small.dialog.move(area.left() + 20, area.bottom() - small.dialog.height() / 2);
+    EXPECT_TRUE(names(small.violations(), "opens beyond the screen"));
+}
+
+} // namespace
+} // namespace qmk::ui

@@ -1,0 +1,125 @@
+// The main window's page-editing controls on the started application with a
+// real JPEG in the current slot, found by their names in the shown window
+// with the shell's controllers registered: the Index Layout button shows
+// only where the layout list offers the index layout; the floating menu's
+// Edit Image… only on the gallery wrap's menu, where it edits the wrap; and
+// Edit > Delete answers the Delete key.
+#include "AreaTestSupport.h"
+#include "ColorPanelAppFixture.h"
+
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/ui/shell/QMKMainWindowController.h"
+#include "qmk/ui/shell/ShellControllers.h"
+#include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace qmk::ui {
+namespace {
+
+class PageEditingControls : public colorapptest::ColorPanelAppFixture {
+protected:
+    void SetUp() override {
+        areatest::application();
+        ColorPanelAppFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        registerShellControllers();
+        mainWindow_ = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
+        ASSERT_TRUE(mainWindow_);
+        controller_ = std::make_shared<QMKMainWindowController>();
+        controller_->setModelObject(mainWindow_);
+        ASSERT_NE(controller_->window(), nullptr);
+        controller_->window()->show();
+    }
+    void TearDown() override {
+        QMKMainWindowControllerBase::setAreaControllerMaker({});
+        controller_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mainWindow_.reset();
+        ColorPanelAppFixture::TearDown();
+    }
+
+    QWidget* control(const char* name) const {
+        QWidget* found = UiFactory::outlet<QWidget>(controller_->window(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The layout category chosen in the main window's pop-up, its question
+    // answered with OK.
+    bool chooseCategory(model::TypeID id) {
+        for (const auto& type : window->getTypes()) {
+            if (type && type->getTypeID() == id) {
+                harness.answerConfirmWindow({});
+                window->setFromViewModelCurrentType(type);
+                return window->getCurrentType() && window->getCurrentType()->getTypeID() == id;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<QMKMainWindowViewModel> mainWindow_;
+    std::shared_ptr<QMKMainWindowController> controller_;
+};
+
+// The index layout is a page layout category's layout without borderless
+// printing: its button shows there and nowhere else (in Free Layout it made
+// a nesting beyond the roll).
+TEST_F(PageEditingControls, TheIndexLayoutButtonShowsOnlyWhereTheLayoutListOffersTheIndexLayout) {
+    QWidget* button = control("openIndexLayoutSettingsWindowButton");
+    ASSERT_NE(button, nullptr);
+    const struct {
+        model::TypeID category;
+        bool shown;
+    } cases[] = {{model::kCategoryStandard, false},
+                 {model::kCategoryArrange, true},
+                 {model::kCategoryNesting, false},
+                 {model::kCategoryArrange, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        if (window->getCurrentType()->getTypeID() != c.category) {
+            ASSERT_TRUE(chooseCategory(c.category));
+        }
+        EXPECT_EQ(!button->isHidden(), c.shown);
+    }
+}
+
+// Edit Image… opens the gallery wrap's image-edit window: it shows on the
+// gallery wrap's floating menu and not on a page's, where Trim and Trimming…
+// edit the photo.
+TEST_F(PageEditingControls, EditImageShowsOnlyOnTheGalleryWrapsFloatingMenu) {
+    QWidget* edit = control("gwImageEditButton");
+    QWidget* trim = control("trimButton");
+    ASSERT_TRUE(edit && trim);
+    EXPECT_TRUE(edit->isHidden());
+    EXPECT_FALSE(trim->isHidden());
+    ASSERT_TRUE(chooseCategory(model::kCategoryGalleryWrap));
+    EXPECT_FALSE(edit->isHidden());
+    ASSERT_TRUE(chooseCategory(model::kCategoryStandard));
+    EXPECT_TRUE(edit->isHidden());
+}
+
+// Edit > Delete carries the Delete key (and Backspace, the Delete key of
+// some keyboards).
+TEST_F(PageEditingControls, EditDeleteCarriesTheDeleteKey) {
+    auto* remove = controller_->window()->findChild<QAction*>(QStringLiteral("deleteImageSlot"));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->shortcuts().contains(QKeySequence(Qt::Key_Delete)));
+    EXPECT_TRUE(remove->shortcuts().contains(QKeySequence(Qt::Key_Backspace)));
+}
+
+} // namespace
+} // namespace qmk::ui

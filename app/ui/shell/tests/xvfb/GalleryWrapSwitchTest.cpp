@@ -1,0 +1,100 @@
+// Switching into the gallery wrap under a real pointer and keys: the
+// program in a private Xvfb with the emulator's printer registered and one
+// real JPEG opened. The Layout Mode pop-up's last entry, Gallery Wrap, asks
+// first (the layout's edits are dropped): Escape on the question leaves the
+// page as it was, its OK takes the gallery wrap, whose whole preview shows
+// on its dark ground. Places come from the screen (the preview's colours)
+// and from the panel's layout at the window's first size.
+#include "XvfbRegisteredProgramFixture.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A namespace of its own: the Xvfb tests build as one unit.
+namespace gallery_wrap_switch {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The Layout Mode pop-up at the window's first size.
+constexpr long kLayoutModeX = 1135;
+constexpr long kLayoutModeY = 86;
+
+class GalleryWrapSwitchTest : public qmk::testing::XvfbRegisteredProgramFixture {
+protected:
+    // Pixels of the gallery wrap's dark ground (grey 38) in the preview.
+    long darkGround(const std::string& name) {
+        const fs::path file = screenshots() / ("GalleryWrapSwitch-" + name + ".png");
+        grab(file, {});
+        const QImage shot(QString::fromStdString(file.string()));
+        long count = 0;
+        const QRect preview = QRect(0, 20, 720, 540).intersected(shot.rect());
+        for (int y = preview.top(); y <= preview.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+            for (int x = preview.left(); x <= preview.right(); ++x) {
+                count += std::abs(qRed(line[x]) - 38) <= 3 && std::abs(qGreen(line[x]) - 38) <= 3 &&
+                                 std::abs(qBlue(line[x]) - 38) <= 3
+                             ? 1
+                             : 0;
+            }
+        }
+        return count;
+    }
+    // Gallery Wrap chosen from the Layout Mode pop-up with the keys: the
+    // question shows.
+    bool chooseGalleryWrap() {
+        const size_t before = visibleWindows();
+        return clickOpening(kLayoutModeX, kLayoutModeY) && keys({"End", "Return"}) &&
+               waitUntil([&] { return visibleWindows() == before + 1; }, 30s);
+    }
+};
+
+TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap) {
+    const auto photo = flatJpeg("photo", 40, 140, 60);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t main = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > main; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type("\"" + photo.string() + "\""));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    const long page = darkGround("page");
+    ASSERT_LT(page, 20000) << "the page's preview is already dark";
+
+    ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    // The layout kept: the preview settles without the wrap's dark ground.
+    const auto settled =
+        waitUntilSettled<long>([&] { return std::optional<long>(darkGround("kept")); }, 30s);
+    ASSERT_TRUE(settled);
+    EXPECT_LT(*settled, 20000) << "Escape on the question still switched to the gallery wrap";
+
+    ASSERT_TRUE(chooseGalleryWrap()) << "no question the second time";
+    // OK, the question's right-hand button at its lower right corner.
+    std::optional<qmk::testing::ScreenRect> question;
+    for (const auto& id : windows()) {
+        const auto place = geometry(id);
+        if (place &&
+            (!question || place->width * place->height < question->width * question->height)) {
+            question = place;
+        }
+    }
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(click(question->x + question->width - 50, question->y + question->height - 22));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    EXPECT_TRUE(waitUntil([&] { return darkGround("wrap") > 100000; }, 60s))
+        << "OK on the question did not switch to the gallery wrap";
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
+} // namespace gallery_wrap_switch

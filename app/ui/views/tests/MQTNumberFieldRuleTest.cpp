@@ -1,0 +1,117 @@
+#include "qmk/ui/views/MQTNumberFieldRule.h"
+#include "ViewsTestApplication.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace qmk::ui {
+namespace {
+
+using Outcome = MQTNumberFieldRule::Outcome;
+
+TEST(MQTNumberFieldRule, SettlesATypedNumberAtTheLimitOrTheLastValue) {
+    struct Case {
+        const char* what;
+        std::optional<double> typed;
+        std::optional<double> minimum;
+        std::optional<double> maximum;
+        std::optional<double> last;
+        Outcome outcome;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"within", 12.5, 0.0, 500.0, 3.0, Outcome::Taken, 12.5},
+        {"at the highest", 500.0, 0.0, 500.0, 3.0, Outcome::Taken, 500.0},
+        {"beyond", 99999.0, 0.0, 708.661, 3.0, Outcome::HeldAtMaximum, 708.661},
+        {"below", -3.0, 0.0, 708.661, 3.0, Outcome::HeldAtMinimum, 0.0},
+        {"no number", std::nullopt, 0.0, 708.661, 3.0, Outcome::PutBack, 3.0},
+        {"no number, nothing before", std::nullopt, 0.0, 1.0, std::nullopt, Outcome::PutBack,
+         std::nullopt},
+        {"no limits", 99999.0, std::nullopt, std::nullopt, 3.0, Outcome::Taken, 99999.0},
+        {"only a lowest", -3.0, 1.0, std::nullopt, 3.0, Outcome::HeldAtMinimum, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto settled = MQTNumberFieldRule::settle(c.typed, c.minimum, c.maximum, c.last);
+        EXPECT_EQ(settled.outcome, c.outcome);
+        EXPECT_EQ(settled.value, c.value);
+    }
+}
+
+// A field of the rule over a model value of 9, limits 0 to 708.661, three
+// decimals; the edit's end writes the settled value and shows the model's.
+struct RuledField {
+    RuledField() {
+        rule = MQTNumberFieldRule::of(&field);
+        field.setObjectName("widthTextField");
+        rule->setModelValue([this] { return model; });
+        rule->setLimits([] { return std::pair(std::optional(0.0), std::optional(708.661)); });
+        QObject::connect(&field, &QLineEdit::editingFinished, [this] {
+            const QString typed = field.text();
+            const auto settled = rule->settleTyped();
+            if (settled.outcome != Outcome::PutBack) {
+                model = settled.value;
+            }
+            field.setText(model ? QString::number(*model, 'f', 3) : QString());
+            rule->tell(typed);
+        });
+        field.setText("9.000");
+    }
+    void type(const QString& keys) {
+        field.selectAll();
+        QTest::keyClicks(&field, keys);
+        if (keys.isEmpty()) {
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        }
+        QTest::keyClick(&field, Qt::Key_Return);
+    }
+    // The application before the field.
+    QApplication& application = test::viewsTestApplication();
+    QLineEdit field;
+    MQTNumberFieldRule* rule = nullptr;
+    std::optional<double> model = 9.0;
+};
+
+TEST(MQTNumberFieldRule, AFieldShowsTheValueItHoldsAndSaysWhyWhereItDiffersFromWhatWasTyped) {
+    struct Case {
+        const char* keys;
+        const char* shown;
+        bool said;
+    };
+    const Case cases[] = {
+        {"99999", "708.661", true}, {"-3", "0.000", true},     {"abc", "9.000", true},
+        {"", "9.000", true},        {"12.5", "12.500", false}, {"9", "9.000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        RuledField ruled;
+        ruled.type(c.keys);
+        EXPECT_EQ(ruled.field.text(), c.shown);
+        EXPECT_TRUE(ruled.rule->showsModelValue());
+        EXPECT_EQ(!ruled.rule->note().isEmpty(), c.said) << ruled.rule->note().toStdString();
+        EXPECT_EQ(ruled.field.property(MQTNumberFieldRule::kNoteProperty).toString(),
+                  ruled.rule->note());
+        EXPECT_EQ(ruled.field.toolTip(), ruled.rule->note());
+    }
+}
+
+TEST(MQTNumberFieldRule, TheNoteGoesWithTheNextEditAndAFieldOffItsModelIsSeen) {
+    RuledField ruled;
+    ruled.type("99999");
+    ASSERT_FALSE(ruled.rule->note().isEmpty());
+    QTest::keyClicks(&ruled.field, "1");
+    EXPECT_TRUE(ruled.rule->note().isEmpty());
+    // Text put in the field behind the model's back.
+    ruled.field.setText("5.000");
+    EXPECT_FALSE(ruled.rule->showsModelValue());
+    EXPECT_EQ(MQTNumberFieldRule::find(&ruled.field), ruled.rule);
+    QLineEdit plain;
+    EXPECT_EQ(MQTNumberFieldRule::find(&plain), nullptr);
+}
+
+} // namespace
+} // namespace qmk::ui
