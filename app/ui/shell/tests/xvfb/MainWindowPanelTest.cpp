@@ -765,8 +765,9 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
                     return false;
                 }
                 face = bounds(shot, popUp->adjusted(2, 0, -kPaperArrowWidth, 0), 40, onFace);
-                // Left of the settings panel, whose edge lies left of the face.
-                info = bounds(shot, QRect(200, kInfoTop, popUp->left() - 300, 13), 40, onBar);
+                // Left of the settings panel, whose edge lies left of the face,
+                // and right of the roll's width at the line's start.
+                info = bounds(shot, QRect(320, kInfoTop, popUp->left() - 420, 13), 40, onBar);
                 return face && info && std::abs(face->width() - info->width()) <= 2;
             },
             30s);
