@@ -13,8 +13,8 @@
 #include "QtTestApplication.h"
 #include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/common/Preferences.h"
 #include "qmk/common/ImageSize.h"
+#include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
@@ -77,11 +77,11 @@ struct PageCase {
     const char* paper; // the paper size chosen
     int32_t roll;      // the roll chosen in its options (1/100 mm); 0 keeps the loaded one
     bool borderless;
-    bool twoSlots;         // the arrange category's two-slot preset, a photo in each
-    bool reachesFoot;      // the photo reaches the printable area's foot
-    const char* jobPaper;  // what the job names
-    const char* jobBin;    // the printer's name of the bin
-    int32_t paperWidth;    // the laid-out sheet's width (1/100 mm), 0 for any
+    bool twoSlots;        // the arrange category's two-slot preset, a photo in each
+    bool reachesFoot;     // the photo reaches the printable area's foot
+    const char* jobPaper; // what the job names
+    const char* jobBin;   // the printer's name of the bin
+    int32_t paperWidth;   // the laid-out sheet's width (1/100 mm), 0 for any
     bool warnsRollTooNarrow;
 };
 
@@ -325,7 +325,9 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         ASSERT_NE(printable, nullptr);
         const int32_t foot = model->getLayoutAccessor()->paperRect_100mm().getHeight() -
                              printable->getTop() - printable->getHeight();
-        model->getMediator()->serviceContainer()->imageSlotMoveService()
+        model->getMediator()
+            ->serviceContainer()
+            ->imageSlotMoveService()
             ->moveCurrentImageSlotByBottomMargin(foot);
         ASSERT_TRUE(waitIdle());
     }
@@ -377,9 +379,8 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     }
     // Each printed dot belongs to the box it lies nearest to, or to none
     // when it lies more than two dots away from every box.
-    std::vector<Box> printed(expected.size(),
-                             Box{std::numeric_limits<double>::max(),
-                                 std::numeric_limits<double>::max(), -1, -1});
+    std::vector<Box> printed(expected.size(), Box{std::numeric_limits<double>::max(),
+                                                  std::numeric_limits<double>::max(), -1, -1});
     size_t stray = 0;
     for (uint32_t y = 0; y < page.height; ++y) {
         for (uint32_t x = 0; x < page.width; ++x) {
@@ -427,9 +428,8 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     ASSERT_FALSE(written.empty()) << error;
     const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
     const printeremu::PaperSides sheet = printeremu::sheetOf(page, settings);
-    const uint32_t factor =
-        (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
-        printeremu::kPageFileSide;
+    const uint32_t factor = (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
+                            printeremu::kPageFileSide;
     ASSERT_EQ(picture.width, (sheet.width + factor - 1) / factor);
     ASSERT_EQ(picture.height, (sheet.height + factor - 1) / factor);
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -467,24 +467,24 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
 // borders on both rolls.
 INSTANTIATE_TEST_SUITE_P(
     Papers, PrintedPageGeometryApp,
-    ::testing::Values(
-        PageCase{"A4OnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm", 0, false, false, false,
-                 "iso_a4_210x297mm", "inputbin_p2", 21000, false},
-        PageCase{"A4LandscapeOnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm_R", 0, false, false,
-                 false, "UserDefinitionSize", "inputbin_p2", 29700, false},
-        PageCase{"TwoSlotsOnA4", "ROLL_01", "iso_a4_210x297mm", 0, false, true, false,
-                 "iso_a4_210x297mm", "inputbin_p2", 21000, false},
-        PageCase{"LetterOnTheLoadedRoll", "ROLL_01", "na_letter_8.5x11in", 0, false, false, false,
-                 "na_letter_8.5x11in", "inputbin_p2", 21590, false},
-        PageCase{"A4OnTheCutSheetToItsFoot", "CUT_SHEET", "iso_a4_210x297mm", 0, false, false,
-                 true, "iso_a4_210x297mm", "inputbin_p1", 21000, false},
-        // Borderless on a roll fits the page to the roll's width.
-        PageCase{"A3BorderlessOnThe24InRoll", "ROLL_01", "iso_a3_297x420mm", 0, true, false,
-                 false, "UserDefinitionSize", "inputbin_p2", 60960, false},
-        PageCase{"A3BorderlessOnThe17InRoll", "ROLL_02", "iso_a3_297x420mm", 0, true, false,
-                 false, "UserDefinitionSize", "inputbin_p3", 43180, false},
-        PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400, false, false,
-                 false, "", "", 29700, true}),
+    ::testing::Values(PageCase{"A4OnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm", 0, false, false,
+                               false, "iso_a4_210x297mm", "inputbin_p2", 21000, false},
+                      PageCase{"A4LandscapeOnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm_R", 0,
+                               false, false, false, "UserDefinitionSize", "inputbin_p2", 29700,
+                               false},
+                      PageCase{"TwoSlotsOnA4", "ROLL_01", "iso_a4_210x297mm", 0, false, true, false,
+                               "iso_a4_210x297mm", "inputbin_p2", 21000, false},
+                      PageCase{"LetterOnTheLoadedRoll", "ROLL_01", "na_letter_8.5x11in", 0, false,
+                               false, false, "na_letter_8.5x11in", "inputbin_p2", 21590, false},
+                      PageCase{"A4OnTheCutSheetToItsFoot", "CUT_SHEET", "iso_a4_210x297mm", 0,
+                               false, false, true, "iso_a4_210x297mm", "inputbin_p1", 21000, false},
+                      // Borderless on a roll fits the page to the roll's width.
+                      PageCase{"A3BorderlessOnThe24InRoll", "ROLL_01", "iso_a3_297x420mm", 0, true,
+                               false, false, "UserDefinitionSize", "inputbin_p2", 60960, false},
+                      PageCase{"A3BorderlessOnThe17InRoll", "ROLL_02", "iso_a3_297x420mm", 0, true,
+                               false, false, "UserDefinitionSize", "inputbin_p3", 43180, false},
+                      PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400,
+                               false, false, false, "", "", 29700, true}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 } // namespace
