@@ -7,16 +7,55 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+#include <QTreeView>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 namespace qmk::platform {
 namespace {
+
+// Sizes a file dialog so that its list shows each file's name, size, kind and
+// date whole: wide enough for them on the screen it opens on, the columns
+// beside the name as wide as what they hold.
+void showColumnsWhole(QFileDialog& dialog) {
+    // The dialog puts back its own size and its list's columns as it shows,
+    // so they are set once it is on the screen.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        QSize wanted(960, 600);
+        if (const QScreen* screen = dialog.screen()) {
+            wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+        }
+        const QPoint centre = dialog.geometry().center();
+        dialog.resize(wanted.expandedTo(dialog.size()));
+        QRect placed = dialog.geometry();
+        placed.moveCenter(centre);
+        if (const QScreen* screen = dialog.screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), room.left(),
+                                       std::max(room.left(), room.right() - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), room.top(),
+                                      std::max(room.top(), room.bottom() - placed.height())));
+        }
+        dialog.move(placed.topLeft());
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column) {
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+            }
+        }
+    });
+}
 
 using common::MessageBoxButton;
 using common::MessageBoxImage;
@@ -223,6 +262,7 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     if (const QString names = nameFilterOf(filter); !names.isEmpty()) {
         dialog.setNameFilter(names);
     }
+    showColumnsWhole(dialog);
     const int answer = run_(dialog);
     files.clear();
     if (answer != QDialog::Accepted) {
@@ -250,6 +290,7 @@ bool QtFileDialog::showSaveFileDialog(view_model::VisualPresentationModel* /*par
         dialog.setNameFilter(names);
         dialog.setDefaultSuffix(firstType);
     }
+    showColumnsWhole(dialog);
     if (run_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
