@@ -25,16 +25,20 @@ namespace {
 // Runs work(begin, end) over [0, count) in contiguous pieces on the thread
 // pool, when the work is large enough to pay for handing it out. The pieces
 // only share out the indices: each index's result is the same at any
-// thread count.
+// thread count. A small band (the export module's one output row of a
+// band the host has just written into the module's buffers, its samples
+// still in the cache) is summed on the caller alone: waking the workers
+// and waiting for them costs more than its sums.
 template <typename Work> void splitWork(int count, std::int64_t samplesEach, Work work) {
     constexpr std::int64_t kSamplesPerPiece = 1 << 13;
+    constexpr std::int64_t kSamplesToShare = std::int64_t{1} << 18;
     constexpr int kPiecesPerThread = 4;
     const int threads = vrl::ThreadPool::ThreadCount();
     const std::int64_t total = samplesEach * count;
     const std::int64_t pieces =
         std::min<std::int64_t>({std::int64_t{threads} * kPiecesPerThread, count,
                                 std::max<std::int64_t>(1, total / kSamplesPerPiece)});
-    if (threads <= 1 || pieces <= 1) {
+    if (threads <= 1 || pieces <= 1 || total < kSamplesToShare) {
         work(0, count);
         return;
     }
