@@ -259,7 +259,7 @@ TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
     EXPECT_EQ(hmi.recommended25mmMarginPaperSizes, std::vector<std::string>{"iso_a2_420x594mm"});
     EXPECT_EQ(
         hmi.allICCProfileNames(true, false),
-        (std::vector<std::string>{"", "LXQ4_PhotoGloss_Photo.icc", "LXQ4_PhotoGloss_Proof.icc"}));
+        (std::vector<std::string>{"LXQ4_PhotoGloss_Photo.icc", "LXQ4_PhotoGloss_Proof.icc"}));
     // The file's colour-mode record is typed "all": both modes find it.
     for (const PrintColorMode mode : {PrintColorMode::Color, PrintColorMode::Monochrome}) {
         PrintColorModeInfo found;

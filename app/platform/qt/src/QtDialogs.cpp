@@ -7,10 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -27,34 +25,6 @@ using common::MessageBoxResult;
 int execDialog(QDialog& dialog) {
     return dialog.exec();
 }
-
-// The file dialog's list in the order of its names, ignoring their case
-// (the system's collation in the C locale sorts every capital first),
-// folders before files; the other columns as the file model sorts them.
-class NameOrderProxy : public QSortFilterProxyModel {
-public:
-    explicit NameOrderProxy(QObject* parent)
-        : QSortFilterProxyModel(parent) {
-        setSortCaseSensitivity(Qt::CaseInsensitive);
-    }
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!files || left.column() != 0 || right.column() != 0) {
-            return QSortFilterProxyModel::lessThan(left, right);
-        }
-        const bool leftFolder = files->isDir(left);
-        if (leftFolder != files->isDir(right)) {
-            // Folders first in either order of the names.
-            return sortOrder() == Qt::AscendingOrder ? leftFolder : !leftFolder;
-        }
-        const QString leftName = files->fileName(left);
-        const QString rightName = files->fileName(right);
-        const int byCase = QString::compare(leftName, rightName, Qt::CaseInsensitive);
-        return byCase != 0 ? byCase < 0 : leftName < rightName;
-    }
-};
 
 // Where each kind of open dialog (its file types) last chose files, in this
 // run.
@@ -244,9 +214,6 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(allowsMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    // Names sorted as a reader sorts them, whatever their case, folders first.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new NameOrderProxy(&dialog));
     const std::string types = filter != nullptr ? filter : "";
     if (folder != nullptr && *folder != '\0') {
         dialog.setDirectory(QFile::decodeName(folder));
