@@ -766,8 +766,9 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
                 }
                 face = bounds(shot, popUp->adjusted(2, 0, -kPaperArrowWidth, 0), 40, onFace);
                 // Left of the settings panel, whose edge lies left of the face,
-                // and right of the roll paper width at the line's left.
-                info = bounds(shot, QRect(300, kInfoTop, popUp->left() - 400, 13), 40, onBar);
+                // and right of the roll paper width at the line's left
+                // ("Roll paper width: 24 in (609.6 mm)").
+                info = bounds(shot, QRect(340, kInfoTop, popUp->left() - 440, 13), 40, onBar);
                 return face && info && std::abs(face->width() - info->width()) <= 2;
             },
             30s);
