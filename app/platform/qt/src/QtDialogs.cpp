@@ -10,13 +10,11 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QTreeView>
 
-#include <algorithm>
 #include <map>
 #include <string>
 
@@ -27,25 +25,9 @@ namespace {
 // date whole: wide enough for them on the screen it opens on, the columns
 // beside the name as wide as what they hold.
 void showColumnsWhole(QFileDialog& dialog) {
-    // The dialog puts back its own size and its list's columns as it shows,
-    // so they are set once it is on the screen.
+    // The dialog puts back its list's columns as it shows, so they are set
+    // once it is on the screen: the name takes the room the others leave.
     QTimer::singleShot(0, &dialog, [&dialog] {
-        QSize wanted(960, 600);
-        if (const QScreen* screen = dialog.screen()) {
-            wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
-        }
-        const QPoint centre = dialog.geometry().center();
-        dialog.resize(wanted.expandedTo(dialog.size()));
-        QRect placed = dialog.geometry();
-        placed.moveCenter(centre);
-        if (const QScreen* screen = dialog.screen()) {
-            const QRect room = screen->availableGeometry();
-            placed.moveLeft(std::clamp(placed.left(), room.left(),
-                                       std::max(room.left(), room.right() - placed.width())));
-            placed.moveTop(std::clamp(placed.top(), room.top(),
-                                      std::max(room.top(), room.bottom() - placed.height())));
-        }
-        dialog.move(placed.topLeft());
         if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
             QHeaderView* header = details->header();
             header->setStretchLastSection(false);
