@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -95,6 +96,41 @@ void BM_AreaAverageHalfByBandsRGBA16(benchmark::State& state) {
     rate(state);
 }
 BENCHMARK(BM_AreaAverageHalfByBandsRGBA16)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The module's way: each band first read by the host into the module's own
+// band buffers (here a copy of the band's rows), then reduced from them, the
+// samples still in the cache. The read is timed apart; the counter
+// reduce_ms gives the reductions alone.
+void BM_AreaAverageHalfFromHostBandsRGBA16(benchmark::State& state) {
+    const Document& d = document();
+    const std::size_t rowBytes = std::size_t(kWidth / 2) * 6;
+    std::vector<std::uint8_t> out(rowBytes * (kHeight / 2));
+    std::vector<std::vector<std::uint16_t>> buffers(4, std::vector<std::uint16_t>(2 * kWidth));
+    const void* band[4];
+    for (int c = 0; c < 4; ++c) {
+        band[c] = buffers[c].data();
+    }
+    double reducing = 0;
+    for (auto _ : state) {
+        for (int y = 0; y < kHeight / 2; ++y) {
+            const std::size_t offset = std::size_t(y) * 2 * kWidth;
+            for (int c = 0; c < 4; ++c) {
+                std::memcpy(buffers[c].data(),
+                            static_cast<const std::uint16_t*>(d.list[c]) + offset,
+                            2 * kWidth * sizeof(std::uint16_t));
+            }
+            const auto start = std::chrono::steady_clock::now();
+            qmk::hostplugin::mergeRGB16ByAreaAvarage(kWidth, 2, kWidth / 2, 1, band, true,
+                                                     out.data() + y * rowBytes);
+            reducing +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    rate(state);
+    state.counters["reduce_ms"] = reducing * 1e3 / double(state.iterations());
+}
+BENCHMARK(BM_AreaAverageHalfFromHostBandsRGBA16)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MemcpyAreaAverageOutput(benchmark::State& state) {
     std::vector<std::uint8_t> from(kPixels / 4 * 6, 1), to(kPixels / 4 * 6);

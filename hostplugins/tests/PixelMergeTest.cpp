@@ -215,17 +215,21 @@ TEST(PixelMerge, GivesTheSameBytesOnAnyNumberOfThreads) {
         mergeRGB16ByAreaAvarage(width, height, 750, 350, list, true, half.data());
         std::vector<std::uint8_t> band(std::size_t(750) * 6);
         mergeRGB16ByAreaAvarage(width, 2, 750, 1, list, true, band.data());
-        // A band wide enough to be shared out by columns.
+        // A band summed by the caller alone, and one wide enough to be
+        // shared out by columns.
         std::vector<std::uint8_t> wideBand(std::size_t(3001) * 6);
         mergeRGB16ByAreaAvarage(6002, 2, 3001, 1, list, true, wideBand.data());
+        std::vector<std::uint8_t> sharedBand(std::size_t(22001) * 6);
+        mergeRGB16ByAreaAvarage(44002, 2, 22001, 1, list, true, sharedBand.data());
         unsetenv("MQT_THREADS");
-        for (const auto* part : {&reduced, &row, &half, &band, &wideBand}) {
+        for (const auto* part : {&reduced, &row, &half, &band, &wideBand, &sharedBand}) {
             merged.insert(merged.end(), part->begin(), part->end());
         }
         return merged;
     };
     // "" leaves MQT_THREADS unset: every hardware thread.
     const auto one = run("1");
+    EXPECT_TRUE(one == run("2"));
     EXPECT_TRUE(one == run("3"));
     EXPECT_TRUE(one == run("8"));
     EXPECT_TRUE(one == run(""));

@@ -30,6 +30,10 @@ DrawContentsPrintableCheckService::DrawContentsPrintableCheckService(
         printableRect_ = *printable;
     }
     printArea_ = borderless_ ? validator_.paperRect_100mm() : printableRect_;
+    const int32_t roll = printSetting.isCurrentInputBinRollPaper() && printSetting.hasRollPaper()
+                             ? printSetting.getRollPaperWidth()
+                             : 0;
+    sheetWiderThanRoll_ = roll > 0 && validator_.paperRect_100mm().getWidth() > roll;
     creator_ = std::make_unique<model::DrawContentsCreator>(layout, imageDataCreator_, imageRoot_,
                                                             sizeRequired, print);
 }
@@ -40,6 +44,9 @@ MQTResult DrawContentsPrintableCheckService::canPrintAllDrawContents() const {
     const uint32_t pages = validator_.getTotalPageCount();
     if (pages == 0) {
         return MQTResult::InvalidParameter;
+    }
+    if (sheetWiderThanRoll_) {
+        return MQTResult::PrintPortions;
     }
     if (category_ != model::kCategoryNesting) {
         if (validator_.isApplyBorderlessPrint()) {

@@ -56,7 +56,7 @@ std::pair<bool, bool> FavoriteUpdateService::updateFavoriteAndPrintHistory(
             applyEntry->setPrintHistoryResult(result);
             applyEntry->saveToFile();
             if (applyEntry->printHistoryInfoData().layoutCategoryType.isNesting()) {
-                rollPaper.applyNestingRollPaperSize(true, true, &slots, false, true, true);
+                rollPaper.applyNestingRollPaperSize(&slots, {.ownTransaction = false});
             }
         } else if (confirmRemove && confirmRemove()) {
             std::erase(list, applyEntry);

@@ -312,7 +312,7 @@ void ModelRelationUpdater::applyNestingRollPaperSize() {
     const auto rollPaper = context_.container->rollPaperUpdateService();
     const auto slots = context_.container->layoutSlotModifyService();
     if (rollPaper) {
-        rollPaper->applyNestingRollPaperSize(true, true, slots.get(), true, false, true);
+        rollPaper->applyNestingRollPaperSize(slots.get(), {.reorder = false});
     }
 }
 

@@ -27,7 +27,7 @@ void PrintSettingUpdateService::changeCurrentPaperSettings(
         if (!printer_.changeCurrentPaperSettings(mediaType, paperSourceId, roll)) {
             return MQTResult::Nothing;
         }
-        rollPaper.applyNestingRollPaperSize(true, true, slots, true, true, true);
+        rollPaper.applyNestingRollPaperSize(slots, {});
         corrections_.updateMonochromeTone();
         return MQTResult::Success;
     });

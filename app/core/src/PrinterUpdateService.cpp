@@ -27,9 +27,10 @@ bool PrinterUpdateService::changeCurrentPrinter(uint32_t index, RollPaperUpdateS
             return MQTResult::Nothing;
         }
         layoutCategory_.updateLayoutCategoryTypes(printer_.isNestingSupported());
-        rollPaper.applyNestingRollPaperSize(
-            true, static_cast<int64_t>(widthBefore) != printSettingAccessor_.getRollPaperWidth(),
-            slots, false, true, true);
+        rollPaper.applyNestingRollPaperSize(slots,
+                                            {.arrange = static_cast<int64_t>(widthBefore) !=
+                                                        printSettingAccessor_.getRollPaperWidth(),
+                                             .ownTransaction = false});
         printSettingModifier_.updateAfterCurrentPrinterChange();
         if (changed) {
             corrections_.updateMonochromeTone();

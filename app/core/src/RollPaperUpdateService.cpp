@@ -44,31 +44,27 @@ bool RollPaperUpdateService::changeRollPaperOption(
 void RollPaperUpdateService::afterRollPaperOptionChanged(LayoutSlotModifyService* slots,
                                                          bool rollWidthChanged) {
     if (layoutCategory_.getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
-        applyNestingRollPaperSize(true, rollWidthChanged, slots, true, true, true);
+        applyNestingRollPaperSize(slots, {.arrange = rollWidthChanged});
     }
 }
 
-bool RollPaperUpdateService::applyNestingRollPaperSize(bool preview, bool arrange,
-                                                       LayoutSlotModifyService* slots,
-                                                       bool ownTransaction, bool arrangement,
-                                                       bool synchronize) {
+bool RollPaperUpdateService::applyNestingRollPaperSize(LayoutSlotModifyService* slots,
+                                                       const NestingRollFit& fit) {
     if (layoutCategory_.getCurrentLayoutCategoryTypeID() != model::kCategoryNesting) {
         return true;
     }
-    if (!ownTransaction) {
-        return fitNestingPaper(preview, arrange, slots, arrangement, synchronize) ==
-               MQTResult::Success;
+    if (!fit.ownTransaction) {
+        return fitNestingPaper(slots, fit) == MQTResult::Success;
     }
-    return relationManager_.operateModel([&] {
-        return fitNestingPaper(preview, arrange, slots, arrangement, synchronize);
-    }) == MQTResult::Success;
+    return relationManager_.operateModel([&] { return fitNestingPaper(slots, fit); }) ==
+           MQTResult::Success;
 }
 
-MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
-                                                  LayoutSlotModifyService* slots, bool arrangement,
-                                                  bool synchronize) {
+MQTResult RollPaperUpdateService::fitNestingPaper(LayoutSlotModifyService* slots,
+                                                  const NestingRollFit& fit) {
     const int32_t width = printSettingAccessor_.getRollPaperWidth();
-    const auto rect = layout_.calcPaperRect(preview, width > 0 ? static_cast<unsigned>(width) : 0u);
+    const auto rect =
+        layout_.calcPaperRect(fit.preview, width > 0 ? static_cast<unsigned>(width) : 0u);
     if (!rect || rect->getWidth() <= 0 || rect->getHeight() <= 0) {
         return MQTResult::Nothing;
     }
@@ -84,11 +80,11 @@ MQTResult RollPaperUpdateService::fitNestingPaper(bool preview, bool arrange,
     if (printSettingModifier_.applyNestingRollPaperSize(size) != MQTResult::Success) {
         return MQTResult::Nothing;
     }
-    if (synchronize) {
+    if (fit.synchronize) {
         layoutSetting_.synchronizePrintSetting();
     }
-    if (arrange && slots != nullptr) {
-        slots->arrangeAllSlotsOnCurrentPage(arrangement, false);
+    if (fit.arrange && slots != nullptr) {
+        slots->arrangeAllSlotsOnCurrentPage(fit.reorder, false);
     }
     return MQTResult::Success;
 }

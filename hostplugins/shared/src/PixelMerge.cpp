@@ -25,16 +25,20 @@ namespace {
 // Runs work(begin, end) over [0, count) in contiguous pieces on the thread
 // pool, when the work is large enough to pay for handing it out. The pieces
 // only share out the indices: each index's result is the same at any
-// thread count.
+// thread count. A small band (the export module's one output row of a
+// band the host has just written into the module's buffers, its samples
+// still in the cache) is summed on the caller alone: waking the workers
+// and waiting for them costs more than its sums.
 template <typename Work> void splitWork(int count, std::int64_t samplesEach, Work work) {
     constexpr std::int64_t kSamplesPerPiece = 1 << 13;
+    constexpr std::int64_t kSamplesToShare = std::int64_t{1} << 18;
     constexpr int kPiecesPerThread = 4;
     const int threads = vrl::ThreadPool::ThreadCount();
     const std::int64_t total = samplesEach * count;
     const std::int64_t pieces =
         std::min<std::int64_t>({std::int64_t{threads} * kPiecesPerThread, count,
                                 std::max<std::int64_t>(1, total / kSamplesPerPiece)});
-    if (threads <= 1 || pieces <= 1) {
+    if (threads <= 1 || pieces <= 1 || total < kSamplesToShare) {
         work(0, count);
         return;
     }
@@ -196,18 +200,21 @@ MQT_MERGE_CLONES void addPairs16Loop(const std::uint16_t* __restrict p,
 // 32768, ((32768 - a) * 32768 + t * a) / 32768 is 32768 - a + (t * a >> 15)
 // (the first term is a whole multiple of 32768), at most 32768; and
 // t * 65535 / 32768 is 2 t - 1 for t from 1 to 32768, 0 for 0 (2 t wraps
-// to 0 at 32768, minus 1 gives 65535). Each pair of neighbours is summed in
-// a 32-bit lane, in order.
+// to 0 at 32768, minus 1 gives 65535), which is t + (t - 1 saturated at 0)
+// with no wrap. Each pair of neighbours is summed in a 32-bit lane by a
+// signed multiply-add of the samples less 32768, the 2 × 32768 taken off
+// each pair added back at the end: the same whole numbers.
 __attribute__((target("avx2"))) void
 sumPairRows16Avx2(const std::uint16_t* __restrict p, const std::uint16_t* __restrict a,
                   std::size_t stride, int rows, std::uint32_t* __restrict sum, int n, bool invert) {
     const __m256i top = _mm256_set1_epi16(static_cast<short>(32768));
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i ones = _mm256_set1_epi16(-1);
-    const __m256i low = _mm256_set1_epi32(0xFFFF);
+    const __m256i one = _mm256_set1_epi16(1);
+    // x - 32768 as a signed sample; for CMYK also the complement of x.
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(invert ? 0x7FFF : 0x8000));
+    const __m256i removed = _mm256_set1_epi32(rows * 65536);
     int d = 0;
     for (; d + 8 <= n; d += 8) {
-        __m256i total = zero;
+        __m256i total = removed;
         for (int r = 0; r < rows; ++r) {
             const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
             __m256i t =
@@ -221,14 +228,9 @@ sumPairRows16Avx2(const std::uint16_t* __restrict p, const std::uint16_t* __rest
                     _mm256_or_si256(_mm256_slli_epi16(hi, 1), _mm256_srli_epi16(lo, 15));
                 t = _mm256_add_epi16(_mm256_sub_epi16(top, w), shifted);
             }
-            // 2 t, then minus 1 where t is not 0.
-            const __m256i nonzero = _mm256_andnot_si256(_mm256_cmpeq_epi16(t, zero), ones);
-            __m256i x = _mm256_add_epi16(_mm256_slli_epi16(t, 1), nonzero);
-            if (invert) {
-                x = _mm256_xor_si256(x, ones);
-            }
-            total = _mm256_add_epi32(
-                total, _mm256_add_epi32(_mm256_and_si256(x, low), _mm256_srli_epi32(x, 16)));
+            const __m256i x =
+                _mm256_xor_si256(_mm256_add_epi16(t, _mm256_subs_epu16(t, one)), bias);
+            total = _mm256_add_epi32(total, _mm256_madd_epi16(x, one));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(sum + d), total);
     }

@@ -257,9 +257,8 @@ TEST_F(MediaService, FetchedMediaFilesReadBackAsValues) {
               (std::vector<std::string>{"CUT_SHEET", "ROLL_01", "ROLL_02"}));
     EXPECT_EQ(hmi.inputBinSet.defaultInputBinId, "ROLL_01");
     EXPECT_EQ(hmi.recommended25mmMarginPaperSizes, std::vector<std::string>{"iso_a2_420x594mm"});
-    EXPECT_EQ(
-        hmi.allICCProfileNames(true, false),
-        (std::vector<std::string>{"", "LXQ4_PhotoGloss_Photo.icc", "LXQ4_PhotoGloss_Proof.icc"}));
+    EXPECT_EQ(hmi.allICCProfileNames(true, false),
+              (std::vector<std::string>{"LXQ4_PhotoGloss_Photo.icc", "LXQ4_PhotoGloss_Proof.icc"}));
     // The file's colour-mode record is typed "all": both modes find it.
     for (const PrintColorMode mode : {PrintColorMode::Color, PrintColorMode::Monochrome}) {
         PrintColorModeInfo found;

@@ -158,8 +158,13 @@ TEST_F(PaperSettingsTest, APrinterWithoutUsableMediaLeavesTheMediaUnavailable) {
 }
 
 TEST_F(PaperSettingsTest, PaperSizesOnARollPrinterAddTheTurnedSizesThatFit) {
-    useCapability(ROLL_PRINTER, {{ROLL_PAPER_SIZES,
-                                  sizeList("iso_a4_210x297mm,na_edp_11x14in,iso_a2_420x594mm")}});
+    // Rolls of at most 17 in: A2 turned, 594 mm across, does not fit.
+    useCapability(ROLL_PRINTER,
+                  {{ROLL_PAPER_SIZES, sizeList("iso_a4_210x297mm,na_edp_11x14in,iso_a2_420x594mm")},
+                   {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:60960",
+                    "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180"},
+                   {"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:60960",
+                    "<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:43180"}});
     addMedia("A", mediaTable({"CUT_SHEET", "ROLL_01"}));
     const auto spec = makeSpec();
     PaperSizeSettingData paperSize(spec);
@@ -221,7 +226,7 @@ TEST_F(PaperSettingsTest, InputBinsAreTheOfferedOnesOrElseAllTheMediaLists) {
 
 TEST_F(PaperSettingsTest, InputBinsForAFixedSizeNeedARangeThatHoldsIt) {
     useCapability(ROLL_PRINTER,
-                  {{"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:43180",
+                  {{"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:60960",
                     "<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:20999"}});
     addMedia("A", mediaTable({"CUT_SHEET", "ROLL_01", "ROLL_02"}, "ROLL_01"));
     const auto spec = makeSpec();
@@ -343,7 +348,7 @@ TEST_F(PaperSettingsTest, RollWidthsAddTheCustomWidthOfTheBin) {
     useCapability(ROLL_PRINTER,
                   {{"custom_tenzo_10in,custom_tenzo_17in,custom_tenzo_24in,custom_tenzo_iso_a2_a3",
                     "custom_tenzo_24in,custom_tenzo_44in"},
-                   {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180",
+                   {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:60960",
                     "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:111760"}});
     writeCustomRollWidths({62345});
     addMedia("A", mediaTable({"ROLL_01", "ROLL_02", "CUT_SHEET"}, "ROLL_01"));
@@ -434,11 +439,11 @@ TEST_F(PaperSettingsTest, RotationKeepsItsChoiceBetweenRollBins) {
 TEST_F(PaperSettingsTest, CustomSizeStartsAtTheRangeMinimumAndKeepsWhatStillFits) {
     useCapability(
         ROLL_PRINTER,
-        {{"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180",
+        {{"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:60960",
           "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">100:900"},
          {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">8900:1100000",
           "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">200:900"},
-         {"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:43180",
+         {"<ravo:papersize_custom_width inputbin=\"inputbin_p3\">20300:60960",
           "<ravo:papersize_custom_width inputbin=\"inputbin_p3\">250:900"},
          {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">8900:1100000",
           "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p3\">200:900"},
@@ -468,7 +473,7 @@ TEST_F(PaperSettingsTest, FitToRollByPaperComputesTheLengthFromTheRollWidth) {
         ROLL_PRINTER,
         {{"<ravo:margin_border inputbin=\"inputbin_p2\">300,300,300,300",
           "<ravo:margin_border inputbin=\"inputbin_p2\">5,5,5,5"},
-         {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:43180",
+         {"<ravo:papersize_custom_width inputbin=\"inputbin_p2\">20300:60960",
           "<ravo:papersize_custom_width inputbin=\"inputbin_p2\">100:43180"},
          {"<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">8900:1100000",
           "<ravo:papersize_custom_height_recommended inputbin=\"inputbin_p2\">200:1100000"}});

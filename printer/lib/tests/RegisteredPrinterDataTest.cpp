@@ -172,7 +172,7 @@ TEST_F(RegisteredPrinterDataTest, CustomRangesComeFromTheRecommendedHeightsAndTh
 
     geometry::SizeRange range;
     ASSERT_TRUE(spec->getCustomPaperSizeRange("ROLL_01", &range));
-    EXPECT_EQ(range.width, geometry::Range<unsigned int>(20300, 43180));
+    EXPECT_EQ(range.width, geometry::Range<unsigned int>(20300, 60960));
     EXPECT_EQ(range.height, geometry::Range<unsigned int>(8900, 1100000));
     // The recommended list names no sheet range: the sheet bin has none.
     range.width = geometry::Range<unsigned int>(5, 5);
@@ -192,7 +192,7 @@ TEST_F(RegisteredPrinterDataTest, CustomRangesComeFromTheRecommendedHeightsAndTh
     geometry::Range<unsigned int> width;
     geometry::Range<unsigned int> height;
     spec->getCustomSizeRangeCapability(width, height);
-    EXPECT_EQ(width, geometry::Range<unsigned int>(20300, 43180));
+    EXPECT_EQ(width, geometry::Range<unsigned int>(20300, 60960));
     EXPECT_EQ(height, geometry::Range<unsigned int>(8900, 1100000));
 }
 

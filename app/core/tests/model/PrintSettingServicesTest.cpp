@@ -28,6 +28,8 @@
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/serviceanalytics/GWGAPrintEventRecorderService.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
@@ -478,7 +480,7 @@ TEST_F(PrintSettingServices, CommittingTheEditedSettingsTakesTheCopyAndSavesTheS
 // Letter turned are shorter than the sheet's shortest), Letter can be
 // chosen, and the layout's
 // printable area leaves that bin's margins (14 mm at the foot) where the
-// rolls leave 3 mm all round.
+// rolls leave 3 mm all round; the 24 in roll takes every size turned.
 TEST_F(PrintSettingServices, TheCutSheetOffersItsPapersAndTheLayoutLeavesItsMargins) {
     const auto model = startWithRollPrinter();
     auto& setting = printSetting(*model);
@@ -518,8 +520,9 @@ TEST_F(PrintSettingServices, TheCutSheetOffersItsPapersAndTheLayoutLeavesItsMarg
           "na_c_17x22in", "na_letter_8.5x11in"},
          {300, 300, 20400, 28000}},
         {"ROLL_01",
-         {"iso_a2_420x594mm", "iso_a3_297x420mm", "iso_a3_297x420mm_R", "iso_a4_210x297mm",
-          "iso_a4_210x297mm_R", "na_c_17x22in", "na_letter_8.5x11in", "na_letter_8.5x11in_R"},
+         {"iso_a2_420x594mm", "iso_a2_420x594mm_R", "iso_a3_297x420mm", "iso_a3_297x420mm_R",
+          "iso_a4_210x297mm", "iso_a4_210x297mm_R", "na_c_17x22in", "na_c_17x22in_R",
+          "na_letter_8.5x11in", "na_letter_8.5x11in_R"},
          {300, 300, 20400, 29100}},
     };
     for (const auto& c : cases) {
@@ -537,6 +540,38 @@ TEST_F(PrintSettingServices, TheCutSheetOffersItsPapersAndTheLayoutLeavesItsMarg
         const int32_t a4 = setting.getCurrentPaperSizeIndexByID("iso_a4_210x297mm");
         ASSERT_GE(a4, 0);
         updates->changeCurrentPaperSizeIndex(a4);
+    }
+}
+
+// The printer reports a 24 in roll in its first roll unit and a 17 in roll in
+// its second: the layout starts on the roll loaded in the unit in use and
+// follows the unit chosen, while the roll paper options name that roll.
+TEST_F(PrintSettingServices, TheRollInUseIsTheRollLoadedInTheChosenUnit) {
+    const auto model = startWithRollPrinter();
+    auto& setting = printSetting(*model);
+    const auto bins = setting.getInputBins();
+    const auto updates = container(*model).printSettingUpdateService();
+    const struct {
+        const char* bin;
+        int32_t width;
+    } cases[] = {{"ROLL_01", 60960}, {"ROLL_02", 43180}, {"ROLL_01", 60960}};
+    ASSERT_EQ(setting.getCurrentInputBin()->getId(), "ROLL_01");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bin);
+        for (size_t i = 0; i < bins.size(); ++i) {
+            if (bins[i]->getId() == c.bin && setting.getCurrentInputBinIndex() != int32_t(i)) {
+                updates->changeCurrentInputBinIndex(static_cast<int32_t>(i));
+            }
+        }
+        ASSERT_EQ(setting.getCurrentInputBin()->getId(), c.bin);
+        EXPECT_EQ(setting.getRollPaperWidth(), c.width);
+        const auto option = setting.getRollPaperOption();
+        ASSERT_NE(option, nullptr);
+        const auto rolls = option->getRollPaperOptions();
+        const int32_t current = option->getCurrentRollPaperIndex();
+        ASSERT_GE(current, 0);
+        ASSERT_LT(current, static_cast<int32_t>(rolls.size()));
+        EXPECT_EQ(rolls[static_cast<size_t>(current)]->getWidth_100mm(), c.width);
     }
 }
 

@@ -6,14 +6,18 @@
 #include "qmk/core/DrawContentsPrintableCheckService.h"
 #include "qmk/core/ImageSlotAddService.h"
 #include "qmk/core/ImageSlotMoveService.h"
+#include "qmk/core/LayoutSlotModifyService.h"
 #include "qmk/core/PrintSettingOperationService.h"
 #include "qmk/core/PrintSettingUpdateService.h"
+#include "qmk/core/RollPaperUpdateService.h"
 #include "qmk/imagemodel/ThumbnailData.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,37 @@ TEST_F(PrintableCheckTest, APaperChosenAsTheAreaDoesRecomputesWhetherThePageCanB
     EXPECT_EQ(layout().paperRect_100mm().getWidth(), setting.paperRect_100mm().getWidth());
     EXPECT_TRUE(layout().getCurrentLayoutInfo()->getIsExistEffectivePage());
     EXPECT_EQ(check(), MQTResult::Success);
+}
+
+// A4 turned is 297 mm wide: on the 24 in and 17 in rolls it prints as laid
+// out, on the 10 in roll the printer cannot print the whole sheet, and the
+// check says so before the print, even when the photo lies on the roll.
+TEST_F(PrintableCheckTest, ASheetWiderThanTheRollInUseCannotBePrintedWhole) {
+    start();
+    placeImage();
+    auto& setting = *model_->getPrinter()->getPrintSetting();
+    ASSERT_TRUE(setting.isCurrentInputBinRollPaper());
+    const int32_t turned = setting.getCurrentPaperSizeIndexByID("iso_a4_210x297mm_R");
+    ASSERT_GE(turned, 0);
+    services().printSettingUpdateService()->changeCurrentPaperSizeIndex(turned);
+    ASSERT_EQ(layout().paperRect_100mm().getWidth(), 29700);
+    const auto rolls = setting.rollPaperOption()->getRollPaperOptions();
+    for (const int32_t width : {60960, 25400, 43180}) {
+        SCOPED_TRACE(width);
+        int32_t index = -1;
+        for (size_t i = 0; i < rolls.size(); ++i) {
+            if (static_cast<int32_t>(rolls[i]->getWidth_100mm()) == width) {
+                index = static_cast<int32_t>(i);
+            }
+        }
+        ASSERT_GE(index, 0);
+        if (setting.getRollPaperWidth() != width) {
+            const auto slots = services().layoutSlotModifyService();
+            services().rollPaperUpdateService()->changeCurrentRollPaperIndex(index, slots.get());
+        }
+        ASSERT_EQ(setting.getRollPaperWidth(), width);
+        EXPECT_EQ(check(), width < 29700 ? MQTResult::PrintPortions : MQTResult::Success);
+    }
 }
 
 TEST_F(PrintableCheckTest, TheGetterGivesNoServiceForAnUnknownCategory) {

@@ -190,11 +190,13 @@ TEST_F(SlotServicesTest, TheOwnSizeCommandLeavesAnEmptyCurrentSlotAlone) {
 
 TEST_F(SlotServicesTest, TheOwnSizeCommandResizesTheSelectedSlotsWithImagesOnly) {
     start(kCategoryArrange);
-    ASSERT_TRUE(services().imageSlotAddService()->addEmptyImageSlot(Point(15000, 25000)));
-    ASSERT_EQ(slotCount(), 3u);
     const auto ids = importJpegs(2);
     dropInto(0, ids[0]);
-    dropInto(2, ids[1]);
+    dropInto(1, ids[1]);
+    // The empty slot comes last: lying on the printable area it may cover
+    // the others, and a drop goes to the slot on top.
+    ASSERT_TRUE(services().imageSlotAddService()->addEmptyImageSlot(Point(15000, 25000)));
+    ASSERT_EQ(slotCount(), 3u);
     const auto rects = [this] {
         std::vector<Rect> all;
         for (const auto& slot : layout().getCurrentImageSlots()) {
@@ -209,8 +211,8 @@ TEST_F(SlotServicesTest, TheOwnSizeCommandResizesTheSelectedSlotsWithImagesOnly)
     const auto after = rects();
     ASSERT_EQ(after.size(), 3u);
     EXPECT_NE(after[0].getSize(), before[0].getSize());
-    EXPECT_EQ(after[1], before[1]) << "the empty slot keeps its size";
-    EXPECT_NE(after[2].getSize(), before[2].getSize());
+    EXPECT_NE(after[1].getSize(), before[1].getSize());
+    EXPECT_EQ(after[2], before[2]) << "the empty slot keeps its size";
 }
 
 TEST_F(SlotServicesTest, SelectingASlotLeavesTheFavouritesNotificationSwitchAsTheCallerSetIt) {

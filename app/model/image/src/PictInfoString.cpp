@@ -506,13 +506,20 @@ void Get_Tv(PictText& out, int maker, const STANDARD_0IFD& exif, const SHOOTING_
 void Get_Av(PictText& out, int maker, const STANDARD_0IFD& exif, const USER_SETTING& user,
             const SHOOTING_INFO& shooting) {
     clear(out);
-    if (exif.fNumber.flag && exif.fNumber.denominator != 0) {
-        CvtStd0IFD_Fnumber(out, exif.fNumber.numerator, exif.fNumber.denominator);
-    } else if (exif.apertureValue.flag) {
-        CvtStd0IFD_ApertureValue(out, exif.apertureValue.numerator, exif.apertureValue.denominator);
+    // A zero or out-of-range aperture is one the camera did not record (a
+    // lens without contacts writes 0): it is left out, never shown as
+    // "f/0.0", and the next source is asked.
+    const FlagURational& fNumber = exif.fNumber;
+    const FlagURational& apex = exif.apertureValue;
+    if (fNumber.flag && fNumber.numerator != 0 && fNumber.denominator != 0) {
+        CvtStd0IFD_Fnumber(out, fNumber.numerator, fNumber.denominator);
+    } else if (apex.flag && apex.numerator != 0 && apex.denominator != 0 &&
+               apex.numerator / apex.denominator < 2049) {
+        CvtStd0IFD_ApertureValue(out, apex.numerator, apex.denominator);
     } else if (maker && user.openApertureFNumber.flag && user.openApertureFNumber.value != 0) {
         CvtUserSetting_DispAvOpen(out, user.openApertureFNumber.value);
-    } else if (maker && shooting.apertureValue.flag) {
+    } else if (maker && shooting.apertureValue.flag && shooting.apertureValue.value != 0 &&
+               shooting.apertureValue.value <= 2048) {
         CvtShootingInfo_AV(out, shooting.apertureValue.value);
     }
 }

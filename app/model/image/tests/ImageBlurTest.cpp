@@ -183,6 +183,29 @@ std::shared_ptr<ImageData> wideningOf(const ImageData& image) {
                                        ImageRect{});
 }
 
+// The largest difference between two blurs' samples, in 8-bit levels.
+unsigned largestDifference(const ImageData& image, const std::vector<uint8_t>& a,
+                           const std::vector<uint8_t>& b) {
+    const bool wide = image.imageDataSpec().bitDepth == BitDepth::Bits16;
+    unsigned largest = 0;
+    for (std::size_t i = 0; i < a.size(); i += wide ? 2 : 1) {
+        unsigned x = a[i];
+        unsigned y = b[i];
+        if (wide) {
+            uint16_t u;
+            uint16_t v;
+            std::memcpy(&u, a.data() + i, 2);
+            std::memcpy(&v, b.data() + i, 2);
+            x = u / 257u;
+            y = v / 257u;
+        }
+        largest = std::max(largest, x > y ? x - y : y - x);
+    }
+    return largest;
+}
+
+// Small radii are the direct blur to the byte; from a radius of 16 on, the
+// blur is made on a reduced copy and keeps within one level of it.
 TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
     const auto photo = decodedPhoto(480, 320);
     ASSERT_TRUE(photo);
@@ -199,7 +222,8 @@ TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
          {Case{crop, 42}, Case{crop, 3}, Case{crop, 1}, Case{wide, 42}, Case{wide, 5},
           Case{crop->cropImage({0, 0, 5, 131}), 42}, Case{crop->cropImage({0, 0, 161, 3}), 42},
           // Rows ending in whole vectors of sixteen after the blocks, and a sample.
-          Case{photo->cropImage({5, 7, 171, 60}), 42}}) {
+          Case{photo->cropImage({5, 7, 171, 60}), 42}, Case{crop, 15}, Case{crop, 16},
+          Case{wideningOf(*crop->cropImage({0, 0, 60, 50})), 130}}) {
         ASSERT_TRUE(c.image);
         const std::vector<uint8_t> expected = directBlur(*c.image, c.radius);
         for (const unsigned threads : {1u, 3u, 0u}) {
@@ -209,13 +233,56 @@ TEST(ImageBlur, APhotoCropGivesTheDirectBlursBytesAtOneThreeAndAllThreads) {
             ASSERT_TRUE(out);
             const std::vector<uint8_t> got = bytesOf(*out);
             ASSERT_EQ(got.size(), expected.size());
-            const auto miss = std::mismatch(got.begin(), got.end(), expected.begin());
-            EXPECT_TRUE(miss.first == got.end())
-                << c.image->imageSize().width << "x" << c.image->imageSize().height << " radius "
-                << c.radius << " threads " << threads << ": first difference at byte "
-                << (miss.first - got.begin());
+            const std::string what = std::to_string(c.image->imageSize().width) + "x" +
+                                     std::to_string(c.image->imageSize().height) + " radius " +
+                                     std::to_string(c.radius) + " threads " +
+                                     std::to_string(threads);
+            if (c.radius < 16) {
+                const auto miss = std::mismatch(got.begin(), got.end(), expected.begin());
+                EXPECT_TRUE(miss.first == got.end())
+                    << what << ": first difference at byte " << (miss.first - got.begin());
+            } else {
+                EXPECT_LE(largestDifference(*c.image, got, expected), 1u) << what;
+            }
         }
     }
+}
+
+// The reduced copy's blur: a sharp-edged picture (the hardest case for
+// interpolating between cells) within a level of the direct blur, up to
+// the edges, and the same bytes at 1, 2, 8 and all threads, for the whole
+// image and for windows of it.
+TEST(ImageBlur, AWideBlurKeepsWithinALevelAndGivesTheSameBytesAtAnyThreadCount) {
+    const auto image = patternImage(201, 143, ColorFormat::RGB, BitDepth::Bits8);
+    auto* bytes = const_cast<uint8_t*>(image->data());
+    for (uint32_t y = 0; y < 143; ++y) {
+        for (uint32_t x = 0; x < 201; ++x) {
+            for (uint32_t c = 0; c < 3; ++c) {
+                const bool on = ((x / 37 + y / 23 + c) % 2) == 0 || (x < 3 && c == 1);
+                bytes[y * image->rowBytes() + x * 3 + c] = on ? 255 : 0;
+            }
+        }
+    }
+    for (const int radius : {16, 42, 70}) {
+        const std::vector<uint8_t> expected = directBlur(*image, radius);
+        setPixelThreadCount(1);
+        const auto one = ImageData::blurImage(*image, radius);
+        const auto oneTiled = ImageData::blurImage(*image, radius, 120);
+        ASSERT_TRUE(one && oneTiled);
+        EXPECT_LE(largestDifference(*image, bytesOf(*one), expected), 1u) << "radius " << radius;
+        for (const unsigned threads : {2u, 8u, 0u}) {
+            setPixelThreadCount(threads);
+            const auto out = ImageData::blurImage(*image, radius);
+            const auto tiled = ImageData::blurImage(*image, radius, 120);
+            setPixelThreadCount(0);
+            ASSERT_TRUE(out && tiled);
+            EXPECT_TRUE(bytesOf(*out) == bytesOf(*one))
+                << "radius " << radius << " threads " << threads;
+            EXPECT_TRUE(bytesOf(*tiled) == bytesOf(*oneTiled))
+                << "radius " << radius << " threads " << threads << ", in tiles";
+        }
+    }
+    setPixelThreadCount(0);
 }
 
 TEST(ImageBlur, TilesBlurredInPlaceGiveTheTilesCutAndJoined) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qmk::model {
 namespace {
@@ -115,10 +116,6 @@ TEST(PictInfoString, ApertureFromTheFNumberTheApexValueOrTheMakerNote) {
     r.exif.apertureValue = urational(95, 32);
     Get_Av(out, 0, r.exif, r.user, r.shooting);
     EXPECT_STREQ(out, "f/2.8");
-    r.exif.apertureValue = urational(0, 1);
-    Get_Av(out, 0, r.exif, r.user, r.shooting);
-    EXPECT_STREQ(out, "f/0.0");
-
     r.exif.apertureValue = {};
     r.user.openApertureFNumber = u16(35);
     Get_Av(out, 1, r.exif, r.user, r.shooting);
@@ -127,6 +124,43 @@ TEST(PictInfoString, ApertureFromTheFNumberTheApexValueOrTheMakerNote) {
     r.shooting.apertureValue = u16(101);
     Get_Av(out, 1, r.exif, r.user, r.shooting);
     EXPECT_STREQ(out, "f/3.2");
+}
+
+// A zero aperture (a lens without contacts) or one out of range is none the
+// camera recorded: no "f/0.0", the next source asked, else no text.
+TEST(PictInfoString, AZeroOrUnreadableApertureIsLeftOut) {
+    struct Case {
+        const char* what;
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> fNumber, apex;
+        std::optional<std::uint16_t> shooting;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"zero apex value", std::nullopt, std::pair(0u, 1u), std::nullopt, ""},
+        {"zero F number", std::pair(0u, 10u), std::nullopt, std::nullopt, ""},
+        {"zero F number, apex value", std::pair(0u, 10u), std::pair(95u, 32u), std::nullopt,
+         "f/2.8"},
+        {"apex value out of range", std::nullopt, std::pair(3000u, 1u), std::nullopt, ""},
+        {"zero maker-note value", std::nullopt, std::nullopt, std::uint16_t{0}, ""},
+        {"zero apex value, maker-note value", std::nullopt, std::pair(0u, 1u), std::uint16_t{101},
+         "f/3.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Records r;
+        PictText out;
+        if (c.fNumber) {
+            r.exif.fNumber = urational(c.fNumber->first, c.fNumber->second);
+        }
+        if (c.apex) {
+            r.exif.apertureValue = urational(c.apex->first, c.apex->second);
+        }
+        if (c.shooting) {
+            r.shooting.apertureValue = u16(*c.shooting);
+        }
+        Get_Av(out, 1, r.exif, r.user, r.shooting);
+        EXPECT_STREQ(out, c.text);
+    }
 }
 
 TEST(PictInfoString, ExposureCompensationInThirds) {

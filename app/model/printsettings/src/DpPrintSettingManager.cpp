@@ -28,6 +28,8 @@
 #include "dp/setting/AllPrintSetting.h"
 #include "dp/setting/PrintSettingManager.h"
 
+#include <algorithm>
+
 namespace qmk::model {
 namespace {
 
@@ -131,6 +133,31 @@ bool DpPrintSettingManager::refreshAfter(PrintSetting& setting, bool accepted) c
     return accepted && fetchAllItems(libraryManager(), setting, "", nullptr);
 }
 
+bool DpPrintSettingManager::followLoadedRoll(PrintSetting& setting) const {
+    auto& manager = libraryManager();
+    const auto settings = manager.currentPrinter();
+    if (!settings) {
+        return false;
+    }
+    const auto widths = settings->rollMediaWidth();
+    if (widths.status() != dp::PrintSettingStatus::Available) {
+        return false;
+    }
+    const std::string bin = settings->inputBin().currentValue();
+    const auto offered = widths.values();
+    for (const auto& [loaded, binId] : settings->getRollPaperSizeWidth()) {
+        if (binId != bin) {
+            continue;
+        }
+        if (loaded == widths.currentValue() ||
+            std::find(offered.begin(), offered.end(), loaded) == offered.end()) {
+            return false;
+        }
+        return manager.setRollMediaWidth(loaded) && fetchAllItems(manager, setting, "", nullptr);
+    }
+    return false;
+}
+
 bool DpPrintSettingManager::initializeLanguage(const std::string& languageCode) const {
     return LanguageSetting::isLanguageID(languageCode) && dp::LanguageSetting::initialize();
 }
@@ -216,7 +243,11 @@ bool DpPrintSettingManager::initializeToDefault(PrintSetting& setting) const {
     setting.setUsingCRPState(SelectionStateID::Off);
     fetchPrinterCapabilities(*manager.currentPrinter(), setting);
     const bool noCustomQuality = false;
-    return fetchAllItems(manager, setting, "", &noCustomQuality);
+    if (!fetchAllItems(manager, setting, "", &noCustomQuality)) {
+        return false;
+    }
+    followLoadedRoll(setting);
+    return true;
 }
 
 bool DpPrintSettingManager::canDeserializeFavorite(
@@ -352,9 +383,13 @@ bool DpPrintSettingManager::changeCurrentPaperSettings(
 }
 
 bool DpPrintSettingManager::changeCurrentInputBinIndex(PrintSetting& setting, int32_t index) const {
-    return libraryManager().currentPrinter() &&
-           refreshAfter(setting, DpPrintSettingInputBin::changeCurrentIndex(libraryManager(),
-                                                                            setting, index));
+    if (!libraryManager().currentPrinter() ||
+        !refreshAfter(setting, DpPrintSettingInputBin::changeCurrentIndex(libraryManager(), setting,
+                                                                          index))) {
+        return false;
+    }
+    followLoadedRoll(setting);
+    return true;
 }
 
 bool DpPrintSettingManager::changeCurrentPrintQualityIndex(PrintSetting& setting, int32_t index,

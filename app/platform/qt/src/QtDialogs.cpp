@@ -7,18 +7,37 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+#include <QTreeView>
 
 #include <map>
 #include <string>
 
 namespace qmk::platform {
 namespace {
+
+// Sizes a file dialog so that its list shows each file's name, size, kind and
+// date whole: wide enough for them on the screen it opens on, the columns
+// beside the name as wide as what they hold.
+void showColumnsWhole(QFileDialog& dialog) {
+    // The dialog puts back its list's columns as it shows, so they are set
+    // once it is on the screen: the name takes the room the others leave.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column) {
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+            }
+        }
+    });
+}
 
 using common::MessageBoxButton;
 using common::MessageBoxImage;
@@ -27,34 +46,6 @@ using common::MessageBoxResult;
 int execDialog(QDialog& dialog) {
     return dialog.exec();
 }
-
-// The file dialog's list in the order of its names, ignoring their case
-// (the system's collation in the C locale sorts every capital first),
-// folders before files; the other columns as the file model sorts them.
-class NameOrderProxy : public QSortFilterProxyModel {
-public:
-    explicit NameOrderProxy(QObject* parent)
-        : QSortFilterProxyModel(parent) {
-        setSortCaseSensitivity(Qt::CaseInsensitive);
-    }
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!files || left.column() != 0 || right.column() != 0) {
-            return QSortFilterProxyModel::lessThan(left, right);
-        }
-        const bool leftFolder = files->isDir(left);
-        if (leftFolder != files->isDir(right)) {
-            // Folders first in either order of the names.
-            return sortOrder() == Qt::AscendingOrder ? leftFolder : !leftFolder;
-        }
-        const QString leftName = files->fileName(left);
-        const QString rightName = files->fileName(right);
-        const int byCase = QString::compare(leftName, rightName, Qt::CaseInsensitive);
-        return byCase != 0 ? byCase < 0 : leftName < rightName;
-    }
-};
 
 // Where each kind of open dialog (its file types) last chose files, in this
 // run.
@@ -244,9 +235,6 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(allowsMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    // Names sorted as a reader sorts them, whatever their case, folders first.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new NameOrderProxy(&dialog));
     const std::string types = filter != nullptr ? filter : "";
     if (folder != nullptr && *folder != '\0') {
         dialog.setDirectory(QFile::decodeName(folder));
@@ -256,6 +244,7 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     if (const QString names = nameFilterOf(filter); !names.isEmpty()) {
         dialog.setNameFilter(names);
     }
+    showColumnsWhole(dialog);
     const int answer = run_(dialog);
     files.clear();
     if (answer != QDialog::Accepted) {
@@ -283,6 +272,7 @@ bool QtFileDialog::showSaveFileDialog(view_model::VisualPresentationModel* /*par
         dialog.setNameFilter(names);
         dialog.setDefaultSuffix(firstType);
     }
+    showColumnsWhole(dialog);
     if (run_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }

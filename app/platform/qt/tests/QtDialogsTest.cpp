@@ -7,14 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 
-#include <chrono>
 #include <functional>
 
 namespace qmk::platform {
@@ -222,46 +218,18 @@ TEST_F(QtDialogsTest, SaveDialogsTakeTheirTypesFromTheLastArgument) {
     EXPECT_EQ(path, folder + "/curve.pcv");
 }
 
-TEST_F(QtDialogsTest,
-       AnOpenDialogWithoutAFolderStartsWhereTheLastOneChoseAndSortsByNameWhateverTheCase) {
+TEST_F(QtDialogsTest, AnOpenDialogWithoutAFolderStartsWhereTheLastOneOfItsKindChose) {
     const std::string folder = testing::makeTestFolder();
-    for (const char* name : {"b.jpg", "A.jpg", "c.jpg", "D.jpg"}) {
-        testing::writeFile(folder + "/" + name, "x");
-    }
+    testing::writeFile(folder + "/c.jpg", "x");
     std::vector<std::string> files;
     int index = 0;
-    QStringList order;
     QtFileDialog first([&](QDialog& dialog) {
         auto& open = static_cast<QFileDialog&>(dialog);
-        QAbstractItemModel* shown = open.proxyModel();
-        EXPECT_NE(shown, nullptr);
-        if (shown != nullptr) {
-            const auto* files = qobject_cast<QFileSystemModel*>(
-                static_cast<QSortFilterProxyModel*>(shown)->sourceModel());
-            // The file model lists the folder as its thread reports it.
-            const auto listed = [&] {
-                const QModelIndex at = static_cast<QSortFilterProxyModel*>(shown)->mapFromSource(
-                    files->index(QString::fromStdString(folder)));
-                return shown->rowCount(at) == 4;
-            };
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!listed() && std::chrono::steady_clock::now() < deadline) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-            }
-            EXPECT_TRUE(listed());
-            const QModelIndex at = static_cast<QSortFilterProxyModel*>(shown)->mapFromSource(
-                files->index(QString::fromStdString(folder)));
-            shown->sort(0, Qt::AscendingOrder);
-            for (int row = 0; row < shown->rowCount(at); ++row) {
-                order << shown->index(row, 0, at).data().toString();
-            }
-        }
         open.selectFile(QStringLiteral("c.jpg"));
         dialog.accept();
         return open.result();
     });
     ASSERT_TRUE(first.showOpenFileDialog(nullptr, files, "jpg", index, folder.c_str(), false));
-    EXPECT_EQ(order, (QStringList{"A.jpg", "b.jpg", "c.jpg", "D.jpg"}));
 
     QString started;
     QtFileDialog next([&](QDialog& dialog) {

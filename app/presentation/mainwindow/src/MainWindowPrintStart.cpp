@@ -85,7 +85,9 @@ void MainWindowPrintStart::applyNestingRollPaperSize(bool preview) {
     const auto rollPaper = services->rollPaperUpdateService();
     const auto slots = services->layoutSlotModifyService();
     if (rollPaper) {
-        rollPaper->applyNestingRollPaperSize(preview, false, slots.get(), false, true, false);
+        rollPaper->applyNestingRollPaperSize(
+            slots.get(),
+            {.preview = preview, .arrange = false, .ownTransaction = false, .synchronize = false});
     }
 }
 

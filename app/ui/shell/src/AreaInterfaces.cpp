@@ -210,7 +210,12 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
     QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, rule, alive] {
         const QString typed = field->text();
         const auto settled = rule->settleTyped();
-        if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value) {
+        // The key's own value ends the edit without a write (the focus
+        // leaving a field that shows it changes nothing, and undoes no redo).
+        const auto held = rule->modelValue();
+        const bool same =
+            held && settled.value && std::abs(*held - *settled.value) < rule->resolution() / 2;
+        if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value && !same) {
             const auto transformer = MQTValueTransformerRegistry::shared().valueTransformer(
                 "100mmStringValueTransformer");
             const QVariant text = transformer ? transformer->reverseTransformedValue(*settled.value)

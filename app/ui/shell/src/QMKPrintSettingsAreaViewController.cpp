@@ -63,7 +63,17 @@ std::vector<std::string_view> QMKPrintSettingsAreaViewController::actionNames() 
 }
 
 bool QMKPrintSettingsAreaViewController::performAction(std::string_view name) {
-    return AreaControls::perform<QMKPrintSettingsAreaViewModel>(*this, printAreaActions(), name);
+    const bool performed =
+        AreaControls::perform<QMKPrintSettingsAreaViewModel>(*this, printAreaActions(), name);
+    // The Print Quality button opens the quality window in place of a
+    // pop-up's settings row; the window runs modally, and once it has closed
+    // the level chosen there (or, after Cancel, none) is applied as a
+    // pop-up's choice would be.
+    if (performed && name == "openCustomPrintQualityWindow") {
+        AreaControls::perform<QMKPrintSettingsAreaViewModel>(*this, printAreaActions(),
+                                                             "selectedPrintQuality");
+    }
+    return performed;
 }
 
 void QMKPrintSettingsAreaViewController::viewDidLoad() {

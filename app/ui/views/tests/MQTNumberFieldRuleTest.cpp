@@ -1,6 +1,7 @@
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "ViewsTestApplication.h"
 
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QTest>
 
@@ -111,6 +112,16 @@ TEST(MQTNumberFieldRule, TheNoteGoesWithTheNextEditAndAFieldOffItsModelIsSeen) {
     EXPECT_EQ(MQTNumberFieldRule::find(&ruled.field), ruled.rule);
     QLineEdit plain;
     EXPECT_EQ(MQTNumberFieldRule::find(&plain), nullptr);
+}
+
+TEST(MQTNumberFieldRule, AKeyTheFieldsFilterRefusesIsSaid) {
+    RuledField ruled;
+    QIntValidator digits(0, 999);
+    ruled.field.setValidator(&digits);
+    ruled.field.selectAll();
+    QTest::keyClicks(&ruled.field, "a");
+    EXPECT_EQ(ruled.field.text(), "9.000") << "the filter let the letter in";
+    EXPECT_FALSE(ruled.rule->note().isEmpty());
 }
 
 } // namespace

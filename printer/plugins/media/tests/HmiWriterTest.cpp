@@ -38,13 +38,22 @@ TEST_F(MediaHmiBasic, EveryProfileFileReads) {
 }
 
 TEST_F(MediaHmiBasic, ReadsTheRgbPathOfEveryLevel) {
-    // The third quality of the profile has no output_icc: an empty name, result 4.
-    ASSERT_EQ(
-        PACKED(read(
-            (media::test::profilesDir() /
-             "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml")
-                .string())),
-        4u);
+    const std::string profile =
+        (media::test::profilesDir() /
+         "lx-q4/media/custom-media-type-tenzo-00000000-0000-0000-0000-000000000101/HMI1.xml")
+            .string();
+    // The same file with its draft quality's output_icc left out: an empty
+    // name, result 4.
+    const std::string draftIcc =
+        R"(<availableresolution default="300">300</availableresolution><output_icc>LXQ4_PhotoGloss_Photo.icc</output_icc>)";
+    ASSERT_EQ(PACKED(read(file(
+                  "hmi.xml",
+                  replaced(readFile(profile), draftIcc,
+                           R"(<availableresolution default="300">300</availableresolution>)")))),
+              4u);
+    EXPECT_STREQ(data.colorModes[0].borderless[0].purposes[0].qualities[2].outputIcc, "");
+    // The profile itself names a profile at every level.
+    ASSERT_EQ(PACKED(read(profile)), 0u);
     EXPECT_STREQ(data.formatVersion, "1.00");
     EXPECT_EQ(PACKED(data.mediumCategory), 1);
     ASSERT_EQ(PACKED(data.inputBinCount), 3u);
@@ -65,7 +74,7 @@ TEST_F(MediaHmiBasic, ReadsTheRgbPathOfEveryLevel) {
     EXPECT_EQ(PACKED(photo.qualities[0].availableResolutions), 6);
     EXPECT_EQ(PACKED(photo.qualities[0].defaultResolution), 4);
     EXPECT_STREQ(photo.qualities[0].outputIcc, "LXQ4_PhotoGloss_Photo.icc");
-    EXPECT_STREQ(photo.qualities[2].outputIcc, "");
+    EXPECT_STREQ(photo.qualities[2].outputIcc, "LXQ4_PhotoGloss_Photo.icc");
 }
 
 TEST_F(MediaHmiBasic, PurposeWithoutRgbQualitiesKeepsItsType) {

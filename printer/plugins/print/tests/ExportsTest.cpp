@@ -150,7 +150,7 @@ TEST_F(PrintPlugIn, PaperSizes) {
     tagpipsSize minimum{}, maximum{};
     ASSERT_EQ(range(&config_, "inputbin_p2", &minimum, &maximum), 0u);
     EXPECT_EQ(minimum.width, 20300u);
-    EXPECT_EQ(maximum.width, 43180u);
+    EXPECT_EQ(maximum.width, 60960u);
     EXPECT_EQ(minimum.height, 8900u);
     EXPECT_EQ(maximum.height, 1800000u);
     EXPECT_EQ(range(&config_, "roll_auto", &minimum, &maximum), 10u);

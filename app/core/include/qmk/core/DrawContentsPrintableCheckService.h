@@ -52,6 +52,9 @@ private:
     model::TypeID category_;
     bool borderless_;
     bool fitRoll_;
+    // The sheet is wider than the roll in use: the printer cannot print all
+    // of it, whatever is drawn on it.
+    bool sheetWiderThanRoll_ = false;
     model::Rect printableRect_;
     model::Rect printArea_;
     std::unique_ptr<model::DrawContentsCreator> creator_;

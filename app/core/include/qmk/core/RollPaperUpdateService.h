@@ -42,6 +42,18 @@ public:
         , layout_(layout)
         , layoutSetting_(layoutSetting) {}
 
+    // How the nesting paper follows the roll width: the preview's or the
+    // print's calculator, the slots re-arranged (in their order or
+    // reordered), inside its own model operation or the caller's, the layout
+    // synchronised with the print setting afterwards.
+    struct NestingRollFit {
+        bool preview = true;
+        bool arrange = true;
+        bool reorder = true;
+        bool ownTransaction = true;
+        bool synchronize = true;
+    };
+
     // True when the printer took the roll and the nesting paper followed.
     bool changeCurrentRollPaperIndex(int32_t index, LayoutSlotModifyService* slots);
     bool changeRollPaperOption(const std::shared_ptr<model::RollPaperOption>& option,
@@ -51,13 +63,11 @@ public:
     // or the print's calculator), then the layout synchronised and the
     // slots re-arranged as asked; inside its own model operation or the
     // caller's. False when the print setting refused the size.
-    bool applyNestingRollPaperSize(bool preview, bool arrange, LayoutSlotModifyService* slots,
-                                   bool ownTransaction, bool arrangement, bool synchronize);
+    bool applyNestingRollPaperSize(LayoutSlotModifyService* slots, const NestingRollFit& fit);
     void afterRollPaperOptionChanged(LayoutSlotModifyService* slots, bool rollWidthChanged);
 
 private:
-    MQTResult fitNestingPaper(bool preview, bool arrange, LayoutSlotModifyService* slots,
-                              bool arrangement, bool synchronize);
+    MQTResult fitNestingPaper(LayoutSlotModifyService* slots, const NestingRollFit& fit);
 
     model::IModelRelationManager& relationManager_;
     model::IPrinterModifier& printer_;

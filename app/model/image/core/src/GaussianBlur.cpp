@@ -26,12 +26,9 @@ namespace qmk::model {
 
 namespace {
 
-// Weights for offsets -half..half, summing to 1; {1} without a blur.
-std::vector<float> kernelFor(int radius) {
-    if (radius <= 0) {
-        return {1.0f};
-    }
-    const double sigma = radius;
+// Weights for offsets -half..half of a Gaussian of sigma, over three sigma
+// on each side, summing to 1.
+std::vector<float> kernelOfSigma(double sigma) {
     const int half = static_cast<int>(std::ceil(3.0 * sigma));
     std::vector<double> w(static_cast<std::size_t>(2 * half + 1));
     double sum = 0.0;
@@ -44,6 +41,14 @@ std::vector<float> kernelFor(int radius) {
         out[i] = static_cast<float>(w[i] / sum);
     }
     return out;
+}
+
+// The kernel of a radius: sigma = radius; {1} without a blur.
+std::vector<float> kernelFor(int radius) {
+    if (radius <= 0) {
+        return {1.0f};
+    }
+    return kernelOfSigma(radius);
 }
 
 // Eight floats; the loops below are written on these so that each result is
@@ -385,10 +390,162 @@ void blurColumns(const float* rows, std::size_t samples, std::size_t height, std
     });
 }
 
+// A wide blur is made on a reduced copy: the source, its clamped edges
+// carried far enough out for every tap, averaged over cells of f × f
+// pixels; that copy blurred by the Gaussian that, with the cell's average
+// and the linear interpolation back, spreads as far as the full blur
+// (their variances add); each pixel of the window then interpolated
+// between the four nearest cells. The cost of a pixel no longer grows with
+// the radius, and the result stays within a level of the full blur: the
+// blurred picture changes little within a cell. The cell's sums are whole
+// numbers below 2^24 (16 × 16 samples of at most 65535), so they are
+// exact in floats whatever order they come in.
+constexpr int kReducedFromRadius = 16;
+constexpr std::size_t kPixelsPerSigmaOfCell = 8;
+constexpr std::size_t kLargestCell = 16;
+
+std::size_t cellFor(int radius) {
+    if (radius < kReducedFromRadius) {
+        return 1;
+    }
+    return std::min(kLargestCell, static_cast<std::size_t>(radius) / kPixelsPerSigmaOfCell);
+}
+
+// The cell and weight of the upper neighbour for each source position 0..n
+// of an axis whose first cell starts offset pixels before position 0.
+struct Interpolation {
+    std::vector<std::size_t> cell;
+    std::vector<float> weight;
+};
+
+Interpolation interpolationFor(std::size_t first, std::size_t n, std::size_t offset,
+                               std::size_t f) {
+    Interpolation out;
+    out.cell.resize(n);
+    out.weight.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // The centre of cell c sits at c f + (f - 1) / 2 - offset.
+        const std::size_t twice = 2 * (first + i + offset) + 1 - f;
+        out.cell[i] = twice / (2 * f);
+        out.weight[i] = static_cast<float>(static_cast<double>(twice % (2 * f)) / (2.0 * f));
+    }
+    return out;
+}
+
+template <typename T>
+void blurReduced(const uint8_t* source, std::size_t sourceRowBytes, std::size_t width,
+                 std::size_t height, std::size_t channels, int radius, std::size_t f,
+                 const BlurWindow& window, uint8_t* target, std::size_t targetRowBytes) {
+    const double sigma = radius;
+    const double cellSpread = (double(f) * f - 1.0) / 12.0 + double(f) * f / 6.0;
+    const std::vector<float> kernel =
+        kernelOfSigma(std::sqrt(std::max(sigma * sigma - cellSpread, 1.0)) / double(f));
+    const std::size_t half = kernel.size() / 2;
+    // Cells before position 0 (and past the end): the taps of every cell
+    // that is read back, plus the interpolation's neighbour.
+    const std::size_t margin = half + 2;
+    const std::size_t offset = margin * f;
+    const std::size_t cellsX = (width + 2 * offset + f - 1) / f;
+    const std::size_t cellsY = (height + 2 * offset + f - 1) / f;
+    const std::size_t samples = cellsX * channels;
+    const std::size_t rowSamples = width * channels;
+    const float scale = 1.0f / static_cast<float>(f * f);
+    const auto clampTo = [](std::ptrdiff_t v, std::size_t n) {
+        return static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(v, 0, std::ptrdiff_t(n) - 1));
+    };
+    // The cells' averages, then the horizontal pass, then the vertical one.
+    const auto cells = floatRows(samples * cellsY);
+    const auto across = floatRows(samples * cellsY);
+    const auto blurred = floatRows(samples * cellsY);
+    parallelRows(cellsY, 4, [&](std::size_t begin, std::size_t end) {
+        std::vector<uint32_t> sum(rowSamples);
+        for (std::size_t cy = begin; cy < end; ++cy) {
+            std::fill(sum.begin(), sum.end(), 0u);
+            for (std::size_t dy = 0; dy < f; ++dy) {
+                const std::size_t sy =
+                    clampTo(std::ptrdiff_t(cy * f + dy) - std::ptrdiff_t(offset), height);
+                const T* in = rowOf<T>(source, sourceRowBytes, sy);
+                for (std::size_t i = 0; i < rowSamples; ++i) {
+                    sum[i] += in[i];
+                }
+            }
+            float* out = cells.get() + cy * samples;
+            for (std::size_t cx = 0; cx < cellsX; ++cx) {
+                for (std::size_t c = 0; c < channels; ++c) {
+                    uint32_t total = 0;
+                    for (std::size_t dx = 0; dx < f; ++dx) {
+                        const std::size_t sx =
+                            clampTo(std::ptrdiff_t(cx * f + dx) - std::ptrdiff_t(offset), width);
+                        total += sum[sx * channels + c];
+                    }
+                    out[cx * channels + c] = static_cast<float>(total) * scale;
+                }
+            }
+        }
+    });
+    parallelRows(cellsY, 8, [&](std::size_t begin, std::size_t end) {
+        std::vector<float> padded((cellsX + 2 * half) * channels);
+        std::vector<const float*> taps(2 * half + 1);
+        for (std::size_t k = 0; k <= 2 * half; ++k) {
+            taps[k] = padded.data() + k * channels;
+        }
+        for (std::size_t cy = begin; cy < end; ++cy) {
+            const float* in = cells.get() + cy * samples;
+            for (std::size_t px = 0; px < cellsX + 2 * half; ++px) {
+                const std::size_t sx = clampTo(std::ptrdiff_t(px) - std::ptrdiff_t(half), cellsX);
+                for (std::size_t c = 0; c < channels; ++c) {
+                    padded[px * channels + c] = in[sx * channels + c];
+                }
+            }
+            sumTaps(across.get() + cy * samples, taps.data(), half, kernel.data(), samples);
+        }
+    });
+    parallelRows(cellsY, 8, [&](std::size_t begin, std::size_t end) {
+        std::vector<const float*> taps(2 * half + 1);
+        for (std::size_t cy = begin; cy < end; ++cy) {
+            for (std::size_t k = 0; k <= 2 * half; ++k) {
+                taps[k] = across.get() +
+                          clampTo(std::ptrdiff_t(cy + k) - std::ptrdiff_t(half), cellsY) * samples;
+            }
+            sumTaps(blurred.get() + cy * samples, taps.data(), half, kernel.data(), samples);
+        }
+    });
+    const Interpolation columns = interpolationFor(window.left, window.width, offset, f);
+    const Interpolation rows = interpolationFor(window.top, window.height, offset, f);
+    const float toEightBits = sizeof(T) == 2 ? 1.0f / 257.0f : 1.0f;
+    parallelRows(window.height, 16, [&](std::size_t begin, std::size_t end) {
+        std::vector<float> line(samples);
+        std::vector<float> out(std::size_t{window.width} * channels);
+        for (std::size_t y = begin; y < end; ++y) {
+            const float* upper = blurred.get() + rows.cell[y] * samples;
+            const float* lower = upper + samples;
+            const float t = rows.weight[y];
+            for (std::size_t i = 0; i < samples; ++i) {
+                line[i] = upper[i] + t * (lower[i] - upper[i]);
+            }
+            for (std::size_t x = 0; x < window.width; ++x) {
+                const float* left = line.data() + columns.cell[x] * channels;
+                const float* right = left + channels;
+                const float u = columns.weight[x];
+                for (std::size_t c = 0; c < channels; ++c) {
+                    out[x * channels + c] = left[c] + u * (right[c] - left[c]);
+                }
+            }
+            toTarget<T>(out.data(), toEightBits, reinterpret_cast<T*>(target + y * targetRowBytes),
+                        out.size());
+        }
+    });
+}
+
 template <typename T>
 void blur(const uint8_t* source, std::size_t sourceRowBytes, std::size_t width, std::size_t height,
           std::size_t channels, int radius, const BlurWindow& window, uint8_t* target,
           std::size_t targetRowBytes) {
+    if (const std::size_t f = cellFor(radius); f > 1) {
+        blurReduced<T>(source, sourceRowBytes, width, height, channels, radius, f, window, target,
+                       targetRowBytes);
+        return;
+    }
     const std::vector<float> kernel = kernelFor(radius);
     const std::size_t samples = std::size_t{window.width} * channels;
     const auto rows = floatRows(samples * height);

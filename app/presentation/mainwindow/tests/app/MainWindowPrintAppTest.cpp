@@ -15,18 +15,30 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Range.h"
+#include "qmk/core/ApplicationServiceContainer.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/TextMeasurementServices.h"
+#include "qmk/core/TextSettingOperationService.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/QtPrintRenderFactory.h"
+#include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentationapptest/GatedPrintRenders.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/printjob/TextDraw.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
 #include "qmk/userdata/PrintHistoryInfo.h"
@@ -173,6 +185,169 @@ TEST_F(MainWindowPrintApp, ThreePrintsInARowLeaveThreeJobsPageFilesSideBySide) {
         EXPECT_NE(read.str().find("\npages=1\n"), std::string::npos) << read.str();
     }
 }
+
+// A print quality chosen is the one the job is printed at: Level 3, the
+// printer's draft quality (300 dpi, 8 bits), prints through the media's
+// profile as the other levels do.
+TEST_F(MainWindowPrintApp, TheQualityChosenIsTheJobs) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const auto service =
+        model->getMediator()->applicationServiceContainer()->printSettingOperationService();
+    ASSERT_NE(service, nullptr);
+    service->changeCustomPrintQualityIndex(2, true);
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    int progresses = 0;
+    answerProgress(progresses);
+    window->startPrint();
+    EXPECT_TRUE(harness.messageBoxes().empty()) << harness.messageBoxes().front().text;
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    const printeremu::Record record = emulator()->record();
+    const std::filesystem::path pages =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "printed-pages";
+    ASSERT_TRUE(std::filesystem::create_directories(pages));
+    std::string error;
+    const auto written = printeremu::writeJobFiles(record, record.jobs.front(), pages, &error);
+    ASSERT_FALSE(written.empty()) << error;
+    std::ifstream text(written.back());
+    std::stringstream read;
+    read << text.rdbuf();
+    EXPECT_NE(read.str().find("\nquality=3\n"), std::string::npos) << read.str();
+}
+
+// Photo information ticked with a photograph already placed: the preview
+// shows its line at once, beside the photograph (below it, or at its side
+// where the text is turned), never over it, and inside the paper's
+// printable area; the footer's band lies inside that area too.
+// The texts measured as the program measures them.
+class MainWindowTextPrintApp : public MainWindowPrintApp,
+                               public ::testing::WithParamInterface<const char*> {
+protected:
+    void beforeApplicationStarts() override {
+        model::TextMeasurementServices::install(std::make_shared<model::FontGetter>(),
+                                                std::make_shared<model::TextSizeGetter>());
+    }
+    void TearDown() override {
+        MainWindowPrintApp::TearDown();
+        model::TextMeasurementServices::install(nullptr, nullptr);
+    }
+};
+
+TEST_P(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideThePhotographPlaced) {
+    const std::string name = GetParam();
+    if (name != "portrait.jpg") {
+        // A landscape photograph in the slot, mid-grey.
+        QImage picture(900, 600, QImage::Format_RGB32);
+        picture.fill(QColor(128, 128, 128));
+        const std::string path = (std::filesystem::path(files.folder()) / name).string();
+        ASSERT_TRUE(picture.save(QString::fromStdString(path), "JPG", 90));
+        importPhotoToFirstSlot(path);
+    }
+    const auto* render = model->getRender().get();
+    ASSERT_NE(render, nullptr);
+    const auto photoLines = [&] {
+        std::vector<std::shared_ptr<model::TextDraw>> lines;
+        for (const auto& draw : render->getTextDrawContents()) {
+            if (draw && draw->getTextData().find(name) != std::string::npos) {
+                lines.push_back(draw);
+            }
+        }
+        return lines;
+    };
+    ASSERT_TRUE(photoLines().empty());
+    const auto texts =
+        model->getMediator()->applicationServiceContainer()->textSettingOperationService();
+    ASSERT_NE(texts, nullptr);
+    texts->setIsPrintPhotoInfo(true);
+    texts->setFooterText("Prints by M. Photographer");
+    texts->setIsPrintFooterSettings(true);
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    const auto lines = photoLines();
+    ASSERT_EQ(lines.size(), 1u) << "the page's drawing has no photo information";
+    // What the preview's view draws.
+    const auto preview = window->getPreviewArea();
+    ASSERT_NE(preview, nullptr);
+    size_t previewed = 0;
+    for (const auto& draw : preview->getPreviewTextDraws_mm()) {
+        previewed += draw && draw->getTextData().find(name) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(previewed, 1u) << "the preview shows no photo information";
+    ASSERT_EQ(render->getImageDrawContents().size(), 1u);
+    const model::Rect photo = *render->getImageDrawContents().front()->getDstRect();
+    const model::Rect line = *lines.front()->getDstRect();
+    const auto overlaps = [](const model::Rect& a, const model::Rect& b) {
+        return a.getLeft() < b.getLeft() + b.getWidth() &&
+               b.getLeft() < a.getLeft() + a.getWidth() &&
+               a.getTop() < b.getTop() + b.getHeight() && b.getTop() < a.getTop() + a.getHeight();
+    };
+    EXPECT_FALSE(overlaps(photo, line))
+        << "photo " << photo.getLeft() << "," << photo.getTop() << " " << photo.getWidth() << "x"
+        << photo.getHeight() << "; line " << line.getLeft() << "," << line.getTop() << " "
+        << line.getWidth() << "x" << line.getHeight() << " turned " << lines.front()->getRotate();
+    const auto printable = model->getLayout()->getPrintableRect();
+    ASSERT_NE(printable, nullptr);
+    const auto inside = [&](const model::Rect& r) {
+        return r.getLeft() >= printable->getLeft() && r.getTop() >= printable->getTop() &&
+               r.getLeft() + r.getWidth() <= printable->getLeft() + printable->getWidth() &&
+               r.getTop() + r.getHeight() <= printable->getTop() + printable->getHeight();
+    };
+    EXPECT_TRUE(inside(line));
+    for (const auto& draw : render->getTextDrawContents()) {
+        const model::Rect r = *draw->getDstRect();
+        EXPECT_TRUE(inside(r)) << draw->getTextData() << ": " << r.getLeft() << "," << r.getTop()
+                               << " " << r.getWidth() << "x" << r.getHeight() << " in "
+                               << printable->getLeft() << "," << printable->getTop() << " "
+                               << printable->getWidth() << "x" << printable->getHeight();
+    }
+    // Printed, each text lies in its own band of the page: the raster
+    // starts at the printable area's corner.
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    int progresses = 0;
+    answerProgress(progresses);
+    window->startPrint();
+    ASSERT_TRUE(waitForCompletedJobs(1));
+    const auto job = emulator()->record().jobs.front();
+    ASSERT_EQ(job.stream.pages.size(), 1u);
+    const printeremu::PageImage& page = job.stream.pages.front();
+    const auto dots = [&](int32_t length) {
+        return static_cast<long>(std::lround(length * static_cast<double>(page.resolution) / 2540));
+    };
+    // The dark dots of the page within a rectangle of the layout.
+    const auto darkIn = [&](const model::Rect& r) {
+        const long left = std::max(0L, dots(r.getLeft() - printable->getLeft()));
+        const long top = std::max(0L, dots(r.getTop() - printable->getTop()));
+        const long right =
+            std::min<long>(page.width, dots(r.getLeft() + r.getWidth() - printable->getLeft()));
+        const long bottom =
+            std::min<long>(page.height, dots(r.getTop() + r.getHeight() - printable->getTop()));
+        long dark = 0;
+        for (long y = top; y < bottom; ++y) {
+            for (long x = left; x < right; ++x) {
+                dark += page.sample(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 1) <
+                                page.white() / 2
+                            ? 1
+                            : 0;
+            }
+        }
+        return dark;
+    };
+    for (const auto& draw : render->getTextDrawContents()) {
+        EXPECT_GT(darkIn(*draw->getDstRect()), 200)
+            << draw->getTextData() << " is not printed in its band";
+    }
+    // Nothing dark between the photograph's line and the photograph.
+    const auto between = model::Rect::create(
+        line.getLeft() + line.getWidth(), line.getTop(),
+        std::max(0, photo.getLeft() - line.getLeft() - line.getWidth()), line.getHeight());
+    EXPECT_EQ(darkIn(*between), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photographs, MainWindowTextPrintApp, ::testing::Values("portrait.jpg", "landscape.jpg"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        return std::string(info.param).substr(0, std::string(info.param).find('.'));
+    });
 
 using GatedRenders = presentationtest::GatedPrintRenders;
 

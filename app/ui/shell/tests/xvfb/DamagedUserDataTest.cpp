@@ -63,12 +63,21 @@ protected:
     // The main window and the privacy policy bear the program's name; a
     // message box, which has no title of its own, its program name.
     std::vector<std::string> namedWindows() { return windowsNamed("^Marquetta$"); }
+    // The message boxes (titled with the program's name, as its main window
+    // is): the windows of that title but the largest, the main window.
     std::vector<std::string> messages() {
-        std::vector<std::string> found;
-        for (const auto& id : windows()) {
-            if (tool({"xdotool", "getwindowname", id}).value_or("") == "QZMQTAPP\n") {
-                found.push_back(id);
+        std::vector<std::string> found = namedWindows();
+        long largest = -1;
+        auto main = found.end();
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            const auto at = geometry(*it);
+            if (at && at->width * at->height > largest) {
+                largest = at->width * at->height;
+                main = it;
             }
+        }
+        if (main != found.end()) {
+            found.erase(main);
         }
         return found;
     }
@@ -118,7 +127,8 @@ TEST_F(DamagedUserDataTest, DamagedFavoriteAndHistoryListAreNamedOnceAndKeptAsid
         // The privacy policy of a first start, then the message.
         ASSERT_TRUE(waitUntil([&] { return namedWindows().size() >= 2; }, 60s))
             << "no privacy policy window";
-        EXPECT_TRUE(messages().empty());
+        // The main window and the privacy policy: no message yet.
+        EXPECT_EQ(namedWindows().size(), 2U);
         ASSERT_TRUE(keys({"Return"}));
         ASSERT_TRUE(waitUntil([&] { return messages().size() == 1; }, 60s))
             << "no message naming the favourite";

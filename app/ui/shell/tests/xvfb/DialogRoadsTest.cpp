@@ -10,6 +10,7 @@
 #include "qmk/userdata/UserDataPath.h"
 
 #include "dp/LanguageSetting.h"
+#include "dp/testsupport/EmulatorPrinter.h"
 
 #include <QImage>
 #include <QRect>
@@ -440,6 +441,8 @@ protected:
     static constexpr long kSearchTypesX = 190;
     static constexpr long kSearchTypesY = 21;
     static constexpr long kAddressY = 48;
+    // The Add Printer window's Search button.
+    static constexpr long kSearchButtonX = 320;
     // A dialog's OK, the last button of its bottom row.
     static constexpr long kOkLeft = 50;
     static constexpr long kOkUp = 22;
@@ -628,6 +631,83 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
     ASSERT_TRUE(waitGone("^Add Printer$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// "127.0.0.1" typed in one go into the first address box lands in the
+// four boxes (each dot moves to the next one); the registered printer
+// searched for twice by that address, Return pressing OK in the address
+// dialog each time, leaves the printer store as it was.
+TEST_F(DialogRoadsTest, AnAddressTypedWithItsDotsFillsTheFourBoxesAndTwoSearchesStoreNothingNew) {
+    const std::string serial = emulatortest::emulatorRollPrinter().serialNo();
+    // The mentions of the printer's serial number in each file of the
+    // user's data folder, where the printer store lies.
+    const auto stored = [&] {
+        std::map<std::string, size_t> counts;
+        for (const auto& entry : fs::recursive_directory_iterator(home_ / "data")) {
+            if (!entry.is_regular_file()) {
+                continue;
+            }
+            const std::string all = qmk::testing::readWholeFile(entry.path());
+            for (size_t at = all.find(serial); at != std::string::npos;
+                 at = all.find(serial, at + 1)) {
+                ++counts[fs::relative(entry.path(), home_).string()];
+            }
+        }
+        return counts;
+    };
+    const auto before = stored();
+    ASSERT_FALSE(before.empty()) << "the emulator's printer is not registered";
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
+    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
+    ASSERT_TRUE(clickIn("^Add Printer$", kSearchTypesX, kSearchTypesY));
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_TRUE(retype("^Printer Address$", 73, kAddressY, "127.0.0.1"));
+    ASSERT_TRUE(keys({"Tab"}));
+    // Each box as a user copies it.
+    const std::pair<long, const char*> parts[] = {{73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
+    for (const auto& [x, part] : parts) {
+        ASSERT_TRUE(clickIn("^Printer Address$", x, kAddressY) && keys({"ctrl+a", "ctrl+c"}));
+        EXPECT_EQ(clipboard(), part) << "the box at " << x;
+    }
+    shot("address-typed-with-dots");
+    ASSERT_TRUE(clickFromCorner("^Printer Address$", kOkLeft, kOkUp));
+    ASSERT_TRUE(waitGone("^Printer Address$"));
+    // Search asks for the address again, the one typed filled in, once the
+    // search before has ended (Search is offered again).
+    const auto askAddress = [&] {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            if (!clickIn("^Add Printer$", kSearchButtonX, kSearchTypesY)) {
+                return false;
+            }
+            if (waitWindow("^Printer Address$", 1s)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int search = 0; search < 2; ++search) {
+        SCOPED_TRACE(search);
+        ASSERT_TRUE(askAddress()) << "Search was not offered";
+        ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(waitGone("^Printer Address$")) << "Return did not press OK";
+    }
+    // The last search has ended once Search is offered again; Escape leaves
+    // the address it asks for.
+    ASSERT_TRUE(askAddress()) << "the search did not end";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Printer Address$")) << "Escape did not cancel";
+    shot("searched-twice");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Add Printer$"));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    const auto after = stored();
+    for (const auto& [file, count] : before) {
+        const auto now = after.find(file);
+        EXPECT_EQ(now != after.end() ? now->second : 0U, count) << file;
+    }
 }
 
 // Custom paper sizes from the print settings' button: two added, the first

@@ -781,9 +781,20 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     // The page shows both photographs in their colours, where the preview
     // showed them. The preview shows the sheet as it lies there: upright,
     // or turned a quarter, its top to the left (a point (x, y) of the page
-    // seen at (y, 1 - x)).
-    const bool turned = previewPage->first > previewPage->second;
+    // seen at (y, 1 - x)). The page's two slots lie one above the other:
+    // side by side on the screen, the sheet is turned (the white of a roll
+    // wider than the sheet tells nothing of it).
     const PhotoPlaces printed = placesOf(sheet, UINT32_MAX, UINT32_MAX);
+    const auto centreDistance = [](const PlacedPhoto& a, const PlacedPhoto& b, bool across) {
+        const double ac = across ? (a.left + a.right) / 2.0 : (a.top + a.bottom) / 2.0;
+        const double bc = across ? (b.left + b.right) / 2.0 : (b.top + b.bottom) / 2.0;
+        return std::abs(ac - bc);
+    };
+    ASSERT_GT(centreDistance(printed.green, printed.blue, false),
+              centreDistance(printed.green, printed.blue, true))
+        << "the page's photographs lie one above the other";
+    const bool turned = centreDistance(shown.green, shown.blue, true) >
+                        centreDistance(shown.green, shown.blue, false);
     const auto seenAt = [&](double x, double y) {
         return turned ? std::pair(y, 1 - x) : std::pair(x, y);
     };

@@ -765,8 +765,10 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
                     return false;
                 }
                 face = bounds(shot, popUp->adjusted(2, 0, -kPaperArrowWidth, 0), 40, onFace);
-                // Left of the settings panel, whose edge lies left of the face.
-                info = bounds(shot, QRect(200, kInfoTop, popUp->left() - 300, 13), 40, onBar);
+                // Left of the settings panel, whose edge lies left of the face,
+                // and right of the roll paper width at the line's left
+                // ("Roll paper width: 24 in (609.6 mm)").
+                info = bounds(shot, QRect(340, kInfoTop, popUp->left() - 440, 13), 40, onBar);
                 return face && info && std::abs(face->width() - info->width()) <= 2;
             },
             30s);

@@ -103,6 +103,10 @@ private:
     std::uint64_t appFilterQuery_ = 0;
     // An accepted change is followed by a refresh, whose answer is the answer.
     bool refreshAfter(PrintSetting& setting, bool accepted) const;
+    // The roll the printer last reported loaded in the current roll bin
+    // becomes the roll in use when the printer offers it and another is
+    // current; false when nothing changed.
+    bool followLoadedRoll(PrintSetting& setting) const;
 };
 
 } // namespace qmk::model

@@ -45,8 +45,7 @@ public:
     // answer. The filter index is neither read nor written. Without a folder
     // ("" or null) the dialog opens where a dialog of the same extensions
     // last chose files in this run, else in the user's pictures folder, else
-    // in the home folder. Names are listed ignoring their case, folders
-    // first.
+    // in the home folder.
     bool showOpenFileDialog(view_model::VisualPresentationModel* parent,
                             std::vector<std::string>& files, const char* filter, int& filterIndex,
                             const char* folder, bool allowsMultiple) override;

@@ -2,7 +2,8 @@
 // number beyond the field's range is held at the limit, a text that is no
 // number (letters, nothing at all) brings back the value the field showed
 // before; the model is written only with the value the field then shows.
-// Whenever the field shows something other than what was typed it says so:
+// Whenever the field shows something other than what was typed, or its
+// filter refused a key (a letter, a digit too many), it says so:
 // a note at the field (its tool tip, shown at once, and its accessible
 // description) that stays until the next edit, and a line on the standard
 // output for those who follow the program's run. The rule is a child of its

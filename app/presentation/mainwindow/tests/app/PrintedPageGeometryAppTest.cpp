@@ -1,0 +1,491 @@
+// The printed page as laid out, on every paper and input bin of the
+// emulator's roll printer, through the started application: the paper
+// source, the roll and the paper are chosen in the print settings area (its
+// dialogs and messages answered as a user would), a photograph is placed,
+// the print is confirmed, and the page the printer rebuilt is measured at
+// its own resolution from the corner of the sheet, where the printer puts
+// the print area the job names. For each case the photograph's box on the
+// sheet lies within one printer dot of the box the layout and the preview
+// give it, nothing else is printed, and the job names the paper and the
+// input bin chosen; a sheet wider than the roll in use is not printed
+// without the warning, and declining it prints nothing.
+#include "JpegFixture.h"
+#include "QtTestApplication.h"
+#include "printeremu/PageFiles.h"
+#include "printeremu/PrinterEmulator.h"
+#include "qmk/common/ImageSize.h"
+#include "qmk/common/Preferences.h"
+#include "qmk/common/PreferencesKeys.h"
+#include "qmk/common/Rect.h"
+#include "qmk/common/Size.h"
+#include "qmk/core/Container.h"
+#include "qmk/core/ImageSlotMoveService.h"
+#include "qmk/core/MainMediator.h"
+#include "qmk/core/MainModel.h"
+#include "qmk/image/IImageRootAccessor.h"
+#include "qmk/imagemodel/ImageDataCreator.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/Layout.h"
+#include "qmk/platform/MainLoop.h"
+#include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/InputBinPresentationModel.h"
+#include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
+#include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
+#include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentationapptest/PrintingApplicationTest.h"
+#include "qmk/printjob/DrawContentsCreator.h"
+#include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/ImageRequestCalc.h"
+#include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/printsettings/RollPaperOption.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qmk::presentationtest {
+namespace {
+
+using namespace std::chrono_literals;
+namespace keys = common::preferences_keys;
+
+struct PageCase {
+    const char* name;
+    const char* bin;   // the paper source chosen
+    const char* paper; // the paper size chosen
+    int32_t roll;      // the roll chosen in its options (1/100 mm); 0 keeps the loaded one
+    bool borderless;
+    bool twoSlots;        // the arrange category's two-slot preset, a photo in each
+    bool reachesFoot;     // the photo reaches the printable area's foot
+    const char* jobPaper; // what the job names
+    const char* jobBin;   // the printer's name of the bin
+    int32_t paperWidth;   // the laid-out sheet's width (1/100 mm), 0 for any
+    bool warnsRollTooNarrow;
+};
+
+void PrintTo(const PageCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A box in printer dots on the sheet: left, top, right and bottom edges
+// (the right and bottom ones past the last dot).
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
+}
+
+class PrintedPageGeometryApp : public PrintingApplicationTest,
+                               public ::testing::WithParamInterface<PageCase> {
+protected:
+    void SetUp() override {
+        PrintingApplicationTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, true);
+        preview = window->getPreviewArea();
+        ASSERT_NE(preview, nullptr);
+        preview->getDisplayArea_gunit()->setWidth(1000);
+        preview->getDisplayArea_gunit()->setHeight(800);
+        area = window->getBasicSettingsPanelUserControlViewModel()->getPrintSettingsAreaViewModel();
+        ASSERT_NE(area, nullptr);
+    }
+    void TearDown() override {
+        area.reset();
+        preview.reset();
+        PrintingApplicationTest::TearDown();
+    }
+
+    bool waitIdle() {
+        platform::MainLoop::instance().runPending();
+        return platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s);
+    }
+
+    // A photograph 2:3 upright: a sky above a field, a sun, nothing near
+    // white, so that every printed dot of it tells.
+    std::string writePhoto(const std::string& name) {
+        QImage picture(400, 600, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool sky = y < picture.height() * 55 / 100;
+                const int dx = x - 280;
+                const int dy = y - 150;
+                QColor colour = sky ? QColor(40 + y / 6, 90 + y / 8, 200 - y / 10)
+                                    : QColor(60 + x / 10, 140 - (y - 330) / 6, 40);
+                if (dx * dx + dy * dy < 45 * 45) {
+                    colour = QColor(235, 190, 40);
+                }
+                picture.setPixel(x, y, colour.rgb());
+            }
+        }
+        const std::string path = (std::filesystem::path(files.folder()) / name).string();
+        EXPECT_TRUE(picture.save(QString::fromStdString(path), "JPG", 92));
+        return path;
+    }
+
+    // The paper source of that id chosen in the area; the roll chosen in
+    // the roll options window a roll source opens (the loaded one kept for
+    // 0), the message on leaving a roll for a sheet answered.
+    void chooseBin(const std::string& id, int32_t roll) {
+        int32_t index = -1;
+        const auto bins = area->getInputBins();
+        for (size_t i = 0; i < bins.size(); ++i) {
+            if (bins[i]->getId() == id) {
+                index = static_cast<int32_t>(i);
+            }
+        }
+        ASSERT_GE(index, 0) << id;
+        harness.onWindow("RollPaperOptionWindowPresentationModel", [roll](WindowRun& run) {
+            const auto options = run.as<view_model::RollPaperOptionWindowPresentationModel>();
+            if (roll > 0) {
+                const auto rolls = options->getCopyRollPaperOption()->getRollPaperOptions();
+                for (size_t i = 0; i < rolls.size(); ++i) {
+                    if (static_cast<int32_t>(rolls[i]->getWidth_100mm()) == roll) {
+                        options->setFromViewModelCurrentRollPaperIndex(static_cast<int32_t>(i));
+                    }
+                }
+            }
+            options->setRollPaperOption();
+        });
+        if (area->getCurrentInputBinIndex() == index) {
+            if (roll > 0) {
+                area->showRollPaperOption();
+            }
+        } else {
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+            area->setFromViewModelCurrentInputBinIndex(index);
+        }
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(model->getPrinter()->getPrintSetting()->getCurrentInputBin()->getId(), id);
+        if (roll > 0) {
+            ASSERT_EQ(model->getPrinter()->getPrintSetting()->getRollPaperWidth(), roll);
+        }
+    }
+    void choosePaper(const std::string& id) {
+        std::shared_ptr<view_model::PaperSizeDataPresentationModel> row;
+        for (const auto& each : area->getPaperSizes()) {
+            if (each->getId() == id) {
+                row = each;
+            }
+        }
+        ASSERT_NE(row, nullptr) << id << " is not offered";
+        area->setFromViewModelCurrentPaperSize(row);
+        area->selectedPaperSize();
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(model->getPrinter()->getPrintSetting()->currentPaperSizeId(), id);
+    }
+    bool chooseTwoSlotPreset() {
+        for (const auto& type : window->getTypes()) {
+            if (type->getTypeID() == model::kCategoryArrange) {
+                window->setFromViewModelCurrentType(type);
+            }
+        }
+        const auto layoutArea =
+            window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+        for (const auto& row : layoutArea->getRegisteredPresetLayoutTypes()) {
+            layoutArea->setFromViewModelCurrentLayoutTypeInfo(row);
+            layoutArea->selectLayout();
+            if (pageSlots().size() == 2) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::shared_ptr<model::ImageSlotInfo>> pageSlots() const {
+        const auto info = model->getLayout()->getCurrentLayoutInfo();
+        return info->getImageSlotsAtPageIndex(info->getCurrentPageIndex());
+    }
+    void dropPhoto(size_t item, const model::ImageSlotInfo& slot) {
+        const auto image = model->getImageRoot()->getMasterImages()[item];
+        const auto& rect = *slot.getRect_100mm();
+        const auto view =
+            preview->PreviewAreaPresentationModelBase::getAffineTransform()->convertRect(
+                model::Rect(rect.getLeft() + rect.getWidth() / 2,
+                            rect.getTop() + rect.getHeight() / 2, 0, 0));
+        auto drag = view_model::DragEventDataPresentationModel::create();
+        drag->setSourceType(view_model::kDragSourceThumbnailItems);
+        const auto index = static_cast<int32_t>(item);
+        drag->setItemIndexes({index});
+        drag->setValidItemIndexes({index});
+        drag->setItemImageIds({image->getId()->getId()});
+        drag->setPosition(
+            view_model::PointDoublePresentationModel::create(view.getLeft(), view.getTop()));
+        drag->setEffects(view_model::kDragDropEffectsMove);
+        preview->acceptDrop(drag);
+    }
+
+    // The boxes the layout gives the photographs on the current page, as
+    // the preview and the print draw them (1/100 mm on the sheet).
+    std::vector<model::Rect> laidOutPhotos() const {
+        model::DrawContentsCreator creator(*model->getLayoutAccessor(),
+                                           model->getImageDataCreator(), *model->getImageRoot(),
+                                           false, true);
+        creator.setCurrentPage(model->getLayoutAccessor()->currentLayoutPageIndex());
+        std::vector<model::Rect> boxes;
+        for (const auto& draw : creator.createImageDrawContents({})) {
+            const auto id = draw ? draw->getImageID() : nullptr;
+            model::ImageSize pixels;
+            if (!id || !model->getImageRoot()->imageSize(*id, &pixels)) {
+                continue;
+            }
+            model::Size size(pixels);
+            const auto dst = draw->getDstRect();
+            boxes.push_back(model::ImageRequestCalc::getDstImageDrawRect_100mm(
+                dst ? *dst : model::Rect(), size, draw->getIsInscribed(), draw->getRotate()));
+        }
+        return boxes;
+    }
+
+    // Prints with the confirmation answered; false when no job came.
+    bool print(size_t jobs) {
+        harness.onWindow("PrintConfirmWindowPresentationModel", [](WindowRun& run) {
+            run.as<view_model::PrintConfirmWindowPresentationModel>()->ok();
+        });
+        harness.onWindow("PrintProgressWindowPresentationModel", [](WindowRun& run) {
+            const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
+            EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+                [&] { return !progress->isWindowOpen(); }, 180s));
+            EXPECT_EQ(progress->getResult(), MQTResult::Success);
+        });
+        window->startPrint();
+        return waitForCompletedJobs(jobs);
+    }
+
+    platform::QtTestApplication application;
+    model::testing::JpegFixture files;
+    std::shared_ptr<view_model::PreviewAreaPresentationModel> preview;
+    std::shared_ptr<view_model::PrintSettingsAreaPresentationModel> area;
+};
+
+// Whether a rebuilt dot is the photograph's (anything but the paper's white).
+bool inked(const printeremu::PageImage& page, uint32_t x, uint32_t y) {
+    const uint16_t white = page.white();
+    const uint32_t near = white / 50; // 2 %
+    for (unsigned c = 0; c < 3; ++c) {
+        if (page.sample(x, y, c) + near < white) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) {
+    const PageCase& c = GetParam();
+    const std::string first = writePhoto("field.jpg");
+    const std::string second = writePhoto("meadow.jpg");
+
+    ASSERT_NO_FATAL_FAILURE(chooseBin(c.bin, c.roll));
+    ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
+    if (c.borderless) {
+        area->setFromViewModelIsBorderlessPrint(true);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(model->getLayoutAccessor()->isApplyBorderlessPrint());
+    }
+    if (c.twoSlots) {
+        harness.answerOpenFileDialog(true, {first, second});
+        window->openImageFile();
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(chooseTwoSlotPreset());
+        const auto slots = pageSlots();
+        dropPhoto(0, *slots[0]);
+        dropPhoto(1, *slots[1]);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(importPhotoToFirstSlot(first));
+    }
+    ASSERT_TRUE(waitIdle());
+    if (c.reachesFoot) {
+        // Down to the printable area's foot: the slot's margin to the
+        // sheet's foot is the printable area's.
+        const auto printable = model->getLayoutAccessor()->getPrintableRect();
+        ASSERT_NE(printable, nullptr);
+        const int32_t foot = model->getLayoutAccessor()->paperRect_100mm().getHeight() -
+                             printable->getTop() - printable->getHeight();
+        model->getMediator()
+            ->serviceContainer()
+            ->imageSlotMoveService()
+            ->moveCurrentImageSlotByBottomMargin(foot);
+        ASSERT_TRUE(waitIdle());
+    }
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), c.twoSlots ? 2u : 1u);
+    const model::Rect paper = model->getLayoutAccessor()->paperRect_100mm();
+    if (c.paperWidth > 0) {
+        EXPECT_EQ(paper.getWidth(), c.paperWidth);
+    }
+    if (c.reachesFoot) {
+        const auto printable = model->getLayoutAccessor()->getPrintableRect();
+        ASSERT_NE(printable, nullptr);
+        ASSERT_EQ(boxes[0].getTop() + boxes[0].getHeight(),
+                  printable->getTop() + printable->getHeight());
+    }
+
+    if (c.warnsRollTooNarrow) {
+        // Declined: the warning names the lost part and nothing reaches
+        // the printer.
+        harness.answerMessageBox(common::MessageBoxResult::Cancel);
+        window->startPrint();
+        ASSERT_TRUE(waitIdle());
+        ASSERT_FALSE(harness.messageBoxes().empty());
+        EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_WARNING_PRINT_PORTIONS");
+        EXPECT_TRUE(emulator()->record().jobs.empty());
+        return;
+    }
+
+    ASSERT_TRUE(print(1));
+    const printeremu::Record record = emulator()->record();
+    ASSERT_EQ(record.jobs.size(), 1u);
+    const printeremu::JobRecord& job = record.jobs.back();
+    ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+    ASSERT_EQ(job.stream.pages.size(), 1u);
+    const printeremu::PageImage& page = job.stream.pages.front();
+    ASSERT_GT(page.resolution, 0u);
+    const printeremu::JobSettings settings = printeremu::settingsOf(record, job);
+    EXPECT_EQ(settings.paper, c.jobPaper);
+    EXPECT_EQ(settings.inputBin, c.jobBin);
+    const printeremu::PagePlacement at = printeremu::placementOf(page, settings);
+
+    // The laid-out boxes in dots of the page, from the sheet's corner.
+    const double dots = page.resolution / 2540.0;
+    std::vector<Box> expected;
+    for (const model::Rect& r : boxes) {
+        expected.push_back({r.getLeft() * dots, r.getTop() * dots,
+                            (r.getLeft() + r.getWidth()) * dots,
+                            (r.getTop() + r.getHeight()) * dots});
+    }
+    // Each printed dot belongs to the box it lies nearest to, or to none
+    // when it lies more than two dots away from every box.
+    std::vector<Box> printed(expected.size(), Box{std::numeric_limits<double>::max(),
+                                                  std::numeric_limits<double>::max(), -1, -1});
+    size_t stray = 0;
+    for (uint32_t y = 0; y < page.height; ++y) {
+        for (uint32_t x = 0; x < page.width; ++x) {
+            if (!inked(page, x, y)) {
+                continue;
+            }
+            const double sx = static_cast<double>(x) + at.left;
+            const double sy = static_cast<double>(y) + at.top;
+            bool owned = false;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const Box& e = expected[i];
+                if (sx + 1 >= e.left - 2 && sx <= e.right + 2 && sy + 1 >= e.top - 2 &&
+                    sy <= e.bottom + 2) {
+                    Box& p = printed[i];
+                    p.left = std::min(p.left, sx);
+                    p.top = std::min(p.top, sy);
+                    p.right = std::max(p.right, sx + 1);
+                    p.bottom = std::max(p.bottom, sy + 1);
+                    owned = true;
+                    break;
+                }
+            }
+            stray += owned ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(stray, 0u) << "dots printed outside every laid-out photograph";
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("photograph " + std::to_string(i + 1));
+        const Box& e = expected[i];
+        const Box& p = printed[i];
+        // What lies beyond the sheet (a borderless print's overspray) is
+        // not on the paper: the box is compared where the sheet holds it.
+        EXPECT_NEAR(p.left, e.left, 1.0) << "printed " << p << ", laid out " << e;
+        EXPECT_NEAR(p.top, e.top, 1.0) << "printed " << p << ", laid out " << e;
+        EXPECT_NEAR(p.right, e.right, 1.0) << "printed " << p << ", laid out " << e;
+        EXPECT_NEAR(p.bottom, e.bottom, 1.0) << "printed " << p << ", laid out " << e;
+    }
+
+    // The page picture the printer writes: the whole sheet, reduced by a
+    // whole factor, the photograph where the layout put it within one of
+    // the picture's pixels, what lies beyond the sheet cut off.
+    std::string error;
+    const auto written =
+        printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
+    ASSERT_FALSE(written.empty()) << error;
+    const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
+    const printeremu::PaperSides sheet = printeremu::sheetOf(page, settings);
+    const uint32_t factor = (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
+                            printeremu::kPageFileSide;
+    ASSERT_EQ(picture.width, (sheet.width + factor - 1) / factor);
+    ASSERT_EQ(picture.height, (sheet.height + factor - 1) / factor);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("photograph " + std::to_string(i + 1) + " on the page picture");
+        const Box& e = expected[i];
+        const Box onSheet{std::max(e.left, 0.0) / factor, std::max(e.top, 0.0) / factor,
+                          std::min(e.right, static_cast<double>(sheet.width)) / factor,
+                          std::min(e.bottom, static_cast<double>(sheet.height)) / factor};
+        Box seen{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), -1, -1};
+        for (uint32_t y = 0; y < picture.height; ++y) {
+            for (uint32_t x = 0; x < picture.width; ++x) {
+                if (x + 2 < onSheet.left || x > onSheet.right + 2 || y + 2 < onSheet.top ||
+                    y > onSheet.bottom + 2) {
+                    continue;
+                }
+                const uint8_t* rgb = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+                if (rgb[0] < 250 || rgb[1] < 250 || rgb[2] < 250) {
+                    seen.left = std::min(seen.left, static_cast<double>(x));
+                    seen.top = std::min(seen.top, static_cast<double>(y));
+                    seen.right = std::max(seen.right, x + 1.0);
+                    seen.bottom = std::max(seen.bottom, y + 1.0);
+                }
+            }
+        }
+        EXPECT_NEAR(seen.left, onSheet.left, 1.0) << "seen " << seen << ", laid out " << onSheet;
+        EXPECT_NEAR(seen.top, onSheet.top, 1.0) << "seen " << seen << ", laid out " << onSheet;
+        EXPECT_NEAR(seen.right, onSheet.right, 1.0) << "seen " << seen << ", laid out " << onSheet;
+        EXPECT_NEAR(seen.bottom, onSheet.bottom, 1.0)
+            << "seen " << seen << ", laid out " << onSheet;
+    }
+}
+
+// The emulator's printer: a cut sheet whose foot margin is 14 mm, a 24 in
+// roll loaded in its first roll unit, a 17 in roll in its second, 3 mm
+// borders on both rolls.
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PrintedPageGeometryApp,
+    ::testing::Values(PageCase{"A4OnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm", 0, false, false,
+                               false, "iso_a4_210x297mm", "inputbin_p2", 21000, false},
+                      PageCase{"A4LandscapeOnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm_R", 0,
+                               false, false, false, "UserDefinitionSize", "inputbin_p2", 29700,
+                               false},
+                      PageCase{"TwoSlotsOnA4", "ROLL_01", "iso_a4_210x297mm", 0, false, true, false,
+                               "iso_a4_210x297mm", "inputbin_p2", 21000, false},
+                      PageCase{"LetterOnTheLoadedRoll", "ROLL_01", "na_letter_8.5x11in", 0, false,
+                               false, false, "na_letter_8.5x11in", "inputbin_p2", 21590, false},
+                      PageCase{"A4OnTheCutSheetToItsFoot", "CUT_SHEET", "iso_a4_210x297mm", 0,
+                               false, false, true, "iso_a4_210x297mm", "inputbin_p1", 21000, false},
+                      // Borderless on a roll fits the page to the roll's width.
+                      PageCase{"A3BorderlessOnThe24InRoll", "ROLL_01", "iso_a3_297x420mm", 0, true,
+                               false, false, "UserDefinitionSize", "inputbin_p2", 60960, false},
+                      PageCase{"A3BorderlessOnThe17InRoll", "ROLL_02", "iso_a3_297x420mm", 0, true,
+                               false, false, "UserDefinitionSize", "inputbin_p3", 43180, false},
+                      PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400,
+                               false, false, false, "", "", 29700, true}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace qmk::presentationtest

@@ -1,0 +1,198 @@
+// The print quality a photographer chooses, kept: on a private Xvfb with the
+// emulator's printer registered and a real JPEG placed on the page, the
+// settings panel's Print Quality button opens the quality window, a click on
+// "Quality Level 3" and OK choose it; the window opened again shows Level 3
+// chosen, and the print reaches the printer at that quality (the job's text
+// file, written as the emulator program writes it, says quality=3). Pointer
+// only, but for the file dialog's typed name and the print's keys.
+#include "XvfbRegisteredProgramFixture.h"
+
+#include "printeremu/PageFiles.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A namespace of its own: the Xvfb tests build as one unit.
+namespace print_quality {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kRed = 40;
+constexpr int kGreen = 140;
+constexpr int kBlue = 60;
+
+bool isPhoto(QRgb p) {
+    return std::abs(qRed(p) - kRed) <= 24 && std::abs(qGreen(p) - kGreen) <= 24 &&
+           std::abs(qBlue(p) - kBlue) <= 24;
+}
+
+// The bounds of the pixels of `area` that are the photograph's, when at
+// least `least`.
+std::optional<QRect> photoIn(const QImage& screen, const QRect& area, int least) {
+    QRect found;
+    int count = 0;
+    const QRect within = area.intersected(screen.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (isPhoto(screen.pixel(x, y))) {
+                found = found.united(QRect(x, y, 1, 1));
+                ++count;
+            }
+        }
+    }
+    return count >= least ? std::optional(found) : std::nullopt;
+}
+
+class PrintQualityTest : public qmk::testing::XvfbRegisteredProgramFixture {
+protected:
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("PrintQuality-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    std::optional<qmk::testing::ScreenRect> qualityWindow() {
+        const auto found = windowsNamed("^Print Quality$");
+        return found.size() == 1 ? geometry(found.front()) : std::nullopt;
+    }
+    // The quality window opened by the panel's button.
+    std::optional<qmk::testing::ScreenRect> openQualityWindow(const std::string& name) {
+        std::optional<qmk::testing::ScreenRect> window;
+        for (int attempt = 0; attempt < 5 && !window; ++attempt) {
+            if (!click(kQualityButtonX, kQualityButtonY)) {
+                return std::nullopt;
+            }
+            waitUntil([&] { return (window = qualityWindow()).has_value(); }, 10s);
+        }
+        // A window just shown may still move: its place once it keeps it.
+        waitUntil(
+            [&] {
+                const auto now = qualityWindow();
+                const bool settled = now && window && now->x == window->x && now->y == window->y;
+                window = now;
+                return settled;
+            },
+            10s);
+        screen(name);
+        return window;
+    }
+    // The row of the quality table drawn as chosen (the selection's dark
+    // ground behind its text), from the window's picture.
+    std::optional<int> chosenRow(const qmk::testing::ScreenRect& window, const std::string& name) {
+        const QImage shot = screen(name);
+        std::optional<int> chosen;
+        for (int row = 0; row < kLevels; ++row) {
+            const int y = static_cast<int>(window.y + kFirstRowY + row * kRowHeight);
+            int selected = 0;
+            for (int x = static_cast<int>(window.x + 40); x < window.x + 200; ++x) {
+                const QRgb p = shot.pixel(x, y);
+                selected += qBlue(p) > 140 && qRed(p) < 120 ? 1 : 0;
+            }
+            if (selected > 60) {
+                chosen = row;
+            }
+        }
+        return chosen;
+    }
+    bool okIn(const qmk::testing::ScreenRect& window) {
+        return click(window.x + window.width - kOkFromRight,
+                     window.y + window.height - kOkFromBottom) &&
+               waitUntil([&] { return !qualityWindow().has_value(); }, 30s);
+    }
+
+    // Places at the window's first size (1200 × 800 at the screen's top
+    // left): the preview and the strip, the panel's Print Quality button
+    // (right of Roll Paper Options under the paper size); in the quality
+    // window, its rows from the window's top and its OK from the bottom
+    // right corner.
+    const QRect kPreview{0, 20, 720, 570};
+    const QRect kStrip{0, 610, 720, 190};
+    static constexpr long kQualityButtonX = 1075;
+    static constexpr long kQualityButtonY = 212;
+    static constexpr int kLevels = 5;
+    static constexpr long kFirstRowY = 62;
+    static constexpr long kRowHeight = 17;
+    static constexpr long kOkFromRight = 45;
+    static constexpr long kOkFromBottom = 22;
+};
+
+TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
+    const fs::path photo = flatJpeg("green", kRed, kGreen, kBlue);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(photo.string()));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    std::optional<QRect> thumbnail;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (thumbnail = photoIn(screen("opened"), kStrip, 400)).has_value(); }, 60s))
+        << "the strip does not show the photograph";
+    ASSERT_TRUE(click(thumbnail->center().x() + 32, thumbnail->bottom() + 47));
+    ASSERT_TRUE(
+        waitUntil([&] { return photoIn(screen("placed"), kPreview, 2000).has_value(); }, 60s))
+        << "the photograph is not on the page";
+
+    // Level 2 is the printer's default; Level 3 clicked, OK.
+    auto window = openQualityWindow("opened-first");
+    ASSERT_TRUE(window) << "no Print Quality window";
+    EXPECT_EQ(chosenRow(*window, "first"), 1);
+    ASSERT_TRUE(click(window->x + 100, window->y + kFirstRowY + 2 * kRowHeight));
+    EXPECT_EQ(chosenRow(*window, "level-3-clicked"), 2);
+    ASSERT_TRUE(okIn(*window)) << "the window stays after OK";
+
+    // Opened again: Level 3 is the one chosen. OK keeps it.
+    window = openQualityWindow("opened-again");
+    ASSERT_TRUE(window) << "no Print Quality window the second time";
+    EXPECT_EQ(chosenRow(*window, "again"), 2) << "the window does not show Level 3";
+    ASSERT_TRUE(okIn(*window));
+
+    // The print: its job is at Level 3.
+    const size_t shown = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+p"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shown; }, 60s)) << "no confirmation";
+    screen("confirmation");
+    ASSERT_TRUE(keys({"Return"}));
+    waitUntil([&] { return visibleWindows() == shown; }, 20s);
+    screen("printing");
+    std::optional<printeremu::JobRecord> job;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& each : emulator_->record().jobs) {
+                if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                    each.stream.checked) {
+                    job = each;
+                }
+            }
+            return job.has_value();
+        },
+        120s))
+        << "the print did not reach the printer: " << emulator_->record().jobs.size() << " jobs\n"
+        << program->errors();
+    const fs::path pages = home_ / "cache" / "printed-pages";
+    ASSERT_TRUE(fs::create_directories(pages));
+    std::string error;
+    const auto files = printeremu::writeJobFiles(emulator_->record(), *job, pages, &error);
+    ASSERT_FALSE(files.empty()) << error;
+    std::ifstream in(files.back());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\nquality=3\n"), std::string::npos) << text.str();
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+} // namespace print_quality
