@@ -7,6 +7,7 @@
 // on the screen come from the picture itself (the photographs' colours, the
 // white page, the selection's red frame) or from the window's layout at its
 // first size, as the other Xvfb tests find them.
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <QImage>
@@ -42,47 +43,11 @@ constexpr Photo kPhotos[] = {{"green", 30, 170, 60},
                              {"yellow", 235, 200, 20},
                              {"violet", 150, 40, 200}};
 
-bool nearRgb(QRgb pixel, int r, int g, int b, int tolerance) {
-    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
-           std::abs(qBlue(pixel) - b) <= tolerance;
-}
+using qmk::testing::blob;
+using qmk::testing::nearRgb;
+
 bool near(QRgb pixel, const Photo& photo) {
     return nearRgb(pixel, photo.r, photo.g, photo.b, 24);
-}
-
-// The bounds of the rows and columns within `area` that hold at least so
-// many pixels that match.
-std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRow,
-                          int leastInColumn, const std::function<bool(QRgb)>& match) {
-    std::vector<int> rows(static_cast<size_t>(screen.height()), 0);
-    std::vector<int> columns(static_cast<size_t>(screen.width()), 0);
-    const QRect within = area.intersected(screen.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (match(line[x])) {
-                ++rows[static_cast<size_t>(y)];
-                ++columns[static_cast<size_t>(x)];
-            }
-        }
-    }
-    int top = -1, bottom = -1, left = -1, right = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        if (rows[static_cast<size_t>(y)] >= leastInRow) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-    }
-    for (int x = within.left(); x <= within.right(); ++x) {
-        if (columns[static_cast<size_t>(x)] >= leastInColumn) {
-            left = left < 0 ? x : left;
-            right = x;
-        }
-    }
-    if (top < 0 || left < 0) {
-        return std::nullopt;
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 class PageEditingTest : public qmk::testing::XvfbRegisteredProgramFixture {

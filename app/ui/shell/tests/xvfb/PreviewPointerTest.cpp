@@ -10,6 +10,7 @@
 // flat colours, the white page, the selection's red frame); the program's
 // own objects are never called. The program ends with no sanitizer report.
 #include "EmulatorPrinterHome.h"
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
@@ -58,41 +59,8 @@ bool near(QRgb pixel, const Photo& photo, int tolerance = 24) {
            std::abs(qBlue(pixel) - photo.b) <= tolerance;
 }
 
-// The bounds of the rows and columns within `area` that hold at least so
-// many pixels of the colour: a photograph on the page, not its thumbnail.
-template <class Match>
-std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRow,
-                          int leastInColumn, Match match) {
-    std::vector<int> rows(static_cast<size_t>(screen.height()), 0);
-    std::vector<int> columns(static_cast<size_t>(screen.width()), 0);
-    const QRect within = area.intersected(screen.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (match(line[x])) {
-                ++rows[static_cast<size_t>(y)];
-                ++columns[static_cast<size_t>(x)];
-            }
-        }
-    }
-    int top = -1, bottom = -1, left = -1, right = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        if (rows[static_cast<size_t>(y)] >= leastInRow) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-    }
-    for (int x = within.left(); x <= within.right(); ++x) {
-        if (columns[static_cast<size_t>(x)] >= leastInColumn) {
-            left = left < 0 ? x : left;
-            right = x;
-        }
-    }
-    if (top < 0 || left < 0) {
-        return std::nullopt;
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
+using qmk::testing::blob;
+using qmk::testing::nearRgb;
 
 using qmk::testing::HomeProcess;
 
@@ -196,11 +164,6 @@ std::vector<QRect> PreviewPointerTest::openIntoStrip(HomeProcess& program,
 } // namespace
 
 namespace {
-
-bool nearRgb(QRgb pixel, int r, int g, int b, int tolerance) {
-    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
-           std::abs(qBlue(pixel) - b) <= tolerance;
-}
 
 TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     std::string names;

@@ -6,6 +6,7 @@
 // the photograph on the page; the bar's arrow folds the strip to its bar and
 // opens it again. Places come from the screen itself (the photographs'
 // colours); the program's own objects are never called.
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <QImage>
@@ -56,35 +57,8 @@ bool near(QRgb pixel, const Photo& photo, int tolerance = 16) {
 // The bounds of the photograph's colour within the area, when at least so
 // many pixels of a row and of a column have it.
 std::optional<QRect> blob(const QImage& screen, const QRect& area, const Photo& photo, int least) {
-    const QRect within = area.intersected(screen.rect());
-    std::vector<int> rows(static_cast<size_t>(screen.height()), 0);
-    std::vector<int> columns(static_cast<size_t>(screen.width()), 0);
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (near(line[x], photo)) {
-                ++rows[static_cast<size_t>(y)];
-                ++columns[static_cast<size_t>(x)];
-            }
-        }
-    }
-    int top = -1, bottom = -1, left = -1, right = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        if (rows[static_cast<size_t>(y)] >= least) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-    }
-    for (int x = within.left(); x <= within.right(); ++x) {
-        if (columns[static_cast<size_t>(x)] >= least) {
-            left = left < 0 ? x : left;
-            right = x;
-        }
-    }
-    if (top < 0 || left < 0) {
-        return std::nullopt;
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+    return qmk::testing::blob(screen, area, least, least,
+                              [&](QRgb pixel) { return near(pixel, photo); });
 }
 
 // The strip's right end at the window's first size (the settings panel

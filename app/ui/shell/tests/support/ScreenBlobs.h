@@ -1,0 +1,55 @@
+// Finding a photograph on a picture of the screen by its colour.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace qmk::testing {
+
+inline bool nearRgb(QRgb pixel, int r, int g, int b, int tolerance) {
+    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
+           std::abs(qBlue(pixel) - b) <= tolerance;
+}
+
+// The bounds of the rows and columns within `area` that hold at least so
+// many pixels that match: a photograph on the page, not its thumbnail.
+template <class Match>
+std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRow,
+                          int leastInColumn, Match match) {
+    std::vector<int> rows(static_cast<size_t>(screen.height()), 0);
+    std::vector<int> columns(static_cast<size_t>(screen.width()), 0);
+    const QRect within = area.intersected(screen.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (match(line[x])) {
+                ++rows[static_cast<size_t>(y)];
+                ++columns[static_cast<size_t>(x)];
+            }
+        }
+    }
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        if (rows[static_cast<size_t>(y)] >= leastInRow) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    for (int x = within.left(); x <= within.right(); ++x) {
+        if (columns[static_cast<size_t>(x)] >= leastInColumn) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    if (top < 0 || left < 0) {
+        return std::nullopt;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace qmk::testing
