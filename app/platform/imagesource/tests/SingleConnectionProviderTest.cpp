@@ -527,7 +527,7 @@ TEST(ImageFileSource, AJpegLackingOnlyItsEndMarkerReadsAndOneCutInOrBeforeItsSca
         const auto end = static_cast<std::ptrdiff_t>(bytes.size());
         const std::string noMarker = cut("no_marker.jpg", end - 2);
         const auto read = readPixels(noMarker, {123, 77});
-        // A grey file's specification is refused as unsupported (6), as
+        // A grey file's description is refused as unsupported (6), as
         // the whole file's is.
         EXPECT_EQ(readSpec(noMarker).result, readSpec(whole).result) << name;
         ASSERT_EQ(read.result, 0u) << name;
