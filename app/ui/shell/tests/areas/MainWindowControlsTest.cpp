@@ -7,6 +7,7 @@
 // file that is no curve file shows the curves message and changes nothing.
 #include "AreaTestSupport.h"
 #include "ColorPanelAppFixture.h"
+#include "MainWindowShownFixture.h"
 #include "WidgetCheck.h"
 
 #include "qmk/color/ColorManagement.h"
@@ -62,36 +63,8 @@
 namespace qmk::ui {
 namespace {
 
-class MainWindowControls : public colorapptest::ColorPanelAppFixture {
+class MainWindowControls : public areatest::MainWindowShownFixture {
 protected:
-    void SetUp() override {
-        areatest::application();
-        ColorPanelAppFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        registerShellControllers();
-        mainWindow_ = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
-        ASSERT_TRUE(mainWindow_);
-        controller_ = std::make_shared<QMKMainWindowController>();
-        controller_->setModelObject(mainWindow_);
-        ASSERT_NE(controller_->window(), nullptr);
-        controller_->window()->show();
-    }
-    void TearDown() override {
-        QMKMainWindowControllerBase::setAreaControllerMaker({});
-        controller_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow_.reset();
-        ColorPanelAppFixture::TearDown();
-    }
-
-    template <class T> T* control(const char* name) const {
-        T* found = dynamic_cast<T*>(UiFactory::outlet<QWidget>(controller_->window(), name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
     // The colour mode of that id chosen in the colour management area.
     bool chooseColorMode(model::ColorModeID id) const {
         const auto panelVm = mainWindow_->basicSettingsPanelUserControlViewModel();
@@ -113,9 +86,6 @@ protected:
         }
         return false;
     }
-
-    std::shared_ptr<QMKMainWindowViewModel> mainWindow_;
-    std::shared_ptr<QMKMainWindowController> controller_;
 };
 
 TEST_F(MainWindowControls, ThePreviewTypeAndSoftProofingReachTheirKeysAndTheToolBar) {

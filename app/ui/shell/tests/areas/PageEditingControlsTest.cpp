@@ -6,6 +6,7 @@
 // Edit > Delete answers the Delete key.
 #include "AreaTestSupport.h"
 #include "ColorPanelAppFixture.h"
+#include "MainWindowShownFixture.h"
 
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
@@ -29,34 +30,10 @@
 namespace qmk::ui {
 namespace {
 
-class PageEditingControls : public colorapptest::ColorPanelAppFixture {
+class PageEditingControls : public areatest::MainWindowShownFixture {
 protected:
-    void SetUp() override {
-        areatest::application();
-        ColorPanelAppFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        registerShellControllers();
-        mainWindow_ = QMKViewModelUtils::viewModelFrom<QMKMainWindowViewModel>(window);
-        ASSERT_TRUE(mainWindow_);
-        controller_ = std::make_shared<QMKMainWindowController>();
-        controller_->setModelObject(mainWindow_);
-        ASSERT_NE(controller_->window(), nullptr);
-        controller_->window()->show();
-    }
-    void TearDown() override {
-        QMKMainWindowControllerBase::setAreaControllerMaker({});
-        controller_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow_.reset();
-        ColorPanelAppFixture::TearDown();
-    }
-
     QWidget* control(const char* name) const {
-        QWidget* found = UiFactory::outlet<QWidget>(controller_->window(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return MainWindowShownFixture::control<QWidget>(name);
     }
     // The layout category chosen in the main window's pop-up, its question
     // answered with OK.
@@ -70,9 +47,6 @@ protected:
         }
         return false;
     }
-
-    std::shared_ptr<QMKMainWindowViewModel> mainWindow_;
-    std::shared_ptr<QMKMainWindowController> controller_;
 };
 
 // The index layout is a page layout category's layout without borderless
