@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 #include <QTreeView>
 
 #include <map>
@@ -25,16 +25,17 @@ namespace {
 // date whole: wide enough for them on the screen it opens on, the columns
 // beside the name as wide as what they hold.
 void showColumnsWhole(QFileDialog& dialog) {
-    // The dialog puts back its list's columns as it shows, so they are set
-    // once it is on the screen: the name takes the room the others leave.
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-            QHeaderView* header = details->header();
-            header->setStretchLastSection(false);
-            header->setSectionResizeMode(0, QHeaderView::Stretch);
-            for (int column = 1; column < header->count(); ++column) {
-                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-            }
+    // Each time a folder's files are listed, the columns beside the name
+    // take the width their values need, once; the name keeps the rest.
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (details == nullptr || files == nullptr) {
+        return;
+    }
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+        QHeaderView* header = details->header();
+        for (int column = 1; column < header->count(); ++column) {
+            details->resizeColumnToContents(column);
         }
     });
 }

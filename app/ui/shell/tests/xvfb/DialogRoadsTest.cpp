@@ -536,19 +536,35 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+c", "alt+a", "alt+h", "alt+v", "alt+i", "alt+g", "Down", "alt+r", "Down", "alt+s",
            "Up", "alt+e", "Up", "alt+o", "Up"});
     const size_t withoutDialog = visibleWindows();
+    // The file dialog takes Return once it has read the typed file's folder,
+    // which a loaded machine may take a while to do: Return again every two
+    // seconds until it closes.
+    const auto acceptTypedFile = [&] {
+        auto next = std::chrono::steady_clock::now();
+        return waitUntil(
+            [&] {
+                if (visibleWindows() == withoutDialog) {
+                    return true;
+                }
+                if (std::chrono::steady_clock::now() >= next) {
+                    keys({"Return"});
+                    next = std::chrono::steady_clock::now() + 2s;
+                }
+                return false;
+            },
+            30s);
+    };
     press({"alt+m", "Down"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from the Monitor Profile method";
     ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
     shot("preferences-profile-dialog");
-    press({"Return"});
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == withoutDialog; }, 30s));
+    ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+m", "Tab", "space"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from Choose…";
     ASSERT_TRUE(type(profiles[1].string()));
-    press({"Return"});
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == withoutDialog; }, 30s));
+    ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+t"});
     shot("preferences-display");
     // Layout: the size list's row above the image size (a paper), filling
