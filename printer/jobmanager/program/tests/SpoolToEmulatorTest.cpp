@@ -284,8 +284,9 @@ TEST_F(SpoolToEmulatorTest, WithTheApplicationGoneItSendsTheQueuedJobsAndQuitsAf
     const auto second = builderStream("6f1c2a9e-0d41-4f7b-9a55-0000000000q2");
     const fs::path one = spoolJob("q1", first, spool_);
     const fs::path two = spoolJob("q2", second, spool_);
-    // Both are listed (the marker went with the first) before the application goes.
-    ASSERT_FALSE(fs::exists(spool_ / "empty"));
+    // Both are listed (the marker goes with the first) before the application goes.
+    ASSERT_TRUE(
+        dptest::waitForChange([&] { return !fs::exists(spool_ / "empty"); }, {spool_}, 30000ms));
     application_.release();
     // The second waits out the 4 s pause behind the first; the manager stays.
     std::chrono::steady_clock::time_point lastGone;
