@@ -159,15 +159,29 @@ TEST_F(PanelControllers, TheToolBarsMenuItemsFollowTheirActionsKeysAndTheFitIsAl
     EXPECT_TRUE(controller->validateMenuItem("previewFit"));
 }
 
-TEST_F(PanelControllers, APressOnAColourSliderBracketsItsChangesWithOneStartAndOneEnd) {
-    const auto panel = RecordingColorPanel::make();
-    const auto vm =
+// The colour panel's controller over a recording panel, shown in a window
+// tall enough for every slider.
+struct ShownColourPanel {
+    ShownColourPanel() {
+        host.resize(400, 900);
+        if (vm) {
+            controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
+        }
+        host.show();
+    }
+    decltype(RecordingColorPanel::make()) panel = RecordingColorPanel::make();
+    decltype(QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(
+        panel)) vm =
         QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
-    ASSERT_TRUE(vm);
     QWidget host;
-    host.resize(400, 900);
-    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
-    host.show();
+    decltype(QMKColorSettingsPanelUserControlViewController::create(&host, vm)) controller;
+};
+
+TEST_F(PanelControllers, APressOnAColourSliderBracketsItsChangesWithOneStartAndOneEnd) {
+    ShownColourPanel shown;
+    ASSERT_TRUE(shown.vm);
+    const auto& panel = shown.panel;
+    const auto& controller = shown.controller;
     for (const char* name : {"brightnessSlider", "colorBalanceMSlider"}) {
         SCOPED_TRACE(name);
         panel->commands.clear();
@@ -185,14 +199,9 @@ TEST_F(PanelControllers, APressOnAColourSliderBracketsItsChangesWithOneStartAndO
 // Each colour slider draws its track in a grey of its own across most of
 // its width, so that the knob's place between the limits shows.
 TEST_F(PanelControllers, TheColourSlidersShowTheirTrack) {
-    const auto panel = RecordingColorPanel::make();
-    const auto vm =
-        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
-    ASSERT_TRUE(vm);
-    QWidget host;
-    host.resize(400, 900);
-    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
-    host.show();
+    ShownColourPanel shown;
+    ASSERT_TRUE(shown.vm);
+    const auto& controller = shown.controller;
     for (const char* name : {"brightnessSlider", "colorBalanceMSlider"}) {
         SCOPED_TRACE(name);
         auto* slider = controller->view()->findChild<MQTSlider*>(QLatin1String(name));
@@ -213,14 +222,10 @@ TEST_F(PanelControllers, TheColourSlidersShowTheirTrack) {
 // corrected with all the others): the main window's panel says so above its
 // sliders; the pattern print window's, which corrects its samples, does not.
 TEST_F(PanelControllers, TheColourPanelSaysItsCorrectionsApplyToEveryPhotoOnThePage) {
-    const auto panel = RecordingColorPanel::make();
-    const auto vm =
-        QMKViewModelUtils::viewModelFrom<QMKColorSettingsPanelUserControlViewModel>(panel);
-    ASSERT_TRUE(vm);
-    QWidget host;
-    host.resize(400, 900);
-    const auto controller = QMKColorSettingsPanelUserControlViewController::create(&host, vm);
-    host.show();
+    ShownColourPanel shown;
+    ASSERT_TRUE(shown.vm);
+    const auto& panel = shown.panel;
+    const auto& controller = shown.controller;
     auto* scope = controller->view()->findChild<QLabel*>(QStringLiteral("correctionScopeLabel"));
     ASSERT_NE(scope, nullptr);
     // The test's string table answers with the key.
@@ -229,7 +234,8 @@ TEST_F(PanelControllers, TheColourPanelSaysItsCorrectionsApplyToEveryPhotoOnTheP
     auto* brightness =
         controller->view()->findChild<MQTSlider*>(QStringLiteral("brightnessSlider"));
     ASSERT_NE(brightness, nullptr);
-    EXPECT_LT(scope->mapTo(&host, QPoint()).y(), brightness->mapTo(&host, QPoint()).y());
+    EXPECT_LT(scope->mapTo(&shown.host, QPoint()).y(),
+              brightness->mapTo(&shown.host, QPoint()).y());
     panel->setMainWindowColorSettingVisibility(false);
     EXPECT_FALSE(scope->isVisible());
 }
