@@ -11,7 +11,9 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -92,6 +94,24 @@ TEST_F(ManagerLaunch, AManagerThatNeverGetsReadyFailsAfterThirtySeconds) {
                                       std::chrono::seconds(20)));
 }
 
+// The steady clock, whose first wait for a file tells the test that the
+// readiness wait has begun watching.
+class WatchBeginsClock : public dp::print::LaunchClock {
+public:
+    TimePoint now() override { return steady_->now(); }
+    void sleepFor(std::chrono::milliseconds duration) override { steady_->sleepFor(duration); }
+    void waitForFile(const std::string& path, std::chrono::milliseconds atMost) override {
+        std::call_once(once_, [this] { began_.set_value(); });
+        steady_->waitForFile(path, atMost);
+    }
+    std::future<void> began() { return began_.get_future(); }
+
+private:
+    std::shared_ptr<dp::print::LaunchClock> steady_ = dp::print::LaunchClock::steady();
+    std::promise<void> began_;
+    std::once_flag once_;
+};
+
 // The wait sees the marker as it is written, not at the next poll: with a
 // poll longer than the time-out only a watch can find it in time. The
 // manager makes the spool folder afresh, so the folder may be missing, or
@@ -105,10 +125,12 @@ TEST_F(ManagerLaunch, TheWaitSeesTheMarkerWhenItIsWrittenNotAtThePoll) {
         if (folder != Folder::Missing) {
             fs::create_directories(spool);
         }
-        PrintOperationController controller(noPrinters());
-        std::thread manager([&] {
-            // Gives the wait time to begin; the marker found earlier passes too.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        auto clock = std::make_shared<WatchBeginsClock>();
+        PrintOperationController controller(noPrinters(), clock);
+        std::thread manager([&, began = clock->began()] {
+            // Written once the wait watches (a wait that never watches is
+            // over by the time the bound ends).
+            began.wait_for(std::chrono::seconds(10));
             if (folder == Folder::MadeAfresh) {
                 fs::rename(spool, spool + ".trash");
             }
