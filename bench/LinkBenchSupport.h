@@ -38,8 +38,7 @@ inline int linkSocket(const printeremu::PrinterEmulator& printer, sockaddr_in* a
 // printer before the next; true once the printer holds a job of all their
 // bytes.
 inline bool overTheLink(const printeremu::PrinterEmulator& printer, int fd, const sockaddr_in& at,
-                        const std::vector<std::vector<std::uint8_t>>& files,
-                        std::size_t jobBytes) {
+                        const std::vector<std::vector<std::uint8_t>>& files, std::size_t jobBytes) {
     namespace link = printeremu::link;
     const auto deadline = link::SocketClock::now() + std::chrono::seconds(60);
     bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;

@@ -399,8 +399,8 @@ void decodeAndMatchOnAllCores(const std::vector<std::string>& photos) {
     }
     cmsHPROFILE in = cmsOpenProfileFromFile(kSRGB.c_str(), "r");
     cmsHPROFILE out = cmsOpenProfileFromFile(kAdobeRGB.c_str(), "r");
-    cmsHTRANSFORM transform = cmsCreateTransform(in, TYPE_RGB_8, out, TYPE_RGB_16,
-                                                 INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+    cmsHTRANSFORM transform =
+        cmsCreateTransform(in, TYPE_RGB_8, out, TYPE_RGB_16, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
     const size_t pixels = size_t{width} * height;
     std::vector<std::vector<uint16_t>> matched(photos.size());
     for (auto& photo : matched) {
@@ -579,10 +579,7 @@ void BM_FourPhotoPrintToDone(benchmark::State& state) {
 
 BENCHMARK(BM_PageMakingAnchor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_LinkAnchor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_FourPhotoPrintToDone)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(BM_FourPhotoPrintToDone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // The engines silence the standard output stream when they start; the
 // report is written to it, so it is given back once they have started.
