@@ -328,6 +328,7 @@ protected:
     // Color Mode; the Left field at the next start, the index restored
     // (the page layout category without an alignment row).
     static constexpr long kIndexLayoutX = 1068;
+    static constexpr long kRegisterLayoutX = 860;
     static constexpr long kIndexLayoutY = 153;
     static constexpr long kLeftFieldX = 935;
     static constexpr long kLeftFieldY = 439;
@@ -426,14 +427,17 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     quit();
 }
 
-// The editing road end to end by the pointer and the keys: four
-// photographs placed in "4 Images"; the Color Mode changed to Grayscale and
+// The editing road end to end by the pointer and the keys: "4 Images"
+// registered as a layout of its own (Register Layout, its name typed), four
+// photographs placed in it; the Color Mode changed to Grayscale and
 // back, the layout kept; a slot turned by Layout > Rotate Right and dragged
 // past the sheet's left edge, kept touching the sheet at its edge; the move
 // taken back and made again by Ctrl+Z and Ctrl+Shift+Z and by Edit > Undo
 // and Edit > Redo; a photograph removed by the Delete key and another by
-// Edit > Delete (a deletion cannot be undone: it clears the history); Index
-// Layout lays the others out anew on the sheet; millimetres chosen in
+// Edit > Delete (a deletion cannot be undone: it clears the history); the
+// page printed from there (asked first that part of it will not print); Index
+// Layout lays the others out anew on the sheet, and its print's page
+// picture holds them where the preview shows them; millimetres chosen in
 // Preferences, which say that a new unit is used from the next start; the
 // next start shows the panel's lengths in millimetres.
 TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextStart) {
@@ -441,6 +445,28 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(choosePageLayoutCategory());
     ASSERT_TRUE(choose(kLayoutX, kLayoutY, 1, "four-images", true)) << "no 4 Images";
+    // The page of four registered under a name of its own by the layout
+    // area's Register Layout (the name typed, Register, OK): the page keeps
+    // it, and the photographs go into it.
+    {
+        ASSERT_TRUE(wheelDown(kPanelX, 500, kColorModeTurns));
+        const std::vector<std::string> before = windows();
+        ASSERT_TRUE(click(kRegisterLayoutX, kIndexLayoutY));
+        ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Register Layout$").size() == 1; }, 30s))
+            << "no Register Layout window";
+        ASSERT_TRUE(type("Quad"));
+        ASSERT_TRUE(keys({"Tab", "space"}));
+        screen("register-layout-registered");
+        const auto window = geometry(windowsNamed("^Register Layout$").front());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(click(window->x + window->width - 50, window->y + window->height - 22));
+        ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s))
+            << "the Register Layout window stayed";
+        screen("register-layout-done");
+        for (int turn = 0; turn < kColorModeTurns; ++turn) {
+            ASSERT_TRUE(click(kPanelX, 500, 4));
+        }
+    }
     for (const QRect& thumbnail : thumbnails) {
         ASSERT_TRUE(plus(thumbnail));
     }
