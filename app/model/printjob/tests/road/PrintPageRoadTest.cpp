@@ -32,10 +32,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -298,6 +302,83 @@ TEST_P(PrintPageRoad, APageOfFourPhotosIsTheSameBytesAtAnyThreadCountAndInTurn) 
     // The fifth slot (56.7 to 147 points across, 170 to 238 down) is inked.
     const unsigned white = GetParam() == 16 ? 65535 : 255;
     EXPECT_NE(sample(pages[0], 70, 200, 2), white);
+}
+
+// The file source, noting how many reads of pixels run at once; while it is
+// watching, each read waits until a second one runs beside it (or a time
+// limit passes), so that reads made one after the other show as one at a
+// time.
+class OverlapWatchingSource : public SingleConnectionProvider {
+public:
+    using SingleConnectionProvider::createImageData;
+    unsigned int createImageData(const std::string& path, const ILImageSize& size,
+                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
+                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                 BitDepth* depth,
+                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
+                                 ILImageSize* resultSize) override {
+        {
+            std::unique_lock lock(mutex_);
+            ++running_;
+            most_ = std::max(most_, running_);
+            changed_.notify_all();
+            if (watching_) {
+                changed_.wait_for(lock, std::chrono::seconds(10), [&] { return most_ >= 2; });
+            }
+        }
+        const unsigned int result =
+            SingleConnectionProvider::createImageData(path, size, trim, mode, developMode, pixels,
+                                                      rowBytes, depth, additionalData, resultSize);
+        std::lock_guard lock(mutex_);
+        --running_;
+        return result;
+    }
+    void watch() {
+        std::lock_guard lock(mutex_);
+        watching_ = true;
+        most_ = running_;
+    }
+    int most() {
+        std::lock_guard lock(mutex_);
+        return most_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool watching_ = false;
+    int running_ = 0;
+    int most_ = 0;
+};
+
+// Two photos on a page: their print images are read at once, on two of the
+// pixel threads.
+TEST_P(PrintPageRoad, TwoPhotosOfAPageAreReadAtOnce) {
+    OverlapWatchingSource source;
+    manager.registerImageLoader(&source);
+    struct Restore {
+        ImageManager& manager;
+        SingleConnectionProvider& loader;
+        ~Restore() { manager.registerImageLoader(&loader); }
+    } const restore{manager, loader};
+    const std::string second = gradientJpeg(images, "second", 200);
+    ASSERT_EQ(images.root->importFiles(ImportFileData({second}, nullptr), 0, nullptr, nullptr),
+              MQTResult::Success);
+    const auto other = images.root->getMasterImages().at(1);
+    layout.pages = {
+        {slotAt(Rect(1000, 1000, 3200, 2400)),
+         ImageSlotInfo::create(
+             Rect::create(Rect(1000, 5000, 3200, 2400)), true, 1, false,
+             std::make_shared<ImageIDSet>(*other->getId(), other->addImageItem()->getImageItemID()),
+             nullptr)}};
+    DrawContentsCreator print(layout, creator, *images.root, true, true);
+    setPixelThreadCount(4);
+    const auto content = page(print);
+    source.watch();
+    dp::print::Context band(kPageWidth, kPageHeight, GetParam(),
+                            dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
+    EXPECT_EQ(content->render(band, RectDouble(0, 0, kPageWidth, kPageHeight)), 0);
+    EXPECT_GE(source.most(), 2);
 }
 
 TEST_P(PrintPageRoad, BandsTheImageDoesNotReachStayWhite) {
