@@ -198,8 +198,8 @@ protected:
     // The next completed print job after `seen`, its page kept as a picture.
     std::optional<printeremu::JobRecord> printed(size_t seen, const std::string& name) {
         const size_t shown = visibleWindows();
-        if (!keys({"ctrl+p"}, true) ||
-            !waitUntil([&] { return visibleWindows() > shown; }, 60s) || !keys({"Return"})) {
+        if (!keys({"ctrl+p"}, true) || !waitUntil([&] { return visibleWindows() > shown; }, 60s) ||
+            !keys({"Return"})) {
             return std::nullopt;
         }
         std::optional<printeremu::JobRecord> job;
@@ -300,8 +300,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
         // dots an inch either way): a dot of the printer and that.
         const double dots = page.resolution;
         const double tolerance = 1.0 + 0.0005 * dots;
-        const Box slot{*left * dots, *top * dots, (*left + *width) * dots,
-                       (*top + *height) * dots};
+        const Box slot{*left * dots, *top * dots, (*left + *width) * dots, (*top + *height) * dots};
         const Box photoBox{halves.green.left, halves.green.top, halves.blue.right,
                            halves.blue.bottom};
         EXPECT_NEAR(photoBox.left, slot.left, tolerance) << photoBox << " laid out " << slot;
