@@ -56,6 +56,9 @@
 #include "qmk/printjob/ImageRequestCalc.h"
 #include "qmk/printjob/Render.h"
 #include "qmk/printjob/TextDraw.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -87,7 +90,7 @@ namespace keys = common::preferences_keys;
 struct PageCase {
     const char* name;
     const char* bin;   // the paper source chosen
-    const char* paper; // the paper size chosen
+    const char* paper; // the paper size chosen; kOwnSize for the user's size below
     int32_t roll;      // the roll chosen in its options (1/100 mm); 0 keeps the loaded one
     bool borderless;
     bool twoSlots;        // the arrange category's two-slot preset, a photo in each
@@ -100,6 +103,12 @@ struct PageCase {
     // aperture) and a footer printed.
     bool texts = false;
 };
+
+// A size of the user's (1/100 mm) within the cut sheet's custom range, added in
+// the custom paper sizes.
+constexpr const char* kOwnSize = "own size";
+constexpr int32_t kOwnWidth = 25000;
+constexpr int32_t kOwnHeight = 30000;
 
 void PrintTo(const PageCase& c, std::ostream* out) {
     *out << c.name;
@@ -345,7 +354,32 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     const std::string second = writePhoto("meadow.jpg");
 
     ASSERT_NO_FATAL_FAILURE(chooseBin(c.bin, c.roll));
-    ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
+    const bool own = std::string(c.paper) == kOwnSize;
+    if (own) {
+        // The cut sheet offers its papers, but for 17 x 25 in, which this
+        // printer's paper names leave to printers without a roll; the
+        // user's own size comes from the custom sizes.
+        std::vector<std::string> offered;
+        for (const auto& row : area->getPaperSizes()) {
+            offered.push_back(row->getId());
+        }
+        for (const char* id : {"iso_a4_210x297mm", "iso_a3_297x420mm", "iso_a2_420x594mm",
+                               "na_letter_8.5x11in", "na_c_17x22in"}) {
+            EXPECT_NE(std::find(offered.begin(), offered.end(), id), offered.end()) << id;
+        }
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), "custom_tenzo_17x25in"), offered.end());
+        auto* printSetting = model->getPrinter()->getPrintSetting().get();
+        const std::string id = printSetting->generateCustomPaperSizeID();
+        bool changed = false;
+        ASSERT_EQ(
+            model->getPrinter()->updateCustomPaperSizes(
+                {model::PaperSizeData::createCustom(id, "Own", {kOwnWidth, kOwnHeight})}, &changed),
+            MQTResult::Success);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_NO_FATAL_FAILURE(choosePaper(id));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
+    }
     if (c.borderless) {
         area->setFromViewModelIsBorderlessPrint(true);
         ASSERT_TRUE(waitIdle());
@@ -449,6 +483,10 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     const printeremu::JobSettings settings = printeremu::settingsOf(record, job);
     EXPECT_EQ(settings.paper, c.jobPaper);
     EXPECT_EQ(settings.inputBin, c.jobBin);
+    if (own) {
+        EXPECT_EQ(settings.paperWidth, static_cast<uint32_t>(kOwnWidth));
+        EXPECT_EQ(settings.paperHeight, static_cast<uint32_t>(kOwnHeight));
+    }
     // A paper fitted to the roll is the sheet the job prints: the layout
     // lays out on it, the confirmation names it by its sides (not by the
     // paper chosen), and the paper pop-up, whose paper it no longer is, is
@@ -593,6 +631,8 @@ INSTANTIATE_TEST_SUITE_P(
                                false, false, "UserDefinitionSize", "inputbin_p3", 43180, false},
                       PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400,
                                false, false, false, "", "", 29700, true},
+                      PageCase{"AnOwnSizeOnTheCutSheet", "CUT_SHEET", kOwnSize, 0, false, false,
+                               false, "UserDefinitionSize", "inputbin_p1", kOwnWidth, false},
                       PageCase{"PhotoInformationAndFooterOnA4", "ROLL_01", "iso_a4_210x297mm", 0,
                                false, false, false, "iso_a4_210x297mm", "inputbin_p2", 21000, false,
                                true}),
