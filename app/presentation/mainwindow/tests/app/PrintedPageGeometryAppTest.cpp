@@ -24,6 +24,8 @@
 #include "qmk/core/ApplicationServiceContainer.h"
 #include "qmk/core/Container.h"
 #include "qmk/core/ImageSlotMoveService.h"
+#include "qmk/core/LayoutSettingOperationService.h"
+#include "qmk/core/LayoutUpdateService.h"
 #include "qmk/core/MainMediator.h"
 #include "qmk/core/MainModel.h"
 #include "qmk/core/TextMeasurementServices.h"
@@ -34,11 +36,14 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
@@ -178,6 +183,7 @@ protected:
         EXPECT_TRUE(picture.save(QString::fromStdString(path), "JPG", 92));
         return path;
     }
+
     // The same photograph with a camera's EXIF that records no aperture:
     // neither an F-number nor an aperture value, nor a maker note.
     std::string writeCameraPhoto(const std::string& name) {
@@ -310,6 +316,13 @@ protected:
         return boxes;
     }
 
+    // The texts' boxes, when given, are measured with the photographs';
+    // the job's settings, when asked for, are handed back.
+    void expectPrintedWhereLaidOut(const std::vector<model::Rect>& boxes,
+                                   const std::string& jobPaper, const std::string& jobBin,
+                                   const std::vector<model::Rect>& textBoxes = {},
+                                   printeremu::JobSettings* jobSettings = nullptr);
+
     // Prints with the confirmation answered; false when no job came.
     bool print(size_t jobs) {
         harness.onWindow("PrintConfirmWindowPresentationModel", [this](WindowRun& run) {
@@ -346,6 +359,139 @@ bool inked(const printeremu::PageImage& page, uint32_t x, uint32_t y) {
         }
     }
     return false;
+}
+
+// Prints the page and measures it: each photograph's box on the sheet lies
+// within one printer dot of the box laid out, each text is printed inside
+// its box, nothing else is printed, the job names the paper and the input
+// bin, and the page picture shows each photograph where the layout puts it.
+void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::Rect>& boxes,
+                                                       const std::string& jobPaper,
+                                                       const std::string& jobBin,
+                                                       const std::vector<model::Rect>& textBoxes,
+                                                       printeremu::JobSettings* jobSettings) {
+    ASSERT_TRUE(print(1));
+    const printeremu::Record record = emulator()->record();
+    ASSERT_EQ(record.jobs.size(), 1u);
+    const printeremu::JobRecord& job = record.jobs.back();
+    ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+    ASSERT_EQ(job.stream.pages.size(), 1u);
+    const printeremu::PageImage& page = job.stream.pages.front();
+    ASSERT_GT(page.resolution, 0u);
+    const printeremu::JobSettings settings = printeremu::settingsOf(record, job);
+    EXPECT_EQ(settings.paper, jobPaper);
+    EXPECT_EQ(settings.inputBin, jobBin);
+    if (jobSettings) {
+        *jobSettings = settings;
+    }
+    const printeremu::PagePlacement at = printeremu::placementOf(page, settings);
+
+    // The laid-out boxes in dots of the page, from the sheet's corner.
+    const double dots = page.resolution / 2540.0;
+    std::vector<Box> expected;
+    for (const model::Rect& r : boxes) {
+        expected.push_back({r.getLeft() * dots, r.getTop() * dots,
+                            (r.getLeft() + r.getWidth()) * dots,
+                            (r.getTop() + r.getHeight()) * dots});
+    }
+    // Each printed dot belongs to the box it lies nearest to, or to none
+    // when it lies more than two dots away from every box.
+    std::vector<Box> printed(expected.size(), Box{std::numeric_limits<double>::max(),
+                                                  std::numeric_limits<double>::max(), -1, -1});
+    size_t stray = 0;
+    std::vector<size_t> textDots(textBoxes.size(), 0);
+    for (uint32_t y = 0; y < page.height; ++y) {
+        for (uint32_t x = 0; x < page.width; ++x) {
+            if (!inked(page, x, y)) {
+                continue;
+            }
+            const double sx = static_cast<double>(x) + at.left;
+            const double sy = static_cast<double>(y) + at.top;
+            bool owned = false;
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const Box& e = expected[i];
+                if (sx + 1 >= e.left - 2 && sx <= e.right + 2 && sy + 1 >= e.top - 2 &&
+                    sy <= e.bottom + 2) {
+                    Box& p = printed[i];
+                    p.left = std::min(p.left, sx);
+                    p.top = std::min(p.top, sy);
+                    p.right = std::max(p.right, sx + 1);
+                    p.bottom = std::max(p.bottom, sy + 1);
+                    owned = true;
+                    break;
+                }
+            }
+            for (size_t i = 0; i < textBoxes.size() && !owned; ++i) {
+                // A text's dots lie within its box, as the preview draws it.
+                const model::Rect& r = textBoxes[i];
+                if (sx + 1 >= r.getLeft() * dots - 2 &&
+                    sx <= (r.getLeft() + r.getWidth()) * dots + 2 &&
+                    sy + 1 >= r.getTop() * dots - 2 &&
+                    sy <= (r.getTop() + r.getHeight()) * dots + 2) {
+                    ++textDots[i];
+                    owned = true;
+                }
+            }
+            stray += owned ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(stray, 0u) << "dots printed outside every laid-out photograph and text";
+    for (size_t i = 0; i < textBoxes.size(); ++i) {
+        EXPECT_GT(textDots[i], 100u) << "text " << i + 1 << " is not printed where it is laid out";
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("photograph " + std::to_string(i + 1));
+        const Box& e = expected[i];
+        const Box& p = printed[i];
+        // What lies beyond the sheet (a borderless print's overspray) is
+        // not on the paper: the box is compared where the sheet holds it.
+        EXPECT_NEAR(p.left, e.left, 1.0) << "printed " << p << ", laid out " << e;
+        EXPECT_NEAR(p.top, e.top, 1.0) << "printed " << p << ", laid out " << e;
+        EXPECT_NEAR(p.right, e.right, 1.0) << "printed " << p << ", laid out " << e;
+        EXPECT_NEAR(p.bottom, e.bottom, 1.0) << "printed " << p << ", laid out " << e;
+    }
+
+    // The page picture the printer writes: the whole sheet, reduced by a
+    // whole factor, the photograph where the layout put it within one of
+    // the picture's pixels, what lies beyond the sheet cut off.
+    std::string error;
+    const auto written =
+        printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
+    ASSERT_FALSE(written.empty()) << error;
+    const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
+    const printeremu::PaperSides sheet = printeremu::sheetOf(page, settings);
+    const uint32_t factor = (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
+                            printeremu::kPageFileSide;
+    ASSERT_EQ(picture.width, (sheet.width + factor - 1) / factor);
+    ASSERT_EQ(picture.height, (sheet.height + factor - 1) / factor);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("photograph " + std::to_string(i + 1) + " on the page picture");
+        const Box& e = expected[i];
+        const Box onSheet{std::max(e.left, 0.0) / factor, std::max(e.top, 0.0) / factor,
+                          std::min(e.right, static_cast<double>(sheet.width)) / factor,
+                          std::min(e.bottom, static_cast<double>(sheet.height)) / factor};
+        Box seen{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), -1, -1};
+        for (uint32_t y = 0; y < picture.height; ++y) {
+            for (uint32_t x = 0; x < picture.width; ++x) {
+                if (x + 2 < onSheet.left || x > onSheet.right + 2 || y + 2 < onSheet.top ||
+                    y > onSheet.bottom + 2) {
+                    continue;
+                }
+                const uint8_t* rgb = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+                if (rgb[0] < 250 || rgb[1] < 250 || rgb[2] < 250) {
+                    seen.left = std::min(seen.left, static_cast<double>(x));
+                    seen.top = std::min(seen.top, static_cast<double>(y));
+                    seen.right = std::max(seen.right, x + 1.0);
+                    seen.bottom = std::max(seen.bottom, y + 1.0);
+                }
+            }
+        }
+        EXPECT_NEAR(seen.left, onSheet.left, 1.0) << "seen " << seen << ", laid out " << onSheet;
+        EXPECT_NEAR(seen.top, onSheet.top, 1.0) << "seen " << seen << ", laid out " << onSheet;
+        EXPECT_NEAR(seen.right, onSheet.right, 1.0) << "seen " << seen << ", laid out " << onSheet;
+        EXPECT_NEAR(seen.bottom, onSheet.bottom, 1.0)
+            << "seen " << seen << ", laid out " << onSheet;
+    }
 }
 
 TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) {
@@ -472,17 +618,9 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         return;
     }
 
-    ASSERT_TRUE(print(1));
-    const printeremu::Record record = emulator()->record();
-    ASSERT_EQ(record.jobs.size(), 1u);
-    const printeremu::JobRecord& job = record.jobs.back();
-    ASSERT_TRUE(job.stream.ok) << job.stream.failure;
-    ASSERT_EQ(job.stream.pages.size(), 1u);
-    const printeremu::PageImage& page = job.stream.pages.front();
-    ASSERT_GT(page.resolution, 0u);
-    const printeremu::JobSettings settings = printeremu::settingsOf(record, job);
-    EXPECT_EQ(settings.paper, c.jobPaper);
-    EXPECT_EQ(settings.inputBin, c.jobBin);
+    printeremu::JobSettings settings;
+    ASSERT_NO_FATAL_FAILURE(
+        expectPrintedWhereLaidOut(boxes, c.jobPaper, c.jobBin, textBoxes, &settings));
     if (own) {
         EXPECT_EQ(settings.paperWidth, static_cast<uint32_t>(kOwnWidth));
         EXPECT_EQ(settings.paperHeight, static_cast<uint32_t>(kOwnHeight));
@@ -498,114 +636,114 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
             << confirmedPaper;
         EXPECT_FALSE(area->getIsPaperSizeEnabled());
     }
-    const printeremu::PagePlacement at = printeremu::placementOf(page, settings);
+}
 
-    // The laid-out boxes in dots of the page, from the sheet's corner.
-    const double dots = page.resolution / 2540.0;
-    std::vector<Box> expected;
-    for (const model::Rect& r : boxes) {
-        expected.push_back({r.getLeft() * dots, r.getTop() * dots,
-                            (r.getLeft() + r.getWidth()) * dots,
-                            (r.getTop() + r.getHeight()) * dots});
-    }
-    // Each printed dot belongs to the box it lies nearest to, or to none
-    // when it lies more than two dots away from every box.
-    std::vector<Box> printed(expected.size(), Box{std::numeric_limits<double>::max(),
-                                                  std::numeric_limits<double>::max(), -1, -1});
-    size_t stray = 0;
-    std::vector<size_t> textDots(textBoxes.size(), 0);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        for (uint32_t x = 0; x < page.width; ++x) {
-            if (!inked(page, x, y)) {
-                continue;
-            }
-            const double sx = static_cast<double>(x) + at.left;
-            const double sy = static_cast<double>(y) + at.top;
-            bool owned = false;
-            for (size_t i = 0; i < expected.size(); ++i) {
-                const Box& e = expected[i];
-                if (sx + 1 >= e.left - 2 && sx <= e.right + 2 && sy + 1 >= e.top - 2 &&
-                    sy <= e.bottom + 2) {
-                    Box& p = printed[i];
-                    p.left = std::min(p.left, sx);
-                    p.top = std::min(p.top, sy);
-                    p.right = std::max(p.right, sx + 1);
-                    p.bottom = std::max(p.bottom, sy + 1);
-                    owned = true;
-                    break;
-                }
-            }
-            for (size_t i = 0; i < textBoxes.size() && !owned; ++i) {
-                // A text's dots lie within its box, as the preview draws it.
-                const model::Rect& r = textBoxes[i];
-                if (sx + 1 >= r.getLeft() * dots - 2 &&
-                    sx <= (r.getLeft() + r.getWidth()) * dots + 2 &&
-                    sy + 1 >= r.getTop() * dots - 2 &&
-                    sy <= (r.getTop() + r.getHeight()) * dots + 2) {
-                    ++textDots[i];
-                    owned = true;
-                }
-            }
-            stray += owned ? 0 : 1;
-        }
-    }
-    EXPECT_EQ(stray, 0u) << "dots printed outside every laid-out photograph and text";
-    for (size_t i = 0; i < textBoxes.size(); ++i) {
-        EXPECT_GT(textDots[i], 100u) << "text " << i + 1 << " is not printed where it is laid out";
-    }
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE("photograph " + std::to_string(i + 1));
-        const Box& e = expected[i];
-        const Box& p = printed[i];
-        // What lies beyond the sheet (a borderless print's overspray) is
-        // not on the paper: the box is compared where the sheet holds it.
-        EXPECT_NEAR(p.left, e.left, 1.0) << "printed " << p << ", laid out " << e;
-        EXPECT_NEAR(p.top, e.top, 1.0) << "printed " << p << ", laid out " << e;
-        EXPECT_NEAR(p.right, e.right, 1.0) << "printed " << p << ", laid out " << e;
-        EXPECT_NEAR(p.bottom, e.bottom, 1.0) << "printed " << p << ", laid out " << e;
-    }
-
-    // The page picture the printer writes: the whole sheet, reduced by a
-    // whole factor, the photograph where the layout put it within one of
-    // the picture's pixels, what lies beyond the sheet cut off.
-    std::string error;
-    const auto written =
-        printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
-    ASSERT_FALSE(written.empty()) << error;
-    const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
-    const printeremu::PaperSides sheet = printeremu::sheetOf(page, settings);
-    const uint32_t factor = (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
-                            printeremu::kPageFileSide;
-    ASSERT_EQ(picture.width, (sheet.width + factor - 1) / factor);
-    ASSERT_EQ(picture.height, (sheet.height + factor - 1) / factor);
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE("photograph " + std::to_string(i + 1) + " on the page picture");
-        const Box& e = expected[i];
-        const Box onSheet{std::max(e.left, 0.0) / factor, std::max(e.top, 0.0) / factor,
-                          std::min(e.right, static_cast<double>(sheet.width)) / factor,
-                          std::min(e.bottom, static_cast<double>(sheet.height)) / factor};
-        Box seen{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), -1, -1};
-        for (uint32_t y = 0; y < picture.height; ++y) {
-            for (uint32_t x = 0; x < picture.width; ++x) {
-                if (x + 2 < onSheet.left || x > onSheet.right + 2 || y + 2 < onSheet.top ||
-                    y > onSheet.bottom + 2) {
-                    continue;
-                }
-                const uint8_t* rgb = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
-                if (rgb[0] < 250 || rgb[1] < 250 || rgb[2] < 250) {
-                    seen.left = std::min(seen.left, static_cast<double>(x));
-                    seen.top = std::min(seen.top, static_cast<double>(y));
-                    seen.right = std::max(seen.right, x + 1.0);
-                    seen.bottom = std::max(seen.bottom, y + 1.0);
-                }
+// The editing road on the page layout category's page of four: four
+// photographs placed, the last slot turned right and moved past the
+// sheet's top edge (where it still touches the sheet), the first two
+// slots deleted. The print asks whether to print what the paper holds and
+// goes, with the two kept photographs where the layout puts them, clipped to
+// the printable area; Index Layout laid out from there (a landscape page,
+// the preview turns it a quarter) prints its photographs where it puts them.
+class PrintedEditedPageApp : public PrintedPageGeometryApp {
+protected:
+    // The page layout category's "4 Images" on every page.
+    void chooseFourImages() {
+        for (const auto& type : window->getTypes()) {
+            if (type->getTypeID() == model::kCategoryArrange) {
+                window->setFromViewModelCurrentType(type);
             }
         }
-        EXPECT_NEAR(seen.left, onSheet.left, 1.0) << "seen " << seen << ", laid out " << onSheet;
-        EXPECT_NEAR(seen.top, onSheet.top, 1.0) << "seen " << seen << ", laid out " << onSheet;
-        EXPECT_NEAR(seen.right, onSheet.right, 1.0) << "seen " << seen << ", laid out " << onSheet;
-        EXPECT_NEAR(seen.bottom, onSheet.bottom, 1.0)
-            << "seen " << seen << ", laid out " << onSheet;
+        std::shared_ptr<model::LayoutTypeInfo> four;
+        for (const auto& type :
+             model->getLayout()->getSetting()->getRegisteredPresetLayoutTypes()) {
+            if (type && type->getName() == "IDS_MAIN_REGISTERLAYOUT_FOUR") {
+                four = type;
+            }
+        }
+        ASSERT_NE(four, nullptr);
+        ASSERT_EQ(model->getMediator()
+                      ->applicationServiceContainer()
+                      ->layoutSettingOperationService()
+                      ->changeCurrentLayoutType(four, true, false),
+                  MQTResult::Success);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(pageSlots().size(), 4u);
     }
+    void editAsTheRoadDoes() {
+        std::vector<std::string> photos;
+        for (const char* name : {"one.jpg", "two.jpg", "three.jpg", "four.jpg"}) {
+            photos.push_back(writePhoto(name));
+        }
+        ASSERT_NO_FATAL_FAILURE(chooseFourImages());
+        harness.answerOpenFileDialog(true, photos);
+        window->openImageFile();
+        ASSERT_TRUE(waitIdle());
+        const auto slots = pageSlots();
+        for (size_t i = 0; i < 4; ++i) {
+            dropPhoto(i, *slots[i]);
+        }
+        ASSERT_TRUE(waitIdle());
+        const auto services = model->getMediator()->serviceContainer();
+        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(3);
+        window->rotateSlotRight();
+        const model::Rect turned = model->getLayoutAccessor()->currentImageSlotRect_100mm();
+        services->imageSlotMoveService()->moveCurrentImageSlot(
+            model::Point(turned.getLeft(), -turned.getHeight() * 3 / 4));
+        ASSERT_TRUE(waitIdle());
+        const model::Rect moved = model->getLayoutAccessor()->currentImageSlotRect_100mm();
+        ASSERT_LT(moved.getTop(), 0) << "the slot did not pass the sheet's edge";
+        ASSERT_GT(moved.getTop() + moved.getHeight(), 0) << "the slot left the sheet";
+        for (int deleted = 0; deleted < 2; ++deleted) {
+            services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
+            window->deleteSlot();
+            ASSERT_TRUE(waitIdle());
+        }
+        ASSERT_EQ(pageSlots().size(), 2u);
+    }
+    // The boxes laid out, cut to the printable area: what a sheet with
+    // borders can hold.
+    std::vector<model::Rect> printableParts(const std::vector<model::Rect>& boxes) const {
+        const auto printable = model->getLayoutAccessor()->getPrintableRect();
+        std::vector<model::Rect> parts;
+        for (const model::Rect& box : boxes) {
+            const int32_t left = std::max(box.getLeft(), printable->getLeft());
+            const int32_t top = std::max(box.getTop(), printable->getTop());
+            const int32_t right = std::min(box.getLeft() + box.getWidth(),
+                                           printable->getLeft() + printable->getWidth());
+            const int32_t bottom = std::min(box.getTop() + box.getHeight(),
+                                            printable->getTop() + printable->getHeight());
+            parts.emplace_back(left, top, right - left, bottom - top);
+        }
+        return parts;
+    }
+};
+
+TEST_F(PrintedEditedPageApp, ASlotPastTheSheetsEdgePrintsItsPartOnThePaper) {
+    ASSERT_NO_FATAL_FAILURE(editAsTheRoadDoes());
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), 2u);
+    // Asked first whether to print what the paper can hold; OK prints it.
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    expectPrintedWhereLaidOut(printableParts(boxes), "iso_a4_210x297mm", "inputbin_p2");
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().front().text, "IDS_MESSAGE_WARNING_PRINT_PORTIONS");
+}
+
+TEST_F(PrintedEditedPageApp, AnIndexLaidOutFromThereShowsAndPrintsItsPhotographsAlike) {
+    ASSERT_NO_FATAL_FAILURE(editAsTheRoadDoes());
+    const auto layoutArea =
+        window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+    harness.onWindow("IndexLayoutSettingsWindowPresentationModel", [](WindowRun& run) {
+        run.as<view_model::IndexLayoutSettingsWindowPresentationModel>()->ok();
+    });
+    harness.answerConfirmWindow({});
+    layoutArea->openIndexLayoutSettingsWindow();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(pageSlots().size(), 21u) << "no index of 7 by 3";
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), 2u);
+    expectPrintedWhereLaidOut(boxes, "iso_a4_210x297mm", "inputbin_p2");
 }
 
 // The emulator's printer: a cut sheet whose foot margin is 14 mm, a 24 in
