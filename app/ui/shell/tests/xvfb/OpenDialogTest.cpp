@@ -37,9 +37,12 @@ protected:
     static bool shows(const QImage& shot, const Photo& photo) {
         // The strip below the preview, at the window's first size.
         const QRect strip(0, 560, 1100, 440);
-        return qmk::testing::blob(shot, strip, 20, 20, [&](QRgb pixel) {
-                   return qmk::testing::nearRgb(pixel, photo.r, photo.g, photo.b, 16);
-               }).has_value();
+        return qmk::testing::blob(shot, strip, 20, 20,
+                                  [&](QRgb pixel) {
+                                      return qmk::testing::nearRgb(pixel, photo.r, photo.g, photo.b,
+                                                                   16);
+                                  })
+            .has_value();
     }
 };
 

@@ -1,0 +1,168 @@
+// Tab and Shift+Tab in the dialogs, keys only: the program in a private Xvfb
+// with the emulator's printer registered tells each focus change on its
+// output (MQT_LOG_FOCUS), naming the control and its place in its window;
+// the test follows the focus by those lines.
+#include "XvfbRegisteredProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A namespace of its own: the Xvfb tests build as one unit.
+namespace tab_order {
+
+using namespace std::chrono_literals;
+
+// A control that took the focus, as the program told it.
+struct Stop {
+    std::string window;
+    std::string name;
+    long x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Stop& other) const {
+        return window == other.window && name == other.name && x == other.x && y == other.y;
+    }
+    long middleY() const { return y + height / 2; }
+    std::string text() const {
+        return name + " at " + std::to_string(x) + "," + std::to_string(y);
+    }
+};
+
+// The last "focus" line the output holds past `from`.
+std::optional<Stop> lastStop(const std::string& output, size_t from) {
+    const std::string mark = "QZMQTAPP: focus ";
+    const size_t at = output.rfind(mark);
+    if (at == std::string::npos || at < from) {
+        return std::nullopt;
+    }
+    const size_t end = output.find('\n', at);
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string line = output.substr(at + mark.size(), end - at - mark.size());
+    const size_t bar = line.find('|');
+    if (bar == std::string::npos) {
+        return std::nullopt;
+    }
+    Stop stop;
+    stop.window = line.substr(0, bar);
+    std::istringstream rest(line.substr(bar + 1));
+    if (!(rest >> stop.name >> stop.x >> stop.y >> stop.width >> stop.height)) {
+        return std::nullopt;
+    }
+    return stop;
+}
+
+// Whether `next` comes after `stop` in reading order: in a lower row, or in
+// the same row (its middle within the other's height) further right.
+bool readsAfter(const Stop& stop, const Stop& next) {
+    const bool sameRow = next.middleY() >= stop.y && next.middleY() <= stop.y + stop.height;
+    return sameRow ? next.x > stop.x : next.middleY() > stop.y + stop.height;
+}
+
+class TabOrderTest : public qmk::testing::XvfbRegisteredProgramFixture {
+protected:
+    // Presses the key and waits for the focus line it brings.
+    std::optional<Stop> press(const std::string& key, bool main = false) {
+        const size_t from = program_->output().size();
+        if (!keys({key}, main)) {
+            return std::nullopt;
+        }
+        std::optional<Stop> stop;
+        program_->waitOutput(
+            [&](const std::string& output) { return (stop = lastStop(output, from)).has_value(); },
+            20s);
+        return stop;
+    }
+    // The stops Tab (or Shift+Tab) goes through from the focus until it
+    // comes back to the first one, that one last; empty if it never does.
+    std::vector<Stop> cycle(const std::string& key) {
+        const auto first = press(key);
+        if (!first) {
+            return {};
+        }
+        std::vector<Stop> stops = {*first};
+        for (int i = 0; i < 80; ++i) {
+            const auto next = press(key);
+            if (!next) {
+                return {};
+            }
+            stops.push_back(*next);
+            if (*next == *first) {
+                return stops;
+            }
+        }
+        return {};
+    }
+    // Tab in the main window until its control of that name has the focus.
+    bool tabToMain(const std::string& name) {
+        for (int i = 0; i < 200; ++i) {
+            const auto stop = press("Tab", true);
+            if (!stop) {
+                return false;
+            }
+            if (stop->name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Tab goes through the dialog's stops in reading order, each once, back
+    // to the first; Shift+Tab goes the same way backwards.
+    void checkDialog(const std::string& dialog) {
+        SCOPED_TRACE(dialog);
+        const auto forward = cycle("Tab");
+        ASSERT_GE(forward.size(), 3U) << "Tab does not come back to where it began";
+        // The first stop read again at the end: one wrap from the last
+        // control to the first, every other step reads on.
+        int wraps = 0;
+        for (size_t i = 1; i + 1 < forward.size(); ++i) {
+            EXPECT_EQ(forward[i].window, forward[0].window);
+            if (!readsAfter(forward[i - 1], forward[i])) {
+                ++wraps;
+                EXPECT_EQ(wraps, 1) << forward[i - 1].text() << " then " << forward[i].text();
+            }
+        }
+        const auto backward = cycle("shift+Tab");
+        ASSERT_EQ(backward.size(), forward.size()) << "Shift+Tab stops at other controls";
+        // From the stop Tab ended on, Shift+Tab goes back through the others.
+        for (size_t i = 0; i + 1 < forward.size(); ++i) {
+            EXPECT_EQ(backward[i], forward[forward.size() - 2 - (i % (forward.size() - 1))])
+                << "step " << i << ": " << backward[i].text();
+        }
+    }
+    std::unique_ptr<qmk::testing::HomeProcess> program_;
+};
+
+TEST_F(TabOrderTest, TabGoesThroughEachDialogInReadingOrderAndShiftTabBack) {
+    program_ = startAnswered("program", {{"MQT_LOG_FOCUS", "1"}});
+    ASSERT_FALSE(HasFailure());
+    const size_t mainOnly = visibleWindows();
+    const auto opened = [&] {
+        return waitUntil([&] { return visibleWindows() > mainOnly; }, 30s);
+    };
+    const auto closed = [&] {
+        return keys({"Escape"}) && waitUntil([&] { return visibleWindows() == mainOnly; }, 30s);
+    };
+
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(opened()) << "no Open dialog";
+    checkDialog("Open");
+    ASSERT_TRUE(closed());
+
+    // The settings panel's dialogs, each from its button reached by Tab.
+    for (const char* button :
+         {"openRollPaperOptionWindowButton", "openCustomPrintQualityWindowButton",
+          "openSelectMediaTypeWindowButton", "openRegistrationMarksWindowButton"}) {
+        ASSERT_TRUE(tabToMain(button)) << button;
+        ASSERT_TRUE(keys({"space"}, true));
+        ASSERT_TRUE(opened()) << button << " opened nothing";
+        checkDialog(button);
+        ASSERT_TRUE(closed()) << button;
+    }
+}
+
+} // namespace tab_order
