@@ -26,9 +26,7 @@ struct Stop {
         return window == other.window && name == other.name && x == other.x && y == other.y;
     }
     long middleY() const { return y + height / 2; }
-    std::string text() const {
-        return name + " at " + std::to_string(x) + "," + std::to_string(y);
-    }
+    std::string text() const { return name + " at " + std::to_string(x) + "," + std::to_string(y); }
 };
 
 // The last "focus" line the output holds past `from`.
@@ -112,10 +110,11 @@ protected:
     }
     // Tab goes through the dialog's stops in reading order, each once, back
     // to the first; Shift+Tab goes the same way backwards.
-    void checkDialog(const std::string& dialog) {
-        SCOPED_TRACE(dialog);
+    void checkDialog(const std::string& title) {
+        SCOPED_TRACE(title);
         const auto forward = cycle("Tab");
         ASSERT_GE(forward.size(), 3U) << "Tab does not come back to where it began";
+        EXPECT_EQ(forward[0].window, title);
         // The first stop read again at the end: one wrap from the last
         // control to the first, every other step reads on.
         int wraps = 0;
@@ -141,9 +140,7 @@ TEST_F(TabOrderTest, TabGoesThroughEachDialogInReadingOrderAndShiftTabBack) {
     program_ = startAnswered("program", {{"MQT_LOG_FOCUS", "1"}});
     ASSERT_FALSE(HasFailure());
     const size_t mainOnly = visibleWindows();
-    const auto opened = [&] {
-        return waitUntil([&] { return visibleWindows() > mainOnly; }, 30s);
-    };
+    const auto opened = [&] { return waitUntil([&] { return visibleWindows() > mainOnly; }, 30s); };
     const auto closed = [&] {
         return keys({"Escape"}) && waitUntil([&] { return visibleWindows() == mainOnly; }, 30s);
     };
@@ -153,15 +150,51 @@ TEST_F(TabOrderTest, TabGoesThroughEachDialogInReadingOrderAndShiftTabBack) {
     checkDialog("Open");
     ASSERT_TRUE(closed());
 
+    // The dialogs of the menus, each by its keys: Alt takes the menu bar to
+    // its first menu (the application's), Right to the menu, Down opens it.
+    // The privacy policy (Help) bears the program's name.
+    struct MenuDialog {
+        const char* title;
+        int rights;
+        std::vector<std::string> pick;
+    };
+    const MenuDialog menuDialogs[] = {
+        {"Preferences", 1, {"Down", "Up", "Return"}},
+        {"Add Printer", 7, {"Down", "Return"}},
+        {"Remove Printers", 7, {"Down", "Down", "Return"}},
+        {"Save Favorite", 7, {"Down", "Down", "Down", "Return"}},
+        {"Print History and Favorites", 7, {"Down", "Down", "Down", "Down", "Return"}},
+        {"Marquetta", 8, {"Down", "Down", "Return"}},
+    };
+    for (const MenuDialog& dialog : menuDialogs) {
+        std::vector<std::string> menu(static_cast<size_t>(dialog.rights), "Right");
+        menu.insert(menu.end(), dialog.pick.begin(), dialog.pick.end());
+        ASSERT_TRUE(keys({"alt"}, true) && keys(menu, true)) << dialog.title;
+        ASSERT_TRUE(opened()) << dialog.title << " did not open";
+        checkDialog(dialog.title);
+        ASSERT_TRUE(closed()) << dialog.title;
+    }
+
     // The settings panel's dialogs, each from its button reached by Tab.
-    for (const char* button :
-         {"openRollPaperOptionWindowButton", "openCustomPrintQualityWindowButton",
-          "openSelectMediaTypeWindowButton", "openRegistrationMarksWindowButton"}) {
-        ASSERT_TRUE(tabToMain(button)) << button;
+    struct ButtonDialog {
+        const char* button;
+        const char* title;
+    };
+    const ButtonDialog buttonDialogs[] = {
+        {"openRollPaperOptionWindowButton", "Roll Paper Options"},
+        {"openCustomPrintQualityWindowButton", "Print Quality"},
+        {"openSelectMediaTypeWindowButton", "Media Type by Input Bin"},
+        {"openRegistrationMarksWindowButton", "Registration Marks"},
+        {"openPaperSizeSettingWindowButton", "Custom Paper Sizes"},
+        {"openCrpSettingWindowButton", "Color Rendering"},
+        {"openLayoutRegisterWindowButton", "Register Layout"},
+    };
+    for (const ButtonDialog& dialog : buttonDialogs) {
+        ASSERT_TRUE(tabToMain(dialog.button)) << dialog.button;
         ASSERT_TRUE(keys({"space"}, true));
-        ASSERT_TRUE(opened()) << button << " opened nothing";
-        checkDialog(button);
-        ASSERT_TRUE(closed()) << button;
+        ASSERT_TRUE(opened()) << dialog.button << " opened nothing";
+        checkDialog(dialog.title);
+        ASSERT_TRUE(closed()) << dialog.title;
     }
 }
 
