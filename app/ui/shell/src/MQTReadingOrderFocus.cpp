@@ -1,6 +1,8 @@
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -40,15 +42,42 @@ QString nameOf(const QWidget* widget) {
     return QString::fromLatin1(widget->metaObject()->className());
 }
 
+// "<window title>|<control>" of the focus lines.
+QByteArray placeOf(const QWidget* widget) {
+    return (widget->window()->windowTitle() + QLatin1Char('|') + nameOf(widget)).toUtf8();
+}
+
+// A list that takes the focus tells its current row and its count of rows,
+// and from then on each change of its current row.
+void logList(QAbstractItemView* list) {
+    if (list->model() == nullptr || list->selectionModel() == nullptr) {
+        return;
+    }
+    std::printf("QZMQTAPP: list %s %d %d\n", placeOf(list).constData(), list->currentIndex().row(),
+                list->model()->rowCount(list->rootIndex()));
+    if (list->property("mqtRowsTold").toBool()) {
+        return;
+    }
+    list->setProperty("mqtRowsTold", true);
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+                     [list](const QModelIndex& current) {
+                         std::printf("QZMQTAPP: row %s %d\n", placeOf(list).constData(),
+                                     current.row());
+                         std::fflush(stdout);
+                     });
+}
+
 void logFocus(QWidget* /*old*/, QWidget* now) {
     if (now == nullptr) {
         return;
     }
     QWidget* window = now->window();
     const QPoint at = now->mapTo(window, QPoint(0, 0));
-    std::printf("QZMQTAPP: focus %s|%s %d %d %d %d\n",
-                window->windowTitle().toUtf8().constData(), nameOf(now).toUtf8().constData(),
-                at.x(), at.y(), now->width(), now->height());
+    std::printf("QZMQTAPP: focus %s %d %d %d %d\n", placeOf(now).constData(), at.x(), at.y(),
+                now->width(), now->height());
+    if (auto* list = qobject_cast<QAbstractItemView*>(now)) {
+        logList(list);
+    }
     std::fflush(stdout);
 }
 
@@ -86,7 +115,8 @@ QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
     QList<QWidget*> ordered;
     for (size_t first = 0; first < placed.size();) {
         size_t end = first + 1;
-        while (end < placed.size() && placed[end].rect.center().y() <= placed[first].rect.bottom()) {
+        while (end < placed.size() &&
+               placed[end].rect.center().y() <= placed[first].rect.bottom()) {
             ++end;
         }
         std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
@@ -133,8 +163,8 @@ bool MQTReadingOrderFocus::eventFilter(QObject* watched, QEvent* event) {
         at = order.indexOf(inside);
     }
     const qsizetype count = order.size();
-    const qsizetype next = at < 0 ? (forward ? 0 : count - 1)
-                                  : (at + (forward ? 1 : count - 1)) % count;
+    const qsizetype next =
+        at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
     order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <sstream>
@@ -52,6 +53,39 @@ std::optional<Stop> lastStop(const std::string& output, size_t from) {
         return std::nullopt;
     }
     return stop;
+}
+
+// A list the focus reached: its place ("<window title>|<control>"), its
+// current row then and its count of rows.
+struct ListSeen {
+    std::string place;
+    int row = -1;
+    int rows = 0;
+};
+
+// The lists the output past `from` tells of, each once.
+std::vector<ListSeen> listsSeen(const std::string& output, size_t from) {
+    const std::string mark = "QZMQTAPP: list ";
+    std::vector<ListSeen> lists;
+    for (size_t at = output.find(mark, from); at != std::string::npos;
+         at = output.find(mark, at + 1)) {
+        const size_t end = output.find('\n', at);
+        std::string line = output.substr(at + mark.size(), end - at - mark.size());
+        ListSeen list;
+        const size_t rows = line.rfind(' ');
+        const size_t row = rows == std::string::npos ? rows : line.rfind(' ', rows - 1);
+        if (row == std::string::npos) {
+            continue;
+        }
+        list.place = line.substr(0, row);
+        list.row = std::stoi(line.substr(row + 1, rows - row - 1));
+        list.rows = std::stoi(line.substr(rows + 1));
+        if (std::none_of(lists.begin(), lists.end(),
+                         [&](const ListSeen& seen) { return seen.place == list.place; })) {
+            lists.push_back(list);
+        }
+    }
+    return lists;
 }
 
 // Whether `next` comes after `stop` in reading order: in a lower row, or in
@@ -109,11 +143,14 @@ protected:
         return false;
     }
     // Tab goes through the dialog's stops in reading order, each once, back
-    // to the first; Shift+Tab goes the same way backwards.
+    // to the first; Shift+Tab goes the same way backwards; in each list of
+    // more than one row an arrow key moves the current row.
     void checkDialog(const std::string& title) {
         SCOPED_TRACE(title);
+        const size_t from = program_->output().size();
         const auto forward = cycle("Tab");
-        ASSERT_GE(forward.size(), 3U) << "Tab does not come back to where it began";
+        ASSERT_GE(forward.size(), 3U) << "Tab does not come back to where it began:\n"
+                                      << program_->output().substr(from);
         EXPECT_EQ(forward[0].window, title);
         // The first stop read again at the end: one wrap from the last
         // control to the first, every other step reads on.
@@ -131,6 +168,41 @@ protected:
         for (size_t i = 0; i + 1 < forward.size(); ++i) {
             EXPECT_EQ(backward[i], forward[forward.size() - 2 - (i % (forward.size() - 1))])
                 << "step " << i << ": " << backward[i].text();
+        }
+        for (const ListSeen& seen : listsSeen(program_->output(), from)) {
+            SCOPED_TRACE(seen.place);
+            const std::string name = seen.place.substr(seen.place.find('|') + 1);
+            bool reached = false;
+            size_t reachedAt = 0;
+            for (int i = 0; i < 80 && !reached; ++i) {
+                reachedAt = program_->output().size();
+                const auto stop = press("Tab");
+                ASSERT_TRUE(stop);
+                reached = stop->name == name;
+            }
+            ASSERT_TRUE(reached);
+            // The list as the focus found it now (an arrow in another list
+            // may have changed what it shows).
+            const auto now = listsSeen(program_->output(), reachedAt);
+            ASSERT_FALSE(now.empty());
+            const ListSeen& list = now.front();
+            if (list.rows < 2) {
+                continue;
+            }
+            // Down from a row above the last (or from none); Up from the
+            // last. The current row moves (the Open dialog's list may hold
+            // its folder as current, a row of another level).
+            const bool down = list.row < list.rows - 1;
+            const size_t before = program_->output().size();
+            ASSERT_TRUE(keys({down ? "Down" : "Up"}));
+            const std::string told = "QZMQTAPP: row " + list.place + " ";
+            EXPECT_TRUE(program_->waitOutput(
+                [&](const std::string& output) {
+                    return output.find(told, before) != std::string::npos;
+                },
+                20s))
+                << (down ? "Down" : "Up") << " did not move the list from row " << list.row << "\n"
+                << program_->output().substr(from);
         }
     }
     std::unique_ptr<qmk::testing::HomeProcess> program_;

@@ -9,7 +9,10 @@
 // standard output as "QZMQTAPP: focus <window title>|<control> <x> <y>
 // <width> <height>", the control named by its object name, else its
 // accessible name, else its class, placed in its window's coordinates: the
-// program's key tests follow the focus by these lines.
+// program's key tests follow the focus by these lines. A list that takes the
+// focus adds "QZMQTAPP: list <window title>|<control> <current row> <rows>",
+// and each later change of its current row "QZMQTAPP: row <window
+// title>|<control> <row>".
 #pragma once
 
 #include <QObject>
