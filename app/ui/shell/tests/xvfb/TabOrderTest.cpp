@@ -152,6 +152,8 @@ protected:
         ASSERT_GE(forward.size(), 3U) << "Tab does not come back to where it began:\n"
                                       << program_->output().substr(from);
         EXPECT_EQ(forward[0].window, title);
+        // The dialog with the focus back on its first stop, kept as a picture.
+        grab(screenshots() / ("TabOrder-" + title + ".png"), {});
         // The first stop read again at the end: one wrap from the last
         // control to the first, every other step reads on.
         int wraps = 0;
