@@ -7,13 +7,13 @@
 #       identifiers the model announces (<Name>Ids.def, read by the area's
 #       identifier header) and the view model's key class
 #       QMK<Name without PresentationModel>ViewModel.h. The headers go to
-#       <build>/generated/presentation/include and
-#       <build>/generated/viewmodel/include; the source is compiled into
+#       <build>/generated/presentation/<target>/include (one folder per
+#       library, which publishes it) and <build>/generated/viewmodel/include;
+#       the source is compiled into
 #       <target>. A change to the declaration or the generator rebuilds what
 #       reads them. mqt_presentation_models, a target of its own, stands for
 #       every model's generated files, for the view models' library.
 set(MQT_PM_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/presentation_model_gen.py)
-set(MQT_PM_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated/presentation/include)
 set(MQT_VM_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated/viewmodel/include)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -27,8 +27,9 @@ function(mqt_presentation_model target area declaration)
   get_filename_component(decl ${declaration} ABSOLUTE)
   string(REGEX REPLACE "PresentationModel$" "" short ${name})
   set(prefix qmk/presentation/${area})
-  set(header ${MQT_PM_GENERATED_INCLUDE}/${prefix}/${name}Base.h)
-  set(ids ${MQT_PM_GENERATED_INCLUDE}/${prefix}/${name}Ids.def)
+  set(include_dir ${CMAKE_BINARY_DIR}/generated/presentation/${target}/include)
+  set(header ${include_dir}/${prefix}/${name}Base.h)
+  set(ids ${include_dir}/${prefix}/${name}Ids.def)
   set(source ${CMAKE_BINARY_DIR}/generated/presentation/src/${area}/${name}Base.cpp)
   set(viewmodel ${MQT_VM_GENERATED_INCLUDE}/qmk/ui/viewmodel/QMK${short}ViewModel.h)
   add_custom_command(
@@ -44,6 +45,6 @@ function(mqt_presentation_model target area declaration)
   target_sources(${target} PRIVATE ${source})
   # The unity batches leave the generated source alone: it compiles by itself.
   set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${MQT_PM_GENERATED_INCLUDE}>)
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${include_dir}>)
   add_dependencies(${target} mqt_pm_${name})
 endfunction()

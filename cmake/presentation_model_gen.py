@@ -24,6 +24,11 @@ The members, in the order the class declares them:
 
     owner   P  T                the window presentation model holding this one, weakly:
                                 getP, setP (a new one runs onPChanged)
+    model   model::T  PM  [on-demand]
+                                the model object the class stands for (getModel, setModel,
+                                convert between the two through one registry); its values
+                                (from=Model.Q) push every change into it; on-demand:
+                                getModel makes one from the stored values when none lives
     holder  P  model::T  root   the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
                                 callbacks of the values read from them, then the hooks)
@@ -97,6 +102,7 @@ class Declaration:
         self.file = os.path.basename(path)
         self.includes, self.sources, self.declares, self.aliases = [], [], [], []
         self.members, self.commands = [], []
+        self.vmincludes, self.vmmembers = [], []
         self.guard = None
         self.parent = None
         self.ids = None
@@ -110,7 +116,9 @@ class Declaration:
                     comments = []
                     continue
                 if stripped.startswith("#"):
-                    comments.append(stripped[1:].strip())
+                    # A table's column heads ("# kind ...") stay in the declaration.
+                    if not stripped[1:].strip().startswith("kind "):
+                        comments.append(stripped[1:].strip())
                     continue
                 words = stripped.split("#", 1)[0].split()
                 kind, rest = words[0], words[1:]
@@ -140,6 +148,14 @@ class Declaration:
             self.declares.append((rest[0], rest[1:]))
         elif kind == "alias":
             self.aliases.append((rest[0], rest[1]))
+        elif kind == "model":
+            item = Item(kind, ["Model"] + rest, number, comments)
+            item.pm = rest[1]
+            self.members.append(item)
+        elif kind == "vminclude":
+            self.vmincludes.append(rest[0])
+        elif kind == "vmmember":
+            self.vmmembers.append(" ".join(rest))
         elif kind in ("owner", "holder", "window", "child", "value", "field"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
@@ -150,7 +166,12 @@ class Declaration:
     # ---- the tree of holders
 
     def holders(self):
-        return [m for m in self.members if m.kind in ("holder", "child")]
+        return [m for m in self.members if m.kind in ("holder", "child", "model")]
+
+    def bound(self, m):
+        """A value of the model the class stands for."""
+        h = self.member(m.holder) if m.holder else None
+        return h is not None and h.kind == "model"
 
     def member(self, name):
         for m in self.members:
@@ -231,8 +252,9 @@ def write_header(d, out):
     w(f"// {d.file}:{d.cls_line}")
     w(f"class {d.cls} : {bases} {{")
     w("public:")
-    w(f"    explicit {d.cls}({d.parent} parent)")
-    w(f"        : {d.bases[0]}(parent) {{}}")
+    if d.parent:
+        w(f"    explicit {d.cls}({d.parent} parent)")
+        w(f"        : {d.bases[0]}(parent) {{}}")
     w(f"    ~{d.cls}() override;")
     w("")
     w("    // The class's callbacks: the constructed and destructing callbacks, then one")
@@ -302,6 +324,25 @@ def member_decl(d, m):
         w(f"    virtual void on{P}Changed() {{}}")
         w("private:")
         w(f"    std::weak_ptr<{T}> m_{P};")
+    elif m.kind == "model":
+        w("public:")
+        w(f"    using QmkPmModel = {T};")
+        w(f"    // The model locked{'; without a live one, one made from the stored values' if 'on-demand' in m.flags else ''}.")
+        w(f"    std::shared_ptr<{T}> getModel() const;")
+        w(f"    void setModel(std::shared_ptr<{T}> model);")
+        w(f"    virtual void setFromObserverModel(std::shared_ptr<{T}> model, model::Observer* originator,")
+        w("                                      bool notifyView);")
+        w(f"    void setForSelfModel(std::shared_ptr<{T}> model);")
+        w("    void notifyForViewModelModelChanged(bool notify);")
+        w("    void notifyModelChanged(model::Observer* originator);")
+        w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
+        w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
+        w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
+        w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
+        w("protected:")
+        w("    virtual void onModelChanged() {}")
+        w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
+        w(f"    mutable std::weak_ptr<{T}> m_qmkModel;")
     elif m.kind == "holder":
         w("public:")
         w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}")
@@ -365,7 +406,10 @@ def member_decl(d, m):
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
             w(f"    void notifyForViewModel{P}Changed(bool notify);")
-        if "written" in m.flags:
+        if d.bound(m):
+            w(f"    // Into the live model.")
+            w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
+        elif "written" in m.flags:
             w(f"    // The write-back, the derived class's.")
             w(f"    virtual void setForObservable{P}({T} value, model::Observer* originator) = 0;")
         if "edited" in m.flags:
@@ -421,6 +465,8 @@ def write_source(d, header_include, out):
     w("")
     if d.ids:
         w(f'#include "{d.ids}"')
+    if any(m.kind == "model" for m in d.members):
+        w('#include "qmk/presentation/framework/ObserverManager.h"')
     for h in d.sources:
         w(f'#include "{h}"')
     w("")
@@ -533,7 +579,78 @@ def member_defs(d, m):
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
-    if m.kind == "owner":
+    if m.kind == "model":
+        values = d.mirrors(m)
+        w(f"std::shared_ptr<{T}> {C}::getModel() const {{")
+        if "on-demand" in m.flags:
+            w("    if (auto live = m_qmkModel.lock()) {")
+            w("        return live;")
+            w("    }")
+            w(f"    auto made = {T}::create();")
+            w("    m_qmkModel = made;")
+            for v in values:
+                value = f"{v.converter}::convert(m_{v.name})" if v.converter else f"m_{v.name}"
+                w(f"    made->set{v.source}({value});")
+            w(f"    made->addObserver(const_cast<{C}*>(this)->qmkOwnObserver());")
+            w("    return made;")
+        else:
+            w("    return m_qmkModel.lock();")
+        w("}")
+        w("")
+        w(f"void {C}::setModel(std::shared_ptr<{T}> model) {{")
+        w("    if (m_qmkModel.lock() == model) {")
+        w("        return;")
+        w("    }")
+        w("    setFromObserverModel(std::move(model), qmkOwnObserver(), true);")
+        w("}")
+        w("")
+        w(f"void {C}::setFromObserverModel(std::shared_ptr<{T}> model, model::Observer* originator,")
+        w("                               bool notifyView) {")
+        w("    setForSelfModel(std::move(model));")
+        w("    notifyForViewModelModelChanged(notifyView);")
+        w("    notifyModelChanged(originator);")
+        w("}")
+        w("")
+        w(f"void {C}::setForSelfModel(std::shared_ptr<{T}> model) {{")
+        w("    rebind(m_qmkModel, model, qmkOwnObserver());")
+        for v in values:
+            read = read_value(v, "model")
+            w(f"    {store(v, f'model ? {read} : {empty_of(v)}')}")
+        w("}")
+        w("")
+        w("// Binding always refreshes the user interface.")
+        w(f"void {C}::notifyForViewModelModelChanged(bool) {{")
+        for v in values:
+            if "view" in v.flags:
+                w(f"    notifyForViewModel{v.name}Changed(true);")
+        w("}")
+        w("")
+        w(f"void {C}::notifyModelChanged(model::Observer*) {{")
+        for v in values:
+            w(f"    notify{v.name}Changed(nullptr);")
+        w("    onModelChanged();")
+        w("}")
+        w("")
+        w("namespace {")
+        w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
+        w(f"    static model::ObserverManager<{m.pm}, {T}> made;")
+        w("    return made;")
+        w("}")
+        w("} // namespace")
+        w("")
+        w(f"std::shared_ptr<{m.pm}> {C}::convert(const std::shared_ptr<{T}>& model) {{")
+        w("    return observers().convert(model);")
+        w("}")
+        w(f"std::shared_ptr<{T}> {C}::convert(const std::shared_ptr<{m.pm}>& pm) {{")
+        w("    return observers().convert(pm);")
+        w("}")
+        w(f"std::vector<std::shared_ptr<{m.pm}>> {C}::convert(const std::vector<std::shared_ptr<{T}>>& models) {{")
+        w("    return observers().convert(models);")
+        w("}")
+        w(f"std::vector<std::shared_ptr<{T}>> {C}::convert(const std::vector<std::shared_ptr<{m.pm}>>& pms) {{")
+        w("    return observers().convert(pms);")
+        w("}")
+    elif m.kind == "owner":
         w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
         w(f"    if (value != m_{P}.lock()) {{")
         w(f"        m_{P} = value;")
@@ -656,11 +773,19 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags:
+        if "written" in m.flags or d.bound(m):
             w(f"    setForObservable{P}(m_{P}, qmkOwnObserver());")
         w(f"    notify{P}Changed(originator);")
         w("}")
         w("")
+        if d.bound(m):
+            w(f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{")
+            w("    if (auto model = qmkLiveModel()) {")
+            value = f"{m.converter}::convert(std::move(value))" if m.converter else "std::move(value)"
+            w(f"        model->setFromObserver{m.source}({value}, originator);")
+            w("    }")
+            w("}")
+            w("")
         w(f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
@@ -710,7 +835,10 @@ def receivers(d):
             entries.append(pid)
             w(f"// {d.file}:{values[0].line}")
             w(f"void {C}::qmkOn_{pid}([[maybe_unused]] model::Observable* source) {{")
-            if weak:
+            if h.kind == "model":
+                w("    const auto holder = m_qmkModel.lock();")
+                w("    if (!holder) {")
+            elif weak:
                 w(f"    const auto holder = m_{h.name}.lock();")
                 w("    if (!holder) {")
             else:
@@ -813,8 +941,9 @@ def write_viewmodel(d, header_include, out):
          "#pragma once",
          "",
          f'#include "{header_include}"',
-         f'#include "{base_header}"',
-         '#include "qmk/ui/viewmodel/QMKWindowViewModel.h"',
+         f'#include "{base_header}"']
+    o += [f'#include "{h}"' for h in d.vmincludes]
+    o += ['#include "qmk/ui/viewmodel/QMKWindowViewModel.h"',
          '#include "qmk/ui/viewmodel/ViewModelKeys.h"',
          "",
          "#include <cstdint>",
@@ -833,6 +962,10 @@ def write_viewmodel(d, header_include, out):
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
         o.append(f"    QMK_VM_COMMAND({c.name})")
+    if d.vmmembers:
+        o.append("")
+        o.append("public:")
+        o += [f"    {member}" for member in d.vmmembers]
     o += ["};", "", "} // namespace qmk::ui"]
     out.write("\n".join(o) + "\n")
 
