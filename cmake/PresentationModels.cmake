@@ -1,12 +1,13 @@
 # The presentation models' generated half, written at build time from one
 # declaration per model (cmake/presentation_model_gen.py says its form).
 #
-#   mqt_presentation_model(<target> <area> <declaration>)
+#   mqt_presentation_model(<target> <area> <declaration> [VIEWMODEL <class>])
 #       For src/<Name>.pm of the library <target> (include prefix
 #       qmk/presentation/<area>): the base <Name>Base.h and its source, the
 #       identifiers the model announces (<Name>Ids.def, read by the area's
 #       identifier header) and the view model's key class
-#       QMK<Name without PresentationModel>ViewModel.h. The headers go to
+#       QMK<Name without PresentationModel>ViewModel.h (or <class>.h, the name
+#       the declaration's viewmodel line gives). The headers go to
 #       <build>/generated/presentation/<target>/include (one folder per
 #       library, which publishes it) and <build>/generated/viewmodel/include;
 #       the source is compiled into
@@ -23,6 +24,7 @@ if(NOT TARGET mqt_presentation_models)
 endif()
 
 function(mqt_presentation_model target area declaration)
+  cmake_parse_arguments(PM "" "VIEWMODEL" "" ${ARGN})
   get_filename_component(name ${declaration} NAME_WE)
   get_filename_component(decl ${declaration} ABSOLUTE)
   string(REGEX REPLACE "PresentationModel$" "" short ${name})
@@ -31,7 +33,10 @@ function(mqt_presentation_model target area declaration)
   set(header ${include_dir}/${prefix}/${name}Base.h)
   set(ids ${include_dir}/${prefix}/${name}Ids.def)
   set(source ${CMAKE_BINARY_DIR}/generated/presentation/src/${area}/${name}Base.cpp)
-  set(viewmodel ${MQT_VM_GENERATED_INCLUDE}/qmk/ui/viewmodel/QMK${short}ViewModel.h)
+  if(NOT PM_VIEWMODEL)
+    set(PM_VIEWMODEL QMK${short}ViewModel)
+  endif()
+  set(viewmodel ${MQT_VM_GENERATED_INCLUDE}/qmk/ui/viewmodel/${PM_VIEWMODEL}.h)
   add_custom_command(
     OUTPUT ${header} ${source} ${ids} ${viewmodel}
     COMMAND Python3::Interpreter ${MQT_PM_GENERATOR} ${decl}

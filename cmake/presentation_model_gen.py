@@ -200,6 +200,11 @@ class Declaration:
         return names + [f"on{holder.name}Changed();"]
 
 
+def include_line(h):
+    """A header of the tree in quotes, a standard one (no folder, no .h) in brackets."""
+    return f"#include <{h}>" if "/" not in h and not h.endswith(".h") else f'#include "{h}"'
+
+
 def model_type(t):
     return t.split("::")[-1]
 
@@ -232,7 +237,7 @@ def write_header(d, out):
               "qmk/presentation/framework/IWindowPresentationModelDelegate.h",
               "qmk/presentation/framework/ViewPresentationModel.h",
               "qmk/presentation/framework/WindowPresentationModel.h"] + d.includes:
-        w(f'#include "{h}"')
+        w(include_line(h))
     w("")
     w("#include <memory>")
     w("#include <vector>")
