@@ -49,7 +49,9 @@ The members, in the order the class declares them:
                                 change is announced as <TableName>_P, numbered N
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name                name() runs the derived class's onName()
+    command name [empty]        name() runs onName(), the derived class's (empty: a hook
+                                that does nothing unless overridden)
+    vmdescription key           the view model's description is the key's text
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
@@ -102,7 +104,8 @@ class Declaration:
         self.file = os.path.basename(path)
         self.includes, self.sources, self.declares, self.aliases = [], [], [], []
         self.members, self.commands = [], []
-        self.vmincludes, self.vmmembers = [], []
+        self.vmincludes, self.vmmembers, self.vmcomments = [], [], []
+        self.vmdescription = None
         self.guard = None
         self.parent = None
         self.ids = None
@@ -140,6 +143,7 @@ class Declaration:
             self.ids = rest[0]
         elif kind == "viewmodel":
             self.viewmodel = rest
+            self.vmcomments = comments
         elif kind == "include":
             self.includes.append(rest[0])
         elif kind == "source":
@@ -154,6 +158,8 @@ class Declaration:
             self.members.append(item)
         elif kind == "vminclude":
             self.vmincludes.append(rest[0])
+        elif kind == "vmdescription":
+            self.vmdescription = rest[0]
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
         elif kind in ("owner", "holder", "window", "child", "value", "field"):
@@ -167,6 +173,10 @@ class Declaration:
 
     def holders(self):
         return [m for m in self.members if m.kind in ("holder", "child", "model")]
+
+    def receives(self):
+        """The class follows announcements: values read from the objects it holds."""
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders())
 
     def bound(self, m):
         """A value of the model the class stands for."""
@@ -271,9 +281,10 @@ def write_header(d, out):
     w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
     w("    void initialize() override {}")
     w("")
-    w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
-    w("                                model::Observer* originator) override;")
-    w("")
+    if d.receives():
+        w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
+        w("                                model::Observer* originator) override;")
+        w("")
     w("protected:")
     w(f"    using QmkPmSelf = {d.cls};")
     w("    model::Observer* qmkOwnObserver() { return this; }")
@@ -295,7 +306,8 @@ def write_header(d, out):
         w("protected:")
         for c in d.commands:
             o.extend(comment_lines(d, c))
-            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}() = 0;")
+            body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
+            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}() {body}")
         w("")
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
@@ -304,8 +316,9 @@ def write_header(d, out):
         for m in windows:
             w(f"    static std::shared_ptr<WindowPresentationModel> qmkWindowOf_{m.name}(ObjectPresentationModel& owner);")
     w("private:")
-    w("    struct Receiver;")
-    w("    static const Receiver receivers_[];")
+    if d.receives():
+        w("    struct Receiver;")
+        w("    static const Receiver receivers_[];")
     for h in d.holders():
         for group in receiver_groups(d, h):
             w(f"    void qmkOn_{group[0]}(model::Observable* source);")
@@ -387,6 +400,7 @@ def member_decl(d, m):
         w(f"    // Takes the object over{' with the guard set' if 'guarded' in m.flags else ''}: the values read from it, their")
         w(f"    // callbacks, its own callback when asked, the hooks.")
         w(f"    virtual void setFromObserver{P}({S} value, model::Observer* originator, bool notifyView);")
+        w(f"    void notify{P}Changed(model::Observer*) {{ on{P}Changed(); }}")
         w(f"    // Observes the object and copies the values read from it.")
         w(f"    void setForSelf{P}({S} value);")
         if "view" in m.flags:
@@ -571,7 +585,8 @@ def write_source(d, header_include, out):
             w("    }")
         w("}")
         w("")
-    o.extend(receivers(d))
+    if d.receives():
+        o.extend(receivers(d))
     w("} // namespace qmk::view_model")
     out.write("\n".join(o) + "\n")
 
@@ -914,7 +929,7 @@ def write_ids(d, out):
 
 VM_KINDS = {"flag": "QMK_VM_FLAG", "number": "QMK_VM_NUMBER", "point": "QMK_VM_POINT",
             "text": "QMK_VM_TEXT", "view": "QMK_VM_VIEW_MODEL", "list": "QMK_VM_VIEW_MODEL_LIST",
-            "hidden": "QMK_VM_HIDDEN_FLAG"}
+            "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE"}
 
 
 def write_viewmodel(d, header_include, out):
@@ -937,13 +952,16 @@ def write_viewmodel(d, header_include, out):
             forwards.add(arg)
         elif kind == "hidden":
             args = [key, arg, m.name, direction]
+        elif kind == "image":
+            args = [key, m.name]
         else:
             args = [key, m.name, direction]
         keys.append((m, f"    {macro}({', '.join(args)})"))
-    o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration.",
+    o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration."]
+    o += [f"// {c}" if c else "//" for c in d.vmcomments] or [
          "// The view model's keys, one per shown value of the presentation model, and its",
-         "// commands.",
-         "#pragma once",
+         "// commands."]
+    o += ["#pragma once",
          "",
          f'#include "{header_include}"',
          f'#include "{base_header}"']
@@ -964,6 +982,8 @@ def write_viewmodel(d, header_include, out):
     for m, line in keys:
         o.append(f"    // {d.file}:{m.line}")
         o.append(line)
+    if d.vmdescription:
+        o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
         o.append(f"    QMK_VM_COMMAND({c.name})")
