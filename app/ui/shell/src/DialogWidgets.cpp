@@ -386,6 +386,11 @@ QLabel* DialogWidgets::fixedLabel(QWidget* parent, const char* titleKey) {
 QLabel* DialogWidgets::titleOf(QWidget* control, const char* titleKey) {
     auto* title = fixedLabel(control->parentWidget(), titleKey);
     title->setBuddy(control);
+    // A screen reader names a list or a table by its accessible name alone,
+    // not by the label it is the buddy of.
+    if (qobject_cast<QAbstractItemView*>(control)) {
+        control->setAccessibleName(title->text().remove(QLatin1Char('&')));
+    }
     return title;
 }
 

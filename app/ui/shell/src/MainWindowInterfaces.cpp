@@ -211,6 +211,7 @@ MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, i
     button->setObjectName(QLatin1String(name));
     button->setProperty("tag", tag);
     button->setToolTip(DialogWidgets::text(toolTipKey));
+    button->setAccessibleName(button->toolTip());
     button->setFixedSize(24, 20);
     button->setFocusPolicy(Qt::NoFocus);
     row->addWidget(button);
@@ -402,6 +403,8 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     // The right part: the close bar and the settings panels.
     QWidget* right = mainWindowStack(split, "rightArea", Qt::Horizontal);
     auto* closer = mainWindowPart<MQTCloseBarButton>(right, "rightAreaViewCloser");
+    // It shows or hides the settings, as the View menu's item does.
+    closer->setAccessibleName(DialogWidgets::text("IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED"));
     closer->setFixedWidth(kRightAreaBarWidth);
     closer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     right->layout()->addWidget(closer);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "HomeProcess.h"
+#include "PrivateSessionBus.h"
 #include "PrivateXServer.h"
 #include "qmk/base/PrivateFolders.h"
 
@@ -41,6 +42,29 @@ struct ScreenRect {
     long centerY() const { return y + height / 2; }
 };
 
+// A control as a screen reader finds it: the title of its window, its role
+// ("push button", "combo box", "text", "check box", "page tab", "menu item",
+// ...), its name, its place on the screen, its states ("enabled",
+// "focused", "checked", "selected") and the label it is labelled by (a
+// pop-up's title: its name is its current choice).
+struct AccessibleControl {
+    std::string window;
+    std::string role;
+    std::string name;
+    ScreenRect rect;
+    std::string states;
+    std::string label;
+    bool is(const std::string& state) const {
+        std::stringstream words(states);
+        for (std::string word; std::getline(words, word, ',');) {
+            if (word == state) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 class XvfbProgramFixture : public ::testing::Test {
 protected:
     using Clock = std::chrono::steady_clock;
@@ -49,7 +73,7 @@ protected:
     // (`<XDG_CACHE_HOME>/xvfb-program/<test>`), starts the emulator and the
     // X server and points the environment's XDG folders at the home.
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool"}) {
+        for (const char* tool : {"Xvfb", "xdotool", "dbus-daemon"}) {
             if (!onPath(tool)) {
                 GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
             }
@@ -58,6 +82,13 @@ protected:
         home_ = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "xvfb-program" /
                 (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(home_);
+        // The session bus's folder: the run folder of the tests' own home, a
+        // short path (a socket's path is short).
+        const char* run = std::getenv("XDG_RUNTIME_DIR");
+        busFolder_ = std::filesystem::path(run ? run : std::getenv("XDG_CACHE_HOME")) /
+                     ("bus-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(busFolder_);
+        base::makeFolders(busFolder_.string(), 0700);
         for (const char* name : {"", "run", "cache", "config", "data", "photos"}) {
             base::makeFolders((home_ / name).string(), 0700);
         }
@@ -72,10 +103,18 @@ protected:
         ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+        // The program's accessibility bridge and the screen reader's tool
+        // meet over the test's own session bus.
+        ASSERT_TRUE(bus_.start(busFolder_)) << "dbus-daemon did not start in " << busFolder_;
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().c_str(), 1);
+        ::unsetenv("AT_SPI_BUS_ADDRESS");
         ASSERT_TRUE(server_.start()) << "Xvfb did not start";
     }
     void TearDown() override {
         server_.stop();
+        bus_.stop();
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        std::filesystem::remove_all(busFolder_);
         emulator_.reset();
         ::unsetenv("MQT_PRINTER_PORT");
         std::filesystem::remove_all(home_);
@@ -90,7 +129,12 @@ protected:
         auto program = std::make_unique<HomeProcess>(MQT_APPLICATION_PROGRAM, home_, name);
         program->setArguments(std::move(arguments));
         std::map<std::string, std::string> changes = {
-            {"DISPLAY", server_.display()}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}};
+            {"DISPLAY", server_.display()},
+            {"QT_QPA_PLATFORM", ""},
+            {"WAYLAND_DISPLAY", ""},
+            // Its widgets shown to assistive technology from the start, as
+            // when a screen reader runs.
+            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}};
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string variable = *entry;
             if (variable.rfind("MQT_", 0) == 0 && variable.rfind("MQT_PRINTER_PORT=", 0) != 0) {
@@ -289,6 +333,72 @@ protected:
         return tool({"xdotool", "mouseup", "1"}).has_value();
     }
 
+    // Every shown object of the program's windows as a screen reader reads
+    // them over the accessibility bus, in the tree's order.
+    std::vector<AccessibleControl> accessibleTree() {
+        std::vector<AccessibleControl> found;
+        std::stringstream lines(tool({MQT_ACCESSIBILITY_TREE}).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> fields;
+            std::stringstream parts(line);
+            for (std::string field; std::getline(parts, field, '\t');) {
+                fields.push_back(field);
+            }
+            if (fields.size() < 4) {
+                continue;
+            }
+            AccessibleControl control{fields[0], fields[1], fields[2], {}, {}, {}};
+            std::stringstream extents(fields[3]);
+            extents >> control.rect.x >> control.rect.y >> control.rect.width >>
+                control.rect.height;
+            control.states = fields.size() > 4 ? fields[4] : std::string();
+            control.label = fields.size() > 5 ? fields[5] : std::string();
+            found.push_back(std::move(control));
+        }
+        return found;
+    }
+    // The shown controls of the role and name or label (in the window of
+    // that title, where one is named) that take room on the screen.
+    std::vector<AccessibleControl> controls(const std::string& role, const std::string& name,
+                                            const std::string& window = {}) {
+        std::vector<AccessibleControl> found;
+        for (AccessibleControl& control : accessibleTree()) {
+            if (control.role == role && (control.name == name || control.label == name) &&
+                (window.empty() || control.window == window) && control.rect.width > 0 &&
+                control.rect.height > 0) {
+                found.push_back(std::move(control));
+            }
+        }
+        return found;
+    }
+    // Waits for a control of the role and name to show (the first one, in
+    // the tree's order); none when the time ran out first.
+    std::optional<AccessibleControl>
+    waitControl(const std::string& role, const std::string& name, const std::string& window = {},
+                std::chrono::seconds timeout = std::chrono::seconds(30)) {
+        std::optional<AccessibleControl> seen;
+        waitUntil(
+            [&] {
+                auto found = controls(role, name, window);
+                if (!found.empty()) {
+                    seen = std::move(found.front());
+                }
+                return seen.has_value();
+            },
+            timeout);
+        if (!seen) {
+            ADD_FAILURE() << "no " << role << " \"" << name << "\" shown"
+                          << (window.empty() ? std::string() : " in " + window);
+        }
+        return seen;
+    }
+    // A click at the middle of the control of the role and name, once shown.
+    bool clickControl(const std::string& role, const std::string& name,
+                      const std::string& window = {}) {
+        const auto control = waitControl(role, name, window);
+        return control && click(control->rect.centerX(), control->rect.centerY());
+    }
+
     // Pixels of each colour on the screen, the screen kept in the file.
     std::map<std::string, long> grab(const std::filesystem::path& file,
                                      const std::vector<std::string>& colours) {
@@ -358,7 +468,9 @@ protected:
     }
 
     std::filesystem::path home_;
+    std::filesystem::path busFolder_;
     std::unique_ptr<printeremu::PrinterEmulator> emulator_;
+    PrivateSessionBus bus_;
     PrivateXServer server_;
 };
 
