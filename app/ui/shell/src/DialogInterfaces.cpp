@@ -536,6 +536,8 @@ DialogTree buildImageEditWindow(const char* titleKey, bool trim) {
     QWidget* preview = trim ? static_cast<QWidget*>(new MQTTrimSettingPreviewView(window.get()))
                             : new GWImageEditPreviewView(window.get());
     preview->setObjectName(QStringLiteral("previewView"));
+    // The photograph a photographer draws on, named as its window is.
+    preview->setAccessibleName(W::text(titleKey));
     preview->setMinimumSize(400, 300);
     column->addWidget(preview, 1);
     if (trim) {

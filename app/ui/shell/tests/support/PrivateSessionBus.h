@@ -50,7 +50,8 @@ public:
                                               "--session",
                                               "--nofork",
                                               "--nopidfile",
-                                              "--address=unix:path=" + (folder / "session").string(),
+                                              "--address=unix:path=" +
+                                                  (folder / "session").string(),
                                               "--print-address=" + std::to_string(told[1])};
         std::vector<char*> argv;
         for (std::string& argument : arguments) {

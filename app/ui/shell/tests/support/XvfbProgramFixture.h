@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,6 +41,7 @@ struct ScreenRect {
     long height = 0;
     long centerX() const { return x + width / 2; }
     long centerY() const { return y + height / 2; }
+    bool operator==(const ScreenRect&) const = default;
 };
 
 // A control as a screen reader finds it: the title of its window, its role
@@ -54,6 +56,8 @@ struct AccessibleControl {
     ScreenRect rect;
     std::string states;
     std::string label;
+    // Where its window is.
+    ScreenRect windowRect;
     bool is(const std::string& state) const {
         std::stringstream words(states);
         for (std::string word; std::getline(words, word, ',');) {
@@ -347,56 +351,133 @@ protected:
             if (fields.size() < 4) {
                 continue;
             }
-            AccessibleControl control{fields[0], fields[1], fields[2], {}, {}, {}};
+            AccessibleControl control{fields[0], fields[1], fields[2], {}, {}, {}, {}};
             std::stringstream extents(fields[3]);
             extents >> control.rect.x >> control.rect.y >> control.rect.width >>
                 control.rect.height;
             control.states = fields.size() > 4 ? fields[4] : std::string();
             control.label = fields.size() > 5 ? fields[5] : std::string();
+            std::stringstream frame(fields.size() > 6 ? fields[6] : std::string());
+            frame >> control.windowRect.x >> control.windowRect.y >> control.windowRect.width >>
+                control.windowRect.height;
             found.push_back(std::move(control));
         }
         return found;
     }
-    // The shown controls of the role and name or label (in the window of
-    // that title, where one is named) that take room on the screen.
+    // The controls of the role (any, where none is named) and name or label
+    // in sight (in the window of that title, where one is named: a title, or
+    // an expression when it starts with ^), in the tree's order.
     std::vector<AccessibleControl> controls(const std::string& role, const std::string& name,
                                             const std::string& window = {}) {
         std::vector<AccessibleControl> found;
+        const bool pattern = !window.empty() && window.front() == '^';
+        const std::regex title(pattern ? window : std::string("."));
         for (AccessibleControl& control : accessibleTree()) {
-            if (control.role == role && (control.name == name || control.label == name) &&
-                (window.empty() || control.window == window) && control.rect.width > 0 &&
-                control.rect.height > 0) {
+            const bool inWindow =
+                window.empty() ||
+                (pattern ? std::regex_search(control.window, title) : control.window == window);
+            if ((role.empty() || control.role == role) &&
+                (control.name == name || control.label == name) && inWindow &&
+                control.rect.width > 0 && control.rect.height > 0) {
                 found.push_back(std::move(control));
             }
         }
         return found;
     }
-    // Waits for a control of the role and name to show (the first one, in
-    // the tree's order); none when the time ran out first.
+    // Waits for a control of the role and name to come in sight (the one of
+    // that place among them, in the tree's order); none when the time ran
+    // out first.
     std::optional<AccessibleControl>
     waitControl(const std::string& role, const std::string& name, const std::string& window = {},
-                std::chrono::seconds timeout = std::chrono::seconds(30)) {
+                size_t place = 0, std::chrono::seconds timeout = std::chrono::seconds(30)) {
         std::optional<AccessibleControl> seen;
         waitUntil(
             [&] {
                 auto found = controls(role, name, window);
-                if (!found.empty()) {
-                    seen = std::move(found.front());
+                if (found.size() > place) {
+                    seen = std::move(found[place]);
                 }
                 return seen.has_value();
             },
             timeout);
         if (!seen) {
-            ADD_FAILURE() << "no " << role << " \"" << name << "\" shown"
-                          << (window.empty() ? std::string() : " in " + window);
+            // What there is of the role, to tell a renamed control from one
+            // not shown.
+            std::string present;
+            for (const AccessibleControl& control : accessibleTree()) {
+                if (control.role == role) {
+                    present += "\n  " + control.window + ": \"" + control.name + "\" (" +
+                               control.label + ") " + std::to_string(control.rect.width) + "x" +
+                               std::to_string(control.rect.height);
+                }
+            }
+            ADD_FAILURE() << "no " << role << " \"" << name << "\" in sight"
+                          << (window.empty() ? std::string() : " in " + window)
+                          << "; of that role:" << present;
         }
         return seen;
     }
-    // A click at the middle of the control of the role and name, once shown.
+    // A click at the middle of the control of the role and name, once in
+    // sight.
     bool clickControl(const std::string& role, const std::string& name,
-                      const std::string& window = {}) {
-        const auto control = waitControl(role, name, window);
+                      const std::string& window = {}, size_t place = 0) {
+        const auto control = waitControl(role, name, window, place);
         return control && click(control->rect.centerX(), control->rect.centerY());
+    }
+    // The part of the screen of the object of that name in sight (a view of
+    // the window's, such as the preview), once in sight.
+    std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {
+        const auto found = waitControl({}, name, window);
+        return found ? std::optional(found->rect) : std::nullopt;
+    }
+    // The last button of the bottom row of the program's smallest window
+    // (the question or message in front), once it shows beside another.
+    std::optional<AccessibleControl> frontmostLastButton() {
+        std::optional<AccessibleControl> last;
+        waitUntil(
+            [&] {
+                const auto tree = accessibleTree();
+                std::vector<const AccessibleControl*> frames;
+                for (const AccessibleControl& control : tree) {
+                    if (control.rect.width > 0 && control.windowRect.width > 0 &&
+                        std::none_of(frames.begin(), frames.end(),
+                                     [&](const AccessibleControl* frame) {
+                                         return frame->windowRect == control.windowRect;
+                                     })) {
+                        frames.push_back(&control);
+                    }
+                }
+                if (frames.size() < 2) {
+                    return false;
+                }
+                const auto area = [](const ScreenRect& r) { return r.width * r.height; };
+                const ScreenRect front =
+                    (*std::min_element(frames.begin(), frames.end(),
+                                       [&](const AccessibleControl* a, const AccessibleControl* b) {
+                                           return area(a->windowRect) < area(b->windowRect);
+                                       }))
+                        ->windowRect;
+                last.reset();
+                for (const AccessibleControl& control : tree) {
+                    if (control.role == "push button" && control.windowRect == front &&
+                        control.rect.width > 0 &&
+                        (!last || control.rect.centerY() > last->rect.centerY() + 4 ||
+                         (std::abs(control.rect.centerY() - last->rect.centerY()) <= 4 &&
+                          control.rect.centerX() > last->rect.centerX()))) {
+                        last = control;
+                    }
+                }
+                return last.has_value();
+            },
+            std::chrono::seconds(30));
+        return last;
+    }
+    // The same for a control that opens a window (a pop-up's list, a
+    // menu): true once one more of the program's windows shows.
+    bool clickControlOpening(const std::string& role, const std::string& name,
+                             const std::string& window = {}) {
+        const auto control = waitControl(role, name, window);
+        return control && clickOpening(control->rect.centerX(), control->rect.centerY());
     }
 
     // Pixels of each colour on the screen, the screen kept in the file.
