@@ -430,6 +430,30 @@ protected:
         const auto found = waitControl({}, name, window);
         return found ? std::optional(found->rect) : std::nullopt;
     }
+    // The last button of the bottom row of the controls (the rightmost of
+    // the lowest), if any.
+    static std::optional<AccessibleControl>
+    lastButtonAmong(const std::vector<AccessibleControl>& tree, const ScreenRect& window) {
+        std::optional<AccessibleControl> last;
+        for (const AccessibleControl& control : tree) {
+            if (control.role == "push button" && control.windowRect == window &&
+                control.rect.width > 0 &&
+                (!last || control.rect.centerY() > last->rect.centerY() + 4 ||
+                 (std::abs(control.rect.centerY() - last->rect.centerY()) <= 4 &&
+                  control.rect.centerX() > last->rect.centerX()))) {
+                last = control;
+            }
+        }
+        return last;
+    }
+    // The last button of the bottom row of the window at that place on the
+    // screen (a message's OK), once it shows.
+    std::optional<AccessibleControl> lastButtonOf(const ScreenRect& window) {
+        std::optional<AccessibleControl> last;
+        waitUntil([&] { return (last = lastButtonAmong(accessibleTree(), window)).has_value(); },
+                  std::chrono::seconds(30));
+        return last;
+    }
     // The last button of the bottom row of the program's smallest window
     // (the question or message in front), once it shows beside another.
     std::optional<AccessibleControl> frontmostLastButton() {
@@ -437,37 +461,22 @@ protected:
         waitUntil(
             [&] {
                 const auto tree = accessibleTree();
-                std::vector<const AccessibleControl*> frames;
+                std::vector<ScreenRect> frames;
                 for (const AccessibleControl& control : tree) {
-                    if (control.rect.width > 0 && control.windowRect.width > 0 &&
-                        std::none_of(frames.begin(), frames.end(),
-                                     [&](const AccessibleControl* frame) {
-                                         return frame->windowRect == control.windowRect;
-                                     })) {
-                        frames.push_back(&control);
+                    if (control.windowRect.width > 0 &&
+                        std::find(frames.begin(), frames.end(), control.windowRect) ==
+                            frames.end()) {
+                        frames.push_back(control.windowRect);
                     }
                 }
                 if (frames.size() < 2) {
                     return false;
                 }
-                const auto area = [](const ScreenRect& r) { return r.width * r.height; };
-                const ScreenRect front =
-                    (*std::min_element(frames.begin(), frames.end(),
-                                       [&](const AccessibleControl* a, const AccessibleControl* b) {
-                                           return area(a->windowRect) < area(b->windowRect);
-                                       }))
-                        ->windowRect;
-                last.reset();
-                for (const AccessibleControl& control : tree) {
-                    if (control.role == "push button" && control.windowRect == front &&
-                        control.rect.width > 0 &&
-                        (!last || control.rect.centerY() > last->rect.centerY() + 4 ||
-                         (std::abs(control.rect.centerY() - last->rect.centerY()) <= 4 &&
-                          control.rect.centerX() > last->rect.centerX()))) {
-                        last = control;
-                    }
-                }
-                return last.has_value();
+                const ScreenRect front = *std::min_element(
+                    frames.begin(), frames.end(), [](const ScreenRect& a, const ScreenRect& b) {
+                        return a.width * a.height < b.width * b.height;
+                    });
+                return (last = lastButtonAmong(tree, front)).has_value();
             },
             std::chrono::seconds(30));
         return last;
