@@ -424,6 +424,39 @@ protected:
         const auto control = waitControl(role, name, window, place);
         return control && click(control->rect.centerX(), control->rect.centerY());
     }
+    // The layout area's length field of that row (Left, Top, Width and
+    // Height; the margins in their place): the fields that name their range.
+    std::optional<AccessibleControl> lengthField(size_t row) {
+        std::optional<AccessibleControl> field;
+        waitUntil(
+            [&] {
+                std::vector<AccessibleControl> fields;
+                for (auto& control : accessibleTree()) {
+                    if (control.role == "text" && control.window == "Marquetta" &&
+                        control.rect.width > 0 && control.name.find(" to ") != std::string::npos) {
+                        fields.push_back(std::move(control));
+                    }
+                }
+                if (fields.size() > row) {
+                    field = fields[row];
+                }
+                return field.has_value();
+            },
+            std::chrono::seconds(30));
+        if (!field) {
+            ADD_FAILURE() << "no length field of row " << row;
+        }
+        return field;
+    }
+    // The text of the length field of that row, as a user copies it.
+    std::string copyLength(size_t row) {
+        const auto field = lengthField(row);
+        return field ? copyField(field->rect.centerX(), field->rect.centerY()) : std::string();
+    }
+    bool clickLength(size_t row) {
+        const auto field = lengthField(row);
+        return field && click(field->rect.centerX(), field->rect.centerY());
+    }
     // The part of the screen of the object of that name in sight (a view of
     // the window's, such as the preview), once in sight.
     std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {

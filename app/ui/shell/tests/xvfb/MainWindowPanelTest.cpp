@@ -249,39 +249,6 @@ protected:
     // The preview less the info line at its foot (whose paper name is
     // white).
     QRect pageArea() { return previewArea().adjusted(0, 0, 0, -kInfoLineHeight); }
-    // The layout area's length field of that row (Left, Top, Width and
-    // Height; the margins in their place): the fields that name their range.
-    std::optional<qmk::testing::AccessibleControl> lengthField(size_t row) {
-        std::optional<qmk::testing::AccessibleControl> field;
-        waitUntil(
-            [&] {
-                std::vector<qmk::testing::AccessibleControl> fields;
-                for (auto& control : accessibleTree()) {
-                    if (control.role == "text" && control.window == "Marquetta" &&
-                        control.rect.width > 0 && control.name.find(" to ") != std::string::npos) {
-                        fields.push_back(std::move(control));
-                    }
-                }
-                if (fields.size() > row) {
-                    field = fields[row];
-                }
-                return field.has_value();
-            },
-            30s);
-        if (!field) {
-            ADD_FAILURE() << "no length field of row " << row;
-        }
-        return field;
-    }
-    // The text of the length field of that row, as a user copies it.
-    std::string copyLength(size_t row) {
-        const auto field = lengthField(row);
-        return field ? copyField(field->rect.centerX(), field->rect.centerY()) : std::string();
-    }
-    bool clickLength(size_t row) {
-        const auto field = lengthField(row);
-        return field && click(field->rect.centerX(), field->rect.centerY());
-    }
     // The brightness field (the panel turned to its end) given a number.
     bool typeBrightness(const std::string& number) {
         return clickControl("text", "Brightness", "^Marquetta$") && keys({"ctrl+a"}, true) &&
