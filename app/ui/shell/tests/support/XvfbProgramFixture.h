@@ -457,6 +457,66 @@ protected:
         const auto field = lengthField(row);
         return field && click(field->rect.centerX(), field->rect.centerY());
     }
+    // The main window's preview less the info line at its foot (the page
+    // as drawn), and the strip of thumbnails; empty when not in sight.
+    static constexpr long kInfoLineHeight = 18;
+    ScreenRect pagePart() {
+        auto area = placeOf("Preview", "^Marquetta$").value_or(ScreenRect{});
+        area.height = std::max(0L, area.height - kInfoLineHeight);
+        return area;
+    }
+    ScreenRect stripPart() { return placeOf("Thumbnails", "^Marquetta$").value_or(ScreenRect{}); }
+    // The entry so many rows below the current (selected) one of the open
+    // pop-up's list clicked (above it for a negative count).
+    bool clickEntryFromCurrent(int rowsDown) {
+        std::optional<AccessibleControl> entry;
+        waitUntil(
+            [&] {
+                std::vector<AccessibleControl> entries;
+                for (auto& control : accessibleTree()) {
+                    if (control.role == "list item" && control.rect.width > 0) {
+                        entries.push_back(std::move(control));
+                    }
+                }
+                const auto current =
+                    std::find_if(entries.begin(), entries.end(),
+                                 [](const auto& control) { return control.is("selected"); });
+                const long at = (current - entries.begin()) + rowsDown;
+                if (current != entries.end() && at >= 0 && at < static_cast<long>(entries.size())) {
+                    entry = entries[static_cast<size_t>(at)];
+                }
+                return entry.has_value();
+            },
+            std::chrono::seconds(30));
+        if (!entry) {
+            ADD_FAILURE() << "no entry " << rowsDown << " rows from the open list's current";
+        }
+        return entry && click(entry->rect.centerX(), entry->rect.centerY());
+    }
+    // The strip's plus button under the thumbnail of that middle and foot:
+    // the nearest below it.
+    bool pressPlusUnder(long middleX, long foot) {
+        std::optional<AccessibleControl> plus;
+        const auto distance = [&](const AccessibleControl& button) {
+            return std::abs(button.rect.centerX() - middleX) +
+                   std::abs(button.rect.centerY() - foot);
+        };
+        for (const auto& each : controls("push button", "+", "^Marquetta$")) {
+            if (each.rect.centerY() > foot && (!plus || distance(each) < distance(*plus))) {
+                plus = each;
+            }
+        }
+        if (!plus) {
+            ADD_FAILURE() << "no plus button under the thumbnail";
+        }
+        return plus && click(plus->rect.centerX(), plus->rect.centerY());
+    }
+    // The last button of the bottom row of the window (its X id) pressed.
+    bool pressLastButton(const std::string& window) {
+        const auto at = geometry(window);
+        const auto button = at ? lastButtonOf(*at) : std::nullopt;
+        return button && click(button->rect.centerX(), button->rect.centerY());
+    }
     // The part of the screen of the object of that name in sight (a view of
     // the window's, such as the preview), once in sight.
     std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {
