@@ -629,7 +629,7 @@ DialogTree buildRegistrationMarksWindow() {
     QComboBox* types = W::textListPopUp(window.get(), "cornerMarksPopUp", "cornerMarksItems",
                                         "currentCornerMarksTypeIndex");
     W::bindEnabled(types, "isUsingCornerMarks");
-    types->setAccessibleName(W::text("IDS_DLG_REGISTRATIONMARKS_CORNER"));
+    W::nameUntitledPopUp(types, W::text("IDS_DLG_REGISTRATIONMARKS_CORNER"));
     types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     corner->addWidget(types);
     column->addLayout(corner);

@@ -394,6 +394,23 @@ QLabel* DialogWidgets::titleOf(QWidget* control, const char* titleKey) {
     return title;
 }
 
+void DialogWidgets::nameUntitledPopUp(QComboBox* popUp, const QString& name) {
+    popUp->setAccessibleName(name);
+    QWidget* parent = popUp->parentWidget();
+    if (!parent) {
+        return;
+    }
+    const QString titleName = popUp->objectName() + QStringLiteral("UnshownTitle");
+    auto* title = parent->findChild<QLabel*>(titleName, Qt::FindDirectChildrenOnly);
+    if (!title) {
+        title = new QLabel(parent);
+        title->setObjectName(titleName);
+        title->setBuddy(popUp);
+        title->hide();
+    }
+    title->setText(name);
+}
+
 QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const char* keyPath) {
     auto* field = namedDialogWidget<QLineEdit>(parent, name);
     WidgetBinding::bind(field, DialogBound::Text, keyPath);

@@ -1,9 +1,11 @@
 // The screen tour's widget check meets the faults it is there to find.
 #include "WidgetCheck.h"
+#include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,25 @@ TEST(WidgetCheck, FindsEveryControlAScreenReaderCannotName) {
          },
          true},
         {"a field without a label", [](QDialog& dialog) { return new QLineEdit(&dialog); }, false},
+        // On Linux a pop-up's name is its choice: its title is the label
+        // it is labelled by.
+        {"a pop-up with an accessible name alone",
+         [](QDialog& dialog) {
+             auto* popUp = new QComboBox(&dialog);
+             popUp->addItem("Whole Page");
+             popUp->setAccessibleName("Zoom");
+             return popUp;
+         },
+         false},
+        {"a pop-up titled by an unshown label",
+         [](QDialog& dialog) {
+             auto* popUp = new QComboBox(&dialog);
+             popUp->addItem("Whole Page");
+             popUp->setObjectName("zoomPopUp");
+             DialogWidgets::nameUntitledPopUp(popUp, "Zoom");
+             return popUp;
+         },
+         true},
         {"a field a sibling label names",
          [](QDialog& dialog) {
              auto* field = new QLineEdit(&dialog);

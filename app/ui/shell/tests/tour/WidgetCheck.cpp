@@ -81,7 +81,8 @@ bool isNamedControl(const QWidget* widget) {
 }
 
 // What names a pop-up to a screen reader: on Linux its name is its current
-// choice, its title the label it is labelled by (or its accessible name).
+// choice (its accessible name only while it shows none), its title the
+// label it is labelled by.
 QString labelOf(QAccessibleInterface* control) {
     if (!control) {
         return {};
@@ -91,8 +92,7 @@ QString labelOf(QAccessibleInterface* control) {
             return label->text(QAccessible::Name).trimmed();
         }
     }
-    const QWidget* widget = qobject_cast<const QWidget*>(control->object());
-    return widget ? widget->accessibleName().trimmed() : QString();
+    return {};
 }
 
 // The name a screen reader reads for the widget (its accessible name, a
