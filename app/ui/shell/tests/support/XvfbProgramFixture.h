@@ -517,6 +517,17 @@ protected:
         const auto button = at ? lastButtonOf(*at) : std::nullopt;
         return button && click(button->rect.centerX(), button->rect.centerY());
     }
+    // The controls of the role in sight in the window at that place, in the
+    // tree's order (a list's rows, whatever they are named).
+    std::vector<AccessibleControl> controlsOf(const std::string& role, const ScreenRect& window) {
+        std::vector<AccessibleControl> found;
+        for (AccessibleControl& control : accessibleTree()) {
+            if (control.role == role && control.windowRect == window && control.rect.width > 0) {
+                found.push_back(std::move(control));
+            }
+        }
+        return found;
+    }
     // The part of the screen of the object of that name in sight (a view of
     // the window's, such as the preview), once in sight.
     std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {
