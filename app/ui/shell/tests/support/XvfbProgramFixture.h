@@ -528,6 +528,17 @@ protected:
         }
         return found;
     }
+    // A point of the main window's settings panel: right of its close bar,
+    // half down the window (where the wheel turns the panel).
+    std::optional<std::pair<long, long>> inSettingsPanel() {
+        const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+        if (!bar) {
+            return std::nullopt;
+        }
+        const long left = bar->rect.x + bar->rect.width;
+        const long right = bar->windowRect.x + bar->windowRect.width;
+        return std::make_pair(left + (right - left) / 2, bar->windowRect.centerY());
+    }
     // The part of the screen of the object of that name in sight (a view of
     // the window's, such as the preview), once in sight.
     std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {

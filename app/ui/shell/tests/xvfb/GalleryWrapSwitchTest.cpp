@@ -24,10 +24,6 @@ namespace gallery_wrap_switch {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The Layout Mode pop-up at the window's first size.
-constexpr long kLayoutModeX = 1135;
-constexpr long kLayoutModeY = 86;
-
 class GalleryWrapSwitchTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
     // Pixels of the gallery wrap's dark ground (grey 38) in the preview.
@@ -52,7 +48,8 @@ protected:
     // question shows.
     bool chooseGalleryWrap() {
         const size_t before = visibleWindows();
-        return clickOpening(kLayoutModeX, kLayoutModeY) && keys({"End", "Return"}) &&
+        return clickControlOpening("combo box", "Layout Mode", "^Marquetta$") &&
+               keys({"End", "Return"}) &&
                waitUntil([&] { return visibleWindows() == before + 1; }, 30s);
     }
 };
@@ -90,7 +87,10 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
         }
     }
     ASSERT_TRUE(question);
-    ASSERT_TRUE(click(question->x + question->width - 50, question->y + question->height - 22));
+    // Its OK, the last button of its bottom row.
+    const auto ok = lastButtonOf(*question);
+    ASSERT_TRUE(ok) << "the question has no button";
+    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
     EXPECT_TRUE(waitUntil([&] { return darkGround("wrap") > 100000; }, 60s))
         << "OK on the question did not switch to the gallery wrap";
