@@ -32,7 +32,13 @@ protected:
         grab(file, {});
         const QImage shot(QString::fromStdString(file.string()));
         long count = 0;
-        const QRect preview = QRect(0, 20, 720, 540).intersected(shot.rect());
+        if (page_.width <= 0) {
+            page_ = pagePart();
+        }
+        const QRect preview =
+            QRect(static_cast<int>(page_.x), static_cast<int>(page_.y),
+                  static_cast<int>(page_.width), static_cast<int>(page_.height))
+                .intersected(shot.rect());
         for (int y = preview.top(); y <= preview.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
             for (int x = preview.left(); x <= preview.right(); ++x) {
@@ -44,6 +50,8 @@ protected:
         }
         return count;
     }
+    // The preview's page part of the screen, found at the first look.
+    qmk::testing::ScreenRect page_;
     // Gallery Wrap chosen from the Layout Mode pop-up with the keys: the
     // question shows.
     bool chooseGalleryWrap() {
