@@ -35,10 +35,9 @@ protected:
         if (page_.width <= 0) {
             page_ = pagePart();
         }
-        const QRect preview =
-            QRect(static_cast<int>(page_.x), static_cast<int>(page_.y),
-                  static_cast<int>(page_.width), static_cast<int>(page_.height))
-                .intersected(shot.rect());
+        const QRect preview = QRect(static_cast<int>(page_.x), static_cast<int>(page_.y),
+                                    static_cast<int>(page_.width), static_cast<int>(page_.height))
+                                  .intersected(shot.rect());
         for (int y = preview.top(); y <= preview.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
             for (int x = preview.left(); x <= preview.right(); ++x) {
