@@ -154,11 +154,11 @@ protected:
     Shown see(const std::string& name) {
         const QImage shot = screen(name);
         Shown shown;
-        shown.page = bounds(shot, kPageArea, 2000, [](QRgb p) { return p == qRgb(255, 255, 255); });
-        shown.green = bounds(shot, kPageArea, 2000, [](QRgb p) { return near(p, kGreen); });
-        shown.blue = bounds(shot, kPageArea, 2000, [](QRgb p) { return near(p, kBlue); });
-        shown.portrait = checked(shot, kPortraitX, kOrientationY);
-        shown.landscape = checked(shot, kLandscapeX, kOrientationY);
+        shown.page = bounds(shot, pageArea_, 2000, [](QRgb p) { return p == qRgb(255, 255, 255); });
+        shown.green = bounds(shot, pageArea_, 2000, [](QRgb p) { return near(p, kGreen); });
+        shown.blue = bounds(shot, pageArea_, 2000, [](QRgb p) { return near(p, kBlue); });
+        shown.portrait = checked(shot, portrait_.x(), portrait_.y());
+        shown.landscape = checked(shot, landscape_.x(), landscape_.y());
         return shown;
     }
     bool waitShows(const std::string& name, const std::function<bool(const Shown&)>& wanted) {
@@ -183,9 +183,28 @@ protected:
         }
         return agreed;
     }
-    // A length field's value in inches, copied as a user copies it.
-    std::optional<double> inches(long y) {
-        const std::string text = copyField(kFieldX, y);
+    // The preview's page part, the strip and the orientation boxes' squares
+    // as the accessibility tree places them.
+    void findParts() {
+        const auto rectOf = [](const qmk::testing::ScreenRect& r) {
+            return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height));
+        };
+        pageArea_ = rectOf(pagePart());
+        strip_ = rectOf(stripPart());
+        const auto square = [&](const char* name) {
+            const auto box = waitControl("check box", name, "^Marquetta$");
+            return box ? QPoint(static_cast<int>(box->rect.x) + kBoxSquareMiddle,
+                                static_cast<int>(box->rect.centerY()))
+                       : QPoint();
+        };
+        portrait_ = square("Portrait");
+        landscape_ = square("Landscape");
+    }
+    // A length field's value in inches (the field of that row: Left, Top,
+    // Width, Height), copied as a user copies it.
+    std::optional<double> inches(size_t y) {
+        const std::string text = copyLength(y);
         try {
             size_t used = 0;
             const double value = std::stod(text, &used);
@@ -228,25 +247,24 @@ protected:
         return job;
     }
 
-    // Places at the window's first size (1200 × 800 at the screen's top
-    // left): the preview above its bar and the strip, the centres of the
-    // orientation boxes' squares under the layout pop-up, and the standard
-    // category's Left, Top, Width and Height fields below them.
-    const QRect kPageArea{0, 20, 720, 540};
-    const QRect kStrip{0, 610, 720, 190};
-    static constexpr int kPortraitX = 880;
-    static constexpr int kLandscapeX = 956;
-    static constexpr int kOrientationY = 389;
-    static constexpr long kFieldX = 935;
-    static constexpr long kLeftY = 495;
-    static constexpr long kTopY = 529;
-    static constexpr long kWidthY = 563;
-    static constexpr long kHeightY = 597;
+    // The preview above its bar, the strip, the centres of the orientation
+    // boxes' squares (from each box's left end), found once the program
+    // shows; the standard category's Left, Top, Width and Height fields' rows.
+    QRect pageArea_;
+    QRect strip_;
+    QPoint portrait_;
+    QPoint landscape_;
+    static constexpr int kBoxSquareMiddle = 7;
+    static constexpr size_t kLeftY = 0;
+    static constexpr size_t kTopY = 1;
+    static constexpr size_t kWidthY = 2;
+    static constexpr size_t kHeightY = 3;
 };
 
 TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAsItStands) {
     const fs::path photo = halvesJpeg("halves", kGreen, kBlue);
     const auto program = startAnswered("program");
+    findParts();
     ASSERT_FALSE(HasFailure());
     const size_t before = visibleWindows();
     ASSERT_TRUE(keys({"ctrl+o"}, true));
@@ -257,7 +275,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
     std::optional<QRect> thumbnail;
     ASSERT_TRUE(waitUntil(
         [&] {
-            return (thumbnail = bounds(screen("opened"), kStrip, 400,
+            return (thumbnail = bounds(screen("opened"), strip_, 400,
                                        [](QRgb p) { return near(p, kGreen) || near(p, kBlue); }))
                 .has_value();
         },
@@ -270,7 +288,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
         return s.landscape == true && s.portrait == false && s.lying() && s.upright();
     }));
 
-    ASSERT_TRUE(click(kPortraitX, kOrientationY));
+    ASSERT_TRUE(click(portrait_.x(), portrait_.y()));
     ASSERT_TRUE(waitShows("portrait-clicked", [](const Shown& s) {
         return s.portrait == true && s.landscape == false && s.standing() && s.greenAbove();
     }));
@@ -314,7 +332,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
 
     // Landscape again: the page lies across and the photograph is upright;
     // the sheet it prints is the same.
-    ASSERT_TRUE(click(kLandscapeX, kOrientationY));
+    ASSERT_TRUE(click(landscape_.x(), landscape_.y()));
     ASSERT_TRUE(waitShows("landscape-clicked", [](const Shown& s) {
         return s.landscape == true && s.portrait == false && s.lying() && s.upright();
     }));
