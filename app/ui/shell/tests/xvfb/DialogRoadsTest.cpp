@@ -485,15 +485,28 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
             },
             30s);
     };
+    // Keys typed before the dialog's file-name field has the focus would go
+    // to the window beneath it: the typing waits for the field.
+    const auto fileFieldFocused = [&] {
+        for (const AccessibleControl& control : accessibleTree()) {
+            if (control.role == "text" && control.is("focused") &&
+                control.window != "Preferences" && control.window != "Marquetta") {
+                return true;
+            }
+        }
+        return false;
+    };
     press({"alt+m", "Down"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from the Monitor Profile method";
+    ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
     shot("preferences-profile-dialog");
     ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+m", "Tab", "space"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from Choose…";
+    ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type(profiles[1].string()));
     ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+t"});
