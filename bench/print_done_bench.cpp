@@ -25,6 +25,7 @@
 #include "LinkBenchSupport.h"
 #include "PrintBenchSupport.h"
 #include "PrintJobLayout.h"
+#include "PrintRoadBenchSupport.h"
 
 #include "dp/print/Context.h"
 #include "dp/print/PrintOperation.h"
@@ -118,33 +119,6 @@ const DoneBenchFiles& doneBenchFiles() {
     static const DoneBenchFiles files;
     return files;
 }
-
-struct OnePagePrintable : IPrintable {
-    uint32_t currentPageIndex() const override { return 0; }
-    uint32_t printablePageCount() const override { return 1; }
-    bool isPrintOnlyCurrentPageSetting() const override { return false; }
-    bool isValidPage(int index) const override { return index == 0; }
-    std::vector<uint32_t> printablePageNumbers() const override { return {1}; }
-    bool isPrintable() const override { return true; }
-    bool isApplyBorderlessPrint() const override { return false; }
-    bool isBlackBlankArea() const override { return false; }
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override { return nullptr; }
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor&) const override { return true; }
-    const ITextSettingAccessor* getTextSettingAccessor() const override { return nullptr; }
-    bool isUsingRegistrationMarks() const override { return false; }
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override {
-        return nullptr;
-    }
-    bool hasUseCRPImage(const IImageRootAccessor&) const override { return false; }
-};
-
-struct NoGalleryWrap : IGWImageRootAccessor {
-    std::shared_ptr<Size100mm> originalImageSize_100mm(const ImageID&) const override {
-        return nullptr;
-    }
-    std::vector<ImageID> getImageIDs() const override { return {}; }
-    ImageRotate gwRotate() const override { return 0; }
-};
 
 // What the printer heard when, in seconds from a start: its record watched
 // on a thread of its own while a print runs.
@@ -329,8 +303,9 @@ struct DoneRoad {
     std::shared_ptr<ImageDataCreator> creator;
     qmk::model::testing::PrintJobLayout layout;
     std::shared_ptr<DrawContentsCreator> contents;
-    std::shared_ptr<OnePagePrintable> printable = std::make_shared<OnePagePrintable>();
-    std::shared_ptr<NoGalleryWrap> gw = std::make_shared<NoGalleryWrap>();
+    std::shared_ptr<mqt_bench::OnePagePrintable> printable =
+        std::make_shared<mqt_bench::OnePagePrintable>();
+    std::shared_ptr<mqt_bench::NoGalleryWrap> gw = std::make_shared<mqt_bench::NoGalleryWrap>();
     std::shared_ptr<fakes::FakePrintSetting> settings = std::make_shared<fakes::FakePrintSetting>();
     std::shared_ptr<PrinterManagerJobPrinter> printer;
     Clock::time_point lastDone{};

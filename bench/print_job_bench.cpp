@@ -25,6 +25,7 @@
 #include "ImageBenchSupport.h"
 #include "PrintBenchSupport.h"
 #include "PrintJobLayout.h"
+#include "PrintRoadBenchSupport.h"
 
 #include "dp/print/Context.h"
 #include "dp/print/PrintOperation.h"
@@ -116,34 +117,6 @@ const JobBenchFiles& jobBenchFiles() {
     static const JobBenchFiles files;
     return files;
 }
-
-// The one page printed: printable, no borderless, nothing else asked.
-struct OnePagePrintable : IPrintable {
-    uint32_t currentPageIndex() const override { return 0; }
-    uint32_t printablePageCount() const override { return 1; }
-    bool isPrintOnlyCurrentPageSetting() const override { return false; }
-    bool isValidPage(int index) const override { return index == 0; }
-    std::vector<uint32_t> printablePageNumbers() const override { return {1}; }
-    bool isPrintable() const override { return true; }
-    bool isApplyBorderlessPrint() const override { return false; }
-    bool isBlackBlankArea() const override { return false; }
-    std::shared_ptr<ImageID> firstImageIDOfAllPages() const override { return nullptr; }
-    bool isNecessaryToProcessWith16Bits(const IImageRootAccessor&) const override { return true; }
-    const ITextSettingAccessor* getTextSettingAccessor() const override { return nullptr; }
-    bool isUsingRegistrationMarks() const override { return false; }
-    std::shared_ptr<const RegistrationMarks> getRegistrationMarksAccessor() const override {
-        return nullptr;
-    }
-    bool hasUseCRPImage(const IImageRootAccessor&) const override { return false; }
-};
-
-struct JobBenchNoGalleryWrap : IGWImageRootAccessor {
-    std::shared_ptr<Size100mm> originalImageSize_100mm(const ImageID&) const override {
-        return nullptr;
-    }
-    std::vector<ImageID> getImageIDs() const override { return {}; }
-    ImageRotate gwRotate() const override { return 0; }
-};
 
 // The Qt band renderer, adding up per band the time from the renderer's
 // making to its image's drawing: the print image's making.
@@ -264,8 +237,9 @@ struct PrintJobRoad {
     std::shared_ptr<ImageDataCreator> creator;
     qmk::model::testing::PrintJobLayout layout;
     std::shared_ptr<DrawContentsCreator> contents;
-    std::shared_ptr<OnePagePrintable> printable = std::make_shared<OnePagePrintable>();
-    std::shared_ptr<JobBenchNoGalleryWrap> gw = std::make_shared<JobBenchNoGalleryWrap>();
+    std::shared_ptr<mqt_bench::OnePagePrintable> printable =
+        std::make_shared<mqt_bench::OnePagePrintable>();
+    std::shared_ptr<mqt_bench::NoGalleryWrap> gw = std::make_shared<mqt_bench::NoGalleryWrap>();
     std::shared_ptr<fakes::FakePrintSetting> settings = std::make_shared<fakes::FakePrintSetting>();
     std::shared_ptr<PrinterManagerJobPrinter> printer;
 };
