@@ -6,12 +6,7 @@
 // folder's path must be short).
 #pragma once
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "TellingChild.h"
 
 #include <filesystem>
 #include <string>
@@ -42,58 +37,26 @@ public:
             envp.push_back(variable.data());
         }
         envp.push_back(nullptr);
-        int told[2];
-        if (::pipe(told) != 0) {
-            return false;
-        }
-        std::vector<std::string> arguments = {"dbus-daemon",
-                                              "--session",
-                                              "--nofork",
-                                              "--nopidfile",
-                                              "--address=unix:path=" +
-                                                  (folder / "session").string(),
-                                              "--print-address=" + std::to_string(told[1])};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, told[0]);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned =
-            ::posix_spawnp(&pid_, "dbus-daemon", &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(told[1]);
-        std::string address;
-        pollfd waiting = {told[0], POLLIN, 0};
-        char c = 0;
-        while (spawned == 0 && ::poll(&waiting, 1, 20'000) == 1 && ::read(told[0], &c, 1) == 1 &&
-               c != '\n') {
-            address.push_back(c);
-        }
-        ::close(told[0]);
-        if (spawned != 0) {
-            pid_ = -1;
-        }
-        address_ = address;
+        address_ = bus_.start(
+                           [&](int told) {
+                               return std::vector<std::string>{
+                                   "dbus-daemon",
+                                   "--session",
+                                   "--nofork",
+                                   "--nopidfile",
+                                   "--address=unix:path=" + (folder / "session").string(),
+                                   "--print-address=" + std::to_string(told)};
+                           },
+                           envp.data())
+                       .value_or("");
         return !address_.empty();
     }
     // Ends the bus; the accessibility bus it started ends with it.
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-    ~PrivateSessionBus() { stop(); }
+    void stop() { bus_.stop(); }
     const std::string& address() const { return address_; }
 
 private:
-    pid_t pid_ = -1;
+    TellingChild bus_;
     std::string address_;
 };
 

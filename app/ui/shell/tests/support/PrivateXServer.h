@@ -4,6 +4,8 @@
 // listens on no TCP port.
 #pragma once
 
+#include "TellingChild.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -89,54 +91,21 @@ inline bool onPath(const char* program) {
 class PrivateXServer {
 public:
     bool start() {
-        int numbers[2];
-        if (::pipe(numbers) != 0) {
+        const auto number = server_.start([](int told) {
+            return std::vector<std::string>{"Xvfb", "-displayfd",  std::to_string(told), "-screen",
+                                            "0",    "1400x900x24", "-nolisten",          "tcp"};
+        });
+        if (!number) {
             return false;
         }
-        const std::string fd = std::to_string(numbers[1]);
-        std::vector<std::string> arguments = {"Xvfb", "-displayfd",  fd,          "-screen",
-                                              "0",    "1400x900x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, numbers[0]);
-        // Its output goes nowhere: a test that ends without stopping it
-        // leaves no server holding the test's output open.
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = ::posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(numbers[1]);
-        std::string number;
-        pollfd waiting = {numbers[0], POLLIN, 0};
-        char c = 0;
-        while (spawned == 0 && ::poll(&waiting, 1, 20'000) == 1 && ::read(numbers[0], &c, 1) == 1 &&
-               c != '\n') {
-            number.push_back(c);
-        }
-        ::close(numbers[0]);
-        if (number.empty()) {
-            return false;
-        }
-        display_ = ":" + number;
+        display_ = ":" + *number;
         return true;
     }
-    void stop() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-    ~PrivateXServer() { stop(); }
+    void stop() { server_.stop(); }
     const std::string& display() const { return display_; }
 
 private:
-    pid_t pid_ = -1;
+    TellingChild server_;
     std::string display_;
 };
 
