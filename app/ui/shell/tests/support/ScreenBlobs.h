@@ -52,4 +52,21 @@ std::optional<QRect> blob(const QImage& screen, const QRect& area, int leastInRo
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The bounds of the pixels of `area` that match, when at least `least`.
+template <class Match>
+std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, Match match) {
+    QRect found;
+    int count = 0;
+    const QRect within = area.intersected(screen.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (match(screen.pixel(x, y))) {
+                found = found.united(QRect(x, y, 1, 1));
+                ++count;
+            }
+        }
+    }
+    return count >= least ? std::optional(found) : std::nullopt;
+}
+
 } // namespace qmk::testing

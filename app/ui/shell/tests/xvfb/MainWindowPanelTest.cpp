@@ -12,6 +12,7 @@
 // screen come from the picture itself (the photographs' colours, the white page) or from the
 // controls and views as the accessibility tree names them.
 #include "EmulatorPrinterHome.h"
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/common/Preferences.h"
@@ -64,22 +65,7 @@ double lightness(int r, int g, int b) {
     return 0.299 * r + 0.587 * g + 0.114 * b;
 }
 
-// The bounds of the pixels of `area` that match, when at least `least`.
-template <class Match>
-std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, Match match) {
-    QRect found;
-    int count = 0;
-    const QRect within = area.intersected(screen.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (match(screen.pixel(x, y))) {
-                found = found.united(QRect(x, y, 1, 1));
-                ++count;
-            }
-        }
-    }
-    return count >= least ? std::optional(found) : std::nullopt;
-}
+using qmk::testing::bounds;
 
 // The mean lightness of the middle half of a rectangle of the picture.
 double meanLightness(const QImage& screen, const QRect& rect) {

@@ -12,6 +12,7 @@
 // the orientation is the way the page is read, not where its photographs
 // lie. Pointer only, but for the file dialog's typed name, the fields'
 // copy and the print's keys.
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
 #include "printeremu/PageFiles.h"
@@ -43,21 +44,7 @@ bool near(QRgb p, const unsigned char (&c)[3]) {
            std::abs(qBlue(p) - c[2]) <= 24;
 }
 
-template <class Match>
-std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, Match match) {
-    QRect found;
-    int count = 0;
-    const QRect within = area.intersected(screen.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (match(screen.pixel(x, y))) {
-                found = found.united(QRect(x, y, 1, 1));
-                ++count;
-            }
-        }
-    }
-    return count >= least ? std::optional(found) : std::nullopt;
-}
+using qmk::testing::bounds;
 
 // Whether the check box whose square is centred at the point shows checked
 // (its mark darkens the light square's middle); none where no square is.

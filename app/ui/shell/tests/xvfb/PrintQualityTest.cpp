@@ -5,6 +5,7 @@
 // chosen, and the print reaches the printer at that quality (the job's text
 // file, written as the emulator program writes it, says quality=3). Pointer
 // only, but for the file dialog's typed name and the print's keys.
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
 #include "printeremu/PageFiles.h"
@@ -41,18 +42,7 @@ bool isPhoto(QRgb p) {
 // The bounds of the pixels of `area` that are the photograph's, when at
 // least `least`.
 std::optional<QRect> photoIn(const QImage& screen, const QRect& area, int least) {
-    QRect found;
-    int count = 0;
-    const QRect within = area.intersected(screen.rect());
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if (isPhoto(screen.pixel(x, y))) {
-                found = found.united(QRect(x, y, 1, 1));
-                ++count;
-            }
-        }
-    }
-    return count >= least ? std::optional(found) : std::nullopt;
+    return qmk::testing::bounds(screen, area, least, isPhoto);
 }
 
 class PrintQualityTest : public qmk::testing::XvfbRegisteredProgramFixture {
