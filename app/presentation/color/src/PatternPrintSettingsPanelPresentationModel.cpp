@@ -1,10 +1,10 @@
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PatternPrintService.h"
-#include "qmk/core/PrintSettingUpdateService.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/print/PatternPrintService.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 

@@ -2,8 +2,8 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"

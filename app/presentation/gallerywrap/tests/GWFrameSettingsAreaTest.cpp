@@ -5,9 +5,9 @@
 // edit dialog run modally from the frame size list.
 #include "JpegFixture.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"

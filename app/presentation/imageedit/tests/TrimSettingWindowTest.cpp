@@ -3,7 +3,7 @@
 #include "ImageEditAppTest.h"
 
 #include "qmk/color/TrimSetting.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
 
 #include <gtest/gtest.h>
 

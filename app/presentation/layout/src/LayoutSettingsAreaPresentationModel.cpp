@@ -1,5 +1,5 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
@@ -14,11 +14,11 @@
 #include "LayoutSettingsAreaSlotFields.h"
 
 #include "qmk/common/Environment.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutSettingOperationService.h"
-#include "qmk/core/LayoutSettingUpdateService.h"
-#include "qmk/core/RegistrationMarksOperationService.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
+#include "qmk/core/layout/LayoutSettingUpdateService.h"
+#include "qmk/core/layout/RegistrationMarksOperationService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 

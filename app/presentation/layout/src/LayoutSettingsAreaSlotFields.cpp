@@ -2,9 +2,9 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/LayoutSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/MarginLength100mmPresentationModel.h"

@@ -1,8 +1,8 @@
 #include "LayoutSettingsAreaSlotServices.h"
 
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/ImageSlotAdjustOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/image/ImageSlotAdjustOperationService.h"
 
 namespace qmk::view_model {
 namespace {

@@ -1,9 +1,9 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/TextSettingOperationService.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/layout/TextSettingOperationService.h"
 #include "qmk/layout/Layout.h"
 
 namespace qmk::view_model {

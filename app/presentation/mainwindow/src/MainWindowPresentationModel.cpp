@@ -10,7 +10,7 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 #include "qmk/image/ImagePropertyIds.h"
 #include "qmk/mediator/OtherSettingData.h"

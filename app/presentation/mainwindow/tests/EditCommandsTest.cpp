@@ -2,8 +2,8 @@
 // commands' availability by layout category, paste beside the current slot
 // or at the paper's centre, the slot limit's message, undo and redo through
 // the operation history and the zoom presets handed to the tool bar.
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
@@ -13,8 +13,8 @@
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"

@@ -4,9 +4,9 @@
 // and a favourite that cannot be applied.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"

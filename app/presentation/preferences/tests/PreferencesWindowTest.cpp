@@ -10,7 +10,7 @@
 #include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"

@@ -1,9 +1,9 @@
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 
 #include "qmk/common/MQTViewInfoUtils.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/RenderUpdateService.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/image/RenderUpdateService.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"

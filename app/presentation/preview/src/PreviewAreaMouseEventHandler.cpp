@@ -2,9 +2,9 @@
 
 #include "MouseHandlerServices.h"
 
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MediatorContext.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MediatorContext.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 

@@ -2,9 +2,9 @@
 
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingUtility.h"

@@ -7,7 +7,7 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 
 #include "qmk/color/CRPMediator.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/printsettings/Printer.h"

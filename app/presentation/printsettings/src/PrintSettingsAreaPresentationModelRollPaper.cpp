@@ -3,11 +3,11 @@
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PrintSettingOperationService.h"
-#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
+#include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSetting.h"

@@ -1,7 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GalleryWrap.h"

@@ -1,8 +1,8 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModelBase.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"

@@ -5,12 +5,12 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PagingService.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/ToolBarOperationService.h"
+#include "qmk/core/color/ToolBarOperationService.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/PagingService.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 
 namespace qmk::view_model {

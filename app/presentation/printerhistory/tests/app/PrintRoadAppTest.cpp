@@ -9,7 +9,7 @@
 
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/IPrintRenderFactory.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/Layout.h"

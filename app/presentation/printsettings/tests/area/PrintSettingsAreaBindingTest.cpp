@@ -1,7 +1,7 @@
 // The print settings area's binding and change reception on the started
 // application: an area of the generated part alone records its hooks, so
 // that the orders of callbacks and hooks can be read back as sequences.
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"

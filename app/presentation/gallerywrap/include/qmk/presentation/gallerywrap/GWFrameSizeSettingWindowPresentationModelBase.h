@@ -8,7 +8,7 @@
 
 #include "qmk/common/Observable.h"
 #include "qmk/common/UnitType.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"

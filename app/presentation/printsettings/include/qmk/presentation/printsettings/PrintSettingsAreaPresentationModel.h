@@ -7,8 +7,8 @@
 // area weakly and touches only its busy flag.
 #pragma once
 
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/Container.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 #include "qmk/printsettings/PortType.h"
 #include "qmk/printsettings/RollPaperOption.h"
