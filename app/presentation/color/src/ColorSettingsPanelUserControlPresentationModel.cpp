@@ -5,12 +5,11 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/common/ResourceManager.h"
+#include "qmk/core/color/ColorDoor.h"
 #include "qmk/core/color/CorrectionSettingOperationService.h"
-#include "qmk/core/document/ApplicationServiceContainer.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/print/PatternPrintService.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
@@ -36,8 +35,7 @@ ColorSettingsPanelUserControlPresentationModel::create(VisualPresentationModel* 
 std::unique_ptr<application_service::CorrectionSettingOperationService>
 ColorSettingsPanelUserControlPresentationModel::getCorrectionSettingOperationService() const {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return container ? container->correctionSettingOperationService() : nullptr;
+    return mediator ? door::correctionSettingOperationService(*mediator) : nullptr;
 }
 
 // ---- channels ----
@@ -106,7 +104,7 @@ void ColorSettingsPanelUserControlPresentationModel::setFromObserverCurrentToneC
         return;
     }
     if (const auto mediator = getMediator()) {
-        mediator->changeCurrentToneCurveChannelID(channel->getId());
+        door::changeCurrentToneCurveChannelID(*mediator, channel->getId());
     }
 }
 
@@ -183,8 +181,7 @@ void ColorSettingsPanelUserControlPresentationModel::changePatternPrintButtonSta
 void ColorSettingsPanelUserControlPresentationModel::onOpenPatternPrintWindow() {
     const auto model = getModel();
     const auto mediator = getMediator();
-    auto services = mediator ? mediator->serviceContainer() : nullptr;
-    auto service = services ? services->patternPrintService() : nullptr;
+    auto service = mediator ? door::patternPrintService(*mediator) : nullptr;
     if (!model || !service) {
         return;
     }
@@ -205,7 +202,6 @@ void ColorSettingsPanelUserControlPresentationModel::onOpenPatternPrintWindow() 
     window.reset();
     patternModel.reset();
     service.reset();
-    services.reset();
     if (imageManager) {
         imageManager->clearPreviewCache(cacheSystem);
     }
@@ -250,7 +246,7 @@ void ColorSettingsPanelUserControlPresentationModel::onLoadToneCurves() {
     if (!FileDialog::showOpenFileDialog(this, path, FILTER_TYPES, 1, std::string())) {
         return;
     }
-    const MQTResult result = mediator->loadFromToneCurveFile(path);
+    const MQTResult result = door::loadFromToneCurveFile(*mediator, path);
     ResultMessageAction::showErrorMessageIfNecessary(this, result);
 }
 
@@ -264,7 +260,7 @@ void ColorSettingsPanelUserControlPresentationModel::onSaveToneCurves() {
     if (!FileDialog::showSaveFileDialog(this, path, filter, 1, std::string(), FILTER_TYPES)) {
         return;
     }
-    if (mediator->saveToToneCurveFile(path) != MQTResult::Success) {
+    if (door::saveToToneCurveFile(*mediator, path) != MQTResult::Success) {
         ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DiskWrite);
     }
 }

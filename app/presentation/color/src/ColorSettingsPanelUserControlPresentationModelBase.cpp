@@ -4,7 +4,8 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/ColorPropertyIds.h"
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/color/ColorDoor.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
@@ -28,11 +29,11 @@ template <class C>
 void rebindPanelObject(std::weak_ptr<C>& held, const std::shared_ptr<C>& value,
                        model::Observer* panel) {
     if (auto old = held.lock()) {
-        old->removeObserver(panel);
+        Observing::observable(*old).removeObserver(panel);
     }
     held = value;
     if (value) {
-        value->addObserver(panel);
+        Observing::observable(*value).addObserver(panel);
     }
 }
 
@@ -399,7 +400,7 @@ void ColorSettingsPanelUserControlPresentationModelBase::onResetCorrection() {
 
 void ColorSettingsPanelUserControlPresentationModelBase::onResetToneCurves() {
     if (const auto mediator = getMediator()) {
-        mediator->resetToneCurves();
+        door::resetToneCurves(*mediator);
     }
 }
 

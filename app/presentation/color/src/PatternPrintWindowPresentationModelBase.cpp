@@ -1,6 +1,5 @@
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
 
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"

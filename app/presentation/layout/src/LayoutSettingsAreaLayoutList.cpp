@@ -2,10 +2,8 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/document/ApplicationServiceContainer.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutSettingOperationService.h"
 #include "qmk/core/layout/LayoutTypeUpdateService.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -67,8 +65,7 @@ layoutSettingOperations(const std::shared_ptr<model::MainMediator>& mediator) {
     if (!mediator) {
         return nullptr;
     }
-    const auto container = mediator->applicationServiceContainer();
-    return container ? container->layoutSettingOperationService() : nullptr;
+    return door::layoutSettingOperationService(*mediator);
 }
 
 } // namespace
@@ -143,8 +140,7 @@ bool LayoutSettingsAreaLayoutList::confirm(const std::shared_ptr<model::LayoutTy
         preferences && preferences->getBoolValue("RegisteredLayoutAddNewPages", false);
     bool canAdd = false;
     if (const auto mediator = m_area.getMediator()) {
-        const auto container = mediator->serviceContainer();
-        if (auto service = container ? container->layoutTypeUpdateService() : nullptr) {
+        if (auto service = door::layoutTypeUpdateService(*mediator)) {
             canAdd = service->canAddPageLayout(selected);
         }
     }
@@ -297,7 +293,8 @@ bool LayoutSettingsAreaLayoutList::showLayoutRegisterWindow(
     // written is told there, and nothing unwritten is listed.
     window->setApply([this, &chosen](const auto& items) {
         const auto mediator = m_area.getMediator();
-        return mediator ? mediator->updateRegisteredLayouts(items, &chosen) : MQTResult::Nothing;
+        return mediator ? door::updateRegisteredLayouts(*mediator, items, &chosen)
+                        : MQTResult::Nothing;
     });
     m_area.setLayoutRegisterWindow(window);
     return window->getIsSettingSuccess();

@@ -3,7 +3,7 @@
 // layout category and the gallery wrap with its frame setting.
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
 
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"

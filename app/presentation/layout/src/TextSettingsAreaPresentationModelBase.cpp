@@ -1,6 +1,5 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
 
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/presentation/framework/Observing.h"

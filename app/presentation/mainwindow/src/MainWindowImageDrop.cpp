@@ -1,15 +1,14 @@
 #include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 
 #include "MainWindowPreview.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/document/ApplicationServiceContainer.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/ImageRootImageUpdateService.h"
 #include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
@@ -31,7 +30,7 @@ namespace {
 // without one).
 bool canOpenImageFiles(const MainWindowPresentationModelBase& window) {
     const auto mediator = window.getMediator();
-    return mediator && mediator->canOpenImageFile();
+    return mediator && door::canOpenImageFile(*mediator);
 }
 
 // No layout category known.
@@ -103,8 +102,7 @@ void MainWindowImageDrop::openImageFile() {
 
 bool MainWindowImageDrop::importImageFiles(const std::shared_ptr<model::ImportFileData>& files) {
     const auto mediator = window_.getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    const auto service = container ? container->imageRootImageUpdateService() : nullptr;
+    const auto service = mediator ? door::imageRootImageUpdateService(*mediator) : nullptr;
     if (!files || !service) {
         return false;
     }
@@ -183,8 +181,7 @@ bool MainWindowImageDrop::assignSlotImage(const std::shared_ptr<model::Thumbnail
     if (!pointOnPreviewPage(*preview, *data->getPosition_gunit(), point)) {
         return false;
     }
-    const auto services = mediator->applicationServiceContainer();
-    const auto operations = services ? services->previewOperationService() : nullptr;
+    const auto operations = door::previewOperationService(*mediator);
     if (!operations) {
         return false;
     }
@@ -210,8 +207,7 @@ bool MainWindowImageDrop::assignSlotImageFiles(
     const auto categories = window_.getLayoutCategoryType();
     const model::TypeID category =
         categories ? categories->getCurrentLayoutCategoryTypeID() : kMainWindowNoCategory;
-    const auto services = mediator->applicationServiceContainer();
-    const auto operations = services ? services->previewOperationService() : nullptr;
+    const auto operations = door::previewOperationService(*mediator);
     if (!operations) {
         return false;
     }
@@ -245,8 +241,7 @@ bool MainWindowImageDrop::assignSlotImageFiles(
 bool MainWindowImageDrop::importImageFilesWithApplicationService(
     const std::shared_ptr<model::ImportFileData>& files) {
     const auto mediator = window_.getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    const auto operations = services ? services->previewOperationService() : nullptr;
+    const auto operations = mediator ? door::previewOperationService(*mediator) : nullptr;
     if (!files || !operations) {
         return false;
     }

@@ -8,9 +8,9 @@
 #include "qmk/color/ProfileData.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
@@ -78,12 +78,11 @@ void MainWindowPrintStart::startPrint() {
 
 void MainWindowPrintStart::applyNestingRollPaperSize(bool preview) {
     const auto mediator = window_.getMediator();
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (!services) {
+    if (!mediator) {
         return;
     }
-    const auto rollPaper = services->rollPaperUpdateService();
-    const auto slots = services->layoutSlotModifyService();
+    const auto rollPaper = door::rollPaperUpdateService(*mediator);
+    const auto slots = door::layoutSlotModifyService(*mediator);
     if (rollPaper) {
         rollPaper->applyNestingRollPaperSize(
             slots.get(),
@@ -94,7 +93,7 @@ void MainWindowPrintStart::applyNestingRollPaperSize(bool preview) {
 bool MainWindowPrintStart::isCrpPrint() const {
     const auto mainModel = window_.getModel();
     const auto mediator = window_.getMediator();
-    const auto printable = mediator ? mediator->getCurrentPrintable() : nullptr;
+    const auto printable = mediator ? door::getCurrentPrintable(*mediator) : nullptr;
     const model::IImageRootAccessor* images =
         mainModel ? mainModel->getImageRootAccessor() : nullptr;
     if (!printable || !images || !printable->hasUseCRPImage(*images)) {
@@ -143,7 +142,7 @@ void MainWindowPrintStart::openPrintProgressWindow() {
     if (!mainModel || !mediator) {
         return;
     }
-    auto printMediator = mediator->createPrintMediator(mainModel->getErrorHandler());
+    auto printMediator = door::createPrintMediator(*mediator, mainModel->getErrorHandler());
     if (!printMediator) {
         // Nothing could print: no window that would never end.
         return;

@@ -3,9 +3,8 @@
 #include "qmk/common/FunctionalTask.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/TaskQueue.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/core/print/PrinterUpdateService.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -285,8 +284,8 @@ void ConfigurationInfoPresentationModel::onUpdatePaperInfo() {
         return;
     }
     if (const auto mediator = model->getMediator()) {
-        if (const auto container = mediator->serviceContainer()) {
-            container->printerUpdateService()->resetCurrentPrinterInfo();
+        if (mediator) {
+            door::printerUpdateService(*mediator)->resetCurrentPrinterInfo();
         }
     }
     owner_->onPaperInfoUpdated();

@@ -2,7 +2,6 @@
 
 #include "MouseHandlerServices.h"
 
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/core/layout/LayoutUpdateService.h"
 

@@ -1,5 +1,5 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/LineDrawPresentationModel.h"

@@ -1,5 +1,5 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModelBase.h"
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"

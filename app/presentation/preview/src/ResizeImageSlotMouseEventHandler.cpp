@@ -3,7 +3,6 @@
 #include "MouseHandlerServices.h"
 
 #include "qmk/common/Point.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 

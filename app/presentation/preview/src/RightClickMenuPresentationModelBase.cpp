@@ -1,6 +1,6 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
 
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"

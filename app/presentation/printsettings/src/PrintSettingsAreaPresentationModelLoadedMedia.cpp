@@ -6,8 +6,9 @@
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/TaskQueue.h"
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/presentation/framework/ProgressPresentationModel.h"
@@ -129,12 +130,11 @@ void PrintSettingsAreaPresentationModel::onCloseSelectMediaTypeWindow() {
     if (!mediaType || !mediator) {
         return;
     }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
+    if (!mediator) {
         return;
     }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
+    const auto rollPaper = door::rollPaperUpdateService(*mediator);
+    const auto slots = door::layoutSlotModifyService(*mediator);
     if (const auto service = getPrintSettingOperationService(); service && rollPaper) {
         service->changeCurrentPaperSettings(mediaType, binId, roll, *rollPaper, slots.get());
     }

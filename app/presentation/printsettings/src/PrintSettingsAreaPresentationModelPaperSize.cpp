@@ -3,7 +3,7 @@
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
-#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/TextSettingOperationService.h"
 #include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/core/print/PrintSettingUpdateService.h"
@@ -168,8 +168,8 @@ void PrintSettingsAreaPresentationModel::updateCurrenPaperSizeIndex(int32_t inde
         return;
     }
     const auto position = layout->headerFooterPositionBasedOnPaperSizeAndOrientation();
-    if (const auto services = mediator->applicationServiceContainer()) {
-        if (const auto text = services->textSettingOperationService()) {
+    if (mediator) {
+        if (const auto text = door::textSettingOperationService(*mediator)) {
             text->setHeaderFooterPosition(position);
         }
     }

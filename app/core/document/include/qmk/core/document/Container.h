@@ -2,6 +2,13 @@
 // models of one main model. The main mediator builds it at start-up from its
 // context record; it holds the models without owning them (the main model
 // does) and does not change after construction.
+//
+// A new service per call, not one per document: a service binds, when it is
+// made, to what is current then (the current printer's print setting, which
+// a printer change replaces; the layout category the paging and printable
+// checks go by; the gallery wrap's frame set), so a service kept for the
+// document would work on a print setting that is no longer the printer's.
+// A service holds only those references, so making one costs a few pointers.
 #pragma once
 
 #include "qmk/image/ImageCacheSystemID.h"
