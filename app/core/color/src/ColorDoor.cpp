@@ -11,31 +11,35 @@
 
 namespace qmk::door {
 
-std::unique_ptr<service::CorrectionSetingsUpdateService> correctionSetingsUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::CorrectionSetingsUpdateService>
+correctionSetingsUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->correctionSetingsUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::ColorManagementUpdateService> colorManagementUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::ColorManagementUpdateService>
+colorManagementUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->colorManagementUpdateService() : nullptr;
 }
 
-std::unique_ptr<application_service::CorrectionSettingOperationService> correctionSettingOperationService(const model::MainMediator& document) {
+std::unique_ptr<application_service::CorrectionSettingOperationService>
+correctionSettingOperationService(const model::MainMediator& document) {
     const auto services = document.applicationServiceContainer();
     return services ? services->correctionSettingOperationService() : nullptr;
 }
 
-std::unique_ptr<application_service::ToolBarOperationService> toolBarOperationService(const model::MainMediator& document) {
+std::unique_ptr<application_service::ToolBarOperationService>
+toolBarOperationService(const model::MainMediator& document) {
     const auto services = document.applicationServiceContainer();
     return services ? services->toolBarOperationService() : nullptr;
 }
 
-std::unique_ptr<application_service::ColorManagementSettingOperationService> colorManagementSettingOperationService(const model::MainMediator& document) {
+std::unique_ptr<application_service::ColorManagementSettingOperationService>
+colorManagementSettingOperationService(const model::MainMediator& document) {
     const auto services = document.applicationServiceContainer();
     return services ? services->colorManagementSettingOperationService() : nullptr;
 }
-
 
 model::IColorManagementModifier* colorManagementModifier(const model::MainMediator& document) {
     const auto services = document.serviceContainer();

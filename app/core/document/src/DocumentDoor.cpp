@@ -16,16 +16,7 @@ Observable& observableOf(MainMediator& document) {
 
 namespace qmk::door {
 
-model::MainMediatorBase& observable(model::MainMediator& document) {
-    return document;
-}
-
-const model::MainMediatorBase& observable(const model::MainMediator& document) {
-    return document;
-}
-
-MQTResult operateModel(model::MainMediator& document,
-                       const std::function<MQTResult()>& operation) {
+MQTResult operateModel(model::MainMediator& document, const std::function<MQTResult()>& operation) {
     return document.operateModel(operation);
 }
 

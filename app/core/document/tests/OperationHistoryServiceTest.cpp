@@ -2,6 +2,7 @@
 // are taken, how a gesture makes one entry, when the history is emptied, and
 // Undo and Redo applying snapshots inside one model operation.
 #include "qmk/core/document/OperationHistoryService.h"
+#include "qmk/core/document/OperationWrapper.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/modeltest/FakePrintSetting.h"
@@ -84,10 +85,39 @@ private:
     const CountingRelationManager& relations_;
 };
 
+// A use-case service whose changes edit the favourite double's document.
+class EditingService {
+public:
+    explicit EditingService(SnapshotFavorite& favorite)
+        : favorite_(favorite) {}
+    void touch() { ++favorite_.document; }
+    int bump(int by) { return favorite_.document += by; }
+    MQTResult refuse() {
+        ++favorite_.document;
+        return MQTResult::FavoriteNotApplied;
+    }
+
+private:
+    SnapshotFavorite& favorite_;
+};
+
+template <application_service::UndoPolicy Policy>
+class EditingOperations : public application_service::OperationWrapper<EditingService, Policy> {
+public:
+    using application_service::OperationWrapper<EditingService, Policy>::OperationWrapper;
+    QMK_OPERATION(touch)
+    QMK_OPERATION(bump)
+    QMK_OPERATION(refuse)
+};
+
 class OperationHistoryServiceTest : public ::testing::Test {
 protected:
     OperationHistoryService service() {
         return OperationHistoryService(relations, *history, &favorite, &category, &printSetting);
+    }
+    template <application_service::UndoPolicy Policy> EditingOperations<Policy> operations() {
+        return EditingOperations<Policy>(std::make_unique<OperationHistoryService>(service()),
+                                         std::make_unique<EditingService>(favorite));
     }
     // An edit of the document through the undoable wrapper.
     MQTResult edit(MQTResult result = MQTResult::Success) {
@@ -229,6 +259,49 @@ TEST_F(OperationHistoryServiceTest, UndoWithoutASnapshotOfTheCurrentStateDoesNot
     EXPECT_TRUE(favorite.applied.empty());
     EXPECT_FALSE(history->isUndoStatus());
     EXPECT_EQ(history->position(), -1);
+}
+
+TEST_F(OperationHistoryServiceTest, AnOperationTreatsTheHistoryByItsPolicyAndAnswersItsService) {
+    using application_service::UndoPolicy;
+    // One entry before: the recorded edit adds one, the clearing one empties it.
+    edit();
+    auto recorded = operations<UndoPolicy::Record>();
+    EXPECT_EQ(recorded.bump(2), 3);
+    EXPECT_EQ(history->size(), 2u);
+    EXPECT_EQ(relations.operations, 2);
+    EXPECT_EQ(recorded.refuse(), MQTResult::FavoriteNotApplied);
+    EXPECT_EQ(history->size(), 3u);
+
+    auto clearing = operations<UndoPolicy::ClearAll>();
+    clearing.touch();
+    EXPECT_EQ(history->size(), 0u);
+    EXPECT_EQ(favorite.document, 5);
+
+    // A gesture of three steps is one entry once it ends.
+    auto gesture = operations<UndoPolicy::Continuous>();
+    service().startContinuousMode();
+    for (int step = 0; step < 3; ++step) {
+        gesture.touch();
+    }
+    service().endContinuousMode();
+    EXPECT_EQ(history->size(), 1u);
+    EXPECT_EQ(favorite.document, 8);
+}
+
+TEST_F(OperationHistoryServiceTest, AnOperationWithoutItsServicesDoesNothing) {
+    using application_service::UndoPolicy;
+    EditingOperations<UndoPolicy::Record> noService(
+        std::make_unique<OperationHistoryService>(service()), nullptr);
+    EditingOperations<UndoPolicy::Record> noHistory(nullptr,
+                                                    std::make_unique<EditingService>(favorite));
+    for (auto* operations : {&noService, &noHistory}) {
+        operations->touch();
+        EXPECT_EQ(operations->bump(4), 0);
+        EXPECT_EQ(operations->refuse(), MQTResult::Nothing);
+    }
+    EXPECT_EQ(favorite.document, 0);
+    EXPECT_EQ(relations.operations, 0);
+    EXPECT_EQ(history->size(), 0u);
 }
 
 } // namespace

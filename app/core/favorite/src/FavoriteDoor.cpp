@@ -9,21 +9,23 @@
 
 namespace qmk::door {
 
-std::unique_ptr<service::FavoriteInitializeService> favoriteInitializeService(const model::MainMediator& document) {
+std::unique_ptr<service::FavoriteInitializeService>
+favoriteInitializeService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->favoriteInitializeService() : nullptr;
 }
 
-std::unique_ptr<service::FavoriteUpdateService> favoriteUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::FavoriteUpdateService>
+favoriteUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->favoriteUpdateService() : nullptr;
 }
 
-std::unique_ptr<application_service::FavoriteAreaOperationService> favoriteAreaOperationService(const model::MainMediator& document) {
+std::unique_ptr<application_service::FavoriteAreaOperationService>
+favoriteAreaOperationService(const model::MainMediator& document) {
     const auto services = document.applicationServiceContainer();
     return services ? services->favoriteAreaOperationService() : nullptr;
 }
-
 
 MQTResult changeCurrentFavorite(model::MainMediator& document, model::FavoriteTypeID type,
                                 const std::string& fileName) {

@@ -13,40 +13,46 @@
 
 namespace qmk::door {
 
-std::unique_ptr<service::GWImageRootImageUpdateService> gwImageRootImageUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::GWImageRootImageUpdateService>
+gwImageRootImageUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->gwImageRootImageUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::GalleryWrapStartStopService> galleryWrapStartStopService(const model::MainMediator& document) {
+std::unique_ptr<service::GalleryWrapStartStopService>
+galleryWrapStartStopService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->galleryWrapStartStopService() : nullptr;
 }
 
-std::unique_ptr<service::GalleryWrapUpdateService> galleryWrapUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::GalleryWrapUpdateService>
+galleryWrapUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->galleryWrapUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::GWPreviewTypeUpdateService> gwPreviewTypeUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::GWPreviewTypeUpdateService>
+gwPreviewTypeUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->gwPreviewTypeUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::GWFrameSettingUpdateService> gwFrameSettingUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::GWFrameSettingUpdateService>
+gwFrameSettingUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->gwFrameSettingUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::TargetImageUpdateService> targetImageUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::TargetImageUpdateService>
+targetImageUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->targetImageUpdateService() : nullptr;
 }
 
-std::unique_ptr<application_service::GWFrameSettingOperationService> gwFrameSettingOperationService(const model::MainMediator& document) {
+std::unique_ptr<application_service::GWFrameSettingOperationService>
+gwFrameSettingOperationService(const model::MainMediator& document) {
     const auto services = document.applicationServiceContainer();
     return services ? services->gwFrameSettingOperationService() : nullptr;
 }
-
 
 } // namespace qmk::door

@@ -18,56 +18,65 @@
 
 namespace qmk::door {
 
-std::unique_ptr<service::PrintValidationUpdateService> printValidationUpdateService(const model::MainMediator& document, model::TypeID category) {
+std::unique_ptr<service::PrintValidationUpdateService>
+printValidationUpdateService(const model::MainMediator& document, model::TypeID category) {
     const auto services = document.serviceContainer();
     return services ? services->printValidationUpdateService(category) : nullptr;
 }
 
-std::unique_ptr<service::PrintSettingUpdateService> printSettingUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::PrintSettingUpdateService>
+printSettingUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->printSettingUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::PrinterUpdateService> printerUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::PrinterUpdateService>
+printerUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->printerUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::RollPaperUpdateService> rollPaperUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::RollPaperUpdateService>
+rollPaperUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->rollPaperUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::BorderlessPrintSettingUpdateService> borderlessPrintSettingUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::BorderlessPrintSettingUpdateService>
+borderlessPrintSettingUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->borderlessPrintSettingUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::SelectHistoryService> selectHistoryService(const model::MainMediator& document) {
+std::unique_ptr<service::SelectHistoryService>
+selectHistoryService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->selectHistoryService() : nullptr;
 }
 
-std::unique_ptr<service::PrintHistoryUpdateService> printHistoryUpdateService(const model::MainMediator& document) {
+std::unique_ptr<service::PrintHistoryUpdateService>
+printHistoryUpdateService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->printHistoryUpdateService() : nullptr;
 }
 
-std::unique_ptr<service::VuriraZovovLibService> vuriraZovovLibService(const model::MainMediator& document) {
+std::unique_ptr<service::VuriraZovovLibService>
+vuriraZovovLibService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->vuriraZovovLibService() : nullptr;
 }
 
-std::unique_ptr<service::PatternPrintService> patternPrintService(const model::MainMediator& document) {
+std::unique_ptr<service::PatternPrintService>
+patternPrintService(const model::MainMediator& document) {
     const auto services = document.serviceContainer();
     return services ? services->patternPrintService() : nullptr;
 }
 
-std::unique_ptr<application_service::PrintSettingOperationService> printSettingOperationService(const model::MainMediator& document) {
+std::unique_ptr<application_service::PrintSettingOperationService>
+printSettingOperationService(const model::MainMediator& document) {
     const auto services = document.applicationServiceContainer();
     return services ? services->printSettingOperationService() : nullptr;
 }
-
 
 std::shared_ptr<model::PrintMediator>
 createPrintMediator(model::MainMediator& document,

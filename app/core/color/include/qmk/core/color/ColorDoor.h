@@ -6,11 +6,11 @@
 // it uses.
 #pragma once
 
-#include "qmk/vocabulary/MQTResult.h"
 #include "qmk/image/ColorTypes.h"
+#include "qmk/vocabulary/MQTResult.h"
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qmk::model {
@@ -33,11 +33,16 @@ class CorrectionSetingsUpdateService;
 
 namespace qmk::door {
 
-std::unique_ptr<service::CorrectionSetingsUpdateService> correctionSetingsUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::ColorManagementUpdateService> colorManagementUpdateService(const model::MainMediator& document);
-std::unique_ptr<application_service::CorrectionSettingOperationService> correctionSettingOperationService(const model::MainMediator& document);
-std::unique_ptr<application_service::ToolBarOperationService> toolBarOperationService(const model::MainMediator& document);
-std::unique_ptr<application_service::ColorManagementSettingOperationService> colorManagementSettingOperationService(const model::MainMediator& document);
+std::unique_ptr<service::CorrectionSetingsUpdateService>
+correctionSetingsUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::ColorManagementUpdateService>
+colorManagementUpdateService(const model::MainMediator& document);
+std::unique_ptr<application_service::CorrectionSettingOperationService>
+correctionSettingOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::ToolBarOperationService>
+toolBarOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::ColorManagementSettingOperationService>
+colorManagementSettingOperationService(const model::MainMediator& document);
 // The colour management as the tool bar switches soft proofing on; null
 // before the start-up made the container or without the colour management.
 model::IColorManagementModifier* colorManagementModifier(const model::MainMediator& document);

@@ -4,10 +4,9 @@
 // never undone step by step.
 #pragma once
 
-#include "qmk/color/MonochromeData.h"
-#include "qmk/common/Point.h"
+#include "qmk/core/color/CorrectionSetingsUpdateService.h"
+#include "qmk/core/document/OperationWrapper.h"
 
-#include <functional>
 #include <memory>
 
 namespace qmk::model {
@@ -15,14 +14,13 @@ class MainModel;
 } // namespace qmk::model
 
 namespace qmk::service {
-class CorrectionSetingsUpdateService;
-class OperationHistoryService;
 class PatternPrintService;
 } // namespace qmk::service
 
 namespace qmk::application_service {
 
-class CorrectionSettingOperationService {
+class CorrectionSettingOperationService
+    : public OperationWrapper<service::CorrectionSetingsUpdateService, UndoPolicy::ClearAll> {
 public:
     // All three owned; an operation whose service is missing does nothing.
     CorrectionSettingOperationService(
@@ -31,19 +29,19 @@ public:
         std::unique_ptr<service::PatternPrintService> patternPrint);
     ~CorrectionSettingOperationService();
 
-    void updateMonochromePoint(std::shared_ptr<model::Point> point);
-    void updateBrightness(int value);
-    void updateContrast(int value);
-    void updataColorBalanceC(int value);
-    void updataColorBalanceM(int value);
-    void updataColorBalanceY(int value);
-    void updateCurrentMonochroContrasty(std::shared_ptr<model::MonochromeContrastyData> data);
-    void updateCurrentMonochroTone(std::shared_ptr<model::MonochroToneData> data);
-    void updateHighlight(int value);
-    void updatetShadow(int value);
-    void updateApplyDarkerTone(bool apply);
-    void updateDarkerToneValue(int value);
-    void resetCorrection();
+    QMK_OPERATION(updateMonochromePoint)
+    QMK_OPERATION(updateBrightness)
+    QMK_OPERATION(updateContrast)
+    QMK_OPERATION(updataColorBalanceC)
+    QMK_OPERATION(updataColorBalanceM)
+    QMK_OPERATION(updataColorBalanceY)
+    QMK_OPERATION(updateCurrentMonochroContrasty)
+    QMK_OPERATION(updateCurrentMonochroTone)
+    QMK_OPERATION(updateHighlight)
+    QMK_OPERATION(updatetShadow)
+    QMK_OPERATION(updateApplyDarkerTone)
+    QMK_OPERATION(updateDarkerToneValue)
+    QMK_OPERATION(resetCorrection)
     // A slider drag's start and end: nothing to do.
     void startChangeColorParameterContinuous() {}
     void endChangeColorParameterContinuous() {}
@@ -51,10 +49,6 @@ public:
                                            const std::shared_ptr<model::MainModel>& mainModel);
 
 private:
-    void operate(const std::function<void(service::CorrectionSetingsUpdateService&)>& change);
-
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::CorrectionSetingsUpdateService> corrections_;
     std::unique_ptr<service::PatternPrintService> patternPrint_;
 };
 

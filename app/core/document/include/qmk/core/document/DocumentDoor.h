@@ -20,7 +20,6 @@ class ImageRoot;
 class Layout;
 class LayoutCategoryType;
 class MainMediator;
-class MainMediatorBase;
 class Observable;
 
 // The mediator as the observable a presentation model follows (the view
@@ -37,11 +36,6 @@ class OperationHistoryService;
 } // namespace qmk::service
 
 namespace qmk::door {
-
-// The mediator as the observable that holds its CRP mediator and runs the
-// page commands and the tone curves' reset.
-model::MainMediatorBase& observable(model::MainMediator& document);
-const model::MainMediatorBase& observable(const model::MainMediator& document);
 
 // One model operation with its follow-ups.
 MQTResult operateModel(model::MainMediator& document, const std::function<MQTResult()>& operation);

@@ -5,13 +5,13 @@
 // The caller includes the header of the service it uses.
 #pragma once
 
-#include "qmk/vocabulary/MQTResult.h"
-#include "qmk/userdata/PrintHistoryInfoList.h"
-#include "qmk/userdata/FavoriteTypeID.h"
 #include "qmk/userdata/FavoriteInfoList.h"
+#include "qmk/userdata/FavoriteTypeID.h"
+#include "qmk/userdata/PrintHistoryInfoList.h"
+#include "qmk/vocabulary/MQTResult.h"
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qmk::model {
@@ -30,9 +30,12 @@ class FavoriteUpdateService;
 
 namespace qmk::door {
 
-std::unique_ptr<service::FavoriteInitializeService> favoriteInitializeService(const model::MainMediator& document);
-std::unique_ptr<service::FavoriteUpdateService> favoriteUpdateService(const model::MainMediator& document);
-std::unique_ptr<application_service::FavoriteAreaOperationService> favoriteAreaOperationService(const model::MainMediator& document);
+std::unique_ptr<service::FavoriteInitializeService>
+favoriteInitializeService(const model::MainMediator& document);
+std::unique_ptr<service::FavoriteUpdateService>
+favoriteUpdateService(const model::MainMediator& document);
+std::unique_ptr<application_service::FavoriteAreaOperationService>
+favoriteAreaOperationService(const model::MainMediator& document);
 
 // The mediator's favourite commands: a favourite applied (0 or 11 when it
 // took), removed, the list copied, the print history and favourites

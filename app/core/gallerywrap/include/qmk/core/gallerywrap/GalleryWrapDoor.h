@@ -26,12 +26,19 @@ class TargetImageUpdateService;
 
 namespace qmk::door {
 
-std::unique_ptr<service::GWImageRootImageUpdateService> gwImageRootImageUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::GalleryWrapStartStopService> galleryWrapStartStopService(const model::MainMediator& document);
-std::unique_ptr<service::GalleryWrapUpdateService> galleryWrapUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::GWPreviewTypeUpdateService> gwPreviewTypeUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::GWFrameSettingUpdateService> gwFrameSettingUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::TargetImageUpdateService> targetImageUpdateService(const model::MainMediator& document);
-std::unique_ptr<application_service::GWFrameSettingOperationService> gwFrameSettingOperationService(const model::MainMediator& document);
+std::unique_ptr<service::GWImageRootImageUpdateService>
+gwImageRootImageUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::GalleryWrapStartStopService>
+galleryWrapStartStopService(const model::MainMediator& document);
+std::unique_ptr<service::GalleryWrapUpdateService>
+galleryWrapUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::GWPreviewTypeUpdateService>
+gwPreviewTypeUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::GWFrameSettingUpdateService>
+gwFrameSettingUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::TargetImageUpdateService>
+targetImageUpdateService(const model::MainMediator& document);
+std::unique_ptr<application_service::GWFrameSettingOperationService>
+gwFrameSettingOperationService(const model::MainMediator& document);
 
 } // namespace qmk::door

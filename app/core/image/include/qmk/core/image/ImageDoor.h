@@ -30,15 +30,25 @@ class ThumbnailUpdateService;
 
 namespace qmk::door {
 
-std::unique_ptr<service::RenderUpdateService> renderUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::ThumbnailUpdateService> thumbnailUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::ImageSlotAddService> imageSlotAddService(const model::MainMediator& document);
-std::unique_ptr<service::ImageSlotMoveService> imageSlotMoveService(const model::MainMediator& document);
-std::unique_ptr<service::ImageSlotResizeService> imageSlotResizeService(const model::MainMediator& document);
-std::unique_ptr<service::ImageSlotUpdateService> imageSlotUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::ImageRootImageUpdateService> imageRootImageUpdateService(const model::MainMediator& document);
-std::unique_ptr<application_service::PreviewOperationService> previewOperationService(const model::MainMediator& document);
-std::unique_ptr<application_service::ImageSlotAdjustOperationService> imageSlotAdjustOperationService(const model::MainMediator& document);
-std::unique_ptr<application_service::ThumbnailOperationService> thumbnailOperationService(const model::MainMediator& document);
+std::unique_ptr<service::RenderUpdateService>
+renderUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::ThumbnailUpdateService>
+thumbnailUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::ImageSlotAddService>
+imageSlotAddService(const model::MainMediator& document);
+std::unique_ptr<service::ImageSlotMoveService>
+imageSlotMoveService(const model::MainMediator& document);
+std::unique_ptr<service::ImageSlotResizeService>
+imageSlotResizeService(const model::MainMediator& document);
+std::unique_ptr<service::ImageSlotUpdateService>
+imageSlotUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::ImageRootImageUpdateService>
+imageRootImageUpdateService(const model::MainMediator& document);
+std::unique_ptr<application_service::PreviewOperationService>
+previewOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::ImageSlotAdjustOperationService>
+imageSlotAdjustOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::ThumbnailOperationService>
+thumbnailOperationService(const model::MainMediator& document);
 
 } // namespace qmk::door

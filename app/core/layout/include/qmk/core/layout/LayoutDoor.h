@@ -6,8 +6,8 @@
 // it uses.
 #pragma once
 
-#include "qmk/vocabulary/MQTResult.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <memory>
 #include <vector>
@@ -42,29 +42,45 @@ class TextSlotLayoutUpdateService;
 
 namespace qmk::door {
 
-std::unique_ptr<service::LayoutSlotCopyService> layoutSlotCopyService(const model::MainMediator& document);
-std::unique_ptr<service::LayoutSlotModifyService> layoutSlotModifyService(const model::MainMediator& document);
-std::unique_ptr<service::DefaultSlotSettingsModifyService> defaultSlotSettingsModifyService(const model::MainMediator& document);
-std::unique_ptr<service::LayoutUpdateService> layoutUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::LayoutCategoryUpdateService> layoutCategoryUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::LayoutTypeUpdateService> layoutTypeUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::LayoutPageUpdateService> layoutPageUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::LayoutSettingUpdateService> layoutSettingUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::IDrawContentsPrintableCheckService> drawContentsPrintableCheckService(const model::MainMediator& document, model::TypeID category);
-std::unique_ptr<service::TextSlotLayoutUpdateService> textSlotLayoutUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::RegistrationMarksUpdateService> registrationMarksUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::DragOperationInfoUpdateService> dragOperationInfoUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutSlotCopyService>
+layoutSlotCopyService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutSlotModifyService>
+layoutSlotModifyService(const model::MainMediator& document);
+std::unique_ptr<service::DefaultSlotSettingsModifyService>
+defaultSlotSettingsModifyService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutUpdateService>
+layoutUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutCategoryUpdateService>
+layoutCategoryUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutTypeUpdateService>
+layoutTypeUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutPageUpdateService>
+layoutPageUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::LayoutSettingUpdateService>
+layoutSettingUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::IDrawContentsPrintableCheckService>
+drawContentsPrintableCheckService(const model::MainMediator& document, model::TypeID category);
+std::unique_ptr<service::TextSlotLayoutUpdateService>
+textSlotLayoutUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::RegistrationMarksUpdateService>
+registrationMarksUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::DragOperationInfoUpdateService>
+dragOperationInfoUpdateService(const model::MainMediator& document);
 std::unique_ptr<service::PagingService> pagingService(const model::MainMediator& document);
-std::unique_ptr<application_service::LayoutSettingOperationService> layoutSettingOperationService(const model::MainMediator& document);
-std::unique_ptr<application_service::TextSettingOperationService> textSettingOperationService(const model::MainMediator& document);
-std::unique_ptr<application_service::RegistrationMarksOperationService> registrationMarksOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::LayoutSettingOperationService>
+layoutSettingOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::TextSettingOperationService>
+textSettingOperationService(const model::MainMediator& document);
+std::unique_ptr<application_service::RegistrationMarksOperationService>
+registrationMarksOperationService(const model::MainMediator& document);
 
 // The mediator's page commands (each empties the undo history) and the
 // registered layouts refreshed from the layout register window.
 void pageAdd(model::MainMediator& document);
 void pageDelete(model::MainMediator& document);
-MQTResult updateRegisteredLayouts(model::MainMediator& document,
-                                  const std::vector<std::shared_ptr<model::RegisterLayoutItem>>& items,
-                                  std::shared_ptr<model::LayoutTypeInfo>* result);
+MQTResult
+updateRegisteredLayouts(model::MainMediator& document,
+                        const std::vector<std::shared_ptr<model::RegisterLayoutItem>>& items,
+                        std::shared_ptr<model::LayoutTypeInfo>* result);
 
 } // namespace qmk::door

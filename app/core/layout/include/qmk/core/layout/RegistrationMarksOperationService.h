@@ -4,35 +4,25 @@
 // service container.
 #pragma once
 
+#include "qmk/core/document/OperationWrapper.h"
+#include "qmk/core/layout/RegistrationMarksUpdateService.h"
+
 #include <memory>
-
-namespace qmk::model {
-class IRegistrationMarksModifier;
-class RegistrationMarks;
-} // namespace qmk::model
-
-namespace qmk::service {
-class OperationHistoryService;
-class RegistrationMarksUpdateService;
-} // namespace qmk::service
 
 namespace qmk::application_service {
 
-class RegistrationMarksOperationService {
+class RegistrationMarksOperationService
+    : public OperationWrapper<service::RegistrationMarksUpdateService, UndoPolicy::ClearAll> {
 public:
     // Neither may be null.
     RegistrationMarksOperationService(
         std::unique_ptr<service::OperationHistoryService> history,
         std::unique_ptr<service::RegistrationMarksUpdateService> marks);
-    ~RegistrationMarksOperationService();
 
-    void updateIsUsingRegistrationMarks(bool isUsing, model::IRegistrationMarksModifier& owner);
-    void updateRegistrationMarks(const std::shared_ptr<model::RegistrationMarks>& marks,
-                                 model::IRegistrationMarksModifier& owner);
-
-private:
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::RegistrationMarksUpdateService> marks_;
+    // (bool isUsing, model::IRegistrationMarksModifier& owner)
+    QMK_OPERATION(updateIsUsingRegistrationMarks)
+    // (const std::shared_ptr<model::RegistrationMarks>&, model::IRegistrationMarksModifier& owner)
+    QMK_OPERATION(updateRegistrationMarks)
 };
 
 } // namespace qmk::application_service

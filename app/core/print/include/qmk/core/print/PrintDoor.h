@@ -8,8 +8,8 @@
 
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
-#include <memory>
 #include <functional>
+#include <memory>
 
 namespace qmk::model {
 class MainMediator;
@@ -39,16 +39,26 @@ class VuriraZovovLibService;
 
 namespace qmk::door {
 
-std::unique_ptr<service::PrintValidationUpdateService> printValidationUpdateService(const model::MainMediator& document, model::TypeID category);
-std::unique_ptr<service::PrintSettingUpdateService> printSettingUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::PrinterUpdateService> printerUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::RollPaperUpdateService> rollPaperUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::BorderlessPrintSettingUpdateService> borderlessPrintSettingUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::SelectHistoryService> selectHistoryService(const model::MainMediator& document);
-std::unique_ptr<service::PrintHistoryUpdateService> printHistoryUpdateService(const model::MainMediator& document);
-std::unique_ptr<service::VuriraZovovLibService> vuriraZovovLibService(const model::MainMediator& document);
-std::unique_ptr<service::PatternPrintService> patternPrintService(const model::MainMediator& document);
-std::unique_ptr<application_service::PrintSettingOperationService> printSettingOperationService(const model::MainMediator& document);
+std::unique_ptr<service::PrintValidationUpdateService>
+printValidationUpdateService(const model::MainMediator& document, model::TypeID category);
+std::unique_ptr<service::PrintSettingUpdateService>
+printSettingUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::PrinterUpdateService>
+printerUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::RollPaperUpdateService>
+rollPaperUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::BorderlessPrintSettingUpdateService>
+borderlessPrintSettingUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::SelectHistoryService>
+selectHistoryService(const model::MainMediator& document);
+std::unique_ptr<service::PrintHistoryUpdateService>
+printHistoryUpdateService(const model::MainMediator& document);
+std::unique_ptr<service::VuriraZovovLibService>
+vuriraZovovLibService(const model::MainMediator& document);
+std::unique_ptr<service::PatternPrintService>
+patternPrintService(const model::MainMediator& document);
+std::unique_ptr<application_service::PrintSettingOperationService>
+printSettingOperationService(const model::MainMediator& document);
 
 // The mediator's print side: a print mediator over the current printable
 // (the layout for categories 0 to 2, the gallery wrap for 3, none
