@@ -88,5 +88,15 @@ private:
 // service's name(args...) as one operation by the wrapper's policy.
 #define QMK_OPERATION(name)                                                                        \
     template <class... Args> auto name(Args&&... args) {                                           \
-        return this->run([&](auto& service) { return service.name(std::forward<Args>(args)...); }); \
+        return this->run(                                                                          \
+            [&](auto& service) { return service.name(std::forward<Args>(args)...); });             \
+    }
+
+// The same with what the wrapper adds after the caller's arguments (another
+// service the change works with): name(args...) runs the service's
+// name(args..., extra).
+#define QMK_OPERATION_WITH(name, extra)                                                            \
+    template <class... Args> auto name(Args&&... args) {                                           \
+        return this->run(                                                                          \
+            [&](auto& service) { return service.name(std::forward<Args>(args)..., extra); });      \
     }

@@ -5,28 +5,17 @@
 // service container; it owns its services.
 #pragma once
 
-#include "qmk/core/document/IModelRelationManager.h"
-#include "qmk/gallerywrap/GWFrameSideEffectInfo.h"
-#include "qmk/gallerywrap/GWFrameSizeBase.h"
-#include "qmk/gallerywrap/GWFrameThicknessInfo.h"
+#include "qmk/core/document/OperationWrapper.h"
+#include "qmk/core/gallerywrap/GWFrameSettingUpdateService.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
 #include "qmk/vocabulary/MQTResult.h"
 
-#include <cstdint>
 #include <memory>
-
-namespace qmk::model {
-class GWImageSplitInfo;
-}
-
-namespace qmk::service {
-class GWFrameSettingUpdateService;
-class GWImageRootImageUpdateService;
-class OperationHistoryService;
-} // namespace qmk::service
 
 namespace qmk::application_service {
 
-class GWFrameSettingOperationService {
+class GWFrameSettingOperationService
+    : public OperationWrapper<service::GWFrameSettingUpdateService, UndoPolicy::ClearAll> {
 public:
     // None may be null.
     GWFrameSettingOperationService(std::unique_ptr<service::OperationHistoryService> history,
@@ -34,19 +23,18 @@ public:
                                    std::unique_ptr<service::GWImageRootImageUpdateService> images);
     ~GWFrameSettingOperationService();
 
-    // Each answers the frame setting service's result.
-    MQTResult changeCurrentImageSplit(const std::shared_ptr<model::GWImageSplitInfo>& split);
-    MQTResult changeCurrentFrameSize(const std::shared_ptr<model::GWFrameSizeInfo>& size);
-    MQTResult changeIsImageRotate90(bool rotate);
-    MQTResult
-    changeCurrentFrameThickness(const std::shared_ptr<model::GWFrameThicknessInfo>& thickness);
-    MQTResult changeCurrentFrameThickness(int32_t thickness_100mm);
-    MQTResult changeIsUsingFoldingAmount(bool isUsing);
-    MQTResult changeFoldingAmount(int32_t amount_100mm);
-    MQTResult
-    changeCurrentFrameSideEffect(const std::shared_ptr<model::GWFrameSideEffectInfo>& effect);
-    MQTResult changeHasFoldLine(bool hasFoldLine);
-    MQTResult setDefaultSettings();
+    // Each answers the frame setting service's result, the image re-fitted
+    // through the gallery-wrap image service.
+    QMK_OPERATION_WITH(changeCurrentImageSplit, *images_)
+    QMK_OPERATION_WITH(changeCurrentFrameSize, *images_)
+    QMK_OPERATION_WITH(changeIsImageRotate90, *images_)
+    // (a thickness record or a thickness in 0.01 mm)
+    QMK_OPERATION_WITH(changeCurrentFrameThickness, *images_)
+    QMK_OPERATION_WITH(changeIsUsingFoldingAmount, *images_)
+    QMK_OPERATION_WITH(changeFoldingAmount, *images_)
+    QMK_OPERATION_WITH(changeCurrentFrameSideEffect, *images_)
+    QMK_OPERATION_WITH(changeHasFoldLine, *images_)
+    QMK_OPERATION_WITH(setDefaultSettings, *images_)
 
     // Around a continuous change of a value; nothing to do, since the
     // history is emptied after each step.
@@ -54,10 +42,6 @@ public:
     void endChangeFrameSettingContinuous() {}
 
 private:
-    MQTResult clearing(const model::ModelOperation& change);
-
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::GWFrameSettingUpdateService> frames_;
     std::unique_ptr<service::GWImageRootImageUpdateService> images_;
 };
 

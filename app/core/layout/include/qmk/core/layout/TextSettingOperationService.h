@@ -3,37 +3,32 @@
 // history afterwards. Made for one use by the application service container.
 #pragma once
 
+#include "qmk/core/document/OperationWrapper.h"
+#include "qmk/core/layout/TextSlotLayoutUpdateService.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <memory>
 #include <string>
 
-namespace qmk::service {
-class OperationHistoryService;
-class TextSlotLayoutUpdateService;
-} // namespace qmk::service
-
 namespace qmk::application_service {
 
-class TextSettingOperationService {
+class TextSettingOperationService
+    : public OperationWrapper<service::TextSlotLayoutUpdateService, UndoPolicy::ClearAll> {
 public:
     // Neither may be null.
     TextSettingOperationService(std::unique_ptr<service::OperationHistoryService> history,
                                 std::unique_ptr<service::TextSlotLayoutUpdateService> texts);
-    ~TextSettingOperationService();
 
-    void setIsPrintHeaderSettings(bool print);
-    void setIsPrintFooterSettings(bool print);
+    QMK_OPERATION(setIsPrintHeaderSettings)
+    QMK_OPERATION(setIsPrintFooterSettings)
+    QMK_OPERATION(setIsPrintPrintSettings)
+    QMK_OPERATION(setIsPrintPhotoInfo)
+    QMK_OPERATION(setHeaderFooterPosition)
+    QMK_OPERATION(setIsAlignPhotoInfoWithHFPosition)
+    // The text is copied first: the caller may hand the model's own text,
+    // which the change replaces.
     void setHeaderText(const std::string& text);
     void setFooterText(const std::string& text);
-    void setIsPrintPrintSettings(bool print);
-    void setIsPrintPhotoInfo(bool print);
-    void setHeaderFooterPosition(model::HeaderFooterPositionID position);
-    void setIsAlignPhotoInfoWithHFPosition(bool align);
-
-private:
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::TextSlotLayoutUpdateService> texts_;
 };
 
 } // namespace qmk::application_service
