@@ -84,6 +84,9 @@ void QMKThumbnailAreaViewController::viewDidLoad() {
     collectionView_ = AreaControls::child<MQTMyCollectionView>(root, "collectionView");
     closeBarButton_ = AreaControls::child<MQTCloseBarButton>(root, "closeBarButton");
     scrollView_ = UiFactory::outlet<QScrollArea>(root, "scrollView");
+    if (scrollView_) {
+        scrollView_->viewport()->installEventFilter(this);
+    }
     if (collectionView_) {
         collectionView_->setDelegate(std::weak_ptr<MQTCollectionViewDelegate>(
             std::dynamic_pointer_cast<QMKThumbnailAreaViewController>(shared_from_this())));
@@ -493,6 +496,17 @@ bool QMKThumbnailAreaViewController::acceptDrop(QDropEvent& event) {
 }
 
 bool QMKThumbnailAreaViewController::eventFilter(QObject* watched, QEvent* event) {
+    if (scrollView_ && watched == scrollView_->viewport() && event->type() == QEvent::Wheel) {
+        // A strip lying across scrolls along with the wheel turned up and
+        // down, as its scroll bar does under the pointer.
+        QScrollBar* across = scrollView_->horizontalScrollBar();
+        if (scrollView_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ||
+            across->maximum() <= across->minimum()) {
+            return false;
+        }
+        QCoreApplication::sendEvent(across, event);
+        return true;
+    }
     if (root_ && watched == root_.data() && event->type() == QEvent::Resize) {
         if (!laying_) {
             laying_ = true;

@@ -225,8 +225,12 @@ ImageDrawList GWDrawContentsCreator::createPrintImageDraws(const GWFrameInfo& fr
 }
 
 ImageDrawList GWDrawContentsCreator::createWholeImageDraws() const {
-    const Size outer = frameSet_.getOuterSize();
-    const Rect dst(0, 0, outer.getWidth(), outer.getHeight());
+    // The whole preview shows the front faces as one (the frames' union,
+    // from the origin): over them the part of the photo that the frame set
+    // places on them. The sides, where the photo may not reach, are left to
+    // the print preview.
+    const Size faces = frameSet_.getFramesCircumscribedSize();
+    const Rect dst(0, 0, faces.getWidth(), faces.getHeight());
     const auto info = frameSet_.getImageInfo();
     const auto position = info ? info->frameSetPositionData() : nullptr;
     ImageDrawList draws;
@@ -236,7 +240,7 @@ ImageDrawList GWDrawContentsCreator::createWholeImageDraws() const {
     } else {
         Rect whole;
         GWFrameSetCalc::calcWholeRect(position->imageScale(), position->frameSetCenter_px(),
-                                      Size100mm(outer), info->rotate(), &whole);
+                                      Size100mm(faces), info->rotate(), &whole);
         const auto effect = frameSetting_.getCurrentFrameSideEffectType();
         const auto earlier =
             lastImageDrawForType(GWImageType::Whole, effect, info->imageID(), whole, 0);

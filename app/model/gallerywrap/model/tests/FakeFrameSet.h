@@ -9,6 +9,7 @@
 #include "qmk/gallerywrap/IGWFrameSetModifier.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qmk::testing {
@@ -18,6 +19,8 @@ public:
     model::GWFrameInfoList frames;
     uint32_t current = 0;
     model::Size outer = model::Size(0, 0);
+    // The front faces' union, when it is not the outer size.
+    std::optional<model::Size> faces;
     model::Rect imageArea;
     std::shared_ptr<model::GWImageInfo> image;
     model::ImageDrawList kept;
@@ -40,7 +43,7 @@ public:
     uint32_t getIndexOfFrameNo(int32_t frameNo) const override {
         return static_cast<uint32_t>(frameNo - 1);
     }
-    model::Size getFramesCircumscribedSize() const override { return outer; }
+    model::Size getFramesCircumscribedSize() const override { return faces.value_or(outer); }
     model::Size getOuterSize() const override { return outer; }
     model::Rect getImageArea() const override { return imageArea; }
     std::shared_ptr<model::GWImageInfo> getImageInfo() const override { return image; }

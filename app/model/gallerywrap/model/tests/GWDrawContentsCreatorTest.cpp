@@ -219,6 +219,23 @@ TEST(GWDrawContents, WholePreviewShowsTheFrameSetAndOnlyAPrintDrawsItsLines) {
     EXPECT_EQ(*empty[0]->getDstRect(), Rect(0, 0, 28000, 33000));
 }
 
+// The frame set's faces smaller than its outer size (the sides around
+// them): the whole preview draws over the faces the part of the photo that
+// the page preview puts on the front face, nothing of the sides.
+TEST(GWDrawContents, TheWholePreviewCoversTheFacesWithThePhotosPartOnThem) {
+    DrawCase c;
+    c.frames.faces = Size(20000, 25000);
+    c.setting.effect = GWFrameSideEffectType::BlurImage;
+    const auto page = c.creator().createImageDrawContents({});
+    ASSERT_EQ(page.size(), 2u);
+    ASSERT_EQ(page[0]->gwImageDataParam()->imageType(), GWImageType::Main);
+    const auto whole = c.creator(false, true).createImageDrawContents({});
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(*whole[0]->getDstRect(), Rect(0, 0, 20000, 25000));
+    ASSERT_TRUE(whole[0]->getOriginalSrcRect() && page[0]->getOriginalSrcRect());
+    EXPECT_EQ(*whole[0]->getOriginalSrcRect(), *page[0]->getOriginalSrcRect());
+}
+
 TEST(GWDrawContents, UnchangedPartsCarryTheLastPreviewPixelsAlsoAfterAPrint) {
     DrawCase c;
     c.setting.effect = GWFrameSideEffectType::BlurImage;

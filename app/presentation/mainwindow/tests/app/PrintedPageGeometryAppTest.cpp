@@ -18,19 +18,25 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
 #include "qmk/core/document/Container.h"
 #include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/image/ImageSlotMoveService.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutSetting.h"
+#include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
@@ -261,6 +267,9 @@ protected:
         return boxes;
     }
 
+    void expectPrintedWhereLaidOut(const std::vector<model::Rect>& boxes,
+                                   const std::string& jobPaper, const std::string& jobBin);
+
     // Prints with the confirmation answered; false when no job came.
     bool print(size_t jobs) {
         harness.onWindow("PrintConfirmWindowPresentationModel", [](WindowRun& run) {
@@ -294,68 +303,13 @@ bool inked(const printeremu::PageImage& page, uint32_t x, uint32_t y) {
     return false;
 }
 
-TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) {
-    const PageCase& c = GetParam();
-    const std::string first = writePhoto("field.jpg");
-    const std::string second = writePhoto("meadow.jpg");
-
-    ASSERT_NO_FATAL_FAILURE(chooseBin(c.bin, c.roll));
-    ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
-    if (c.borderless) {
-        area->setFromViewModelIsBorderlessPrint(true);
-        ASSERT_TRUE(waitIdle());
-        ASSERT_TRUE(model->getLayoutAccessor()->isApplyBorderlessPrint());
-    }
-    if (c.twoSlots) {
-        harness.answerOpenFileDialog(true, {first, second});
-        window->openImageFile();
-        ASSERT_TRUE(waitIdle());
-        ASSERT_TRUE(chooseTwoSlotPreset());
-        const auto slots = pageSlots();
-        dropPhoto(0, *slots[0]);
-        dropPhoto(1, *slots[1]);
-    } else {
-        ASSERT_NO_FATAL_FAILURE(importPhotoToFirstSlot(first));
-    }
-    ASSERT_TRUE(waitIdle());
-    if (c.reachesFoot) {
-        // Down to the printable area's foot: the slot's margin to the
-        // sheet's foot is the printable area's.
-        const auto printable = model->getLayoutAccessor()->getPrintableRect();
-        ASSERT_NE(printable, nullptr);
-        const int32_t foot = model->getLayoutAccessor()->paperRect_100mm().getHeight() -
-                             printable->getTop() - printable->getHeight();
-        model->getMediator()
-            ->serviceContainer()
-            ->imageSlotMoveService()
-            ->moveCurrentImageSlotByBottomMargin(foot);
-        ASSERT_TRUE(waitIdle());
-    }
-    const auto boxes = laidOutPhotos();
-    ASSERT_EQ(boxes.size(), c.twoSlots ? 2u : 1u);
-    const model::Rect paper = model->getLayoutAccessor()->paperRect_100mm();
-    if (c.paperWidth > 0) {
-        EXPECT_EQ(paper.getWidth(), c.paperWidth);
-    }
-    if (c.reachesFoot) {
-        const auto printable = model->getLayoutAccessor()->getPrintableRect();
-        ASSERT_NE(printable, nullptr);
-        ASSERT_EQ(boxes[0].getTop() + boxes[0].getHeight(),
-                  printable->getTop() + printable->getHeight());
-    }
-
-    if (c.warnsRollTooNarrow) {
-        // Declined: the warning names the lost part and nothing reaches
-        // the printer.
-        harness.answerMessageBox(common::MessageBoxResult::Cancel);
-        window->startPrint();
-        ASSERT_TRUE(waitIdle());
-        ASSERT_FALSE(harness.messageBoxes().empty());
-        EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_WARNING_PRINT_PORTIONS");
-        EXPECT_TRUE(emulator()->record().jobs.empty());
-        return;
-    }
-
+// Prints the page and measures it: each photograph's box on the sheet lies
+// within one printer dot of the box laid out, nothing else is printed, the
+// job names the paper and the input bin, and the page picture shows each
+// photograph where the layout puts it.
+void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::Rect>& boxes,
+                                                       const std::string& jobPaper,
+                                                       const std::string& jobBin) {
     ASSERT_TRUE(print(1));
     const printeremu::Record record = emulator()->record();
     ASSERT_EQ(record.jobs.size(), 1u);
@@ -365,8 +319,8 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     const printeremu::PageImage& page = job.stream.pages.front();
     ASSERT_GT(page.resolution, 0u);
     const printeremu::JobSettings settings = printeremu::settingsOf(record, job);
-    EXPECT_EQ(settings.paper, c.jobPaper);
-    EXPECT_EQ(settings.inputBin, c.jobBin);
+    EXPECT_EQ(settings.paper, jobPaper);
+    EXPECT_EQ(settings.inputBin, jobBin);
     const printeremu::PagePlacement at = printeremu::placementOf(page, settings);
 
     // The laid-out boxes in dots of the page, from the sheet's corner.
@@ -460,6 +414,179 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         EXPECT_NEAR(seen.bottom, onSheet.bottom, 1.0)
             << "seen " << seen << ", laid out " << onSheet;
     }
+}
+
+TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) {
+    const PageCase& c = GetParam();
+    const std::string first = writePhoto("field.jpg");
+    const std::string second = writePhoto("meadow.jpg");
+
+    ASSERT_NO_FATAL_FAILURE(chooseBin(c.bin, c.roll));
+    ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
+    if (c.borderless) {
+        area->setFromViewModelIsBorderlessPrint(true);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(model->getLayoutAccessor()->isApplyBorderlessPrint());
+    }
+    if (c.twoSlots) {
+        harness.answerOpenFileDialog(true, {first, second});
+        window->openImageFile();
+        ASSERT_TRUE(waitIdle());
+        ASSERT_TRUE(chooseTwoSlotPreset());
+        const auto slots = pageSlots();
+        dropPhoto(0, *slots[0]);
+        dropPhoto(1, *slots[1]);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(importPhotoToFirstSlot(first));
+    }
+    ASSERT_TRUE(waitIdle());
+    if (c.reachesFoot) {
+        // Down to the printable area's foot: the slot's margin to the
+        // sheet's foot is the printable area's.
+        const auto printable = model->getLayoutAccessor()->getPrintableRect();
+        ASSERT_NE(printable, nullptr);
+        const int32_t foot = model->getLayoutAccessor()->paperRect_100mm().getHeight() -
+                             printable->getTop() - printable->getHeight();
+        model->getMediator()
+            ->serviceContainer()
+            ->imageSlotMoveService()
+            ->moveCurrentImageSlotByBottomMargin(foot);
+        ASSERT_TRUE(waitIdle());
+    }
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), c.twoSlots ? 2u : 1u);
+    const model::Rect paper = model->getLayoutAccessor()->paperRect_100mm();
+    if (c.paperWidth > 0) {
+        EXPECT_EQ(paper.getWidth(), c.paperWidth);
+    }
+    if (c.reachesFoot) {
+        const auto printable = model->getLayoutAccessor()->getPrintableRect();
+        ASSERT_NE(printable, nullptr);
+        ASSERT_EQ(boxes[0].getTop() + boxes[0].getHeight(),
+                  printable->getTop() + printable->getHeight());
+    }
+
+    if (c.warnsRollTooNarrow) {
+        // Declined: the warning names the lost part and nothing reaches
+        // the printer.
+        harness.answerMessageBox(common::MessageBoxResult::Cancel);
+        window->startPrint();
+        ASSERT_TRUE(waitIdle());
+        ASSERT_FALSE(harness.messageBoxes().empty());
+        EXPECT_EQ(harness.messageBoxes().back().text, "IDS_MESSAGE_WARNING_PRINT_PORTIONS");
+        EXPECT_TRUE(emulator()->record().jobs.empty());
+        return;
+    }
+
+    expectPrintedWhereLaidOut(boxes, c.jobPaper, c.jobBin);
+}
+
+// The editing road on the page layout category's page of four: four
+// photographs placed, the last slot turned right and moved past the
+// sheet's top edge (where it still touches the sheet), the first two
+// slots deleted. The print asks whether to print what the paper holds and
+// goes, with the two kept photographs where the layout puts them, clipped to
+// the printable area; Index Layout laid out from there (a landscape page,
+// the preview turns it a quarter) prints its photographs where it puts them.
+class PrintedEditedPageApp : public PrintedPageGeometryApp {
+protected:
+    // The page layout category's "4 Images" on every page.
+    void chooseFourImages() {
+        for (const auto& type : window->getTypes()) {
+            if (type->getTypeID() == model::kCategoryArrange) {
+                window->setFromViewModelCurrentType(type);
+            }
+        }
+        std::shared_ptr<model::LayoutTypeInfo> four;
+        for (const auto& type :
+             model->getLayout()->getSetting()->getRegisteredPresetLayoutTypes()) {
+            if (type && type->getName() == "IDS_MAIN_REGISTERLAYOUT_FOUR") {
+                four = type;
+            }
+        }
+        ASSERT_NE(four, nullptr);
+        ASSERT_EQ(model->getMediator()
+                      ->applicationServiceContainer()
+                      ->layoutSettingOperationService()
+                      ->changeCurrentLayoutType(four, true, false),
+                  MQTResult::Success);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(pageSlots().size(), 4u);
+    }
+    void editAsTheRoadDoes() {
+        std::vector<std::string> photos;
+        for (const char* name : {"one.jpg", "two.jpg", "three.jpg", "four.jpg"}) {
+            photos.push_back(writePhoto(name));
+        }
+        ASSERT_NO_FATAL_FAILURE(chooseFourImages());
+        harness.answerOpenFileDialog(true, photos);
+        window->openImageFile();
+        ASSERT_TRUE(waitIdle());
+        const auto slots = pageSlots();
+        for (size_t i = 0; i < 4; ++i) {
+            dropPhoto(i, *slots[i]);
+        }
+        ASSERT_TRUE(waitIdle());
+        const auto services = model->getMediator()->serviceContainer();
+        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(3);
+        window->rotateSlotRight();
+        const model::Rect turned = model->getLayoutAccessor()->currentImageSlotRect_100mm();
+        services->imageSlotMoveService()->moveCurrentImageSlot(
+            model::Point(turned.getLeft(), -turned.getHeight() * 3 / 4));
+        ASSERT_TRUE(waitIdle());
+        const model::Rect moved = model->getLayoutAccessor()->currentImageSlotRect_100mm();
+        ASSERT_LT(moved.getTop(), 0) << "the slot did not pass the sheet's edge";
+        ASSERT_GT(moved.getTop() + moved.getHeight(), 0) << "the slot left the sheet";
+        for (int deleted = 0; deleted < 2; ++deleted) {
+            services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
+            window->deleteSlot();
+            ASSERT_TRUE(waitIdle());
+        }
+        ASSERT_EQ(pageSlots().size(), 2u);
+    }
+    // The boxes laid out, cut to the printable area: what a sheet with
+    // borders can hold.
+    std::vector<model::Rect> printableParts(const std::vector<model::Rect>& boxes) const {
+        const auto printable = model->getLayoutAccessor()->getPrintableRect();
+        std::vector<model::Rect> parts;
+        for (const model::Rect& box : boxes) {
+            const int32_t left = std::max(box.getLeft(), printable->getLeft());
+            const int32_t top = std::max(box.getTop(), printable->getTop());
+            const int32_t right = std::min(box.getLeft() + box.getWidth(),
+                                           printable->getLeft() + printable->getWidth());
+            const int32_t bottom = std::min(box.getTop() + box.getHeight(),
+                                            printable->getTop() + printable->getHeight());
+            parts.emplace_back(left, top, right - left, bottom - top);
+        }
+        return parts;
+    }
+};
+
+TEST_F(PrintedEditedPageApp, ASlotPastTheSheetsEdgePrintsItsPartOnThePaper) {
+    ASSERT_NO_FATAL_FAILURE(editAsTheRoadDoes());
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), 2u);
+    // Asked first whether to print what the paper can hold; OK prints it.
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    expectPrintedWhereLaidOut(printableParts(boxes), "iso_a4_210x297mm", "inputbin_p2");
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().front().text, "IDS_MESSAGE_WARNING_PRINT_PORTIONS");
+}
+
+TEST_F(PrintedEditedPageApp, AnIndexLaidOutFromThereShowsAndPrintsItsPhotographsAlike) {
+    ASSERT_NO_FATAL_FAILURE(editAsTheRoadDoes());
+    const auto layoutArea =
+        window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+    harness.onWindow("IndexLayoutSettingsWindowPresentationModel", [](WindowRun& run) {
+        run.as<view_model::IndexLayoutSettingsWindowPresentationModel>()->ok();
+    });
+    harness.answerConfirmWindow({});
+    layoutArea->openIndexLayoutSettingsWindow();
+    ASSERT_TRUE(waitIdle());
+    ASSERT_EQ(pageSlots().size(), 21u) << "no index of 7 by 3";
+    const auto boxes = laidOutPhotos();
+    ASSERT_EQ(boxes.size(), 2u);
+    expectPrintedWhereLaidOut(boxes, "iso_a4_210x297mm", "inputbin_p2");
 }
 
 // The emulator's printer: a cut sheet whose foot margin is 14 mm, a 24 in

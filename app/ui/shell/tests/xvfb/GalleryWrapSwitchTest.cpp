@@ -5,6 +5,7 @@
 // page as it was, its OK takes the gallery wrap, whose whole preview shows
 // on its dark ground. Places come from the screen (the preview's colours)
 // and from the panel's layout at the window's first size.
+#include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <QImage>
@@ -30,6 +31,16 @@ constexpr long kLayoutModeY = 86;
 
 class GalleryWrapSwitchTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
+    QImage wrapShot(const std::string& name) {
+        const fs::path file = screenshots() / ("GalleryWrapSwitch-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    // The preview, and the strip's first thumbnail at the window's first
+    // size.
+    static inline const QRect kPreview{0, 80, 720, 470};
+    static constexpr long kThumbnailX = 52;
+    static constexpr long kThumbnailY = 675;
     // Pixels of the gallery wrap's dark ground (grey 38) in the preview.
     long darkGround(const std::string& name) {
         const fs::path file = screenshots() / ("GalleryWrapSwitch-" + name + ".png");
@@ -94,6 +105,38 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
     EXPECT_TRUE(waitUntil([&] { return darkGround("wrap") > 100000; }, 60s))
         << "OK on the question did not switch to the gallery wrap";
+
+    // The photograph dragged from the strip onto the frame: the whole wrap
+    // shows it over the frame's face, with no black where the face is.
+    ASSERT_TRUE(drag(kThumbnailX, kThumbnailY, 400, 300, 20));
+    std::optional<QRect> face;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = wrapShot("wrap-photo");
+            face = qmk::testing::blob(shot, kPreview, 100, 100, [](QRgb p) {
+                return qmk::testing::nearRgb(p, 40, 140, 60, 30);
+            });
+            return face.has_value();
+        },
+        60s))
+        << "the whole wrap does not show the photograph";
+    ASSERT_TRUE(face);
+    const auto black = waitUntilSettled<long>(
+        [&] {
+            const QImage shot = wrapShot("wrap-photo-settled");
+            long count = 0;
+            // The face with the band's height above it.
+            const QRect around = face->adjusted(0, -face->height() / 4, 0, 0).intersected(kPreview);
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    count += qmk::testing::nearRgb(shot.pixel(x, y), 0, 0, 0, 10) ? 1 : 0;
+                }
+            }
+            return std::optional<long>(count);
+        },
+        30s);
+    ASSERT_TRUE(black);
+    EXPECT_LT(*black, face->width() * 2) << "a black band lies over the frame's face";
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 

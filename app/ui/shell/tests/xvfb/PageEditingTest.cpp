@@ -9,9 +9,11 @@
 // first size, as the other Xvfb tests find them.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
+#include "printeremu/PageFiles.h"
 
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,53 @@ protected:
         arguments.insert(arguments.end(), pick.begin(), pick.end());
         return tool(arguments).has_value();
     }
+    // Ctrl+P and each window it opens (a question, then the confirmation)
+    // taken by Return: the page picture of the job that reached the
+    // printer, the `jobs` one; none when no job came.
+    std::optional<QImage> printPage(size_t jobs, const std::string& name) {
+        const std::vector<std::string> before = windows();
+        if (!keys({"ctrl+p"}, true) || !waitUntil([&] { return windows() != before; }, 60s)) {
+            return std::nullopt;
+        }
+        for (int window = 0; window < 3 && windows() != before; ++window) {
+            const std::vector<std::string> open = windows();
+            screen(name + "-asked-" + std::to_string(window));
+            if (!keys({"Return"})) {
+                return std::nullopt;
+            }
+            waitUntil([&] { return windows() != open; }, 30s);
+        }
+        std::optional<printeremu::JobRecord> job;
+        waitUntil(
+            [&] {
+                size_t done = 0;
+                for (const auto& each : emulator_->record().jobs) {
+                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                        each.stream.checked && ++done == jobs) {
+                        job = each;
+                    }
+                }
+                return job.has_value();
+            },
+            120s);
+        screen(name + "-printed");
+        if (!job) {
+            return std::nullopt;
+        }
+        const fs::path pages = home_ / "cache" / ("printed-" + name);
+        fs::create_directories(pages);
+        std::string error;
+        for (const fs::path& file :
+             printeremu::writeJobFiles(emulator_->record(), *job, pages, &error)) {
+            if (file.extension() == ".png") {
+                QImage page(QString::fromStdString(file.string()));
+                page.save(QString::fromStdString(
+                    (screenshots() / ("PageEditing-" + name + "-page.png")).string()));
+                return page;
+            }
+        }
+        return std::nullopt;
+    }
     void quit() {
         ASSERT_TRUE(program_);
         ASSERT_FALSE(program_->waitExit(1s).has_value()) << program_->errors();
@@ -279,6 +328,7 @@ protected:
     // Color Mode; the Left field at the next start, the index restored
     // (the page layout category without an alignment row).
     static constexpr long kIndexLayoutX = 1068;
+    static constexpr long kRegisterLayoutX = 860;
     static constexpr long kIndexLayoutY = 153;
     static constexpr long kLeftFieldX = 935;
     static constexpr long kLeftFieldY = 439;
@@ -377,14 +427,17 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     quit();
 }
 
-// The editing road end to end by the pointer and the keys: four
-// photographs placed in "4 Images"; the Color Mode changed to Grayscale and
+// The editing road end to end by the pointer and the keys: "4 Images"
+// registered as a layout of its own (Register Layout, its name typed), four
+// photographs placed in it; the Color Mode changed to Grayscale and
 // back, the layout kept; a slot turned by Layout > Rotate Right and dragged
 // past the sheet's left edge, kept touching the sheet at its edge; the move
 // taken back and made again by Ctrl+Z and Ctrl+Shift+Z and by Edit > Undo
 // and Edit > Redo; a photograph removed by the Delete key and another by
-// Edit > Delete (a deletion cannot be undone: it clears the history); Index
-// Layout lays the others out anew on the sheet; millimetres chosen in
+// Edit > Delete (a deletion cannot be undone: it clears the history); the
+// page printed from there (asked first that part of it will not print); Index
+// Layout lays the others out anew on the sheet, and its print's page
+// picture holds them where the preview shows them; millimetres chosen in
 // Preferences, which say that a new unit is used from the next start; the
 // next start shows the panel's lengths in millimetres.
 TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextStart) {
@@ -392,6 +445,28 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(choosePageLayoutCategory());
     ASSERT_TRUE(choose(kLayoutX, kLayoutY, 1, "four-images", true)) << "no 4 Images";
+    // The page of four registered under a name of its own by the layout
+    // area's Register Layout (the name typed, Register, OK): the page keeps
+    // it, and the photographs go into it.
+    {
+        ASSERT_TRUE(wheelDown(kPanelX, 500, kColorModeTurns));
+        const std::vector<std::string> before = windows();
+        ASSERT_TRUE(click(kRegisterLayoutX, kIndexLayoutY));
+        ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Register Layout$").size() == 1; }, 30s))
+            << "no Register Layout window";
+        ASSERT_TRUE(type("Quad"));
+        ASSERT_TRUE(keys({"Tab", "space"}));
+        screen("register-layout-registered");
+        const auto window = geometry(windowsNamed("^Register Layout$").front());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(click(window->x + window->width - 50, window->y + window->height - 22));
+        ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s))
+            << "the Register Layout window stayed";
+        screen("register-layout-done");
+        for (int turn = 0; turn < kColorModeTurns; ++turn) {
+            ASSERT_TRUE(click(kPanelX, 500, 4));
+        }
+    }
     for (const QRect& thumbnail : thumbnails) {
         ASSERT_TRUE(plus(thumbnail));
     }
@@ -495,6 +570,13 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     ASSERT_TRUE(placedAt(places, "road-kept", kept))
         << "a deletion moved the other photographs:" << lastPlaces_;
 
+    // Printed from there: the question that part of the slot at the edge
+    // will not be printed, then the confirmation, and the job goes.
+    {
+        const auto page = printPage(1, "edge-print");
+        ASSERT_TRUE(page) << "the print sent no job";
+    }
+
     // Index Layout, where the layout offers it (its question and its rows
     // and columns as they come): the photographs laid out anew, on the
     // sheet. (A new layout type clears the undo history, as a deletion does.)
@@ -532,6 +614,50 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         },
         30s))
         << "Index Layout did not lay the photographs out on the sheet";
+
+    // Printed: the page picture holds the kept photographs where the preview
+    // shows them on the sheet, in their sizes. A page lying across on an
+    // upright sheet is shown turned a quarter to the left, as the sheet is
+    // held to look at it; the sheet comes out upright.
+    {
+        const auto shown = placesOnPage("index-before-print", kept);
+        const auto shownSheet = sheetNow("index-print-sheet");
+        ASSERT_TRUE(shown && shownSheet);
+        const auto page = printPage(2, "index-print");
+        ASSERT_TRUE(page) << "the index's print sent no job";
+        const bool turned =
+            (shownSheet->width() > shownSheet->height()) != (page->width() > page->height());
+        for (const size_t i : kept) {
+            SCOPED_TRACE(kPhotos[i].name);
+            const Photo& other = kPhotos[i == kept.front() ? kept.back() : kept.front()];
+            const auto distance = [](QRgb p, const Photo& photo) {
+                return std::abs(qRed(p) - photo.r) + std::abs(qGreen(p) - photo.g) +
+                       std::abs(qBlue(p) - photo.b);
+            };
+            const auto printed = blob(*page, page->rect(), 30, 30, [&](QRgb p) {
+                return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
+                       distance(p, kPhotos[i]) < distance(p, other);
+            });
+            ASSERT_TRUE(printed) << "not on the printed page";
+            // Both boxes as parts of their sheet, the printed one seen as
+            // the preview holds the sheet.
+            const double w = page->width(), h = page->height();
+            const QRectF onPrint =
+                turned ? QRectF(printed->top() / h, 1.0 - (printed->right() + 1) / w,
+                                printed->height() / h, printed->width() / w)
+                       : QRectF(printed->left() / w, printed->top() / h, printed->width() / w,
+                                printed->height() / h);
+            const QRect& seen = (*shown)[i];
+            const QRectF onPreview((seen.left() - shownSheet->left()) / double(shownSheet->width()),
+                                   (seen.top() - shownSheet->top()) / double(shownSheet->height()),
+                                   seen.width() / double(shownSheet->width()),
+                                   seen.height() / double(shownSheet->height()));
+            EXPECT_NEAR(onPrint.left(), onPreview.left(), 0.015);
+            EXPECT_NEAR(onPrint.top(), onPreview.top(), 0.015);
+            EXPECT_NEAR(onPrint.width(), onPreview.width(), 0.015);
+            EXPECT_NEAR(onPrint.height(), onPreview.height(), 0.015);
+        }
+    }
 
     // Millimetres chosen in Preferences: the page says that a new unit is
     // used from the next start.

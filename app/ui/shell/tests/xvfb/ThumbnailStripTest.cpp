@@ -2,10 +2,10 @@
 // with the emulator's printer registered and twelve real JPEGs of flat
 // colours opened, more than the strip shows at once. The strip opens at its
 // start (the first photograph shown, the last not); the wheel carries it to
-// its end, where the last photograph's plus button shows whole and places
-// the photograph on the page; the bar's arrow folds the strip to its bar and
-// opens it again. Places come from the screen itself (the photographs'
-// colours); the program's own objects are never called.
+// its end and back, and so does the knob of its scroll bar, at whose end the last photograph's plus
+// button shows whole and places the photograph on the page; the bar's arrow folds the strip to its
+// bar and opens it again. Places come from the screen itself (the photographs' colours); the
+// program's own objects are never called.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
@@ -107,6 +107,27 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
         << "the strip does not open at its start";
     EXPECT_FALSE(blob(screen("opened"), stripArea, kPhotos.back(), 20))
         << "the strip shows its end at its start";
+    // The wheel turned down over the thumbnails carries the strip to its
+    // end; turned up, back to its start.
+    ASSERT_TRUE(wheelDown(first->center().x(), first->center().y(), 40));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("wheeled-down");
+            return blob(shot, stripArea, kPhotos.back(), 20) &&
+                   !blob(shot, stripArea, kPhotos.front(), 20);
+        },
+        30s))
+        << "the wheel does not scroll the strip";
+    for (int turn = 0; turn < 40; ++turn) {
+        ASSERT_TRUE(click(first->center().x(), first->center().y(), 4));
+    }
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto back = blob(screen("wheeled-up"), stripArea, kPhotos.front(), 20);
+            return back && *back == *first;
+        },
+        30s))
+        << "the wheel turned up does not bring the strip's start back";
     // The strip's visible width: from its left edge to the window's panel.
     const QRect strip(0, first->top() - 40, 1100, first->height() + 120);
 
