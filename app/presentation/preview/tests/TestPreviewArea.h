@@ -5,7 +5,6 @@
 // those of the preview area.
 #pragma once
 
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
