@@ -1,5 +1,6 @@
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
 
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"

@@ -2,6 +2,7 @@
 
 #include "MainWindowPreview.h"
 #include "qmk/core/document/DocumentDoor.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "qmk/analytics/GAManager.h"

@@ -14,6 +14,7 @@
 #include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/Configuration.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"

@@ -6,6 +6,7 @@
 #include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
 #include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/print/PrintDoor.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
