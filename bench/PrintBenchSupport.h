@@ -4,7 +4,10 @@
 // table (media "A" at 600 dpi; "B" at the emulator's "FIN"
 // quality, 1200 dpi), and the print job manager's instance lock held here
 // with its readiness marker written, so that a print is spooled and no
-// manager is started.
+// manager is started. With a manager program named instead, the print starts
+// that manager as the application does and it sends the job to the
+// emulator: the application's instance lock is held here meanwhile, so the
+// manager stays while the bench runs and quits when it ends.
 //
 // Needs MQT_BENCH_PROFILES (the emulator's printer profiles),
 // MQT_BENCH_RESOURCE_DIR (the library's resources) and MQT_BENCH_PLUGIN_DIR
@@ -14,6 +17,7 @@
 #include "dp/NamedLock.h"
 #include "dp/discovery/HMIInfo.h"
 #include "dp/discovery/PopHeaderInfo.h"
+#include "dp/print/PrintJobManagerLauncher.h"
 #include "dp/print/PrintOperationController.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryFilePrinterData.h"
@@ -21,8 +25,10 @@
 #include "dp/setting/PrintSettingManager.h"
 #include "dp/setting/PrinterMediaReader.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +37,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mqt_bench {
@@ -98,9 +105,10 @@ inline std::string readText(const std::string& path) {
 
 // The folders under home (made afresh, removed again with the bench), a
 // registered roll printer as the current printer on media "A", and a held
-// manager lock.
+// manager lock; or, with the manager program's path, the application's lock
+// held and no manager running yet.
 struct PrintBench {
-    explicit PrintBench(std::filesystem::path folder)
+    explicit PrintBench(std::filesystem::path folder, const std::string& managerProgram = {})
         : home(std::move(folder)) {
         namespace fs = std::filesystem;
         fs::remove_all(home);
@@ -148,19 +156,58 @@ struct PrintBench {
         printers->setCurrentPrinterIndex(0);
         printers->setMedia("A");
 
-        // The manager "runs": its lock is held here and its marker is written.
         const std::string runtime = qmk::base::privateRuntimeFolder();
-        managerLock = std::make_unique<dp::NamedLock>(
-            runtime + "/" + dp::print::PrintJobManagerLauncher::kInstanceLockName);
-        managerLock->lock(0);
         spool = home / "cache" / "marquetta" / "tmp" /
                 dp::print::PrintOperationController::kSpoolFolderName;
+        if (!managerProgram.empty()) {
+            // The print starts the manager; it stays while the "application"
+            // runs and sends with no display.
+            ::setenv(dp::print::PrintJobManagerLauncher::kProgramVariable, managerProgram.c_str(),
+                     1);
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            if (application.take(runtime + "/" + qmk::base::kApplicationLockName) !=
+                qmk::base::InstanceLock::Result::Taken) {
+                throw std::runtime_error("the application's lock cannot be taken");
+            }
+            return;
+        }
+        standInForManager(true);
+    }
+
+    // The manager "runs": its lock is held here and its marker is written, so
+    // that a print is spooled and left in the spool folder; false lets go of
+    // the lock, removes the jobs and the marker, and the next print starts the
+    // manager program, if one was named.
+    void standInForManager(bool standIn) {
+        namespace fs = std::filesystem;
+        if (!standIn) {
+            if (managerLock) {
+                removeJobs();
+                fs::remove(spool / dp::print::PrintOperationController::kReadyMarkerName);
+                managerLock.reset();
+            }
+            return;
+        }
+        managerLock =
+            std::make_unique<dp::NamedLock>(qmk::base::privateRuntimeFolder() + "/" +
+                                            dp::print::PrintJobManagerLauncher::kInstanceLockName);
+        managerLock->lock(0);
         fs::create_directories(spool);
         std::ofstream(spool / dp::print::PrintOperationController::kReadyMarkerName);
     }
     ~PrintBench() {
         printers.reset();
         managerLock.reset();
+        if (application.isTaken()) {
+            // The manager quits once the application is gone and its list is
+            // empty; the folders go after it.
+            application.release();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (dp::print::PrintJobManagerLauncher::isRunning() &&
+                   std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
         emulator.reset();
         std::error_code ignored;
         std::filesystem::remove_all(home, ignored);
@@ -190,6 +237,7 @@ struct PrintBench {
     std::unique_ptr<dp::print::PrinterManager> printers;
     std::filesystem::path spool;
     std::unique_ptr<dp::NamedLock> managerLock;
+    qmk::base::InstanceLock application;
 };
 
 } // namespace mqt_bench

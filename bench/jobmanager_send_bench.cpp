@@ -15,6 +15,8 @@
 // counters give the three times and what the send took beyond the link; the
 // last run's trace (every step of the send against the emulator's record, in
 // seconds from START) goes to standard error.
+#include "LinkBenchSupport.h"
+
 #include "dp/jobfile/PrintJobFileManager.h"
 #include "dp/jobmanager/SendJobList.h"
 #include "dp/jobmanager/SendJobTask.h"
@@ -137,45 +139,8 @@ bool allTaken(const printeremu::PrinterEmulator& printer) {
         std::chrono::seconds(60));
 }
 
-// A socket to the emulator's port on loopback, not yet connected.
-int linkSocket(const printeremu::PrinterEmulator& printer, sockaddr_in* at) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    *at = sockaddr_in{};
-    at->sin_family = AF_INET;
-    at->sin_port = htons(printer.port());
-    at->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return fd;
-}
-
-// The files in frames on the data channel, each frame answered by the
-// printer before the next, as the plug-in does; true once the printer holds
-// a job of all their bytes.
-bool overTheLink(const printeremu::PrinterEmulator& printer, int fd, const sockaddr_in& at,
-                 const std::vector<std::vector<std::uint8_t>>& files, std::size_t jobBytes) {
-    const auto deadline = link::SocketClock::now() + std::chrono::seconds(60);
-    bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
-    auto frame = [&](link::Mark mark, const std::uint8_t* data, std::size_t size) {
-        std::uint8_t header[link::kHeaderSize];
-        link::encodeHeader(header, mark, static_cast<std::uint32_t>(size));
-        return link::sendAll(fd, header, sizeof header, deadline) == link::Io::Ok &&
-               link::sendAll(fd, data, size, deadline) == link::Io::Ok &&
-               link::recvAll(fd, header, sizeof header, deadline) == link::Io::Ok &&
-               header[0] == link::kAccept;
-    };
-    const std::string path = link::kJobChannel;
-    ok = ok &&
-         frame(link::kLastData, reinterpret_cast<const std::uint8_t*>(path.data()), path.size());
-    for (const auto& file : files) {
-        ok = ok && frame(link::kData, file.data(), file.size());
-    }
-    return ok && printer.waitFor(
-                     [jobBytes](const printeremu::Record& r) {
-                         return !r.jobs.empty() && r.jobs.back().bytes.size() == jobBytes;
-                     },
-                     std::chrono::seconds(60));
-}
+using mqt_bench::linkSocket;
+using mqt_bench::overTheLink;
 
 // The link rate: the bytes in 256 KiB frames on the data channel.
 void BM_LinkRate(benchmark::State& state) {

@@ -21,7 +21,8 @@
 // of the machine's threads (the engines alone also on eight, so that a machine of more cores still
 // shows the eight-core figure), and reports megapixels per second of the 24-megapixel image and the
 // peak resident memory of the process during that benchmark beyond the images the program itself
-// holds (the high-water mark is reset before each one where the system allows it). Beside them, as
+// holds (the high-water mark is reset before each one where the system allows it), and the same
+// beyond the process's own memory once its engines are loaded (engines/image). Beside them, as
 // the anchor, one libjpeg-turbo decode of the same photo stored as an 8-bit JPEG.
 //
 // The colour module and the engine resources are taken from MQT_CMM_DIR and
@@ -326,6 +327,20 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// The process's resident memory now, in MiB.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The process's own resident memory once the engines are loaded and warmed
+// up, before any image is made: its code, libraries and the engines' tables.
+double gProcessMB = 0;
+
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -382,6 +397,10 @@ void Measure(benchmark::State& state, int images, Run run, int64_t megapixels = 
     state.counters["peakMB"] = PeakMegabytes();
     // Beyond the scene and the output images the run holds, in source images.
     state.counters["extra/image"] = (PeakMegabytes() - imageMB * (1 + images)) / imageMB;
+    // The same beyond the process's own memory as well: what the engines
+    // hold at their peak.
+    state.counters["engines/image"] =
+        (PeakMegabytes() - gProcessMB - imageMB * (1 + images)) / imageMB;
 }
 
 // The scene as an 8-bit JPEG (quality 90), encoded once.
@@ -532,6 +551,7 @@ int main(int argc, char** argv) {
         for (int32_t id : {drp, crp, hrp})
             iplReleaseHandleId(lib, id);
     }
+    gProcessMB = ResidentMegabytes();
     std::cout.rdbuf(console);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

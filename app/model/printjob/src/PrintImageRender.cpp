@@ -129,18 +129,22 @@ void PrintImageRender::executePreProcess(const IImageRootAccessor& imageRoot,
 
 int32_t PrintImageRender::renderIfNeeded(common::IPrintRender& render,
                                          const RectDouble& band) const {
+    return drawBandImage(render, band, makeBandImage(band));
+}
+
+PrintImageRender::BandImage PrintImageRender::makeBandImage(const RectDouble& band) const {
     const auto id = draw_->getImageID();
     if (!id) {
-        return dp::ResultOperationFailed;
+        return {dp::ResultOperationFailed, nullptr};
     }
     if (calc_->isImageDrawRectOutFromCanvasBandRect(band, Environment::launchAppType())) {
-        return 0;
+        return {};
     }
     const int32_t itemID = draw_->getImageItemId();
     const auto size = calc_->getDstImageSize_px();
     const auto trim = calc_->getDstTrim_px(band);
     if (!size || size->getWidth() == 0 || size->getHeight() == 0) {
-        return 0;
+        return {};
     }
     std::shared_ptr<GWPrintImageDataParam> gwParam;
     Rect requested = trim ? *trim : Rect();
@@ -168,22 +172,30 @@ int32_t PrintImageRender::renderIfNeeded(common::IPrintRender& render,
         rotate = gwImageRoot_.gwRotate();
     }
     if (!creator_) {
-        return dp::ResultOperationFailed;
+        return {dp::ResultOperationFailed, nullptr};
     }
-    const auto image =
+    auto image =
         creator_->createPrintImage(cacheSystem_, *id, itemID, *size, requested, *resolution_,
                                    getFilterID(), gwParam, bitDepth_, preProcessed_, rotate);
     if (!image) {
-        return dp::ResultOperationFailed;
+        return {dp::ResultOperationFailed, nullptr};
+    }
+    return {0, std::move(image)};
+}
+
+int32_t PrintImageRender::drawBandImage(common::IPrintRender& render, const RectDouble& band,
+                                        const BandImage& made) const {
+    if (made.result != 0 || !made.image) {
+        return made.result;
     }
     const RectDouble destination = calc_->getDstTrimImageDrawRect_gunit(band);
-    const ImageRect& carried = image->sourceRect();
+    const ImageRect& carried = made.image->sourceRect();
     const common::RectValue<int32_t> source =
         carried.isZero()
             ? common::RectValue<int32_t>{}
             : common::RectValue<int32_t>{carried.left, carried.top, carried.width, carried.height};
     render.drawImage(destination.getValue(), source, draw_->getRotateValue(),
-                     ImageDataWrapper(*image));
+                     ImageDataWrapper(*made.image));
     return 0;
 }
 

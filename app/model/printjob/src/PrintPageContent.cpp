@@ -3,6 +3,7 @@
 
 #include "dp/Result.h"
 #include "qmk/common/PlatformServices.h"
+#include "qmk/image/PixelThreads.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/printjob/ImageRequestCalc.h"
 #include "qmk/printjob/PrintImageRender.h"
@@ -11,7 +12,9 @@
 #include "qmk/printjob/PrintTextRender.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace qmk::model {
 
@@ -142,10 +145,48 @@ int32_t PrintPageContent::render(dp::print::Context& context, const RectDouble& 
         throw std::logic_error("platform service missing: printRenders");
     }
     const auto renderer = factory->create(context);
-    for (const auto& render : renders_) {
-        if (render->renderIfNeeded(*renderer, band) != 0) {
+    // The band's print images are made at once on the pixel threads (the
+    // renders of one image one after the other, in their order), then
+    // everything is drawn in z-order as before: the page is the same at any
+    // thread count.
+    std::vector<const PrintImageRender*> images(renders_.size(), nullptr);
+    std::map<int, std::vector<std::size_t>> byImage;
+    for (std::size_t i = 0; i < renders_.size(); ++i) {
+        if (const auto* image = dynamic_cast<const PrintImageRender*>(renders_[i].get())) {
+            images[i] = image;
+            const auto id = image->imageID();
+            byImage[id ? id->getId() : -1].push_back(i);
+        }
+    }
+    std::vector<PrintImageRender::BandImage> made(renders_.size());
+    if (byImage.size() > 1) {
+        std::vector<const std::vector<std::size_t>*> groups;
+        for (const auto& [id, indices] : byImage) {
+            groups.push_back(&indices);
+        }
+        parallelRows(groups.size(), 1, [&](std::size_t first, std::size_t end) {
+            for (std::size_t g = first; g < end; ++g) {
+                for (const std::size_t i : *groups[g]) {
+                    made[i] = images[i]->makeBandImage(band);
+                }
+            }
+        });
+    } else {
+        for (const auto& [id, indices] : byImage) {
+            for (const std::size_t i : indices) {
+                made[i] = images[i]->makeBandImage(band);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < renders_.size(); ++i) {
+        const int32_t result = images[i] != nullptr
+                                   ? images[i]->drawBandImage(*renderer, band, made[i])
+                                   : renders_[i]->renderIfNeeded(*renderer, band);
+        if (result != 0) {
             return dp::ResultOperationFailed;
         }
+        // Drawn: its pixels are let go of now, as when each was made in turn.
+        made[i] = {};
     }
     return 0;
 }

@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
+#include <chrono>
 #include <functional>
 
 namespace qmk::platform {
@@ -241,6 +245,44 @@ TEST_F(QtDialogsTest, AnOpenDialogWithoutAFolderStartsWhereTheLastOneOfItsKindCh
     // Another kind of file starts elsewhere.
     next.showOpenFileDialog(nullptr, files, "pcv", index, "", false);
     EXPECT_NE(started.toStdString(), folder);
+}
+
+// The names the open dialog's list shows in the folder, top to bottom, once
+// the file model has read them all (it reads on a thread of its own).
+QStringList listedNames(QFileDialog& dialog, int count) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details == nullptr || details->model() == nullptr) {
+        return {};
+    }
+    const auto rows = [&] { return details->model()->rowCount(details->rootIndex()); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (rows() < count && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    // The model sorts what it read once the events of the read are done.
+    QCoreApplication::processEvents();
+    QStringList names;
+    for (int row = 0; row < rows(); ++row) {
+        names << details->model()->index(row, 0, details->rootIndex()).data().toString();
+    }
+    return names;
+}
+
+TEST_F(QtDialogsTest, AnOpenDialogListsFoldersFirstThenNamesWhateverTheirCase) {
+    const std::string folder = testing::makeTestFolder();
+    for (const char* name : {"b.jpg", "A.jpg", "c.jpg", "D.jpg", "e.jpg"}) {
+        testing::writeFile(folder + "/" + name, "x");
+    }
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder + "/Zoo")));
+    std::vector<std::string> files;
+    int index = 0;
+    QStringList order;
+    QtFileDialog dialog([&](QDialog& shown) {
+        order = listedNames(static_cast<QFileDialog&>(shown), 6);
+        return int(QDialog::Rejected);
+    });
+    dialog.showOpenFileDialog(nullptr, files, "jpg", index, folder.c_str(), true);
+    EXPECT_EQ(order, (QStringList{"Zoo", "A.jpg", "b.jpg", "c.jpg", "D.jpg", "e.jpg"}));
 }
 
 } // namespace

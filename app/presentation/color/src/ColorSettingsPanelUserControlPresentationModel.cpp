@@ -2,7 +2,9 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GAVocabulary.h"
+#include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
+#include "qmk/color/CorrectionSettings.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/core/color/ColorDoor.h"
@@ -12,6 +14,7 @@
 #include "qmk/core/print/PrintDoor.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/layout/ImageSlotInfo.h"
+#include "qmk/layout/LayoutInfo.h"
 #include "qmk/presentation/color/MonochroToneDataPresentationModel.h"
 #include "qmk/presentation/color/MonochromeContrastyDataPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
@@ -30,6 +33,17 @@ std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>
 ColorSettingsPanelUserControlPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<ColorSettingsPanelUserControlPresentationModel,
                                ColorSettingsPanelUserControlPresentationModelBase>(parent);
+}
+
+bool ColorSettingsPanelUserControlPresentationModel::getIsMultiImageSlotSelectMode() const {
+    const auto info = getCurrentLayoutInfo();
+    return info && info->getIsMultiImageSlotSelectMode();
+}
+
+model::ImageSlotList
+ColorSettingsPanelUserControlPresentationModel::getCurrentImageSlotInfos() const {
+    const auto info = getCurrentLayoutInfo();
+    return info ? info->getCurrentImageSlotInfos() : model::ImageSlotList{};
 }
 
 std::unique_ptr<application_service::CorrectionSettingOperationService>
@@ -234,7 +248,9 @@ void ColorSettingsPanelUserControlPresentationModel::onResetToneCurves() {
     const auto channels = getToneCurveChannels();
     setCurrentToneCurveChannel(channels.empty() ? nullptr : channels.front());
     selectFirstAnchorOfEveryChannel();
-    ColorSettingsPanelUserControlPresentationModelBase::onResetToneCurves();
+    if (const auto mediator = getMediator()) {
+        door::resetToneCurves(*mediator);
+    }
 }
 
 void ColorSettingsPanelUserControlPresentationModel::onLoadToneCurves() {
@@ -361,6 +377,71 @@ void ColorSettingsPanelUserControlPresentationModel::setForObservableDarkerToneV
     int value, model::Observer*) {
     if (const auto service = getCorrectionSettingOperationService()) {
         service->updateDarkerToneValue(value);
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableIsDarkerToneValueEnabled(
+    bool value, model::Observer*) {
+    const auto service = getCorrectionSettingOperationService();
+    if (!service) {
+        return;
+    }
+    service->updateApplyDarkerTone(value);
+    setForSelfApplyDarkerTone(value);
+    notifyForViewModelApplyDarkerToneChanged(true);
+    onApplyDarkerToneChanged();
+}
+
+// ---- write-backs into the model objects ----
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableMonochromeContrasties(
+    MonochromeContrastyDataPresentationModels value, model::Observer*) {
+    if (const auto c = getCorrectionSettings()) {
+        c->setFromObserverMonochroContrastyList(
+            MonochromeContrastyDataPresentationModel::convert(value), qmkOwnObserver());
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableModelMonochromeTones(
+    MonochroToneDataPresentationModels value, model::Observer*) {
+    if (const auto c = getCorrectionSettings()) {
+        c->setFromObserverMonochroToneList(MonochroToneDataPresentationModel::convert(value),
+                                           qmkOwnObserver());
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableCanMonochromeTone(
+    bool value, model::Observer*) {
+    if (const auto c = getCorrectionSettings()) {
+        c->setFromObserverCanMonochromeTone(value, qmkOwnObserver());
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableToneCurvePoints(
+    PointPresentationModels value, model::Observer*) {
+    if (const auto channel = getCurrentToneCurveChannel()) {
+        channel->setFromObserverAnchors(std::move(value), qmkOwnObserver(), true);
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableSelectedToneCurvePointIndex(
+    int value, model::Observer*) {
+    if (const auto channel = getCurrentToneCurveChannel()) {
+        channel->setFromObserverSelectedIndex(value, qmkOwnObserver(), true);
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableColorVisibility(
+    bool value, model::Observer*) {
+    if (const auto mode = getColorMode()) {
+        mode->setFromObserverIsColor(value, qmkOwnObserver());
+    }
+}
+
+void ColorSettingsPanelUserControlPresentationModel::setForObservableMonochromeVisibility(
+    bool value, model::Observer*) {
+    if (const auto mode = getColorMode()) {
+        mode->setFromObserverIsMonochrome(value, qmkOwnObserver());
     }
 }
 

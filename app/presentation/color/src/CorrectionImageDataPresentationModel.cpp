@@ -2,10 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(CorrectionImageDataPresentationModelBase)
-QMK_PM_DEFINE_MODEL(CorrectionImageDataPresentationModelBase, CorrectionImageDataPresentationModel,
-                    model::CorrectionImageData)
-
 std::shared_ptr<CorrectionImageDataPresentationModel>
 CorrectionImageDataPresentationModel::create() {
     return qmk::createInstance<CorrectionImageDataPresentationModel,

@@ -4,10 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ProfileDataPresentationModelBase)
-QMK_PM_DEFINE_MODEL(ProfileDataPresentationModelBase, ProfileDataPresentationModel,
-                    model::ProfileData)
-
 std::shared_ptr<ProfileDataPresentationModel> ProfileDataPresentationModel::create() {
     return qmk::createInstance<ProfileDataPresentationModel, ProfileDataPresentationModelBase>();
 }

@@ -10,8 +10,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(AffineTransformPresentationModelBase)
-
 namespace {
 
 using model::CornerEdge;

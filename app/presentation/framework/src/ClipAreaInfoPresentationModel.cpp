@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ClipAreaInfoPresentationModelBase)
-
 std::shared_ptr<ClipAreaInfoPresentationModel> ClipAreaInfoPresentationModel::create() {
     return qmk::createInstance<ClipAreaInfoPresentationModel, ClipAreaInfoPresentationModelBase>();
 }

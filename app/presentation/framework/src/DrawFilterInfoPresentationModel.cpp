@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(DrawFilterInfoPresentationModelBase)
-
 std::shared_ptr<DrawFilterInfoPresentationModel> DrawFilterInfoPresentationModel::create() {
     return qmk::createInstance<DrawFilterInfoPresentationModel,
                                DrawFilterInfoPresentationModelBase>();

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ExcludeAreaInfoPresentationModelBase)
-
 std::shared_ptr<ExcludeAreaInfoPresentationModel> ExcludeAreaInfoPresentationModel::create() {
     return qmk::createInstance<ExcludeAreaInfoPresentationModel,
                                ExcludeAreaInfoPresentationModelBase>();

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(IconDrawPresentationModelBase)
-
 std::shared_ptr<IconDrawPresentationModel> IconDrawPresentationModel::create() {
     return qmk::createInstance<IconDrawPresentationModel, IconDrawPresentationModelBase>();
 }

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ItemContentPresentationModelBase)
-
 std::shared_ptr<ItemContentPresentationModel> ItemContentPresentationModel::create() {
     return qmk::createInstance<ItemContentPresentationModel, ItemContentPresentationModelBase>();
 }

@@ -2,10 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(Length100mmPresentationModelBase)
-QMK_PM_DEFINE_MODEL(Length100mmPresentationModelBase, Length100mmPresentationModel,
-                    model::Length100mm)
-
 std::shared_ptr<Length100mmPresentationModel> Length100mmPresentationModel::create() {
     return qmk::createInstance<Length100mmPresentationModel, Length100mmPresentationModelBase>();
 }

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(LineDrawDoublePresentationModelBase)
-
 std::shared_ptr<LineDrawDoublePresentationModel> LineDrawDoublePresentationModel::create() {
     return qmk::createInstance<LineDrawDoublePresentationModel,
                                LineDrawDoublePresentationModelBase>();

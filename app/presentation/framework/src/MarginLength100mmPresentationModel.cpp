@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MarginLength100mmPresentationModelBase)
-
 std::shared_ptr<MarginLength100mmPresentationModel> MarginLength100mmPresentationModel::create() {
     return qmk::createInstance<MarginLength100mmPresentationModel,
                                MarginLength100mmPresentationModelBase>();

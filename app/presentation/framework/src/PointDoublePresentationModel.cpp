@@ -2,10 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PointDoublePresentationModelBase)
-QMK_PM_DEFINE_MODEL(PointDoublePresentationModelBase, PointDoublePresentationModel,
-                    model::PointDouble)
-
 std::shared_ptr<PointDoublePresentationModel> PointDoublePresentationModel::create() {
     return qmk::createInstance<PointDoublePresentationModel, PointDoublePresentationModelBase>();
 }

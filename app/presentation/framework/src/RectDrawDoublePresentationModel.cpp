@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(RectDrawDoublePresentationModelBase)
-
 namespace {
 
 using RectDrawDouble = std::shared_ptr<RectDrawDoublePresentationModel>;

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(RectLength100mmPresentationModelBase)
-
 std::shared_ptr<RectLength100mmPresentationModel> RectLength100mmPresentationModel::create() {
     return qmk::createInstance<RectLength100mmPresentationModel,
                                RectLength100mmPresentationModelBase>();

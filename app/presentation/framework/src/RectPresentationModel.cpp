@@ -6,9 +6,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(RectPresentationModelBase)
-QMK_PM_DEFINE_MODEL(RectPresentationModelBase, RectPresentationModel, model::Rect)
-
 std::shared_ptr<RectPresentationModel> RectPresentationModel::create() {
     return qmk::createInstance<RectPresentationModel, RectPresentationModelBase>();
 }

@@ -126,6 +126,8 @@ constexpr MessageRow messageTable[] = {
      kAppName},
     {MQTResult::FilesLeftOut, "IDS_MESSAGE_ERR_FILES_LEFT_OUT", Button::OK, false, kAppName},
     {MQTResult::PrinterStopped, "IDS_MESSAGE_WARNING_PRINTER_STOPPED", Button::OK, false, kAppName},
+    {MQTResult::PrinterProfileMissing, "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING", Button::OK, false,
+     kAppName},
     {MQTResult::ManualNotOpened, "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED", Button::OK, false, kAppName},
 };
 

@@ -2,9 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(RgbaColorPresentationModelBase)
-QMK_PM_DEFINE_MODEL(RgbaColorPresentationModelBase, RgbaColorPresentationModel, model::RgbaColor)
-
 std::shared_ptr<RgbaColorPresentationModel> RgbaColorPresentationModel::create() {
     return qmk::createInstance<RgbaColorPresentationModel, RgbaColorPresentationModelBase>();
 }

@@ -2,9 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(Size100mmPresentationModelBase)
-QMK_PM_DEFINE_MODEL(Size100mmPresentationModelBase, Size100mmPresentationModel, model::Size100mm)
-
 std::shared_ptr<Size100mmPresentationModel> Size100mmPresentationModel::create() {
     return qmk::createInstance<Size100mmPresentationModel, Size100mmPresentationModelBase>();
 }

@@ -26,6 +26,15 @@ std::string lengthText(const std::shared_ptr<Length100mmPresentationModel>& leng
     return length ? length->getText() : std::string();
 }
 
+// The range's text, lower end first. A lower end above the upper (a paper
+// with no room for the smallest slot) shows as the upper: the one value the
+// field can hold.
+std::string limitText(const char* key, const std::shared_ptr<Length100mmPresentationModel>& lower,
+                      const std::shared_ptr<Length100mmPresentationModel>& upper) {
+    const bool crossed = lower && upper && lower->getValue() > upper->getValue();
+    return limitText(key, lengthText(crossed ? upper : lower), lengthText(upper));
+}
+
 // Whether the field still shows the value the model holds: the text that
 // value makes. A field committed as it was shown (a click elsewhere, a menu
 // opened) would otherwise move the slot by the rounding of its text and
@@ -37,6 +46,13 @@ bool showsCurrent(const model::Length100mm& typed, int32_t current) {
 
 bool turnedAside(int32_t angle) {
     return angle == 1 || angle == 3;
+}
+
+// A layout on a paper without width or height (no printer gave it one):
+// there is no room, and the slot it holds lies outside the paper.
+bool onEmptyPaper(const std::shared_ptr<model::Layout>& layout) {
+    const auto paper = layout ? layout->getPaperRect() : nullptr;
+    return paper && (paper->getWidth() <= 0 || paper->getHeight() <= 0);
 }
 
 } // namespace
@@ -69,7 +85,9 @@ void LayoutSettingsAreaSlotFields::updateCurrentRect() {
     }
     const auto rect = m_area.getCurrentImageRect_100mm();
     const auto margin = m_area.getCurrentImageMargin_100mm();
-    if (!rect || !margin) {
+    // On an empty paper the fields show no place and no size, not the
+    // slot's place beyond the paper's edge.
+    if (!rect || !margin || onEmptyPaper(m_area.getLayout())) {
         m_area.setCurrentImageRectLeft_Length100mm(model::Length100mm::create(0, true));
         m_area.setCurrentImageRectTop_Length100mm(model::Length100mm::create(0, true));
         m_area.setCurrentImageRectWidth_Length100mm(model::Length100mm::create(0, true));
@@ -99,6 +117,14 @@ void LayoutSettingsAreaSlotFields::updateCurrentRect() {
 void LayoutSettingsAreaSlotFields::updateCurrentMargin() {
     const auto margin = m_area.getCurrentImageMargin_100mm();
     if (!margin || !m_rectInfo) {
+        return;
+    }
+    if (onEmptyPaper(m_area.getLayout())) {
+        const auto zero = [] { return model::Length100mm::create(0, true); };
+        m_area.setCurrentImageMarginLeft_Length100mm(zero());
+        m_area.setCurrentImageMarginTop_Length100mm(zero());
+        m_area.setCurrentImageMarginRight_Length100mm(zero());
+        m_area.setCurrentImageMarginBottom_Length100mm(zero());
         return;
     }
     const auto shown = m_rectInfo->rotatedMargin(margin);
@@ -169,16 +195,14 @@ void LayoutSettingsAreaSlotFields::updateMarginLimitTexts() {
         clearMarginLimitTexts();
         return;
     }
-    m_area.setMarginLimitTopText(limitText(
-        "IDS_MAIN_LAYOUT_MARGIN_TOP", lengthText(lower->getTop()), lengthText(upper->getTop())));
-    m_area.setMarginLimitBottomText(limitText("IDS_MAIN_LAYOUT_MARGIN_BOTTOM",
-                                              lengthText(lower->getBottom()),
-                                              lengthText(upper->getBottom())));
-    m_area.setMarginLimitLeftText(limitText(
-        "IDS_MAIN_LAYOUT_MARGIN_LEFT", lengthText(lower->getLeft()), lengthText(upper->getLeft())));
-    m_area.setMarginLimitRightText(limitText("IDS_MAIN_LAYOUT_MARGIN_RIGHT",
-                                             lengthText(lower->getRight()),
-                                             lengthText(upper->getRight())));
+    m_area.setMarginLimitTopText(
+        limitText("IDS_MAIN_LAYOUT_MARGIN_TOP", lower->getTop(), upper->getTop()));
+    m_area.setMarginLimitBottomText(
+        limitText("IDS_MAIN_LAYOUT_MARGIN_BOTTOM", lower->getBottom(), upper->getBottom()));
+    m_area.setMarginLimitLeftText(
+        limitText("IDS_MAIN_LAYOUT_MARGIN_LEFT", lower->getLeft(), upper->getLeft()));
+    m_area.setMarginLimitRightText(
+        limitText("IDS_MAIN_LAYOUT_MARGIN_RIGHT", lower->getRight(), upper->getRight()));
 }
 
 void LayoutSettingsAreaSlotFields::updateRectLimitTexts() {
@@ -188,17 +212,14 @@ void LayoutSettingsAreaSlotFields::updateRectLimitTexts() {
         clearRectLimitTexts();
         return;
     }
-    m_area.setRectLimitTopText(limitText("IDS_MAIN_LAYOUT_POSITION_TOP",
-                                         lengthText(lower->getTop()), lengthText(upper->getTop())));
-    m_area.setRectLimitLeftText(limitText("IDS_MAIN_LAYOUT_POSITION_LEFT",
-                                          lengthText(lower->getLeft()),
-                                          lengthText(upper->getLeft())));
-    m_area.setRectLimitHeightText(limitText("IDS_MAIN_LAYOUT_IMAGESIZE_HEIGHT",
-                                            lengthText(lower->getHeight()),
-                                            lengthText(upper->getHeight())));
-    m_area.setRectLimitWidthText(limitText("IDS_MAIN_LAYOUT_IMAGESIZE_WIDTH",
-                                           lengthText(lower->getWidth()),
-                                           lengthText(upper->getWidth())));
+    m_area.setRectLimitTopText(
+        limitText("IDS_MAIN_LAYOUT_POSITION_TOP", lower->getTop(), upper->getTop()));
+    m_area.setRectLimitLeftText(
+        limitText("IDS_MAIN_LAYOUT_POSITION_LEFT", lower->getLeft(), upper->getLeft()));
+    m_area.setRectLimitHeightText(
+        limitText("IDS_MAIN_LAYOUT_IMAGESIZE_HEIGHT", lower->getHeight(), upper->getHeight()));
+    m_area.setRectLimitWidthText(
+        limitText("IDS_MAIN_LAYOUT_IMAGESIZE_WIDTH", lower->getWidth(), upper->getWidth()));
 }
 
 void LayoutSettingsAreaSlotFields::correctRect(Edge edge) {

@@ -65,6 +65,12 @@ void MainWindowPrintStart::startPrint() {
         } else {
             isPrintConfirmed_ = true;
         }
+        // Told before the job starts: the print could not convert its colours.
+        if (isPrinterProfileMissing()) {
+            ResultMessageAction::showErrorMessageIfNecessary(&window_,
+                                                             MQTResult::PrinterProfileMissing);
+            return;
+        }
         const auto categories = window_.getLayoutCategoryType();
         if (categories && categories->getCurrentLayoutCategoryTypeID() == model::kCategoryNesting) {
             // The nesting sheet prints at the roll's print length.
@@ -103,6 +109,14 @@ bool MainWindowPrintStart::isCrpPrint() const {
     const auto panel = window_.getBasicSettingsPanelUserControlViewModel();
     const auto area = panel ? panel->getPrintSettingsAreaViewModel() : nullptr;
     return area && area->getIsCRPEnabled();
+}
+
+bool MainWindowPrintStart::isPrinterProfileMissing() const {
+    const auto mainModel = window_.getModel();
+    const model::IColorManagementAccessor* colors =
+        mainModel ? mainModel->getColorManagementAccessor() : nullptr;
+    const auto mode = colors ? colors->currentColorMode() : nullptr;
+    return mode && mode->getIsUsingProfile() && !colors->currentProfileData();
 }
 
 void MainWindowPrintStart::openPrintConfirmWindow() {

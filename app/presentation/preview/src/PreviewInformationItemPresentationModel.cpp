@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PreviewInformationItemPresentationModelBase)
-
 std::shared_ptr<PreviewInformationItemPresentationModel>
 PreviewInformationItemPresentationModel::create() {
     return qmk::createInstance<PreviewInformationItemPresentationModel,

@@ -4,10 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(FavoriteInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(FavoriteInfoPresentationModelBase, FavoriteInfoPresentationModel,
-                    model::FavoriteInfo)
-
 std::shared_ptr<FavoriteInfoPresentationModel> FavoriteInfoPresentationModel::create() {
     return qmk::createInstance<FavoriteInfoPresentationModel, FavoriteInfoPresentationModelBase>();
 }

@@ -2,10 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PrintHistoryInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(PrintHistoryInfoPresentationModelBase, PrintHistoryInfoPresentationModel,
-                    model::PrintHistoryInfo)
-
 std::shared_ptr<PrintHistoryInfoPresentationModel> PrintHistoryInfoPresentationModel::create() {
     return qmk::createInstance<PrintHistoryInfoPresentationModel,
                                PrintHistoryInfoPresentationModelBase>();

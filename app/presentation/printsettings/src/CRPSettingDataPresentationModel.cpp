@@ -4,10 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(CRPSettingDataPresentationModelBase)
-QMK_PM_DEFINE_MODEL(CRPSettingDataPresentationModelBase, CRPSettingDataPresentationModel,
-                    model::CRPSettingData)
-
 std::shared_ptr<CRPSettingDataPresentationModel> CRPSettingDataPresentationModel::create() {
     return qmk::createInstance<CRPSettingDataPresentationModel,
                                CRPSettingDataPresentationModelBase>();

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(DisplayPrintQualityInfoPresentationModelBase)
-
 std::shared_ptr<DisplayPrintQualityInfoPresentationModel>
 DisplayPrintQualityInfoPresentationModel::create() {
     return qmk::createInstance<DisplayPrintQualityInfoPresentationModel,

@@ -4,10 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PaperSizeDataPresentationModelBase)
-QMK_PM_DEFINE_MODEL(PaperSizeDataPresentationModelBase, PaperSizeDataPresentationModel,
-                    model::PaperSizeData)
-
 namespace {
 
 constexpr const char* OPERATION_ITEM_ID_EDIT_SIZE = "operation_id_setting";

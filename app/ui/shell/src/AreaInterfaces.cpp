@@ -445,6 +445,8 @@ std::unique_ptr<QWidget> AreaInterfaces::buildThumbnailArea() {
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     auto* bar = areaWidget<MQTCloseBarButton>(view.get(), "closeBarButton");
+    // It shows or hides the strip, as the View menu's item does.
+    bar->setAccessibleName(DialogWidgets::text("IDS_MAINMENU_SWITCH_THUMBNAIL_AREA_DEPLOYED"));
     box->addWidget(bar);
     auto* scroll = areaWidget<QScrollArea>(view.get(), "scrollView");
     scroll->setWidgetResizable(true);

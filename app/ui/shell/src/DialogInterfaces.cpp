@@ -536,6 +536,8 @@ DialogTree buildImageEditWindow(const char* titleKey, bool trim) {
     QWidget* preview = trim ? static_cast<QWidget*>(new MQTTrimSettingPreviewView(window.get()))
                             : new GWImageEditPreviewView(window.get());
     preview->setObjectName(QStringLiteral("previewView"));
+    // The photograph a photographer draws on, named as its window is.
+    preview->setAccessibleName(W::text(titleKey));
     preview->setMinimumSize(400, 300);
     column->addWidget(preview, 1);
     if (trim) {
@@ -627,7 +629,7 @@ DialogTree buildRegistrationMarksWindow() {
     QComboBox* types = W::textListPopUp(window.get(), "cornerMarksPopUp", "cornerMarksItems",
                                         "currentCornerMarksTypeIndex");
     W::bindEnabled(types, "isUsingCornerMarks");
-    types->setAccessibleName(W::text("IDS_DLG_REGISTRATIONMARKS_CORNER"));
+    W::nameUntitledPopUp(types, W::text("IDS_DLG_REGISTRATIONMARKS_CORNER"));
     types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     corner->addWidget(types);
     column->addLayout(corner);

@@ -386,7 +386,29 @@ QLabel* DialogWidgets::fixedLabel(QWidget* parent, const char* titleKey) {
 QLabel* DialogWidgets::titleOf(QWidget* control, const char* titleKey) {
     auto* title = fixedLabel(control->parentWidget(), titleKey);
     title->setBuddy(control);
+    // A screen reader names a list or a table by its accessible name alone,
+    // not by the label it is the buddy of.
+    if (qobject_cast<QAbstractItemView*>(control)) {
+        control->setAccessibleName(title->text().remove(QLatin1Char('&')));
+    }
     return title;
+}
+
+void DialogWidgets::nameUntitledPopUp(QComboBox* popUp, const QString& name) {
+    popUp->setAccessibleName(name);
+    QWidget* parent = popUp->parentWidget();
+    if (!parent) {
+        return;
+    }
+    const QString titleName = popUp->objectName() + QStringLiteral("UnshownTitle");
+    auto* title = parent->findChild<QLabel*>(titleName, Qt::FindDirectChildrenOnly);
+    if (!title) {
+        title = new QLabel(parent);
+        title->setObjectName(titleName);
+        title->setBuddy(popUp);
+        title->hide();
+    }
+    title->setText(name);
 }
 
 QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const char* keyPath) {

@@ -84,6 +84,11 @@ public:
     // The label naming a control (its buddy, which a click on it or its
     // mnemonic focuses), beside the control's parent.
     static QLabel* titleOf(QWidget* control, const char* titleKey);
+    // Names a pop-up that shows no title beside it for assistive
+    // technology: a screen reader on Linux reads a pop-up's choice as its
+    // name and its title from the label it is labelled by, so an unshown
+    // label goes with it (the same one renamed on a later call).
+    static void nameUntitledPopUp(QComboBox* popUp, const QString& name);
     // A field whose text key is written as it is typed.
     static QLineEdit* textField(QWidget* parent, const char* name, const char* keyPath);
     // A field showing a number key, written when the edit ends (a text that

@@ -211,6 +211,7 @@ MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, i
     button->setObjectName(QLatin1String(name));
     button->setProperty("tag", tag);
     button->setToolTip(DialogWidgets::text(toolTipKey));
+    button->setAccessibleName(button->toolTip());
     button->setFixedSize(24, 20);
     button->setFocusPolicy(Qt::NoFocus);
     row->addWidget(button);
@@ -391,17 +392,24 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     layoutButton(info, info->stackLayout(), "rightButton", 2, "IDS_MAINWINDOW_LAYOUT_RIGHT");
     previewColumn->layout()->addWidget(info);
     auto* preview = mainWindowPart<QWidget>(previewColumn, "previewAreaView");
+    // The page a photographer lays out, and the strip of the photographs
+    // to place, as a screen reader names them.
+    preview->setAccessibleName(DialogWidgets::text("IDS_DLG_CORRECTION_PREVIEW"));
     // The preview keeps this much of the window, whatever the right-hand area's width.
     preview->setMinimumSize(kPreviewMinimumWidth, 200);
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     previewColumn->layout()->addWidget(preview);
     bottom->layout()->addWidget(mainWindowPart<QWidget>(bottom, "toolBarAreaView"));
-    bottom->layout()->addWidget(mainWindowPart<QWidget>(bottom, "thumbnailAreaView"));
+    auto* strip = mainWindowPart<QWidget>(bottom, "thumbnailAreaView");
+    strip->setAccessibleName(DialogWidgets::text("IDS_MAIN_MENU_DISPLAY_THUMBNAIL"));
+    bottom->layout()->addWidget(strip);
     split->addWidget(bottom);
 
     // The right part: the close bar and the settings panels.
     QWidget* right = mainWindowStack(split, "rightArea", Qt::Horizontal);
     auto* closer = mainWindowPart<MQTCloseBarButton>(right, "rightAreaViewCloser");
+    // It shows or hides the settings, as the View menu's item does.
+    closer->setAccessibleName(DialogWidgets::text("IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED"));
     closer->setFixedWidth(kRightAreaBarWidth);
     closer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     right->layout()->addWidget(closer);

@@ -352,7 +352,8 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     direction->addItem(QString());
     direction->addItem(QString());
     WidgetBinding::bind(direction, PanelBound::Enabled, "isPageDirectionEnable");
-    direction->setAccessibleName(DialogWidgets::text("IDS_MAIN_TOOLBAR_PAGE_DIRECTION"));
+    DialogWidgets::nameUntitledPopUp(direction,
+                                     DialogWidgets::text("IDS_MAIN_TOOLBAR_PAGE_DIRECTION"));
     row->addWidget(direction);
     toolButton(root, row, "autoArrangeSlotsButton", "\u229e", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS",
                "autoArrangeSlots", "isAutoArrangeSlotEnable", "isAutoArrangeSlotHidden");
@@ -372,7 +373,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
                "isZoomOutEnable", nullptr);
     auto* scale =
         toolTextPopUp(root, "scaleSelectButton", "zoomPresetItems", "currentZoomPresetID");
-    scale->setAccessibleName(DialogWidgets::text("IDS_MAIN_TOOLBAR_SCALE"));
+    DialogWidgets::nameUntitledPopUp(scale, DialogWidgets::text("IDS_MAIN_TOOLBAR_SCALE"));
     row->addWidget(scale);
     toolButton(root, row, "zoomInButton", "+", "IDS_MAINMENU_ZOOM_IN", "zoomIn", "isZoomInEnable",
                nullptr);
@@ -387,7 +388,8 @@ std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
     previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_ROLLPAPER_PREVIEW"));
     previewType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     previewType->setToolTip(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
-    previewType->setAccessibleName(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
+    DialogWidgets::nameUntitledPopUp(previewType,
+                                     DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
     WidgetBinding::bind(previewType, PanelBound::Enabled, "isPreviewTypeEnable");
     WidgetBinding::bind(previewType, PanelBound::Hidden, "isPreviewTypeHidden");
     row->addWidget(previewType);
@@ -448,7 +450,8 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintSettingsPanel() {
     WidgetBinding::bind(types, PanelBound::Enabled, "isColorBalanceTypeEnable");
     // Named as the choice above it is (colour balance or monochrome tone).
     WidgetBinding::bindWith(types, "colorBalanceName", [](QWidget* widget, const std::any& value) {
-        widget->setAccessibleName(DialogWidgets::textOf(value));
+        DialogWidgets::nameUntitledPopUp(static_cast<QComboBox*>(widget),
+                                         DialogWidgets::textOf(value));
     });
     column->addWidget(types);
     column->addWidget(DialogWidgets::radioButton(root, "contrastRadioButton",

@@ -359,6 +359,9 @@ PrintTree buildCorrectionSettingWindow() {
     auto* table = new QTableView(window.get());
     table->setObjectName(QStringLiteral("correctionSettingTableView"));
     title->setBuddy(table);
+    // Its title tells the photograph's state; a screen reader names the
+    // table by the window's subject.
+    table->setAccessibleName(PW::text("IDS_DLG_CORRECTION_TITLE"));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -20,6 +20,7 @@
 #include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
@@ -144,6 +145,7 @@ QMKApplicationDelegate::~QMKApplicationDelegate() {
 QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunching() {
     // The texts first: a refused start tells its reason in them.
     platform::installResourceStrings();
+    MQTReadingOrderFocus::install();
     const std::optional<std::string> text = LaunchHandoff::handoffText(arguments_);
     // One instance per user, decided on the lock before any store is read.
     try {

@@ -1,21 +1,26 @@
 // The screen tour's widget check meets the faults it is there to find.
 #include "WidgetCheck.h"
+#include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qmk::ui {
 namespace {
@@ -75,6 +80,81 @@ TEST(WidgetCheck, FindsAWindowThatOpensBeyondTheScreen) {
     const QRect area = small.dialog.screen()->availableGeometry();
     small.dialog.move(area.left() + 20, area.bottom() - small.dialog.height() / 2);
     EXPECT_TRUE(names(small.violations(), "opens beyond the screen"));
+}
+
+// A screen reader names a control by its accessible name, a button's text or
+// the label whose buddy it is; a tool tip alone names nothing.
+TEST(WidgetCheck, FindsEveryControlAScreenReaderCannotName) {
+    struct Case {
+        const char* what;
+        std::function<QWidget*(QDialog&)> add;
+        bool named;
+    };
+    const std::vector<Case> cases = {
+        {"an icon button with a tool tip only",
+         [](QDialog& dialog) {
+             auto* button = new QToolButton(&dialog);
+             button->setIcon(QIcon(QPixmap(16, 16)));
+             button->setToolTip("Rotate");
+             return button;
+         },
+         false},
+        {"an icon button named from its tool tip",
+         [](QDialog& dialog) {
+             auto* button = new QToolButton(&dialog);
+             button->setIcon(QIcon(QPixmap(16, 16)));
+             button->setToolTip("Rotate");
+             button->setAccessibleName(button->toolTip());
+             return button;
+         },
+         true},
+        {"a field without a label", [](QDialog& dialog) { return new QLineEdit(&dialog); }, false},
+        // On Linux a pop-up's name is its choice: its title is the label
+        // it is labelled by.
+        {"a pop-up with an accessible name alone",
+         [](QDialog& dialog) {
+             auto* popUp = new QComboBox(&dialog);
+             popUp->addItem("Whole Page");
+             popUp->setAccessibleName("Zoom");
+             return popUp;
+         },
+         false},
+        {"a pop-up titled by an unshown label",
+         [](QDialog& dialog) {
+             auto* popUp = new QComboBox(&dialog);
+             popUp->addItem("Whole Page");
+             popUp->setObjectName("zoomPopUp");
+             DialogWidgets::nameUntitledPopUp(popUp, "Zoom");
+             return popUp;
+         },
+         true},
+        {"a field a sibling label names",
+         [](QDialog& dialog) {
+             auto* field = new QLineEdit(&dialog);
+             (new QLabel("Columns", &dialog))->setBuddy(field);
+             return field;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SmallDialog small;
+        QWidget* control = c.add(small.dialog);
+        control->setObjectName("addedControl");
+        small.dialog.layout()->addWidget(control);
+        control->show();
+        const auto violations = small.violations();
+        EXPECT_EQ(names(violations, "addedControl: no accessible name"), !c.named);
+        const auto walked = tour::accessibilityWalk(&small.dialog, "Rows");
+        EXPECT_EQ(walked.unnamed.empty(), c.named);
+        // The walk lists the dialog's named field and button by role.
+        std::string listed;
+        for (const std::string& line : walked.controls) {
+            listed += line + "\n";
+        }
+        EXPECT_NE(listed.find("EditableText\tRows\n"), std::string::npos) << listed;
+        EXPECT_NE(listed.find("Button\tOK\n"), std::string::npos) << listed;
+    }
 }
 
 } // namespace

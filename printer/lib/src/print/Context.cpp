@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -28,6 +29,75 @@ void adviseHugePages(void* data, std::size_t size) {
     }
 }
 
+// Runs work(first, end) over [0, count) in shares on `threads` threads, the
+// first share on the caller's; a share with no thread to be had runs on the
+// caller's too.
+template <typename Work> void inShares(std::size_t count, unsigned int threads, const Work& work) {
+    threads = static_cast<unsigned int>(
+        std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(count, 1)));
+    if (threads <= 1) {
+        work(std::size_t{0}, count);
+        return;
+    }
+    const std::size_t share = (count + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (unsigned int t = 1; t < threads; ++t) {
+        const std::size_t first = std::min(count, t * share);
+        const std::size_t end = std::min(count, first + share);
+        if (first >= end) {
+            continue;
+        }
+        try {
+            workers.emplace_back(work, first, end);
+        } catch (const std::system_error&) {
+            work(first, end);
+        }
+    }
+    work(std::size_t{0}, std::min(count, share));
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+// The pixel thread count for size bytes of memory work: one thread for each
+// 4 MiB at most.
+unsigned int threadsFor(std::size_t size, unsigned int threadCount = 0) {
+    const unsigned int threads =
+        threadCount != 0 ? threadCount : static_cast<unsigned int>(vrl::PixelThreadCount());
+    constexpr std::size_t kBytesPerThread = 4u << 20;
+    return static_cast<unsigned int>(std::clamp<std::size_t>(
+        std::min<std::size_t>(threads, size / kBytesPerThread + 1), 1, threads == 0 ? 1 : threads));
+}
+
+// Sets size bytes to value on every core, in shares of whole 2 MiB pieces:
+// a fresh raster's first touch (its page faults and the kernel's clearing of
+// the pages) runs on all of them too.
+void fillOnAllCores(std::uint8_t* data, std::size_t size, int value) {
+    constexpr std::size_t kPiece = 2u << 20;
+    const std::size_t pieces = (size + kPiece - 1) / kPiece;
+    inShares(pieces, threadsFor(size), [&](std::size_t first, std::size_t end) {
+        const std::size_t from = first * kPiece;
+        const std::size_t to = std::min(size, end * kPiece);
+        std::memset(data + from, value, to - from);
+    });
+}
+
+// The memory of the last large raster freed, for the next band.
+struct KeptRaster {
+    std::mutex mutex;
+    std::unique_ptr<std::uint8_t[]> pixels;
+    std::size_t capacity = 0;
+};
+
+KeptRaster& keptRaster() {
+    static KeptRaster kept;
+    return kept;
+}
+
+// Below this a raster is made afresh: faulting it in costs little.
+constexpr std::size_t kKeptRasterMinimum = 16u << 20;
+
 } // namespace
 
 Context::Context(int width, int height, unsigned int bitsPerComponent, const Transform& transform)
@@ -40,12 +110,54 @@ Context::Context(int width, int height, unsigned int bitsPerComponent, const Tra
     if (size == 0) {
         return;
     }
-    pixels_.reset(new (std::nothrow) std::uint8_t[size]);
-    if (pixels_) {
-        adviseHugePages(pixels_.get(), size);
-        // White: every component at its largest value, at 8 and 16 bits alike.
-        std::memset(pixels_.get(), 0xFF, size);
+    if (size >= kKeptRasterMinimum) {
+        KeptRaster& kept = keptRaster();
+        const std::lock_guard guard(kept.mutex);
+        if (kept.pixels && kept.capacity >= size) {
+            pixels_ = std::move(kept.pixels);
+            capacity_ = kept.capacity;
+            kept.capacity = 0;
+        }
     }
+    if (!pixels_) {
+        pixels_.reset(new (std::nothrow) std::uint8_t[size]);
+        if (!pixels_) {
+            return;
+        }
+        capacity_ = size;
+        adviseHugePages(pixels_.get(), size);
+    }
+    // White: every component at its largest value, at 8 and 16 bits alike.
+    fillOnAllCores(pixels_.get(), size, 0xFF);
+}
+
+Context::~Context() {
+    if (!pixels_ || capacity_ < kKeptRasterMinimum) {
+        return;
+    }
+    KeptRaster& kept = keptRaster();
+    const std::lock_guard guard(kept.mutex);
+    // The larger of the two is kept: it serves every band of the print.
+    if (!kept.pixels || kept.capacity < capacity_) {
+        kept.pixels = std::move(pixels_);
+        kept.capacity = capacity_;
+    }
+}
+
+void ContextCreator::releaseKeptRasters() {
+    KeptRaster& kept = keptRaster();
+    std::unique_ptr<std::uint8_t[]> released;
+    {
+        const std::lock_guard guard(kept.mutex);
+        released = std::move(kept.pixels);
+        kept.capacity = 0;
+    }
+}
+
+std::size_t ContextCreator::keptRasterBytes() {
+    KeptRaster& kept = keptRaster();
+    const std::lock_guard guard(kept.mutex);
+    return kept.pixels ? kept.capacity : 0;
 }
 
 std::unique_ptr<Context> ContextCreator::createBitmapContext(
@@ -109,49 +221,26 @@ Result ContextRasterizer::createBitmap(const Context& context, const geometry::R
     adviseHugePages(out.data, total);
     // Only the part past the packed pixels is left over; it reads as zeros.
     const std::size_t packed = width * height * 3 * bytes;
-    std::memset(out.data + packed, 0, total - packed);
+    const std::size_t tail = total - packed;
 
     const std::uint8_t* origin = context.data() +
                                  static_cast<std::size_t>(rect.y) * context.bytesPerRow() +
                                  static_cast<std::size_t>(rect.x) * 4 * bytes;
     const std::size_t stride = context.bytesPerRow();
+    // Rows are independent: small bands on the caller's thread, large ones
+    // in shares of rows on every core; each share also clears its part of
+    // the rest, so the fresh block is first touched on every core.
     auto pack = [&](std::size_t first, std::size_t end) {
         if (bytes == 1) {
             packRows<std::uint8_t>(origin, stride, out.data, width, first, end);
         } else {
             packRows<std::uint16_t>(origin, stride, out.data, width, first, end);
         }
+        const std::size_t from = tail * first / height;
+        const std::size_t to = tail * end / height;
+        std::memset(out.data + packed + from, 0, to - from);
     };
-    // Rows are independent: small bands on the caller's thread, large ones
-    // in shares of rows on every core.
-    unsigned int threads =
-        threadCount != 0 ? threadCount : static_cast<unsigned int>(vrl::PixelThreadCount());
-    constexpr std::uint64_t kBytesPerThread = 4u << 20;
-    threads = static_cast<unsigned int>(std::clamp<std::uint64_t>(
-        std::min<std::uint64_t>(threads, total / kBytesPerThread + 1), 1, height));
-    if (threads <= 1) {
-        pack(0, height);
-    } else {
-        std::vector<std::thread> workers;
-        workers.reserve(threads - 1);
-        const std::size_t share = (height + threads - 1) / threads;
-        for (unsigned int t = 1; t < threads; ++t) {
-            const std::size_t first = std::min(height, t * share);
-            const std::size_t end = std::min(height, first + share);
-            if (first >= end) {
-                continue;
-            }
-            try {
-                workers.emplace_back(pack, first, end);
-            } catch (const std::system_error&) {
-                pack(first, end); // no thread to be had: these rows on the caller's
-            }
-        }
-        pack(0, std::min(height, share));
-        for (std::thread& worker : workers) {
-            worker.join();
-        }
-    }
+    inShares(height, threadsFor(total, threadCount), pack);
     out.used = static_cast<std::uint32_t>(packed);
     *block = out;
     *size = out.size;

@@ -118,6 +118,10 @@ Result PrintOperationController::initialize(const PrintOperationParams& params) 
 }
 
 Result PrintOperationController::startPrint() {
+    // The bands of this print share one raster's memory; it goes with the print.
+    struct KeptRastersRelease {
+        ~KeptRastersRelease() { ContextCreator::releaseKeptRasters(); }
+    } const releaseRasters;
     settings_ = printers_.currentPrinter();
     if (!settings_) {
         return ResultNoCurrentPrinter;

@@ -102,6 +102,36 @@ TEST(BandContext, StartsWhiteAndMapsTheBandsStripOfTheCanvas) {
     }
 }
 
+// A band's raster is large enough to be kept (16 MiB and more): the next
+// band takes its memory again and must still start white, whatever the band
+// before drew; the print's end gives the memory back.
+TEST(BandContext, ALargeRasterIsTakenAgainByTheNextBandWhiteAndGivenBackAtTheEnd) {
+    ContextCreator::releaseKeptRasters();
+    const geometry::Size<int> canvas(2000, 3000);
+    const geometry::Size<double> points(2000, 3000);
+    const std::uint8_t* first = nullptr;
+    {
+        const auto band = ContextCreator::createBitmapContext(
+            Rect<int>{0, 0, 2000, 1500}, Rect<double>{0, 0, 2000, 1500}, canvas, points, 16);
+        ASSERT_NE(band->data(), nullptr);
+        first = band->data();
+        std::memset(band->data(), 0x5A, band->bytesPerRow() * 1500);
+    }
+    EXPECT_EQ(ContextCreator::keptRasterBytes(), 2000u * 1500 * 8);
+    {
+        // A smaller band fits in the kept memory.
+        const auto band = ContextCreator::createBitmapContext(
+            Rect<int>{0, 1500, 2000, 1400}, Rect<double>{0, 1500, 2000, 1400}, canvas, points, 16);
+        ASSERT_NE(band->data(), nullptr);
+        EXPECT_EQ(band->data(), first);
+        EXPECT_EQ(ContextCreator::keptRasterBytes(), 0u);
+        const std::vector<std::uint8_t> white(band->bytesPerRow() * 1400, 0xFF);
+        EXPECT_EQ(std::memcmp(band->data(), white.data(), white.size()), 0);
+    }
+    ContextCreator::releaseKeptRasters();
+    EXPECT_EQ(ContextCreator::keptRasterBytes(), 0u);
+}
+
 TEST(BandExtraction, PacksTheRectanglesPixelsInHostOrder) {
     for (const unsigned int bits : {8u, 16u}) {
         SCOPED_TRACE(bits);
@@ -169,7 +199,8 @@ TEST(BandExtraction, GivesTheSameBytesAtAnyThreadCount) {
         context->data()[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
     }
     std::vector<std::vector<std::uint8_t>> results;
-    for (const unsigned int threads : {1u, 3u, 8u}) {
+    // 0: every core.
+    for (const unsigned int threads : {1u, 3u, 8u, 2u, 0u}) {
         PrintBuffer block{};
         std::uint32_t size = 0;
         ASSERT_EQ(ContextRasterizer::createBitmap(*context, Rect<int>{3, 5, 1490, 1190}, 16, &block,
@@ -180,6 +211,8 @@ TEST(BandExtraction, GivesTheSameBytesAtAnyThreadCount) {
     }
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(results[0], results[2]);
+    EXPECT_EQ(results[0], results[3]);
+    EXPECT_EQ(results[0], results[4]);
 }
 
 } // namespace

@@ -86,6 +86,7 @@ size_t ImageDataCreator::itemCount() {
 
 void ImageDataCreator::report(Failure failure, const ImageID& id) const {
     if (errorHandler_ && failure != nullptr) {
+        const std::lock_guard guard(reportMutex_);
         (errorHandler_.get()->*failure)(id);
     }
 }
@@ -135,11 +136,20 @@ std::shared_ptr<ImageData> ImageDataCreator::createPrintImage(
     const ImageSize size{static_cast<uint32_t>(std::max(0, printSize.getWidth())),
                          static_cast<uint32_t>(std::max(0, printSize.getHeight()))};
     const ImageRect rect{trim.getLeft(), trim.getTop(), trim.getWidth(), trim.getHeight()};
-    return createImage(id, &IImageErrorHandler::createPrintImageErrorOccurred,
-                       [&](ImageDataCreatorItem& item) {
-                           return item.createPrintImage(system, size, rect, resolution, itemIndex,
-                                                        filterId, gwParam, depth, pre, rotate);
-                       });
+    std::shared_ptr<ImageDataCreatorItem> item;
+    {
+        common::MutexLock lock(mutex_, true);
+        item = createCreatorItemIfNotExistsOnlyValidImage(id);
+    }
+    if (!item) {
+        return nullptr;
+    }
+    auto result = item->createPrintImage(system, size, rect, resolution, itemIndex, filterId,
+                                         gwParam, depth, pre, rotate);
+    if (!result) {
+        report(&IImageErrorHandler::createPrintImageErrorOccurred, id);
+    }
+    return result;
 }
 
 bool ImageDataCreator::createPrintPreImage(const PrintPreProcessingRequestParam& request,

@@ -13,6 +13,7 @@
 #include "qmk/printjob/TextDraw.h"
 
 #include "dp/print/Context.h"
+#include "qmk/common/PlatformServices.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImageAdjustSetting.h"
 #include "qmk/image/ImageItem.h"
@@ -31,10 +32,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,22 +54,24 @@ constexpr int kPageWidth = 596;
 constexpr int kPageHeight = 842;
 const std::string kAdobeRGB = "/usr/share/color/icc/colord/AdobeRGB1998.icc";
 
-// A 480 x 240 JPEG made by cjpeg: red grows to the right, green downwards.
-// A slot of 32 x 24 mm at 254 dpi asks for the print image at the JPEG's own
-// size, so every band's part is read at one source pixel per print pixel.
-std::string gradientJpeg(testing::ImageRootFixture& images) {
+// A 480 x 240 JPEG made by cjpeg: red grows to the right, green downwards,
+// blue as given. A slot of 32 x 24 mm at 254 dpi asks for the print image at
+// the JPEG's own size, so every band's part is read at one source pixel per
+// print pixel.
+std::string gradientJpeg(testing::ImageRootFixture& images, const std::string& name = "gradient",
+                         int blue = 96) {
     constexpr int width = 480, height = 240;
     std::string ppm = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             ppm.push_back(char(x * 255 / (width - 1)));
             ppm.push_back(char(y * 255 / (height - 1)));
-            ppm.push_back(char(96));
+            ppm.push_back(char(blue));
         }
     }
     const std::string ppmPath =
-        images.files.writeFile("gradient.ppm", testing::Bytes(ppm.begin(), ppm.end()));
-    const std::string jpegPath = images.files.folder() + "/gradient.jpg";
+        images.files.writeFile(name + ".ppm", testing::Bytes(ppm.begin(), ppm.end()));
+    const std::string jpegPath = images.files.folder() + "/" + name + ".jpg";
     testing::runProgram({"cjpeg", "-quality", "95", "-outfile", jpegPath, ppmPath},
                         "libjpeg-turbo-progs");
     return jpegPath;
@@ -242,6 +249,136 @@ TEST_P(PrintPageRoad, ThePageIsTheSameBytesOnOneThreadAndOnAllCores) {
     const auto many = drawPage(*page(print), 100);
     ASSERT_FALSE(single.empty());
     EXPECT_TRUE(single == many);
+}
+
+// Four photos, one of them twice, in slots that overlap: their print images
+// are made at once, one per photo, and drawn in their order. The page is the
+// same bytes at 1, 2, 8 threads and on every core, and the same as each
+// render drawn in turn.
+TEST_P(PrintPageRoad, APageOfFourPhotosIsTheSameBytesAtAnyThreadCountAndInTurn) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        paths.push_back(gradientJpeg(images, "photo" + std::to_string(i), 30 + 60 * i));
+    }
+    ASSERT_EQ(images.root->importFiles(ImportFileData(paths, nullptr), 0, nullptr, nullptr),
+              MQTResult::Success);
+    const auto all = images.root->getMasterImages();
+    ASSERT_EQ(all.size(), 4u);
+    ImageSlotList placed;
+    const Rect places[] = {Rect(1000, 1000, 3200, 2400), Rect(3000, 2000, 3200, 2400),
+                           Rect(1500, 3500, 3200, 2400), Rect(4000, 4000, 3200, 2400),
+                           Rect(2000, 6000, 3200, 2400)};
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& image = all[i % 4];
+        placed.push_back(ImageSlotInfo::create(
+            Rect::create(places[i]), true, int(i), false,
+            std::make_shared<ImageIDSet>(*image->getId(), image->addImageItem()->getImageItemID()),
+            nullptr));
+    }
+    layout.pages = {placed};
+    DrawContentsCreator print(layout, creator, *images.root, true, true);
+    std::vector<std::vector<uint8_t>> pages;
+    for (const unsigned threads : {1u, 2u, 8u, 0u}) {
+        setPixelThreadCount(threads);
+        pages.push_back(drawPage(*page(print), 150));
+        ASSERT_FALSE(pages.back().empty()) << threads;
+    }
+    for (size_t i = 1; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i] == pages[0]) << i;
+    }
+    // Each render in turn into one band of the whole page.
+    const auto content = page(print);
+    ASSERT_EQ(content->renders().size(), 5u);
+    dp::print::Context band(kPageWidth, kPageHeight, GetParam(),
+                            dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
+    const auto renderer = common::platformServices().printRenders->create(band);
+    for (const auto& render : content->renders()) {
+        ASSERT_EQ(render->renderIfNeeded(*renderer, RectDouble(0, 0, kPageWidth, kPageHeight)), 0);
+    }
+    const auto whole = drawPage(*content, kPageHeight);
+    const size_t rowBytes = size_t(kPageWidth) * 4 * (GetParam() / 8);
+    ASSERT_EQ(whole.size(), rowBytes * kPageHeight);
+    EXPECT_EQ(std::memcmp(whole.data(), band.data(), whole.size()), 0);
+    // The fifth slot (56.7 to 147 points across, 170 to 238 down) is inked.
+    const unsigned white = GetParam() == 16 ? 65535 : 255;
+    EXPECT_NE(sample(pages[0], 70, 200, 2), white);
+}
+
+// The file source, noting how many reads of pixels run at once; while it is
+// watching, each read waits until a second one runs beside it (or a time
+// limit passes), so that reads made one after the other show as one at a
+// time.
+class OverlapWatchingSource : public SingleConnectionProvider {
+public:
+    using SingleConnectionProvider::createImageData;
+    unsigned int createImageData(const std::string& path, const ILImageSize& size,
+                                 const ILTrimRect& trim, ILImageMode mode, unsigned int developMode,
+                                 std::unique_ptr<DataStore>* pixels, unsigned int* rowBytes,
+                                 BitDepth* depth,
+                                 std::vector<std::shared_ptr<AdditionalData>>* additionalData,
+                                 ILImageSize* resultSize) override {
+        {
+            std::unique_lock lock(mutex_);
+            ++running_;
+            most_ = std::max(most_, running_);
+            changed_.notify_all();
+            if (watching_) {
+                changed_.wait_for(lock, std::chrono::seconds(10), [&] { return most_ >= 2; });
+            }
+        }
+        const unsigned int result =
+            SingleConnectionProvider::createImageData(path, size, trim, mode, developMode, pixels,
+                                                      rowBytes, depth, additionalData, resultSize);
+        std::lock_guard lock(mutex_);
+        --running_;
+        return result;
+    }
+    void watch() {
+        std::lock_guard lock(mutex_);
+        watching_ = true;
+        most_ = running_;
+    }
+    int most() {
+        std::lock_guard lock(mutex_);
+        return most_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool watching_ = false;
+    int running_ = 0;
+    int most_ = 0;
+};
+
+// Two photos on a page: their print images are read at once, on two of the
+// pixel threads.
+TEST_P(PrintPageRoad, TwoPhotosOfAPageAreReadAtOnce) {
+    OverlapWatchingSource source;
+    manager.registerImageLoader(&source);
+    struct Restore {
+        ImageManager& manager;
+        SingleConnectionProvider& loader;
+        ~Restore() { manager.registerImageLoader(&loader); }
+    } const restore{manager, loader};
+    const std::string second = gradientJpeg(images, "second", 200);
+    ASSERT_EQ(images.root->importFiles(ImportFileData({second}, nullptr), 0, nullptr, nullptr),
+              MQTResult::Success);
+    const auto other = images.root->getMasterImages().at(1);
+    layout.pages = {
+        {slotAt(Rect(1000, 1000, 3200, 2400)),
+         ImageSlotInfo::create(
+             Rect::create(Rect(1000, 5000, 3200, 2400)), true, 1, false,
+             std::make_shared<ImageIDSet>(*other->getId(), other->addImageItem()->getImageItemID()),
+             nullptr)}};
+    DrawContentsCreator print(layout, creator, *images.root, true, true);
+    setPixelThreadCount(4);
+    const auto content = page(print);
+    source.watch();
+    dp::print::Context band(kPageWidth, kPageHeight, GetParam(),
+                            dp::print::Context::Transform{1, 0, 0, 1, 0, 0});
+    EXPECT_EQ(content->render(band, RectDouble(0, 0, kPageWidth, kPageHeight)), 0);
+    EXPECT_GE(source.most(), 2);
 }
 
 TEST_P(PrintPageRoad, BandsTheImageDoesNotReachStayWhite) {

@@ -37,6 +37,52 @@ TEST_F(ColorSettingsPanelRoad, BrightnessReachesTheModelAndEmptiesTheUndoHistory
     EXPECT_EQ(model->getOperationHistory()->size(), 0u);
 }
 
+// Each adjustment from the view is one model operation, also the darker-tone
+// value's enabling, which applies the darker tone.
+TEST_F(ColorSettingsPanelRoad, EveryAdjustmentIsAnOperationThatEmptiesTheUndoHistory) {
+    using Panel = view_model::ColorSettingsPanelUserControlPresentationModel;
+    using Corrections = model::CorrectionSettings;
+    struct Case {
+        const char* name;
+        void (*adjust)(Panel&);
+        bool (*reached)(const Corrections&);
+    };
+    const std::vector<Case> cases = {
+        {"colour balance C", [](Panel& p) { p.setFromViewModelColorBalanceC(5); },
+         [](const Corrections& c) { return c.getColorBalanceC() == 5; }},
+        {"colour balance Y", [](Panel& p) { p.setFromViewModelColorBalanceY(-6); },
+         [](const Corrections& c) { return c.getColorBalanceY() == -6; }},
+        {"colour balance M", [](Panel& p) { p.setFromViewModelColorBalanceM(7); },
+         [](const Corrections& c) { return c.getColorBalanceM() == 7; }},
+        {"contrast", [](Panel& p) { p.setFromViewModelContrast(8); },
+         [](const Corrections& c) { return c.getContrast() == 8; }},
+        {"highlight", [](Panel& p) { p.setFromViewModelHighlight(9); },
+         [](const Corrections& c) { return c.getHighlight() == 9; }},
+        {"shadow", [](Panel& p) { p.setFromViewModelShadow(10); },
+         [](const Corrections& c) { return c.getShadow() == 10; }},
+        {"darker tone", [](Panel& p) { p.setFromViewModelApplyDarkerTone(true); },
+         [](const Corrections& c) { return c.getApplyDarkerTone(); }},
+        {"darker-tone value", [](Panel& p) { p.setFromViewModelDarkerToneValue(11); },
+         [](const Corrections& c) { return c.getDarkerToneValue() == 11; }},
+        {"darker-tone value disabled",
+         [](Panel& p) { p.setFromViewModelIsDarkerToneValueEnabled(false); },
+         [](const Corrections& c) { return !c.getApplyDarkerTone(); }},
+        {"darker-tone value enabled",
+         [](Panel& p) { p.setFromViewModelIsDarkerToneValueEnabled(true); },
+         [](const Corrections& c) { return c.getApplyDarkerTone(); }},
+    };
+    const auto history = door::operationHistoryService(*model->getMediator());
+    for (const Case& c : cases) {
+        history->recordCurrentHistory();
+        ASSERT_GT(model->getOperationHistory()->size(), 0u) << c.name;
+        c.adjust(*panel);
+        EXPECT_TRUE(c.reached(*corrections)) << c.name;
+        EXPECT_EQ(model->getOperationHistory()->size(), 0u) << c.name;
+    }
+    EXPECT_TRUE(panel->getApplyDarkerTone());
+    EXPECT_TRUE(panel->getIsDarkerToneValueEnabled());
+}
+
 TEST_F(ColorSettingsPanelRoad, TheEditorDragsAnAnchorOfTheRgbChannel) {
     ASSERT_NE(panel->getCurrentToneCurveChannel(), nullptr);
     ASSERT_EQ(panel->getCurrentToneCurveChannel()->getId(), ToneCurveChannelID::RGB);

@@ -356,5 +356,57 @@ TEST_F(LayoutAreaAppTest, AnAreaDestroyedWithADialogStillHeldLeavesTheDialogWith
     EXPECT_EQ(dialog->getWindowPresentationModelDelegate(), nullptr);
 }
 
+// Without a printer the paper has no width or height: the fields show no
+// place and no size, and no range whose lower end lies above its upper.
+TEST_F(LayoutAreaAppTest, OnThePaperOfNoPrinterTheFieldsShowZeroWithinTheirRange) {
+    text.reset();
+    area.reset();
+    panel.reset();
+    window.reset();
+    exitApplication();
+    removeRegisteredPrinters();
+    harness.setString("IDS_MAIN_LAYOUT_LENGTH", "%1$@ to %2$@");
+    for (const char* key : {"IDS_MAIN_LAYOUT_POSITION_TOP", "IDS_MAIN_LAYOUT_POSITION_LEFT",
+                            "IDS_MAIN_LAYOUT_IMAGESIZE_WIDTH", "IDS_MAIN_LAYOUT_IMAGESIZE_HEIGHT",
+                            "IDS_MAIN_LAYOUT_MARGIN_TOP", "IDS_MAIN_LAYOUT_MARGIN_LEFT",
+                            "IDS_MAIN_LAYOUT_MARGIN_RIGHT", "IDS_MAIN_LAYOUT_MARGIN_BOTTOM"}) {
+        harness.setString(key, "%1$@");
+    }
+    ASSERT_TRUE(startApplication());
+    // Looked at while the printer search the start offers is open, in front
+    // of the main window.
+    bool looked = false;
+    harness.onWindow("PrinterSearchWindowPresentationModel", [&](WindowRun& run) {
+        const auto main = app->getMainWindow();
+        ASSERT_NE(main, nullptr);
+        const auto shown =
+            main->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+        ASSERT_NE(shown, nullptr);
+        const auto paper = layout().getPaperRect();
+        ASSERT_NE(paper, nullptr);
+        EXPECT_EQ(paper->getWidth(), 0);
+        const std::string zero = model::Length100mm::create(0, true)->getText();
+        for (const std::string& field :
+             {shown->getCurrentImageRectLeft_100mm(), shown->getCurrentImageRectTop_100mm(),
+              shown->getCurrentImageRectWidth_100mm(), shown->getCurrentImageRectHeight_100mm(),
+              shown->getCurrentImageMarginLeft_100mm(), shown->getCurrentImageMarginTop_100mm(),
+              shown->getCurrentImageMarginRight_100mm(),
+              shown->getCurrentImageMarginBottom_100mm()}) {
+            EXPECT_EQ(field, zero);
+        }
+        for (const std::string& range :
+             {shown->getRectLimitTopText(), shown->getRectLimitLeftText(),
+              shown->getRectLimitWidthText(), shown->getRectLimitHeightText()}) {
+            EXPECT_EQ(range, zero + " to " + zero);
+        }
+        looked = true;
+        EXPECT_TRUE(run.pressCloseButton());
+    });
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    openMainWindow();
+    EXPECT_TRUE(looked);
+}
+
 } // namespace
 } // namespace qmk::presentationtest

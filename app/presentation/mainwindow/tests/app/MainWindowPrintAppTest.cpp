@@ -15,6 +15,9 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Range.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/document/TextMeasurementServices.h"
 #include "qmk/core/layout/LayoutDoor.h"
@@ -392,6 +395,64 @@ TEST_F(MainWindowPrintStopApp, StopAsTheFirstPageStartsEndsCancelledWithoutAMess
     ASSERT_NE(after->getImageIDSet(), nullptr);
     EXPECT_EQ(after->getImageIDSet()->getImageID(), image);
     EXPECT_EQ(*after->getRect_100mm(), rect);
+}
+
+// A print quality the printer's media files give no profile (its level
+// names none in the stored media files the program reads at its start):
+// Level 3 chosen and printed stops before anything reaches the printer with
+// the one message that says the printer profile is missing (not that memory
+// ran short).
+class MainWindowQualityWithoutProfileApp : public MainWindowPrintApp {
+protected:
+    void beforeApplicationStarts() override {
+        size_t edited = 0;
+        const char* store = std::getenv("XDG_DATA_HOME");
+        ASSERT_NE(store, nullptr);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(store)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "HMI1.xml" && name != "HMI2.xml") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::stringstream read;
+            read << in.rdbuf();
+            in.close();
+            std::string text = read.str();
+            const size_t level = text.find("<printquality_rgb type=\"3\"");
+            ASSERT_NE(level, std::string::npos) << entry.path();
+            const size_t begin = text.find("<output_icc>", level);
+            const size_t end = text.find("</output_icc>", level);
+            ASSERT_TRUE(begin != std::string::npos && end != std::string::npos &&
+                        begin < text.find("</printquality_rgb>", level));
+            text.erase(begin, end + std::string("</output_icc>").size() - begin);
+            std::ofstream(entry.path(), std::ios::trunc) << text;
+            ++edited;
+        }
+        ASSERT_GT(edited, 0u) << "no stored media files under " << store;
+    }
+};
+
+TEST_F(MainWindowQualityWithoutProfileApp, PrintingEndsWithTheMessageThatTheProfileIsMissing) {
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    const auto service =
+        model->getMediator()->applicationServiceContainer()->printSettingOperationService();
+    ASSERT_NE(service, nullptr);
+    service->changeCustomPrintQualityIndex(2, true);
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+    });
+    harness.answerMessageBox(common::MessageBoxResult::OK);
+    window->startPrint();
+    platform::MainLoop::instance().runPending();
+    ASSERT_TRUE(platform::MainLoop::instance().runUntil([&] { return !model->isBusy(); }, 120s));
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes().front().text, "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING");
+    EXPECT_TRUE(emulator()->record().jobs.empty());
+    EXPECT_EQ(window->getPrintProgressWindow(), nullptr);
 }
 
 // A printer that cannot take the print: the print ends with the message that

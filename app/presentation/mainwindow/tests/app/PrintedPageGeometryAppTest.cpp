@@ -8,7 +8,10 @@
 // sheet lies within one printer dot of the box the layout and the preview
 // give it, nothing else is printed, and the job names the paper and the
 // input bin chosen; a sheet wider than the roll in use is not printed
-// without the warning, and declining it prints nothing.
+// without the warning, and declining it prints nothing. A page with the
+// photograph's information and a footer prints each text inside the box the
+// preview draws it in, and the information leaves out what the file does
+// not hold.
 #include "JpegFixture.h"
 #include "QtTestApplication.h"
 #include "printeremu/PageFiles.h"
@@ -22,9 +25,11 @@
 #include "qmk/core/document/Container.h"
 #include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/core/document/TextMeasurementServices.h"
 #include "qmk/core/image/ImageSlotMoveService.h"
 #include "qmk/core/layout/LayoutSettingOperationService.h"
 #include "qmk/core/layout/LayoutUpdateService.h"
+#include "qmk/core/layout/TextSettingOperationService.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -34,12 +39,15 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/LayoutTypeInfo.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
+#include "qmk/presentation/framework/TextDrawPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewTextDrawPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
 #include "qmk/presentation/printsettings/InputBinPresentationModel.h"
@@ -51,6 +59,11 @@
 #include "qmk/printjob/DrawContentsCreator.h"
 #include "qmk/printjob/ImageDraw.h"
 #include "qmk/printjob/ImageRequestCalc.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/printjob/TextDraw.h"
+#include "qmk/printsettings/PaperSizeData.h"
+#include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/printsettings/RollPaperOption.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -65,6 +78,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -80,7 +95,7 @@ namespace keys = common::preferences_keys;
 struct PageCase {
     const char* name;
     const char* bin;   // the paper source chosen
-    const char* paper; // the paper size chosen
+    const char* paper; // the paper size chosen; kOwnSize for the user's size below
     int32_t roll;      // the roll chosen in its options (1/100 mm); 0 keeps the loaded one
     bool borderless;
     bool twoSlots;        // the arrange category's two-slot preset, a photo in each
@@ -89,7 +104,16 @@ struct PageCase {
     const char* jobBin;   // the printer's name of the bin
     int32_t paperWidth;   // the laid-out sheet's width (1/100 mm), 0 for any
     bool warnsRollTooNarrow;
+    // The photograph's information (its file holds a camera's EXIF but no
+    // aperture) and a footer printed.
+    bool texts = false;
 };
+
+// A size of the user's (1/100 mm) within the cut sheet's custom range, added in
+// the custom paper sizes.
+constexpr const char* kOwnSize = "own size";
+constexpr int32_t kOwnWidth = 25000;
+constexpr int32_t kOwnHeight = 30000;
 
 void PrintTo(const PageCase& c, std::ostream* out) {
     *out << c.name;
@@ -125,6 +149,12 @@ protected:
         area.reset();
         preview.reset();
         PrintingApplicationTest::TearDown();
+        model::TextMeasurementServices::install(nullptr, nullptr);
+    }
+    // The texts measured as the program measures them.
+    void beforeApplicationStarts() override {
+        model::TextMeasurementServices::install(std::make_shared<model::FontGetter>(),
+                                                std::make_shared<model::TextSizeGetter>());
     }
 
     bool waitIdle() {
@@ -152,6 +182,25 @@ protected:
         const std::string path = (std::filesystem::path(files.folder()) / name).string();
         EXPECT_TRUE(picture.save(QString::fromStdString(path), "JPG", 92));
         return path;
+    }
+
+    // The same photograph with a camera's EXIF that records no aperture:
+    // neither an F-number nor an aperture value, nor a maker note.
+    std::string writeCameraPhoto(const std::string& name) {
+        const std::string path = writePhoto(name);
+        auto exif = model::testing::cameraExif(false, "Canon", "EOS Geometry");
+        std::erase_if(exif.exif, [](const model::testing::ExifEntry& e) {
+            return e.tag == 0x829D || e.tag == 0x9202;
+        });
+        exif.makerNote.clear();
+        std::ifstream in(path, std::ios::binary);
+        model::testing::Bytes bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+        in.close();
+        const model::testing::Bytes app1 = exif.app1();
+        // After the start marker, before the file's own segments.
+        bytes.insert(bytes.begin() + 2, app1.begin(), app1.end());
+        return files.writeFile(name, bytes);
     }
 
     // The paper source of that id chosen in the area; the roll chosen in
@@ -267,13 +316,20 @@ protected:
         return boxes;
     }
 
+    // The texts' boxes, when given, are measured with the photographs';
+    // the job's settings, when asked for, are handed back.
     void expectPrintedWhereLaidOut(const std::vector<model::Rect>& boxes,
-                                   const std::string& jobPaper, const std::string& jobBin);
+                                   const std::string& jobPaper, const std::string& jobBin,
+                                   const std::vector<model::Rect>& textBoxes = {},
+                                   printeremu::JobSettings* jobSettings = nullptr);
 
     // Prints with the confirmation answered; false when no job came.
     bool print(size_t jobs) {
-        harness.onWindow("PrintConfirmWindowPresentationModel", [](WindowRun& run) {
-            run.as<view_model::PrintConfirmWindowPresentationModel>()->ok();
+        harness.onWindow("PrintConfirmWindowPresentationModel", [this](WindowRun& run) {
+            const auto confirm = run.as<view_model::PrintConfirmWindowPresentationModel>();
+            const auto items = confirm->getPrintInfoItems();
+            confirmedPaper = items.empty() ? std::string() : items.front();
+            confirm->ok();
         });
         harness.onWindow("PrintProgressWindowPresentationModel", [](WindowRun& run) {
             const auto progress = run.as<view_model::PrintProgressWindowPresentationModel>();
@@ -287,6 +343,8 @@ protected:
 
     platform::QtTestApplication application;
     model::testing::JpegFixture files;
+    // The paper line of the confirmation the last print showed.
+    std::string confirmedPaper;
     std::shared_ptr<view_model::PreviewAreaPresentationModel> preview;
     std::shared_ptr<view_model::PrintSettingsAreaPresentationModel> area;
 };
@@ -304,12 +362,14 @@ bool inked(const printeremu::PageImage& page, uint32_t x, uint32_t y) {
 }
 
 // Prints the page and measures it: each photograph's box on the sheet lies
-// within one printer dot of the box laid out, nothing else is printed, the
-// job names the paper and the input bin, and the page picture shows each
-// photograph where the layout puts it.
+// within one printer dot of the box laid out, each text is printed inside
+// its box, nothing else is printed, the job names the paper and the input
+// bin, and the page picture shows each photograph where the layout puts it.
 void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::Rect>& boxes,
                                                        const std::string& jobPaper,
-                                                       const std::string& jobBin) {
+                                                       const std::string& jobBin,
+                                                       const std::vector<model::Rect>& textBoxes,
+                                                       printeremu::JobSettings* jobSettings) {
     ASSERT_TRUE(print(1));
     const printeremu::Record record = emulator()->record();
     ASSERT_EQ(record.jobs.size(), 1u);
@@ -321,6 +381,9 @@ void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::
     const printeremu::JobSettings settings = printeremu::settingsOf(record, job);
     EXPECT_EQ(settings.paper, jobPaper);
     EXPECT_EQ(settings.inputBin, jobBin);
+    if (jobSettings) {
+        *jobSettings = settings;
+    }
     const printeremu::PagePlacement at = printeremu::placementOf(page, settings);
 
     // The laid-out boxes in dots of the page, from the sheet's corner.
@@ -336,6 +399,7 @@ void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::
     std::vector<Box> printed(expected.size(), Box{std::numeric_limits<double>::max(),
                                                   std::numeric_limits<double>::max(), -1, -1});
     size_t stray = 0;
+    std::vector<size_t> textDots(textBoxes.size(), 0);
     for (uint32_t y = 0; y < page.height; ++y) {
         for (uint32_t x = 0; x < page.width; ++x) {
             if (!inked(page, x, y)) {
@@ -357,10 +421,24 @@ void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::
                     break;
                 }
             }
+            for (size_t i = 0; i < textBoxes.size() && !owned; ++i) {
+                // A text's dots lie within its box, as the preview draws it.
+                const model::Rect& r = textBoxes[i];
+                if (sx + 1 >= r.getLeft() * dots - 2 &&
+                    sx <= (r.getLeft() + r.getWidth()) * dots + 2 &&
+                    sy + 1 >= r.getTop() * dots - 2 &&
+                    sy <= (r.getTop() + r.getHeight()) * dots + 2) {
+                    ++textDots[i];
+                    owned = true;
+                }
+            }
             stray += owned ? 0 : 1;
         }
     }
-    EXPECT_EQ(stray, 0u) << "dots printed outside every laid-out photograph";
+    EXPECT_EQ(stray, 0u) << "dots printed outside every laid-out photograph and text";
+    for (size_t i = 0; i < textBoxes.size(); ++i) {
+        EXPECT_GT(textDots[i], 100u) << "text " << i + 1 << " is not printed where it is laid out";
+    }
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("photograph " + std::to_string(i + 1));
         const Box& e = expected[i];
@@ -418,11 +496,36 @@ void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::
 
 TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) {
     const PageCase& c = GetParam();
-    const std::string first = writePhoto("field.jpg");
+    const std::string first = c.texts ? writeCameraPhoto("field.jpg") : writePhoto("field.jpg");
     const std::string second = writePhoto("meadow.jpg");
 
     ASSERT_NO_FATAL_FAILURE(chooseBin(c.bin, c.roll));
-    ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
+    const bool own = std::string(c.paper) == kOwnSize;
+    if (own) {
+        // The cut sheet offers its papers, but for 17 x 25 in, which this
+        // printer's paper names leave to printers without a roll; the
+        // user's own size comes from the custom sizes.
+        std::vector<std::string> offered;
+        for (const auto& row : area->getPaperSizes()) {
+            offered.push_back(row->getId());
+        }
+        for (const char* id : {"iso_a4_210x297mm", "iso_a3_297x420mm", "iso_a2_420x594mm",
+                               "na_letter_8.5x11in", "na_c_17x22in"}) {
+            EXPECT_NE(std::find(offered.begin(), offered.end(), id), offered.end()) << id;
+        }
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), "custom_tenzo_17x25in"), offered.end());
+        auto* printSetting = model->getPrinter()->getPrintSetting().get();
+        const std::string id = printSetting->generateCustomPaperSizeID();
+        bool changed = false;
+        ASSERT_EQ(
+            model->getPrinter()->updateCustomPaperSizes(
+                {model::PaperSizeData::createCustom(id, "Own", {kOwnWidth, kOwnHeight})}, &changed),
+            MQTResult::Success);
+        ASSERT_TRUE(waitIdle());
+        ASSERT_NO_FATAL_FAILURE(choosePaper(id));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(choosePaper(c.paper));
+    }
     if (c.borderless) {
         area->setFromViewModelIsBorderlessPrint(true);
         ASSERT_TRUE(waitIdle());
@@ -453,6 +556,43 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
             ->moveCurrentImageSlotByBottomMargin(foot);
         ASSERT_TRUE(waitIdle());
     }
+    // The photograph's information and a footer, ticked with the photograph
+    // already placed.
+    std::vector<model::Rect> textBoxes;
+    if (c.texts) {
+        const auto texts =
+            model->getMediator()->applicationServiceContainer()->textSettingOperationService();
+        ASSERT_NE(texts, nullptr);
+        texts->setIsPrintPhotoInfo(true);
+        texts->setFooterText("Prints by M. Photographer");
+        texts->setIsPrintFooterSettings(true);
+        ASSERT_TRUE(waitIdle());
+        std::string photoLine;
+        bool footer = false;
+        for (const auto& draw : model->getRender()->getTextDrawContents()) {
+            ASSERT_NE(draw->getDstRect(), nullptr);
+            textBoxes.push_back(*draw->getDstRect());
+            if (draw->getTextData().find("field.jpg") != std::string::npos) {
+                photoLine = draw->getTextData();
+            }
+            footer = footer || draw->getTextData() == "Prints by M. Photographer";
+        }
+        EXPECT_TRUE(footer) << "the page's drawing has no footer";
+        // What the file holds, and nothing for what it does not.
+        EXPECT_NE(photoLine.find("EOS Geometry"), std::string::npos) << photoLine;
+        EXPECT_NE(photoLine.find("1/250"), std::string::npos) << photoLine;
+        EXPECT_EQ(photoLine.find("f/"), std::string::npos) << photoLine;
+        // The preview draws the same texts in the same places.
+        std::vector<model::Rect> previewed;
+        for (const auto& item : preview->getPreviewTextDraws_mm()) {
+            const auto draw =
+                item && item->getTextDraw() ? item->getTextDraw()->getModel() : nullptr;
+            if (draw && draw->getDstRect()) {
+                previewed.push_back(*draw->getDstRect());
+            }
+        }
+        EXPECT_EQ(previewed, textBoxes) << "the preview does not show the page's texts";
+    }
     const auto boxes = laidOutPhotos();
     ASSERT_EQ(boxes.size(), c.twoSlots ? 2u : 1u);
     const model::Rect paper = model->getLayoutAccessor()->paperRect_100mm();
@@ -478,7 +618,24 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         return;
     }
 
-    expectPrintedWhereLaidOut(boxes, c.jobPaper, c.jobBin);
+    printeremu::JobSettings settings;
+    ASSERT_NO_FATAL_FAILURE(
+        expectPrintedWhereLaidOut(boxes, c.jobPaper, c.jobBin, textBoxes, &settings));
+    if (own) {
+        EXPECT_EQ(settings.paperWidth, static_cast<uint32_t>(kOwnWidth));
+        EXPECT_EQ(settings.paperHeight, static_cast<uint32_t>(kOwnHeight));
+    }
+    // A paper fitted to the roll is the sheet the job prints: the layout
+    // lays out on it, the confirmation names it by its sides (not by the
+    // paper chosen), and the paper pop-up, whose paper it no longer is, is
+    // disabled.
+    if (c.borderless) {
+        EXPECT_EQ(static_cast<uint32_t>(paper.getWidth()), settings.paperWidth);
+        EXPECT_EQ(static_cast<uint32_t>(paper.getHeight()), settings.paperHeight);
+        EXPECT_NE(confirmedPaper.find("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE"), std::string::npos)
+            << confirmedPaper;
+        EXPECT_FALSE(area->getIsPaperSizeEnabled());
+    }
 }
 
 // The editing road on the page layout category's page of four: four
@@ -611,7 +768,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"A3BorderlessOnThe17InRoll", "ROLL_02", "iso_a3_297x420mm", 0, true,
                                false, false, "UserDefinitionSize", "inputbin_p3", 43180, false},
                       PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400,
-                               false, false, false, "", "", 29700, true}),
+                               false, false, false, "", "", 29700, true},
+                      PageCase{"AnOwnSizeOnTheCutSheet", "CUT_SHEET", kOwnSize, 0, false, false,
+                               false, "UserDefinitionSize", "inputbin_p1", kOwnWidth, false},
+                      PageCase{"PhotoInformationAndFooterOnA4", "ROLL_01", "iso_a4_210x297mm", 0,
+                               false, false, false, "iso_a4_210x297mm", "inputbin_p2", 21000, false,
+                               true}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

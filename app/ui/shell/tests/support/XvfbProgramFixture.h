@@ -7,6 +7,7 @@
 #pragma once
 
 #include "HomeProcess.h"
+#include "PrivateSessionBus.h"
 #include "PrivateXServer.h"
 #include "qmk/base/PrivateFolders.h"
 
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,6 +41,32 @@ struct ScreenRect {
     long height = 0;
     long centerX() const { return x + width / 2; }
     long centerY() const { return y + height / 2; }
+    bool operator==(const ScreenRect&) const = default;
+};
+
+// A control as a screen reader finds it: the title of its window, its role
+// ("push button", "combo box", "text", "check box", "page tab", "menu item",
+// ...), its name, its place on the screen, its states ("enabled",
+// "focused", "checked", "selected") and the label it is labelled by (a
+// pop-up's title: its name is its current choice).
+struct AccessibleControl {
+    std::string window;
+    std::string role;
+    std::string name;
+    ScreenRect rect;
+    std::string states;
+    std::string label;
+    // Where its window is.
+    ScreenRect windowRect;
+    bool is(const std::string& state) const {
+        std::stringstream words(states);
+        for (std::string word; std::getline(words, word, ',');) {
+            if (word == state) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 class XvfbProgramFixture : public ::testing::Test {
@@ -49,7 +77,7 @@ protected:
     // (`<XDG_CACHE_HOME>/xvfb-program/<test>`), starts the emulator and the
     // X server and points the environment's XDG folders at the home.
     void SetUp() override {
-        for (const char* tool : {"Xvfb", "xdotool"}) {
+        for (const char* tool : {"Xvfb", "xdotool", "dbus-daemon"}) {
             if (!onPath(tool)) {
                 GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
             }
@@ -58,6 +86,13 @@ protected:
         home_ = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "xvfb-program" /
                 (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(home_);
+        // The session bus's folder: the run folder of the tests' own home, a
+        // short path (a socket's path is short).
+        const char* run = std::getenv("XDG_RUNTIME_DIR");
+        busFolder_ = std::filesystem::path(run ? run : std::getenv("XDG_CACHE_HOME")) /
+                     ("bus-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(busFolder_);
+        base::makeFolders(busFolder_.string(), 0700);
         for (const char* name : {"", "run", "cache", "config", "data", "photos"}) {
             base::makeFolders((home_ / name).string(), 0700);
         }
@@ -72,10 +107,18 @@ protected:
         ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (home_ / "cache").c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", (home_ / "run").c_str(), 1);
+        // The program's accessibility bridge and the screen reader's tool
+        // meet over the test's own session bus.
+        ASSERT_TRUE(bus_.start(busFolder_)) << "dbus-daemon did not start in " << busFolder_;
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().c_str(), 1);
+        ::unsetenv("AT_SPI_BUS_ADDRESS");
         ASSERT_TRUE(server_.start()) << "Xvfb did not start";
     }
     void TearDown() override {
         server_.stop();
+        bus_.stop();
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        std::filesystem::remove_all(busFolder_);
         emulator_.reset();
         ::unsetenv("MQT_PRINTER_PORT");
         std::filesystem::remove_all(home_);
@@ -90,7 +133,12 @@ protected:
         auto program = std::make_unique<HomeProcess>(MQT_APPLICATION_PROGRAM, home_, name);
         program->setArguments(std::move(arguments));
         std::map<std::string, std::string> changes = {
-            {"DISPLAY", server_.display()}, {"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", ""}};
+            {"DISPLAY", server_.display()},
+            {"QT_QPA_PLATFORM", ""},
+            {"WAYLAND_DISPLAY", ""},
+            // Its widgets shown to assistive technology from the start, as
+            // when a screen reader runs.
+            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}};
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string variable = *entry;
             if (variable.rfind("MQT_", 0) == 0 && variable.rfind("MQT_PRINTER_PORT=", 0) != 0) {
@@ -289,6 +337,273 @@ protected:
         return tool({"xdotool", "mouseup", "1"}).has_value();
     }
 
+    // Every shown object of the program's windows as a screen reader reads
+    // them over the accessibility bus, in the tree's order.
+    std::vector<AccessibleControl> accessibleTree() {
+        std::vector<AccessibleControl> found;
+        std::stringstream lines(tool({MQT_ACCESSIBILITY_TREE}).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> fields;
+            std::stringstream parts(line);
+            for (std::string field; std::getline(parts, field, '\t');) {
+                fields.push_back(field);
+            }
+            if (fields.size() < 4) {
+                continue;
+            }
+            AccessibleControl control{fields[0], fields[1], fields[2], {}, {}, {}, {}};
+            std::stringstream extents(fields[3]);
+            extents >> control.rect.x >> control.rect.y >> control.rect.width >>
+                control.rect.height;
+            control.states = fields.size() > 4 ? fields[4] : std::string();
+            control.label = fields.size() > 5 ? fields[5] : std::string();
+            std::stringstream frame(fields.size() > 6 ? fields[6] : std::string());
+            frame >> control.windowRect.x >> control.windowRect.y >> control.windowRect.width >>
+                control.windowRect.height;
+            found.push_back(std::move(control));
+        }
+        return found;
+    }
+    // The controls of the role (any, where none is named) and name or label
+    // in sight (in the window of that title, where one is named: a title, or
+    // an expression when it starts with ^), in the tree's order.
+    std::vector<AccessibleControl> controls(const std::string& role, const std::string& name,
+                                            const std::string& window = {}) {
+        std::vector<AccessibleControl> found;
+        const bool pattern = !window.empty() && window.front() == '^';
+        const std::regex title(pattern ? window : std::string("."));
+        for (AccessibleControl& control : accessibleTree()) {
+            const bool inWindow =
+                window.empty() ||
+                (pattern ? std::regex_search(control.window, title) : control.window == window);
+            if ((role.empty() || control.role == role) &&
+                (control.name == name || control.label == name) && inWindow &&
+                control.rect.width > 0 && control.rect.height > 0) {
+                found.push_back(std::move(control));
+            }
+        }
+        return found;
+    }
+    // Waits for a control of the role and name to come in sight (the one of
+    // that place among them, in the tree's order); none when the time ran
+    // out first.
+    std::optional<AccessibleControl>
+    waitControl(const std::string& role, const std::string& name, const std::string& window = {},
+                size_t place = 0, std::chrono::seconds timeout = std::chrono::seconds(30)) {
+        std::optional<AccessibleControl> seen;
+        waitUntil(
+            [&] {
+                auto found = controls(role, name, window);
+                if (found.size() > place) {
+                    seen = std::move(found[place]);
+                }
+                return seen.has_value();
+            },
+            timeout);
+        if (!seen) {
+            // What there is of the role, to tell a renamed control from one
+            // not shown.
+            std::string present;
+            for (const AccessibleControl& control : accessibleTree()) {
+                if (control.role == role) {
+                    present += "\n  " + control.window + ": \"" + control.name + "\" (" +
+                               control.label + ") " + std::to_string(control.rect.width) + "x" +
+                               std::to_string(control.rect.height);
+                }
+            }
+            ADD_FAILURE() << "no " << role << " \"" << name << "\" in sight"
+                          << (window.empty() ? std::string() : " in " + window)
+                          << "; of that role:" << present;
+        }
+        return seen;
+    }
+    // A click at the middle of the control of the role and name, once in
+    // sight.
+    bool clickControl(const std::string& role, const std::string& name,
+                      const std::string& window = {}, size_t place = 0) {
+        const auto control = waitControl(role, name, window, place);
+        return control && click(control->rect.centerX(), control->rect.centerY());
+    }
+    // The layout area's length field of that row (Left, Top, Width and
+    // Height; the margins in their place): the fields that name their range.
+    std::optional<AccessibleControl> lengthField(size_t row) {
+        std::optional<AccessibleControl> field;
+        waitUntil(
+            [&] {
+                std::vector<AccessibleControl> fields;
+                for (auto& control : accessibleTree()) {
+                    if (control.role == "text" && control.window == "Marquetta" &&
+                        control.rect.width > 0 && control.name.find(" to ") != std::string::npos) {
+                        fields.push_back(std::move(control));
+                    }
+                }
+                if (fields.size() > row) {
+                    field = fields[row];
+                }
+                return field.has_value();
+            },
+            std::chrono::seconds(30));
+        if (!field) {
+            ADD_FAILURE() << "no length field of row " << row;
+        }
+        return field;
+    }
+    // The text of the length field of that row, as a user copies it.
+    std::string copyLength(size_t row) {
+        const auto field = lengthField(row);
+        return field ? copyField(field->rect.centerX(), field->rect.centerY()) : std::string();
+    }
+    bool clickLength(size_t row) {
+        const auto field = lengthField(row);
+        return field && click(field->rect.centerX(), field->rect.centerY());
+    }
+    // The main window's preview less the info line at its foot (the page
+    // as drawn), and the strip of thumbnails; empty when not in sight.
+    static constexpr long kInfoLineHeight = 18;
+    ScreenRect pagePart() {
+        auto area = placeOf("Preview", "^Marquetta$").value_or(ScreenRect{});
+        area.height = std::max(0L, area.height - kInfoLineHeight);
+        return area;
+    }
+    ScreenRect stripPart() { return placeOf("Thumbnails", "^Marquetta$").value_or(ScreenRect{}); }
+    // The entry so many rows below the current (selected) one of the open
+    // pop-up's list clicked (above it for a negative count).
+    bool clickEntryFromCurrent(int rowsDown) {
+        std::optional<AccessibleControl> entry;
+        waitUntil(
+            [&] {
+                std::vector<AccessibleControl> entries;
+                for (auto& control : accessibleTree()) {
+                    if (control.role == "list item" && control.rect.width > 0) {
+                        entries.push_back(std::move(control));
+                    }
+                }
+                const auto current =
+                    std::find_if(entries.begin(), entries.end(),
+                                 [](const auto& control) { return control.is("selected"); });
+                const long at = (current - entries.begin()) + rowsDown;
+                if (current != entries.end() && at >= 0 && at < static_cast<long>(entries.size())) {
+                    entry = entries[static_cast<size_t>(at)];
+                }
+                return entry.has_value();
+            },
+            std::chrono::seconds(30));
+        if (!entry) {
+            ADD_FAILURE() << "no entry " << rowsDown << " rows from the open list's current";
+        }
+        return entry && click(entry->rect.centerX(), entry->rect.centerY());
+    }
+    // The strip's plus button under the thumbnail of that middle and foot:
+    // the nearest below it.
+    bool pressPlusUnder(long middleX, long foot) {
+        std::optional<AccessibleControl> plus;
+        const auto distance = [&](const AccessibleControl& button) {
+            return std::abs(button.rect.centerX() - middleX) +
+                   std::abs(button.rect.centerY() - foot);
+        };
+        for (const auto& each : controls("push button", "+", "^Marquetta$")) {
+            if (each.rect.centerY() > foot && (!plus || distance(each) < distance(*plus))) {
+                plus = each;
+            }
+        }
+        if (!plus) {
+            ADD_FAILURE() << "no plus button under the thumbnail";
+        }
+        return plus && click(plus->rect.centerX(), plus->rect.centerY());
+    }
+    // The last button of the bottom row of the window (its X id) pressed.
+    bool pressLastButton(const std::string& window) {
+        const auto at = geometry(window);
+        const auto button = at ? lastButtonOf(*at) : std::nullopt;
+        return button && click(button->rect.centerX(), button->rect.centerY());
+    }
+    // The controls of the role in sight in the window at that place, in the
+    // tree's order (a list's rows, whatever they are named).
+    std::vector<AccessibleControl> controlsOf(const std::string& role, const ScreenRect& window) {
+        std::vector<AccessibleControl> found;
+        for (AccessibleControl& control : accessibleTree()) {
+            if (control.role == role && control.windowRect == window && control.rect.width > 0) {
+                found.push_back(std::move(control));
+            }
+        }
+        return found;
+    }
+    // A point of the main window's settings panel: right of its close bar,
+    // half down the window (where the wheel turns the panel).
+    std::optional<std::pair<long, long>> inSettingsPanel() {
+        const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+        if (!bar) {
+            return std::nullopt;
+        }
+        const long left = bar->rect.x + bar->rect.width;
+        const long right = bar->windowRect.x + bar->windowRect.width;
+        return std::make_pair(left + (right - left) / 2, bar->windowRect.centerY());
+    }
+    // The part of the screen of the object of that name in sight (a view of
+    // the window's, such as the preview), once in sight.
+    std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {
+        const auto found = waitControl({}, name, window);
+        return found ? std::optional(found->rect) : std::nullopt;
+    }
+    // The last button of the bottom row of the controls (the rightmost of
+    // the lowest), if any.
+    static std::optional<AccessibleControl>
+    lastButtonAmong(const std::vector<AccessibleControl>& tree, const ScreenRect& window) {
+        std::optional<AccessibleControl> last;
+        for (const AccessibleControl& control : tree) {
+            if (control.role == "push button" && control.windowRect == window &&
+                control.rect.width > 0 &&
+                (!last || control.rect.centerY() > last->rect.centerY() + 4 ||
+                 (std::abs(control.rect.centerY() - last->rect.centerY()) <= 4 &&
+                  control.rect.centerX() > last->rect.centerX()))) {
+                last = control;
+            }
+        }
+        return last;
+    }
+    // The last button of the bottom row of the window at that place on the
+    // screen (a message's OK), once it shows.
+    std::optional<AccessibleControl> lastButtonOf(const ScreenRect& window) {
+        std::optional<AccessibleControl> last;
+        waitUntil([&] { return (last = lastButtonAmong(accessibleTree(), window)).has_value(); },
+                  std::chrono::seconds(30));
+        return last;
+    }
+    // The last button of the bottom row of the program's smallest window
+    // (the question or message in front), once it shows beside another.
+    std::optional<AccessibleControl> frontmostLastButton() {
+        std::optional<AccessibleControl> last;
+        waitUntil(
+            [&] {
+                const auto tree = accessibleTree();
+                std::vector<ScreenRect> frames;
+                for (const AccessibleControl& control : tree) {
+                    if (control.windowRect.width > 0 &&
+                        std::find(frames.begin(), frames.end(), control.windowRect) ==
+                            frames.end()) {
+                        frames.push_back(control.windowRect);
+                    }
+                }
+                if (frames.size() < 2) {
+                    return false;
+                }
+                const ScreenRect front = *std::min_element(
+                    frames.begin(), frames.end(), [](const ScreenRect& a, const ScreenRect& b) {
+                        return a.width * a.height < b.width * b.height;
+                    });
+                return (last = lastButtonAmong(tree, front)).has_value();
+            },
+            std::chrono::seconds(30));
+        return last;
+    }
+    // The same for a control that opens a window (a pop-up's list, a
+    // menu): true once one more of the program's windows shows.
+    bool clickControlOpening(const std::string& role, const std::string& name,
+                             const std::string& window = {}) {
+        const auto control = waitControl(role, name, window);
+        return control && clickOpening(control->rect.centerX(), control->rect.centerY());
+    }
+
     // Pixels of each colour on the screen, the screen kept in the file.
     std::map<std::string, long> grab(const std::filesystem::path& file,
                                      const std::vector<std::string>& colours) {
@@ -358,7 +673,9 @@ protected:
     }
 
     std::filesystem::path home_;
+    std::filesystem::path busFolder_;
     std::unique_ptr<printeremu::PrinterEmulator> emulator_;
+    PrivateSessionBus bus_;
     PrivateXServer server_;
 };
 

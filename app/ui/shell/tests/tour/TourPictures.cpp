@@ -32,6 +32,32 @@ void checkWidgets(QWidget* window, const std::string& windowName) {
     fail("the widget check found in " + windowName + ":" + report);
 }
 
+// A screen reader's walk of the window: every control it lists beside the
+// picture (<picture>.controls.txt, "<role> TAB <name>" a line); a control
+// without a name ends the tour.
+void walkAccessibility(QWidget* window, const std::filesystem::path& picture,
+                       const std::string& windowName) {
+    const AccessibilityWalk walked = accessibilityWalk(window, windowName);
+    std::filesystem::path list = picture;
+    list.replace_extension(".controls.txt");
+    std::ofstream out(list, std::ios::trunc);
+    for (const std::string& control : walked.controls) {
+        out << control << '\n';
+    }
+    out.close();
+    if (!out) {
+        fail(list.filename().string() + " could not be written");
+    }
+    if (walked.unnamed.empty()) {
+        return;
+    }
+    std::string report;
+    for (const std::string& unnamed : walked.unnamed) {
+        report += "\n  " + unnamed;
+    }
+    fail("the screen reader's walk found in " + windowName + ":" + report);
+}
+
 bool hasOneColour(const QImage& picture) {
     const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
     if (pixels.isNull()) {
@@ -85,6 +111,7 @@ void TourPictures::take(QWidget* window, const std::string& file, const std::str
         QApplication::processEvents();
     }
     checkWidgets(window, windowName);
+    walkAccessibility(window, folder_ / file, windowName);
     const QImage picture = window->grab().toImage();
     if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
         fail("the window " + windowName + " gave no picture");

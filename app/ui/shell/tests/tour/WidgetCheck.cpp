@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -70,6 +72,40 @@ bool isInputControl(const QWidget* widget) {
            qobject_cast<const QRadioButton*>(widget) ||
            qobject_cast<const QAbstractItemView*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// A control assistive technology reads as one: an input control or a
+// button of any kind (a push, tool, tab or icon button).
+bool isNamedControl(const QWidget* widget) {
+    return isInputControl(widget) || qobject_cast<const QAbstractButton*>(widget) != nullptr;
+}
+
+// What names a pop-up to a screen reader: on Linux its name is its current
+// choice (its accessible name only while it shows none), its title the
+// label it is labelled by.
+QString labelOf(QAccessibleInterface* control) {
+    if (!control) {
+        return {};
+    }
+    for (const auto& [label, relation] : control->relations(QAccessible::Label)) {
+        if (label && !label->text(QAccessible::Name).trimmed().isEmpty()) {
+            return label->text(QAccessible::Name).trimmed();
+        }
+    }
+    return {};
+}
+
+// The name a screen reader reads for the widget (its accessible name, a
+// button's text, the label whose buddy it is); a pop-up's title.
+QString accessibleNameOf(QWidget* widget) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    if (!control) {
+        return {};
+    }
+    if (control->role() == QAccessible::ComboBox) {
+        return labelOf(control);
+    }
+    return control->text(QAccessible::Name).trimmed();
 }
 
 bool hasLabel(const QWidget* control, const QList<QLabel*>& labels) {
@@ -304,6 +340,9 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
         if (isInputControl(widget) && !hasLabel(widget, labels)) {
             add(widget, "no label");
         }
+        if (isNamedControl(widget) && accessibleNameOf(widget).isEmpty()) {
+            add(widget, "no accessible name");
+        }
         if (const std::string cut = clipped(widget); !cut.empty()) {
             add(widget, cut);
         }
@@ -314,6 +353,92 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
             add(widget, mismatch);
         }
     }
+    return out;
+}
+
+namespace {
+
+// The roles a photographer acts on: a screen reader must name each.
+bool isActedOn(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::PageTab:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+    case QAccessible::MenuItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Qt's word for the role, as the accessibility tree names it ("PushButton").
+std::string roleWord(QAccessible::Role role) {
+    const QMetaEnum roles = QMetaEnum::fromType<QAccessible::Role>();
+    const char* word = roles.valueToKey(role);
+    return word ? std::string(word) : std::to_string(static_cast<int>(role));
+}
+
+// The most objects a walk reads below one: a long list is read as far as
+// a screen shows.
+constexpr int kMostChildren = 400;
+
+void walk(QAccessibleInterface* object, const std::string& windowName, int depth,
+          AccessibilityWalk& out) {
+    if (!object || !object->isValid() || depth > 40) {
+        return;
+    }
+    const QAccessible::State state = object->state();
+    if (state.invisible || state.offscreen) {
+        return;
+    }
+    const QAccessible::Role role = object->role();
+    const std::string name =
+        (role == QAccessible::ComboBox ? labelOf(object)
+                                       : object->text(QAccessible::Name).trimmed())
+            .toStdString();
+    // A field that takes text; a read-only one shows a value.
+    const bool actedOn = isActedOn(role) || (role == QAccessible::EditableText && !state.readOnly);
+    if (actedOn) {
+        out.controls.push_back(roleWord(role) + "\t" + name);
+        if (name.empty()) {
+            std::string what = roleWord(role);
+            if (QObject* owner = object->object(); owner && !owner->objectName().isEmpty()) {
+                what += " " + owner->objectName().toStdString();
+            } else if (QAccessibleInterface* up = object->parent();
+                       up && up->object() && !up->object()->objectName().isEmpty()) {
+                what += " in " + up->object()->objectName().toStdString();
+            }
+            out.unnamed.push_back(windowName + ": " + what + ": no accessible name");
+        }
+    }
+    // A list's or table's rows are its entries' texts: the list is named,
+    // its rows read as they are. A pop-up's or spin box's field is read as
+    // the pop-up or spin box.
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree ||
+        role == QAccessible::ComboBox || role == QAccessible::SpinBox) {
+        return;
+    }
+    const int children = std::min(object->childCount(), kMostChildren);
+    for (int i = 0; i < children; ++i) {
+        walk(object->child(i), windowName, depth + 1, out);
+    }
+}
+
+} // namespace
+
+AccessibilityWalk accessibilityWalk(QWidget* window, const std::string& windowName) {
+    AccessibilityWalk out;
+    walk(QAccessible::queryAccessibleInterface(window), windowName, 0, out);
     return out;
 }
 

@@ -81,20 +81,21 @@ protected:
         }
         return found;
     }
-    // A click on the message's OK button, at its lower right corner.
+    // A click on the message's OK button, the last of its bottom row.
     bool clickOk(const std::string& message) {
         const std::optional<qmk::testing::ScreenRect> box = geometry(message);
-        return box && click(box->x + box->width - 50, box->y + box->height - 22);
+        const auto ok = box ? lastButtonOf(*box) : std::nullopt;
+        return ok && click(ok->rect.centerX(), ok->rect.centerY());
     }
     bool historyWindowShown() { return !windowsNamed("^Print History and Favorites$").empty(); }
     // The main window's application menu, then the Printer menu (seven to
     // the right) and its last item, the print history window.
-    bool openPrintHistoryFromTheMenu(const qmk::testing::ScreenRect& main) {
+    bool openPrintHistoryFromTheMenu() {
         if (!focus(true)) {
             return false;
         }
         const size_t withoutMenu = visibleWindows();
-        if (!click(main.x + 30, main.y + 9) ||
+        if (!clickControl("menu item", "Marquetta", "^Marquetta$") ||
             !waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) {
             return false;
         }
@@ -145,7 +146,7 @@ TEST_F(DamagedUserDataTest, DamagedFavoriteAndHistoryListAreNamedOnceAndKeptAsid
 
         // The history window from the menu: first the message naming the
         // kept-aside list, then the window.
-        ASSERT_TRUE(openPrintHistoryFromTheMenu(*main));
+        ASSERT_TRUE(openPrintHistoryFromTheMenu());
         ASSERT_TRUE(waitUntil([&] { return messages().size() == 1; }, 60s))
             << "no message naming the history list";
         grab(shots / "damaged-history-message.png", {});
@@ -176,7 +177,7 @@ TEST_F(DamagedUserDataTest, DamagedFavoriteAndHistoryListAreNamedOnceAndKeptAsid
             30s));
         const std::optional<qmk::testing::ScreenRect> main = geometry(mains.front());
         ASSERT_TRUE(main);
-        ASSERT_TRUE(openPrintHistoryFromTheMenu(*main));
+        ASSERT_TRUE(openPrintHistoryFromTheMenu());
         ASSERT_TRUE(waitUntil([&] { return historyWindowShown(); }, 60s))
             << "no print history window";
         EXPECT_TRUE(messages().empty()) << "a message was shown";

@@ -49,16 +49,9 @@ protected:
         const auto window = only(title);
         return window ? geometry(*window) : std::nullopt;
     }
-    // A point of a window, from its top left corner.
-    bool clickIn(const std::string& title, long x, long y) {
-        const auto at = place(title);
-        return at && click(at->x + x, at->y + y);
-    }
-    // A point of a window, from its lower right corner (a button of the
-    // row at the bottom).
-    bool clickFromCorner(const std::string& title, long left, long up) {
-        const auto at = place(title);
-        return at && click(at->x + at->width - left, at->y + at->height - up);
+    // The push button of that name in the window of that title.
+    bool pressButton(const std::string& title, const std::string& button) {
+        return clickControl("push button", button, title);
     }
     // The screen kept as a picture; the pixels of the colour (RRGGBB), if
     // one is named.
@@ -71,12 +64,12 @@ protected:
     }
     fs::path preferencesFile() const { return home_ / "config" / "marquetta" / "Preferences.xml"; }
 
-    // A menu of the menu bar opened from File by `rights` presses of Right
+    // A menu of the menu bar opened from File (clicked) by `rights` presses of Right
     // (Edit 1 ... Printer 6; -1, one press of Left, is the application's
     // menu, -2 Help, the last of the window's), then
     // the keys that pick its item.
     bool menuItem(int rights, const std::vector<std::string>& pick) {
-        if (!focus(true) || !click(kFileMenuX, kMenuBarY)) {
+        if (!focus(true) || !clickControl("menu item", "File", "^Marquetta$")) {
             return false;
         }
         std::vector<std::string> arguments = {"xdotool", "key", "--delay", "150"};
@@ -91,9 +84,11 @@ protected:
     }
     // File's last item.
     bool openPreferences() { return menuItem(0, {"Up", "Return"}) && waitWindow("^Preferences$"); }
-    // Replaces the text of the field at that point of the window.
-    bool retype(const std::string& title, long x, long y, const std::string& text) {
-        return clickIn(title, x, y) && keys({"ctrl+a", "BackSpace"}) &&
+    // Replaces the text of the field of that name (the one of that place
+    // among the fields of that name) in the window.
+    bool retype(const std::string& title, const std::string& field, size_t place,
+                const std::string& text) {
+        return clickControl("text", field, title, place) && keys({"ctrl+a", "BackSpace"}) &&
                (text.empty() || type(text));
     }
     // Every file of the home's user folders, one after the other.
@@ -123,9 +118,14 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    // The white page in the preview, if shown.
-    static std::optional<QRect> pageIn(const QImage& shot) {
-        const QRect area = kPreview.intersected(shot.rect());
+    // The preview's part of the screen.
+    QRect previewArea() {
+        const auto area = placeOf("Preview", "^Marquetta$");
+        return area ? QRect(area->x, area->y, area->width, area->height) : QRect();
+    }
+    // The white page in the preview (in that part of the screen), if shown.
+    static std::optional<QRect> pageIn(const QImage& shot, const QRect& preview) {
+        const QRect area = preview.intersected(shot.rect());
         int top = -1, bottom = -1, left = area.right(), right = -1;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             int first = -1, last = -1, count = 0;
@@ -151,8 +151,8 @@ protected:
     static bool isWhite(QRgb p) { return qRed(p) > 250 && qGreen(p) > 250 && qBlue(p) > 250; }
     // The runs of the page's rows and of its columns that hold slots (what
     // is not the page's white): a grid of slots gives its rows and columns.
-    static std::pair<int, int> slotGrid(const QImage& shot) {
-        const auto page = pageIn(shot);
+    static std::pair<int, int> slotGrid(const QImage& shot, const QRect& preview) {
+        const auto page = pageIn(shot, preview);
         if (!page) {
             return {0, 0};
         }
@@ -183,9 +183,10 @@ protected:
     // slots; the last screen kept under the name.
     bool waitSlots(int rows, int columns, const std::string& name) {
         std::pair<int, int> grid;
+        const QRect preview = previewArea();
         const bool shown = waitUntil(
             [&] {
-                grid = slotGrid(screen(name));
+                grid = slotGrid(screen(name), preview);
                 return grid == std::pair(rows, columns);
             },
             30s);
@@ -194,9 +195,10 @@ protected:
         }
         return shown;
     }
-    // The layout category from the Layout Mode pop-up, by its row.
-    bool chooseCategory(long rowY) {
-        return clickOpening(kCategoryX, kCategoryY) && click(kCategoryRowX, rowY);
+    // The layout category from the Layout Mode pop-up, by its row's name.
+    bool chooseCategory(const std::string& row) {
+        return clickControlOpening("combo box", "Layout Mode", "^Marquetta$") &&
+               clickControl("list item", row);
     }
     // The program's smallest visible window while it shows more than its
     // main window: the question or dialog in front.
@@ -216,7 +218,7 @@ protected:
     // The question in front answered by its last button (OK; the layout
     // question names no default button for Return), clicked until it has
     // gone: a window just shown may still move.
-    bool answerQuestion(long left = kOkLeft, long up = kQuestionOkUp) {
+    bool answerQuestion() {
         std::optional<std::string> front;
         if (!waitUntil([&] { return (front = frontWindow()).has_value(); }, 30s)) {
             return false;
@@ -226,9 +228,8 @@ protected:
             return std::find(now.begin(), now.end(), *front) == now.end();
         };
         for (int attempt = 0; attempt < 5; ++attempt) {
-            const auto at = geometry(*front);
-            if (at && click(at->x + at->width - left, at->y + at->height - up) &&
-                waitUntil(gone, 3s)) {
+            const auto ok = frontmostLastButton();
+            if (ok && click(ok->rect.centerX(), ok->rect.centerY()) && waitUntil(gone, 3s)) {
                 return true;
             }
         }
@@ -274,8 +275,8 @@ protected:
     }
     // The middle row of the slot's floating menu, the light grey bar across
     // the preview at the slot's foot, if shown.
-    static std::optional<long> floatingMenuRow(const QImage& shot) {
-        const QRect area = kPreview.intersected(shot.rect());
+    static std::optional<long> floatingMenuRow(const QImage& shot, const QRect& preview) {
+        const QRect area = preview.intersected(shot.rect());
         int first = -1;
         int last = -1;
         for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -295,25 +296,28 @@ protected:
     // Waits for the photograph's thumbnail in the strip under the preview
     // and presses the plus below it.
     bool placeByPlus() {
-        std::optional<QRect> thumbnail;
-        if (!waitUntil([&] { return (thumbnail = halvesIn(screen("opened"), kStrip)).has_value(); },
-                       30s)) {
+        const auto strip = placeOf("Thumbnails", "^Marquetta$");
+        if (!strip) {
+            return false;
+        }
+        const QRect area(strip->x, strip->y, strip->width, strip->height);
+        if (!waitUntil([&] { return halvesIn(screen("opened"), area).has_value(); }, 30s)) {
             ADD_FAILURE() << "no thumbnail in the strip";
             return false;
         }
-        return click(thumbnail->center().x() + kPlusFromCentre,
-                     thumbnail->bottom() + kPlusBelowPicture);
+        return clickControl("push button", "+", "^Marquetta$");
     }
     // Waits for the preview to show, or not, each half of the photograph.
     bool waitHalves(bool green, bool blue, const std::string& name) {
         long greens = 0;
         long blues = 0;
+        const QRect preview = previewArea();
         const bool shown = waitUntil(
             [&] {
                 const QImage shot = screen(name);
                 greens = 0;
                 blues = 0;
-                const QRect area = kPreview.intersected(shot.rect());
+                const QRect area = preview.intersected(shot.rect());
                 for (int y = area.top(); y <= area.bottom(); ++y) {
                     for (int x = area.left(); x <= area.right(); ++x) {
                         const QRgb p = shot.pixel(x, y);
@@ -330,15 +334,10 @@ protected:
         }
         return shown;
     }
-    // A point of a window, from its lower left corner.
-    bool clickFromLowerLeft(const std::string& title, long right, long up) {
-        const auto at = place(title);
-        return at && click(at->x + right, at->y + at->height - up);
-    }
     // The tone curve's graph on the screen: the box of its dark grey square
     // in the settings panel, if in sight.
-    static std::optional<QRect> curveArea(const QImage& shot) {
-        const QRect panel = QRect(620, 300, 560, 480).intersected(shot.rect());
+    static std::optional<QRect> curveArea(const QImage& shot, const QRect& settings) {
+        const QRect panel = settings.intersected(shot.rect());
         std::vector<int> rows(static_cast<size_t>(shot.height()), 0);
         std::vector<int> columns(static_cast<size_t>(shot.width()), 0);
         for (int y = panel.top(); y <= panel.bottom(); ++y) {
@@ -394,12 +393,13 @@ protected:
         }
         return row;
     }
-    // A button that opens a file dialog pressed, the path typed into it.
-    bool throughFileDialog(long x, long y, const std::string& path) {
+    // A button of the main window that opens a file dialog pressed, the
+    // path typed into it.
+    bool throughFileDialog(const std::string& button, const std::string& path) {
         const size_t before = visibleWindows();
-        return click(x, y) && waitUntil([&] { return visibleWindows() > before; }, 30s) &&
-               type(path) && keys({"Return"}) &&
-               waitUntil([&] { return visibleWindows() == before; }, 30s);
+        return pressButton("^Marquetta$", button) &&
+               waitUntil([&] { return visibleWindows() > before; }, 30s) && type(path) &&
+               keys({"Return"}) && waitUntil([&] { return visibleWindows() == before; }, 30s);
     }
     // The first file whose name starts with the path's file name, in its
     // folder; none when there is none.
@@ -411,78 +411,9 @@ protected:
         }
         return {};
     }
-    static constexpr long kFileMenuX = 96;
-    static constexpr long kMenuBarY = 9;
+    // The menus' places from File.
     static constexpr int kPrinterMenu = 6;
     static constexpr int kHelpMenu = -2;
-    // The print settings' Custom Paper Sizes button on the screen; the size
-    // list's buttons and first row.
-    static constexpr long kCustomPaperSizesX = 1068;
-    static constexpr long kCustomPaperSizesY = 238;
-    static constexpr long kSizeButtonsX = 416;
-    static constexpr long kAddY = 41;
-    static constexpr long kEditY = 69;
-    static constexpr long kRemoveY = 97;
-    static constexpr long kFirstSizeX = 100;
-    static constexpr long kFirstSizeY = 60;
-    // The layout area's Register Layout button on the screen; the window's
-    // Register button.
-    static constexpr long kRegisterLayoutX = 858;
-    static constexpr long kRegisterLayoutY = 749;
-    // The same in the page layout category, which has no Alignment and
-    // Slot Position rows.
-    static constexpr long kPageLayoutRegisterLayoutY = kRegisterLayoutY - 56;
-    static constexpr long kRegisterX = 230;
-    static constexpr long kRegisterY = 21;
-    // The preferences' tabs and the choices' boxes.
-    static constexpr long kTabY = 24;
-    static constexpr long kChoiceX = 29;
-    // Places in the Add Printer and Printer Address windows.
-    static constexpr long kSearchTypesX = 190;
-    static constexpr long kSearchTypesY = 21;
-    static constexpr long kAddressY = 48;
-    // The Add Printer window's Search button.
-    static constexpr long kSearchButtonX = 320;
-    // A dialog's OK, the last button of its bottom row.
-    static constexpr long kOkLeft = 50;
-    static constexpr long kOkUp = 22;
-    // The Layout Mode pop-up and its rows; the layout pop-up; the Index
-    // Layout button, in the row of Register Layout.
-    static constexpr long kCategoryX = 1135;
-    static constexpr long kCategoryY = 86;
-    static constexpr long kCategoryRowX = 1114;
-    static constexpr long kPageLayoutCategoryY = 108;
-    static constexpr long kFavoritesX = 944;
-    static constexpr long kFavoritesY = 65;
-    static constexpr long kLayoutPopUpX = 959;
-    static constexpr long kLayoutPopUpY = 361;
-    static constexpr long kIndexLayoutX = 1038;
-    static constexpr long kIndexLayoutY = kPageLayoutRegisterLayoutY;
-    // A question's OK from its lower right corner.
-    static constexpr long kQuestionOkUp = 16;
-    // The strip of thumbnails under the preview; a thumbnail's plus, from
-    // its picture's middle and its bottom. The floating menu's Trimming…
-    // (the menu starts at the preview's left side); places in the Trim
-    // window.
-    static constexpr QRect kStrip{0, 600, 600, 200};
-    static constexpr long kPlusFromCentre = 32;
-    static constexpr long kPlusBelowPicture = 47;
-    static constexpr long kTrimmingX = 382;
-    static constexpr long kTrimClearX = 50;
-    static constexpr long kTrimClearUp = 24;
-    static constexpr long kTrimFromX = 30;
-    static constexpr long kTrimFromY = 60;
-    static constexpr long kTrimToX = 250;
-    static constexpr long kTrimToY = 200;
-    // The preview's part of the screen.
-    static constexpr QRect kPreview{0, 20, 600, 560};
-    // A point of the settings panel; the tone curve's buttons.
-    static constexpr long kPanelX = 900;
-    static constexpr long kPanelY = 500;
-    static constexpr long kResetCurvesX = 823;
-    static constexpr long kLoadCurvesX = 963;
-    static constexpr long kSaveCurvesX = 1102;
-    static constexpr long kCurveButtonsY = 744;
     static constexpr unsigned char kHalfGreen[3] = {30, 180, 60};
     static constexpr unsigned char kHalfBlue[3] = {20, 40, 230};
     // The colour of the address rule's text.
@@ -554,15 +485,28 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
             },
             30s);
     };
+    // Keys typed before the dialog's file-name field has the focus would go
+    // to the window beneath it: the typing waits for the field.
+    const auto fileFieldFocused = [&] {
+        for (const AccessibleControl& control : accessibleTree()) {
+            if (control.role == "text" && control.is("focused") &&
+                control.window != "Preferences" && control.window != "Marquetta") {
+                return true;
+            }
+        }
+        return false;
+    };
     press({"alt+m", "Down"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from the Monitor Profile method";
+    ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
     shot("preferences-profile-dialog");
     ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+m", "Tab", "space"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from Choose…";
+    ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type(profiles[1].string()));
     ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+t"});
@@ -573,7 +517,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     ASSERT_TRUE(type("99999"));
     press({"Tab", "alt+n", "alt+g"});
     shot("preferences-layout");
-    ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Preferences$", "OK"));
     ASSERT_TRUE(waitGone("^Preferences$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
@@ -598,13 +542,13 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
         press({page});
         shot(std::string("preferences-restarted-") + page);
     }
-    ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Preferences$", "OK"));
     ASSERT_TRUE(waitGone("^Preferences$"));
     // Printing directly again lets the printing after the whole job be chosen.
     ASSERT_TRUE(openPreferences());
     press({"alt+p", "alt+d", "alt+a"});
     shot("preferences-print-after-arrival");
-    ASSERT_TRUE(clickFromCorner("^Preferences$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Preferences$", "OK"));
     ASSERT_TRUE(waitGone("^Preferences$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(next->waitExit(60s), 0) << next->errors();
@@ -626,22 +570,22 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
     const auto program = startAnswered("first");
     ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
     ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickIn("^Add Printer$", kSearchTypesX, kSearchTypesY));
+    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
-    const std::pair<long, const char*> parts[] = {{73, "999"}, {204, "0"}, {335, "0"}, {465, "1"}};
-    for (const auto& [x, part] : parts) {
-        ASSERT_TRUE(retype("^Printer Address$", x, kAddressY, part));
+    const char* parts[] = {"999", "0", "0", "1"};
+    for (size_t box = 0; box < std::size(parts); ++box) {
+        ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", box, parts[box]));
     }
     ASSERT_TRUE(keys({"Tab"}));
-    ASSERT_TRUE(clickFromCorner("^Printer Address$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Printer Address$", "OK"));
     ASSERT_TRUE(keys({"Return"}));
     EXPECT_FALSE(waitGone("^Printer Address$", 3s)) << "999 taken as an address part";
     EXPECT_GT(shot("address-999", kRuleColour), 20) << "no rule in sight";
-    ASSERT_TRUE(retype("^Printer Address$", 73, kAddressY, "127"));
+    ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", 0, "127"));
     ASSERT_TRUE(keys({"Tab"}));
     EXPECT_EQ(shot("address-127", kRuleColour), 0) << "the rule still in sight";
-    ASSERT_TRUE(clickFromCorner("^Printer Address$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Printer Address$", "OK"));
     EXPECT_TRUE(waitGone("^Printer Address$")) << "the corrected address was refused";
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitGone("^Add Printer$"));
@@ -676,25 +620,26 @@ TEST_F(DialogRoadsTest, AnAddressTypedWithItsDotsFillsTheFourBoxesAndTwoSearches
     const auto program = startAnswered("first");
     ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
     ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickIn("^Add Printer$", kSearchTypesX, kSearchTypesY));
+    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
-    ASSERT_TRUE(retype("^Printer Address$", 73, kAddressY, "127.0.0.1"));
+    ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", 0, "127.0.0.1"));
     ASSERT_TRUE(keys({"Tab"}));
     // Each box as a user copies it.
-    const std::pair<long, const char*> parts[] = {{73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
-    for (const auto& [x, part] : parts) {
-        ASSERT_TRUE(clickIn("^Printer Address$", x, kAddressY) && keys({"ctrl+a", "ctrl+c"}));
-        EXPECT_EQ(clipboard(), part) << "the box at " << x;
+    const char* parts[] = {"127", "0", "0", "1"};
+    for (size_t box = 0; box < std::size(parts); ++box) {
+        ASSERT_TRUE(clickControl("text", "IPv4 address", "^Printer Address$", box) &&
+                    keys({"ctrl+a", "ctrl+c"}));
+        EXPECT_EQ(clipboard(), parts[box]) << "the box " << box;
     }
     shot("address-typed-with-dots");
-    ASSERT_TRUE(clickFromCorner("^Printer Address$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Printer Address$", "OK"));
     ASSERT_TRUE(waitGone("^Printer Address$"));
     // Search asks for the address again, the one typed filled in, once the
     // search before has ended (Search is offered again).
     const auto askAddress = [&] {
         for (int attempt = 0; attempt < 60; ++attempt) {
-            if (!clickIn("^Add Printer$", kSearchButtonX, kSearchTypesY)) {
+            if (!pressButton("^Add Printer$", "Search")) {
                 return false;
             }
             if (waitWindow("^Printer Address$", 1s)) {
@@ -731,10 +676,10 @@ TEST_F(DialogRoadsTest, AnAddressTypedWithItsDotsFillsTheFourBoxesAndTwoSearches
 // one only.
 TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(click(kCustomPaperSizesX, kCustomPaperSizesY));
+    ASSERT_TRUE(pressButton("^Marquetta$", "Custom Paper Sizes"));
     ASSERT_TRUE(waitWindow("^Custom Paper Sizes$")) << "no Custom Paper Sizes window";
-    const auto edit = [&](long buttonY, const std::string& name) {
-        ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kSizeButtonsX, buttonY));
+    const auto edit = [&](const std::string& button, const std::string& name) {
+        ASSERT_TRUE(pressButton("^Custom Paper Sizes$", button));
         ASSERT_TRUE(waitWindow("^Custom Paper Size$")) << "no Custom Paper Size window";
         ASSERT_TRUE(keys({"ctrl+a", "BackSpace"}));
         ASSERT_TRUE(type(name));
@@ -742,15 +687,17 @@ TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
         ASSERT_TRUE(keys({"Return"}));
         ASSERT_TRUE(waitGone("^Custom Paper Size$")) << name << " refused";
     };
-    edit(kAddY, "Alpha");
-    edit(kAddY, "Beta");
-    ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kFirstSizeX, kFirstSizeY));
-    edit(kEditY, "Gamma");
-    ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kFirstSizeX, kFirstSizeY));
+    edit("Add", "Alpha");
+    edit("Add", "Beta");
+    // The first row's first cell (the cells show their texts in labels of
+    // their own), then the row below it.
+    ASSERT_TRUE(clickControl("table cell", "", "^Custom Paper Sizes$", 0));
+    edit("Edit", "Gamma");
+    ASSERT_TRUE(clickControl("table cell", "", "^Custom Paper Sizes$", 0));
     ASSERT_TRUE(keys({"Down"}));
-    ASSERT_TRUE(clickIn("^Custom Paper Sizes$", kSizeButtonsX, kRemoveY));
+    ASSERT_TRUE(pressButton("^Custom Paper Sizes$", "Remove"));
     shot("paper-sizes");
-    ASSERT_TRUE(clickFromCorner("^Custom Paper Sizes$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Custom Paper Sizes$", "OK"));
     ASSERT_TRUE(waitGone("^Custom Paper Sizes$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
@@ -764,12 +711,12 @@ TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
 // button: the window lists it and the stores keep it.
 TEST_F(DialogRoadsTest, ALayoutIsRegisteredUnderItsName) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(click(kRegisterLayoutX, kRegisterLayoutY));
+    ASSERT_TRUE(pressButton("^Marquetta$", "Register Layout"));
     ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
     ASSERT_TRUE(type("Four up"));
-    ASSERT_TRUE(clickIn("^Register Layout$", kRegisterX, kRegisterY));
+    ASSERT_TRUE(pressButton("^Register Layout$", "Register"));
     shot("layout-registered");
-    ASSERT_TRUE(clickFromCorner("^Register Layout$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Register Layout$", "OK"));
     ASSERT_TRUE(waitGone("^Register Layout$"));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
@@ -796,23 +743,23 @@ TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
 // closed again by Escape (their Cancel); the program quits cleanly after.
 TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {
     const struct {
-        long x;
-        long y;
+        const char* button;
         const char* title;
     } dialogs[] = {
-        {858, 210, "^Roll Paper Options$"},
-        {1068, 210, "^Print Quality$"},
-        {1110, 266, "^Color Rendering$"},
+        {"Roll Paper Options", "^Roll Paper Options$"},
+        {"Print Quality", "^Print Quality$"},
+        // The custom settings beside the Color Rendering box.
+        {"Color Rendering", "^Color Rendering$"},
         // The settings beside the Registration Marks box, under Register
         // Layout.
-        {1088, 777, "^Registration Marks$"},
+        {"Registration Marks", "^Registration Marks$"},
     };
     const auto program = startAnswered("first");
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.title);
-        ASSERT_TRUE(click(dialog.x, dialog.y));
+        ASSERT_TRUE(pressButton("^Marquetta$", dialog.button));
         ASSERT_TRUE(waitWindow(dialog.title)) << "the button opened no window";
-        shot(std::string("button-") + std::to_string(dialog.x) + "-" + std::to_string(dialog.y));
+        shot(std::string("button-") + dialog.button);
         ASSERT_TRUE(keys({"Escape"}));
         ASSERT_TRUE(waitGone(dialog.title)) << "Escape left the window open";
     }
@@ -848,21 +795,21 @@ TEST_F(DialogRoadsTest, InstructionsThatNothingOpensAreToldInAMessage) {
         << program->errors();
     EXPECT_EQ(qmk::testing::readWholeFile(handed).rfind("https://", 0), 0U)
         << qmk::testing::readWholeFile(handed);
-    std::optional<qmk::testing::ScreenRect> message;
+    bool shown = false;
     ASSERT_TRUE(waitUntil(
         [&] {
             for (const auto& window : windows()) {
-                if (std::find(before.begin(), before.end(), window) == before.end()) {
-                    message = geometry(window);
-                }
+                shown = shown || std::find(before.begin(), before.end(), window) == before.end();
             }
-            return message.has_value();
+            return shown;
         },
         30s))
         << "no message";
     shot("instructions-not-opened");
     // Its OK, the last button of its bottom row.
-    ASSERT_TRUE(click(message->x + message->width - 52, message->y + message->height - 16));
+    const auto ok = frontmostLastButton();
+    ASSERT_TRUE(ok) << "the message has no button";
+    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the message stays";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
@@ -876,19 +823,19 @@ TEST_F(DialogRoadsTest, InstructionsThatNothingOpensAreToldInAMessage) {
 // program has quit.
 TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(chooseCategory("Page Layout"));
     ASSERT_TRUE(waitSlots(2, 1, "two-slots")) << "no page of two slots";
 
-    ASSERT_TRUE(click(kRegisterLayoutX, kPageLayoutRegisterLayoutY));
+    ASSERT_TRUE(pressButton("^Marquetta$", "Register Layout"));
     ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
     ASSERT_TRUE(type("Two up"));
-    ASSERT_TRUE(clickIn("^Register Layout$", kRegisterX, kRegisterY));
-    ASSERT_TRUE(clickFromCorner("^Register Layout$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Register Layout$", "Register"));
+    ASSERT_TRUE(pressButton("^Register Layout$", "OK"));
     ASSERT_TRUE(waitGone("^Register Layout$"));
 
     // The index layout: the question how to apply it, OK; the dialog's two
     // fields typed, OK.
-    ASSERT_TRUE(click(kIndexLayoutX, kIndexLayoutY));
+    ASSERT_TRUE(pressButton("^Marquetta$", "Index Layout"));
     ASSERT_TRUE(answerQuestion()) << "no question how to apply the layout";
     ASSERT_TRUE(waitWindow("^Index Layout$")) << "no Index Layout window";
     ASSERT_TRUE(keys({"ctrl+a"}));
@@ -897,13 +844,13 @@ TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
     ASSERT_TRUE(type("4"));
     ASSERT_TRUE(keys({"Tab"}));
     shot("index-layout");
-    ASSERT_TRUE(clickFromCorner("^Index Layout$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Index Layout$", "OK"));
     ASSERT_TRUE(waitGone("^Index Layout$"));
     EXPECT_TRUE(waitSlots(3, 4, "index-3x4")) << "the preview does not show 3 x 4 slots";
 
     // The registered layout from the layout pop-up, its name typed into the
     // list.
-    ASSERT_TRUE(clickOpening(kLayoutPopUpX, kLayoutPopUpY));
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout", "^Marquetta$"));
     shot("layout-pop-up");
     ASSERT_TRUE(tool({"xdotool", "type", "--delay", "60", "Two"}));
     ASSERT_TRUE(tool({"xdotool", "key", "Return"}));
@@ -921,10 +868,10 @@ TEST_F(DialogRoadsTest, AnIndexLayoutOf3By4AndARegisteredLayoutChosenAgain) {
 // is left by Escape and, opened again, by Return.
 TEST_F(DialogRoadsTest, TheIndexLayoutsRowsHoldTheLimitOrTheLastValueAndSaySo) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(chooseCategory("Page Layout"));
     ASSERT_TRUE(waitSlots(2, 1, "two-slots")) << "no page of two slots";
     const auto openIndexLayout = [&] {
-        return click(kIndexLayoutX, kIndexLayoutY) &&
+        return pressButton("^Marquetta$", "Index Layout") &&
                waitUntil([&] { return frontWindow().has_value(); }, 30s) && keys({"Return"}) &&
                waitWindow("^Index Layout$");
     };
@@ -1001,37 +948,58 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
     // The slot pressed in the photograph's middle: its floating menu's
     // Trimming…; in the window Clear, a drag over the left part of the
     // photograph, OK.
-    const auto placed = halvesIn(screen("placed"), kPreview);
+    const QRect preview = previewArea();
+    const auto placed = halvesIn(screen("placed"), preview);
     ASSERT_TRUE(placed);
     ASSERT_TRUE(click(placed->center().x(), placed->center().y()));
     ASSERT_TRUE(waitUntil(
         [&] {
-            const auto menu = floatingMenuRow(screen("slot-pressed"));
-            return menu && click(kTrimmingX, *menu) && waitWindow("^Trim$", 2s);
+            return floatingMenuRow(screen("slot-pressed"), preview) &&
+                   pressButton("^Marquetta$", "Trimming…") && waitWindow("^Trim$", 2s);
         },
         30s))
         << "no Trim window";
     shot("trim-opened");
-    ASSERT_TRUE(clickFromLowerLeft("^Trim$", kTrimClearX, kTrimClearUp));
-    const auto trim = place("^Trim$");
-    ASSERT_TRUE(trim);
-    ASSERT_TRUE(drag(trim->x + kTrimFromX, trim->y + kTrimFromY, trim->x + kTrimToX,
-                     trim->y + kTrimToY, 20));
+    ASSERT_TRUE(pressButton("^Trim$", "Clear"));
+    // A drag over the photograph's left part, from near its top left corner
+    // to a little before its middle, a box of about the slot's shape (the
+    // kept aspect ratio would widen another into the right half).
+    const auto photograph = waitControl("", "Trim", "^Trim$");
+    const qmk::testing::ScreenRect drawn = photograph->rect;
+    ASSERT_TRUE(drag(drawn.x + drawn.width / 28, drawn.y + drawn.height / 8,
+                     drawn.x + drawn.width * 4 / 9, drawn.y + drawn.height * 12 / 25, 20));
     shot("trim-drawn");
-    ASSERT_TRUE(clickFromCorner("^Trim$", kOkLeft, kOkUp));
+    ASSERT_TRUE(pressButton("^Trim$", "OK"));
     ASSERT_TRUE(waitGone("^Trim$"));
     EXPECT_TRUE(waitHalves(true, false, "trimmed")) << "the trim was not kept";
     // The middle of the photograph's green half in the preview.
-    const auto green = boxOf(screen("trimmed"), kPreview, isHalfGreen);
+    const auto green = boxOf(screen("trimmed"), preview, isHalfGreen);
     ASSERT_TRUE(green) << "no green half in the preview";
     const int greenX = green->center().x();
     const int greenY = green->center().y();
 
-    // The tone curve at the foot of the settings panel.
-    ASSERT_TRUE(moveTo(kPanelX, kPanelY));
+    // The tone curve at the foot of the settings panel, scrolled to by the
+    // wheel over the panel.
+    const auto panel = waitControl("panel", "Print Settings", "^Marquetta$");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(moveTo(panel->rect.centerX(), panel->rect.centerY()));
     ASSERT_TRUE(tool({"xdotool", "click", "--repeat", "40", "--delay", "20", "5"}));
-    // Found twice in the same place: the panel has stopped scrolling.
-    const auto seen = waitUntilSettled<QRect>([&] { return curveArea(screen("curve")); }, 30s);
+    // The graph lies over its buttons' row (Reset Curves to Save…), found
+    // there twice in the same place: the panel has stopped scrolling.
+    const auto graphArea = [&]() -> std::optional<QRect> {
+        const auto first = controls("push button", "Reset Curves", "^Marquetta$");
+        const auto last = controls("push button", "Save…", "^Marquetta$");
+        if (first.empty() || last.empty()) {
+            return std::nullopt;
+        }
+        const auto& from = first.front().rect;
+        const auto& to = last.front().rect;
+        const auto& window = first.front().windowRect;
+        return curveArea(screen("curve"),
+                         QRect(QPoint(from.x - from.width / 4, window.y),
+                               QPoint(to.x + to.width + to.width / 4, from.y - 1)));
+    };
+    const auto seen = waitUntilSettled<QRect>(graphArea, 30s);
     ASSERT_TRUE(seen) << "no tone curve in sight";
     const QRect curve = *seen;
     const int straight = curveRowNearTheFoot(screen("curve-straight"), curve);
@@ -1056,17 +1024,17 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
         30s))
         << "the raised curve does not lighten the preview";
     const fs::path saved = home_ / "photos" / "raised";
-    ASSERT_TRUE(throughFileDialog(kSaveCurvesX, kCurveButtonsY, saved.string()));
+    ASSERT_TRUE(throughFileDialog("Save…", saved.string()));
     fs::path file;
     ASSERT_TRUE(waitUntil([&] { return !(file = fileStartingWith(saved)).empty(); }, 30s))
         << "the curve was not saved";
     EXPECT_GT(fs::file_size(file), 0U);
-    ASSERT_TRUE(click(kResetCurvesX, kCurveButtonsY));
+    ASSERT_TRUE(pressButton("^Marquetta$", "Reset Curves"));
     ASSERT_TRUE(waitUntil(
         [&] { return std::abs(curveRowNearTheFoot(screen("curve-reset"), curve) - straight) <= 3; },
         30s))
         << "Reset Curves left the curve";
-    ASSERT_TRUE(throughFileDialog(kLoadCurvesX, kCurveButtonsY, file.string()));
+    ASSERT_TRUE(throughFileDialog("Load…", file.string()));
     EXPECT_TRUE(waitUntil(
         [&] { return std::abs(curveRowNearTheFoot(screen("curve-loaded"), curve) - raised) <= 3; },
         30s))
@@ -1086,7 +1054,7 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
 // store keeps it.
 TEST_F(DialogRoadsTest, AFavoriteAddedAndAppliedBringsItsPageBack) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(chooseCategory(kPageLayoutCategoryY));
+    ASSERT_TRUE(chooseCategory("Page Layout"));
     ASSERT_TRUE(waitSlots(2, 1, "favorite-page")) << "no page of two slots";
     ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Return"}));
     ASSERT_TRUE(waitWindow("^Save Favorite$")) << "no Save Favorite window";
@@ -1094,11 +1062,11 @@ TEST_F(DialogRoadsTest, AFavoriteAddedAndAppliedBringsItsPageBack) {
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitGone("^Save Favorite$")) << "the favourite was refused";
 
-    ASSERT_TRUE(clickOpening(kCategoryX, kCategoryY));
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Home", "Return"}));
     ASSERT_TRUE(waitSlots(1, 1, "favorite-other-page")) << "the standard category shows no slot";
 
-    ASSERT_TRUE(clickOpening(kFavoritesX, kFavoritesY));
+    ASSERT_TRUE(clickControlOpening("combo box", "Favorites", "^Marquetta$"));
     shot("favorites-pop-up");
     ASSERT_TRUE(tool({"xdotool", "type", "--delay", "60", "Two"}));
     ASSERT_TRUE(tool({"xdotool", "key", "Return"}));

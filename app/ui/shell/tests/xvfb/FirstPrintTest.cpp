@@ -184,12 +184,6 @@ protected:
     bool waitGone(const std::string& title, std::chrono::seconds timeout = 60s) {
         return waitUntil([&] { return windowsNamed(title).empty(); }, timeout);
     }
-    // A point of a window, from its top left corner.
-    bool clickIn(const std::string& title, long x, long y) {
-        const auto window = only(title);
-        const auto place = window ? geometry(*window) : std::nullopt;
-        return place && click(place->x + x, place->y + y);
-    }
     // The program's smallest visible window (the dialog in front) while it
     // shows more than its main window.
     std::optional<std::string> frontWindow() {
@@ -211,26 +205,55 @@ protected:
     }
     // Waits for a dialog in front and clicks the point of it (from its top
     // left corner) until it has gone: a window just shown may still move.
-    bool answerFront(long x, long y) {
+    bool answerFront(const std::string& button) {
         std::optional<std::string> front;
         if (!waitUntil([&] { return (front = frontWindow()).has_value(); }, 30s)) {
             return false;
         }
         for (int attempt = 0; attempt < 5; ++attempt) {
             const auto place = geometry(*front);
-            if (place && click(place->x + x, place->y + y) &&
+            std::optional<qmk::testing::AccessibleControl> pressed;
+            waitUntil(
+                [&] {
+                    for (const auto& each : place
+                                                ? controlsOf("push button", *place)
+                                                : std::vector<qmk::testing::AccessibleControl>{}) {
+                        if (each.name == button) {
+                            pressed = each;
+                        }
+                    }
+                    return pressed.has_value();
+                },
+                10s);
+            if (pressed && click(pressed->rect.centerX(), pressed->rect.centerY()) &&
                 waitUntil([&] { return !shown(*front); }, 3s)) {
                 return true;
             }
         }
         return false;
     }
-    // A point of a window, from its bottom right corner.
-    bool clickInCorner(const std::string& title, long fromRight, long fromBottom) {
+    // The check box of a list's row in the window of that title (at the
+    // row's left end), pressed.
+    bool markRow(const std::string& title, size_t row) {
         const auto window = only(title);
         const auto place = window ? geometry(*window) : std::nullopt;
-        return place &&
-               click(place->x + place->width - fromRight, place->y + place->height - fromBottom);
+        std::vector<qmk::testing::AccessibleControl> rows;
+        waitUntil([&] { return place && (rows = controlsOf("list item", *place)).size() > row; },
+                  30s);
+        if (rows.size() <= row) {
+            ADD_FAILURE() << "no row " << row << " in " << title;
+            return false;
+        }
+        return click(rows[row].rect.x + kRowBoxMiddle, rows[row].rect.centerY());
+    }
+    // The strip's right end and the preview's foot on the screen.
+    uint32_t stripRight() {
+        const auto strip = stripPart();
+        return static_cast<uint32_t>(strip.x + strip.width);
+    }
+    uint32_t previewBottom() {
+        const auto preview = placeOf("Preview", "^Marquetta$").value_or(qmk::testing::ScreenRect{});
+        return static_cast<uint32_t>(preview.y + preview.height);
     }
     fs::path printerFile() const { return home_ / "data" / "marquetta"; }
     std::string savedPrinters() {
@@ -297,17 +320,17 @@ protected:
     }
     // Printer > Remove Printer…, the second row's box, Remove, OK.
     void removeTheSecondRow() {
-        ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
+        ASSERT_TRUE(clickControl("menu item", "Printer", "^Marquetta$"));
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
         shot("printer-menu");
         ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
         ASSERT_TRUE(waitWindow("^Remove Printers$")) << "no Remove Printers dialog";
         shot("remove");
-        ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveBoxX, kRemoveSecondRowY));
+        ASSERT_TRUE(markRow("^Remove Printers$", 1));
         shot("remove-marked");
-        ASSERT_TRUE(clickIn("^Remove Printers$", kRemoveX, kRemoveY));
+        ASSERT_TRUE(clickControl("push button", "Remove", "^Remove Printers$"));
         shot("removed");
-        ASSERT_TRUE(clickInCorner("^Remove Printers$", kOkFromRight, kOkFromBottom));
+        ASSERT_TRUE(clickControl("push button", "OK", "^Remove Printers$"));
         ASSERT_TRUE(waitGone("^Remove Printers$")) << "the dialog stays";
         shot("after-removal");
     }
@@ -317,7 +340,7 @@ protected:
     // printer and ended (Add is offered only then): the printer's
     // registration starts (its status window may show, and close once it
     // has ended).
-    void markAndAdd(long rowY = kFirstRowY) {
+    void markAndAdd(size_t row = 0) {
         bool added = false;
         // The status window photographed while it shows: the last picture
         // holds the furthest progress it showed.
@@ -328,11 +351,11 @@ protected:
             }
         };
         for (int attempt = 0; attempt < 30 && !added; ++attempt) {
-            ASSERT_TRUE(clickIn("^Add Printer$", kBoxX, rowY));
+            ASSERT_TRUE(markRow("^Add Printer$", row));
             if (attempt == 0) {
                 shot("marked");
             }
-            ASSERT_TRUE(clickIn("^Add Printer$", kAddX, kAddY));
+            ASSERT_TRUE(clickControl("push button", "Add", "^Add Printer$"));
             added = waitUntil(
                 [&] {
                     seeStatus();
@@ -361,10 +384,10 @@ protected:
         ASSERT_TRUE(keys({"Return"}));
         ASSERT_TRUE(waitUntil([&] { return !shown(*privacy); }, 30s));
         // The first steps guide: No (Yes would open a web browser).
-        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+        ASSERT_TRUE(answerFront("No")) << "no first steps question";
         // "No printer is registered. Add a printer now?": OK.
         shot("add-printer-question");
-        ASSERT_TRUE(answerFront(kQuestionOkX, kQuestionOkY)) << "no question to add a printer";
+        ASSERT_TRUE(answerFront("OK")) << "no question to add a printer";
         ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
         search();
         ASSERT_NO_FATAL_FAILURE(markAndAdd());
@@ -387,7 +410,7 @@ protected:
         ASSERT_TRUE(waitShown(*next)) << next->errors();
         // The first steps question again (it is asked until told not to),
         // then nothing more: no question for a printer.
-        ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+        ASSERT_TRUE(answerFront("No")) << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
             << "asked again for a printer";
@@ -416,62 +439,15 @@ protected:
         EXPECT_NE(savedPrinters().find("LX-Q4"), std::string::npos);
     }
 
-    // Places in the Add Printer dialog (480 × 320, the style's metrics), and
-    // the first steps question's No.
-    static constexpr long kSearchX = 320;
-    static constexpr long kSearchY = 21;
-    static constexpr long kTypesX = 190;
-    static constexpr long kBoxX = 22;
-    static constexpr long kFirstRowY = 46;
-    static constexpr long kSecondRowY = 61;
-    static constexpr long kAddX = 429;
-    static constexpr long kAddY = 297;
-    static constexpr long kQuestionOkX = 196;
-    static constexpr long kQuestionOkY = 60;
-    // In the main window: the menu bar's File, the preview and the strip
-    // left of the settings panel, the preview above the strip, the first
-    // thumbnail's plus.
-    static constexpr long kFileMenuX = 96;
-    static constexpr long kPrinterMenuX = 378;
-    static constexpr long kMenuBarY = 9;
     // Grabs the screen into `screen` until the green and the blue
     // photograph each show more than `pixels` pixels left of the strip's
     // right edge and above `bottom`; `places` holds where they lie then.
     bool waitPlaces(const fs::path& screen, uint32_t bottom, long pixels, PhotoPlaces& places);
 
-    static constexpr uint32_t kStripRight = 780;
-    static constexpr uint32_t kPreviewBottom = 600;
-    // The tool bar's preview type pop-up, and the layout's page orientation
-    // boxes.
-    static constexpr long kPreviewTypeX = 560;
-    static constexpr long kToolBarY = 589;
-    static constexpr long kPortraitX = 867;
-    static constexpr long kLandscapeX = 944;
-    static constexpr long kOrientationY = 389;
-    // The settings panel's layout category pop-up.
-    static constexpr long kCategoryX = 1135;
-    static constexpr long kCategoryY = 86;
-    // In the file dialog: its list's first file and its file name field.
-    static constexpr long kFirstFileX = 155;
-    static constexpr long kFirstFileY = 69;
-    static constexpr long kNameFieldLeft = 100;
-    static constexpr long kNameFieldRight = 500;
-    static constexpr long kNameFieldFromBottom = 53;
-    // A thumbnail's plus, from its picture's middle and its bottom.
-    static constexpr long kPlusFromCentre = 32;
-    static constexpr long kPlusBelowPicture = 47;
     // How far a printed half's mean colour may lie from the photograph's.
     static constexpr double kColourTolerance = 40;
-    // A dialog's OK, from its bottom right corner.
-    static constexpr long kOkFromRight = 45;
-    static constexpr long kOkFromBottom = 22;
-    // Places in the Remove Printers dialog.
-    static constexpr long kRemoveBoxX = 22;
-    static constexpr long kRemoveSecondRowY = 52;
-    static constexpr long kRemoveX = 50;
-    static constexpr long kRemoveY = 239;
-    static constexpr long kGuideNoX = 204;
-    static constexpr long kGuideNoY = 81;
+    // The middle of a list row's check box from the row's left end.
+    static constexpr long kRowBoxMiddle = 10;
     bool sawStatus_ = false;
 
     fs::path pages_;
@@ -480,32 +456,32 @@ protected:
 };
 
 TEST_F(FirstPrintTest, AutomaticSearchFindsTheEmulatorsPrinterWhichIsMarkedAndAdded) {
-    registerThePrinter([&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); });
+    registerThePrinter(
+        [&] { ASSERT_TRUE(clickControl("push button", "Search", "^Add Printer$")); });
 }
 
 TEST_F(FirstPrintTest, SearchByAddressFindsThePrinterAt127001) {
     registerThePrinter([&] {
         // The search type pop-up's third entry opens the address dialog.
-        ASSERT_TRUE(clickIn("^Add Printer$", kTypesX, kSearchY));
+        ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
         ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address");
         // Each part of the address: its field clicked, its text replaced.
-        const std::pair<long, const char*> parts[] = {
-            {73, "127"}, {204, "0"}, {335, "0"}, {465, "1"}};
-        for (const auto& [x, part] : parts) {
-            ASSERT_TRUE(clickIn("^Printer Address$", x, 48));
+        const char* parts[] = {"127", "0", "0", "1"};
+        for (size_t box = 0; box < std::size(parts); ++box) {
+            ASSERT_TRUE(clickControl("text", "IPv4 address", "^Printer Address$", box));
             ASSERT_TRUE(keys({"ctrl+a"}));
-            ASSERT_TRUE(type(part));
+            ASSERT_TRUE(type(parts[box]));
         }
         ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(clickInCorner("^Printer Address$", kOkFromRight, kOkFromBottom));
+        ASSERT_TRUE(clickControl("push button", "OK", "^Printer Address$"));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
         // Search asks for the address again, the one typed filled in.
-        ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY));
+        ASSERT_TRUE(clickControl("push button", "Search", "^Add Printer$"));
         ASSERT_TRUE(waitWindow("^Printer Address$", 30s));
         shot("address-again");
-        ASSERT_TRUE(clickInCorner("^Printer Address$", kOkFromRight, kOkFromBottom));
+        ASSERT_TRUE(clickControl("push button", "OK", "^Printer Address$"));
         ASSERT_TRUE(waitGone("^Printer Address$", 30s));
     });
 }
@@ -606,10 +582,11 @@ PhotoPlaces placesOf(const printeremu::RgbPicture& picture, uint32_t right, uint
 
 bool FirstPrintTest::waitPlaces(const fs::path& screen, uint32_t bottom, long pixels,
                                 PhotoPlaces& places) {
+    const uint32_t right = stripRight();
     return waitUntil(
         [&] {
             grab(screen, {});
-            places = placesOf(printeremu::readRgbPng(screen), kStripRight, bottom);
+            places = placesOf(printeremu::readRgbPng(screen), right, bottom);
             return places.green.pixels > pixels && places.blue.pixels > pixels;
         },
         60s);
@@ -655,19 +632,20 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     flatJpeg("blue", kBlue[0], kBlue[1], kBlue[2]);
     const auto program = start("print");
     ASSERT_TRUE(waitShown(*program)) << program->errors();
-    ASSERT_TRUE(answerFront(kGuideNoX, kGuideNoY)) << "no first steps question";
+    ASSERT_TRUE(answerFront("No")) << "no first steps question";
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
     // The page layout category from its pop-up, the entry below the
     // current one: its page of two slots.
-    ASSERT_TRUE(clickOpening(kCategoryX, kCategoryY)) << "the category pop-up did not open";
-    ASSERT_TRUE(click(kCategoryX - 21, kCategoryY + 22));
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"))
+        << "the category pop-up did not open";
+    ASSERT_TRUE(clickEntryFromCurrent(1));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
     shot("category");
 
     // File > Open…: the menu bar's File, its first item. In the file
     // dialog the photographs' folder typed and entered, a press in its list
     // of files and Ctrl+A: both photographs chosen, Return opens them.
-    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(clickControl("menu item", "File", "^Marquetta$"));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
     shot("file-menu");
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
@@ -679,6 +657,8 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     ASSERT_TRUE(keys({"Return"}));
     const auto box = geometry(*dialog);
     ASSERT_TRUE(box);
+    const auto nameField = waitControl("text", "File name:");
+    ASSERT_TRUE(nameField);
     // The dialog fills its list once it is in the folder and may give the
     // file name field the keys again: the first file pressed and Ctrl+A
     // until the field names the files chosen.
@@ -687,10 +667,12 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
         grab(dialogShot, {});
         const printeremu::RgbPicture picture = printeremu::readRgbPng(dialogShot);
         long dark = 0;
-        const long y0 = box->y + box->height - kNameFieldFromBottom - 6;
-        for (long y = y0; y < y0 + 12 && y < static_cast<long>(picture.height); ++y) {
-            for (long x = box->x + kNameFieldLeft;
-                 x < box->x + kNameFieldRight && x < static_cast<long>(picture.width); ++x) {
+        // Inside the field's frame.
+        const qmk::testing::ScreenRect& field = nameField->rect;
+        for (long y = field.y + 3;
+             y < field.y + field.height - 3 && y < static_cast<long>(picture.height); ++y) {
+            for (long x = field.x + 3;
+                 x < field.x + field.width - 3 && x < static_cast<long>(picture.width); ++x) {
                 const uint8_t* p = &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
                 dark += p[0] < 100 && p[1] < 100 && p[2] < 100 ? 1 : 0;
             }
@@ -699,7 +681,10 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     };
     bool chosen = false;
     for (int attempt = 0; attempt < 10 && !chosen; ++attempt) {
-        ASSERT_TRUE(click(box->x + kFirstFileX, box->y + kFirstFileY));
+        // The first of the folder's files by name.
+        const auto first = waitControl({}, "blue.jpg");
+        ASSERT_TRUE(first) << "the dialog lists no file";
+        ASSERT_TRUE(click(first->rect.centerX(), first->rect.centerY()));
         ASSERT_TRUE(keys({"ctrl+a"}));
         chosen = waitUntil(nameFieldHoldsText, 3s);
     }
@@ -717,19 +702,19 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
     // show them.
     for (const PlacedPhoto* thumbnail : {&strip.green, &strip.blue}) {
         const long centre = static_cast<long>(thumbnail->left + thumbnail->right) / 2;
-        ASSERT_TRUE(click(centre + kPlusFromCentre, thumbnail->bottom + kPlusBelowPicture));
+        ASSERT_TRUE(pressPlusUnder(centre, thumbnail->bottom));
     }
     PhotoPlaces shown;
-    ASSERT_TRUE(waitPlaces(screen, kPreviewBottom, 5000, shown))
+    ASSERT_TRUE(waitPlaces(screen, previewBottom(), 5000, shown))
         << "the photographs are not in the preview";
     shot("placed");
     const auto previewPage =
-        pageSidesOf(printeremu::readRgbPng(screen), kStripRight, kPreviewBottom);
+        pageSidesOf(printeremu::readRgbPng(screen), stripRight(), previewBottom());
     ASSERT_TRUE(previewPage) << "no page in the preview";
 
     // File > Print… (the third item), the confirmation's OK by its
     // default, the progress window while the job goes out.
-    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(clickControl("menu item", "File", "^Marquetta$"));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitWindow("^Confirm Printing$")) << "no print confirmation";
@@ -846,12 +831,12 @@ TEST_F(FirstPrintTest, TwoPhotographsOpenedPlacedAndPrintedArriveOnThePagePictur
 TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscapePageUpright) {
     const auto program = start("first");
     ASSERT_NO_FATAL_FAILURE(registerInTheFirstRun(
-        *program, [&] { ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY)); }));
+        *program, [&] { ASSERT_TRUE(clickControl("push button", "Search", "^Add Printer$")); }));
     // The photograph: 1200 × 800, as a real JPEG.
     const fs::path photo = halvesJpeg("halves", kGreen, kBlue, 1200, 800);
 
     // File > Open…, the photograph's path typed into the dialog.
-    ASSERT_TRUE(clickIn("^Marquetta$", kFileMenuX, kMenuBarY));
+    ASSERT_TRUE(clickControl("menu item", "File", "^Marquetta$"));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no File menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2 && frontWindow().has_value(); }, 30s))
@@ -865,24 +850,27 @@ TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscape
         << "the strip does not show the photograph";
     // Placed by the plus below its thumbnail.
     const long centre = static_cast<long>(strip.left + strip.right) / 2;
-    ASSERT_TRUE(click(centre + kPlusFromCentre, strip.bottom + kPlusBelowPicture));
+    ASSERT_TRUE(pressPlusUnder(centre, strip.bottom));
     PhotoPlaces shown;
-    ASSERT_TRUE(waitPlaces(screen, kPreviewBottom, 5000, shown))
+    ASSERT_TRUE(waitPlaces(screen, previewBottom(), 5000, shown))
         << "the photograph is not in the preview";
     shot("roll-paper-preview");
 
     // The tool bar's preview type: its first entry, the paper preview.
-    ASSERT_TRUE(clickOpening(kPreviewTypeX, kToolBarY)) << "no preview type offered";
+    ASSERT_TRUE(clickControlOpening("combo box", "Preview Type", "^Marquetta$"))
+        << "no preview type offered";
     ASSERT_TRUE(keys({"Up", "Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
     // What the preview shows: the page's sides, and the photograph's halves.
+    const uint32_t right = stripRight();
+    const uint32_t bottom = previewBottom();
     const auto seen = [&](bool lyingAcross) {
         return waitUntil(
             [&] {
                 grab(screen, {});
                 const auto picture = printeremu::readRgbPng(screen);
-                const auto page = pageSidesOf(picture, kStripRight, kPreviewBottom);
-                const PhotoPlaces halves = placesOf(picture, kStripRight, kPreviewBottom);
+                const auto page = pageSidesOf(picture, right, bottom);
+                const PhotoPlaces halves = placesOf(picture, right, bottom);
                 const bool upright = halves.green.right < halves.blue.left &&
                                      std::abs(halves.green.y - halves.blue.y) < 0.1;
                 return page && (page->first > page->second) == lyingAcross &&
@@ -894,10 +882,10 @@ TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscape
     EXPECT_TRUE(seen(true)) << "not a landscape page with the photograph upright";
     shot("paper-preview");
     // The layout's Portrait, then Landscape: the page stands, then lies again.
-    ASSERT_TRUE(click(kPortraitX, kOrientationY));
+    ASSERT_TRUE(clickControl("check box", "Portrait", "^Marquetta$"));
     EXPECT_TRUE(seen(false)) << "Portrait leaves the page lying";
     shot("portrait");
-    ASSERT_TRUE(click(kLandscapeX, kOrientationY));
+    ASSERT_TRUE(clickControl("check box", "Landscape", "^Marquetta$"));
     EXPECT_TRUE(seen(true)) << "Landscape leaves the page standing";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
@@ -941,13 +929,13 @@ TEST_F(FirstPrintTest, APrinterAddedAgainAfterItsRemovalIsBackInTheStore) {
         << "the printer is still in the store";
     EXPECT_NE(savedPrinters().find("TZQ4000002"), std::string::npos) << "the wrong one went";
 
-    ASSERT_TRUE(clickIn("^Marquetta$", kPrinterMenuX, kMenuBarY));
+    ASSERT_TRUE(clickControl("menu item", "Printer", "^Marquetta$"));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Return"}));
     ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer dialog";
-    ASSERT_TRUE(clickIn("^Add Printer$", kSearchX, kSearchY));
+    ASSERT_TRUE(clickControl("push button", "Search", "^Add Printer$"));
     // The search lists the printer still registered first, greyed.
-    ASSERT_NO_FATAL_FAILURE(markAndAdd(kSecondRowY));
+    ASSERT_NO_FATAL_FAILURE(markAndAdd(1));
     ASSERT_TRUE(waitGone("^Printer Status$", 120s));
     shot("added-again");
     ASSERT_TRUE(

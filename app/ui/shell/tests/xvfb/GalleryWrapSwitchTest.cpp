@@ -25,10 +25,6 @@ namespace gallery_wrap_switch {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The Layout Mode pop-up at the window's first size.
-constexpr long kLayoutModeX = 1135;
-constexpr long kLayoutModeY = 86;
-
 class GalleryWrapSwitchTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
     QImage wrapShot(const std::string& name) {
@@ -36,18 +32,30 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    // The preview, and the strip's first thumbnail at the window's first
-    // size.
-    static inline const QRect kPreview{0, 80, 720, 470};
-    static constexpr long kThumbnailX = 52;
-    static constexpr long kThumbnailY = 675;
+    static QRect rectOf(const qmk::testing::ScreenRect& r) {
+        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height));
+    }
+    // The preview's page part below the gallery wrap's preview types.
+    QRect wrapPreview() {
+        QRect page = rectOf(pagePart());
+        if (const auto types = waitControl({}, "Print Preview", "^Marquetta$")) {
+            page.setTop(static_cast<int>(types->rect.y + types->rect.height));
+        }
+        return page;
+    }
     // Pixels of the gallery wrap's dark ground (grey 38) in the preview.
     long darkGround(const std::string& name) {
         const fs::path file = screenshots() / ("GalleryWrapSwitch-" + name + ".png");
         grab(file, {});
         const QImage shot(QString::fromStdString(file.string()));
         long count = 0;
-        const QRect preview = QRect(0, 20, 720, 540).intersected(shot.rect());
+        if (page_.width <= 0) {
+            page_ = pagePart();
+        }
+        const QRect preview = QRect(static_cast<int>(page_.x), static_cast<int>(page_.y),
+                                    static_cast<int>(page_.width), static_cast<int>(page_.height))
+                                  .intersected(shot.rect());
         for (int y = preview.top(); y <= preview.bottom(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
             for (int x = preview.left(); x <= preview.right(); ++x) {
@@ -59,11 +67,14 @@ protected:
         }
         return count;
     }
+    // The preview's page part of the screen, found at the first look.
+    qmk::testing::ScreenRect page_;
     // Gallery Wrap chosen from the Layout Mode pop-up with the keys: the
     // question shows.
     bool chooseGalleryWrap() {
         const size_t before = visibleWindows();
-        return clickOpening(kLayoutModeX, kLayoutModeY) && keys({"End", "Return"}) &&
+        return clickControlOpening("combo box", "Layout Mode", "^Marquetta$") &&
+               keys({"End", "Return"}) &&
                waitUntil([&] { return visibleWindows() == before + 1; }, 30s);
     }
 };
@@ -101,19 +112,37 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
         }
     }
     ASSERT_TRUE(question);
-    ASSERT_TRUE(click(question->x + question->width - 50, question->y + question->height - 22));
+    // Its OK, the last button of its bottom row.
+    const auto ok = lastButtonOf(*question);
+    ASSERT_TRUE(ok) << "the question has no button";
+    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
     EXPECT_TRUE(waitUntil([&] { return darkGround("wrap") > 100000; }, 60s))
         << "OK on the question did not switch to the gallery wrap";
 
     // The photograph dragged from the strip onto the frame: the whole wrap
     // shows it over the frame's face, with no black where the face is.
-    ASSERT_TRUE(drag(kThumbnailX, kThumbnailY, 400, 300, 20));
+    // The thumbnail found in the strip by its colour, dropped on the
+    // preview's middle.
+    const QRect preview = wrapPreview();
+    std::optional<QRect> thumbnail;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            thumbnail =
+                qmk::testing::blob(wrapShot("wrap-strip"), rectOf(stripPart()), 20, 20, [](QRgb p) {
+                    return qmk::testing::nearRgb(p, 40, 140, 60, 30);
+                });
+            return thumbnail.has_value();
+        },
+        30s))
+        << "no thumbnail in the strip";
+    ASSERT_TRUE(drag(thumbnail->center().x(), thumbnail->center().y(), preview.center().x(),
+                     preview.center().y(), 20));
     std::optional<QRect> face;
     EXPECT_TRUE(waitUntil(
         [&] {
             const QImage shot = wrapShot("wrap-photo");
-            face = qmk::testing::blob(shot, kPreview, 100, 100, [](QRgb p) {
+            face = qmk::testing::blob(shot, preview, 100, 100, [](QRgb p) {
                 return qmk::testing::nearRgb(p, 40, 140, 60, 30);
             });
             return face.has_value();
@@ -126,7 +155,7 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
             const QImage shot = wrapShot("wrap-photo-settled");
             long count = 0;
             // The face with the band's height above it.
-            const QRect around = face->adjusted(0, -face->height() / 4, 0, 0).intersected(kPreview);
+            const QRect around = face->adjusted(0, -face->height() / 4, 0, 0).intersected(preview);
             for (int y = around.top(); y <= around.bottom(); ++y) {
                 for (int x = around.left(); x <= around.right(); ++x) {
                     count += qmk::testing::nearRgb(shot.pixel(x, y), 0, 0, 0, 10) ? 1 : 0;

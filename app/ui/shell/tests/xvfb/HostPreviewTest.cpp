@@ -42,10 +42,11 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    // A click that opens a question: true once it shows.
-    bool clickAsking(long x, long y) {
+    // A click on the control of the role and name in the window that opens
+    // a question: true once it shows.
+    bool clickAsking(const std::string& role, const std::string& name, const std::string& window) {
         const size_t before = visibleWindows();
-        return click(x, y) &&
+        return clickControl(role, name, window) &&
                waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(30));
     }
     // The question in front answered with OK, the right one of its two
@@ -64,9 +65,8 @@ protected:
             const auto now = windows();
             return std::find(now.begin(), now.end(), id) != now.end();
         };
-        return question &&
-               click(question->x + question->width - kOkFromRight,
-                     question->y + question->height - kOkFromFoot) &&
+        const auto ok = question ? lastButtonOf(*question) : std::nullopt;
+        return ok && click(ok->rect.centerX(), ok->rect.centerY()) &&
                waitUntil([&] { return !shown(); }, std::chrono::seconds(30));
     }
     // The pixels of the window's part of the screen like the photograph's
@@ -84,20 +84,6 @@ protected:
         return {sky, field};
     }
 
-    static constexpr long kPanelX = 950;
-    // In the colour management area, five wheel turns down the panel.
-    static constexpr long kHdrPrintX = 763;
-    static constexpr long kHdrPrintY = 648;
-    static constexpr long kCorrectionX = 962;
-    static constexpr long kCorrectionY = 676;
-    // Preview, from the correction settings' lower left corner.
-    static constexpr long kPreviewFromLeft = 50;
-    static constexpr long kPreviewFromFoot = 51;
-    // A question's OK and the HRP preview's Close, from the lower right.
-    static constexpr long kOkFromRight = 51;
-    static constexpr long kOkFromFoot = 22;
-    static constexpr long kCloseFromRight = 51;
-    static constexpr long kCloseFromFoot = 22;
     // Of each of the photograph's halves in the preview's 480 × 320 picture:
     // more than a third.
     static constexpr long kLeastPart = 480 * 160 / 3;
@@ -125,20 +111,19 @@ TEST_F(HostPreviewTest, TheHrpPreviewOpensFromTheCorrectionSettingsAndShowsTheHo
     screen("started");
     // The colour management area in view: five turns of the wheel over the
     // panel.
-    ASSERT_TRUE(wheelDown(kPanelX, 500, 5));
+    const auto panel = inSettingsPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(wheelDown(panel->first, panel->second, 5));
     screen("scrolled");
     // HDR print on; the photograph is to be loaded again from the host,
     // which the question's OK agrees to.
-    ASSERT_TRUE(clickAsking(kHdrPrintX, kHdrPrintY)) << "HDR print asked nothing";
+    ASSERT_TRUE(clickAsking("check box", "HDR print", "^Marquetta$")) << "HDR print asked nothing";
     ASSERT_TRUE(agree());
     // The correction settings, their photograph's row chosen, and Preview,
     // whose own question is agreed to as well.
-    ASSERT_TRUE(click(kCorrectionX, kCorrectionY));
+    ASSERT_TRUE(clickControl("push button", "Correction Settings", "^Marquetta$"));
     ASSERT_TRUE(waitWindow("^Correction Settings$")) << "the button opened no correction settings";
-    const auto correction = place("^Correction Settings$");
-    ASSERT_TRUE(correction);
-    ASSERT_TRUE(clickAsking(correction->x + kPreviewFromLeft,
-                            correction->y + correction->height - kPreviewFromFoot))
+    ASSERT_TRUE(clickAsking("push button", "Preview", "^Correction Settings$"))
         << "Preview asked nothing";
     ASSERT_TRUE(agree());
     ASSERT_TRUE(waitWindow("^HRP Preview$")) << "Preview opened no HRP preview";
@@ -160,8 +145,7 @@ TEST_F(HostPreviewTest, TheHrpPreviewOpensFromTheCorrectionSettingsAndShowsTheHo
     EXPECT_FALSE(host.pixelRequests().empty());
 
     // Close, the correction settings' Escape, and the quit shortcut.
-    ASSERT_TRUE(click(preview->x + preview->width - kCloseFromRight,
-                      preview->y + preview->height - kCloseFromFoot));
+    ASSERT_TRUE(clickControl("push button", "Close", "^HRP Preview$"));
     ASSERT_TRUE(waitUntil([&] { return windowsNamed("^HRP Preview$").empty(); }, 30s));
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Correction Settings$").empty(); }, 30s));

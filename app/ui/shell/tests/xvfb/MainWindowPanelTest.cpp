@@ -10,7 +10,7 @@
 // and on the emulator's page, as the document's one correction does; 500 typed is held at 50 in the
 // field and in the preview; Ctrl+Q quits with the job manager's window in front. Places on the
 // screen come from the picture itself (the photographs' colours, the white page) or from the
-// panel's layout at the window's first size.
+// controls and views as the accessibility tree names them.
 #include "EmulatorPrinterHome.h"
 #include "XvfbRegisteredProgramFixture.h"
 #include "qmk/apptest/StartedApplication.h"
@@ -124,29 +124,56 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    // A pop-up opened by a click and its entry so many rows below the
-    // current one clicked (the open list lies over the pop-up, its current
-    // entry on it); with `asks`, the question the choice raises answered by
-    // its OK (the lower right button).
-    bool choose(long x, long y, int rowsDown, const std::string& name, bool asks = false) {
+    // The main window's pop-up of that label opened by a click and its entry
+    // so many rows below the current one clicked; with `asks`, the question
+    // the choice raises answered by its OK (the last button of its bottom
+    // row).
+    bool choose(const std::string& label, int rowsDown, const std::string& name,
+                bool asks = false) {
         const std::vector<std::string> before = windows();
-        // The pop-up's closed face from its text's start: the choice shows
-        // there once it took (the text is drawn from the face's left end,
-        // so a span right of it can stay blank for both choices).
-        const QRect face(static_cast<int>(x) - 250, static_cast<int>(y) - 6, 350, 12);
+        const auto popUp = waitControl("combo box", label, "^Marquetta$");
+        if (!popUp) {
+            return false;
+        }
+        // The pop-up's closed face: the choice shows there once it took.
+        const QRect face(static_cast<int>(popUp->rect.x), static_cast<int>(popUp->rect.y),
+                         static_cast<int>(popUp->rect.width), static_cast<int>(popUp->rect.height));
         const QImage shownBefore = screen(name + "-before").copy(face);
         // A press just after another list closed may open nothing: pressed
         // again, as a person would.
         bool open = false;
         for (int attempt = 0; attempt < 5 && !open; ++attempt) {
-            open = click(x, y) && waitUntil([&] { return visibleWindows() > before.size(); }, 5s);
+            open = click(popUp->rect.centerX(), popUp->rect.centerY()) &&
+                   waitUntil([&] { return visibleWindows() > before.size(); }, 5s);
         }
         if (!open) {
             screen(name + "-not-open");
             return false;
         }
         screen(name + "-open");
-        if (!click(x, y + rowsDown * kEntryHeight)) {
+        // The open list's entries, the current one selected.
+        std::optional<qmk::testing::AccessibleControl> entry;
+        waitUntil(
+            [&] {
+                std::vector<qmk::testing::AccessibleControl> entries;
+                for (auto& control : accessibleTree()) {
+                    if (control.role == "list item" && control.rect.width > 0) {
+                        entries.push_back(std::move(control));
+                    }
+                }
+                const auto current =
+                    std::find_if(entries.begin(), entries.end(),
+                                 [](const auto& control) { return control.is("selected"); });
+                const auto at = current - entries.begin() + rowsDown;
+                if (current != entries.end() && at < static_cast<long>(entries.size())) {
+                    entry = entries[static_cast<size_t>(at)];
+                }
+                return entry.has_value();
+            },
+            30s);
+        if (!entry || !click(entry->rect.centerX(), entry->rect.centerY())) {
+            ADD_FAILURE() << "no entry " << rowsDown << " below the " << name
+                          << " pop-up's current";
             return false;
         }
         if (asks) {
@@ -162,8 +189,8 @@ protected:
                 },
                 30s);
             screen(name + "-question");
-            if (!question ||
-                !click(question->x + question->width - 50, question->y + question->height - 22)) {
+            const auto ok = question ? lastButtonOf(*question) : std::nullopt;
+            if (!ok || !click(ok->rect.centerX(), ok->rect.centerY())) {
                 return false;
             }
         }
@@ -178,10 +205,25 @@ protected:
         }
         return took;
     }
+    // A point of the settings panel: right of its close bar, half down the
+    // window.
+    std::optional<std::pair<long, long>> inPanel() {
+        const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+        if (!bar) {
+            return std::nullopt;
+        }
+        const long left = bar->rect.x + bar->rect.width;
+        const long right = bar->windowRect.x + bar->windowRect.width;
+        return std::make_pair(left + (right - left) / 2, bar->windowRect.centerY());
+    }
     // The panel's scroll area turned to its end by the wheel.
-    bool scrollPanelDown() { return wheelDown(kPanelX, 500, 60); }
+    bool scrollPanelDown() {
+        const auto at = inPanel();
+        return at && wheelDown(at->first, at->second, 60);
+    }
     bool scrollPanelUp() {
-        if (!moveTo(kPanelX, 500)) {
+        const auto at = inPanel();
+        if (!at || !moveTo(at->first, at->second)) {
             return false;
         }
         for (int turn = 0; turn < 60; ++turn) {
@@ -191,9 +233,25 @@ protected:
         }
         return true;
     }
+    static QRect rectOf(const qmk::testing::ScreenRect& r) {
+        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height));
+    }
+    // The preview's and the strip's parts of the screen.
+    QRect previewArea() {
+        const auto area = placeOf("Preview", "^Marquetta$");
+        return area ? rectOf(*area) : QRect();
+    }
+    QRect stripArea() {
+        const auto area = placeOf("Thumbnails", "^Marquetta$");
+        return area ? rectOf(*area) : QRect();
+    }
+    // The preview less the info line at its foot (whose paper name is
+    // white).
+    QRect pageArea() { return previewArea().adjusted(0, 0, 0, -kInfoLineHeight); }
     // The brightness field (the panel turned to its end) given a number.
     bool typeBrightness(const std::string& number) {
-        return click(kBrightnessX, kBrightnessY) && keys({"ctrl+a"}, true) &&
+        return clickControl("text", "Brightness", "^Marquetta$") && keys({"ctrl+a"}, true) &&
                tool({"xdotool", "type", "--delay", "40", number}).has_value() &&
                tool({"xdotool", "key", "Tab"}).has_value();
     }
@@ -202,7 +260,7 @@ protected:
         std::array<QRect, 4> places;
         for (size_t i = 0; i < kPhotos.size(); ++i) {
             const auto place =
-                bounds(shot, kPreview, 400, [&](QRgb p) { return near(p, kPhotos[i]); });
+                bounds(shot, preview_, 400, [&](QRgb p) { return near(p, kPhotos[i]); });
             if (!place) {
                 return std::nullopt;
             }
@@ -265,61 +323,21 @@ protected:
                waitUntil([&] { return visibleWindows() > before; }, 60s) && keys({"Return"});
     }
 
-    // The window's places at its first size (1200 × 800 at the screen's
-    // top left): the preview and the strip, the settings panel's pop-ups
-    // with an entry of each list, the brightness field with the panel at
-    // its end.
-    const QRect kPreview{0, 20, 720, 570};
-    const QRect kStrip{0, 610, 720, 190};
-    // The preview alone: left of the settings panel's white fields, above
-    // the info line and the bar (whose Soft Proofing box is white) that the
-    // strip's height puts at its foot.
-    const QRect kPageArea{0, 20, 720, 540};
-    static constexpr long kPanelX = 950;
-    static constexpr long kEntryHeight = 22;
-    static constexpr long kCategoryY = 93;
-    static constexpr long kLayoutX = 1000;
-    static constexpr long kLayoutY = 361;
-    // The centres of the orientation boxes' squares, under the layout pop-up.
-    static constexpr int kPortraitX = 880;
-    static constexpr int kLandscapeX = 956;
-    static constexpr int kOrientationY = 389;
-    static constexpr long kMediaX = 940;
-    static constexpr long kMediaY = 154;
-    static constexpr long kPaperX = 915;
-    static constexpr long kPaperY = 182;
-    // The gallery wrap, rows below the first layout mode; its preview types'
-    // Print Preview.
+    // The gallery wrap, rows below the first layout mode.
     static constexpr int kGalleryWrapRows = 3;
-    static constexpr long kPrintPreviewX = 164;
-    static constexpr long kPreviewTypeY = 66;
-    // The bar below the preview.
-    static constexpr long kBarY = 590;
-    static constexpr long kBrightnessX = 1141;
-    static constexpr long kBrightnessY = 182;
-    // The paper size pop-up's row (its face the longest white run across
-    // it, the arrow at the face's right end) and the info line under the
-    // preview, which names the paper too at its right end.
-    static constexpr int kPaperFaceY = 176;
+    // The info line's height at the preview's foot; the paper size pop-up's
+    // arrow at its face's right end.
+    static constexpr int kInfoLineHeight = 18;
     static constexpr int kPaperArrowWidth = 30;
-    static constexpr int kInfoTop = 562;
-    // The layout area's Left and Width fields and the Move Horizontally
-    // slider's row.
-    static constexpr long kLeftFieldX = 935;
-    static constexpr long kLeftFieldY = 495;
-    static constexpr long kTopFieldY = 529;
-    static constexpr long kWidthFieldY = 563;
-    static constexpr long kHeightFieldY = 597;
-    const QRect kMoveHorizontally{868, 645, 230, 16};
-    // The standard category's Alignment and Slot Position pop-ups under the
-    // orientation row, and its Black Background box under the sliders.
-    static constexpr long kAlignmentY = 413;
-    static constexpr long kSlotPositionY = 441;
-    static constexpr long kBlackBackgroundX = 765;
-    static constexpr long kBlackBackgroundY = 722;
-    // The layout area's length fields' column under the orientation row,
-    // down past where the margin fields would follow the slot's four.
-    const QRect kLengthFields{875, kOrientationY + 12, 115, 400};
+    // The length fields' column of the layout area: from the layout pop-up's
+    // left end, as wide as a field, down past where the margin fields would
+    // follow the slot's four.
+    static constexpr int kLengthFieldWidth = 115;
+    static constexpr int kLengthColumnHeight = 400;
+    // The middle of a check box's square from the box's left end.
+    static constexpr int kBoxSquareMiddle = 7;
+    // The preview's part of the screen, once the program shows.
+    QRect preview_;
 
     // The white faces of the length fields in their column: bands of rows
     // holding pure white (the buttons' and pop-ups' faces are greyer), a
@@ -362,13 +380,15 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     ASSERT_TRUE(type(names));
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    preview_ = previewArea();
+    const QRect strip = stripArea();
     std::array<QRect, 4> thumbnails;
     ASSERT_TRUE(waitUntil(
         [&] {
             const QImage shot = screen("opened");
             for (size_t i = 0; i < kPhotos.size(); ++i) {
                 const auto place =
-                    bounds(shot, kStrip, 400, [&](QRgb p) { return near(p, kPhotos[i]); });
+                    bounds(shot, strip, 400, [&](QRgb p) { return near(p, kPhotos[i]); });
                 if (!place) {
                     return false;
                 }
@@ -386,24 +406,30 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
         const QImage shot = screen("first-width");
         const auto main = geometry(windowsNamed("^Marquetta$").front());
         ASSERT_TRUE(main);
+        // The panel's column: right of its close bar, the bar's height.
+        const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+        ASSERT_TRUE(bar);
+        const int barRight = static_cast<int>(bar->rect.x + bar->rect.width);
+        const int top = static_cast<int>(bar->rect.y);
+        const int bottom = static_cast<int>(bar->rect.y + bar->rect.height);
         // The scroll bar's handle, lighter than the ground, at the panel's
         // top: its left side is the panel's right edge.
-        const int y = static_cast<int>(main->y) + 100;
+        const int y = top + (bottom - top) / 8;
         int edge = static_cast<int>(main->x + main->width) - 1;
         const auto light = [&](int x) {
             const QRgb p = shot.pixel(x, y);
             return lightness(qRed(p), qGreen(p), qBlue(p));
         };
         // The ground and the track are dark (about 50), the handle grey.
-        while (edge > 900 && light(edge) < 90) {
+        while (edge > barRight && light(edge) < 90) {
             --edge;
         }
-        while (edge > 900 && light(edge - 1) >= 90) {
+        while (edge > barRight && light(edge - 1) >= 90) {
             --edge;
         }
         const QRgb groundPixel = shot.pixel(edge - 3, y);
         int cut = 0;
-        for (int down = 30; down < 780; ++down) {
+        for (int down = top + 11; down < bottom - 1; ++down) {
             for (int x = edge - 4; x <= edge - 2; ++x) {
                 cut += shot.pixel(x, down) != groundPixel ? 1 : 0;
             }
@@ -412,15 +438,17 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     }
 
     // The page layout category, then "4 Images" from the layout pop-up.
-    ASSERT_TRUE(choose(kPanelX, kCategoryY, 1, "category"));
-    ASSERT_TRUE(choose(kLayoutX, kLayoutY, 1, "layout", true));
+    ASSERT_TRUE(choose("Layout Mode", 1, "category"));
+    ASSERT_TRUE(choose("Layout", 1, "layout", true));
     // A4 landscape and the second media type (under its category's title),
     // each from its pop-up.
-    ASSERT_TRUE(choose(kPaperX, kPaperY, 1, "paper"));
-    ASSERT_TRUE(choose(kMediaX, kMediaY, 2, "media"));
+    ASSERT_TRUE(choose("Paper Size", 1, "paper"));
+    ASSERT_TRUE(choose("Media Type", 2, "media"));
     // Each photograph placed by its plus button.
-    for (const QRect& thumbnail : thumbnails) {
-        ASSERT_TRUE(click(thumbnail.center().x() + 32, thumbnail.bottom() + 47));
+    const auto pluses = controls("push button", "+", "^Marquetta$");
+    ASSERT_EQ(pluses.size(), thumbnails.size()) << "not a plus button for each photograph";
+    for (const auto& plus : pluses) {
+        ASSERT_TRUE(click(plus.rect.centerX(), plus.rect.centerY()));
     }
     std::array<QRect, 4> places;
     ASSERT_TRUE(waitUntil(
@@ -475,7 +503,9 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     }
 
     // 500 typed is held at 50: the field and the preview as for 50 typed.
-    const QRect field(kBrightnessX - 25, kBrightnessY - 10, 50, 20);
+    const auto brightness = waitControl("text", "Brightness", "^Marquetta$");
+    ASSERT_TRUE(brightness);
+    const QRect field = rectOf(brightness->rect);
     ASSERT_TRUE(typeBrightness("50"));
     QImage fifty;
     std::array<double, 4> atFifty{};
@@ -532,23 +562,33 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s));
     ASSERT_TRUE(waitUntil(
         [&] {
-            return bounds(screen("gw-opened"), kStrip, 400,
+            return bounds(screen("gw-opened"), stripArea(), 400,
                           [&](QRgb p) { return near(p, kPhotos[0]); })
                 .has_value();
         },
         60s))
         << "the photograph is not in the strip";
+    // The length fields' column and the Move Horizontally slider's row as the
+    // standard category shows them.
+    const auto layout = waitControl("combo box", "Layout", "^Marquetta$");
+    const auto landscapeBox = waitControl("check box", "Landscape", "^Marquetta$");
+    const auto slider = waitControl("slider", "Move Horizontally", "^Marquetta$");
+    ASSERT_TRUE(layout && landscapeBox && slider);
+    const QRect lengthFields(static_cast<int>(layout->rect.x) + 2,
+                             static_cast<int>(landscapeBox->rect.y + landscapeBox->rect.height),
+                             kLengthFieldWidth, kLengthColumnHeight);
+    const QRect moveHorizontally = rectOf(slider->rect);
     // The standard category enters the slot by position and size: its four
     // fields show, the margins' four do not.
-    EXPECT_EQ(fieldFaces(screen("gw-standard-fields"), kLengthFields), 4);
-    ASSERT_TRUE(choose(kPanelX, kCategoryY, kGalleryWrapRows, "gallery-wrap", true));
+    EXPECT_EQ(fieldFaces(screen("gw-standard-fields"), lengthFields), 4);
+    ASSERT_TRUE(choose("Layout Mode", kGalleryWrapRows, "gallery-wrap", true));
     // The gallery wrap sizes the slot by its frame: no length field shows,
     // nor the sliders that move the slot.
     int faces = -1;
     EXPECT_TRUE(waitUntil(
-        [&] { return (faces = fieldFaces(screen("gw-fields"), kLengthFields)) == 0; }, 30s))
+        [&] { return (faces = fieldFaces(screen("gw-fields"), lengthFields)) == 0; }, 30s))
         << faces << " length fields show in the gallery wrap";
-    EXPECT_FALSE(bounds(screen("gw-fields"), kMoveHorizontally, 150,
+    EXPECT_FALSE(bounds(screen("gw-fields"), moveHorizontally, 150,
                         [](QRgb p) {
                             return std::abs(qRed(p) - 128) < 8 && std::abs(qGreen(p) - 128) < 8 &&
                                    std::abs(qBlue(p) - 128) < 8;
@@ -556,6 +596,7 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
                      .has_value())
         << "Move Horizontally shows in the gallery wrap";
 
+    const QRect strip = stripArea();
     // Print Preview: the strip holds the print's pieces, each ticked.
     // The tick's orange, which the selected piece's frame above it shares:
     // the lowest orange in the strip.
@@ -565,13 +606,13 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
     // A check box's size: the Whole Wrap strip's selected thumbnail, whose
     // frame is the lowest orange there until Print Preview shows, is no tick.
     const auto tick = [&](const QImage& shot) -> std::optional<QRect> {
-        const auto all = bounds(shot, kStrip, 4, orange);
+        const auto all = bounds(shot, strip, 4, orange);
         const auto lowest =
             all ? bounds(shot, QRect(all->left(), all->bottom() - 12, all->width(), 13), 4, orange)
                 : std::nullopt;
         return lowest && lowest->width() <= 20 && lowest->height() <= 20 ? lowest : std::nullopt;
     };
-    ASSERT_TRUE(click(kPrintPreviewX, kPreviewTypeY));
+    ASSERT_TRUE(clickControl({}, "Print Preview", "^Marquetta$"));
     // Found twice in the same place: the strip has stopped filling, and the
     // click meets the box where it stays.
     const auto box = waitUntilSettled<QRect>([&] { return tick(screen("gw-print-preview")); }, 30s);
@@ -597,7 +638,9 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
         30s))
         << "no warning on unticking";
     screen("gw-untick-warning");
-    ASSERT_TRUE(click(warning->x + warning->width - 50, warning->y + warning->height - 22));
+    const auto ok = lastButtonOf(*warning);
+    ASSERT_TRUE(ok) << "the warning has no button";
+    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the warning stays";
     EXPECT_TRUE(waitUntil([&] { return !ticked("gw-unticked"); }, 30s))
         << "the box still shows ticked";
@@ -623,12 +666,20 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
     const auto before = windows();
     const struct {
         const char* name;
-        long x;
-    } buttons[] = {{"add-page", 19}, {"delete-page", 57}, {"zoom-out", 267}, {"zoom-in", 411}};
-    for (const auto& button : buttons) {
-        SCOPED_TRACE(button.name);
-        ASSERT_TRUE(moveTo(button.x, kBarY - 4));
-        ASSERT_TRUE(moveTo(button.x, kBarY));
+        const char* button;
+    } buttons[] = {{"add-page", "Add Page"},
+                   {"delete-page", "Delete Page"},
+                   {"zoom-out", "Zoom Out"},
+                   {"zoom-in", "Zoom In"}};
+    const QRect preview = previewArea();
+    for (const auto& each : buttons) {
+        SCOPED_TRACE(each.name);
+        const auto button = waitControl("push button", each.button, "^Marquetta$");
+        ASSERT_TRUE(button);
+        const long x = button->rect.centerX();
+        const long y = button->rect.centerY();
+        ASSERT_TRUE(moveTo(x, y - 4));
+        ASSERT_TRUE(moveTo(x, y));
         std::optional<qmk::testing::ScreenRect> tip;
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -641,11 +692,11 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
             },
             30s))
             << "no tool tip";
-        screen(std::string("tip-") + button.name);
-        EXPECT_LT(std::abs(tip->x - button.x), 80) << "the tip is not beside its button";
-        EXPECT_LT(std::abs(tip->y - kBarY), 60) << "the tip is not beside its button";
+        screen(std::string("tip-") + each.name);
+        EXPECT_LT(std::abs(tip->x - x), 80) << "the tip is not beside its button";
+        EXPECT_LT(std::abs(tip->y - y), 60) << "the tip is not beside its button";
         EXPECT_GT(tip->width, 30) << "an empty tip";
-        ASSERT_TRUE(moveTo(300, 300));
+        ASSERT_TRUE(moveTo(preview.center().x(), preview.center().y()));
         ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "the tip stays";
     }
     ASSERT_TRUE(keys({"ctrl+q"}, true));
@@ -661,7 +712,18 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
 TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation) {
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(choose(kPanelX, kCategoryY, 1, "orientation-category"));
+    ASSERT_TRUE(choose("Layout Mode", 1, "orientation-category"));
+    const auto portraitBox = waitControl("check box", "Portrait", "^Marquetta$");
+    const auto landscapeBox = waitControl("check box", "Landscape", "^Marquetta$");
+    ASSERT_TRUE(portraitBox && landscapeBox);
+    // The boxes' squares at their left ends.
+    const auto square = [](const qmk::testing::AccessibleControl& box) {
+        return QPoint(static_cast<int>(box.rect.x) + kBoxSquareMiddle,
+                      static_cast<int>(box.rect.centerY()));
+    };
+    const QPoint portrait = square(*portraitBox);
+    const QPoint landscape = square(*landscapeBox);
+    const QRect pageWithout = pageArea();
 
     // The page as drawn and the two boxes as shown, once they agree with
     // what is wanted.
@@ -674,9 +736,9 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
     const auto see = [&](const std::string& name) {
         const QImage shot = screen(name);
         shown.page =
-            bounds(shot, kPageArea, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
-        shown.portrait = checked(shot, kPortraitX, kOrientationY);
-        shown.landscape = checked(shot, kLandscapeX, kOrientationY);
+            bounds(shot, pageWithout, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
+        shown.portrait = checked(shot, portrait.x(), portrait.y());
+        shown.landscape = checked(shot, landscape.x(), landscape.y());
     };
     const auto standing = [&] { return shown.page && shown.page->height() > shown.page->width(); };
     const auto lying = [&] { return shown.page && shown.page->width() > shown.page->height(); };
@@ -702,13 +764,13 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
     ASSERT_TRUE(waitShows("orientation-portrait-first", true, false, standing));
     const QRect upright = *shown.page;
 
-    ASSERT_TRUE(click(kLandscapeX, kOrientationY));
+    ASSERT_TRUE(click(landscape.x(), landscape.y()));
     ASSERT_TRUE(waitShows("orientation-landscape-clicked", false, true, lying));
     // The same sheet turned: the page's sides swap.
     EXPECT_NEAR(shown.page->width() * upright.width(), shown.page->height() * upright.height(),
                 0.05 * upright.width() * upright.height());
 
-    ASSERT_TRUE(click(kPortraitX, kOrientationY));
+    ASSERT_TRUE(click(portrait.x(), portrait.y()));
     ASSERT_TRUE(waitShows("orientation-portrait-clicked", true, false, standing));
 
     // The keys: the focus on Portrait since its click, Tab to Landscape.
@@ -738,21 +800,14 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
     // on the dark bar.
     const auto onFace = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 300; };
     const auto onBar = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 100; };
-    // The longest run of white on the pop-up's row, above its text.
-    const auto faceOf = [](const QImage& shot) -> std::optional<QRect> {
-        int best = 0;
-        int bestLeft = 0;
-        for (int x = 600, run = 0; x < shot.width(); ++x) {
-            const QRgb p = shot.pixel(x, kPaperFaceY);
-            run = qRed(p) + qGreen(p) + qBlue(p) > 700 ? run + 1 : 0;
-            if (run > best) {
-                best = run;
-                bestLeft = x - run + 1;
-            }
-        }
-        return best > 100 ? std::optional(QRect(bestLeft, kPaperFaceY - 2, best, 16))
-                          : std::nullopt;
+    // The pop-up's face as the accessibility tree places it.
+    const auto faceOf = [&](const QImage&) -> std::optional<QRect> {
+        const auto popUp = waitControl("combo box", "Paper Size", "^Marquetta$");
+        return popUp ? std::optional(rectOf(popUp->rect)) : std::nullopt;
     };
+    // The info line at the preview's foot.
+    const QRect preview = previewArea();
+    const int infoTop = preview.y() + preview.height() - kInfoLineHeight + 2;
     // The name as wide in the pop-up as in the info line, once both show it.
     const auto wholeName = [&](const std::string& name) {
         std::optional<QRect> face;
@@ -764,20 +819,26 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
                 if (!popUp) {
                     return false;
                 }
-                face = bounds(shot, popUp->adjusted(2, 0, -kPaperArrowWidth, 0), 40, onFace);
+                // Inside the face's frame, left of its arrow.
+                face = bounds(shot, popUp->adjusted(3, 3, -kPaperArrowWidth, -3), 40, onFace);
                 // Left of the settings panel, whose edge lies left of the face,
                 // and right of the roll paper width at the line's left
                 // ("Roll paper width: 24 in (609.6 mm)").
-                info = bounds(shot, QRect(340, kInfoTop, popUp->left() - 440, 13), 40, onBar);
+                info = bounds(shot,
+                              QRect(preview.center().x() - 20, infoTop,
+                                    popUp->left() - 100 - (preview.center().x() - 20), 13),
+                              40, onBar);
                 return face && info && std::abs(face->width() - info->width()) <= 2;
             },
             30s);
         EXPECT_TRUE(same) << name << ": the pop-up's name is " << (face ? face->width() : 0)
-                          << " px wide, the info line's " << (info ? info->width() : 0);
+                          << " px wide, the info line's " << (info ? info->width() : 0)
+                          << " (the preview " << preview.x() << "," << preview.y() << " "
+                          << preview.width() << "x" << preview.height() << ")";
     };
     wholeName("paper-name");
     // The paper after A4, its landscape variant, has the longer name.
-    ASSERT_TRUE(choose(kPaperX, kPaperY, 1, "paper-landscape"));
+    ASSERT_TRUE(choose("Paper Size", 1, "paper-landscape"));
     wholeName("paper-landscape-name");
 
     // The track: the slider's grey across most of its row.
@@ -785,31 +846,33 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
         return std::abs(qRed(p) - 128) < 8 && std::abs(qGreen(p) - 128) < 8 &&
                std::abs(qBlue(p) - 128) < 8;
     };
+    const auto slider = waitControl("slider", "Move Horizontally", "^Marquetta$");
+    ASSERT_TRUE(slider);
+    const QRect moveHorizontally = rectOf(slider->rect);
     const QImage before = screen("slider-before");
-    const auto shownTrack = bounds(before, kMoveHorizontally, 150, track);
+    const auto shownTrack = bounds(before, moveHorizontally, 150, track);
     ASSERT_TRUE(shownTrack) << "Move Horizontally shows no track";
     EXPECT_GT(shownTrack->width(), 150);
     // The knob: the light pixels on the track's row.
-    const auto knob = bounds(before, kMoveHorizontally, 10,
+    const auto knob = bounds(before, moveHorizontally, 10,
                              [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) > 500; });
     ASSERT_TRUE(knob) << "Move Horizontally shows no knob";
     // The standard category enters the slot by position and size, so its
     // margin fields are hidden: the move shows as Left growing while the
     // Width stays.
-    const double leftBefore = std::stod(copyField(kLeftFieldX, kLeftFieldY));
-    const double widthBefore = std::stod(copyField(kLeftFieldX, kWidthFieldY));
+    const double leftBefore = std::stod(copyLength(0));
+    const double widthBefore = std::stod(copyLength(2));
     ASSERT_TRUE(
         drag(knob->center().x(), knob->center().y(), knob->center().x() + 40, knob->center().y()));
     double leftAfter = leftBefore;
     EXPECT_TRUE(waitUntil(
         [&] {
-            leftAfter = std::stod(copyField(kLeftFieldX, kLeftFieldY));
+            leftAfter = std::stod(copyLength(0));
             return leftAfter > leftBefore + 0.5;
         },
         30s))
         << "Left shows " << leftAfter << " from " << leftBefore;
-    EXPECT_DOUBLE_EQ(std::stod(copyField(kLeftFieldX, kWidthFieldY)), widthBefore)
-        << "moving the slot changed its width";
+    EXPECT_DOUBLE_EQ(std::stod(copyLength(2)), widthBefore) << "moving the slot changed its width";
     screen("slider-moved");
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
@@ -826,7 +889,7 @@ TEST_F(MainWindowPanelTest, TheSlotsWidthHoldsTheLimitOrTheLastValueAndSaysSo) {
     constexpr double kLongest = 708.661;
     const auto width = [&] {
         try {
-            return std::stod(copyField(kLeftFieldX, kWidthFieldY));
+            return std::stod(copyLength(2));
         } catch (const std::exception&) {
             return -1000.0;
         }
@@ -841,7 +904,7 @@ TEST_F(MainWindowPanelTest, TheSlotsWidthHoldsTheLimitOrTheLastValueAndSaysSo) {
         return count;
     };
     const auto enter = [&](const std::string& text) {
-        return click(kLeftFieldX, kWidthFieldY) && keys({"ctrl+a", "BackSpace"}, true) &&
+        return clickLength(2) && keys({"ctrl+a", "BackSpace"}, true) &&
                (text.empty() ||
                 tool({"xdotool", "type", "--delay", "40", "--", text}).has_value()) &&
                tool({"xdotool", "key", "Tab"}).has_value();
@@ -891,9 +954,9 @@ TEST_F(MainWindowPanelTest, TheLayoutAreasChoicesShowTheMarginsCentreTheSlotAndB
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
     constexpr double kPaperWidth = 11.693;
-    const auto number = [&](long y) {
+    const auto number = [&](size_t row) {
         try {
-            return std::stod(copyField(kLeftFieldX, y));
+            return std::stod(copyLength(row));
         } catch (const std::exception&) {
             return -1000.0;
         }
@@ -902,30 +965,30 @@ TEST_F(MainWindowPanelTest, TheLayoutAreasChoicesShowTheMarginsCentreTheSlotAndB
     const auto waitFields = [&](const std::string& name, const std::function<bool()>& wanted) {
         const bool shown = waitUntil(wanted, 30s);
         screen(name);
-        EXPECT_TRUE(shown) << name << ": the first and third fields show " << number(kLeftFieldY)
-                           << " and " << number(kWidthFieldY);
+        EXPECT_TRUE(shown) << name << ": the first and third fields show " << number(0) << " and "
+                           << number(2);
         return shown;
     };
-    const double left = number(kLeftFieldY);
+    const double left = number(0);
     ASSERT_GT(left, 0);
-    ASSERT_TRUE(click(kLeftFieldX, kWidthFieldY) && keys({"ctrl+a"}, true) &&
+    ASSERT_TRUE(clickLength(2) && keys({"ctrl+a"}, true) &&
                 tool({"xdotool", "type", "--delay", "40", "5"}).has_value() &&
                 tool({"xdotool", "key", "Tab"}).has_value());
     ASSERT_TRUE(waitFields("choices-narrow", [&] {
-        return std::abs(number(kWidthFieldY) - 5.0) < 0.001 &&
-               std::abs(number(kLeftFieldY) - left) < 0.001;
+        return std::abs(number(2) - 5.0) < 0.001 && std::abs(number(0) - left) < 0.001;
     }));
 
-    ASSERT_TRUE(choose(kPanelX, kSlotPositionY, 1, "choices-margins"));
+    ASSERT_TRUE(choose("Slot Position", 1, "choices-margins"));
     ASSERT_TRUE(waitFields("choices-margin-fields", [&] {
-        return std::abs(number(kLeftFieldY) - left) < 0.01 &&
-               std::abs(number(kWidthFieldY) - (kPaperWidth - left - 5.0)) < 0.01;
+        return std::abs(number(0) - left) < 0.01 &&
+               std::abs(number(2) - (kPaperWidth - left - 5.0)) < 0.01;
     }));
 
     // The page (its white) and the slot on it (the grey of its empty
     // chequer) as the preview draws them.
+    const QRect pageWithout = pageArea();
     const auto page = [&](const QImage& shot) {
-        return bounds(shot, kPageArea, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
+        return bounds(shot, pageWithout, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
     };
     const auto slot = [&](const QImage& shot, const QRect& onPage) {
         return bounds(shot, onPage, 2000, [](QRgb p) {
@@ -939,18 +1002,18 @@ TEST_F(MainWindowPanelTest, TheLayoutAreasChoicesShowTheMarginsCentreTheSlotAndB
         return onPage && empty ? std::abs(onPage->center().x() - empty->center().x()) : 1000;
     };
     ASSERT_GT(offCentre("choices-left"), 20) << "the 5 in slot already stands in the middle";
-    ASSERT_TRUE(choose(kPanelX, kAlignmentY, 1, "choices-centre"));
+    ASSERT_TRUE(choose("Alignment", 1, "choices-centre"));
     int off = 1000;
     EXPECT_TRUE(waitUntil([&] { return (off = offCentre("choices-centred")) <= 2; }, 30s))
         << "the slot's middle stands " << off << " px beside the page's";
 
     const auto blackPage = [&](const std::string& name) {
-        return bounds(screen(name), kPageArea, 20000,
+        return bounds(screen(name), pageWithout, 20000,
                       [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 40; })
             .has_value();
     };
     ASSERT_FALSE(blackPage("choices-white"));
-    ASSERT_TRUE(click(kBlackBackgroundX, kBlackBackgroundY));
+    ASSERT_TRUE(clickControl("check box", "Black Background", "^Marquetta$"));
     EXPECT_TRUE(waitUntil([&] { return blackPage("choices-black"); }, 30s))
         << "the page stays white around the slot";
     ASSERT_TRUE(keys({"space"}, true));

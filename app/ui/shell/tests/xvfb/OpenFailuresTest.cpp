@@ -84,7 +84,7 @@ TEST_F(OpenFailuresTest, OneMessageNamesTheFilesLeftOutAndTheGoodOneOpens) {
         waitUntil([&] { return visibleWindows() == before + 1 && windows() != withDialog; }, 60s))
         << "no message about the files left out";
     screen("message");
-    // Its OK button, in its bottom right corner, with the pointer.
+    // Its OK button, the last of its bottom row, with the pointer.
     std::optional<qmk::testing::ScreenRect> message;
     for (const auto& window : windows()) {
         if (std::find(shown.begin(), shown.end(), window) == shown.end()) {
@@ -92,7 +92,9 @@ TEST_F(OpenFailuresTest, OneMessageNamesTheFilesLeftOutAndTheGoodOneOpens) {
         }
     }
     ASSERT_TRUE(message);
-    ASSERT_TRUE(click(message->x + message->width - 52, message->y + message->height - 16));
+    const auto ok = lastButtonOf(*message);
+    ASSERT_TRUE(ok) << "the message has no button";
+    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
     const bool answered = waitUntil([&] { return visibleWindows() == before; }, 30s);
     screen("answered");
     ASSERT_TRUE(answered) << "the message stayed, or another followed";

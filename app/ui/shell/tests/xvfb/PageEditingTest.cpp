@@ -61,7 +61,7 @@ protected:
     }
     std::optional<QRect> photoOnPage(const QImage& shot, const Photo& photo) {
         // Small enough for an index's photographs.
-        return blob(shot, kPageArea, 30, 30, [&](QRgb p) { return near(p, photo); });
+        return blob(shot, pageArea_, 30, 30, [&](QRgb p) { return near(p, photo); });
     }
     // Waits until the photograph shows on the page (or, with `shown`
     // false, until it no longer does).
@@ -82,6 +82,7 @@ protected:
     // opened into the strip; their thumbnails' places, in order.
     std::vector<QRect> startWithPhotos(size_t count) {
         program_ = startAnswered("program");
+        findParts();
         // Each photograph through its own Open dialog.
         for (size_t i = 0; i < count; ++i) {
             const Photo& photo = kPhotos[i];
@@ -100,7 +101,7 @@ protected:
                 const QImage shot = screen("opened");
                 for (size_t i = 0; i < count; ++i) {
                     const auto place =
-                        blob(shot, kStrip, 30, 30, [&](QRgb p) { return near(p, kPhotos[i]); });
+                        blob(shot, strip_, 30, 30, [&](QRgb p) { return near(p, kPhotos[i]); });
                     if (!place) {
                         return false;
                     }
@@ -112,16 +113,25 @@ protected:
             << "the strip does not show the photographs";
         return thumbnails;
     }
-    // The Layout Mode pop-up's Page Layout (its second entry), chosen with
-    // the pointer: a page of two slots, drawn upright.
+    // The preview's and the strip's parts of the screen.
+    void findParts() {
+        const auto rect = [](const qmk::testing::ScreenRect& r) {
+            return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height));
+        };
+        pageArea_ = rect(pagePart());
+        strip_ = rect(stripPart());
+    }
+    // The Layout Mode pop-up's Page Layout, chosen with the pointer: a page
+    // of two slots, drawn upright.
     bool choosePageLayoutCategory() {
-        if (!clickOpening(kLayoutModeX, kLayoutModeY) ||
-            !click(kLayoutModeX - 21, kLayoutModeY + 22)) {
+        if (!clickControlOpening("combo box", "Layout Mode", "^Marquetta$") ||
+            !clickControl("list item", "Page Layout")) {
             return false;
         }
         return waitUntil(
             [&] {
-                const auto page = blob(screen("category"), kPageArea, 200, 200,
+                const auto page = blob(screen("category"), pageArea_, 200, 200,
                                        [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
                 return page && page->height() > page->width();
             },
@@ -132,7 +142,7 @@ protected:
         return click(slot.center().x(), slot.center().y()) &&
                waitUntil(
                    [&] {
-                       return blob(screen("selected"), kPageArea, 1, 1,
+                       return blob(screen("selected"), pageArea_, 1, 1,
                                    [](QRgb p) { return nearRgb(p, 255, 0, 0, 40); })
                            .has_value();
                    },
@@ -140,24 +150,29 @@ protected:
     }
     // The plus button under a thumbnail.
     bool plus(const QRect& thumbnail) {
-        return click(thumbnail.center().x() + 32, thumbnail.bottom() + 47);
+        return pressPlusUnder(thumbnail.center().x(), thumbnail.bottom());
     }
     // An item of the Edit menu clicked, the menu opened from its title
-    // with the pointer (its rows at the window's first size).
-    bool editMenu(long itemY) {
-        return focus(true) && clickOpening(kEditMenuX, kMenuBarY) && click(kEditItemX, itemY);
+    // with the pointer.
+    bool editMenu(const std::string& item) {
+        return focus(true) && clickControlOpening("menu item", "Edit", "^Marquetta$") &&
+               clickControl("menu item", item);
     }
-    // A pop-up opened by a click and its entry so many rows below the
-    // current one clicked; with `asks`, the question the choice raises
-    // answered by its OK (the lower right button).
-    bool choose(long x, long y, int rowsDown, const std::string& name, bool asks = false) {
+    // The main window's pop-up of that label opened by a click and its entry
+    // so many rows below the current one clicked; with `asks`, the question
+    // the choice raises answered by its OK (the last button of its bottom
+    // row).
+    bool choose(const std::string& label, int rowsDown, const std::string& name,
+                bool asks = false) {
         const std::vector<std::string> before = windows();
+        const auto popUp = waitControl("combo box", label, "^Marquetta$");
         bool open = false;
-        for (int attempt = 0; attempt < 5 && !open; ++attempt) {
-            open = click(x, y) && waitUntil([&] { return visibleWindows() > before.size(); }, 5s);
+        for (int attempt = 0; popUp && attempt < 5 && !open; ++attempt) {
+            open = click(popUp->rect.centerX(), popUp->rect.centerY()) &&
+                   waitUntil([&] { return visibleWindows() > before.size(); }, 5s);
         }
         screen(name + "-open");
-        if (!open || !click(x, y + rowsDown * kEntryHeight)) {
+        if (!open || !clickEntryFromCurrent(rowsDown)) {
             screen(name + "-not-open");
             return false;
         }
@@ -174,8 +189,8 @@ protected:
                 },
                 30s);
             screen(name + "-question");
-            if (!question ||
-                !click(question->x + question->width - 50, question->y + question->height - 22)) {
+            const auto ok = question ? lastButtonOf(*question) : std::nullopt;
+            if (!ok || !click(ok->rect.centerX(), ok->rect.centerY())) {
                 return false;
             }
         }
@@ -236,7 +251,7 @@ protected:
     // A menu of the menu bar opened from File by `rights` presses of Right
     // (Edit 1, Layout 2, ...), then the keys that pick its item.
     bool menuItem(int rights, const std::vector<std::string>& pick) {
-        if (!focus(true) || !click(kFileMenuX, kMenuBarY)) {
+        if (!focus(true) || !clickControl("menu item", "File", "^Marquetta$")) {
             return false;
         }
         std::vector<std::string> arguments = {"xdotool", "key", "--delay", "150"};
@@ -301,40 +316,18 @@ protected:
         program_->waitExit(60s);
     }
 
-    // The preview's part of the screen (left of the settings panel, above
-    // the strip), the strip, and the menu bar's File title.
-    static inline const QRect kPageArea{0, 20, 720, 540};
-    static inline const QRect kStrip{0, 610, 1060, 290};
-    // The layout area's Width field in the page layout category.
-    static constexpr long kFieldX = 935;
-    static constexpr long kWidthFieldY = 506;
-    static constexpr long kLayoutModeX = 1135;
-    static constexpr long kLayoutModeY = 86;
-    static constexpr long kEditMenuX = 133;
-    static constexpr long kMenuBarY = 9;
-    static constexpr long kEditItemX = 170;
-    static constexpr long kUndoY = 30;
-    static constexpr long kRedoY = 51;
-    static constexpr long kDeleteY = 119;
-    // The settings panel's pop-ups: the layout (under the category) and,
-    // the panel turned so many wheel turns down, the Color Mode; a list's rows.
-    static constexpr long kEntryHeight = 22;
-    static constexpr long kLayoutX = 1000;
-    static constexpr long kLayoutY = 361;
-    static constexpr long kPanelX = 950;
+    // The preview's part of the screen less its info line, and the strip,
+    // found once the program shows.
+    QRect pageArea_;
+    QRect strip_;
+    // The layout area's Width field's row among its length fields in the
+    // page layout category; the Left field's.
+    static constexpr size_t kLeftRow = 0;
+    static constexpr size_t kWidthRow = 2;
+    // The Color Mode pop-up's rows from ICC Profile to Grayscale; the wheel
+    // turns that bring it in sight.
     static constexpr int kColorModeTurns = 9;
     static constexpr int kGrayscaleRows = 3;
-    // The layout area's Index Layout button, the panel turned as for the
-    // Color Mode; the Left field at the next start, the index restored
-    // (the page layout category without an alignment row).
-    static constexpr long kIndexLayoutX = 1068;
-    static constexpr long kRegisterLayoutX = 860;
-    static constexpr long kIndexLayoutY = 153;
-    static constexpr long kLeftFieldX = 935;
-    static constexpr long kLeftFieldY = 439;
-    static constexpr long kFileMenuX = 96;
-    static constexpr long kColorModeX = 1017;
-    static constexpr long kColorModeY = 250;
 
     std::unique_ptr<qmk::testing::HomeProcess> program_;
     // The places `placedAt` saw last, for its failure's message.
@@ -355,7 +348,7 @@ TEST_F(PageEditingTest, TheDeleteKeyRemovesTheSelectedSlotAsEditDeleteDoes) {
         ASSERT_TRUE(plus(thumbnails[0]) && waitPhoto(green, true, "placed-" + road, &placed))
             << "the plus button placed nothing";
         ASSERT_TRUE(select(*placed)) << "the press selected no slot";
-        ASSERT_TRUE(fromMenu ? editMenu(kDeleteY) : keys({"Delete"}, true));
+        ASSERT_TRUE(fromMenu ? editMenu("Delete") : keys({"Delete"}, true));
         EXPECT_TRUE(waitPhoto(green, false, "deleted-" + road)) << "nothing was removed";
     }
     quit();
@@ -394,7 +387,7 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     } roads[] = {
         {"keys", [&] { return keys({"ctrl+z"}, true); },
          [&] { return keys({"ctrl+shift+z"}, true); }},
-        {"menu", [&] { return editMenu(kUndoY); }, [&] { return editMenu(kRedoY); }},
+        {"menu", [&] { return editMenu("Undo"); }, [&] { return editMenu("Redo"); }},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
@@ -412,16 +405,16 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
         return found ? found->width() : -1;
     };
     const int wide = widthNow("before-typing");
-    ASSERT_TRUE(click(kFieldX, kWidthFieldY) && keys({"ctrl+a"}, true) &&
+    ASSERT_TRUE(clickLength(kWidthRow) && keys({"ctrl+a"}, true) &&
                 tool({"xdotool", "type", "--delay", "40", "3"}).has_value() &&
                 tool({"xdotool", "key", "Return"}).has_value());
     ASSERT_TRUE(waitUntil([&] { return widthNow("typed") < wide * 3 / 4; }, 30s))
         << "the typed width did not narrow the slot";
     const int narrow = widthNow("typed");
-    ASSERT_TRUE(editMenu(kUndoY));
+    ASSERT_TRUE(editMenu("Undo"));
     EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-undone") - wide) <= 2; }, 30s))
         << "Edit > Undo did not take the width back";
-    ASSERT_TRUE(editMenu(kRedoY));
+    ASSERT_TRUE(editMenu("Redo"));
     EXPECT_TRUE(waitUntil([&] { return std::abs(widthNow("typed-redone") - narrow) <= 2; }, 30s))
         << "Edit > Redo did not make the width again";
     quit();
@@ -444,27 +437,27 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     const std::vector<QRect> thumbnails = startWithPhotos(4);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(choosePageLayoutCategory());
-    ASSERT_TRUE(choose(kLayoutX, kLayoutY, 1, "four-images", true)) << "no 4 Images";
+    ASSERT_TRUE(choose("Layout", 1, "four-images", true)) << "no 4 Images";
     // The page of four registered under a name of its own by the layout
     // area's Register Layout (the name typed, Register, OK): the page keeps
     // it, and the photographs go into it.
     {
-        ASSERT_TRUE(wheelDown(kPanelX, 500, kColorModeTurns));
+        const auto panel = inSettingsPanel();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(wheelDown(panel->first, panel->second, kColorModeTurns));
         const std::vector<std::string> before = windows();
-        ASSERT_TRUE(click(kRegisterLayoutX, kIndexLayoutY));
+        ASSERT_TRUE(clickControl("push button", "Register Layout", "^Marquetta$"));
         ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Register Layout$").size() == 1; }, 30s))
             << "no Register Layout window";
         ASSERT_TRUE(type("Quad"));
         ASSERT_TRUE(keys({"Tab", "space"}));
         screen("register-layout-registered");
-        const auto window = geometry(windowsNamed("^Register Layout$").front());
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(click(window->x + window->width - 50, window->y + window->height - 22));
+        ASSERT_TRUE(clickControl("push button", "OK", "^Register Layout$"));
         ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s))
             << "the Register Layout window stayed";
         screen("register-layout-done");
         for (int turn = 0; turn < kColorModeTurns; ++turn) {
-            ASSERT_TRUE(click(kPanelX, 500, 4));
+            ASSERT_TRUE(click(panel->first, panel->second, 4));
         }
     }
     for (const QRect& thumbnail : thumbnails) {
@@ -483,18 +476,26 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         << "the four photographs are not on the page";
     ASSERT_TRUE(placedAt(places, "four-settled"));
     const auto sheetNow = [&](const std::string& name) {
-        return blob(screen(name), kPageArea, 100, 100,
+        return blob(screen(name), pageArea_, 100, 100,
                     [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
     };
     const auto sheet = sheetNow("sheet");
     ASSERT_TRUE(sheet) << "no sheet in the preview";
 
     // Grayscale and back to ICC Profile: the layout stays as it was.
-    ASSERT_TRUE(wheelDown(kPanelX, 500, kColorModeTurns));
-    ASSERT_TRUE(choose(kColorModeX, kColorModeY, kGrayscaleRows, "grayscale"));
+    {
+        // A point of the settings panel, right of its close bar.
+        const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+        ASSERT_TRUE(bar);
+        const long left = bar->rect.x + bar->rect.width;
+        const long right = bar->windowRect.x + bar->windowRect.width;
+        ASSERT_TRUE(
+            wheelDown(left + (right - left) / 2, bar->windowRect.centerY(), kColorModeTurns));
+    }
+    ASSERT_TRUE(choose("Color Mode", kGrayscaleRows, "grayscale"));
     EXPECT_TRUE(waitUntil([&] { return !placesOnPage("grayscale").has_value(); }, 30s))
         << "Grayscale left the colours";
-    ASSERT_TRUE(choose(kColorModeX, kColorModeY, -kGrayscaleRows, "icc-profile"));
+    ASSERT_TRUE(choose("Color Mode", -kGrayscaleRows, "icc-profile"));
     EXPECT_TRUE(placedAt(places, "colour-mode-back")) << "the Color Mode changed the layout";
 
     // The violet slot turned and dragged far past the sheet's left edge: it
@@ -540,9 +541,9 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     EXPECT_TRUE(violetAt(*turned, "move-undone-keys")) << "Ctrl+Z did not take the move back";
     ASSERT_TRUE(keys({"ctrl+shift+z"}, true));
     EXPECT_TRUE(violetAt(*atEdge, "move-redone-keys")) << "Ctrl+Shift+Z did not make it again";
-    ASSERT_TRUE(editMenu(kUndoY));
+    ASSERT_TRUE(editMenu("Undo"));
     EXPECT_TRUE(violetAt(*turned, "move-undone-menu")) << "Edit > Undo did not take it back";
-    ASSERT_TRUE(editMenu(kRedoY));
+    ASSERT_TRUE(editMenu("Redo"));
     EXPECT_TRUE(violetAt(*atEdge, "move-redone-menu")) << "Edit > Redo did not make it again";
     // Its place at the edge once two pictures agree (the preview redraws
     // its photographs one after the other).
@@ -562,7 +563,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         const bool fromMenu = photo == 1;
         const std::string road = fromMenu ? "menu" : "key";
         ASSERT_TRUE(select(places[photo]));
-        ASSERT_TRUE(fromMenu ? editMenu(kDeleteY) : keys({"Delete"}, true));
+        ASSERT_TRUE(fromMenu ? editMenu("Delete") : keys({"Delete"}, true));
         EXPECT_TRUE(waitPhoto(kPhotos[photo], false, "road-deleted-" + road))
             << "the " << road << " removed nothing";
     }
@@ -582,7 +583,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     // sheet. (A new layout type clears the undo history, as a deletion does.)
     {
         const std::vector<std::string> before = windows();
-        ASSERT_TRUE(click(kIndexLayoutX, kIndexLayoutY));
+        ASSERT_TRUE(clickControl("push button", "Index Layout", "^Marquetta$"));
         ASSERT_TRUE(waitUntil([&] { return windows() != before; }, 30s))
             << "Index Layout asked nothing";
         screen("index-layout-question");
@@ -666,11 +667,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         << "no Preferences window";
     ASSERT_TRUE(keys({"alt+p", "alt+e"}));
     screen("preferences-millimetres");
-    {
-        const auto window = geometry(windowsNamed("^Preferences$").front());
-        ASSERT_TRUE(window);
-        ASSERT_TRUE(click(window->x + window->width - 50, window->y + window->height - 22));
-    }
+    ASSERT_TRUE(clickControl("push button", "OK", "^Preferences$"));
     ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Preferences$").empty(); }, 30s));
 
     quit();
@@ -683,7 +680,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     std::string left;
     EXPECT_TRUE(waitUntil(
         [&] {
-            left = copyField(kLeftFieldX, kLeftFieldY);
+            left = copyLength(kLeftRow);
             const auto point = left.find_first_of(".,");
             return point != std::string::npos && left.size() - point - 1 == 2;
         },

@@ -64,10 +64,11 @@ using qmk::testing::nearRgb;
 
 using qmk::testing::HomeProcess;
 
-// The layout area's Top and Width fields at the window's first size.
-constexpr long kFieldX = 935;
-constexpr long kTopFieldY = 472;
-constexpr long kWidthFieldY = 506;
+// The layout area's Top and Width fields' rows among its length fields.
+constexpr size_t kTopRow = 1;
+constexpr size_t kWidthRow = 2;
+// The info line's height at the preview's foot.
+constexpr int kInfoLineHeight = 18;
 
 class PreviewPointerTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
@@ -117,6 +118,49 @@ protected:
     // into the strip; their thumbnails' places, in order.
     std::vector<QRect> openIntoStrip(HomeProcess& program, const std::vector<fs::path>& files);
 
+    static QRect rectOf(const qmk::testing::ScreenRect& r) {
+        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height));
+    }
+    // The strip's part of the screen.
+    QRect stripArea() {
+        const auto area = placeOf("Thumbnails", "^Marquetta$");
+        return area ? rectOf(*area) : QRect();
+    }
+    // The preview's part of the screen less the info line at its foot.
+    QRect pageArea() {
+        const auto area = placeOf("Preview", "^Marquetta$");
+        return area ? rectOf(*area).adjusted(0, 0, 0, -kInfoLineHeight) : QRect();
+    }
+    // The page layout category from the Layout Mode pop-up.
+    bool choosePageLayout() {
+        return clickControlOpening("combo box", "Layout Mode", "^Marquetta$") &&
+               clickControl("list item", "Page Layout");
+    }
+    // The plus button under the thumbnail: the strip's nearest below it.
+    bool pressPlusUnder(const QRect& thumbnail) {
+        std::optional<qmk::testing::AccessibleControl> plus;
+        for (const auto& each : controls("push button", "+", "^Marquetta$")) {
+            const auto distance = [&](const qmk::testing::AccessibleControl& button) {
+                return std::abs(button.rect.centerX() - thumbnail.center().x()) +
+                       std::abs(button.rect.centerY() - thumbnail.bottom());
+            };
+            if (each.rect.centerY() > thumbnail.bottom() &&
+                (!plus || distance(each) < distance(*plus))) {
+                plus = each;
+            }
+        }
+        if (!plus) {
+            ADD_FAILURE() << "no plus button under the thumbnail";
+        }
+        return plus && click(plus->rect.centerX(), plus->rect.centerY());
+    }
+    // A point out of the preview: in the strip, at its left end.
+    std::pair<long, long> outOfThePreview() {
+        const QRect strip = stripArea();
+        return {strip.left() + 5, strip.center().y()};
+    }
+
     // The preview's part of the screen: left of the settings panel, above
     // the strip; set once the page is seen.
     QRect pageArea_;
@@ -141,7 +185,7 @@ std::vector<QRect> PreviewPointerTest::openIntoStrip(HomeProcess& program,
     EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
 
     // The thumbnails in the strip below the preview.
-    const QRect strip(0, 610, 1060, 290);
+    const QRect strip = stripArea();
     std::vector<QRect> thumbnails(files.size());
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -183,7 +227,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
 
     // The four thumbnails in the strip below the preview.
-    const QRect strip(0, 610, 1060, 290);
+    const QRect strip = stripArea();
     std::vector<QRect> thumbnails(4);
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -202,9 +246,8 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "the strip does not show the four photographs";
 
     // The page layout category from its pop-up: a page of two slots.
-    pageArea_ = QRect(0, 20, 720, 540);
-    ASSERT_TRUE(clickOpening(1135, 86));
-    ASSERT_TRUE(click(1114, 108));
+    pageArea_ = pageArea();
+    ASSERT_TRUE(choosePageLayout());
     std::optional<QRect> page;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -219,7 +262,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
 
     // The first photograph placed with its plus button (the top slot), the
     // second dragged from the strip onto the empty bottom slot.
-    ASSERT_TRUE(click(thumbnails[0].center().x() + 32, thumbnails[0].bottom() + 47));
+    ASSERT_TRUE(pressPlusUnder(thumbnails[0]));
     std::optional<QRect> top;
     ASSERT_TRUE(waitPhotoOnPage(green, &top, "placed")) << "the plus button placed nothing";
     const QPoint emptySlot(page->center().x(), page->top() + page->height() * 3 / 4);
@@ -231,11 +274,12 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     EXPECT_GT(bottom->top(), top->bottom());
 
     // Over every slot and out of the preview, 200 times: no loop, no crash.
+    const auto out = outOfThePreview();
     const auto hoverStart = Clock::now();
     for (int round = 0; round < 200; ++round) {
         ASSERT_TRUE(moveTo(top->center().x(), top->center().y()));
         ASSERT_TRUE(moveTo(bottom->center().x(), bottom->center().y()));
-        ASSERT_TRUE(moveTo(5, 700));
+        ASSERT_TRUE(moveTo(out.first, out.second));
     }
     const auto hoverTime = Clock::now() - hoverStart;
     std::cout << "600 pointer moves over the preview took "
@@ -264,23 +308,23 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
 
     // The panel's fields of the selected slot, read as a user copies them:
     // Top and Width, in inches.
-    const auto field = [&](long y) {
+    const auto field = [&](size_t row) {
         try {
-            return std::stod(copyField(kFieldX, y));
+            return std::stod(copyLength(row));
         } catch (const std::exception&) {
             return -1000.0;
         }
     };
-    const auto fieldNear = [&](long y, double wanted, double* seen) {
+    const auto fieldNear = [&](size_t row, double wanted, double* seen) {
         return waitUntil(
             [&] {
-                *seen = field(y);
+                *seen = field(row);
                 return std::abs(*seen - wanted) <= 0.04;
             },
             30s);
     };
-    const double topBefore = field(kTopFieldY);
-    const double widthBefore = field(kWidthFieldY);
+    const double topBefore = field(kTopRow);
+    const double widthBefore = field(kWidthRow);
     ASSERT_GT(topBefore, 0) << "the Top field holds no length";
     ASSERT_GT(widthBefore, 0) << "the Width field holds no length";
 
@@ -301,7 +345,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "frame top " << (frame ? frame->top() : -1) << " wanted " << before10.top() - tenMm
         << ", width " << (frame ? frame->width() : -1) << " wanted " << before10.width();
     double seen = 0;
-    EXPECT_TRUE(fieldNear(kTopFieldY, topBefore - 10 / 25.4, &seen))
+    EXPECT_TRUE(fieldNear(kTopRow, topBefore - 10 / 25.4, &seen))
         << "Top shows " << seen << " after the move from " << topBefore;
 
     // Its top-left corner dragged 10 mm in and down: the slot 10 mm
@@ -322,7 +366,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "frame " << (frame ? frame->left() : -1) << ", " << (frame ? frame->top() : -1) << " to "
         << (frame ? frame->right() : -1) << " from " << beforeResize.left() << ", "
         << beforeResize.top() << " to " << beforeResize.right();
-    EXPECT_TRUE(fieldNear(kWidthFieldY, widthBefore - 10 / 25.4, &seen))
+    EXPECT_TRUE(fieldNear(kWidthRow, widthBefore - 10 / 25.4, &seen))
         << "Width shows " << seen << " after the resize from " << widthBefore;
 
     // The floating menu's Rotate: the menu is the light bar at the slot's
@@ -371,15 +415,14 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
     // The page layout category, the paper after A4 (its landscape variant)
     // and the entry after the page of two in the layout pop-up (the page of
     // four), each chosen with the pointer and the arrow keys.
-    pageArea_ = QRect(0, 20, 720, 540);
-    ASSERT_TRUE(clickOpening(1135, 86));
-    ASSERT_TRUE(click(1114, 108));
+    pageArea_ = pageArea();
+    ASSERT_TRUE(choosePageLayout());
     const auto whitePage = [&](const std::string& name) {
         return blob(screen(name), pageArea_, 200, 200,
                     [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
     };
     ASSERT_TRUE(waitUntil([&] { return whitePage("category").has_value(); }, 30s));
-    ASSERT_TRUE(clickOpening(962, 182));
+    ASSERT_TRUE(clickControlOpening("combo box", "Paper Size", "^Marquetta$"));
     ASSERT_TRUE(keys({"Down", "Return"}));
     std::optional<QRect> page;
     EXPECT_TRUE(waitUntil(
@@ -389,17 +432,19 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
         },
         30s))
         << "the landscape paper is not drawn lying across";
-    ASSERT_TRUE(clickOpening(1048, 361));
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout", "^Marquetta$"));
     ASSERT_TRUE(keys({"Down", "Return"}));
     // The question whether the layout applies to every page: its OK.
     // It is placed over the main window before it maps, so it stays put.
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s)) << "no question";
-    ASSERT_TRUE(click(719, 449));
+    const auto ok = frontmostLastButton();
+    ASSERT_TRUE(ok) << "the question has no button";
+    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
     ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
 
     std::vector<QRect> placed(4);
     for (size_t i = 0; i < 4; ++i) {
-        ASSERT_TRUE(click(thumbnails[i].center().x() + 32, thumbnails[i].bottom() + 47));
+        ASSERT_TRUE(pressPlusUnder(thumbnails[i]));
         std::optional<QRect> place;
         ASSERT_TRUE(waitPhotoOnPage(kPhotos[i], &place, "plus-" + std::to_string(i)))
             << kPhotos[i].name << " not placed";
@@ -427,12 +472,13 @@ TEST_F(PreviewPointerTest, ALandscapePaperOfFourSlotsFillsInReadingOrderWithUpri
 
     // Over each of the four slots and out of the preview, 200 times: no
     // loop, no crash, and the page stays as it was drawn.
+    const auto out = outOfThePreview();
     const auto hoverStart = Clock::now();
     for (int round = 0; round < 200; ++round) {
         for (const QRect& r : placed) {
             ASSERT_TRUE(moveTo(r.center().x(), r.center().y()));
         }
-        ASSERT_TRUE(moveTo(5, 700));
+        ASSERT_TRUE(moveTo(out.first, out.second));
     }
     std::cout
         << "1000 pointer moves over the page of four took "
@@ -480,7 +526,7 @@ TEST_F(PreviewPointerTest, APhotoDroppedOnTheOneImagePageComesOutUprightAsThePlu
     const std::vector<QRect> thumbnails = openIntoStrip(*program, files);
     ASSERT_FALSE(HasFailure());
 
-    pageArea_ = QRect(0, 20, 720, 540);
+    pageArea_ = pageArea();
     std::optional<QRect> page;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -508,7 +554,7 @@ TEST_F(PreviewPointerTest, APhotoDroppedOnTheOneImagePageComesOutUprightAsThePlu
         SCOPED_TRACE(roads[i].name);
         const QRect& thumbnail = thumbnails[i];
         if (roads[i].drop.isNull()) {
-            ASSERT_TRUE(click(thumbnail.center().x() + 32, thumbnail.bottom() + 47));
+            ASSERT_TRUE(pressPlusUnder(thumbnail));
         } else {
             ASSERT_TRUE(drag(thumbnail.center().x(), thumbnail.center().y(), roads[i].drop.x(),
                              roads[i].drop.y(), 20));

@@ -70,7 +70,7 @@ protected:
     std::optional<qmk::testing::ScreenRect> openQualityWindow(const std::string& name) {
         std::optional<qmk::testing::ScreenRect> window;
         for (int attempt = 0; attempt < 5 && !window; ++attempt) {
-            if (!click(kQualityButtonX, kQualityButtonY)) {
+            if (!clickControl("push button", "Print Quality", "^Marquetta$")) {
                 return std::nullopt;
             }
             waitUntil([&] { return (window = qualityWindow()).has_value(); }, 10s);
@@ -90,12 +90,14 @@ protected:
     // The row of the quality table drawn as chosen (the selection's dark
     // ground behind its text), from the window's picture.
     std::optional<int> chosenRow(const qmk::testing::ScreenRect& window, const std::string& name) {
+        const auto rows = levelRows(window);
         const QImage shot = screen(name);
         std::optional<int> chosen;
-        for (int row = 0; row < kLevels; ++row) {
-            const int y = static_cast<int>(window.y + kFirstRowY + row * kRowHeight);
+        for (int row = 0; row < kLevels && row < static_cast<int>(rows.size()); ++row) {
+            const QRect& at = rows[static_cast<size_t>(row)];
+            const int y = at.center().y();
             int selected = 0;
-            for (int x = static_cast<int>(window.x + 40); x < window.x + 200; ++x) {
+            for (int x = at.left(); x <= at.right(); ++x) {
                 const QRgb p = shot.pixel(x, y);
                 selected += qBlue(p) > 140 && qRed(p) < 120 ? 1 : 0;
             }
@@ -106,25 +108,40 @@ protected:
         return chosen;
     }
     bool okIn(const qmk::testing::ScreenRect& window) {
-        return click(window.x + window.width - kOkFromRight,
-                     window.y + window.height - kOkFromBottom) &&
+        const auto ok = lastButtonOf(window);
+        return ok && click(ok->rect.centerX(), ok->rect.centerY()) &&
                waitUntil([&] { return !qualityWindow().has_value(); }, 30s);
     }
+    // The quality table's rows in the window, top to bottom: the span of
+    // each row's cells.
+    std::vector<QRect> levelRows(const qmk::testing::ScreenRect& window) {
+        std::vector<QRect> rows;
+        waitUntil(
+            [&] {
+                rows.clear();
+                for (const auto& cell : controlsOf("table cell", window)) {
+                    const QRect at(static_cast<int>(cell.rect.x), static_cast<int>(cell.rect.y),
+                                   static_cast<int>(cell.rect.width),
+                                   static_cast<int>(cell.rect.height));
+                    const auto same = std::find_if(rows.begin(), rows.end(), [&](const QRect& r) {
+                        return std::abs(r.center().y() - at.center().y()) <= 2;
+                    });
+                    if (same == rows.end()) {
+                        rows.push_back(at);
+                    } else {
+                        *same |= at;
+                    }
+                }
+                std::sort(rows.begin(), rows.end(),
+                          [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+                return rows.size() >= static_cast<size_t>(kLevels);
+            },
+            30s);
+        return rows;
+    }
 
-    // Places at the window's first size (1200 × 800 at the screen's top
-    // left): the preview and the strip, the panel's Print Quality button
-    // (right of Roll Paper Options under the paper size); in the quality
-    // window, its rows from the window's top and its OK from the bottom
-    // right corner.
-    const QRect kPreview{0, 20, 720, 570};
-    const QRect kStrip{0, 610, 720, 190};
-    static constexpr long kQualityButtonX = 1075;
-    static constexpr long kQualityButtonY = 212;
+    // The quality table's levels.
     static constexpr int kLevels = 5;
-    static constexpr long kFirstRowY = 62;
-    static constexpr long kRowHeight = 17;
-    static constexpr long kOkFromRight = 45;
-    static constexpr long kOkFromBottom = 22;
 };
 
 TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
@@ -137,20 +154,30 @@ TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
     ASSERT_TRUE(type(photo.string()));
     ASSERT_TRUE(keys({"Return"}));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    const auto rectOf = [](const qmk::testing::ScreenRect& r) {
+        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height));
+    };
+    const QRect strip = rectOf(stripPart());
+    const QRect preview =
+        rectOf(placeOf("Preview", "^Marquetta$").value_or(qmk::testing::ScreenRect{}));
     std::optional<QRect> thumbnail;
     ASSERT_TRUE(waitUntil(
-        [&] { return (thumbnail = photoIn(screen("opened"), kStrip, 400)).has_value(); }, 60s))
+        [&] { return (thumbnail = photoIn(screen("opened"), strip, 400)).has_value(); }, 60s))
         << "the strip does not show the photograph";
-    ASSERT_TRUE(click(thumbnail->center().x() + 32, thumbnail->bottom() + 47));
+    ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
     ASSERT_TRUE(
-        waitUntil([&] { return photoIn(screen("placed"), kPreview, 2000).has_value(); }, 60s))
+        waitUntil([&] { return photoIn(screen("placed"), preview, 2000).has_value(); }, 60s))
         << "the photograph is not on the page";
 
     // Level 2 is the printer's default; Level 3 clicked, OK.
     auto window = openQualityWindow("opened-first");
     ASSERT_TRUE(window) << "no Print Quality window";
     EXPECT_EQ(chosenRow(*window, "first"), 1);
-    ASSERT_TRUE(click(window->x + 100, window->y + kFirstRowY + 2 * kRowHeight));
+    // Level 3's row, the third.
+    const auto rows = levelRows(*window);
+    ASSERT_GE(rows.size(), 3U) << "the quality table shows no third row";
+    ASSERT_TRUE(click(rows[2].center().x(), rows[2].center().y()));
     EXPECT_EQ(chosenRow(*window, "level-3-clicked"), 2);
     ASSERT_TRUE(okIn(*window)) << "the window stays after OK";
 

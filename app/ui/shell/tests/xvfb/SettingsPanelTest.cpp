@@ -37,9 +37,9 @@ protected:
     }
     // Marquetta > Print Job Manager: a click on the menu bar's first entry,
     // its second item.
-    bool chooseJobManager(const qmk::testing::ScreenRect& main) {
+    bool chooseJobManager() {
         const size_t withoutMenu = visibleWindows();
-        return focus(true) && click(main.x + 30, main.y + 9) &&
+        return focus(true) && clickControl("menu item", "Marquetta", "^Marquetta$") &&
                waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s) &&
                tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}).has_value();
     }
@@ -77,7 +77,7 @@ TEST_F(SettingsPanelTest, TheJobManagersWindowLeavesTheMenuBarAndTheKeysAndCtrlQ
     // first entry, its second item.
     ASSERT_TRUE(focus(true));
     const size_t withoutMenu = visibleWindows();
-    ASSERT_TRUE(click(main->x + 30, main->y + 9));
+    ASSERT_TRUE(clickControl("menu item", "Marquetta", "^Marquetta$"));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) << "no menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitUntil([] { return dp::print::PrintJobManagerLauncher::isRunning(); }, 30s))
@@ -113,7 +113,7 @@ TEST_F(SettingsPanelTest, TheJobManagersWindowOpensWholeOnTheScreenAndTheMenuRai
     ASSERT_EQ(mains.size(), 1U);
     const std::optional<qmk::testing::ScreenRect> main = geometry(mains.front());
     ASSERT_TRUE(main);
-    ASSERT_TRUE(chooseJobManager(*main));
+    ASSERT_TRUE(chooseJobManager());
     std::vector<std::string> managers;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -138,7 +138,7 @@ TEST_F(SettingsPanelTest, TheJobManagersWindowOpensWholeOnTheScreenAndTheMenuRai
 
     ASSERT_TRUE(tool({"xdotool", "windowraise", mains.front()}));
     ASSERT_TRUE(waitUntil([&] { return above(mains.front(), managers.front()); }, 30s));
-    ASSERT_TRUE(chooseJobManager(*main));
+    ASSERT_TRUE(chooseJobManager());
     EXPECT_TRUE(waitUntil([&] { return above(managers.front(), mains.front()); }, 30s))
         << "the menu did not bring the job manager's window forward";
     EXPECT_EQ(windowsNamed("^Print Job Manager$").size(), 1U) << "a second window opened";

@@ -96,7 +96,7 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsClea
     // entry, its second item), with the main window in front.
     ASSERT_TRUE(focus(true));
     const size_t withoutMenu = visibleWindows();
-    ASSERT_TRUE(click(30, 9));
+    ASSERT_TRUE(clickControl("menu item", "Marquetta", "^Marquetta$"));
     // The menu is a window of its own.
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) << "no menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));

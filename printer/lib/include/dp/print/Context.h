@@ -32,9 +32,13 @@ public:
         double dy;
     };
 
-    // A white raster of width × height pixels; without memory for it data()
-    // is null.
+    // A white raster of width × height pixels, made white on every core;
+    // without memory for it data() is null. The memory of the last large
+    // raster freed is taken again when it is large enough.
     Context(int width, int height, unsigned int bitsPerComponent, const Transform& transform);
+    // A large raster's memory is kept for the next context (see
+    // ContextCreator::releaseKeptRasters).
+    ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -54,6 +58,7 @@ private:
     std::size_t bytesPerRow_;
     Transform transform_;
     std::unique_ptr<std::uint8_t[]> pixels_;
+    std::size_t capacity_ = 0; // the bytes pixels_ holds, at least the raster's
 };
 
 class DP_EXPORT ContextCreator {
@@ -64,6 +69,13 @@ public:
         const geometry::Rect<int>& bandRect_px, const geometry::Rect<double>& bandRect_gunit,
         const geometry::Size<int>& canvasSize_px, const geometry::Size<double>& canvasSize_gunit,
         unsigned int bitsPerComponent);
+
+    // Gives back the raster memory kept for the next band: the bands and
+    // pages of one print reuse one raster's pages instead of faulting fresh
+    // ones in, and the print lets go of it when it ends.
+    static void releaseKeptRasters();
+    // The bytes kept (0 when none).
+    static std::size_t keptRasterBytes();
 };
 
 class DP_EXPORT ContextRasterizer {

@@ -10,6 +10,7 @@
 #include "qmk/image/IGWImageRootAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/image/ImageCacheSystemID.h"
+#include "qmk/image/ImageData.h"
 #include "qmk/image/ImageDataFormat.h"
 #include "qmk/image/ImageDescription.h"
 #include "qmk/image/PrintPreProcessedImages.h"
@@ -42,7 +43,22 @@ public:
     int32_t getZIndex() const override;
     // 0 when drawn or when the band or a zero-sized image needs nothing;
     // 100005 without an image id or without print pixels from the pipeline.
+    // The same as makeBandImage followed by drawBandImage.
     int32_t renderIfNeeded(common::IPrintRender& render, const RectDouble& band) const override;
+
+    // The band's print pixels of the image, made apart from their drawing so
+    // that the images of a page can be made at once: result 0 with no image
+    // when the band needs none, 100005 as renderIfNeeded fails.
+    struct BandImage {
+        int32_t result = 0;
+        std::shared_ptr<ImageData> image;
+    };
+    BandImage makeBandImage(const RectDouble& band) const;
+    // Draws what makeBandImage made for the same band; its result.
+    int32_t drawBandImage(common::IPrintRender& render, const RectDouble& band,
+                          const BandImage& made) const;
+    // The image drawn; may be null.
+    std::shared_ptr<ImageID> imageID() const { return draw_->getImageID(); }
 
     // The current printer's application filter identifier; 0 without a
     // printer.

@@ -165,6 +165,10 @@ enum class MQTResult : int32_t {
     // Nothing on the computer opened the on-line manual's address (the
     // request names the address). "IDS_MESSAGE_ERR_MANUAL_NOT_OPENED"
     ManualNotOpened = 66,
+    // The colour mode converts with a printer profile and the media type and
+    // print quality chosen give none (nor is another chosen).
+    // "IDS_MESSAGE_ERR_PRINTER_PROFILE_MISSING"
+    PrinterProfileMissing = 67,
 };
 
 // The stored number of a result (the print history keeps it).

@@ -21,6 +21,7 @@
 #include "qmk/printjob/IPreviewImageCreator.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace qmk::model {
@@ -67,7 +68,10 @@ public:
 
     // One print band: size and trim in pixels of the print; null for an
     // image the root lacks or has marked invalid (not reported) and on
-    // failure (reported). Runs on the print thread.
+    // failure (reported). Runs on the print thread and its pixel threads:
+    // the lock covers finding the image's item, not the making, so the
+    // print images of different images are made at once (one image's are
+    // asked for one after the other).
     std::shared_ptr<ImageData>
     createPrintImage(ImageCacheSystemID system, const ImageID& id, int itemIndex,
                      const Size& printSize, const Rect& trim, const Resolution& resolution,
@@ -133,6 +137,7 @@ private:
     std::shared_ptr<common::ITask> createImageAsync(const ImageID& id, Callback callback,
                                                     void* userData, Failure failure,
                                                     Request request);
+    // Reports one at a time, from whichever thread.
     void report(Failure failure, const ImageID& id) const;
 
     std::vector<std::shared_ptr<ImageDataCreatorItem>> items_;
@@ -143,6 +148,7 @@ private:
     std::shared_ptr<IImageErrorHandler> errorHandler_;
     IImageDataCreatorDelegate* delegate_;
     common::Mutex mutex_;
+    mutable std::mutex reportMutex_;
 };
 
 } // namespace qmk::model

@@ -45,7 +45,9 @@ public:
     // answer. The filter index is neither read nor written. Without a folder
     // ("" or null) the dialog opens where a dialog of the same extensions
     // last chose files in this run, else in the user's pictures folder, else
-    // in the home folder.
+    // in the home folder. The list shows folders first, then names whatever
+    // their case (the file model's own order: a proxy model over it would
+    // lose names typed in quotes).
     bool showOpenFileDialog(view_model::VisualPresentationModel* parent,
                             std::vector<std::string>& files, const char* filter, int& filterIndex,
                             const char* folder, bool allowsMultiple) override;

@@ -6,6 +6,7 @@
 // window (and, for a pattern print model, by the pattern print window).
 #pragma once
 
+// The base is generated from ColorSettingsPanelUserControlPresentationModel.pm.
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModelBase.h"
 
 #include <memory>
@@ -28,6 +29,11 @@ public:
 
     static std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>
     create(VisualPresentationModel* parent);
+
+    // The layout info's multi-slot selection mode; false without one.
+    bool getIsMultiImageSlotSelectMode() const;
+    // The layout info's selected slots; empty without one.
+    model::ImageSlotList getCurrentImageSlotInfos() const;
 
     // A new service for one operation, or none while the mediator is gone.
     std::unique_ptr<application_service::CorrectionSettingOperationService>
@@ -66,7 +72,10 @@ protected:
     void onToneCurveResetFlagChanged() override;
     void onCurrentImageSlotInfoChanged() override { changePatternPrintButtonStatus(); }
 
+    // Through the correction service.
     void onResetCorrection() override;
+    // The first channel current, anchor 0 selected everywhere, then the
+    // mediator's tone-curve reset.
     void onResetToneCurves() override;
     void onLoadToneCurves() override;
     void onSaveToneCurves() override;
@@ -95,6 +104,22 @@ protected:
     void setForObservableShadow(int value, model::Observer* originator) override;
     void setForObservableApplyDarkerTone(bool value, model::Observer* originator) override;
     void setForObservableDarkerToneValue(int value, model::Observer* originator) override;
+    // Applies the darker tone as the value control is enabled, and shows it applied.
+    void setForObservableIsDarkerToneValueEnabled(bool value, model::Observer* originator) override;
+    // The correction settings' own lists and flag, which no operation changes.
+    void setForObservableMonochromeContrasties(MonochromeContrastyDataPresentationModels value,
+                                               model::Observer* originator) override;
+    void setForObservableModelMonochromeTones(MonochroToneDataPresentationModels value,
+                                              model::Observer* originator) override;
+    void setForObservableCanMonochromeTone(bool value, model::Observer* originator) override;
+    // Into the current channel.
+    void setForObservableToneCurvePoints(PointPresentationModels value,
+                                         model::Observer* originator) override;
+    void setForObservableSelectedToneCurvePointIndex(int value,
+                                                     model::Observer* originator) override;
+    // Into the colour mode.
+    void setForObservableColorVisibility(bool value, model::Observer* originator) override;
+    void setForObservableMonochromeVisibility(bool value, model::Observer* originator) override;
 
 private:
     // Selected anchor 0 in every colour and monochrome channel.

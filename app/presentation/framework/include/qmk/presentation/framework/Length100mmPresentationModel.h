@@ -12,6 +12,7 @@
 #pragma once
 
 #include "qmk/common/UnitType.h"
+// The base is generated from Length100mmPresentationModel.pm.
 #include "qmk/presentation/framework/Length100mmPresentationModelBase.h"
 
 #include <memory>

@@ -3,6 +3,7 @@
 // caller's pointer owns it).
 #pragma once
 
+// The base is generated from PointDoublePresentationModel.pm.
 #include "qmk/presentation/framework/PointDoublePresentationModelBase.h"
 
 #include <memory>

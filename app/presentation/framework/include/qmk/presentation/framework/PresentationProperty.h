@@ -6,7 +6,10 @@
 // every change through one changed-callback per class and property, called
 // with the instance's callback data (the user interface's view-model object).
 // A class comes as a pair, XBase (the generated properties) and X (create
-// functions, conversions, behaviour):
+// functions, conversions, behaviour). A model declared in a table beside its
+// sources (src/X.pm) gets XBase, its identifiers and its view model's keys
+// written at build time as plain C++ (cmake/presentation_model_gen.py); the
+// others spell XBase with the macros here:
 //
 //     class RgbaColorPresentationModelBase : public ObjectPresentationModel,
 //                                            public model::Observer {
@@ -152,9 +155,6 @@
 //                                              (v, own, false), no comparison (the view
 //                                              model compares before it calls); only for
 //                                              properties the user interface edits
-//   QMK_PM_FROM_VIEW_MODEL_UNLESS(P, BUSY)     the same, ignoring the view model's value
-//                                              while BUSY (an expression over the
-//                                              instance, such as a guard flag) holds
 // Id and OwnId name identifiers of qmk::model::pid (qmk/common/PropertyId.h).
 // A type with a comma needs an alias first.
 //
@@ -192,16 +192,13 @@
 //
 // QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
 // hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
-// (empty once it died), the hook and m_P, the weak reference. Two weak holders
+// (empty once it died), the hook and m_P, the weak reference. Weak holders
 // add a setter:
 //   QMK_PM_WEAK_OBSERVED(T, P)   setForSelfP(object) (protected): the own observer
 //                                leaves the old object and observes the new one,
 //                                which is stored; setP(object): nothing for the
 //                                object held, else setForSelfP; no callback, no
 //                                hook call
-//   QMK_PM_WEAK_FOLLOWED(T, P)   setForSelfP(object) (protected), declared only: the
-//                                class takes up an object (and what hangs on it)
-//                                itself
 //   QMK_PM_WEAK_LINK(T, P)       a link of the class's binding chain: setP(object)
 //                                hands an object other than the live one to
 //                                setFromObserverP(object, own, true); the class
@@ -1045,14 +1042,6 @@ protected:                                                                      
                                                                                                    \
 private:
 
-// A weakly held model object the class takes up itself.
-#define QMK_PM_WEAK_FOLLOWED(T, P)                                                                 \
-    QMK_PM_WEAK(T, P)                                                                              \
-protected:                                                                                         \
-    void setForSelf##P(const std::shared_ptr<T>& value);                                           \
-                                                                                                   \
-private:
-
 // A weakly held link of the binding chain; the class stores and follows it.
 #define QMK_PM_WEAK_LINK(T, P)                                                                     \
     QMK_PM_WEAK(T, P)                                                                              \
@@ -1285,15 +1274,6 @@ private:                                                                        
 private:
 
 #define QMK_PM_FROM_VIEW_MODEL(P) QMK_PM_FROM_VIEW_MODEL_FROM_(P, qmkOwnObserver())
-#define QMK_PM_FROM_VIEW_MODEL_UNLESS(P, BUSY)                                                     \
-public:                                                                                            \
-    void setFromViewModel##P(decltype(m_##P) value) {                                              \
-        if (!(BUSY)) {                                                                             \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), false);                         \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
 #define QMK_PM_FROM_VIEW_MODEL_FROM_(P, ORIGINATOR)                                                \
 public:                                                                                            \
     void setFromViewModel##P(decltype(m_##P) value) {                                              \

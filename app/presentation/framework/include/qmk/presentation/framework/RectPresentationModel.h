@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qmk/common/RectValue.h"
+// The base is generated from RectPresentationModel.pm.
 #include "qmk/presentation/framework/RectPresentationModelBase.h"
 
 #include <memory>

@@ -3,6 +3,7 @@
 // guide lines, paper outlines and selection frames.
 #pragma once
 
+// The base is generated from RgbaColorPresentationModel.pm.
 #include "qmk/presentation/framework/RgbaColorPresentationModelBase.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "qmk/common/UnitType.h"
+// The base is generated from Size100mmPresentationModel.pm.
 #include "qmk/presentation/framework/Size100mmPresentationModelBase.h"
 
 #include <cstdint>

@@ -37,6 +37,9 @@ private:
     // The colour-reproduction note: the printable uses such an image and the
     // print settings area has it switched on.
     bool isCrpPrint() const;
+    // The colour mode converts with a printer profile and none is chosen:
+    // the media type and print quality give no automatic one.
+    bool isPrinterProfileMissing() const;
     // The nesting sheet's roll length: for the print or for the preview.
     void applyNestingRollPaperSize(bool preview);
 

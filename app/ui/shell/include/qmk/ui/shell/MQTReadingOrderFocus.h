@@ -1,0 +1,39 @@
+// Tab and Shift+Tab in the program's dialogs go through their controls in
+// reading order: rows from top to bottom, each row from left to right, the
+// last control back to the first. Every visible, enabled control that takes
+// the focus by Tab is a stop, whatever order the window's interface file
+// made its widgets in. The main window keeps Qt's own order, and a control
+// that types a Tab itself (a text editor) keeps the key.
+//
+// With MQT_LOG_FOCUS set in the environment, each focus change is written to
+// standard output as "QZMQTAPP: focus <window title>|<control> <x> <y>
+// <width> <height>", the control named by its object name, else its
+// accessible name, else its class, placed in its window's coordinates: the
+// program's key tests follow the focus by these lines. A list that takes the
+// focus adds "QZMQTAPP: list <window title>|<control> <current row> <rows>",
+// and each later change of its current row "QZMQTAPP: row <window
+// title>|<control> <row>".
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace qmk::ui {
+
+class MQTReadingOrderFocus : public QObject {
+public:
+    // Installed on the application for the rest of the run.
+    static void install();
+
+    // The window's Tab stops in reading order.
+    static QList<QWidget*> stops(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit MQTReadingOrderFocus(QObject* parent);
+};
+
+} // namespace qmk::ui

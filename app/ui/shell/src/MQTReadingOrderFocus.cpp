@@ -1,0 +1,172 @@
+#include "qmk/ui/shell/MQTReadingOrderFocus.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qmk::ui {
+namespace {
+
+struct Placed {
+    QWidget* widget;
+    QRect rect;
+};
+
+// A control keeps a Tab it types itself.
+bool typesTabs(const QWidget* widget) {
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) {
+        return !text->tabChangesFocus() && !text->isReadOnly();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return !plain->tabChangesFocus() && !plain->isReadOnly();
+    }
+    return false;
+}
+
+QString nameOf(const QWidget* widget) {
+    if (!widget->objectName().isEmpty()) {
+        return widget->objectName();
+    }
+    if (!widget->accessibleName().isEmpty()) {
+        return widget->accessibleName();
+    }
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// "<window title>|<control>" of the focus lines.
+QByteArray placeOf(const QWidget* widget) {
+    return (widget->window()->windowTitle() + QLatin1Char('|') + nameOf(widget)).toUtf8();
+}
+
+// A list that takes the focus tells its current row and its count of rows,
+// and from then on each change of its current row.
+void logList(QAbstractItemView* list) {
+    if (list->model() == nullptr || list->selectionModel() == nullptr) {
+        return;
+    }
+    std::printf("QZMQTAPP: list %s %d %d\n", placeOf(list).constData(), list->currentIndex().row(),
+                list->model()->rowCount(list->rootIndex()));
+    if (list->property("mqtRowsTold").toBool()) {
+        return;
+    }
+    list->setProperty("mqtRowsTold", true);
+    QObject::connect(list->selectionModel(), &QItemSelectionModel::currentChanged, list,
+                     [list](const QModelIndex& current) {
+                         std::printf("QZMQTAPP: row %s %d\n", placeOf(list).constData(),
+                                     current.row());
+                         std::fflush(stdout);
+                     });
+}
+
+void logFocus(QWidget* /*old*/, QWidget* now) {
+    if (now == nullptr) {
+        return;
+    }
+    QWidget* window = now->window();
+    const QPoint at = now->mapTo(window, QPoint(0, 0));
+    std::printf("QZMQTAPP: focus %s %d %d %d %d\n", placeOf(now).constData(), at.x(), at.y(),
+                now->width(), now->height());
+    if (auto* list = qobject_cast<QAbstractItemView*>(now)) {
+        logList(list);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace
+
+MQTReadingOrderFocus::MQTReadingOrderFocus(QObject* parent)
+    : QObject(parent) {}
+
+void MQTReadingOrderFocus::install() {
+    auto* application = qApp;
+    if (application == nullptr) {
+        return;
+    }
+    application->installEventFilter(new MQTReadingOrderFocus(application));
+    if (std::getenv("MQT_LOG_FOCUS") != nullptr) {
+        QObject::connect(application, &QApplication::focusChanged, application, logFocus);
+    }
+}
+
+QList<QWidget*> MQTReadingOrderFocus::stops(QWidget* window) {
+    std::vector<Placed> placed;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible() || !widget->isEnabled() ||
+            (widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+            widget->focusProxy() != nullptr) {
+            continue;
+        }
+        placed.push_back({widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())});
+    }
+    // Rows: a control whose middle lies above the foot of the row's first
+    // control joins that row; each row is read from left to right.
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.rect.center().y() < b.rect.center().y();
+    });
+    QList<QWidget*> ordered;
+    for (size_t first = 0; first < placed.size();) {
+        size_t end = first + 1;
+        while (end < placed.size() &&
+               placed[end].rect.center().y() <= placed[first].rect.bottom()) {
+            ++end;
+        }
+        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
+                         placed.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Placed& a, const Placed& b) { return a.rect.x() < b.rect.x(); });
+        for (size_t i = first; i < end; ++i) {
+            ordered.push_back(placed[i].widget);
+        }
+        first = end;
+    }
+    return ordered;
+}
+
+bool MQTReadingOrderFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if ((!forward && !back) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        return false;
+    }
+    // The key as it reaches the control with the focus, once; a pop-up
+    // (a menu, a list opened from a box) keeps its keys.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || watched != focused || QApplication::activePopupWidget() != nullptr ||
+        typesTabs(focused)) {
+        return false;
+    }
+    QWidget* window = focused->window();
+    if (qobject_cast<QMainWindow*>(window) != nullptr) {
+        return false;
+    }
+    const QList<QWidget*> order = stops(window);
+    if (order.isEmpty()) {
+        return false;
+    }
+    // The stop that holds the focus: the control, or the one it is part of.
+    qsizetype at = -1;
+    for (QWidget* inside = focused; inside != nullptr && inside != window && at < 0;
+         inside = inside->parentWidget()) {
+        at = order.indexOf(inside);
+    }
+    const qsizetype count = order.size();
+    const qsizetype next =
+        at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+} // namespace qmk::ui

@@ -1,0 +1,76 @@
+// What a screen reader reads of the program over the accessibility bus, on a
+// private Xvfb and D-Bus session: every control in sight in the main window
+// and in a dialog opened from it has a role and a name (a pop-up its title
+// from the label it is labelled by, its name being its choice).
+#include "XvfbRegisteredProgramFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace accessibility_tree {
+
+using namespace std::chrono_literals;
+
+class AccessibilityTreeTest : public qmk::testing::XvfbRegisteredProgramFixture {
+protected:
+    // The controls in sight in the window of that title that a screen
+    // reader cannot name, each "<role> at <x>,<y>".
+    std::vector<std::string> unnamedIn(const std::string& window) {
+        static const std::set<std::string> kActedOn = {
+            "push button", "toggle button", "check box", "radio button", "combo box",
+            "text",        "spin button",   "slider",    "list",         "table",
+            "tree",        "page tab",      "menu item"};
+        std::vector<std::string> unnamed;
+        for (const auto& control : accessibleTree()) {
+            if (control.window != window || control.rect.width <= 0 ||
+                kActedOn.count(control.role) == 0) {
+                continue;
+            }
+            const std::string& name = control.role == "combo box" ? control.label : control.name;
+            if (name.empty()) {
+                unnamed.push_back(control.role + " at " + std::to_string(control.rect.x) + "," +
+                                  std::to_string(control.rect.y));
+            }
+        }
+        return unnamed;
+    }
+    static std::string listed(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const std::string& line : lines) {
+            all += "\n  " + line;
+        }
+        return all;
+    }
+};
+
+TEST_F(AccessibilityTreeTest, EveryControlOfTheMainWindowAndADialogHasANameAndARole) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    // The main window as it first shows: its menus, the panel's pop-ups,
+    // buttons and fields, the tool bar, the strip and the close bars.
+    ASSERT_TRUE(waitControl("menu item", "File", "Marquetta"));
+    ASSERT_TRUE(waitControl("combo box", "Layout Mode", "Marquetta"));
+    ASSERT_TRUE(waitControl("combo box", "Preview Type", "Marquetta"));
+    ASSERT_TRUE(waitControl("check box", "Show Settings", "Marquetta"));
+    ASSERT_TRUE(waitControl("push button", "Thumbnails at the Left", "Marquetta"));
+    const auto inMain = unnamedIn("Marquetta");
+    EXPECT_TRUE(inMain.empty()) << "without a name in the main window:" << listed(inMain);
+
+    // A dialog from the panel's button: its table, buttons and their names.
+    ASSERT_TRUE(clickControl("push button", "Custom Paper Sizes", "Marquetta"));
+    ASSERT_TRUE(waitControl("table", "Paper sizes of your own:", "Custom Paper Sizes"));
+    ASSERT_TRUE(waitControl("push button", "OK", "Custom Paper Sizes"));
+    const auto inDialog = unnamedIn("Custom Paper Sizes");
+    EXPECT_TRUE(inDialog.empty()) << "without a name in the dialog:" << listed(inDialog);
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Custom Paper Sizes$").empty(); }, 30s));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+} // namespace accessibility_tree

@@ -1,0 +1,90 @@
+// The Open dialog as a photographer types into it: the program in a private
+// Xvfb with the emulator's printer registered, keys only (xdotool). The
+// photographs are real JPEGs of flat colours; what opened is read from the
+// strip under the preview by their colours.
+#include "ScreenBlobs.h"
+#include "XvfbRegisteredProgramFixture.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+// A namespace of its own: the Xvfb tests build as one unit.
+namespace open_dialog {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Photo {
+    const char* name;
+    unsigned char r, g, b;
+};
+
+class OpenDialogTest : public qmk::testing::XvfbRegisteredProgramFixture {
+protected:
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("OpenDialog-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+    static bool shows(const QImage& shot, const Photo& photo) {
+        // The strip below the preview, at the window's first size.
+        const QRect strip(0, 560, 1100, 440);
+        return qmk::testing::blob(shot, strip, 20, 20,
+                                  [&](QRgb pixel) {
+                                      return qmk::testing::nearRgb(pixel, photo.r, photo.g, photo.b,
+                                                                   16);
+                                  })
+            .has_value();
+    }
+};
+
+// Names typed bare, each in quotes, in the folder the dialog shows: every
+// one opens, whatever its case and wherever the list sorts it.
+TEST_F(OpenDialogTest, QuotedNamesTypedInTheFolderOpenEveryPhotograph) {
+    constexpr std::array<Photo, 4> photos = {{{"red", 220, 30, 30},
+                                              {"Green", 30, 170, 60},
+                                              {"blue", 20, 40, 230},
+                                              {"Yellow", 235, 200, 20}}};
+    // In the pictures folder, where the dialog opens at first.
+    const fs::path pictures = home_ / "Pictures";
+    fs::create_directories(pictures);
+    std::string names;
+    for (const Photo& photo : photos) {
+        fs::rename(flatJpeg(photo.name, photo.r, photo.g, photo.b),
+                   pictures / (std::string(photo.name) + ".jpg"));
+        names += (names.empty() ? "\"" : " \"") + std::string(photo.name) + ".jpg\"";
+    }
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(names));
+    screen("typed");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s))
+        << "the dialog stayed open";
+
+    QImage shot;
+    const bool all = waitUntil(
+        [&] {
+            shot = screen("opened");
+            return std::all_of(photos.begin(), photos.end(),
+                               [&](const Photo& photo) { return shows(shot, photo); });
+        },
+        60s);
+    for (const Photo& photo : photos) {
+        EXPECT_TRUE(shows(shot, photo)) << photo.name << ".jpg is not in the strip";
+    }
+    EXPECT_TRUE(all);
+}
+
+} // namespace open_dialog

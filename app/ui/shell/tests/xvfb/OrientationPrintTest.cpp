@@ -1,0 +1,347 @@
+// The page's orientation as a photographer switches it and prints it, on a
+// private Xvfb with the emulator's printer registered: one real JPEG (a
+// green left half, a blue right half) placed on the one-image page of A4
+// by its thumbnail's plus button. The page starts lying across, Landscape
+// checked, the photograph upright on it. Portrait clicked: the boxes follow,
+// the page stands and the photograph turns with it (green above blue), as
+// it lies on the sheet. Printed: on the emulator's page the photograph is
+// green above blue, its box within a printer dot of the slot the Left, Top,
+// Width and Height fields show (the sheet as it stands, so its own
+// corner). Landscape clicked: the page lies across again, the photograph
+// upright; printed again: the same sheet, the photograph where it was, for
+// the orientation is the way the page is read, not where its photographs
+// lie. Pointer only, but for the file dialog's typed name, the fields'
+// copy and the print's keys.
+#include "XvfbRegisteredProgramFixture.h"
+
+#include "printeremu/PageFiles.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+// A namespace of its own: the Xvfb tests build as one unit.
+namespace orientation_print {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr unsigned char kGreen[3] = {40, 140, 60};
+constexpr unsigned char kBlue[3] = {40, 60, 170};
+
+bool near(QRgb p, const unsigned char (&c)[3]) {
+    return std::abs(qRed(p) - c[0]) <= 24 && std::abs(qGreen(p) - c[1]) <= 24 &&
+           std::abs(qBlue(p) - c[2]) <= 24;
+}
+
+template <class Match>
+std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, Match match) {
+    QRect found;
+    int count = 0;
+    const QRect within = area.intersected(screen.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (match(screen.pixel(x, y))) {
+                found = found.united(QRect(x, y, 1, 1));
+                ++count;
+            }
+        }
+    }
+    return count >= least ? std::optional(found) : std::nullopt;
+}
+
+// Whether the check box whose square is centred at the point shows checked
+// (its mark darkens the light square's middle); none where no square is.
+std::optional<bool> checked(const QImage& screen, int x, int y) {
+    int dark = 0;
+    int light = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QRgb p = screen.pixel(x + dx, y + dy);
+            const int l = qGray(p);
+            dark += l < 128 ? 1 : 0;
+            light += l > 200 ? 1 : 0;
+        }
+    }
+    if (light < 20) {
+        return std::nullopt;
+    }
+    return dark >= 6;
+}
+
+// A box in printer dots on the sheet, right and bottom past the last dot.
+struct Box {
+    double left = 1e9;
+    double top = 1e9;
+    double right = -1;
+    double bottom = -1;
+    bool empty() const { return right < 0; }
+    void add(double x, double y) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + 1);
+        bottom = std::max(bottom, y + 1);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << b.left << "," << b.top << " to " << b.right << "," << b.bottom;
+}
+
+// The photograph's halves on a printed page, in dots from the sheet's
+// corner: a dot is green or blue by which of its channels stands out.
+struct PrintedHalves {
+    Box green;
+    Box blue;
+};
+PrintedHalves halvesOn(const printeremu::PageImage& page, const printeremu::PagePlacement& at) {
+    PrintedHalves found;
+    const double scale = 255.0 / page.white();
+    for (uint32_t y = 0; y < page.height; ++y) {
+        for (uint32_t x = 0; x < page.width; ++x) {
+            const double r = page.sample(x, y, 0) * scale;
+            const double g = page.sample(x, y, 1) * scale;
+            const double b = page.sample(x, y, 2) * scale;
+            const double sx = static_cast<double>(x) + at.left;
+            const double sy = static_cast<double>(y) + at.top;
+            if (g > r + 40 && g > b + 20) {
+                found.green.add(sx, sy);
+            } else if (b > r + 40 && b > g + 40) {
+                found.blue.add(sx, sy);
+            }
+        }
+    }
+    return found;
+}
+
+class OrientationPrintTest : public qmk::testing::XvfbRegisteredProgramFixture {
+protected:
+    QImage screen(const std::string& name) {
+        const fs::path file = screenshots() / ("OrientationPrint-" + name + ".png");
+        grab(file, {});
+        return QImage(QString::fromStdString(file.string()));
+    }
+
+    // The page and the photograph as the preview draws them, and the boxes.
+    struct Shown {
+        std::optional<QRect> page;
+        std::optional<QRect> green;
+        std::optional<QRect> blue;
+        std::optional<bool> portrait;
+        std::optional<bool> landscape;
+        bool standing() const { return page && page->height() > page->width(); }
+        bool lying() const { return page && page->width() > page->height(); }
+        // The halves side by side, green left: the photograph upright.
+        bool upright() const {
+            return green && blue && green->right() < blue->left() &&
+                   std::abs(green->center().y() - blue->center().y()) <= 3;
+        }
+        // Green above blue: the photograph turned a quarter to the right.
+        bool greenAbove() const {
+            return green && blue && green->bottom() < blue->top() &&
+                   std::abs(green->center().x() - blue->center().x()) <= 3;
+        }
+    };
+    Shown see(const std::string& name) {
+        const QImage shot = screen(name);
+        Shown shown;
+        shown.page = bounds(shot, pageArea_, 2000, [](QRgb p) { return p == qRgb(255, 255, 255); });
+        shown.green = bounds(shot, pageArea_, 2000, [](QRgb p) { return near(p, kGreen); });
+        shown.blue = bounds(shot, pageArea_, 2000, [](QRgb p) { return near(p, kBlue); });
+        shown.portrait = checked(shot, portrait_.x(), portrait_.y());
+        shown.landscape = checked(shot, landscape_.x(), landscape_.y());
+        return shown;
+    }
+    bool waitShows(const std::string& name, const std::function<bool(const Shown&)>& wanted) {
+        Shown shown;
+        const bool agreed = waitUntil(
+            [&] {
+                shown = see(name);
+                return wanted(shown);
+            },
+            30s);
+        if (!agreed) {
+            const auto state = [](const std::optional<bool>& box) {
+                return !box ? "not there" : *box ? "checked" : "clear";
+            };
+            ADD_FAILURE() << name << ": Portrait " << state(shown.portrait) << ", Landscape "
+                          << state(shown.landscape) << ", page "
+                          << (shown.page ? shown.page->width() : 0) << " x "
+                          << (shown.page ? shown.page->height() : 0) << ", photograph "
+                          << (shown.upright()      ? "upright"
+                              : shown.greenAbove() ? "green above blue"
+                                                   : "otherwise");
+        }
+        return agreed;
+    }
+    // The preview's page part, the strip and the orientation boxes' squares
+    // as the accessibility tree places them.
+    void findParts() {
+        const auto rectOf = [](const qmk::testing::ScreenRect& r) {
+            return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height));
+        };
+        pageArea_ = rectOf(pagePart());
+        strip_ = rectOf(stripPart());
+        const auto square = [&](const char* name) {
+            const auto box = waitControl("check box", name, "^Marquetta$");
+            return box ? QPoint(static_cast<int>(box->rect.x) + kBoxSquareMiddle,
+                                static_cast<int>(box->rect.centerY()))
+                       : QPoint();
+        };
+        portrait_ = square("Portrait");
+        landscape_ = square("Landscape");
+    }
+    // A length field's value in inches (the field of that row: Left, Top,
+    // Width, Height), copied as a user copies it.
+    std::optional<double> inches(size_t y) {
+        const std::string text = copyLength(y);
+        try {
+            size_t used = 0;
+            const double value = std::stod(text, &used);
+            return used > 0 ? std::optional(value) : std::nullopt;
+        } catch (...) {
+            ADD_FAILURE() << "the field at " << y << " holds '" << text << "'";
+            return std::nullopt;
+        }
+    }
+    // The next completed print job after `seen`, its page kept as a picture.
+    std::optional<printeremu::JobRecord> printed(size_t seen, const std::string& name) {
+        const size_t shown = visibleWindows();
+        if (!keys({"ctrl+p"}, true) || !waitUntil([&] { return visibleWindows() > shown; }, 60s) ||
+            !keys({"Return"})) {
+            return std::nullopt;
+        }
+        std::optional<printeremu::JobRecord> job;
+        waitUntil(
+            [&] {
+                size_t count = 0;
+                for (const auto& each : emulator_->record().jobs) {
+                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                        each.stream.checked && ++count > seen) {
+                        job = each;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            180s);
+        if (job && !job->stream.pages.empty()) {
+            const auto record = emulator_->record();
+            const auto settings = printeremu::settingsOf(record, *job);
+            const auto& page = job->stream.pages.front();
+            std::string error;
+            printeremu::writePagePng(page, screenshots() / ("OrientationPrint-" + name + ".png"),
+                                     &error, printeremu::sheetOf(page, settings),
+                                     printeremu::placementOf(page, settings));
+        }
+        return job;
+    }
+
+    // The preview above its bar, the strip, the centres of the orientation
+    // boxes' squares (from each box's left end), found once the program
+    // shows; the standard category's Left, Top, Width and Height fields' rows.
+    QRect pageArea_;
+    QRect strip_;
+    QPoint portrait_;
+    QPoint landscape_;
+    static constexpr int kBoxSquareMiddle = 7;
+    static constexpr size_t kLeftY = 0;
+    static constexpr size_t kTopY = 1;
+    static constexpr size_t kWidthY = 2;
+    static constexpr size_t kHeightY = 3;
+};
+
+TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAsItStands) {
+    const fs::path photo = halvesJpeg("halves", kGreen, kBlue);
+    const auto program = startAnswered("program");
+    findParts();
+    ASSERT_FALSE(HasFailure());
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type(photo.string()));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    std::optional<QRect> thumbnail;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (thumbnail = bounds(screen("opened"), strip_, 400,
+                                       [](QRgb p) { return near(p, kGreen) || near(p, kBlue); }))
+                .has_value();
+        },
+        60s))
+        << "the strip does not show the photograph";
+    ASSERT_TRUE(click(thumbnail->center().x() + 32, thumbnail->bottom() + 47));
+
+    // The one-image page: lying across, Landscape checked, upright photo.
+    ASSERT_TRUE(waitShows("landscape-first", [](const Shown& s) {
+        return s.landscape == true && s.portrait == false && s.lying() && s.upright();
+    }));
+
+    ASSERT_TRUE(click(portrait_.x(), portrait_.y()));
+    ASSERT_TRUE(waitShows("portrait-clicked", [](const Shown& s) {
+        return s.portrait == true && s.landscape == false && s.standing() && s.greenAbove();
+    }));
+    // The slot as the standing page shows it: the sheet's own corner.
+    const auto left = inches(kLeftY);
+    const auto top = inches(kTopY);
+    const auto width = inches(kWidthY);
+    const auto height = inches(kHeightY);
+    ASSERT_TRUE(left && top && width && height);
+
+    const auto checkPage = [&](const printeremu::JobRecord& job) {
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        const auto& page = job.stream.pages.front();
+        ASSERT_GT(page.resolution, 0u);
+        const auto record = emulator_->record();
+        const auto settings = printeremu::settingsOf(record, job);
+        EXPECT_EQ(settings.paper, "iso_a4_210x297mm");
+        const PrintedHalves halves = halvesOn(page, printeremu::placementOf(page, settings));
+        ASSERT_FALSE(halves.green.empty() || halves.blue.empty()) << "no photograph printed";
+        // Green above blue, as the standing page shows it.
+        EXPECT_LE(halves.green.bottom, halves.blue.top + 2)
+            << "green " << halves.green << ", blue " << halves.blue;
+        EXPECT_NEAR(halves.green.left, halves.blue.left, 2.0);
+        EXPECT_NEAR(halves.green.right, halves.blue.right, 2.0);
+        // The fields round to a thousandth of an inch (0.3 of a dot at 600
+        // dots an inch either way): a dot of the printer and that.
+        const double dots = page.resolution;
+        const double tolerance = 1.0 + 0.0005 * dots;
+        const Box slot{*left * dots, *top * dots, (*left + *width) * dots, (*top + *height) * dots};
+        const Box photoBox{halves.green.left, halves.green.top, halves.blue.right,
+                           halves.blue.bottom};
+        EXPECT_NEAR(photoBox.left, slot.left, tolerance) << photoBox << " laid out " << slot;
+        EXPECT_NEAR(photoBox.top, slot.top, tolerance) << photoBox << " laid out " << slot;
+        EXPECT_NEAR(photoBox.right, slot.right, tolerance) << photoBox << " laid out " << slot;
+        EXPECT_NEAR(photoBox.bottom, slot.bottom, tolerance) << photoBox << " laid out " << slot;
+    };
+    const auto first = printed(0, "portrait-page");
+    ASSERT_TRUE(first) << "the print did not reach the printer\n" << program->errors();
+    checkPage(*first);
+
+    // Landscape again: the page lies across and the photograph is upright;
+    // the sheet it prints is the same.
+    ASSERT_TRUE(click(landscape_.x(), landscape_.y()));
+    ASSERT_TRUE(waitShows("landscape-clicked", [](const Shown& s) {
+        return s.landscape == true && s.portrait == false && s.lying() && s.upright();
+    }));
+    const auto second = printed(1, "landscape-page");
+    ASSERT_TRUE(second) << "the second print did not reach the printer\n" << program->errors();
+    checkPage(*second);
+
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+} // namespace orientation_print

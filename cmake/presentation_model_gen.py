@@ -1,0 +1,1035 @@
+#!/usr/bin/env python3
+"""Writes a presentation model's generated half from its declaration.
+
+    presentation_model_gen.py DECLARATION --header H --source S --ids D [--viewmodel V]
+
+A declaration (Name.pm beside the model's sources) is a plain table, one line
+per item, words split by blanks; '#' starts a comment, and a comment line
+just above an item is carried over to the generated member. The class lines:
+
+    class     Base  TableName  FirstBase  OtherBase...   the generated class, the name of
+                                                         its callback table, its bases
+    parent    ParentType                                 the constructor's argument, handed
+                                                         to the first base
+    guard     flag                                       a protected flag: while it is set,
+                                                         every edited value ignores the view
+    ids       header                                     the area's identifier header, whose
+                                                         list includes the ids file written here
+    viewmodel Class  Base  BaseHeader                    the view model's key class
+    include   header / source header                     read by the generated header / source
+    declare   namespace  Name...                         forward declarations
+    alias     Name  type                                 a type alias beside the class
+
+The members, in the order the class declares them:
+
+    owner   P  T                the window presentation model holding this one, weakly:
+                                getP, setP (a new one runs onPChanged)
+    model   model::T  PM  [on-demand]
+                                the model object the class stands for (getModel, setModel,
+                                convert between the two through one registry); its values
+                                (from=Model.Q) push every change into it; on-demand:
+                                getModel makes one from the stored values when none lives
+    holder  P  model::T  root   the bound model object: getP, setP, the virtual
+                                setFromObserverP (binding: the objects hanging on it, the
+                                callbacks of the values read from them, then the hooks)
+    holder  P  model::T  from=H.Q
+                                a model object reached from holder H's getQ() and followed
+                                through H's announcement T_Q of H's type
+    window  P  W                a window the class opens and is the delegate of
+    child   P  C  [view] [edited] [guarded]
+                                a presentation model the class observes; taking one over
+                                (guarded: with the guard set) re-reads the values read
+                                from it
+    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written] [edited] [announced=N]
+                                a stored value; from: mirrors holder H's getQ() (through
+                                Converter::convert), re-read on H's announcement; view:
+                                the changed-callback; written: the write-back
+                                setForObservableP, the derived class's; edited: the view
+                                model's setter setFromViewModelP; announced=N: every
+                                change is announced as <TableName>_P, numbered N
+    field   P  T  [=default] [from=H.Q]
+                                a value read from a holder only: getP and its hook
+    command name [empty]        name() runs onName(), the derived class's (empty: a hook
+                                that does nothing unless overridden)
+    vmdescription key           the view model's description is the key's text
+
+and, on a value, window or child line, vm=KIND:key[:Direction] names its view
+model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
+hidden/Key (a flag holding the negation).
+
+A change of a value runs: store, callback (view, when the change tells the
+view), write-back (written), announcement (announced), hook. Rebinding a
+holder runs: its objects (each holder's values copied, then the holders hanging
+on it), the callbacks of the shown values read from them (holders in tree
+order), then the hooks (per holder: its values', its holders', its own).
+"""
+
+import argparse
+import os
+import re
+import sys
+
+
+class Item:
+    def __init__(self, kind, words, line, comments):
+        self.kind = kind
+        self.line = line
+        self.comments = comments
+        self.name = words[0] if words else ""
+        self.type = words[1] if len(words) > 1 else ""
+        self.flags = set()
+        self.opts = {}
+        self.default = None
+        for word in words[2:]:
+            if word.startswith("="):
+                self.default = word[1:]
+            elif "=" in word:
+                key, value = word.split("=", 1)
+                self.opts[key] = value
+            else:
+                self.flags.add(word)
+        self.holder = None
+        self.source = None
+        self.converter = None
+        if "from" in self.opts:
+            mirror = self.opts["from"]
+            if "@" in mirror:
+                mirror, self.converter = mirror.split("@", 1)
+            self.holder, self.source = mirror.split(".", 1)
+
+
+class Declaration:
+    def __init__(self, path):
+        self.path = path
+        self.file = os.path.basename(path)
+        self.includes, self.sources, self.declares, self.aliases = [], [], [], []
+        self.members, self.commands = [], []
+        self.vmincludes, self.vmmembers, self.vmcomments = [], [], []
+        self.vmdescription = None
+        self.guard = None
+        self.parent = None
+        self.ids = None
+        self.viewmodel = None
+        comments = []
+        with open(path, encoding="utf-8") as f:
+            for number, raw in enumerate(f, 1):
+                text = raw.rstrip("\n")
+                stripped = text.strip()
+                if not stripped:
+                    comments = []
+                    continue
+                if stripped.startswith("#"):
+                    # A table's column heads ("# kind ...") stay in the declaration.
+                    if not stripped[1:].strip().startswith("kind "):
+                        comments.append(stripped[1:].strip())
+                    continue
+                words = stripped.split("#", 1)[0].split()
+                kind, rest = words[0], words[1:]
+                self.take(kind, rest, number, comments)
+                comments = []
+
+    def fail(self, number, message):
+        sys.exit(f"{self.path}:{number}: {message}")
+
+    def take(self, kind, rest, number, comments):
+        if kind == "class":
+            self.cls, self.table, self.bases = rest[0], rest[1], rest[2:]
+            self.cls_line = number
+        elif kind == "parent":
+            self.parent = rest[0]
+        elif kind == "guard":
+            self.guard = rest[0]
+        elif kind == "ids":
+            self.ids = rest[0]
+        elif kind == "viewmodel":
+            self.viewmodel = rest
+            self.vmcomments = comments
+        elif kind == "include":
+            self.includes.append(rest[0])
+        elif kind == "source":
+            self.sources.append(rest[0])
+        elif kind == "declare":
+            self.declares.append((rest[0], rest[1:]))
+        elif kind == "alias":
+            self.aliases.append((rest[0], rest[1]))
+        elif kind == "model":
+            item = Item(kind, ["Model"] + rest, number, comments)
+            item.pm = rest[1]
+            self.members.append(item)
+        elif kind == "vminclude":
+            self.vmincludes.append(rest[0])
+        elif kind == "vmdescription":
+            self.vmdescription = rest[0]
+        elif kind == "vmmember":
+            self.vmmembers.append(" ".join(rest))
+        elif kind in ("owner", "holder", "window", "child", "value", "field"):
+            self.members.append(Item(kind, rest, number, comments))
+        elif kind == "command":
+            self.commands.append(Item(kind, rest, number, comments))
+        else:
+            self.fail(number, f"unknown item '{kind}'")
+
+    # ---- the tree of holders
+
+    def holders(self):
+        return [m for m in self.members if m.kind in ("holder", "child", "model")]
+
+    def receives(self):
+        """The class follows announcements: values read from the objects it holds."""
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders())
+
+    def bound(self, m):
+        """A value of the model the class stands for."""
+        h = self.member(m.holder) if m.holder else None
+        return h is not None and h.kind == "model"
+
+    def member(self, name):
+        for m in self.members:
+            if m.name == name:
+                return m
+        return None
+
+    def children(self, holder):
+        return [m for m in self.members if m.kind == "holder" and m.holder == holder.name]
+
+    def mirrors(self, holder):
+        return [m for m in self.members if m.kind in ("value", "field") and m.holder == holder.name]
+
+    def subtree(self, holder):
+        yield holder
+        for child in self.children(holder):
+            yield from self.subtree(child)
+
+    def callbacks(self, holder):
+        return [m for h in self.subtree(holder) for m in self.mirrors(h) if "view" in m.flags]
+
+    def hooks(self, holder):
+        names = [f"on{m.name}Changed();" for m in self.mirrors(holder)]
+        for child in self.children(holder):
+            names += self.hooks(child)
+        return names + [f"on{holder.name}Changed();"]
+
+
+def include_line(h):
+    """A header of the tree in quotes, a standard one (no folder, no .h) in brackets."""
+    return f"#include <{h}>" if "/" not in h and not h.endswith(".h") else f'#include "{h}"'
+
+
+def model_type(t):
+    return t.split("::")[-1]
+
+
+def default_of(m):
+    return m.default if m.default is not None else ""
+
+
+def empty_of(m):
+    return m.default if m.default is not None else f"{m.type}{{}}"
+
+
+def comment_lines(d, m, indent="    "):
+    lines = [f"{indent}// {c}" if c else f"{indent}//" for c in m.comments]
+    return lines + [f"{indent}// {d.file}:{m.line}"]
+
+
+def edited_guard(d):
+    return f"!{d.guard}" if d.guard else "true"
+
+
+def write_header(d, out):
+    o = []
+    w = o.append
+    w(f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration.")
+    w("#pragma once")
+    w("")
+    for h in ["qmk/common/Observable.h", "qmk/common/Property.h", "qmk/common/PropertyId.h",
+              "qmk/presentation/framework/CallbackTable.h",
+              "qmk/presentation/framework/IWindowPresentationModelDelegate.h",
+              "qmk/presentation/framework/ViewPresentationModel.h",
+              "qmk/presentation/framework/WindowPresentationModel.h"] + d.includes:
+        w(include_line(h))
+    w("")
+    w("#include <memory>")
+    w("#include <vector>")
+    w("")
+    for ns, names in d.declares:
+        w(f"namespace {ns} {{")
+        for n in names:
+            w(f"class {n};")
+        w(f"}} // namespace {ns}")
+        w("")
+    w("namespace qmk::view_model {")
+    w("")
+    for name, t in d.aliases:
+        w(f"using {name} = {t};")
+    w("")
+    bases = ", ".join(f"public {b}" for b in d.bases)
+    w(f"// {d.file}:{d.cls_line}")
+    w(f"class {d.cls} : {bases} {{")
+    w("public:")
+    if d.parent:
+        w(f"    explicit {d.cls}({d.parent} parent)")
+        w(f"        : {d.bases[0]}(parent) {{}}")
+    w(f"    ~{d.cls}() override;")
+    w("")
+    w("    // The class's callbacks: the constructed and destructing callbacks, then one")
+    w("    // per shown value in declaration order.")
+    w("    static CallbackTable& qmkCallbacks();")
+    w("    static void installConstructedCallback(UiCallback callback);")
+    w("    static void installDestructingCallback(UiCallback callback);")
+    w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
+    w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
+    w("    void initialize() override {}")
+    w("")
+    if d.receives():
+        w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
+        w("                                model::Observer* originator) override;")
+        w("")
+    w("protected:")
+    w(f"    using QmkPmSelf = {d.cls};")
+    w("    model::Observer* qmkOwnObserver() { return this; }")
+    if d.guard:
+        w("    // While set, every setFromViewModel member ignores its input.")
+        w(f"    bool {d.guard} = false;")
+    if any(m.kind == "window" for m in d.members):
+        w("    void onCloseWindowModel(WindowPresentationModel* window) override;")
+    w("")
+    for m in d.members:
+        o.extend(member_decl(d, m))
+        w("")
+    if d.commands:
+        w("public:")
+        w("    // ---- commands, each the derived class's")
+        for c in d.commands:
+            w(f"    void {c.name}() {{ on{c.name[0].upper()}{c.name[1:]}(); }}")
+        w("")
+        w("protected:")
+        for c in d.commands:
+            o.extend(comment_lines(d, c))
+            body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
+            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}() {body}")
+        w("")
+    windows = [m for m in d.members if m.kind == "window"]
+    if windows:
+        w("public:")
+        w("    // The window a window value holds, as its callback slot gives it.")
+        for m in windows:
+            w(f"    static std::shared_ptr<WindowPresentationModel> qmkWindowOf_{m.name}(ObjectPresentationModel& owner);")
+    w("private:")
+    if d.receives():
+        w("    struct Receiver;")
+        w("    static const Receiver receivers_[];")
+    for h in d.holders():
+        for group in receiver_groups(d, h):
+            w(f"    void qmkOn_{group[0]}(model::Observable* source);")
+        for child in d.children(h):
+            w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
+    w("};")
+    w("")
+    w("} // namespace qmk::view_model")
+    out.write("\n".join(o) + "\n")
+
+
+def member_decl(d, m):
+    o = comment_lines(d, m)
+    w = o.append
+    P, T = m.name, m.type
+    if m.kind == "owner":
+        w("public:")
+        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}")
+        w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
+        w("protected:")
+        w(f"    virtual void on{P}Changed() {{}}")
+        w("private:")
+        w(f"    std::weak_ptr<{T}> m_{P};")
+    elif m.kind == "model":
+        w("public:")
+        w(f"    using QmkPmModel = {T};")
+        w(f"    // The model locked{'; without a live one, one made from the stored values' if 'on-demand' in m.flags else ''}.")
+        w(f"    std::shared_ptr<{T}> getModel() const;")
+        w(f"    void setModel(std::shared_ptr<{T}> model);")
+        w(f"    virtual void setFromObserverModel(std::shared_ptr<{T}> model, model::Observer* originator,")
+        w("                                      bool notifyView);")
+        w(f"    void setForSelfModel(std::shared_ptr<{T}> model);")
+        w("    void notifyForViewModelModelChanged(bool notify);")
+        w("    void notifyModelChanged(model::Observer* originator);")
+        w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
+        w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
+        w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
+        w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
+        w("protected:")
+        w("    virtual void onModelChanged() {}")
+        w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
+        w(f"    mutable std::weak_ptr<{T}> m_qmkModel;")
+    elif m.kind == "holder":
+        w("public:")
+        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}")
+        if "root" in m.flags:
+            w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
+            w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
+            w("                                    model::Observer* originator, bool notifyView);")
+        w("protected:")
+        w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
+        w(f"    virtual void on{P}Changed() {{}}")
+        w(f"    std::weak_ptr<{T}> m_{P};")
+    elif m.kind == "window":
+        w("public:")
+        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}; }}")
+        w(f"    void set{P}(std::shared_ptr<{T}> value);")
+        w(f"    void setForSelf{P}(std::shared_ptr<{T}> value);")
+        w(f"    void notify{P}Changed(model::Observer*) {{ on{P}Changed(); }}")
+        w(f"    void setFromViewModel{P}(std::shared_ptr<{T}> value);")
+        w(f"    // Stores the window, runs the hook, then the callback (which runs the window).")
+        w(f"    virtual void setFromObserver{P}(std::shared_ptr<{T}> value, model::Observer* originator,")
+        w("                                    bool notifyView);")
+        w(f"    static void install{P}ChangedCallback(UiCallback callback);")
+        w(f"    void notifyForViewModel{P}Changed(bool notify);")
+        w(f"    void close{P}() {{ onClose{P}(); }}")
+        w("protected:")
+        w(f"    virtual void on{P}Changed() {{}}")
+        w(f"    // Empties the property: the user interface takes the window away.")
+        w(f"    virtual void onClose{P}() {{ set{P}(nullptr); }}")
+        w(f"    std::shared_ptr<{T}> m_{P};")
+    elif m.kind == "child":
+        S = f"std::shared_ptr<{T}>"
+        w("public:")
+        w(f"    {S} get{P}() const {{ return m_{P}; }}")
+        w(f"    void set{P}({S} value);")
+        if "edited" in m.flags:
+            w(f"    void setFromViewModel{P}({S} value);")
+        w(f"    // Takes the object over{' with the guard set' if 'guarded' in m.flags else ''}: the values read from it, their")
+        w(f"    // callbacks, its own callback when asked, the hooks.")
+        w(f"    virtual void setFromObserver{P}({S} value, model::Observer* originator, bool notifyView);")
+        w(f"    void notify{P}Changed(model::Observer*) {{ on{P}Changed(); }}")
+        w(f"    // Observes the object and copies the values read from it.")
+        w(f"    void setForSelf{P}({S} value);")
+        if "view" in m.flags:
+            w(f"    static void install{P}ChangedCallback(UiCallback callback);")
+            w(f"    void notifyForViewModel{P}Changed(bool notify);")
+        w("protected:")
+        w(f"    virtual void on{P}Changed() {{}}")
+        w(f"    {S} m_{P};")
+    elif m.kind == "field":
+        w("public:")
+        w(f"    {T} get{P}() const {{ return m_{P}; }}")
+        w("protected:")
+        w(f"    virtual void on{P}Changed() {{}}")
+        w(f"    {T} m_{P}{{{default_of(m)}}};")
+    elif m.kind == "value":
+        w("public:")
+        w(f"    {T} get{P}() const {{ return m_{P}; }}")
+        w(f"    void set{P}({T} value);")
+        w(f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);")
+        w(f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}")
+        w(f"    void notify{P}Changed(model::Observer* originator);")
+        if "view" in m.flags:
+            w(f"    static void install{P}ChangedCallback(UiCallback callback);")
+            w(f"    void notifyForViewModel{P}Changed(bool notify);")
+        if d.bound(m):
+            w(f"    // Into the live model.")
+            w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
+        elif "written" in m.flags:
+            w(f"    // The write-back, the derived class's.")
+            w(f"    virtual void setForObservable{P}({T} value, model::Observer* originator) = 0;")
+        if "edited" in m.flags:
+            w(f"    void setFromViewModel{P}({T} value);")
+        w("protected:")
+        w(f"    virtual void on{P}Changed() {{}}")
+        w(f"    {T} m_{P}{{{default_of(m)}}};")
+    w("private:")
+    return o
+
+
+def receiver_groups(d, holder):
+    """The identifiers holder announces that the class follows, each with the
+    values read under it, in declaration order."""
+    groups = {}
+    order = []
+    for m in d.mirrors(holder):
+        pid = f"{model_type(holder.type)}_{m.source}"
+        if pid not in groups:
+            groups[pid] = []
+            order.append(pid)
+        groups[pid].append(m)
+    return [[pid] + groups[pid] for pid in order]
+
+
+def read_value(m, obj):
+    value = f"{obj}->get{m.source}()"
+    return f"{m.converter}::convert({value})" if m.converter else value
+
+
+def store(m, value):
+    if m.kind == "field":
+        return f"m_{m.name} = {value};"
+    return f"setForSelf{m.name}({value});"
+
+
+def slot_members(d):
+    slots = []
+    for m in d.members:
+        if m.kind == "window":
+            slots.append((m, "Window", f"&{d.cls}::qmkWindowOf_{m.name}"))
+        elif m.kind in ("value", "child") and "view" in m.flags:
+            slots.append((m, "Property", None))
+    return slots
+
+
+def write_source(d, header_include, out):
+    o = []
+    w = o.append
+    C = d.cls
+    w(f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration.")
+    w(f'#include "{header_include}"')
+    w("")
+    if d.ids:
+        w(f'#include "{d.ids}"')
+    if any(m.kind == "model" for m in d.members):
+        w('#include "qmk/presentation/framework/ObserverManager.h"')
+    w('#include "qmk/presentation/framework/Observing.h"')
+    for h in d.sources:
+        w(f'#include "{h}"')
+    w("")
+    w("#include <utility>")
+    w("")
+    w("namespace qmk::view_model {")
+    w("")
+    w("namespace {")
+    w("")
+    w("// The class's callback table and its slots, made once as the program starts.")
+    w("struct Callbacks {")
+    w(f"    CallbackTable table{{\"{d.table}\", [](void* arg) -> std::shared_ptr<ObjectPresentationModel> {{")
+    w(f"                            return *static_cast<std::shared_ptr<{C}>*>(arg);")
+    w("                        }};")
+    w("    CallbackSlot constructed{table, \"Constructed\", CallbackSlot::Kind::Constructed};")
+    w("    CallbackSlot destructing{table, \"Destructing\", CallbackSlot::Kind::Destructing};")
+    for m, kind, of in slot_members(d):
+        extra = f", {of}" if of else ""
+        w(f"    CallbackSlot {m.name}{{table, \"{m.name}Changed\", CallbackSlot::Kind::{kind}{extra}}};")
+    w("};")
+    w("")
+    w("Callbacks& callbacks() {")
+    w("    static Callbacks made;")
+    w("    return made;")
+    w("}")
+    w("")
+    w(f"[[maybe_unused]] const CallbackTable& registeredTable = {C}::qmkCallbacks();")
+    w("")
+    w("// Moves the class's observer from the object held so far to the new one.")
+    w("template <class Held, class T>")
+    w("void rebind(Held& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
+    w("    if (auto old = std::shared_ptr<T>(held.lock())) {")
+    w("        ::qmk::view_model::Observing::observable(*old).removeObserver(observer);")
+    w("    }")
+    w("    held = value;")
+    w("    if (value) {")
+    w("        ::qmk::view_model::Observing::observable(*value).addObserver(observer);")
+    w("    }")
+    w("}")
+    w("")
+    if d.guard:
+        w("// Sets the guard for a take-over and puts it back, also on an exception.")
+        w("class GuardSet {")
+        w("public:")
+        w("    explicit GuardSet(bool& flag)")
+        w("        : flag_(flag)")
+        w("        , saved_(flag) {")
+        w("        flag_ = true;")
+        w("    }")
+        w("    ~GuardSet() { flag_ = saved_; }")
+        w("    GuardSet(const GuardSet&) = delete;")
+        w("    GuardSet& operator=(const GuardSet&) = delete;")
+        w("")
+        w("private:")
+        w("    bool& flag_;")
+        w("    bool saved_;")
+        w("};")
+        w("")
+    w("} // namespace")
+    w("")
+    w(f"CallbackTable& {C}::qmkCallbacks() {{")
+    w("    return callbacks().table;")
+    w("}")
+    w("")
+    w(f"void {C}::installConstructedCallback(UiCallback callback) {{")
+    w("    callbacks().constructed.install(callback);")
+    w("}")
+    w("")
+    w(f"void {C}::installDestructingCallback(UiCallback callback) {{")
+    w("    callbacks().destructing.install(callback);")
+    w("}")
+    w("")
+    w(f"void {C}::setUpInstance(const std::shared_ptr<{C}>& object) {{")
+    w("    if (callbacks().constructed.isInstalled()) {")
+    w(f"        std::shared_ptr<{C}> copy = object;")
+    w("        callbacks().constructed.call(&copy);")
+    w("    }")
+    w("    object->initialize();")
+    w("}")
+    w("")
+    w(f"{C}::~{C}() {{")
+    w("    if (void* data = this->getCallbackData()) {")
+    w("        callbacks().destructing.call(data);")
+    w("    }")
+    w("}")
+    w("")
+    for m in d.members:
+        o.extend(member_defs(d, m))
+    # windows' close requests
+    windows = [m for m in d.members if m.kind == "window"]
+    if windows:
+        w(f"void {C}::onCloseWindowModel(WindowPresentationModel* window) {{")
+        for m in windows:
+            w(f"    if (window && m_{m.name} && static_cast<WindowPresentationModel*>(m_{m.name}.get()) == window) {{")
+            w(f"        close{m.name}();")
+            w("        return;")
+            w("    }")
+        w("}")
+        w("")
+    if d.receives():
+        o.extend(receivers(d))
+    w("} // namespace qmk::view_model")
+    out.write("\n".join(o) + "\n")
+
+
+def view_calls(m, indent="    "):
+    return [f"{indent}notifyForViewModel{m.name}Changed(true);"]
+
+
+def member_defs(d, m):
+    C, P, T = d.cls, m.name, m.type
+    o = [f"// {d.file}:{m.line}"]
+    w = o.append
+    if m.kind == "model":
+        values = d.mirrors(m)
+        w(f"std::shared_ptr<{T}> {C}::getModel() const {{")
+        if "on-demand" in m.flags:
+            w("    if (auto live = m_qmkModel.lock()) {")
+            w("        return live;")
+            w("    }")
+            w(f"    auto made = {T}::create();")
+            w("    m_qmkModel = made;")
+            for v in values:
+                value = f"{v.converter}::convert(m_{v.name})" if v.converter else f"m_{v.name}"
+                w(f"    made->set{v.source}({value});")
+            w(f"    made->addObserver(const_cast<{C}*>(this)->qmkOwnObserver());")
+            w("    return made;")
+        else:
+            w("    return m_qmkModel.lock();")
+        w("}")
+        w("")
+        w(f"void {C}::setModel(std::shared_ptr<{T}> model) {{")
+        w("    if (m_qmkModel.lock() == model) {")
+        w("        return;")
+        w("    }")
+        w("    setFromObserverModel(std::move(model), qmkOwnObserver(), true);")
+        w("}")
+        w("")
+        w(f"void {C}::setFromObserverModel(std::shared_ptr<{T}> model, model::Observer* originator,")
+        w("                               bool notifyView) {")
+        w("    setForSelfModel(std::move(model));")
+        w("    notifyForViewModelModelChanged(notifyView);")
+        w("    notifyModelChanged(originator);")
+        w("}")
+        w("")
+        w(f"void {C}::setForSelfModel(std::shared_ptr<{T}> model) {{")
+        w("    rebind(m_qmkModel, model, qmkOwnObserver());")
+        for v in values:
+            read = read_value(v, "model")
+            w(f"    {store(v, f'model ? {read} : {empty_of(v)}')}")
+        w("}")
+        w("")
+        w("// Binding always refreshes the user interface.")
+        w(f"void {C}::notifyForViewModelModelChanged(bool) {{")
+        for v in values:
+            if "view" in v.flags:
+                w(f"    notifyForViewModel{v.name}Changed(true);")
+        w("}")
+        w("")
+        w(f"void {C}::notifyModelChanged(model::Observer*) {{")
+        for v in values:
+            w(f"    notify{v.name}Changed(nullptr);")
+        w("    onModelChanged();")
+        w("}")
+        w("")
+        w("namespace {")
+        w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
+        w(f"    static model::ObserverManager<{m.pm}, {T}> made;")
+        w("    return made;")
+        w("}")
+        w("} // namespace")
+        w("")
+        w(f"std::shared_ptr<{m.pm}> {C}::convert(const std::shared_ptr<{T}>& model) {{")
+        w("    return observers().convert(model);")
+        w("}")
+        w(f"std::shared_ptr<{T}> {C}::convert(const std::shared_ptr<{m.pm}>& pm) {{")
+        w("    return observers().convert(pm);")
+        w("}")
+        w(f"std::vector<std::shared_ptr<{m.pm}>> {C}::convert(const std::vector<std::shared_ptr<{T}>>& models) {{")
+        w("    return observers().convert(models);")
+        w("}")
+        w(f"std::vector<std::shared_ptr<{T}>> {C}::convert(const std::vector<std::shared_ptr<{m.pm}>>& pms) {{")
+        w("    return observers().convert(pms);")
+        w("}")
+    elif m.kind == "owner":
+        w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
+        w(f"    if (value != m_{P}.lock()) {{")
+        w(f"        m_{P} = value;")
+        w(f"        on{P}Changed();")
+        w("    }")
+        w("}")
+    elif m.kind == "holder":
+        if "root" in m.flags:
+            w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
+            w(f"    if (value != m_{P}.lock()) {{")
+            w(f"        setFromObserver{P}(value, qmkOwnObserver(), true);")
+            w("    }")
+            w("}")
+            w("")
+            w("// Binding always refreshes the user interface.")
+            w(f"void {C}::setFromObserver{P}(const std::shared_ptr<{T}>& value, model::Observer*, bool) {{")
+            w(f"    setForSelf{P}(value);")
+            for v in d.callbacks(m):
+                o.extend(view_calls(v))
+            for h in d.hooks(m):
+                w(f"    {h}")
+            w("}")
+            w("")
+        w(f"void {C}::setForSelf{P}(const std::shared_ptr<{T}>& value) {{")
+        w(f"    rebind(m_{P}, value, qmkOwnObserver());")
+        for v in d.mirrors(m):
+            read = read_value(v, "value")
+            w(f"    {store(v, f'value ? {read} : {empty_of(v)}')}")
+        for child in d.children(m):
+            w(f"    setForSelf{child.name}(value ? value->get{child.source}() : nullptr);")
+        w("}")
+    elif m.kind == "window":
+        w(f"std::shared_ptr<WindowPresentationModel> {C}::qmkWindowOf_{P}(ObjectPresentationModel& owner) {{")
+        w(f"    return static_cast<{C}&>(owner).m_{P};")
+        w("}")
+        w("")
+        w(f"void {C}::set{P}(std::shared_ptr<{T}> value) {{")
+        w(f"    if (m_{P} != value) {{")
+        w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);")
+        w("    }")
+        w("}")
+        w("")
+        w("// The window stored before loses its delegate; this owner is the new one's.")
+        w(f"void {C}::setForSelf{P}(std::shared_ptr<{T}> value) {{")
+        w(f"    if (m_{P}) {{")
+        w(f"        m_{P}->setWindowPresentationModelDelegate(nullptr);")
+        w("    }")
+        w(f"    m_{P} = std::move(value);")
+        w(f"    if (m_{P}) {{")
+        w(f"        m_{P}->setWindowPresentationModelDelegate(this);")
+        w("    }")
+        w("}")
+        w("")
+        w(f"void {C}::setFromViewModel{P}(std::shared_ptr<{T}> value) {{")
+        w(f"    setFromObserver{P}(std::move(value), qmkOwnObserver(), false);")
+        w("}")
+        w("")
+        w(f"void {C}::setFromObserver{P}(std::shared_ptr<{T}> value, model::Observer*, bool notifyView) {{")
+        w(f"    setForSelf{P}(std::move(value));")
+        w(f"    on{P}Changed();")
+        w("    if (notifyView) {")
+        w(f"        notifyForViewModel{P}Changed(true);")
+        w("    }")
+        w("}")
+        o.extend(view_defs(d, m))
+    elif m.kind == "child":
+        S = f"std::shared_ptr<{T}>"
+        w(f"void {C}::set{P}({S} value) {{")
+        w(f"    if (value != m_{P}) {{")
+        w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);")
+        w("    }")
+        w("}")
+        w("")
+        if "edited" in m.flags:
+            w(f"void {C}::setFromViewModel{P}({S} value) {{")
+            w(f"    if ({edited_guard(d)}) {{")
+            w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), false);")
+            w("    }")
+            w("}")
+            w("")
+        w(f"void {C}::setForSelf{P}({S} value) {{")
+        w(f"    if (m_{P}) {{")
+        w(f"        m_{P}->removeObserver(qmkOwnObserver());")
+        w("    }")
+        w(f"    m_{P} = std::move(value);")
+        w(f"    if (m_{P}) {{")
+        w(f"        m_{P}->addObserver(qmkOwnObserver());")
+        w("    }")
+        for v in d.mirrors(m):
+            read = read_value(v, "m_" + P)
+            w(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
+        w("}")
+        w("")
+        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, bool notifyView) {{")
+        if "guarded" in m.flags and d.guard:
+            w(f"    const GuardSet guard({d.guard});")
+        w(f"    setForSelf{P}(std::move(value));")
+        for v in d.mirrors(m):
+            if "view" in v.flags:
+                o.extend(view_calls(v))
+        if "view" in m.flags:
+            w(f"    notifyForViewModel{P}Changed(notifyView);")
+        for v in d.mirrors(m):
+            w(f"    on{v.name}Changed();")
+        w(f"    on{P}Changed();")
+        w("}")
+        if "view" in m.flags:
+            o.extend(view_defs(d, m))
+    elif m.kind == "value":
+        w(f"void {C}::set{P}({T} value) {{")
+        w(f"    if (model::detail::differs(m_{P}, value)) {{")
+        w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);")
+        w("    }")
+        w("}")
+        w("")
+        w(f"void {C}::setFromObserver{P}({T} value, model::Observer* originator,")
+        w("                               [[maybe_unused]] bool notifyView) {")
+        w(f"    setForSelf{P}(std::move(value));")
+        if "view" in m.flags:
+            w("    if (notifyView) {")
+            w(f"        notifyForViewModel{P}Changed(true);")
+            w("    }")
+        if "written" in m.flags or d.bound(m):
+            w(f"    setForObservable{P}(m_{P}, qmkOwnObserver());")
+        w(f"    notify{P}Changed(originator);")
+        w("}")
+        w("")
+        if d.bound(m):
+            w(f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{")
+            w("    if (auto model = qmkLiveModel()) {")
+            value = f"{m.converter}::convert(std::move(value))" if m.converter else "std::move(value)"
+            w(f"        model->setFromObserver{m.source}({value}, originator);")
+            w("    }")
+            w("}")
+            w("")
+        w(f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{")
+        if "announced" in m.opts:
+            w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
+        w(f"    on{P}Changed();")
+        w("}")
+        if "edited" in m.flags:
+            w("")
+            w(f"void {C}::setFromViewModel{P}({T} value) {{")
+            w(f"    if ({edited_guard(d)}) {{")
+            w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), false);")
+            w("    }")
+            w("}")
+        if "view" in m.flags:
+            o.extend(view_defs(d, m))
+    else:
+        return []
+    w("")
+    return o
+
+
+def view_defs(d, m):
+    C, P = d.cls, m.name
+    return ["",
+            f"void {C}::install{P}ChangedCallback(UiCallback callback) {{",
+            f"    callbacks().{P}.install(callback);",
+            "}",
+            "",
+            f"void {C}::notifyForViewModel{P}Changed(bool notify) {{",
+            "    if (notify) {",
+            f"        callbacks().{P}.call(this->getCallbackData());",
+            "    }",
+            "}"]
+
+
+def receivers(d):
+    C = d.cls
+    o = []
+    w = o.append
+    entries = []
+    w("// ---- what each announcement the class follows does")
+    w("")
+    for h in d.holders():
+        weak = h.kind == "holder"
+        htype = model_type(h.type)
+        for group in receiver_groups(d, h):
+            pid, values = group[0], group[1:]
+            entries.append(pid)
+            w(f"// {d.file}:{values[0].line}")
+            w(f"void {C}::qmkOn_{pid}([[maybe_unused]] model::Observable* source) {{")
+            if h.kind == "model":
+                w("    const auto holder = m_qmkModel.lock();")
+                w("    if (!holder) {")
+            elif weak:
+                w(f"    const auto holder = m_{h.name}.lock();")
+                w("    if (!holder) {")
+            else:
+                w(f"    const auto& holder = m_{h.name};")
+                w("    if (!holder || source != holder.get()) {")
+            w("        return;")
+            w("    }")
+            for v in values:
+                w(f"    {store(v, read_value(v, 'holder'))}")
+            for v in values:
+                if "view" in v.flags:
+                    w(f"    notifyForViewModel{v.name}Changed(true);")
+            for v in values:
+                w(f"    on{v.name}Changed();")
+            w("}")
+            w("")
+        for child in d.children(h):
+            pid = f"{htype}_{child.source}"
+            entries.append(pid)
+            w(f"// {d.file}:{child.line}")
+            w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
+            w(f"    const auto holder = m_{h.name}.lock();")
+            w("    if (!holder) {")
+            w("        return;")
+            w("    }")
+            w(f"    setForSelf{child.name}(holder->get{child.source}());")
+            for v in d.callbacks(child):
+                w(f"    notifyForViewModel{v.name}Changed(true);")
+            for hook in d.hooks(child):
+                w(f"    {hook}")
+            w("}")
+            w("")
+    w(f"struct {C}::Receiver {{")
+    w("    model::PropertyId id;")
+    w(f"    void ({C}::*receive)(model::Observable* source);")
+    w("};")
+    w("")
+    w(f"const {C}::Receiver {C}::receivers_[] = {{")
+    for pid in entries:
+        w(f"    {{model::pid::{pid}, &{C}::qmkOn_{pid}}},")
+    w("};")
+    w("")
+    w("// What the class caused itself is ignored.")
+    w(f"void {C}::recievePropertyChanged(model::PropertyId id, model::Observable* source,")
+    w("                                  model::Observer* originator) {")
+    w("    if (originator == qmkOwnObserver()) {")
+    w("        return;")
+    w("    }")
+    w("    for (const Receiver& entry : receivers_) {")
+    w("        if (entry.id == id) {")
+    w("            (this->*entry.receive)(source);")
+    w("            return;")
+    w("        }")
+    w("    }")
+    w("}")
+    w("")
+    return o
+
+
+def write_ids(d, out):
+    o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration."]
+    for m in d.members:
+        if "announced" in m.opts:
+            o.append(f"// {d.file}:{m.line}")
+            o.append(f"QMK_PM_PROPERTY_ID({d.table}_{m.name}, {m.opts['announced']})")
+    out.write("\n".join(o) + "\n")
+
+
+VM_KINDS = {"flag": "QMK_VM_FLAG", "number": "QMK_VM_NUMBER", "point": "QMK_VM_POINT",
+            "text": "QMK_VM_TEXT", "view": "QMK_VM_VIEW_MODEL", "list": "QMK_VM_VIEW_MODEL_LIST",
+            "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE"}
+
+
+def write_viewmodel(d, header_include, out):
+    cls, base, base_header = d.viewmodel
+    keys = []
+    forwards = set()
+    for m in d.members:
+        spec = m.opts.get("vm")
+        if not spec:
+            continue
+        parts = spec.split(":")
+        kind, key = parts[0], parts[1]
+        direction = parts[2] if len(parts) > 2 else "Both"
+        kind, _, arg = kind.partition("/")
+        macro = VM_KINDS[kind]
+        if kind == "number":
+            args = [arg, key, m.name, direction]
+        elif kind in ("view", "list"):
+            args = [arg, key, m.name, direction]
+            forwards.add(arg)
+        elif kind == "hidden":
+            args = [key, arg, m.name, direction]
+        elif kind == "image":
+            args = [key, m.name]
+        else:
+            args = [key, m.name, direction]
+        keys.append((m, f"    {macro}({', '.join(args)})"))
+    o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration."]
+    o += [f"// {c}" if c else "//" for c in d.vmcomments] or [
+         "// The view model's keys, one per shown value of the presentation model, and its",
+         "// commands."]
+    o += ["#pragma once",
+         "",
+         f'#include "{header_include}"',
+         f'#include "{base_header}"']
+    o += [f'#include "{h}"' for h in d.vmincludes]
+    o += ['#include "qmk/ui/viewmodel/QMKWindowViewModel.h"',
+         '#include "qmk/ui/viewmodel/ViewModelKeys.h"',
+         "",
+         "#include <cstdint>",
+         "",
+         "namespace qmk::ui {",
+         ""]
+    for f in sorted(forwards - {"QMKWindowViewModel", base}):
+        o.append(f"class {f};")
+    o += ["",
+          f"// {d.file}:{d.cls_line}",
+          f"class {cls} : public {base} {{",
+          f"    QMK_VM_CLASS({cls}, view_model::{d.cls})"]
+    for m, line in keys:
+        o.append(f"    // {d.file}:{m.line}")
+        o.append(line)
+    if d.vmdescription:
+        o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
+    for c in d.commands:
+        o.append(f"    // {d.file}:{c.line}")
+        o.append(f"    QMK_VM_COMMAND({c.name})")
+    if d.vmmembers:
+        o.append("")
+        o.append("public:")
+        o += [f"    {member}" for member in d.vmmembers]
+    o += ["};", "", "} // namespace qmk::ui"]
+    out.write("\n".join(o) + "\n")
+
+
+def write_if_changed(path, writer, *args):
+    import io
+
+    text_writer = io.StringIO()
+    writer(*(list(args) + [text_writer]))
+    text = text_writer.getvalue()
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("declaration")
+    parser.add_argument("--header", required=True, help="the base's header, under an include folder")
+    parser.add_argument("--header-include", required=True, help="the header's include path")
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--ids")
+    parser.add_argument("--viewmodel")
+    args = parser.parse_args()
+    d = Declaration(args.declaration)
+    write_if_changed(args.header, write_header, d)
+    write_if_changed(args.source, write_source, d, args.header_include)
+    if args.ids:
+        write_if_changed(args.ids, write_ids, d)
+    if args.viewmodel and d.viewmodel:
+        write_if_changed(args.viewmodel, write_viewmodel, d, args.header_include)
+
+
+if __name__ == "__main__":
+    main()
