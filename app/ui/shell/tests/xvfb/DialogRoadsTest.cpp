@@ -488,7 +488,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     // Keys typed before the dialog's file-name field has the focus would go
     // to the window beneath it: the typing waits for the field.
     const auto fileFieldFocused = [&] {
-        for (const AccessibleControl& control : accessibleTree()) {
+        for (const auto& control : accessibleTree()) {
             if (control.role == "text" && control.is("focused") &&
                 control.window != "Preferences" && control.window != "Marquetta") {
                 return true;
