@@ -27,9 +27,20 @@
 # in that folder to the targets that link the part; a target whose headers
 # are a library's counts as that library.
 #
+# A library may keep some of its headers to itself and the floors above it
+# that build on its doors: MQT_INNER_HEADERS names those headers as they are
+# included, MQT_INNER_HEADERS_KEPT_FROM the folders (relative to the source
+# tree) whose libraries may not include them. The core keeps its mediator
+# and containers from the presentation models, which reach the services
+# through each area's door, so that a presentation model does not read the
+# whole document's header load and does not build on how the core makes its
+# services. Test programs there may include them: they set up and inspect a
+# started document.
+#
 # The failure lists every offence, one line each:
 #   <target> adds <folder>, the include folder of <library>, without linking it
 #   <target> includes <header> of <library> (<file>) without linking it
+#   <target> includes <header>, an inner header of <library> (<file>)
 
 include(${CMAKE_CURRENT_LIST_DIR}/TreeTargets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/LinkGraph.cmake)
@@ -172,6 +183,28 @@ function(mqt_check_include_links)
       continue()
     endif()
     _mqt_include_links_reach(${target} reach)
+    # The libraries whose inner headers this target may not include.
+    set(kept_from)
+    if(type IN_LIST library_types)
+      get_target_property(own_dir ${target} SOURCE_DIR)
+      foreach(other IN LISTS reach)
+        if(NOT TARGET ${other})
+          continue()
+        endif()
+        get_target_property(folders ${other} MQT_INNER_HEADERS_KEPT_FROM)
+        if(NOT folders OR other STREQUAL target)
+          continue()
+        endif()
+        foreach(folder IN LISTS folders)
+          cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE)
+          cmake_path(IS_PREFIX folder "${own_dir}" NORMALIZE below)
+          if(below)
+            list(APPEND kept_from ${other})
+          endif()
+        endforeach()
+      endforeach()
+      list(REMOVE_DUPLICATES kept_from)
+    endif()
     list(APPEND reach ${target})
     get_target_property(library ${target} MQT_HEADERS_OF)
     if(library)
@@ -283,6 +316,14 @@ function(mqt_check_include_links)
         if(NOT header_owners)
           continue()
         endif()
+        foreach(keeper IN LISTS kept_from)
+          get_target_property(inner ${keeper} MQT_INNER_HEADERS)
+          if(keeper IN_LIST header_owners AND name IN_LIST inner)
+            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE shown)
+            string(APPEND offences
+              "  ${target} includes ${name}, an inner header of ${keeper} (${shown})\n")
+          endif()
+        endforeach()
         set(linked FALSE)
         foreach(owner IN LISTS header_owners)
           if(owner IN_LIST reach)
@@ -302,6 +343,7 @@ function(mqt_check_include_links)
     message(FATAL_ERROR "Includes that do not follow the links:\n${offences}"
       "A target includes only headers of the libraries it links: link the library, or move "
       "what both sides use into a library below them; a target never adds another "
-      "library's include folder itself.")
+      "library's include folder itself; a library kept from another's inner headers uses "
+      "that library's door headers instead.")
   endif()
 endfunction()

@@ -486,6 +486,7 @@ def write_source(d, header_include, out):
         w(f'#include "{d.ids}"')
     if any(m.kind == "model" for m in d.members):
         w('#include "qmk/presentation/framework/ObserverManager.h"')
+    w('#include "qmk/presentation/framework/Observing.h"')
     for h in d.sources:
         w(f'#include "{h}"')
     w("")
@@ -518,11 +519,11 @@ def write_source(d, header_include, out):
     w("template <class Held, class T>")
     w("void rebind(Held& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
     w("    if (auto old = std::shared_ptr<T>(held.lock())) {")
-    w("        old->removeObserver(observer);")
+    w("        ::qmk::view_model::Observing::observable(*old).removeObserver(observer);")
     w("    }")
     w("    held = value;")
     w("    if (value) {")
-    w("        value->addObserver(observer);")
+    w("        ::qmk::view_model::Observing::observable(*value).addObserver(observer);")
     w("    }")
     w("}")
     w("")

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "qmk/common/ModelStatusManager.h"
-#include "qmk/core/MediatorContext.h"
-#include "qmk/core/ModelRelationUpdater.h"
+#include "qmk/core/document/MediatorContext.h"
+#include "qmk/core/document/ModelRelationUpdater.h"
 
 #include <functional>
 #include <map>

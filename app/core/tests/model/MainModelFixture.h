@@ -7,8 +7,8 @@
 #include "qmk/apptest/StartedApplication.h"
 #include "qmk/base/PrivateFolders.h"
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/userdata/UserDataPath.h"
 

@@ -7,9 +7,9 @@
 #include "JpegFixture.h"
 #include "MainModelFixture.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/OperationHistoryService.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/OperationHistoryService.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"

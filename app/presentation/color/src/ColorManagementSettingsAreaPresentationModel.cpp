@@ -5,10 +5,9 @@
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/color/IColorManagementCorrectionAccessor.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/ColorManagementSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/color/ColorDoor.h"
+#include "qmk/core/color/ColorManagementSettingOperationService.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/Image.h"
@@ -180,8 +179,8 @@ void ColorManagementSettingsAreaPresentationModel::onColorModeSelectionChanged()
         }
         isColorModeChangeRefused_ = false;
     } else {
-        mediator->changeCurrentColorMode(
-            ColorModePresentationModel::convert(getCurrentColorMode()));
+        door::changeCurrentColorMode(*mediator,
+                                     ColorModePresentationModel::convert(getCurrentColorMode()));
     }
     isHandlingColorModeSelection_ = false;
 }
@@ -220,8 +219,8 @@ void ColorManagementSettingsAreaPresentationModel::onChangedCheck() {
         return;
     }
     const auto colorManagement = getColorManagement();
-    mediator->updateIsHRP(getUsingHRPStateID() == model::SelectionStateID::On,
-                          colorManagement && colorManagement->getCurrentIsLRP());
+    door::updateIsHRP(*mediator, getUsingHRPStateID() == model::SelectionStateID::On,
+                      colorManagement && colorManagement->getCurrentIsLRP());
 }
 
 void ColorManagementSettingsAreaPresentationModel::setForObservableUsingHRPStateID(
@@ -235,18 +234,17 @@ void ColorManagementSettingsAreaPresentationModel::setForObservableUsingHRPState
 void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentProfileIndex(
     int32_t value, model::Observer*) {
     if (const auto mediator = getMediator()) {
-        mediator->changeCurrentProfileIndex(value);
+        door::changeCurrentProfileIndex(*mediator, value);
     }
 }
 
 void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentMatchingMethodIndex(
     int32_t value, model::Observer*) {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (!services) {
+    if (!mediator) {
         return;
     }
-    if (const auto service = services->colorManagementSettingOperationService()) {
+    if (const auto service = door::colorManagementSettingOperationService(*mediator)) {
         service->changeCurrentMatchingMethodIndex(value);
     }
 }
@@ -254,11 +252,10 @@ void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentMatchi
 void ColorManagementSettingsAreaPresentationModel::setForObservableIsUsingBlackPointCompensation(
     bool value, model::Observer*) {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (!services) {
+    if (!mediator) {
         return;
     }
-    if (const auto service = services->colorManagementSettingOperationService()) {
+    if (const auto service = door::colorManagementSettingOperationService(*mediator)) {
         service->changeIsUsingBlackPointCompensation(value);
     }
 }
@@ -307,7 +304,7 @@ void ColorManagementSettingsAreaPresentationModel::onCloseCorrectionSettingWindo
     const auto window = getCorrectionSettingWindow();
     if (window && window->getIsSuccess()) {
         if (const auto mediator = getMediator()) {
-            mediator->updateCorrectionData(window->getCorrectionSettingModel());
+            door::updateCorrectionData(*mediator, window->getCorrectionSettingModel());
         }
     }
     setCorrectionSettingWindow(nullptr);

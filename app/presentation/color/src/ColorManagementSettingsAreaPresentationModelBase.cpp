@@ -1,10 +1,10 @@
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
 
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/presentation/framework/Observing.h"
 // Only the identifier of the owner's model, which the area follows.
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"

@@ -7,12 +7,11 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/color/MonochromeData.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/CorrectionSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PatternPrintService.h"
+#include "qmk/core/color/ColorDoor.h"
+#include "qmk/core/color/CorrectionSettingOperationService.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/print/PatternPrintService.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/LayoutInfo.h"
@@ -50,8 +49,7 @@ ColorSettingsPanelUserControlPresentationModel::getCurrentImageSlotInfos() const
 std::unique_ptr<application_service::CorrectionSettingOperationService>
 ColorSettingsPanelUserControlPresentationModel::getCorrectionSettingOperationService() const {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return container ? container->correctionSettingOperationService() : nullptr;
+    return mediator ? door::correctionSettingOperationService(*mediator) : nullptr;
 }
 
 // ---- channels ----
@@ -120,7 +118,7 @@ void ColorSettingsPanelUserControlPresentationModel::setFromObserverCurrentToneC
         return;
     }
     if (const auto mediator = getMediator()) {
-        mediator->changeCurrentToneCurveChannelID(channel->getId());
+        door::changeCurrentToneCurveChannelID(*mediator, channel->getId());
     }
 }
 
@@ -197,8 +195,7 @@ void ColorSettingsPanelUserControlPresentationModel::changePatternPrintButtonSta
 void ColorSettingsPanelUserControlPresentationModel::onOpenPatternPrintWindow() {
     const auto model = getModel();
     const auto mediator = getMediator();
-    auto services = mediator ? mediator->serviceContainer() : nullptr;
-    auto service = services ? services->patternPrintService() : nullptr;
+    auto service = mediator ? door::patternPrintService(*mediator) : nullptr;
     if (!model || !service) {
         return;
     }
@@ -219,7 +216,6 @@ void ColorSettingsPanelUserControlPresentationModel::onOpenPatternPrintWindow() 
     window.reset();
     patternModel.reset();
     service.reset();
-    services.reset();
     if (imageManager) {
         imageManager->clearPreviewCache(cacheSystem);
     }
@@ -253,7 +249,7 @@ void ColorSettingsPanelUserControlPresentationModel::onResetToneCurves() {
     setCurrentToneCurveChannel(channels.empty() ? nullptr : channels.front());
     selectFirstAnchorOfEveryChannel();
     if (const auto mediator = getMediator()) {
-        mediator->resetToneCurves();
+        door::resetToneCurves(*mediator);
     }
 }
 
@@ -266,7 +262,7 @@ void ColorSettingsPanelUserControlPresentationModel::onLoadToneCurves() {
     if (!FileDialog::showOpenFileDialog(this, path, FILTER_TYPES, 1, std::string())) {
         return;
     }
-    const MQTResult result = mediator->loadFromToneCurveFile(path);
+    const MQTResult result = door::loadFromToneCurveFile(*mediator, path);
     ResultMessageAction::showErrorMessageIfNecessary(this, result);
 }
 
@@ -280,7 +276,7 @@ void ColorSettingsPanelUserControlPresentationModel::onSaveToneCurves() {
     if (!FileDialog::showSaveFileDialog(this, path, filter, 1, std::string(), FILTER_TYPES)) {
         return;
     }
-    if (mediator->saveToToneCurveFile(path) != MQTResult::Success) {
+    if (door::saveToToneCurveFile(*mediator, path) != MQTResult::Success) {
         ResultMessageAction::showErrorMessageIfNecessary(this, MQTResult::DiskWrite);
     }
 }

@@ -26,8 +26,8 @@ source      qmk/color/ColorManagement.h
 source      qmk/color/ColorMode.h
 source      qmk/color/ColorPropertyIds.h
 source      qmk/color/CorrectionSettings.h
-source      qmk/core/MainMediator.h
-source      qmk/core/MainModel.h
+source      qmk/core/document/DocumentDoor.h
+source      qmk/core/document/MainModel.h
 source      qmk/layout/ImageSlotInfo.h
 source      qmk/layout/Layout.h
 source      qmk/layout/LayoutInfo.h

@@ -1,10 +1,9 @@
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PatternPrintService.h"
-#include "qmk/core/PrintSettingUpdateService.h"
+#include "qmk/core/print/PatternPrintService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 
@@ -39,8 +38,8 @@ void PatternPrintSettingsPanelPresentationModel::onSelectedPaperSize() {
     }
     const int32_t index = setting->getIndexOfPaperSize(
         PaperSizeDataPresentationModel::convert(getCurrentPaperSize()));
-    if (const auto services = mediator->serviceContainer()) {
-        if (const auto service = services->printSettingUpdateService()) {
+    if (mediator) {
+        if (const auto service = door::printSettingUpdateService(*mediator)) {
             service->changeCurrentPaperSizeIndex(index);
         }
     }
@@ -52,8 +51,8 @@ void PatternPrintSettingsPanelPresentationModel::onReset() {
         return;
     }
     const std::string before = paperIdOf(getCurrentPaperSize());
-    if (const auto services = mediator->serviceContainer()) {
-        if (const auto service = services->patternPrintService()) {
+    if (mediator) {
+        if (const auto service = door::patternPrintService(*mediator)) {
             service->reset();
         }
     }

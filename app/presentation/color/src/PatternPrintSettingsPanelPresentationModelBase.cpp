@@ -2,8 +2,8 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"
@@ -264,7 +264,7 @@ bool PatternPrintSettingsPanelPresentationModelBase::operate(const std::function
     if (!mediator) {
         return false;
     }
-    mediator->operateModel([&write] {
+    door::operateModel(*mediator, [&write] {
         write();
         return MQTResult::Success;
     });

@@ -4,7 +4,7 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutSetting.h"

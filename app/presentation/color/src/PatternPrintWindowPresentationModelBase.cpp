@@ -1,7 +1,7 @@
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/mediator/MediatorPropertyIds.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"

@@ -8,8 +8,8 @@
 #include "qmk/analytics/GAVocabulary.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
@@ -96,7 +96,7 @@ void PatternPrintWindowPresentationModel::onOpenPrintProgressWindow() {
     if (!model || !mediator) {
         return;
     }
-    const auto printMediator = mediator->createPrintMediator(model->getErrorHandler());
+    const auto printMediator = door::createPrintMediator(*mediator, model->getErrorHandler());
     const auto progress =
         PrintProgressWindowPresentationModel::create(this, 1, printMediator, false);
     if (!progress) {

@@ -3,11 +3,10 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/FavoriteUpdateService.h"
-#include "qmk/core/GWFrameSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/favorite/FavoriteDoor.h"
+#include "qmk/core/favorite/FavoriteUpdateService.h"
+#include "qmk/core/gallerywrap/GWFrameSettingOperationService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
@@ -78,8 +77,7 @@ GWFrameSettingsAreaPresentationModel::getGWFrameSettingAccessor() const {
 std::unique_ptr<application_service::GWFrameSettingOperationService>
 GWFrameSettingsAreaPresentationModel::getGWFrameSettingOperationService() const {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return services ? services->gwFrameSettingOperationService() : nullptr;
+    return mediator ? door::gwFrameSettingOperationService(*mediator) : nullptr;
 }
 
 // ---- the frame size list ----
@@ -107,8 +105,8 @@ void GWFrameSettingsAreaPresentationModel::setFromObserverDisplayFrameSizes(
         // The favourite follows the changes again that the frame size's
         // fall-back makes.
         if (const auto mediator = getMediator()) {
-            if (const auto container = mediator->serviceContainer()) {
-                if (const auto favorites = container->favoriteUpdateService()) {
+            if (mediator) {
+                if (const auto favorites = door::favoriteUpdateService(*mediator)) {
                     favorites->stopIgnoreUpdateNotifications();
                 }
             }

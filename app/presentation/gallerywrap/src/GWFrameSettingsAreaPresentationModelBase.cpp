@@ -1,7 +1,7 @@
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
 
 #include "qmk/common/CommonPropertyIds.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"

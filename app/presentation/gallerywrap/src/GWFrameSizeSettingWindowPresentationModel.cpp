@@ -4,9 +4,9 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/common/SizeRange.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/GWFrameSettingUpdateService.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GWFrameSettingUpdateService.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapModifier.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -125,8 +125,7 @@ void GWFrameSizeSettingWindowPresentationModel::onCommit() {
         return;
     }
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (!container) {
+    if (!mediator) {
         close();
         return;
     }
@@ -142,8 +141,8 @@ void GWFrameSizeSettingWindowPresentationModel::onCommit() {
     }
     MQTResult result = MQTResult::Success;
     {
-        const auto images = container->gwImageRootImageUpdateService();
-        const auto frames = container->gwFrameSettingUpdateService();
+        const auto images = door::gwImageRootImageUpdateService(*mediator);
+        const auto frames = door::gwFrameSettingUpdateService(*mediator);
         if (images && frames) {
             result = frames->updateCustomFrameSizes(sizes, *images);
         }

@@ -1,4 +1,5 @@
 #include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModelBase.h"
+#include "qmk/core/document/DocumentDoor.h"
 
 namespace qmk::view_model {
 
@@ -10,11 +11,11 @@ void GWFrameSizeSettingWindowPresentationModelBase::setMediator(
         return;
     }
     if (const auto old = mediator_.lock()) {
-        old->removeObserver(this);
+        Observing::observable(*old).removeObserver(this);
     }
     mediator_ = mediator;
     if (mediator) {
-        mediator->addObserver(this);
+        Observing::observable(*mediator).addObserver(this);
     }
     notifyPropertyChanged(model::pid::GWFrameSizeSettingWindowPresentationModel_Mediator, this,
                           this);

@@ -5,9 +5,10 @@
 // edit dialog run modally from the frame size list.
 #include "JpegFixture.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
@@ -82,13 +83,13 @@ protected:
         const std::vector<std::string> paths = {files->writeFile("a.jpg", files->plainJpeg()),
                                                 files->writeFile("b.jpg", files->plainJpeg())};
         const auto mediator = model->getMediator();
-        const MQTResult imported = mediator->operateModel([&] {
+        const MQTResult imported = door::operateModel(*mediator, [&] {
             return model->getImageRoot()->importFiles(model::ImportFileData(paths, nullptr), 1,
                                                       nullptr, nullptr);
         });
         EXPECT_EQ(imported, MQTResult::Success);
         ASSERT_EQ(model->getImageRoot()->mainImages().size(), 2u);
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
             mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
             return MQTResult::Success;

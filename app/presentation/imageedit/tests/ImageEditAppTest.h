@@ -8,10 +8,10 @@
 #include "ImageFileFixture.h"
 
 #include "qmk/common/InputEventData.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotAddService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
@@ -61,7 +61,7 @@ protected:
             files->cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {});
         std::vector<model::ImageID> ids;
         auto model = mainModel();
-        const MQTResult imported = model->getMediator()->operateModel([&] {
+        const MQTResult imported = door::operateModel(*model->getMediator(), [&] {
             return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
                                                       &ids, nullptr);
         });
@@ -70,7 +70,7 @@ protected:
         if (ids.empty()) {
             return model::ImageID();
         }
-        const auto service = model->getMediator()->serviceContainer()->imageSlotAddService();
+        const auto service = door::imageSlotAddService(*model->getMediator());
         EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResult::Success);
         selectSlotOf(ids.front());
         return ids.front();
@@ -78,7 +78,7 @@ protected:
     // The slot on the current page that shows the image becomes current.
     void selectSlotOf(const model::ImageID& id) {
         auto model = mainModel();
-        model->getMediator()->operateModel([&] {
+        door::operateModel(*model->getMediator(), [&] {
             const auto slots = layout().getCurrentImageSlots();
             for (size_t i = 0; i < slots.size(); ++i) {
                 if (slots[i]->hasImage() && *slots[i]->getImageID() == id) {

@@ -3,7 +3,9 @@
 #include "ImageEditAppTest.h"
 
 #include "qmk/color/TrimSetting.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
 
 #include <gtest/gtest.h>
 
@@ -258,7 +260,7 @@ TEST_F(TrimSettingWindowTest, ARectangleDraggedOverThePictureComesBackInImagePix
 TEST_F(TrimSettingWindowTest,
        ASlotTheBorderlessLayoutFixesOpensWithTheSlotsShapeAndItsPrintablePart) {
     placeImage(400, 300);
-    mainModel()->getMediator()->operateModel([&] {
+    door::operateModel(*mainModel()->getMediator(), [&] {
         layout().getSetting()->setIsBorderlessLayout(true);
         return MQTResult::Success;
     });
@@ -297,10 +299,9 @@ TEST_F(TrimSettingWindowTest, ATrimAppliedAsTheOpenerDoesOpensTheNextWindowWithI
     const auto trim = first->getTrimData();
     ASSERT_NE(trim, nullptr);
     // As the floating menu applies the answer once the window has closed.
-    const auto service =
-        mainModel()->getMediator()->serviceContainer()->imageRootImageUpdateService();
+    const auto service = door::imageRootImageUpdateService(*mainModel()->getMediator());
     bool changed = false;
-    mainModel()->getMediator()->operateModel([&] {
+    door::operateModel(*mainModel()->getMediator(), [&] {
         changed = service->changeTrimRect(id, slot->getImageItemID(), *trim);
         return MQTResult::Success;
     });

@@ -2,12 +2,10 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutSettingOperationService.h"
-#include "qmk/core/LayoutTypeUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
+#include "qmk/core/layout/LayoutTypeUpdateService.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/IndexLayout.h"
 #include "qmk/layout/Layout.h"
@@ -67,8 +65,7 @@ layoutSettingOperations(const std::shared_ptr<model::MainMediator>& mediator) {
     if (!mediator) {
         return nullptr;
     }
-    const auto container = mediator->applicationServiceContainer();
-    return container ? container->layoutSettingOperationService() : nullptr;
+    return door::layoutSettingOperationService(*mediator);
 }
 
 } // namespace
@@ -143,8 +140,7 @@ bool LayoutSettingsAreaLayoutList::confirm(const std::shared_ptr<model::LayoutTy
         preferences && preferences->getBoolValue("RegisteredLayoutAddNewPages", false);
     bool canAdd = false;
     if (const auto mediator = m_area.getMediator()) {
-        const auto container = mediator->serviceContainer();
-        if (auto service = container ? container->layoutTypeUpdateService() : nullptr) {
+        if (auto service = door::layoutTypeUpdateService(*mediator)) {
             canAdd = service->canAddPageLayout(selected);
         }
     }
@@ -297,7 +293,8 @@ bool LayoutSettingsAreaLayoutList::showLayoutRegisterWindow(
     // written is told there, and nothing unwritten is listed.
     window->setApply([this, &chosen](const auto& items) {
         const auto mediator = m_area.getMediator();
-        return mediator ? mediator->updateRegisteredLayouts(items, &chosen) : MQTResult::Nothing;
+        return mediator ? door::updateRegisteredLayouts(*mediator, items, &chosen)
+                        : MQTResult::Nothing;
     });
     m_area.setLayoutRegisterWindow(window);
     return window->getIsSettingSuccess();

@@ -1,5 +1,4 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
@@ -14,11 +13,10 @@
 #include "LayoutSettingsAreaSlotFields.h"
 
 #include "qmk/common/Environment.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutSettingOperationService.h"
-#include "qmk/core/LayoutSettingUpdateService.h"
-#include "qmk/core/RegistrationMarksOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
+#include "qmk/core/layout/LayoutSettingUpdateService.h"
+#include "qmk/core/layout/RegistrationMarksOperationService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 
@@ -31,8 +29,7 @@ areaLayoutSettingOperations(const std::shared_ptr<model::MainMediator>& mediator
     if (!mediator) {
         return nullptr;
     }
-    const auto container = mediator->applicationServiceContainer();
-    return container ? container->layoutSettingOperationService() : nullptr;
+    return door::layoutSettingOperationService(*mediator);
 }
 
 } // namespace
@@ -115,8 +112,7 @@ void LayoutSettingsAreaPresentationModel::onCurrentCenterAlignmentChanged() {
 
 void LayoutSettingsAreaPresentationModel::setForObservableIsPortrate(bool value, model::Observer*) {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (auto service = container ? container->layoutSettingUpdateService() : nullptr) {
+    if (auto service = mediator ? door::layoutSettingUpdateService(*mediator) : nullptr) {
         service->changeLayoutOrientation(convertBackIsPortrate(value));
     }
 }
@@ -124,8 +120,7 @@ void LayoutSettingsAreaPresentationModel::setForObservableIsPortrate(bool value,
 void LayoutSettingsAreaPresentationModel::setForObservableIsLandscape(bool value,
                                                                       model::Observer*) {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (auto service = container ? container->layoutSettingUpdateService() : nullptr) {
+    if (auto service = mediator ? door::layoutSettingUpdateService(*mediator) : nullptr) {
         service->changeLayoutOrientation(convertBackIsLandscape(value));
     }
 }
@@ -189,8 +184,7 @@ void LayoutSettingsAreaPresentationModel::setForObservableIsUsingRegistrationMar
         return;
     }
     const auto modifier = context->getRegistrationMarksModifier();
-    const auto container = mediator->applicationServiceContainer();
-    auto service = container ? container->registrationMarksOperationService() : nullptr;
+    auto service = door::registrationMarksOperationService(*mediator);
     if (modifier && service) {
         service->updateIsUsingRegistrationMarks(value, *modifier);
     }
@@ -233,8 +227,7 @@ void LayoutSettingsAreaPresentationModel::onCloseRegistrationMarksWindow() {
     const auto context = getContext();
     if (window && window->getIsSuccess() && mediator && context) {
         const auto modifier = context->getRegistrationMarksModifier();
-        const auto container = mediator->applicationServiceContainer();
-        auto service = container ? container->registrationMarksOperationService() : nullptr;
+        auto service = door::registrationMarksOperationService(*mediator);
         if (modifier && service) {
             service->updateRegistrationMarks(window->getCopyRegistrationMarks(), *modifier);
         }

@@ -2,7 +2,7 @@
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Margin.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"

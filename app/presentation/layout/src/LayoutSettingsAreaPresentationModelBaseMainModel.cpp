@@ -3,8 +3,8 @@
 // layout category and the gallery wrap with its frame setting.
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutCategoryType.h"

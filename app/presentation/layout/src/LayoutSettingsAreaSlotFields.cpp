@@ -2,9 +2,8 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/LayoutSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/MarginLength100mmPresentationModel.h"
@@ -332,8 +331,7 @@ void LayoutSettingsAreaSlotFields::correctMargin(Side side) {
 
 void LayoutSettingsAreaSlotFields::startContinuous(bool margin) {
     const auto mediator = m_area.getMediator();
-    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto service = container ? container->layoutSettingOperationService() : nullptr) {
+    if (auto service = mediator ? door::layoutSettingOperationService(*mediator) : nullptr) {
         if (margin) {
             service->startChangeCurrentImageSlotMarginContinuous();
         } else {
@@ -344,8 +342,7 @@ void LayoutSettingsAreaSlotFields::startContinuous(bool margin) {
 
 void LayoutSettingsAreaSlotFields::endContinuous(bool margin) {
     const auto mediator = m_area.getMediator();
-    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto service = container ? container->layoutSettingOperationService() : nullptr) {
+    if (auto service = mediator ? door::layoutSettingOperationService(*mediator) : nullptr) {
         if (margin) {
             service->endChangeCurrentImageSlotMarginContinuous();
         } else {

@@ -1,8 +1,7 @@
 #include "LayoutSettingsAreaSlotServices.h"
 
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/ImageSlotAdjustOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotAdjustOperationService.h"
 
 namespace qmk::view_model {
 namespace {
@@ -11,8 +10,7 @@ namespace {
 // stepper's bracket.
 template <typename Edit>
 void withSlotAdjustService(const std::shared_ptr<model::MainMediator>& mediator, Edit edit) {
-    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto service = container ? container->imageSlotAdjustOperationService() : nullptr) {
+    if (auto service = mediator ? door::imageSlotAdjustOperationService(*mediator) : nullptr) {
         edit(*service);
     }
 }

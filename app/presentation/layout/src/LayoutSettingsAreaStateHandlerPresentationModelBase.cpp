@@ -1,6 +1,6 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModelBase.h"
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutSetting.h"

@@ -1,9 +1,8 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/TextSettingOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/TextSettingOperationService.h"
 #include "qmk/layout/Layout.h"
 
 namespace qmk::view_model {
@@ -15,8 +14,7 @@ textAreaOperations(const std::shared_ptr<model::MainMediator>& mediator) {
     if (!mediator) {
         return nullptr;
     }
-    const auto container = mediator->applicationServiceContainer();
-    return container ? container->textSettingOperationService() : nullptr;
+    return door::textSettingOperationService(*mediator);
 }
 
 // Hands a changed value to the text operation service of the mediator; nothing

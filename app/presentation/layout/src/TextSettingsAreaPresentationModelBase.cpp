@@ -1,6 +1,6 @@
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
 
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/LayoutGenPropertyIds.h"
 #include "qmk/presentation/framework/Observing.h"

@@ -5,7 +5,7 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/SingletonManager.h"
-#include "qmk/core/PrintSettingPreferences.h"
+#include "qmk/core/print/PrintSettingPreferences.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
 #include "qmk/image/ColorProfileUtils.h"

@@ -3,12 +3,11 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutSlotCopyService.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainMenuService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainMenuService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotCopyService.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -25,22 +24,19 @@ namespace {
 // The copy service of the mediator's services, made for one use.
 std::unique_ptr<service::LayoutSlotCopyService>
 editSlotCopyService(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    return services ? services->layoutSlotCopyService() : nullptr;
+    return mediator ? door::layoutSlotCopyService(*mediator) : nullptr;
 }
 
 // The main menu's service, made for one use; null before start-up made the
 // application's services.
 std::unique_ptr<application_service::MainMenuService>
 editMainMenuService(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return services ? services->mainMenuService() : nullptr;
+    return mediator ? door::mainMenuService(*mediator) : nullptr;
 }
 
 std::unique_ptr<service::LayoutUpdateService>
 editLayoutUpdateService(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    return services ? services->layoutUpdateService() : nullptr;
+    return mediator ? door::layoutUpdateService(*mediator) : nullptr;
 }
 
 const model::ILayoutAccessor* layoutAccessorOf(const MainWindowPresentationModelBase& window) {
@@ -135,7 +131,7 @@ void MainWindowEditCommands::pasteSlot() {
 
 void MainWindowEditCommands::deleteSlot() {
     if (const auto mediator = window_.getMediator()) {
-        mediator->deleteCurrentImageSlot();
+        door::deleteCurrentImageSlot(*mediator);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/analytics/GAVocabulary.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
+#include "qmk/core/favorite/FavoriteDoor.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -157,7 +157,7 @@ void MainWindowFavorites::changeCurrentFavorite(const FavoriteInfoPresentationMo
     // Read before applying: the entry may go with its favourite.
     const model::FavoriteTypeID type = favorite.getTypeId();
     const std::string fileName = favorite.getFileName();
-    const MQTResult result = mediator->changeCurrentFavorite(type, fileName);
+    const MQTResult result = door::changeCurrentFavorite(*mediator, type, fileName);
     if (const auto panel = window_.getColorSettingsPanelUserControlViewModel()) {
         panel->changePatternPrintButtonStatus();
     }
@@ -167,7 +167,7 @@ void MainWindowFavorites::changeCurrentFavorite(const FavoriteInfoPresentationMo
     }
     if (ResultMessageAction::showErrorMessageIfNecessary(&window_, MQTResult::FavoriteNotApplied) ==
         common::MessageBoxResult::Yes) {
-        mediator->removeFavorite(type, fileName);
+        door::removeFavorite(*mediator, type, fileName);
         clearUndoHistory(mediator);
     } else {
         restorePreviousFavorite();
@@ -201,7 +201,7 @@ void MainWindowFavorites::openPrintHistoryWindow() {
         return;
     }
     model::PrintHistoryInfoList entries = histories->clonePrintHistories();
-    model::FavoriteInfoList favoriteCopies = mediator->cloneFavorites(true);
+    model::FavoriteInfoList favoriteCopies = door::cloneFavorites(*mediator, true);
     // What these readings (or a print before them) could not read and kept
     // aside is said once, before the window shows what could be read.
     tellUnreadableUserData(&window_, window_.getModel());
@@ -231,9 +231,9 @@ void MainWindowFavorites::closePrintHistoryWindow() {
                     owner->favoriteSelectChanged();
                 }
             };
-            mediator->updateFavoriteAndPrintHistory(manager->getFavorites(),
-                                                    manager->getPrintHistories(),
-                                                    manager->getApplyPrintHistory(), ask, applied);
+            door::updateFavoriteAndPrintHistory(*mediator, manager->getFavorites(),
+                                                manager->getPrintHistories(),
+                                                manager->getApplyPrintHistory(), ask, applied);
             if (const auto panel = window_.getColorSettingsPanelUserControlViewModel()) {
                 panel->changePatternPrintButtonStatus();
             }

@@ -1,17 +1,17 @@
 #include "qmk/presentation/mainwindow/MainWindowImageDrop.h"
 
 #include "MainWindowPreview.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
+#include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -31,7 +31,7 @@ namespace {
 // without one).
 bool canOpenImageFiles(const MainWindowPresentationModelBase& window) {
     const auto mediator = window.getMediator();
-    return mediator && mediator->canOpenImageFile();
+    return mediator && door::canOpenImageFile(*mediator);
 }
 
 // No layout category known.
@@ -103,8 +103,7 @@ void MainWindowImageDrop::openImageFile() {
 
 bool MainWindowImageDrop::importImageFiles(const std::shared_ptr<model::ImportFileData>& files) {
     const auto mediator = window_.getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    const auto service = container ? container->imageRootImageUpdateService() : nullptr;
+    const auto service = mediator ? door::imageRootImageUpdateService(*mediator) : nullptr;
     if (!files || !service) {
         return false;
     }
@@ -183,8 +182,7 @@ bool MainWindowImageDrop::assignSlotImage(const std::shared_ptr<model::Thumbnail
     if (!pointOnPreviewPage(*preview, *data->getPosition_gunit(), point)) {
         return false;
     }
-    const auto services = mediator->applicationServiceContainer();
-    const auto operations = services ? services->previewOperationService() : nullptr;
+    const auto operations = door::previewOperationService(*mediator);
     if (!operations) {
         return false;
     }
@@ -210,8 +208,7 @@ bool MainWindowImageDrop::assignSlotImageFiles(
     const auto categories = window_.getLayoutCategoryType();
     const model::TypeID category =
         categories ? categories->getCurrentLayoutCategoryTypeID() : kMainWindowNoCategory;
-    const auto services = mediator->applicationServiceContainer();
-    const auto operations = services ? services->previewOperationService() : nullptr;
+    const auto operations = door::previewOperationService(*mediator);
     if (!operations) {
         return false;
     }
@@ -245,8 +242,7 @@ bool MainWindowImageDrop::assignSlotImageFiles(
 bool MainWindowImageDrop::importImageFilesWithApplicationService(
     const std::shared_ptr<model::ImportFileData>& files) {
     const auto mediator = window_.getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    const auto operations = services ? services->previewOperationService() : nullptr;
+    const auto operations = mediator ? door::previewOperationService(*mediator) : nullptr;
     if (!files || !operations) {
         return false;
     }

@@ -10,7 +10,8 @@
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/gallerywrap/GalleryWrapPropertyIds.h"
 #include "qmk/image/ImagePropertyIds.h"
 #include "qmk/mediator/OtherSettingData.h"
@@ -341,7 +342,7 @@ void MainWindowPresentationModel::onCloseOtherSettingsWindow() {
             layout->updateLayoutSettings();
         }
         if (copy) {
-            mediator->updateOtherSetting(*copy, commit, *mainModel);
+            door::updateOtherSetting(*mediator, *copy, commit, *mainModel);
         }
         if (!(before && after)) {
             if (const auto strip = getThumbnailArea()) {
@@ -378,7 +379,7 @@ uint32_t MainWindowPresentationModel::getAreaCurrentPreviewType() const {
 
 bool MainWindowPresentationModel::canOpenImageFile() const {
     const auto mediator = getMediator();
-    return mediator && mediator->canOpenImageFile();
+    return mediator && door::canOpenImageFile(*mediator);
 }
 
 // ---- end of the preview area and dropped images ----

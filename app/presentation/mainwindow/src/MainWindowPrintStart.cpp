@@ -8,12 +8,13 @@
 #include "qmk/color/ProfileData.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/IPrintable.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/Configuration.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
@@ -84,12 +85,11 @@ void MainWindowPrintStart::startPrint() {
 
 void MainWindowPrintStart::applyNestingRollPaperSize(bool preview) {
     const auto mediator = window_.getMediator();
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (!services) {
+    if (!mediator) {
         return;
     }
-    const auto rollPaper = services->rollPaperUpdateService();
-    const auto slots = services->layoutSlotModifyService();
+    const auto rollPaper = door::rollPaperUpdateService(*mediator);
+    const auto slots = door::layoutSlotModifyService(*mediator);
     if (rollPaper) {
         rollPaper->applyNestingRollPaperSize(
             slots.get(),
@@ -100,7 +100,7 @@ void MainWindowPrintStart::applyNestingRollPaperSize(bool preview) {
 bool MainWindowPrintStart::isCrpPrint() const {
     const auto mainModel = window_.getModel();
     const auto mediator = window_.getMediator();
-    const auto printable = mediator ? mediator->getCurrentPrintable() : nullptr;
+    const auto printable = mediator ? door::getCurrentPrintable(*mediator) : nullptr;
     const model::IImageRootAccessor* images =
         mainModel ? mainModel->getImageRootAccessor() : nullptr;
     if (!printable || !images || !printable->hasUseCRPImage(*images)) {
@@ -157,7 +157,7 @@ void MainWindowPrintStart::openPrintProgressWindow() {
     if (!mainModel || !mediator) {
         return;
     }
-    auto printMediator = mediator->createPrintMediator(mainModel->getErrorHandler());
+    auto printMediator = door::createPrintMediator(*mediator, mainModel->getErrorHandler());
     if (!printMediator) {
         // Nothing could print: no window that would never end.
         return;

@@ -7,16 +7,19 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/GalleryWrapStartStopService.h"
-#include "qmk/core/LayoutCategoryUpdateService.h"
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrinterUpdateService.h"
-#include "qmk/core/RenderUpdateService.h"
-#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
+#include "qmk/core/favorite/FavoriteDoor.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/core/gallerywrap/GalleryWrapStartStopService.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/RenderUpdateService.h"
+#include "qmk/core/layout/LayoutCategoryUpdateService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrinterUpdateService.h"
+#include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
@@ -121,10 +124,10 @@ void MainWindowPrinters::printerSelectionChanged() {
     }
     const auto index = static_cast<uint32_t>(found - printers.begin());
     const auto started = std::chrono::steady_clock::now();
-    if (const auto services = mediator->serviceContainer()) {
-        const auto printerUpdate = services->printerUpdateService();
-        const auto rollPaper = services->rollPaperUpdateService();
-        const auto slots = services->layoutSlotModifyService();
+    if (mediator) {
+        const auto printerUpdate = door::printerUpdateService(*mediator);
+        const auto rollPaper = door::rollPaperUpdateService(*mediator);
+        const auto slots = door::layoutSlotModifyService(*mediator);
         if (printerUpdate && rollPaper) {
             printerUpdate->changeCurrentPrinter(index, *rollPaper, slots.get());
         }
@@ -212,13 +215,12 @@ void MainWindowPrinters::setFromObserverCurrentType(
         return;
     }
     const auto operations = favoriteAreaOperations(mediator);
-    const auto services = mediator->serviceContainer();
-    if (!operations || !services) {
+    if (!operations || !mediator) {
         return;
     }
-    const auto render = services->renderUpdateService();
-    const auto galleryWrap = services->galleryWrapStartStopService();
-    const auto galleryWrapImages = services->gwImageRootImageUpdateService();
+    const auto render = door::renderUpdateService(*mediator);
+    const auto galleryWrap = door::galleryWrapStartStopService(*mediator);
+    const auto galleryWrapImages = door::gwImageRootImageUpdateService(*mediator);
     if (render && galleryWrap && galleryWrapImages) {
         operations->changeCurrentLayoutCategory(typeInfo->getTypeID(), *render, *galleryWrap,
                                                 *galleryWrapImages);
@@ -274,15 +276,15 @@ void MainWindowPrinters::openPrinterStatusWindow() {
         return;
     }
     // The first printers of this run.
-    mediator->maintainFavoriteAtFirstTime();
+    door::maintainFavoriteAtFirstTime(*mediator);
     // A first printer fed from a roll shows the roll-paper preview.
-    if (mediator->isRollPaperSupported() && mediator->isCurrentInputBinRollPaper()) {
+    if (door::isRollPaperSupported(*mediator) && door::isCurrentInputBinRollPaper(*mediator)) {
         if (const auto preview = window_.getPreviewArea()) {
             showRollPaperPreview(*preview);
         }
     }
-    if (const auto services = mediator->serviceContainer()) {
-        if (const auto categories = services->layoutCategoryUpdateService()) {
+    if (mediator) {
+        if (const auto categories = door::layoutCategoryUpdateService(*mediator)) {
             categories->updateLayoutCategoryTypes();
         }
     }

@@ -1,12 +1,11 @@
 #include "MainWindowServices.h"
 
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/OperationHistoryService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/document/OperationHistoryService.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
+#include "qmk/core/favorite/FavoriteDoor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -76,16 +75,14 @@ void showUnreadableUserData(VisualPresentationModel* parent,
 } // namespace
 
 void clearUndoHistory(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (const auto history = services ? services->operationHistoryService() : nullptr) {
+    if (const auto history = mediator ? door::operationHistoryService(*mediator) : nullptr) {
         history->clearAllHistories();
     }
 }
 
 std::unique_ptr<application_service::FavoriteAreaOperationService>
 favoriteAreaOperations(const std::shared_ptr<model::MainMediator>& mediator) {
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return services ? services->favoriteAreaOperationService() : nullptr;
+    return mediator ? door::favoriteAreaOperationService(*mediator) : nullptr;
 }
 
 model::TypeID typeIdOf(const std::shared_ptr<TypeInfoPresentationModel>& type) {

@@ -1,7 +1,7 @@
 #include "qmk/presentation/mainwindow/PrintPreparation.h"
 
-#include "qmk/core/GWPreviewTypeUpdateService.h"
-#include "qmk/core/IDrawContentsPrintableCheckService.h"
+#include "qmk/core/gallerywrap/GWPreviewTypeUpdateService.h"
+#include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"

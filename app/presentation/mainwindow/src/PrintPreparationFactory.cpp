@@ -1,10 +1,12 @@
 #include "qmk/presentation/mainwindow/PrintPreparationFactory.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/GWPreviewTypeUpdateService.h"
-#include "qmk/core/IDrawContentsPrintableCheckService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/gallerywrap/GWPreviewTypeUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -17,17 +19,16 @@ PrintPreparationFactory::createPrintPreparation(const model::MainModel& model,
     const auto mediator = model.getMediator();
     const model::IPrintSettingAccessor* printSetting = model.getPrintSettingAccessor();
     // The mediator keeps the printable alive as long as the print command.
-    const auto printable = mediator ? mediator->getCurrentPrintable() : nullptr;
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (!printSetting || !printable || !services) {
+    const auto printable = mediator ? door::getCurrentPrintable(*mediator) : nullptr;
+    if (!printSetting || !printable || !mediator) {
         return nullptr;
     }
     const model::ILayoutCategoryAccessor* categories = model.getLayoutCategoryAccessor();
     const model::TypeID category =
         categories ? categories->getCurrentLayoutCategoryTypeID() : model::kCategoryStandard;
-    return std::make_unique<PrintPreparation>(*printable, *printSetting,
-                                              services->drawContentsPrintableCheckService(category),
-                                              services->gwPreviewTypeUpdateService(), parent);
+    return std::make_unique<PrintPreparation>(
+        *printable, *printSetting, door::drawContentsPrintableCheckService(*mediator, category),
+        door::gwPreviewTypeUpdateService(*mediator), parent);
 }
 
 } // namespace qmk::view_model

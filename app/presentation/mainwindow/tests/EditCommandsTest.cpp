@@ -2,8 +2,9 @@
 // commands' availability by layout category, paste beside the current slot
 // or at the paper's centre, the slot limit's message, undo and redo through
 // the operation history and the zoom presets handed to the tool bar.
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
@@ -13,8 +14,7 @@
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutUpdateService.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
@@ -99,12 +99,12 @@ protected:
 
     model::Layout& layout() const { return *model->getLayout(); }
     void selectSlot(size_t index) const {
-        mediator->serviceContainer()->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(index);
+        door::layoutUpdateService(*mediator)->setCurrentImageSlotInfoAtIndex(index);
     }
     size_t slotCount() const { return layout().getCurrentImageSlots().size(); }
     // The category and its preset layout, as the layout settings area sets them.
     void changeCategory(model::TypeID category) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             const auto categories = model->getLayoutCategoryType();
             categories->updateLayoutCategoryTypes(
                 model->getPrinter()->getPrintSetting()->isAvailableNesting());
@@ -118,7 +118,7 @@ protected:
     }
     // The current slot placed at this rectangle (1/100 mm).
     void placeCurrentSlot(int32_t left, int32_t top, int32_t width, int32_t height) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             layout().getCurrentImageSlot()->placeRect_100mm(
                 model::Rect::create(left, top, width, height), true);
             return MQTResult::Success;
@@ -213,7 +213,7 @@ TEST_F(EditCommands, AreaSelectModeWithholdsSelectAllAndDeselectAll) {
     selectSlot(0);
     window->editCommands().changeEditEnable();
     ASSERT_TRUE(window->getCanSelectAllSlot());
-    mediator->serviceContainer()->layoutUpdateService()->setIsAreaSelectMode(true);
+    door::layoutUpdateService(*mediator)->setIsAreaSelectMode(true);
     // The layout's change reaches the window by itself.
     EXPECT_FALSE(window->getCanSelectAllSlot());
     EXPECT_FALSE(window->getCanDeselectAllSlot());
@@ -242,7 +242,7 @@ TEST_F(EditCommands, PasteGoesBesideTheCurrentSlotOrToThePaperCentre) {
     EXPECT_EQ(pasted.getTop() + pasted.getHeight() / 2, 600);
 
     // No slot current: the paper's centre.
-    mediator->serviceContainer()->layoutUpdateService()->removeImageSlotInfoAll();
+    door::layoutUpdateService(*mediator)->removeImageSlotInfoAll();
     ASSERT_TRUE(layout().currentImageSlotRect_100mm().isEmpty());
     const auto paper = layout().getPaperRect();
     ASSERT_NE(paper, nullptr);
@@ -268,7 +268,7 @@ TEST_F(EditCommands, PastingBeyondTheSlotLimitShowsTheLimit) {
         ASSERT_EQ(slotCount(), count + 1);
     }
     ASSERT_TRUE(pages->canAddImageSlotOnCurrentPage(1));
-    const auto update = mediator->serviceContainer()->layoutUpdateService();
+    const auto update = door::layoutUpdateService(*mediator);
     update->setIsMultiImageSlotSelectMode(true);
     update->setCurrentImageSlotInfoAtIndexes({0, 1});
     window->copySlot();

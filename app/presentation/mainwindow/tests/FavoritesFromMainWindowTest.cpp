@@ -2,11 +2,10 @@
 // entries for none, one and several favourites, the save entry opening the
 // register dialog, the edit entry opening the history and favourites dialog,
 // and a favourite that cannot be applied.
+#include "qmk/core/favorite/FavoriteDoor.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
@@ -41,8 +40,7 @@ protected:
     }
 
     void registerFavorite(const std::string& name) {
-        const auto operations =
-            window->getMediator()->applicationServiceContainer()->favoriteAreaOperationService();
+        const auto operations = door::favoriteAreaOperationService(*window->getMediator());
         ASSERT_NE(operations, nullptr);
         ASSERT_EQ(operations->registerCurrentSettingInFavorite(name), MQTResult::Success);
     }

@@ -10,7 +10,7 @@
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"

@@ -3,8 +3,8 @@
 // answers, the drops on the preview by layout category and the refusals,
 // over JPEG and TIFF files made at test time.
 #include "qmk/common/Rect.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
@@ -14,8 +14,7 @@
 
 #include "ImageFileFixture.h"
 #include "qmk/base/PrivateFolders.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -71,7 +70,7 @@ protected:
     }
     model::Layout& layout() const { return *model->getLayout(); }
     void changeCategory(model::TypeID category) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             const auto categories = model->getLayoutCategoryType();
             categories->updateLayoutCategoryTypes(
                 model->getPrinter()->getPrintSetting()->isAvailableNesting());
@@ -370,7 +369,7 @@ TEST_F(ImageDrop, TheGalleryWrapsWholePreviewOnlyAddsTheImagesToTheStrip) {
 
 TEST_F(ImageDrop, WithoutARegisteredPrinterDropsAreRefused) {
     removeRegisteredPrinters();
-    mediator->operateModel([&] {
+    door::operateModel(*mediator, [&] {
         model->getPrinter()->updateRegisteredPrinters();
         return MQTResult::Success;
     });

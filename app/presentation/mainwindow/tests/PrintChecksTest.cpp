@@ -2,14 +2,13 @@
 // parent of their questions, with the printable, the print settings and the
 // drawn-contents check played: each question in its order, the answers that
 // go on or stop, and the gallery wrap's check button.
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/GWPreviewTypeUpdateService.h"
-#include "qmk/core/IDrawContentsPrintableCheckService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/gallerywrap/GWPreviewTypeUpdateService.h"
+#include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/IPrintable.h"
 #include "qmk/modeltest/FakePrintSetting.h"
@@ -80,7 +79,7 @@ protected:
     std::unique_ptr<view_model::PrintPreparation> preparation(int32_t contents) {
         return std::make_unique<view_model::PrintPreparation>(
             printable, printSetting, std::make_unique<PlayedContents>(contents),
-            window->getMediator()->serviceContainer()->gwPreviewTypeUpdateService(), window.get());
+            door::gwPreviewTypeUpdateService(*window->getMediator()), window.get());
     }
     std::vector<std::string> asked() const {
         std::vector<std::string> texts;

@@ -1,6 +1,7 @@
 // The tool bar bound to the main window's preview area in the started
 // application: the zoom preset, page direction and preview type go both
 // ways, and the scale text follows the preview's transform.
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 #include "qmk/printsettings/Printer.h"
@@ -9,8 +10,7 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutSetting.h"
@@ -83,7 +83,7 @@ TEST_F(ToolBarPreviewBinding, AChosenPreviewTypeCentresTheImagesAgainOutsideTheG
     const auto model = window->getModel();
     ASSERT_NE(model, nullptr);
     auto& layout = *model->getLayout();
-    model->getMediator()->operateModel([&] {
+    door::operateModel(*model->getMediator(), [&] {
         const auto categories = model->getLayoutCategoryType();
         categories->updateLayoutCategoryTypes(
             model->getPrinter()->getPrintSetting()->isAvailableNesting());

@@ -8,7 +8,7 @@
 
 #include "UserDataTree.h"
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/FavoriteInfo.h"

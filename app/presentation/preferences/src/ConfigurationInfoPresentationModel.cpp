@@ -3,10 +3,9 @@
 #include "qmk/common/FunctionalTask.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/TaskQueue.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PrinterUpdateService.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrinterUpdateService.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
@@ -285,8 +284,8 @@ void ConfigurationInfoPresentationModel::onUpdatePaperInfo() {
         return;
     }
     if (const auto mediator = model->getMediator()) {
-        if (const auto container = mediator->serviceContainer()) {
-            container->printerUpdateService()->resetCurrentPrinterInfo();
+        if (mediator) {
+            door::printerUpdateService(*mediator)->resetCurrentPrinterInfo();
         }
     }
     owner_->onPaperInfoUpdated();

@@ -4,10 +4,9 @@
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/DefaultSlotSettingsModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/DefaultSlotSettingsModifyService.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/presentation/framework/Observing.h"
@@ -176,8 +175,8 @@ void LayoutSettingsInfoPresentationModel::updateLayoutSettings() {
     settings.isCustomPaperSize = row->getIsCustom();
     settings.paperSize = row->fixedFormPaperSizeValue_100mm();
     settings.slotMargin = model::Margin100mm(margin_->getValue());
-    if (const auto container = mediator->serviceContainer()) {
-        if (const auto service = container->defaultSlotSettingsModifyService()) {
+    if (mediator) {
+        if (const auto service = door::defaultSlotSettingsModifyService(*mediator)) {
             service->setAllDefaultSlotSettings(settings);
         }
     }

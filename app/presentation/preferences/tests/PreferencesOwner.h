@@ -4,7 +4,7 @@
 #pragma once
 
 #include "qmk/common/Environment.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/presentation/framework/PresentationProperty.h"

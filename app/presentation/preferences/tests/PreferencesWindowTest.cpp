@@ -10,7 +10,7 @@
 #include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/Margin100mm.h"
 #include "qmk/common/Preferences.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/layout/ISlotSizeSettingsAccessor.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
@@ -515,7 +515,7 @@ TEST_F(PreferencesWindow, OkHandsBackEveryEditAndOnlyTheCommitStoresThem) {
     EXPECT_TRUE(storedOther()->getSelectedMQTMonitorProfilePath().empty());
     EXPECT_EQ(readBytes(standardStoreFile()), fileBefore);
 
-    model_->getMediator()->updateOtherSetting(*copy, {}, *model_);
+    door::updateOtherSetting(*model_->getMediator(), *copy, {}, *model_);
     EXPECT_TRUE(stored()->getSaveInJobBox());
     EXPECT_EQ(stored()->getCurrentBoxNumber(), 7);
     EXPECT_EQ(storedOther()->getSelectedMQTMonitorProfilePath(), profile);

@@ -1,9 +1,9 @@
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 
 #include "qmk/common/MQTViewInfoUtils.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/RenderUpdateService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/RenderUpdateService.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
@@ -77,7 +77,7 @@ CommonPreviewProcessor::CommonPreviewProcessor(const IPreviewAccessor& preview,
     const auto* printSetting = preview.getPrintSettingAccessor();
     const auto* layout = preview.getLayoutAccessor();
     if (const auto mediator = preview.getMainMediator()) {
-        m_applicationRotate90 = mediator->getRotate90AngleCalculator();
+        m_applicationRotate90 = door::rotate90AngleCalculator(*mediator);
     }
     if (printSetting && layout && m_applicationRotate90) {
         const bool galleryWrap =
@@ -325,8 +325,8 @@ void CommonPreviewProcessor::updateImages() const {
     if (!mediator) {
         return;
     }
-    if (const auto container = mediator->serviceContainer()) {
-        if (auto service = container->renderUpdateService()) {
+    if (mediator) {
+        if (auto service = door::renderUpdateService(*mediator)) {
             service->updateDrawContents();
         }
     }

@@ -2,12 +2,11 @@
 
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Environment.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotResizeService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/SelectHistoryService.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotResizeService.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/SelectHistoryService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
@@ -27,8 +26,7 @@ namespace {
 // made for one call; none before start-up made them.
 std::unique_ptr<application_service::PreviewOperationService>
 defaultMenuOperations(const model::MainMediator& mediator) {
-    const auto services = mediator.applicationServiceContainer();
-    return services ? services->previewOperationService() : nullptr;
+    return door::previewOperationService(mediator);
 }
 
 } // namespace
@@ -111,11 +109,10 @@ void DefaultPreviewFloatingMenuProcessor::setRotate(model::RotateOperation opera
 void DefaultPreviewFloatingMenuProcessor::setImageSlotSize(
     const PaperSizeDataPresentationModel& size, Rotate angle, const Action& openSizeWindow) {
     const model::Corner origin = PreviewCalculator::getResizeOrigin(angle);
-    const auto container = mediator_.serviceContainer();
     std::string historyId;
     // The operation rows resize through the domain service: no undo step.
     const auto resizeBy = [&](model::ImageSlotResizeType type, const char* id) {
-        if (const auto resize = container ? container->imageSlotResizeService() : nullptr) {
+        if (const auto resize = door::imageSlotResizeService(mediator_)) {
             resize->resizeCurrentImageSlot(type, origin);
         }
         historyId = id;
@@ -154,7 +151,7 @@ void DefaultPreviewFloatingMenuProcessor::setImageSlotSize(
     default:
         return;
     }
-    if (const auto history = container ? container->selectHistoryService() : nullptr) {
+    if (const auto history = door::selectHistoryService(mediator_)) {
         history->addSelectHistorySlotSizeIds(historyId);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "PreviewProcessorSteps.h"
 #include "qmk/common/InputEventData.h"
-#include "qmk/core/IDragOperationInfoAccessor.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/IDragOperationInfoAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"

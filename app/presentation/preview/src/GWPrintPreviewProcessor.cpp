@@ -3,7 +3,7 @@
 #include "PreviewProcessorSteps.h"
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/Size.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/GWImageInfo.h"

@@ -11,7 +11,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/Size.h"
 #include "qmk/common/StringUtil.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/IGWFrameSetAccessor.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"

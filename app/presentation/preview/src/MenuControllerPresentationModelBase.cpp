@@ -1,5 +1,5 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModelBase.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"

@@ -3,19 +3,19 @@
 #include "qmk/common/Point.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/DragOperationInfo.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/ImageSlotMoveService.h"
-#include "qmk/core/ImageSlotResizeService.h"
-#include "qmk/core/LayoutSlotCopyService.h"
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MediatorContext.h"
-#include "qmk/core/OperationHistoryService.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/OperationHistoryService.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
+#include "qmk/core/image/ImageSlotAddService.h"
+#include "qmk/core/image/ImageSlotMoveService.h"
+#include "qmk/core/image/ImageSlotResizeService.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/DragOperationInfo.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotCopyService.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -24,39 +24,39 @@ namespace qmk::view_model {
 
 std::unique_ptr<service::LayoutUpdateService>
 MouseHandlerServices::layoutUpdate(const model::MainMediator& mediator) {
-    const auto container = mediator.serviceContainer();
-    return container ? container->layoutUpdateService() : nullptr;
+    return door::layoutUpdateService(mediator);
 }
 
 std::unique_ptr<application_service::PreviewOperationService>
 MouseHandlerServices::previewOperation(const model::MainMediator& mediator) {
-    const auto container = mediator.serviceContainer();
-    const auto& models = mediator.context();
-    if (!container || !models.layout || !models.layoutCategory || !models.imageRoot) {
+    const auto layout = door::layout(mediator);
+    const auto category = door::layoutCategory(mediator);
+    const auto images = door::imageRoot(mediator);
+    if (!layout || !category || !images) {
         return nullptr;
     }
-    auto history = container->operationHistoryService();
-    auto layoutUpdate = container->layoutUpdateService();
-    auto resize = container->imageSlotResizeService();
-    auto move = container->imageSlotMoveService();
-    auto add = container->imageSlotAddService();
-    auto imageRoot = container->imageRootImageUpdateService();
-    auto slotModify = container->layoutSlotModifyService();
-    auto slotCopy = container->layoutSlotCopyService();
+    auto history = door::operationHistoryService(mediator);
+    auto layoutUpdate = door::layoutUpdateService(mediator);
+    auto resize = door::imageSlotResizeService(mediator);
+    auto move = door::imageSlotMoveService(mediator);
+    auto add = door::imageSlotAddService(mediator);
+    auto imageRoot = door::imageRootImageUpdateService(mediator);
+    auto slotModify = door::layoutSlotModifyService(mediator);
+    auto slotCopy = door::layoutSlotCopyService(mediator);
     if (!history || !layoutUpdate || !resize || !move || !add || !imageRoot || !slotModify ||
         !slotCopy) {
         return nullptr;
     }
     return std::make_unique<application_service::PreviewOperationService>(
         std::move(history), std::move(layoutUpdate), std::move(resize), std::move(move),
-        std::move(add), std::move(imageRoot), std::move(slotModify), std::move(slotCopy),
-        *models.layout, *models.layoutCategory, *models.imageRoot);
+        std::move(add), std::move(imageRoot), std::move(slotModify), std::move(slotCopy), *layout,
+        *category, *images);
 }
 
 void MouseHandlerServices::setDragStartPoint(model::MainMediator& mediator,
                                              const model::PointDouble& point) {
-    if (const auto info = mediator.context().dragOperationInfo) {
-        mediator.operateModel([&] {
+    if (const auto info = door::dragOperationInfo(mediator)) {
+        door::operateModel(mediator, [&] {
             info->setDragOperationStartPoint(point);
             return MQTResult::Success;
         });
@@ -65,8 +65,8 @@ void MouseHandlerServices::setDragStartPoint(model::MainMediator& mediator,
 
 void MouseHandlerServices::setDragCurrentPoint(model::MainMediator& mediator,
                                                const model::PointDouble& point) {
-    if (const auto info = mediator.context().dragOperationInfo) {
-        mediator.operateModel([&] {
+    if (const auto info = door::dragOperationInfo(mediator)) {
+        door::operateModel(mediator, [&] {
             info->setDragOperationCurrentPoint(point);
             return MQTResult::Success;
         });

@@ -2,8 +2,8 @@
 
 #include "PreviewAreaModifier.h"
 
-#include "qmk/core/DragOperationInfo.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/DragOperationInfo.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"

@@ -2,9 +2,8 @@
 
 #include "MouseHandlerServices.h"
 
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MediatorContext.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 
@@ -29,7 +28,7 @@ PreviewAreaMouseEventHandler::PreviewAreaMouseEventHandler(
 
 void PreviewAreaMouseEventHandler::doMouseDown(const model::PointDouble& point) {
     const auto mediator = mediator_.lock();
-    const auto layout = mediator ? mediator->context().layout : nullptr;
+    const auto layout = mediator ? door::layout(*mediator) : nullptr;
     const auto update = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr;
     if (!layout || !update) {
         return;
@@ -44,7 +43,7 @@ void PreviewAreaMouseEventHandler::doMouseDown(const model::PointDouble& point) 
 
 void PreviewAreaMouseEventHandler::doMouseDrag(const model::PointDouble& point) {
     const auto mediator = mediator_.lock();
-    const auto layout = mediator ? mediator->context().layout : nullptr;
+    const auto layout = mediator ? door::layout(*mediator) : nullptr;
     const auto update = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr;
     if (!layout || !update) {
         return;
@@ -105,7 +104,7 @@ void PreviewAreaMouseEventHandler::doMouseDrag(const model::PointDouble& point) 
 
 void PreviewAreaMouseEventHandler::doMouseUp(const model::PointDouble&) {
     const auto mediator = mediator_.lock();
-    const auto layout = mediator ? mediator->context().layout : nullptr;
+    const auto layout = mediator ? door::layout(*mediator) : nullptr;
     const auto update = mediator ? MouseHandlerServices::layoutUpdate(*mediator) : nullptr;
     if (!layout || !update) {
         return;

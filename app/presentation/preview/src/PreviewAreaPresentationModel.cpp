@@ -5,11 +5,10 @@
 #include "PreviewAreaAccessor.h"
 #include "PreviewAreaModifier.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/GWPreviewTypeUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GWPreviewTypeUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
@@ -110,8 +109,7 @@ void PreviewAreaPresentationModel::setPreviewProcessor(
 
 void PreviewAreaPresentationModel::updateGalleryWrapByPreviewType(model::GWPreviewType type) {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (const auto service = container ? container->gwPreviewTypeUpdateService() : nullptr) {
+    if (const auto service = mediator ? door::gwPreviewTypeUpdateService(*mediator) : nullptr) {
         service->updatePreviewType(type);
     }
 }
@@ -164,8 +162,7 @@ void PreviewAreaPresentationModel::onCurrentGWPreviewTypeChanged() {
     setPreviewProcessor(PreviewProcessorFactory::createGWProcessor(
         getImageCacheSystemID(), getCurrentGWPreviewType(), *m_accessor, *m_modifier, *this));
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (const auto service = container ? container->gwImageRootImageUpdateService() : nullptr) {
+    if (const auto service = mediator ? door::gwImageRootImageUpdateService(*mediator) : nullptr) {
         service->updateSplitCount(true);
     }
 }

@@ -1,6 +1,6 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/ImageDrawPresentationModel.h"
 #include "qmk/presentation/framework/LineDrawPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"

@@ -1,4 +1,4 @@
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"

@@ -1,4 +1,4 @@
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"

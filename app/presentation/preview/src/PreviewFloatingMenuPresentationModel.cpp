@@ -1,7 +1,9 @@
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/common/IAffineTransform.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
@@ -10,12 +12,10 @@
 #include "qmk/printsettings/PrintSetting.h"
 
 #include "qmk/common/RectDouble.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/PrintSettingUpdateService.h"
-#include "qmk/core/RenderUpdateService.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/image/RenderUpdateService.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
@@ -30,8 +30,7 @@ namespace {
 // made for one call; none before start-up made them.
 std::unique_ptr<application_service::PreviewOperationService>
 floatingMenuOperations(const model::MainMediator& mediator) {
-    const auto services = mediator.applicationServiceContainer();
-    return services ? services->previewOperationService() : nullptr;
+    return door::previewOperationService(mediator);
 }
 
 std::string floatingMenuSizeText(const PaperSizeDataPresentationModel& row) {
@@ -276,8 +275,7 @@ void PreviewFloatingMenuPresentationModel::onOpenPaperSizeSettingWindow() {
     setPaperSizeSettingWindow(std::move(window));
     const auto after = setting->getCurrentPaperSize();
     if (after != before) {
-        const auto container = mediator->serviceContainer();
-        if (const auto update = container ? container->printSettingUpdateService() : nullptr) {
+        if (const auto update = door::printSettingUpdateService(*mediator)) {
             update->changeCurrentPaperSizeIndex(setting->getIndexOfPaperSize(after));
         }
     }
@@ -332,13 +330,12 @@ void PreviewFloatingMenuPresentationModel::onCloseGwImageEditWindow() {
     const auto factory = IFloatingMenuEditWindowFactory::installed();
     const auto result = window && factory ? factory->gwImageEditResultOf(*window) : std::nullopt;
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (result && container) {
-        if (const auto update = container->gwImageRootImageUpdateService()) {
+    if (result && mediator) {
+        if (const auto update = door::gwImageRootImageUpdateService(*mediator)) {
             update->changeFrameSetPositionWithTrimRect(result->imageScale,
                                                        result->frameSetCenter_px);
         }
-        if (const auto render = container->renderUpdateService()) {
+        if (const auto render = door::renderUpdateService(*mediator)) {
             render->updateDrawContents();
         }
     }

@@ -1,15 +1,15 @@
 #include "PreviewProcessorSteps.h"
 
-#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/IPreviewModifier.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 // Only the payload's inline generated part is used: the preview needs
 // nothing of the tool bar's library.
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/RenderUpdateService.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/RenderUpdateService.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 
 namespace qmk::view_model {
@@ -67,14 +67,13 @@ bool PreviewProcessorSteps::releaseDragTarget(const IPreviewAccessor& accessor,
 
 void PreviewProcessorSteps::rotateGalleryWrapImage(model::MainMediator* mediator,
                                                    model::RotateOperation operation) {
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (!container) {
+    if (!mediator) {
         return;
     }
-    if (const auto images = container->gwImageRootImageUpdateService()) {
+    if (const auto images = door::gwImageRootImageUpdateService(*mediator)) {
         images->rotateCurrentImage(operation);
     }
-    if (const auto render = container->renderUpdateService()) {
+    if (const auto render = door::renderUpdateService(*mediator)) {
         render->updateDrawContents();
     }
 }

@@ -3,8 +3,7 @@
 #include "MouseHandlerServices.h"
 
 #include "qmk/common/Point.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 
 #include <utility>

@@ -1,14 +1,14 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/layout/Layout.h"
 
 #include "qmk/common/Point.h"
 #include "qmk/common/PointDouble.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutSlotCopyService.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/LayoutSlotCopyService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/PointDoublePresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -24,8 +24,7 @@ namespace {
 // made for one call; none before start-up made them.
 std::unique_ptr<application_service::PreviewOperationService>
 rightClickOperations(const model::MainMediator& mediator) {
-    const auto services = mediator.applicationServiceContainer();
-    return services ? services->previewOperationService() : nullptr;
+    return door::previewOperationService(mediator);
 }
 
 RightClickMenuPresentationModel::PasteAvailabilityHandler& pasteAvailabilityHandler() {
@@ -68,8 +67,7 @@ void RightClickMenuPresentationModel::show(const model::PointDouble& point, bool
     } else {
         MenuItemFactory::outOfSlotMenuItemSettings settings;
         const auto mediator = getMediator();
-        const auto container = mediator ? mediator->serviceContainer() : nullptr;
-        if (const auto copy = container ? container->layoutSlotCopyService() : nullptr) {
+        if (const auto copy = mediator ? door::layoutSlotCopyService(*mediator) : nullptr) {
             settings.canCreateImageSlot = copy->canCreateImageSlot();
             settings.canPaste = copy->canPasteImageSlot();
         }
@@ -105,7 +103,7 @@ void RightClickMenuPresentationModel::onSelectMenu(MenuItem item) {
         pasteSlot(*mediator);
         return;
     case MenuItem::Delete:
-        mediator->deleteCurrentImageSlot();
+        door::deleteCurrentImageSlot(*mediator);
         return;
     case MenuItem::CreateEmptyImageSlot:
     case MenuItem::RotateRight:
@@ -162,8 +160,7 @@ void RightClickMenuPresentationModel::onSelectMenu(MenuItem item) {
 }
 
 void RightClickMenuPresentationModel::copySlot(model::MainMediator& mediator) {
-    const auto container = mediator.serviceContainer();
-    const auto copy = container ? container->layoutSlotCopyService() : nullptr;
+    const auto copy = door::layoutSlotCopyService(mediator);
     if (!copy) {
         return;
     }

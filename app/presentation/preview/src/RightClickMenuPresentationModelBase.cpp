@@ -1,7 +1,7 @@
 #include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 

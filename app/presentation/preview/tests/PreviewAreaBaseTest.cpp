@@ -2,7 +2,7 @@
 // children, no mediator), through a small area that records its hooks.
 #include "qmk/common/Rect.h"
 #include "qmk/common/RgbaColor.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/layout/Layout.h"

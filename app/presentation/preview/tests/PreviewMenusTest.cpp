@@ -5,7 +5,7 @@
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Range.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/IPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"

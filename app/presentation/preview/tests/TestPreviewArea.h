@@ -5,8 +5,7 @@
 // those of the preview area.
 #pragma once
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"

@@ -2,9 +2,8 @@
 
 #include "qmk/common/Environment.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSettingUtility.h"
@@ -99,8 +98,7 @@ void PaperSizeSettingWindowPresentationModel::onCommit() {
         return;
     }
     const auto mediator = mediator_.lock();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    const auto service = services ? services->printSettingOperationService() : nullptr;
+    const auto service = mediator ? door::printSettingOperationService(*mediator) : nullptr;
     if (!service) {
         close();
         return;

@@ -1,11 +1,12 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrintSettingOperationService.h"
-#include "qmk/core/PrintSettingUpdateService.h"
-#include "qmk/core/SelectHistoryService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
+#include "qmk/core/print/SelectHistoryService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -81,22 +82,19 @@ PrintSettingsAreaPresentationModel::getGalleryWrapAccessor() const {
 std::unique_ptr<service::PrintSettingUpdateService>
 PrintSettingsAreaPresentationModel::getPrintSettingUpdateService() const {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    return container ? container->printSettingUpdateService() : nullptr;
+    return mediator ? door::printSettingUpdateService(*mediator) : nullptr;
 }
 
 std::unique_ptr<service::SelectHistoryService>
 PrintSettingsAreaPresentationModel::getSelectHistoryService() const {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    return container ? container->selectHistoryService() : nullptr;
+    return mediator ? door::selectHistoryService(*mediator) : nullptr;
 }
 
 std::unique_ptr<application_service::PrintSettingOperationService>
 PrintSettingsAreaPresentationModel::getPrintSettingOperationService() const {
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->applicationServiceContainer() : nullptr;
-    return container ? container->printSettingOperationService() : nullptr;
+    return mediator ? door::printSettingOperationService(*mediator) : nullptr;
 }
 
 // ---- binding ----
@@ -447,8 +445,7 @@ void PrintSettingsAreaPresentationModel::setForObservableIsBorderlessPrint(bool 
         return;
     }
     const auto mediator = getMediator();
-    const auto container = mediator ? mediator->serviceContainer() : nullptr;
-    if (const auto slots = container ? container->layoutSlotModifyService() : nullptr) {
+    if (const auto slots = mediator ? door::layoutSlotModifyService(*mediator) : nullptr) {
         slots->arrangeAllSlotsOnCurrentPage(true, true);
     }
 }

@@ -9,7 +9,7 @@
 // Only the identifier of the owner's model, which the area follows.
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.h"
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/Observing.h"

@@ -7,7 +7,8 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 
 #include "qmk/color/CRPMediator.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/printsettings/Printer.h"
@@ -29,7 +30,7 @@ void PrintSettingsAreaPresentationModelBase::setForSelfMediator(
 
 void PrintSettingsAreaPresentationModelBase::readMediator() {
     const auto mediator = m_Mediator.lock();
-    setForSelfCrpMediator(mediator ? mediator->getCrpMediator() : nullptr);
+    setForSelfCrpMediator(mediator ? door::crpMediator(*mediator) : nullptr);
 }
 
 void PrintSettingsAreaPresentationModelBase::setFromObserverCrpMediator(

@@ -4,8 +4,8 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
 #include "qmk/analytics/GAManager.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PrintSettingOperationService.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/presentation/printsettings/CRPSettingWindowPresentationModel.h"

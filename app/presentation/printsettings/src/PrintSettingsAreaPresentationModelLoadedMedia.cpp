@@ -6,10 +6,11 @@
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/TaskQueue.h"
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrintSettingOperationService.h"
-#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
+#include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/presentation/framework/ProgressPresentationModel.h"
 #include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
@@ -129,12 +130,11 @@ void PrintSettingsAreaPresentationModel::onCloseSelectMediaTypeWindow() {
     if (!mediaType || !mediator) {
         return;
     }
-    const auto container = mediator->serviceContainer();
-    if (!container) {
+    if (!mediator) {
         return;
     }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
+    const auto rollPaper = door::rollPaperUpdateService(*mediator);
+    const auto slots = door::layoutSlotModifyService(*mediator);
     if (const auto service = getPrintSettingOperationService(); service && rollPaper) {
         service->changeCurrentPaperSettings(mediaType, binId, roll, *rollPaper, slots.get());
     }

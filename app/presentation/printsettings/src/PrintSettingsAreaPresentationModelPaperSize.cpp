@@ -3,11 +3,11 @@
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrintSettingOperationService.h"
-#include "qmk/core/PrintSettingUpdateService.h"
-#include "qmk/core/SelectHistoryService.h"
-#include "qmk/core/TextSettingOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/TextSettingOperationService.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
+#include "qmk/core/print/SelectHistoryService.h"
 #include "qmk/layout/ILayoutModifier.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeItemType.h"
@@ -168,8 +168,8 @@ void PrintSettingsAreaPresentationModel::updateCurrenPaperSizeIndex(int32_t inde
         return;
     }
     const auto position = layout->headerFooterPositionBasedOnPaperSizeAndOrientation();
-    if (const auto services = mediator->applicationServiceContainer()) {
-        if (const auto text = services->textSettingOperationService()) {
+    if (mediator) {
+        if (const auto text = door::textSettingOperationService(*mediator)) {
             text->setHeaderFooterPosition(position);
         }
     }

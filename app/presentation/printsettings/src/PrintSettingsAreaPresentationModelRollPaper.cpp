@@ -3,11 +3,12 @@
 
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
-#include "qmk/core/LayoutSlotModifyService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PrintSettingOperationService.h"
-#include "qmk/core/RollPaperUpdateService.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSlotModifyService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
+#include "qmk/core/print/RollPaperUpdateService.h"
 #include "qmk/presentation/printsettings/RollPaperOptionWindowPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -25,12 +26,8 @@ namespace {
 void changeRollPaper(model::MainMediator& mediator,
                      const std::function<void(service::RollPaperUpdateService&,
                                               service::LayoutSlotModifyService*)>& change) {
-    const auto container = mediator.serviceContainer();
-    if (!container) {
-        return;
-    }
-    const auto rollPaper = container->rollPaperUpdateService();
-    const auto slots = container->layoutSlotModifyService();
+    const auto rollPaper = door::rollPaperUpdateService(mediator);
+    const auto slots = door::layoutSlotModifyService(mediator);
     if (rollPaper) {
         change(*rollPaper, slots.get());
     }
@@ -67,8 +64,7 @@ void PrintSettingsAreaPresentationModel::onCloseRollPaperOptionWindow() {
     if (window && window->getIsSettingSuccess() && copy && *copy != savedRollPaperOption_ &&
         mediator) {
         if (const auto service = getPrintSettingOperationService()) {
-            const auto container = mediator->serviceContainer();
-            const auto slots = container ? container->layoutSlotModifyService() : nullptr;
+            const auto slots = door::layoutSlotModifyService(*mediator);
             service->changeRollPaperOption(copy, slots.get(),
                                            copy->getIsLayoutRearrangeNeeded(savedRollPaperOption_));
         }

@@ -1,13 +1,13 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/ThumbnailOperationService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
+#include "qmk/core/image/ThumbnailOperationService.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
@@ -143,8 +143,7 @@ void ThumbnailAreaPresentationModel::changeImageCount(const model::ImageID& id, 
     if (!mediator) {
         return;
     }
-    const auto services = mediator->applicationServiceContainer();
-    auto operation = services ? services->thumbnailOperationService() : nullptr;
+    auto operation = door::thumbnailOperationService(*mediator);
     if (!operation) {
         return;
     }
@@ -257,8 +256,8 @@ void ThumbnailAreaPresentationModel::onThumbnailItemsChanged() {
     if (galleryWrap && !items.empty()) {
         if (!isGWPrintPreview() && isEnteringGalleryWrap_ && pendingGWImageID_) {
             if (const auto mediator = getMediator()) {
-                if (const auto services = mediator->serviceContainer()) {
-                    if (auto images = services->gwImageRootImageUpdateService()) {
+                if (mediator) {
+                    if (auto images = door::gwImageRootImageUpdateService(*mediator)) {
                         images->selectCurrentImage(*pendingGWImageID_, false);
                     }
                 }
@@ -438,8 +437,8 @@ void ThumbnailAreaPresentationModel::updateImageFilter() {
     if (!mediator || !colorManagement) {
         return;
     }
-    if (const auto services = mediator->serviceContainer()) {
-        if (auto images = services->gwImageRootImageUpdateService()) {
+    if (mediator) {
+        if (auto images = door::gwImageRootImageUpdateService(*mediator)) {
             images->changeImageFilter(*colorManagement, isGalleryWrap());
         }
     }
@@ -473,8 +472,8 @@ void ThumbnailAreaPresentationModel::onDeleteThumbnail() {
     if (ids.empty()) {
         return;
     }
-    if (const auto services = mediator->serviceContainer()) {
-        if (auto images = services->imageRootImageUpdateService()) {
+    if (mediator) {
+        if (auto images = door::imageRootImageUpdateService(*mediator)) {
             images->deleteImages(ids);
         }
     }
@@ -589,7 +588,7 @@ void ThumbnailAreaPresentationModel::onDraggingOver(
         effects = kDragDropEffectsMove;
     } else if (data->getSourceType() == kDragSourceFiles && !data->getFiles().empty()) {
         const auto mediator = getMediator();
-        if (mediator && mediator->canOpenImageFile() &&
+        if (mediator && door::canOpenImageFile(*mediator) &&
             !model::ImportFileData(data->getFiles(), nullptr).empty()) {
             effects = kDragDropEffectsCopy;
         }

@@ -1,7 +1,7 @@
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelBase.h"
 
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GWFrameInfo.h"
 #include "qmk/gallerywrap/GWFrameSet.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
@@ -22,11 +22,11 @@ void ThumbnailAreaPresentationModelBase::rebind(std::weak_ptr<T>& held,
         if (old == object) {
             return;
         }
-        old->removeObserver(this);
+        Observing::observable(*old).removeObserver(this);
     }
     held = object;
     if (object) {
-        object->addObserver(this);
+        Observing::observable(*object).addObserver(this);
     }
 }
 

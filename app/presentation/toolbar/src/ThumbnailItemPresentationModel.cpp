@@ -1,10 +1,10 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PrintValidationUpdateService.h"
-#include "qmk/core/TargetImageUpdateService.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/core/gallerywrap/TargetImageUpdateService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintValidationUpdateService.h"
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/presentation/framework/ImageIDPresentationModel.h"
@@ -146,8 +146,8 @@ void ThumbnailItemPresentationModel::onIsSelectedChanged() {
     if (!mediator || !getOwner() || !getIsSelected() || !item) {
         return;
     }
-    if (const auto services = mediator->serviceContainer()) {
-        if (auto target = services->targetImageUpdateService()) {
+    if (mediator) {
+        if (auto target = door::targetImageUpdateService(*mediator)) {
             target->selectImage(*item);
         }
     }
@@ -161,18 +161,18 @@ void ThumbnailItemPresentationModel::onIsPrintChanged() {
     }
     const auto item = getModel();
     const bool warn = !getIsPrint() && item && item->getIsPrint();
-    const auto services = mediator->serviceContainer();
-    if (!services) {
+    if (!mediator) {
         return;
     }
-    if (auto images = services->gwImageRootImageUpdateService()) {
+    if (auto images = door::gwImageRootImageUpdateService(*mediator)) {
         images->setPrintTarget(getSplitIndex(), getIsPrint());
     }
     if (warn) {
         owner->showErrorMessageIfNecessary(MQTResult::ImagesNotChecked, {});
     }
     if (const auto category = owner->getCurrentLayoutCategory()) {
-        if (auto validation = services->printValidationUpdateService(category->getTypeID())) {
+        if (auto validation =
+                door::printValidationUpdateService(*mediator, category->getTypeID())) {
             validation->updateIsPrintable();
         }
     }

@@ -1,8 +1,9 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModelBase.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -20,11 +21,11 @@ void ToolBarAreaPresentationModelBase::rebind(std::weak_ptr<T>& held,
         if (old == object) {
             return;
         }
-        old->removeObserver(this);
+        Observing::observable(*old).removeObserver(this);
     }
     held = object;
     if (object) {
-        object->addObserver(this);
+        Observing::observable(*object).addObserver(this);
     }
 }
 
@@ -84,13 +85,13 @@ void ToolBarAreaPresentationModelBase::switchGWMode(
 
 void ToolBarAreaPresentationModelBase::onPageAdd() {
     if (const auto mediator = getMediator()) {
-        mediator->pageAdd();
+        door::pageAdd(*mediator);
     }
 }
 
 void ToolBarAreaPresentationModelBase::onPageDelete() {
     if (const auto mediator = getMediator()) {
-        mediator->pageDelete();
+        door::pageDelete(*mediator);
     }
 }
 

@@ -5,12 +5,12 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PagingService.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/ToolBarOperationService.h"
+#include "qmk/core/color/ColorDoor.h"
+#include "qmk/core/color/ToolBarOperationService.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/PagingService.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 
 namespace qmk::view_model {
@@ -30,8 +30,7 @@ void ToolBarAreaPresentationModel::setFromObserverIsSoftProofing(bool value,
 
 void ToolBarAreaPresentationModel::setForObservableIsSoftProofing(bool value, model::Observer*) {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto operation = services ? services->toolBarOperationService() : nullptr) {
+    if (auto operation = mediator ? door::toolBarOperationService(*mediator) : nullptr) {
         operation->changeIsSoftProofing(value);
     }
 }
@@ -52,24 +51,21 @@ void ToolBarAreaPresentationModel::setFromObserverIsEnableSoftProofing(bool valu
 
 void ToolBarAreaPresentationModel::onGotoPreviousPage() {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (auto paging = services ? services->pagingService() : nullptr) {
+    if (auto paging = mediator ? door::pagingService(*mediator) : nullptr) {
         paging->gotoPreviousPage();
     }
 }
 
 void ToolBarAreaPresentationModel::onGotoNextPage() {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->serviceContainer() : nullptr;
-    if (auto paging = services ? services->pagingService() : nullptr) {
+    if (auto paging = mediator ? door::pagingService(*mediator) : nullptr) {
         paging->gotoNextPage();
     }
 }
 
 void ToolBarAreaPresentationModel::onAutoArrangeSlots() {
     const auto mediator = getMediator();
-    const auto services = mediator ? mediator->applicationServiceContainer() : nullptr;
-    if (auto preview = services ? services->previewOperationService() : nullptr) {
+    if (auto preview = mediator ? door::previewOperationService(*mediator) : nullptr) {
         preview->arrangeAllSlotsOnCurrentPage(true, true);
         if (const auto area = getPreviewArea()) {
             area->closeLeftClickMenu();

@@ -2,7 +2,6 @@
 // files imported through the image service.
 #include "ToolBarApplicationTest.h"
 
-#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/platform/qt/OSImageData.h"

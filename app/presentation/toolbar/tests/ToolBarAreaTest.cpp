@@ -3,7 +3,6 @@
 #include "ToolBarApplicationTest.h"
 
 #include "qmk/color/ColorManagement.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"

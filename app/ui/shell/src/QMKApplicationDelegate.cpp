@@ -7,7 +7,7 @@
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/PreferencesSaving.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/TextMeasurementServices.h"
+#include "qmk/core/document/TextMeasurementServices.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/OSImageData.h"

@@ -31,7 +31,7 @@
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"

@@ -10,7 +10,7 @@
 
 #include "ProgramViewModelClasses.h"
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"

@@ -7,7 +7,7 @@
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
 #include "qmk/common/Environment.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"

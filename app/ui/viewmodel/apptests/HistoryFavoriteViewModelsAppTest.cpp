@@ -6,9 +6,9 @@
 
 #include "../tests/WindowKeyDelegate.h"
 #include "ProgramViewModelClasses.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/FavoriteAreaOperationService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/favorite/FavoriteAreaOperationService.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"

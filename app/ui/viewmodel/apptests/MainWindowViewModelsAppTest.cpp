@@ -12,9 +12,9 @@
 
 #include "ImageFileFixture.h"
 #include "ProgramViewModelClasses.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutCategoryUpdateService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/layout/LayoutCategoryUpdateService.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"

@@ -12,7 +12,7 @@
 #include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/platform/MainLoop.h"

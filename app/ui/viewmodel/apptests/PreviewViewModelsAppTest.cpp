@@ -5,7 +5,7 @@
 // slot with its right edge at the slot's, and its edit commands hand their
 // dialogs to the delegate and take them back; once the window is gone the
 // mouse commands do nothing.
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/presentation/framework/IconDrawPresentationModel.h"
 #include "qmk/presentation/framework/LineDrawDoublePresentationModel.h"
 #include "qmk/presentation/framework/ProgressImageDrawPresentationModel.h"
@@ -19,10 +19,10 @@
 #include "../tests/WindowKeyDelegate.h"
 #include "JpegFixture.h"
 #include "ProgramViewModelClasses.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageSlotAddService.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"

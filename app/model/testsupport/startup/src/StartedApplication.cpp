@@ -3,8 +3,8 @@
 
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PrintSettingPreferences.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/print/PrintSettingPreferences.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/mediator/PreferencesEntry.h"
 #include "qmk/platform/LinuxPlatformServices.h"

@@ -7,9 +7,8 @@
 #include "JpegFixture.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/CorrectionSettings.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/OperationHistoryService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/OperationHistoryService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
@@ -58,7 +57,7 @@ protected:
     // A JPEG in the first slot of the current page, that slot current.
     void placeImage() {
         const std::string path = files->writeFile("photo.jpg", files->plainJpeg());
-        model->getMediator()->operateModel([&] {
+        door::operateModel(*model->getMediator(), [&] {
             std::vector<std::shared_ptr<model::ImageIDSet>> sets;
             model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 1, nullptr,
                                                &sets);

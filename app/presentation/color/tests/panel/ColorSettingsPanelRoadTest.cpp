@@ -5,6 +5,8 @@
 #include "ColorPanelApplicationTest.h"
 
 #include "qmk/common/IMessageBox.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/OperationHistoryService.h"
 #include "qmk/userdata/OperationHistory.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ protected:
 };
 
 TEST_F(ColorSettingsPanelRoad, BrightnessReachesTheModelAndEmptiesTheUndoHistory) {
-    model->getMediator()->serviceContainer()->operationHistoryService()->recordCurrentHistory();
+    door::operationHistoryService(*model->getMediator())->recordCurrentHistory();
     ASSERT_GT(model->getOperationHistory()->size(), 0u);
     panel->setFromViewModelBrightness(20);
     EXPECT_EQ(corrections->getBrightness(), 20);
@@ -69,7 +71,7 @@ TEST_F(ColorSettingsPanelRoad, EveryAdjustmentIsAnOperationThatEmptiesTheUndoHis
          [](Panel& p) { p.setFromViewModelIsDarkerToneValueEnabled(true); },
          [](const Corrections& c) { return c.getApplyDarkerTone(); }},
     };
-    const auto history = model->getMediator()->serviceContainer()->operationHistoryService();
+    const auto history = door::operationHistoryService(*model->getMediator());
     for (const Case& c : cases) {
         history->recordCurrentHistory();
         ASSERT_GT(model->getOperationHistory()->size(), 0u) << c.name;

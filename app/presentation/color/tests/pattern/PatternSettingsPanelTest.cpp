@@ -1,7 +1,7 @@
 // The pattern print settings panel over a main model without a mediator:
 // binding it again does nothing, and without the mediator (or the print
 // setting) the user's choices change nothing but what the panel may keep.
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"

@@ -4,7 +4,7 @@
 // and a count of the left-click menu closings.
 #pragma once
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"

@@ -7,7 +7,7 @@
 #include "JpegFixture.h"
 
 #include "qmk/common/Rect.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"

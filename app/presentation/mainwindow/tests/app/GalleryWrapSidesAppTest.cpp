@@ -9,10 +9,9 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/GWFrameSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/gallerywrap/GWFrameSettingOperationService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
 #include "qmk/gallerywrap/GWImageDataParam.h"
@@ -187,8 +186,7 @@ protected:
             }
         }
         ASSERT_NE(chosen, nullptr);
-        const auto service =
-            model->getMediator()->applicationServiceContainer()->gwFrameSettingOperationService();
+        const auto service = door::gwFrameSettingOperationService(*model->getMediator());
         ASSERT_EQ(service->changeCurrentFrameSideEffect(chosen), MQTResult::Success);
         ASSERT_TRUE(waitIdle());
     }

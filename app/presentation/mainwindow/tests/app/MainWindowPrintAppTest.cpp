@@ -15,12 +15,15 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Range.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PrintSettingOperationService.h"
-#include "qmk/core/TextMeasurementServices.h"
-#include "qmk/core/TextSettingOperationService.h"
+#include "qmk/core/document/ApplicationServiceContainer.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/document/TextMeasurementServices.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/TextSettingOperationService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingOperationService.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/ILayoutAccessor.h"
@@ -191,8 +194,7 @@ TEST_F(MainWindowPrintApp, ThreePrintsInARowLeaveThreeJobsPageFilesSideBySide) {
 // profile as the other levels do.
 TEST_F(MainWindowPrintApp, TheQualityChosenIsTheJobs) {
     common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
-    const auto service =
-        model->getMediator()->applicationServiceContainer()->printSettingOperationService();
+    const auto service = door::printSettingOperationService(*model->getMediator());
     ASSERT_NE(service, nullptr);
     service->changeCustomPrintQualityIndex(2, true);
     platform::MainLoop::instance().runPending();
@@ -255,8 +257,7 @@ TEST_P(MainWindowTextPrintApp, PhotoInformationTickedShowsInThePreviewBesideTheP
         return lines;
     };
     ASSERT_TRUE(photoLines().empty());
-    const auto texts =
-        model->getMediator()->applicationServiceContainer()->textSettingOperationService();
+    const auto texts = door::textSettingOperationService(*model->getMediator());
     ASSERT_NE(texts, nullptr);
     texts->setIsPrintPhotoInfo(true);
     texts->setFooterText("Prints by M. Photographer");

@@ -6,12 +6,13 @@
 
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/GWImageInfo.h"
@@ -122,7 +123,7 @@ protected:
     model::Layout& layout() const { return *model->getLayout(); }
     // The category and its preset layout, as the layout settings area sets them.
     void changeCategory(model::TypeID category) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             const auto categories = model->getLayoutCategoryType();
             categories->updateLayoutCategoryTypes(
                 model->getPrinter()->getPrintSetting()->isAvailableNesting());
@@ -142,8 +143,8 @@ protected:
     // its knobs leave its middle free.
     void addSlots(int count) {
         const size_t before = pageSlots().size();
-        const auto operations = mediator->applicationServiceContainer()->previewOperationService();
-        const auto update = mediator->serviceContainer()->layoutUpdateService();
+        const auto operations = door::previewOperationService(*mediator);
+        const auto update = door::layoutUpdateService(*mediator);
         for (int i = 0; i < count; ++i) {
             const model::Point at(2000 + 6000 * i, 3000);
             ASSERT_EQ(operations->importImageFiles(
@@ -173,7 +174,7 @@ protected:
     std::vector<size_t> selected() const {
         std::vector<size_t> indexes;
         const auto slots = pageSlots();
-        const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+        const auto operations = door::previewOperationService(*mediator);
         for (size_t i = 0; i < slots.size(); ++i) {
             if (operations->isSelectedCurrentImageSlot(i)) {
                 indexes.push_back(i);
@@ -184,7 +185,7 @@ protected:
     // As a press on the first and presses with the shift key on the others
     // select them; the key is still held (the multi-select mode).
     void selectSlots(const std::vector<size_t>& indexes) const {
-        const auto update = mediator->serviceContainer()->layoutUpdateService();
+        const auto update = door::layoutUpdateService(*mediator);
         update->setIsMultiImageSlotSelectMode(false);
         update->setCurrentImageSlotInfoAtIndex(indexes.front());
         update->setIsMultiImageSlotSelectMode(true);
@@ -256,13 +257,13 @@ TEST_F(PreviewAreaApp, AnInstalledProcessorStartsOnceAndHearsOnlyTheSizeOfTheDis
 // Both gallery-wrap previews' floating menus turn the frame set's image and
 // draw it again.
 TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime) {
-    const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+    const auto operations = door::previewOperationService(*mediator);
     ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
                   model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
               MQTResult::Success);
     // The gallery wrap started over the imported image, as the layout
     // settings area starts it.
-    mediator->operateModel([&] {
+    door::operateModel(*mediator, [&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getGalleryWrap()->getFrameSetting()->setDefault();
         mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
@@ -293,12 +294,12 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime)
 // On a gallery wrap the floating menu's trim opens the image-edit window
 // over the frame set's image; only its OK moves the frame set on the image.
 TEST_F(PreviewAreaApp, TheGalleryWrapMenusTrimOpensTheImageEditWindowAndOnlyOKMovesTheFrameSet) {
-    const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+    const auto operations = door::previewOperationService(*mediator);
     ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(model::ImportFileData(
                   files.cjpeg("wide.jpg", model::testing::patternPicture(640, 480, 3, 8), {}),
                   model::PointDouble::create(0, 0))),
               MQTResult::Success);
-    mediator->operateModel([&] {
+    door::operateModel(*mediator, [&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getGalleryWrap()->getFrameSetting()->setDefault();
         mediator->startGalleryWrap(model::kCategoryStandard, 0, false);

@@ -6,10 +6,11 @@
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
@@ -125,7 +126,7 @@ protected:
     model::Rect currentSlotRect() const { return layout().currentImageSlotRect_100mm(); }
     // The category and its preset layout, as the layout settings area sets them.
     void changeCategory(model::TypeID category) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             const auto categories = model->getLayoutCategoryType();
             categories->updateLayoutCategoryTypes(
                 model->getPrinter()->getPrintSetting()->isAvailableNesting());

@@ -10,14 +10,15 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/LayoutSettingOperationService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PreviewOperationService.h"
-#include "qmk/core/PrintSettingUpdateService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotAddService.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutSettingOperationService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/ThumbnailData.h"
@@ -84,7 +85,7 @@ protected:
         return model->getPrinter()->getPrintSetting();
     }
     void changeCategory(model::TypeID category) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             const auto categories = model->getLayoutCategoryType();
             categories->updateLayoutCategoryTypes(printSetting()->isAvailableNesting());
             categories->setCurrentLayoutCategory(category);
@@ -106,8 +107,7 @@ protected:
         ASSERT_NE(wanted, nullptr) << id;
         const int32_t index = printSetting()->getIndexOfPaperSize(wanted);
         ASSERT_GE(index, 0);
-        mediator->serviceContainer()->printSettingUpdateService()->changeCurrentPaperSizeIndex(
-            index);
+        door::printSettingUpdateService(*mediator)->changeCurrentPaperSizeIndex(index);
         ASSERT_EQ(printSetting()->getCurrentPaperSize()->getId(), id);
     }
     // The preset page of the current category with that many slots.
@@ -119,8 +119,7 @@ protected:
             }
         }
         ASSERT_NE(wanted, nullptr);
-        const auto operations =
-            mediator->applicationServiceContainer()->layoutSettingOperationService();
+        const auto operations = door::layoutSettingOperationService(*mediator);
         EXPECT_EQ(operations->changeCurrentLayoutType(wanted, true, false), MQTResult::Success);
     }
     // A photograph into the strip only, then placed once by its plus button.
@@ -129,17 +128,18 @@ protected:
             files.cjpeg("plus" + std::to_string(next++) + ".jpg",
                         model::testing::patternPicture(width, height, 3, 8), {});
         std::vector<model::ImageID> ids;
-        EXPECT_EQ(mediator->operateModel([&] {
-            return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
-                                                      &ids, nullptr);
-        }),
+        EXPECT_EQ(door::operateModel(*mediator,
+                                     [&] {
+                                         return model->getImageRoot()->importFiles(
+                                             model::ImportFileData({path}, nullptr), 0, &ids,
+                                             nullptr);
+                                     }),
                   MQTResult::Success);
         if (ids.size() != 1u) {
             ADD_FAILURE() << "not imported";
             return model::ImageID();
         }
-        EXPECT_EQ(mediator->serviceContainer()->imageSlotAddService()->changeThumbnailImageCount(
-                      ids.front(), 1),
+        EXPECT_EQ(door::imageSlotAddService(*mediator)->changeThumbnailImageCount(ids.front(), 1),
                   MQTResult::Success);
         return ids.front();
     }
@@ -150,7 +150,7 @@ protected:
         const std::string path =
             files.cjpeg("photo" + std::to_string(next++) + ".jpg",
                         model::testing::patternPicture(width, height, 3, 8), {});
-        const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+        const auto operations = door::previewOperationService(*mediator);
         EXPECT_EQ(operations->importImageFiles(
                       model::ImportFileData(path, model::PointDouble::create(0, 0)),
                       model::Point(2000, 2000)),
@@ -264,16 +264,17 @@ TEST_F(PreviewOrientationApp, APhotoDroppedOnTheOneImagePageIsUprightAsThePlusBu
                 std::make_shared<model::ImportFileData>(path, middle)));
         } else {
             std::vector<model::ImageID> ids;
-            ASSERT_EQ(mediator->operateModel([&] {
-                return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
-                                                          &ids, nullptr);
-            }),
+            ASSERT_EQ(door::operateModel(*mediator,
+                                         [&] {
+                                             return model->getImageRoot()->importFiles(
+                                                 model::ImportFileData({path}, nullptr), 0, &ids,
+                                                 nullptr);
+                                         }),
                       MQTResult::Success);
             ASSERT_EQ(ids.size(), 1u);
             if (c.road == Road::Plus) {
                 EXPECT_EQ(
-                    mediator->serviceContainer()->imageSlotAddService()->changeThumbnailImageCount(
-                        ids.front(), 1),
+                    door::imageSlotAddService(*mediator)->changeThumbnailImageCount(ids.front(), 1),
                     MQTResult::Success);
             } else {
                 EXPECT_TRUE(window->assignSlotImage(
@@ -377,7 +378,7 @@ TEST_F(PreviewOrientationApp, TheSlotFieldsGiveTheSlotAsTheTurnedPreviewShowsIt)
         ASSERT_NO_FATAL_FAILURE(choosePaper(lying ? a4 + "_R" : a4));
         ASSERT_NO_FATAL_FAILURE(changeCategory(model::kCategoryArrange));
         ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutFour));
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             layout().setCurrentImageSlotInfoAtIndex(1);
             return MQTResult::Success;
         });

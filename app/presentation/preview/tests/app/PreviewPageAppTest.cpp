@@ -12,13 +12,13 @@
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotMoveService.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
-#include "qmk/core/PreviewOperationService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotMoveService.h"
+#include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/ImageSlotInfo.h"
@@ -88,7 +88,7 @@ protected:
     model::Layout& layout() const { return *model->getLayout(); }
     // The category and its preset layout, as the layout settings area sets them.
     void changeCategory(model::TypeID category) const {
-        mediator->operateModel([&] {
+        door::operateModel(*mediator, [&] {
             const auto categories = model->getLayoutCategoryType();
             categories->updateLayoutCategoryTypes(
                 model->getPrinter()->getPrintSetting()->isAvailableNesting());
@@ -111,7 +111,7 @@ protected:
         const std::string path =
             files.cjpeg("photo" + std::to_string(next++) + ".jpg",
                         model::testing::patternPicture(width, height, 3, 8), {});
-        const auto operations = mediator->applicationServiceContainer()->previewOperationService();
+        const auto operations = door::previewOperationService(*mediator);
         EXPECT_EQ(operations->importImageFiles(
                       model::ImportFileData(path, model::PointDouble::create(0, 0)), at),
                   MQTResult::Success);
@@ -119,7 +119,7 @@ protected:
         return before;
     }
     void selectOnly(size_t index) const {
-        const auto update = mediator->serviceContainer()->layoutUpdateService();
+        const auto update = door::layoutUpdateService(*mediator);
         update->setIsMultiImageSlotSelectMode(false);
         update->deselectAllImageSlotInCurrentPage();
         update->setCurrentImageSlotInfoAtIndex(index);
@@ -287,7 +287,7 @@ TEST_F(PreviewPageApp, ASlotsImageIsAskedAtItsItemsSizeAndItsLinesFollowTheMoved
     };
     expectLines(item);
 
-    const auto move = mediator->serviceContainer()->imageSlotMoveService();
+    const auto move = door::imageSlotMoveService(*mediator);
     move->moveCurrentImageSlotRect(5170, model::RectOriginLeft);
     move->moveCurrentImageSlotRect(6230, model::RectOriginTop);
     const model::Rect moved = *pageSlots().at(slot)->getRect_100mm();
@@ -324,7 +324,7 @@ TEST_F(PreviewPageApp, ThreeJpegSlotsGetTheirImagesAndTheSheetVeilAndSelectionSt
     }
 
     // The first and the third selected, the pointer over the preview.
-    const auto update = mediator->serviceContainer()->layoutUpdateService();
+    const auto update = door::layoutUpdateService(*mediator);
     selectOnly(first);
     update->setIsMultiImageSlotSelectMode(true);
     update->setCurrentImageSlotInfoAtIndex(first + 2);
@@ -419,8 +419,7 @@ TEST_F(PreviewPageApp, TheSharedStepsOverThePreviewAreaReachItsMenus) {
     // the menu is refreshed.
     const size_t empty = pageSlots().size();
     ASSERT_TRUE(
-        mediator->applicationServiceContainer()->previewOperationService()->addEmptyImageSlot(
-            model::Point(12000, 20000)));
+        door::previewOperationService(*mediator)->addEmptyImageSlot(model::Point(12000, 20000)));
     ASSERT_EQ(pageSlots().size(), empty + 1);
     selectOnly(empty);
     steps.refreshPreviewFloatingMenu();

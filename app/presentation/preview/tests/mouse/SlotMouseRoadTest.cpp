@@ -5,7 +5,7 @@
 #include "RecordingMenuDelegate.h"
 
 #include "qmk/common/InputEventData.h"
-#include "qmk/core/ImageSlotAddService.h"
+#include "qmk/core/image/ImageSlotAddService.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MouseEventHandlerFactory.h"

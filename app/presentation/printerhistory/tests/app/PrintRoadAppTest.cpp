@@ -9,7 +9,8 @@
 
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/common/IPrintRenderFactory.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/favorite/FavoriteDoor.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/imagemodel/IImageErrorHandler.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/layout/Layout.h"
@@ -67,7 +68,8 @@ protected:
     // shown until the print has ended, the result handed to the messages.
     std::shared_ptr<PrintProgressWindowPresentationModel>
     runPrint(const std::function<void(PrintProgressWindowPresentationModel&, WindowRun&)>& script) {
-        const auto mediator = model->getMediator()->createPrintMediator(model->getErrorHandler());
+        const auto mediator =
+            door::createPrintMediator(*model->getMediator(), model->getErrorHandler());
         EXPECT_NE(mediator, nullptr);
         auto progress =
             PrintProgressWindowPresentationModel::create(owner.get(), 1, mediator, false);
@@ -130,7 +132,7 @@ TEST_F(PrintRoadApp, ConfirmsPrintsAndListsThePrintInTheHistoryWindow) {
     // The print heads the history; its details name the printer and paper.
     const auto histories = model->getPrintHistoryAccessor()->clonePrintHistories();
     ASSERT_FALSE(histories.empty());
-    const auto favorites = model->getMediator()->cloneFavorites(true);
+    const auto favorites = door::cloneFavorites(*model->getMediator(), true);
     const auto history = PrintHistoryWindowPresentationModel::create(
         owner.get(), *model->getFavorite(), favorites, histories);
     ASSERT_FALSE(history->getPrintHistories().empty());

@@ -1,7 +1,7 @@
 // The print settings area's binding and change reception on the started
 // application: an area of the generated part alone records its hooks, so
 // that the orders of callbacks and hooks can be read back as sequences.
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
@@ -209,7 +209,7 @@ TEST_F(PrintSettingsAreaBinding, FollowsTheChainFromThePanelAndMirrorsThePrintSe
     EXPECT_EQ(area->getOwner(), panel);
     EXPECT_EQ(area->getModel(), mainModel);
     EXPECT_EQ(area->getMediator(), mainModel->getMediator());
-    EXPECT_EQ(area->getCrpMediator(), mainModel->getMediator()->getCrpMediator());
+    EXPECT_EQ(area->getCrpMediator(), door::crpMediator(*mainModel->getMediator()));
     EXPECT_EQ(area->getPrinter(), printer);
     EXPECT_EQ(area->getLayoutSetting(), mainModel->getLayout()->getSetting());
     EXPECT_EQ(area->getGalleryWrap(), mainModel->getGalleryWrap());

@@ -5,13 +5,15 @@
 #include "JpegFixture.h"
 
 #include "qmk/color/CRPMediator.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/GWImageRootImageUpdateService.h"
-#include "qmk/core/GalleryWrapStartStopService.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/LayoutCategoryUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/RenderUpdateService.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapStartStopService.h"
+#include "qmk/core/image/ImageSlotAddService.h"
+#include "qmk/core/image/RenderUpdateService.h"
+#include "qmk/core/layout/LayoutCategoryUpdateService.h"
+#include "qmk/core/print/PrintDoor.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
@@ -75,7 +77,7 @@ protected:
         for (const char* name : {"first.jpg", "second.jpg"}) {
             paths.push_back(files->writeFile(name, files->plainJpeg()));
         }
-        model->getMediator()->operateModel([&] {
+        door::operateModel(*model->getMediator(), [&] {
             return model->getImageRoot()->importFiles(model::ImportFileData(paths, nullptr), 0,
                                                       nullptr, nullptr);
         });
@@ -103,7 +105,7 @@ protected:
 
 TEST_F(PrintSettingsAreaCommands, CrpForAllImagesAndItsOffTurnsDrpOffToo) {
     importImages();
-    ASSERT_NE(model->getMediator()->getCrpMediator(), nullptr);
+    ASSERT_NE(door::crpMediator(*model->getMediator()), nullptr);
     const auto setting = model->getPrinter()->getPrintSetting();
     struct Step {
         const char* what;

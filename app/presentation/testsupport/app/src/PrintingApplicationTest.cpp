@@ -5,11 +5,11 @@
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/base/InstanceLock.h"
 #include "qmk/base/PrivateFolders.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/LayoutUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotAddService.h"
+#include "qmk/core/layout/LayoutDoor.h"
+#include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
@@ -77,9 +77,9 @@ std::shared_ptr<common::IPrintRenderFactory> PrintingApplicationTest::makePrintR
 
 void PrintingApplicationTest::importPhotoToFirstSlot(const std::string& path) {
     ASSERT_NE(model, nullptr);
-    const auto services = model->getMediator()->serviceContainer();
-    services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
-    ASSERT_EQ(services->imageSlotAddService()->importImageFileToCurrentSlot(
+    const auto& document = *model->getMediator();
+    door::layoutUpdateService(document)->setCurrentImageSlotInfoAtIndex(0);
+    ASSERT_EQ(door::imageSlotAddService(document)->importImageFileToCurrentSlot(
                   model::ImportFileData(std::vector<std::string>{path}, nullptr)),
               MQTResult::Success);
     platform::MainLoop::instance().runPending();

@@ -5,10 +5,10 @@
 // come from the view models' tests' ProgramViewModelClasses.h).
 #pragma once
 
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"

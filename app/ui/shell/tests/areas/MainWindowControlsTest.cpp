@@ -12,7 +12,7 @@
 
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"

@@ -10,7 +10,7 @@
 #include "QtTestApplication.h"
 
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"

@@ -9,7 +9,7 @@
 #include "QtTestApplication.h"
 
 #include "printeremu/PrinterEmulator.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/MainMediator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"

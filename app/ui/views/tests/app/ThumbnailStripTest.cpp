@@ -8,9 +8,9 @@
 
 #include "JpegFixture.h"
 #include "ViewsTestApplication.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageRootImageUpdateService.h"
-#include "qmk/core/MainMediator.h"
+#include "qmk/core/document/Container.h"
+#include "qmk/core/document/MainMediator.h"
+#include "qmk/core/image/ImageRootImageUpdateService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/platform/MainLoop.h"

@@ -12,10 +12,10 @@
 #include "qmk/color/LRPImageSetting.h"
 #include "qmk/common/IDisplay.h"
 #include "qmk/common/PlatformServices.h"
-#include "qmk/core/Container.h"
-#include "qmk/core/ImageSlotAddService.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/core/image/ImageDoor.h"
+#include "qmk/core/image/ImageSlotAddService.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/image/ImageSetting.h"
 #include "qmk/image/ImportFileData.h"
@@ -140,16 +140,18 @@ protected:
             files->cjpeg(name, model::testing::patternPicture(width, height, 3, 8), {});
         std::vector<model::ImageID> ids;
         auto model = mainModel();
-        EXPECT_EQ(model->getMediator()->operateModel([&] {
-            return model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 0,
-                                                      &ids, nullptr);
-        }),
+        EXPECT_EQ(door::operateModel(*model->getMediator(),
+                                     [&] {
+                                         return model->getImageRoot()->importFiles(
+                                             model::ImportFileData({path}, nullptr), 0, &ids,
+                                             nullptr);
+                                     }),
                   MQTResult::Success);
         if (ids.size() != 1u) {
             ADD_FAILURE() << "not imported";
             return model::ImageID();
         }
-        const auto service = model->getMediator()->serviceContainer()->imageSlotAddService();
+        const auto service = door::imageSlotAddService(*model->getMediator());
         EXPECT_EQ(service->changeThumbnailImageCount(ids.front(), 1), MQTResult::Success);
         return ids.front();
     }

@@ -17,8 +17,8 @@
 #include "qmk/color/CorrectionSettings.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
-#include "qmk/core/MainMediator.h"
-#include "qmk/core/PatternPrintService.h"
+#include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/print/PatternPrintService.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/layout/Layout.h"
@@ -121,7 +121,7 @@ protected:
     // A JPEG in the first slot, that slot current, its images made.
     void placeImage() {
         const std::string path = files.writeFile("photo.jpg", files.plainJpeg());
-        model->getMediator()->operateModel([&] {
+        door::operateModel(*model->getMediator(), [&] {
             std::vector<std::shared_ptr<model::ImageIDSet>> sets;
             model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 1, nullptr,
                                                &sets);

@@ -10,29 +10,45 @@
 
 namespace qmk::view_model {
 
+namespace observing {
+// The observable an object is; an object that is one only behind a door
+// (known here by a forward declaration) has an observableOf of its own beside
+// its class, found by argument-dependent lookup.
+template <class T> model::Observable& observableOf(T& object) {
+    return object;
+}
+} // namespace observing
+
 struct Observing {
+    // The observable the object is (observing::observableOf).
+    template <class T> static model::Observable& observable(T& object) {
+        using observing::observableOf;
+        return observableOf(object);
+    }
     // True when there is a new object.
     template <class T>
     static bool follow(std::weak_ptr<T>& held, const std::shared_ptr<T>& next,
                        model::Observer* observer) {
+        using observing::observableOf;
         if (const auto old = held.lock()) {
-            old->removeObserver(observer);
+            observableOf(*old).removeObserver(observer);
         }
         held = next;
         if (next) {
-            next->addObserver(observer);
+            observableOf(*next).addObserver(observer);
         }
         return next != nullptr;
     }
     template <class T>
     static bool follow(std::shared_ptr<T>& held, const std::shared_ptr<T>& next,
                        model::Observer* observer) {
+        using observing::observableOf;
         if (held) {
-            held->removeObserver(observer);
+            observableOf(*held).removeObserver(observer);
         }
         held = next;
         if (next) {
-            next->addObserver(observer);
+            observableOf(*next).addObserver(observer);
         }
         return next != nullptr;
     }

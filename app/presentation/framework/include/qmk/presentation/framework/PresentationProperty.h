@@ -281,6 +281,7 @@
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/ObjectPresentationModel.h"
 #include "qmk/presentation/framework/ObserverManager.h"
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/WindowPresentationModel.h"
 
 #include <deque>
@@ -1031,11 +1032,11 @@ protected:                                                                      
     void setForSelf##P(                                                                            \
         const std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>>& value) {              \
         if (std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>> old = m_##P.lock()) {    \
-            old->removeObserver(qmkOwnObserver());                                                 \
+            ::qmk::view_model::Observing::observable(*old).removeObserver(qmkOwnObserver());       \
         }                                                                                          \
         m_##P = value;                                                                             \
         if (value) {                                                                               \
-            value->addObserver(qmkOwnObserver());                                                  \
+            ::qmk::view_model::Observing::observable(*value).addObserver(qmkOwnObserver());        \
         }                                                                                          \
     }                                                                                              \
                                                                                                    \

@@ -12,7 +12,7 @@
 // of a change the area made itself is ignored.
 #pragma once
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/Length100mmPresentationModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"

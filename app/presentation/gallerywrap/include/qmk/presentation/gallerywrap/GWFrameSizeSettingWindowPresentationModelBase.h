@@ -8,13 +8,16 @@
 
 #include "qmk/common/Observable.h"
 #include "qmk/common/UnitType.h"
-#include "qmk/core/MainMediator.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeEditWindowPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace qmk::model {
+class MainMediator;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 

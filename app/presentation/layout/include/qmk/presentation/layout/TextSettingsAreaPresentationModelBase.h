@@ -6,7 +6,7 @@
 // itself is never processed again. Main thread only.
 #pragma once
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/layout/ITextSettingModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"

@@ -6,7 +6,7 @@
 // and is the main window's window delegate.
 #pragma once
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/ConfirmWindowHandlerPresentationModel.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"

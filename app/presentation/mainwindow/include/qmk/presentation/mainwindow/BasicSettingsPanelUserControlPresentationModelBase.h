@@ -3,7 +3,7 @@
 // category → current category it follows through its owner.
 #pragma once
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ViewPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"

@@ -6,7 +6,7 @@
 // delegate of the dialogs it holds.
 #pragma once
 
-#include "qmk/core/MainModel.h"
+#include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GWPreviewType.h"
 #include "qmk/presentation/framework/IWindowPresentationModelDelegate.h"
 #include "qmk/presentation/framework/PresentationProperty.h"

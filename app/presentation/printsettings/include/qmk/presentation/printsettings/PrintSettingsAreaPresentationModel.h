@@ -7,8 +7,6 @@
 // area weakly and touches only its busy flag.
 #pragma once
 
-#include "qmk/core/ApplicationServiceContainer.h"
-#include "qmk/core/Container.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 #include "qmk/printsettings/PortType.h"
 #include "qmk/printsettings/RollPaperOption.h"
@@ -22,6 +20,15 @@ namespace qmk::model {
 class IGalleryWrapAccessor;
 class IPrintSettingAccessor;
 } // namespace qmk::model
+
+namespace qmk::service {
+class PrintSettingUpdateService;
+class SelectHistoryService;
+} // namespace qmk::service
+
+namespace qmk::application_service {
+class PrintSettingOperationService;
+} // namespace qmk::application_service
 
 namespace qmk::view_model {
 

@@ -1,0 +1,28 @@
+// Registration marks on or off and their settings, for the owner the caller
+// names (the layout or the gallery wrap's frame setting); each change
+// empties the undo history afterwards. Made for one use by the application
+// service container.
+#pragma once
+
+#include "qmk/core/document/OperationWrapper.h"
+#include "qmk/core/layout/RegistrationMarksUpdateService.h"
+
+#include <memory>
+
+namespace qmk::application_service {
+
+class RegistrationMarksOperationService
+    : public OperationWrapper<service::RegistrationMarksUpdateService, UndoPolicy::ClearAll> {
+public:
+    // Neither may be null.
+    RegistrationMarksOperationService(
+        std::unique_ptr<service::OperationHistoryService> history,
+        std::unique_ptr<service::RegistrationMarksUpdateService> marks);
+
+    // (bool isUsing, model::IRegistrationMarksModifier& owner)
+    QMK_OPERATION(updateIsUsingRegistrationMarks)
+    // (const std::shared_ptr<model::RegistrationMarks>&, model::IRegistrationMarksModifier& owner)
+    QMK_OPERATION(updateRegistrationMarks)
+};
+
+} // namespace qmk::application_service

@@ -1,0 +1,4 @@
+#include "one/OneDoor.h"
+int uses_door(void) {
+    return 0;
+}
