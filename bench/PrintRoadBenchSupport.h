@@ -1,10 +1,14 @@
-// The page the print-road benchmarks print: one page, printable, with no
-// borderless, texts, marks or gallery wrap asked of it.
+// What the print-road benchmarks print: one page, printable, with no
+// borderless, texts, marks or gallery wrap asked of it, and the pixels a
+// band is filled with where the library's road is measured alone.
 #pragma once
 
 #include "qmk/image/IGWImageRootAccessor.h"
 #include "qmk/layout/IPrintable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -42,5 +46,21 @@ struct NoGalleryWrap : qmk::model::IGWImageRootAccessor {
     std::vector<qmk::model::ImageID> getImageIDs() const override { return {}; }
     qmk::model::ImageRotate gwRotate() const override { return 0; }
 };
+
+// A band's pixels as a photograph-like pattern, made once at the largest
+// band's size.
+inline const std::vector<uint8_t>& bandPattern(size_t bytes) {
+    static std::vector<uint8_t> pattern;
+    if (pattern.size() < bytes) {
+        pattern.resize(bytes);
+        uint32_t state = 7;
+        for (size_t i = 0; i < bytes; i += 2) {
+            state = state * 1664525u + 1013904223u;
+            const uint16_t value = static_cast<uint16_t>((i / 8 * 11) % 60000 + (state >> 22));
+            std::memcpy(pattern.data() + i, &value, std::min<size_t>(2, bytes - i));
+        }
+    }
+    return pattern;
+}
 
 } // namespace mqt_bench

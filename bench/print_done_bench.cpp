@@ -408,20 +408,6 @@ void decodeAndMatchOnAllCores(const std::vector<std::string>& photos) {
     benchmark::DoNotOptimize(matched.data());
 }
 
-const std::vector<uint8_t>& bandPattern(size_t bytes) {
-    static std::vector<uint8_t> pattern;
-    if (pattern.size() < bytes) {
-        pattern.resize(bytes);
-        uint32_t state = 7;
-        for (size_t i = 0; i < bytes; i += 2) {
-            state = state * 1664525u + 1013904223u;
-            const uint16_t value = static_cast<uint16_t>((i / 8 * 11) % 60000 + (state >> 22));
-            std::memcpy(pattern.data() + i, &value, std::min<size_t>(2, bytes - i));
-        }
-    }
-    return pattern;
-}
-
 // The printer library's road alone: the same page, its band filled by a
 // memcpy, to the spool files, before the manager first runs: a stand-in holds
 // its lock, so the jobs stay in the spool folder and are removed unsent.
@@ -432,7 +418,7 @@ double libraryRoadSeconds() {
     params.requestCanvasRenderingCallback = [&](unsigned int, dp::print::Context& context,
                                                 const dp::geometry::Rect<double>&) {
         const size_t bytes = size_t(context.bytesPerRow()) * size_t(context.height());
-        std::memcpy(context.data(), bandPattern(bytes).data(), bytes);
+        std::memcpy(context.data(), mqt_bench::bandPattern(bytes).data(), bytes);
         return dp::Result{0};
     };
     const auto start = Clock::now();

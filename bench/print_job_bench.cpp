@@ -256,22 +256,6 @@ std::map<std::string, double>& anchorSeconds() {
     return seconds;
 }
 
-// A band's pixels as a photograph-like pattern, made once at the largest
-// band's size.
-const std::vector<uint8_t>& bandPattern(size_t bytes) {
-    static std::vector<uint8_t> pattern;
-    if (pattern.size() < bytes) {
-        pattern.resize(bytes);
-        uint32_t state = 7;
-        for (size_t i = 0; i < bytes; i += 2) {
-            state = state * 1664525u + 1013904223u;
-            const uint16_t value = static_cast<uint16_t>((i / 8 * 11) % 60000 + (state >> 22));
-            std::memcpy(pattern.data() + i, &value, std::min<size_t>(2, bytes - i));
-        }
-    }
-    return pattern;
-}
-
 void BM_PrintA4ToSpoolFiles(benchmark::State& state) {
     const auto dpi = static_cast<uint32_t>(state.range(0));
     PrintJobRoad& r = road();
@@ -286,7 +270,7 @@ void BM_PrintA4ToSpoolFiles(benchmark::State& state) {
                                                 const dp::geometry::Rect<double>&) {
         ++bands;
         const size_t bytes = size_t(context.bytesPerRow()) * size_t(context.height());
-        std::memcpy(context.data(), bandPattern(bytes).data(), bytes);
+        std::memcpy(context.data(), mqt_bench::bandPattern(bytes).data(), bytes);
         return dp::Result{0};
     };
     auto printOnce = [&] {

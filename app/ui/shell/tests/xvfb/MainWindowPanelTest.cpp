@@ -191,24 +191,13 @@ protected:
         }
         return took;
     }
-    // A point of the settings panel: right of its close bar, half down the
-    // window.
-    std::optional<std::pair<long, long>> inPanel() {
-        const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
-        if (!bar) {
-            return std::nullopt;
-        }
-        const long left = bar->rect.x + bar->rect.width;
-        const long right = bar->windowRect.x + bar->windowRect.width;
-        return std::make_pair(left + (right - left) / 2, bar->windowRect.centerY());
-    }
     // The panel's scroll area turned to its end by the wheel.
     bool scrollPanelDown() {
-        const auto at = inPanel();
+        const auto at = inSettingsPanel();
         return at && wheelDown(at->first, at->second, 60);
     }
     bool scrollPanelUp() {
-        const auto at = inPanel();
+        const auto at = inSettingsPanel();
         if (!at || !moveTo(at->first, at->second)) {
             return false;
         }
