@@ -137,6 +137,39 @@ protected:
             },
             30s);
     }
+    // The layout mode chosen from the Layout Mode pop-up with the pointer,
+    // a question it raises answered by its last button: true once the
+    // pop-up reads the mode.
+    bool chooseLayoutMode(const std::string& mode) {
+        const size_t before = visibleWindows();
+        if (!clickControlOpening("combo box", "Layout Mode", "^Marquetta$") ||
+            !clickControl("list item", mode)) {
+            return false;
+        }
+        const auto chosen = [&] {
+            return visibleWindows() == before &&
+                   !controls("combo box", mode, "^Marquetta$").empty();
+        };
+        // A question's buttons, in a window of its own.
+        const auto asked = [&] {
+            for (const auto& control : accessibleTree()) {
+                if (control.role == "push button" && control.window != "Marquetta") {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!waitUntil([&] { return chosen() || asked(); }, 30s)) {
+            return false;
+        }
+        if (!chosen()) {
+            const auto answer = frontmostLastButton();
+            if (!answer || !click(answer->rect.centerX(), answer->rect.centerY())) {
+                return false;
+            }
+        }
+        return waitUntil(chosen, 30s);
+    }
     // A press on the slot: the selection's red frame shows.
     bool select(const QRect& slot) {
         return click(slot.center().x(), slot.center().y()) &&
@@ -687,6 +720,131 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         30s))
         << "the Left field shows \"" << left << "\", not millimetres";
     screen("millimetres-restarted");
+    quit();
+}
+
+// Two photographs on the page layout category's page of two, the first one
+// selected: the panel says that its corrections apply to every photo on the
+// page, and the Brightness slider moved by its keys brightens both, in the
+// preview and on the printed page (the emulator's page picture).
+TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePrintedPage) {
+    const std::vector<QRect> thumbnails = startWithPhotos(2);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(choosePageLayoutCategory());
+    for (const QRect& thumbnail : thumbnails) {
+        ASSERT_TRUE(plus(thumbnail));
+    }
+    const std::vector<size_t> both = {0, 1};
+    std::array<QRect, 4> places;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto found = placesOnPage("correction-placed", both);
+            if (found) {
+                places = *found;
+            }
+            return found.has_value();
+        },
+        60s))
+        << "the two photographs are not on the page";
+    ASSERT_TRUE(placedAt(places, "correction-settled", both));
+    // The mean of the channels inside a box (its edges left out).
+    const auto level = [](const QImage& image, const QRect& box) {
+        const QRect inner =
+            box.adjusted(box.width() / 5, box.height() / 5, -box.width() / 5, -box.height() / 5);
+        double sum = 0;
+        long count = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                sum += qRed(p) + qGreen(p) + qBlue(p);
+                ++count;
+            }
+        }
+        return count ? sum / (3.0 * count) : 0.0;
+    };
+    const QImage plainShot = screen("correction-plain");
+    const auto plainPage = printPage(1, "correction-plain");
+    ASSERT_TRUE(plainPage) << "the plain print sent no job";
+    // Each photograph's box on the plain page picture: the pixels nearer its
+    // colour than the other's, away from the white paper.
+    std::array<QRect, 2> printed;
+    for (const size_t i : both) {
+        const Photo& photo = kPhotos[i];
+        const Photo& other = kPhotos[1 - i];
+        const auto distance = [](QRgb p, const Photo& of) {
+            return std::abs(qRed(p) - of.r) + std::abs(qGreen(p) - of.g) +
+                   std::abs(qBlue(p) - of.b);
+        };
+        const auto found = blob(*plainPage, plainPage->rect(), 30, 30, [&](QRgb p) {
+            return std::min({qRed(p), qGreen(p), qBlue(p)}) < 200 &&
+                   distance(p, photo) < distance(p, other);
+        });
+        ASSERT_TRUE(found) << photo.name << " not on the printed page";
+        printed[i] = *found;
+    }
+
+    // One photograph selected; the panel turned to its corrections.
+    ASSERT_TRUE(select(places[0]));
+    const auto panel = inSettingsPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(wheelDown(panel->first, panel->second, 60));
+    EXPECT_TRUE(waitControl("label", "Applies to every photo on the page.", "^Marquetta$"))
+        << "the panel does not say where its corrections apply";
+    // The slider's handle sits at its middle (0): a press there takes the
+    // focus and leaves the value; Page Up twice raises it.
+    const auto slider = waitControl("slider", "Brightness", "^Marquetta$");
+    ASSERT_TRUE(slider);
+    ASSERT_TRUE(click(slider->rect.centerX(), slider->rect.centerY()));
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "150", "Prior", "Prior"}));
+    std::array<double, 2> brighter{};
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage shot = screen("correction-brighter");
+            bool all = true;
+            for (const size_t i : both) {
+                brighter[i] = level(shot, places[i]);
+                all = all && brighter[i] > level(plainShot, places[i]) + 8;
+            }
+            return all;
+        },
+        60s))
+        << "the preview shows " << level(plainShot, places[0]) << " and "
+        << level(plainShot, places[1]) << " as " << brighter[0] << " and " << brighter[1];
+
+    const auto brighterPage = printPage(2, "correction-brighter");
+    ASSERT_TRUE(brighterPage) << "the corrected print sent no job";
+    ASSERT_EQ(brighterPage->size(), plainPage->size());
+    for (const size_t i : both) {
+        EXPECT_GT(level(*brighterPage, printed[i]), level(*plainPage, printed[i]) + 8)
+            << kPhotos[i].name << " is not brighter on the printed page";
+    }
+    quit();
+}
+
+// Index Layout is offered where the layout list offers the index layout:
+// in Page Layout, and neither in Standard nor in Free Layout (where it
+// would lay an index out beyond the paper). Read as a screen reader reads
+// the settings panel, each mode chosen with the pointer.
+TEST_F(PageEditingTest, IndexLayoutIsOfferedInPageLayoutAndNotInStandardOrFreeLayout) {
+    program_ = startAnswered("program");
+    const struct {
+        const char* mode;
+        bool offered;
+    } kModes[] = {
+        {"Page Layout", true}, {"Free Layout", false}, {"Standard", false}, {"Page Layout", true}};
+    for (const auto& each : kModes) {
+        SCOPED_TRACE(each.mode);
+        ASSERT_TRUE(chooseLayoutMode(each.mode));
+        screen(std::string("mode-") + each.mode);
+        // Two looks alike: the panel has taken the mode.
+        const auto shown = waitUntilSettled<bool>(
+            [&]() -> std::optional<bool> {
+                return !controls("push button", "Index Layout", "^Marquetta$").empty();
+            },
+            30s);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(*shown, each.offered);
+    }
     quit();
 }
 
