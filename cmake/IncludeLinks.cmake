@@ -30,12 +30,12 @@
 # A library may keep some of its headers to itself and the floors above it
 # that build on its doors: MQT_INNER_HEADERS names those headers as they are
 # included, MQT_INNER_HEADERS_KEPT_FROM the folders (relative to the source
-# tree) whose libraries may not include them. The core keeps its mediator
-# and containers from the presentation models, which reach the services
-# through each area's door, so that a presentation model does not read the
-# whole document's header load and does not build on how the core makes its
-# services. Test programs there may include them: they set up and inspect a
-# started document.
+# tree) whose libraries and test programs may not include them. The core
+# keeps its mediator and containers from the presentation models and their
+# tests, which reach the services through each area's door, so that a
+# presentation model does not read the whole document's header load and does
+# not build on how the core makes its services, and its tests set up and
+# inspect a started document as the models do.
 #
 # The failure lists every offence, one line each:
 #   <target> adds <folder>, the include folder of <library>, without linking it
@@ -183,28 +183,27 @@ function(mqt_check_include_links)
       continue()
     endif()
     _mqt_include_links_reach(${target} reach)
-    # The libraries whose inner headers this target may not include.
+    # The libraries whose inner headers this target (a library or a test
+    # program) may not include.
     set(kept_from)
-    if(type IN_LIST library_types)
-      get_target_property(own_dir ${target} SOURCE_DIR)
-      foreach(other IN LISTS reach)
-        if(NOT TARGET ${other})
-          continue()
+    get_target_property(own_dir ${target} SOURCE_DIR)
+    foreach(other IN LISTS reach)
+      if(NOT TARGET ${other})
+        continue()
+      endif()
+      get_target_property(folders ${other} MQT_INNER_HEADERS_KEPT_FROM)
+      if(NOT folders OR other STREQUAL target)
+        continue()
+      endif()
+      foreach(folder IN LISTS folders)
+        cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE)
+        cmake_path(IS_PREFIX folder "${own_dir}" NORMALIZE below)
+        if(below)
+          list(APPEND kept_from ${other})
         endif()
-        get_target_property(folders ${other} MQT_INNER_HEADERS_KEPT_FROM)
-        if(NOT folders OR other STREQUAL target)
-          continue()
-        endif()
-        foreach(folder IN LISTS folders)
-          cmake_path(ABSOLUTE_PATH folder BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE)
-          cmake_path(IS_PREFIX folder "${own_dir}" NORMALIZE below)
-          if(below)
-            list(APPEND kept_from ${other})
-          endif()
-        endforeach()
       endforeach()
-      list(REMOVE_DUPLICATES kept_from)
-    endif()
+    endforeach()
+    list(REMOVE_DUPLICATES kept_from)
     list(APPEND reach ${target})
     get_target_property(library ${target} MQT_HEADERS_OF)
     if(library)
@@ -266,7 +265,11 @@ function(mqt_check_include_links)
     get_property(set_files GLOBAL PROPERTY _MQT_INCLUDE_LINKS_SET_FILES_${target})
     list(APPEND files ${set_files})
     list(REMOVE_DUPLICATES files)
-    foreach(file IN LISTS files)
+    # The headers beside an included file that it includes (a test's
+    # fixture headers) are read as its own lines are.
+    set(pending ${files})
+    while(pending)
+      list(POP_FRONT pending file)
       string(MAKE_C_IDENTIFIER "${file}" file_id)
       get_property(scanned GLOBAL PROPERTY _MQT_INCLUDE_LINKS_LINES_${file_id} SET)
       if(NOT scanned)
@@ -281,7 +284,16 @@ function(mqt_check_include_links)
       get_property(names GLOBAL PROPERTY _MQT_INCLUDE_LINKS_LINES_${file_id})
       cmake_path(GET file PARENT_PATH here)
       foreach(name IN LISTS names)
-        if(NOT name MATCHES "${header_pattern}" OR EXISTS ${here}/${name})
+        if(NOT name MATCHES "${header_pattern}")
+          continue()
+        endif()
+        if(EXISTS ${here}/${name})
+          set(beside ${here}/${name})
+          cmake_path(NORMAL_PATH beside)
+          if(NOT beside IN_LIST files)
+            list(APPEND files ${beside})
+            list(APPEND pending ${beside})
+          endif()
           continue()
         endif()
         string(MAKE_C_IDENTIFIER "${name}" name_id)
@@ -337,7 +349,7 @@ function(mqt_check_include_links)
             "  ${target} includes ${name} of ${owner} (${shown}) without linking it\n")
         endif()
       endforeach()
-    endforeach()
+    endwhile()
   endforeach()
   if(offences)
     message(FATAL_ERROR "Includes that do not follow the links:\n${offences}"

@@ -55,4 +55,9 @@ gwFrameSettingOperationService(const model::MainMediator& document) {
     return services ? services->gwFrameSettingOperationService() : nullptr;
 }
 
+void startGalleryWrap(model::MainMediator& document, model::TypeID previousCategory, int imageIndex,
+                      bool reselect) {
+    document.startGalleryWrap(previousCategory, imageIndex, reselect);
+}
+
 } // namespace qmk::door

@@ -13,93 +13,54 @@ LayoutSettingOperationService::LayoutSettingOperationService(
     std::unique_ptr<service::OperationHistoryService> history,
     std::unique_ptr<service::LayoutSettingUpdateService> settings,
     std::unique_ptr<service::LayoutTypeUpdateService> types, model::ILayoutSettingModifier& layout)
-    : history_(std::move(history))
-    , settings_(std::move(settings))
+    : OperationWrapper(std::move(history), std::move(settings))
     , types_(std::move(types))
     , layout_(layout) {
-    assert(history_ && settings_ && types_ && "the container gives every service");
+    assert(this->history() && wrapped() && types_ && "the container gives every service");
 }
 
 LayoutSettingOperationService::~LayoutSettingOperationService() = default;
 
-void LayoutSettingOperationService::updateIsApplyingAllPages(bool all) {
-    history_->operateWithRecordHistory([&] {
-        settings_->updateIsApplyingAllPages(all);
-        return MQTResult::Success;
-    });
-}
-
 void LayoutSettingOperationService::updateIsApplyingAllImages(bool all) {
-    history_->operateWithRecordHistory([&] {
+    history()->operateWithRecordHistory([&] {
         layout_.updateIsApplyingAllImages(all);
         return MQTResult::Success;
     });
 }
 
 void LayoutSettingOperationService::startChangeCurrentImageSlotSizeContinuous() {
-    history_->startContinuousMode();
+    history()->startContinuousMode();
 }
 
 void LayoutSettingOperationService::endChangeCurrentImageSlotSizeContinuous() {
-    history_->endContinuousMode();
+    history()->endContinuousMode();
 }
 
 void LayoutSettingOperationService::startChangeCurrentImageSlotMarginContinuous() {
-    history_->startContinuousMode();
+    history()->startContinuousMode();
 }
 
 void LayoutSettingOperationService::endChangeCurrentImageSlotMarginContinuous() {
-    history_->endContinuousMode();
-}
-
-void LayoutSettingOperationService::changeCurrentCenterAlignment(
-    const std::shared_ptr<model::CenterAlignment>& alignment) {
-    history_->operateWithRecordHistory([&] {
-        settings_->changeCurrentCenterAlignment(alignment);
-        return MQTResult::Success;
-    });
-}
-
-void LayoutSettingOperationService::changeCurrentMarginAlignment(
-    const std::shared_ptr<model::MarginAlignment>& alignment) {
-    history_->operateWithRecordHistory([&] {
-        settings_->changeCurrentMarginAlignment(alignment);
-        return MQTResult::Success;
-    });
-}
-
-void LayoutSettingOperationService::changeCurrentImagePositionType(
-    const std::shared_ptr<model::PositionType>& type) {
-    history_->operateWithRecordHistory([&] {
-        settings_->changeCurrentImagePositionType(type);
-        return MQTResult::Success;
-    });
-}
-
-void LayoutSettingOperationService::changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed) {
-    history_->operateWithRecordHistory([&] {
-        settings_->changeIsAspectRatioFixedOfCurrentImageSlot(fixed);
-        return MQTResult::Success;
-    });
+    history()->endContinuousMode();
 }
 
 MQTResult LayoutSettingOperationService::changeCurrentLayoutType(
     const std::shared_ptr<model::LayoutTypeInfo>& type, bool apply, bool addPages) {
-    return history_->operateWithClearAllHistories(
+    return history()->operateWithClearAllHistories(
         [&] { return types_->changeCurrentLayoutType(type, apply, addPages); });
 }
 
 void LayoutSettingOperationService::changeIndexLayout(uint32_t rows, uint32_t columns, bool flag,
                                                       bool addPages) {
-    history_->operateWithClearAllHistories([&] {
+    history()->operateWithClearAllHistories([&] {
         types_->changeIndexLayout(rows, columns, flag, addPages);
         return MQTResult::Success;
     });
 }
 
 void LayoutSettingOperationService::updateIsBlackBlankArea(bool black) {
-    history_->operateWithClearAllHistories([&] {
-        settings_->updateIsBlackBlankArea(black);
+    history()->operateWithClearAllHistories([&] {
+        wrapped()->updateIsBlackBlankArea(black);
         return MQTResult::Success;
     });
 }

@@ -5,10 +5,9 @@
 // edit dialog run modally from the frame size list.
 #include "JpegFixture.h"
 
-#include "qmk/core/document/Container.h"
 #include "qmk/core/document/DocumentDoor.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/gallerywrap/GWFoldingAmount.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSideEffect.h"
@@ -91,7 +90,7 @@ protected:
         ASSERT_EQ(model->getImageRoot()->mainImages().size(), 2u);
         door::operateModel(*mediator, [&] {
             model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
-            mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
+            door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
             return MQTResult::Success;
         });
         ASSERT_NE(galleryWrap()->getFrameSetAccessor(), nullptr);
@@ -528,11 +527,7 @@ TEST_F(GWFrameSettingsArea, TheLockTakesTheWrappedImagesAspectWithItsQuarterTurn
     const model::Size landscape = lockedSize();
     EXPECT_EQ(landscape.getWidth(), 20000);
     EXPECT_EQ(landscape.getHeight(), 10000);
-    app->getMainModel()
-        ->getMediator()
-        ->serviceContainer()
-        ->gwImageRootImageUpdateService()
-        ->rotateCurrentImage(0);
+    door::gwImageRootImageUpdateService(*app->getMainModel()->getMediator())->rotateCurrentImage(0);
     ASSERT_EQ(galleryWrap()->currentImageRotate() % 2, 1);
     const model::Size turned = lockedSize();
     EXPECT_EQ(turned.getWidth(), 10000);

@@ -6,13 +6,14 @@
 #pragma once
 
 #include "JpegFixture.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/core/gallerywrap/GalleryWrapStartStopService.h"
+#include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/ImageRootImageUpdateService.h"
 #include "qmk/core/image/RenderUpdateService.h"
 #include "qmk/core/layout/LayoutCategoryUpdateService.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
 #include "qmk/imagemodel/Thumbnail.h"
@@ -84,9 +85,7 @@ protected:
         view_model::ThumbnailItemPresentationModel::setImageSource(nullptr);
     }
 
-    const service::Container& services() const {
-        return *app->getMainModel()->getMediator()->serviceContainer();
-    }
+    model::MainMediator& services() const { return *app->getMainModel()->getMediator(); }
 
     // A JPEG of that size, with a shooting date when one is given.
     std::string jpeg(const std::string& name, int width, int height,
@@ -116,7 +115,7 @@ protected:
 
     // Imports the files and waits until the strip shows that many items.
     void import(const std::vector<std::string>& paths, size_t expectedItems) {
-        auto service = services().imageRootImageUpdateService();
+        auto service = door::imageRootImageUpdateService(services());
         ASSERT_NE(service, nullptr);
         const model::ImportFileData data(paths, nullptr);
         ASSERT_FALSE(data.empty());
@@ -130,10 +129,10 @@ protected:
 
     bool switchCategory(model::TypeID category) {
         const auto& c = services();
-        auto render = c.renderUpdateService();
-        auto galleryWrap = c.galleryWrapStartStopService();
-        auto gwImages = c.gwImageRootImageUpdateService();
-        auto categories = c.layoutCategoryUpdateService();
+        auto render = door::renderUpdateService(c);
+        auto galleryWrap = door::galleryWrapStartStopService(c);
+        auto gwImages = door::gwImageRootImageUpdateService(c);
+        auto categories = door::layoutCategoryUpdateService(c);
         if (!render || !galleryWrap || !gwImages || !categories) {
             ADD_FAILURE() << "no category services";
             return false;

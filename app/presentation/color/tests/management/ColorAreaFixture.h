@@ -1,5 +1,5 @@
-// The colour management area on a plain main model: its default children,
-// a mediator made over them (nothing started), host images that can take
+// The colour management area on a main model made as the application makes
+// it, without the application's start-up around it: host images that can take
 // HDR print (the launch as the RAW-development host's plug-in), and the
 // settings panel that owns the area bound to the model.
 #pragma once
@@ -7,9 +7,9 @@
 #include "qmk/analytics/GAManager.h"
 #include "qmk/common/Environment.h"
 #include "qmk/common/Preferences.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/layout/DragOperationInfo.h"
+#include "qmk/core/print/PrintMode.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImageManager.h"
 #include "qmk/imagemodel/IImageRootImageManager.h"
@@ -82,18 +82,6 @@ private:
     unsigned int count_;
 };
 
-// A main model with its default children and nothing started.
-class PlainColorMainModel : public model::MainModel {
-public:
-    PlainColorMainModel()
-        : MainModel(model::ImageCacheSystemID{}, nullptr, nullptr) {}
-    static std::shared_ptr<PlainColorMainModel> make() {
-        auto made = std::make_shared<PlainColorMainModel>();
-        made->MainModelBase::initialize();
-        return made;
-    }
-};
-
 struct ScreenRecorder : common::GAManager {
     ScreenRecorder() { common::GAManager::setInstance(this); }
     ~ScreenRecorder() override { common::GAManager::setInstance(nullptr); }
@@ -107,7 +95,9 @@ protected:
         store =
             &harness.registerStandardPreferences({{"ShowConfirmImportingFromRWLWindow", "true"}});
         model::Environment::storeProcessLaunchAppType(model::LaunchAppType::RawDevelopmentHost);
-        mainModel = PlainColorMainModel::make();
+        mainModel = model::MainModel::create(
+            model::ImageCacheSystemID{}, nullptr, nullptr, model::PrintMode::Normal,
+            std::make_shared<model::ImageManager>(), model::Environment::create());
         root = mainModel->getImageRoot();
         root->initializeAtStartup(nullptr, hostImages, nullptr);
         ASSERT_TRUE(root->setupImages(false, false));
@@ -116,20 +106,9 @@ protected:
         colorManagement = mainModel->getColorManagement();
         colorManagement->initializeAtStartup(root.get());
         colorManagement->setCurrentColorMode(mode(model::ColorModeID::ICCProfile));
-        mainModel->setMediator(model::MainMediator::create(
-            model::ImageCacheSystemID{}, std::make_shared<model::ImageManager>(),
-            mainModel->getFavorite(), mainModel->getPrintHistory(), mainModel->getPrinter(),
-            mainModel->getLayoutCategoryType(), mainModel->getPrinterMarks(),
-            mainModel->getLayout(), mainModel->getDragOperationInfo(), colorManagement,
-            mainModel->getCorrectionSettings(), root, mainModel->getThumbnail(),
-            mainModel->getRender(), mainModel->getOtherSettingData(), model::Environment::create(),
-            nullptr, model::TextSettingManager::create(),
-            std::make_shared<model::SlotSizeSetting>(false, model::Size100mm()),
-            mainModel->getPatternPrintSettings(), mainModel->getGalleryWrap(),
-            mainModel->getOperationHistory()));
         // Started, so that its operations run (the relation manager and the
         // services); the colour management keeps the host's images.
-        mainModel->getMediator()->initializeAtStartup();
+        mainModel->initializeAtStartup();
         colorManagement->initializeAtStartup(root.get());
         colorManagement->setCurrentColorMode(mode(model::ColorModeID::ICCProfile));
         panel = BasicSettingsPanelUserControlPresentationModel::create(nullptr);
@@ -171,7 +150,7 @@ protected:
 
     common::Preferences* store = nullptr;
     std::shared_ptr<HrpHostImages> hostImages = std::make_shared<HrpHostImages>(2);
-    std::shared_ptr<PlainColorMainModel> mainModel;
+    std::shared_ptr<model::MainModel> mainModel;
     std::shared_ptr<model::ImageRoot> root;
     std::shared_ptr<model::ColorManagement> colorManagement;
     std::shared_ptr<BasicSettingsPanelUserControlPresentationModel> panel;

@@ -15,9 +15,6 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Range.h"
-#include "qmk/core/document/ApplicationServiceContainer.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/document/TextMeasurementServices.h"
 #include "qmk/core/layout/LayoutDoor.h"
@@ -434,8 +431,7 @@ protected:
 
 TEST_F(MainWindowQualityWithoutProfileApp, PrintingEndsWithTheMessageThatTheProfileIsMissing) {
     common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
-    const auto service =
-        model->getMediator()->applicationServiceContainer()->printSettingOperationService();
+    const auto service = door::printSettingOperationService(*model->getMediator());
     ASSERT_NE(service, nullptr);
     service->changeCustomPrintQualityIndex(2, true);
     platform::MainLoop::instance().runPending();

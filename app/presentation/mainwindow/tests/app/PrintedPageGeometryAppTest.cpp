@@ -21,12 +21,11 @@
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/Size.h"
-#include "qmk/core/document/ApplicationServiceContainer.h"
-#include "qmk/core/document/Container.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/document/TextMeasurementServices.h"
+#include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/ImageSlotMoveService.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutSettingOperationService.h"
 #include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/core/layout/TextSettingOperationService.h"
@@ -550,18 +549,14 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
         ASSERT_NE(printable, nullptr);
         const int32_t foot = model->getLayoutAccessor()->paperRect_100mm().getHeight() -
                              printable->getTop() - printable->getHeight();
-        model->getMediator()
-            ->serviceContainer()
-            ->imageSlotMoveService()
-            ->moveCurrentImageSlotByBottomMargin(foot);
+        door::imageSlotMoveService(*model->getMediator())->moveCurrentImageSlotByBottomMargin(foot);
         ASSERT_TRUE(waitIdle());
     }
     // The photograph's information and a footer, ticked with the photograph
     // already placed.
     std::vector<model::Rect> textBoxes;
     if (c.texts) {
-        const auto texts =
-            model->getMediator()->applicationServiceContainer()->textSettingOperationService();
+        const auto texts = door::textSettingOperationService(*model->getMediator());
         ASSERT_NE(texts, nullptr);
         texts->setIsPrintPhotoInfo(true);
         texts->setFooterText("Prints by M. Photographer");
@@ -662,9 +657,7 @@ protected:
             }
         }
         ASSERT_NE(four, nullptr);
-        ASSERT_EQ(model->getMediator()
-                      ->applicationServiceContainer()
-                      ->layoutSettingOperationService()
+        ASSERT_EQ(door::layoutSettingOperationService(*model->getMediator())
                       ->changeCurrentLayoutType(four, true, false),
                   MQTResult::Success);
         ASSERT_TRUE(waitIdle());
@@ -684,18 +677,18 @@ protected:
             dropPhoto(i, *slots[i]);
         }
         ASSERT_TRUE(waitIdle());
-        const auto services = model->getMediator()->serviceContainer();
-        services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(3);
+        const auto& services = *model->getMediator();
+        door::layoutUpdateService(services)->setCurrentImageSlotInfoAtIndex(3);
         window->rotateSlotRight();
         const model::Rect turned = model->getLayoutAccessor()->currentImageSlotRect_100mm();
-        services->imageSlotMoveService()->moveCurrentImageSlot(
+        door::imageSlotMoveService(services)->moveCurrentImageSlot(
             model::Point(turned.getLeft(), -turned.getHeight() * 3 / 4));
         ASSERT_TRUE(waitIdle());
         const model::Rect moved = model->getLayoutAccessor()->currentImageSlotRect_100mm();
         ASSERT_LT(moved.getTop(), 0) << "the slot did not pass the sheet's edge";
         ASSERT_GT(moved.getTop() + moved.getHeight(), 0) << "the slot left the sheet";
         for (int deleted = 0; deleted < 2; ++deleted) {
-            services->layoutUpdateService()->setCurrentImageSlotInfoAtIndex(0);
+            door::layoutUpdateService(services)->setCurrentImageSlotInfoAtIndex(0);
             window->deleteSlot();
             ASSERT_TRUE(waitIdle());
         }

@@ -7,8 +7,8 @@
 #include "qmk/common/InputEventData.h"
 #include "qmk/common/Rect.h"
 #include "qmk/core/document/DocumentDoor.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/core/layout/LayoutDoor.h"
@@ -266,7 +266,7 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime)
     door::operateModel(*mediator, [&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getGalleryWrap()->getFrameSetting()->setDefault();
-        mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
+        door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
         return MQTResult::Success;
     });
     const auto root = model->getImageRoot();
@@ -302,7 +302,7 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTrimOpensTheImageEditWindowAndOnlyOKMo
     door::operateModel(*mediator, [&] {
         model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
         model->getGalleryWrap()->getFrameSetting()->setDefault();
-        mediator->startGalleryWrap(model::kCategoryStandard, 0, false);
+        door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
         return MQTResult::Success;
     });
     const auto root = model->getImageRoot();

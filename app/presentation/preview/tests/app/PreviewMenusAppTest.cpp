@@ -6,10 +6,9 @@
 
 #include "qmk/common/AffineTransform.h"
 #include "qmk/common/Rect.h"
-#include "qmk/core/document/Container.h"
 #include "qmk/core/document/DocumentDoor.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/image/IImageRootAccessor.h"
 #include "qmk/layout/Layout.h"
@@ -97,15 +96,15 @@ protected:
         ApplicationPresentationTest::TearDown();
     }
 
-    const service::Container& services() const { return *mediator->serviceContainer(); }
+    model::MainMediator& services() const { return *mediator; }
     model::Layout& layout() const { return *model->getLayout(); }
     void selectSlot(size_t index) const {
-        services().layoutUpdateService()->setCurrentImageSlotInfoAtIndex(index);
+        door::layoutUpdateService(services())->setCurrentImageSlotInfoAtIndex(index);
     }
     // As presses with the shift key held select them, the last one current;
     // the key is still held (the layout information's multi-select mode).
     void selectSlots(const std::vector<size_t>& indexes) const {
-        const auto update = services().layoutUpdateService();
+        const auto update = door::layoutUpdateService(services());
         update->setIsMultiImageSlotSelectMode(true);
         update->setCurrentImageSlotInfoAtIndexes(indexes);
         layout().getCurrentLayoutInfo()->setIsMultiImageSlotSelectMode(true);

@@ -5,14 +5,15 @@
 #include "JpegFixture.h"
 
 #include "qmk/color/CRPMediator.h"
-#include "qmk/core/document/Container.h"
 #include "qmk/core/document/DocumentDoor.h"
-#include "qmk/core/document/MainMediator.h"
 #include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
+#include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/core/gallerywrap/GalleryWrapStartStopService.h"
+#include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/ImageSlotAddService.h"
 #include "qmk/core/image/RenderUpdateService.h"
 #include "qmk/core/layout/LayoutCategoryUpdateService.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/print/PrintDoor.h"
 #include "qmk/image/Image.h"
 #include "qmk/image/ImportFileData.h"
@@ -169,16 +170,16 @@ TEST_F(PrintSettingsAreaCommands, TheCrpWindowShowsTheImagesAndItsOkSendsOnlyACh
 }
 
 TEST_F(PrintSettingsAreaCommands, ABorderlessChangeInNestingReArrangesThePage) {
-    const auto& services = *model->getMediator()->serviceContainer();
-    const auto render = services.renderUpdateService();
-    const auto galleryWrap = services.galleryWrapStartStopService();
-    const auto images = services.gwImageRootImageUpdateService();
-    ASSERT_TRUE(services.layoutCategoryUpdateService()->changeCurrentLayoutCategory(
+    const auto& services = *model->getMediator();
+    const auto render = door::renderUpdateService(services);
+    const auto galleryWrap = door::galleryWrapStartStopService(services);
+    const auto images = door::gwImageRootImageUpdateService(services);
+    ASSERT_TRUE(door::layoutCategoryUpdateService(services)->changeCurrentLayoutCategory(
         model::kCategoryNesting, *render, *galleryWrap, *images));
     ASSERT_EQ(model->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
               model::kCategoryNesting);
     const auto layout = model->getLayout();
-    const auto slots = services.imageSlotAddService();
+    const auto slots = door::imageSlotAddService(services);
     // Two empty slots centred where they were dropped, the first reaching
     // above the page.
     ASSERT_TRUE(slots->addEmptyImageSlot(model::Point(6000, 6000)));

@@ -3,44 +3,32 @@
 // undo history afterwards unless a snapshot is being applied.
 #pragma once
 
+#include "qmk/core/color/ColorManagementUpdateService.h"
+#include "qmk/core/document/OperationWrapper.h"
+
 #include <cstdint>
-#include <functional>
 #include <memory>
-
-namespace qmk::model {
-class CorrectionImageSetting;
-}
-
-namespace qmk::service {
-class ColorManagementUpdateService;
-class ImageRootImageUpdateService;
-class LayoutSlotModifyService;
-class OperationHistoryService;
-} // namespace qmk::service
 
 namespace qmk::application_service {
 
-class ColorManagementSettingOperationService {
+class ColorManagementSettingOperationService
+    : public OperationWrapper<service::ColorManagementUpdateService, UndoPolicy::ClearAll> {
 public:
+    // Both owned; without either an operation does nothing.
     ColorManagementSettingOperationService(
         std::unique_ptr<service::OperationHistoryService> history,
         std::unique_ptr<service::ColorManagementUpdateService> colorManagement);
-    ~ColorManagementSettingOperationService();
 
-    void changeCurrentMatchingMethodIndex(int32_t index);
-    void changeIsUsingBlackPointCompensation(bool on);
-    // The completion (may be empty) runs inside the operation, before the
-    // history is emptied.
-    void updateCorrectionData(const std::shared_ptr<model::CorrectionImageSetting>& setting,
-                              service::ImageRootImageUpdateService& images,
-                              service::LayoutSlotModifyService& slots,
-                              const std::function<void()>& done);
-
-private:
-    void operate(const std::function<void(service::ColorManagementUpdateService&)>& change);
-
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::ColorManagementUpdateService> colorManagement_;
+    // The area's names for the colour management service's updates.
+    void changeCurrentMatchingMethodIndex(int32_t index) {
+        run([&](auto& s) { s.updateCurrentMatchingMethodIndex(index); });
+    }
+    void changeIsUsingBlackPointCompensation(bool on) {
+        run([&](auto& s) { s.updateIsUsingBlackPointCompensation(on); });
+    }
+    // (setting, images, slots, done): the completion (may be empty) runs
+    // inside the operation, before the history is emptied.
+    QMK_OPERATION(updateCorrectionData)
 };
 
 } // namespace qmk::application_service

@@ -15,6 +15,8 @@ class OperationHistoryService;
 
 namespace qmk::application_service {
 
+// Not on the operation wrapper: it changes the colour management model the
+// container lends it, not a service it owns.
 class ToolBarOperationService {
 public:
     // The history is owned and may not be null; the colour management is

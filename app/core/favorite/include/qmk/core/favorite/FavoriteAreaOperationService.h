@@ -27,6 +27,9 @@ class RenderUpdateService;
 
 namespace qmk::application_service {
 
+// Not on the operation wrapper: its members carry their own logic (the
+// history emptied only after a registration succeeded, the services' yes or
+// no turned into the operation's result) over three services and a model.
 class FavoriteAreaOperationService {
 public:
     // The favourite is not owned; the services are.

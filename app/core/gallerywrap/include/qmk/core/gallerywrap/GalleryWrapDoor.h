@@ -5,6 +5,8 @@
 // The caller includes the header of the service it uses.
 #pragma once
 
+#include "qmk/vocabulary/LayoutDefinitions.h"
+
 #include <memory>
 
 namespace qmk::model {
@@ -40,5 +42,11 @@ std::unique_ptr<service::TargetImageUpdateService>
 targetImageUpdateService(const model::MainMediator& document);
 std::unique_ptr<application_service::GWFrameSettingOperationService>
 gwFrameSettingOperationService(const model::MainMediator& document);
+
+// The mediator's start of the gallery-wrap mode at the image of that index
+// (none for an index without an image); coming from gallery wrap with
+// reselect, the image targeted before becomes the target again.
+void startGalleryWrap(model::MainMediator& document, model::TypeID previousCategory, int imageIndex,
+                      bool reselect);
 
 } // namespace qmk::door

@@ -4,21 +4,19 @@
 // step. Made for one use by the application service container.
 #pragma once
 
+#include "qmk/core/document/OperationWrapper.h"
+#include "qmk/core/image/ImageSlotMoveService.h"
+#include "qmk/core/image/ImageSlotResizeService.h"
 #include "qmk/layout/LayoutInterfaceTypes.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace qmk::service {
-class ImageSlotMoveService;
-class ImageSlotResizeService;
-class OperationHistoryService;
-} // namespace qmk::service
-
 namespace qmk::application_service {
 
-class ImageSlotAdjustOperationService {
+class ImageSlotAdjustOperationService
+    : public OperationWrapper<service::ImageSlotMoveService, UndoPolicy::Continuous> {
 public:
     // None may be null.
     ImageSlotAdjustOperationService(std::unique_ptr<service::OperationHistoryService> history,
@@ -26,16 +24,18 @@ public:
                                     std::unique_ptr<service::ImageSlotResizeService> resize);
     ~ImageSlotAdjustOperationService();
 
-    void updateCurrentImageSlotMargin(int32_t value, model::MarginType type);
-    void moveCurrentImageSlotRect(int32_t value, model::RectOriginType type);
-    void moveCurrentImageSlotByRightMargin(int32_t value);
-    void moveCurrentImageSlotByBottomMargin(int32_t value);
+    // (int32_t value, model::MarginType)
+    QMK_OPERATION(updateCurrentImageSlotMargin)
+    // (int32_t value, model::RectOriginType)
+    QMK_OPERATION(moveCurrentImageSlotRect)
+    QMK_OPERATION(moveCurrentImageSlotByRightMargin)
+    QMK_OPERATION(moveCurrentImageSlotByBottomMargin)
+    // The size fields change the slot through the resize service, the
+    // wrapper's second one, as one step of the same continuous change.
     void resizeCurrentImageSlot(int32_t value, model::RectSizeType type, bool ignoreAspect,
                                 model::Corner corner);
 
 private:
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::ImageSlotMoveService> move_;
     std::unique_ptr<service::ImageSlotResizeService> resize_;
 };
 

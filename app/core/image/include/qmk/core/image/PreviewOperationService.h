@@ -36,6 +36,9 @@ class OperationHistoryService;
 
 namespace qmk::application_service {
 
+// Not on the operation wrapper: its members mix every undo treatment, some
+// chosen at the call (a step recorded except in nesting, where the history
+// is emptied), across eight services, so no one policy fits it.
 class PreviewOperationService {
 public:
     // Owns every service; none may be null. The accessors are not owned.

@@ -5,6 +5,8 @@
 // one use by the application service container.
 #pragma once
 
+#include "qmk/core/document/OperationWrapper.h"
+#include "qmk/core/layout/LayoutSettingUpdateService.h"
 #include "qmk/vocabulary/MQTResult.h"
 
 #include <cstdint>
@@ -19,43 +21,41 @@ class PositionType;
 } // namespace qmk::model
 
 namespace qmk::service {
-class LayoutSettingUpdateService;
 class LayoutTypeUpdateService;
-class OperationHistoryService;
 } // namespace qmk::service
 
 namespace qmk::application_service {
 
-class LayoutSettingOperationService {
+class LayoutSettingOperationService
+    : public OperationWrapper<service::LayoutSettingUpdateService, UndoPolicy::Record> {
 public:
-    // The services may not be null; the layout is not owned.
     LayoutSettingOperationService(std::unique_ptr<service::OperationHistoryService> history,
                                   std::unique_ptr<service::LayoutSettingUpdateService> settings,
                                   std::unique_ptr<service::LayoutTypeUpdateService> types,
                                   model::ILayoutSettingModifier& layout);
     ~LayoutSettingOperationService();
 
-    void updateIsApplyingAllPages(bool all);
-    // Recorded, though the layout changes directly, without a model operation.
+    QMK_OPERATION(updateIsApplyingAllPages)
+    QMK_OPERATION(changeCurrentCenterAlignment)
+    QMK_OPERATION(changeCurrentMarginAlignment)
+    QMK_OPERATION(changeCurrentImagePositionType)
+    QMK_OPERATION(changeIsAspectRatioFixedOfCurrentImageSlot)
+
+    // The members below keep their own bodies: one changes the layout model
+    // itself, the start and end calls bracket the history's continuous mode,
+    // and the layout type, index layout and black background empty the
+    // history instead of recording a step.
     void updateIsApplyingAllImages(bool all);
-    // The gesture may end through another instance.
     void startChangeCurrentImageSlotSizeContinuous();
     void endChangeCurrentImageSlotSizeContinuous();
     void startChangeCurrentImageSlotMarginContinuous();
     void endChangeCurrentImageSlotMarginContinuous();
-    void changeCurrentCenterAlignment(const std::shared_ptr<model::CenterAlignment>& alignment);
-    void changeCurrentMarginAlignment(const std::shared_ptr<model::MarginAlignment>& alignment);
-    void changeCurrentImagePositionType(const std::shared_ptr<model::PositionType>& type);
-    void changeIsAspectRatioFixedOfCurrentImageSlot(bool fixed);
-    // The layout type service's result.
     MQTResult changeCurrentLayoutType(const std::shared_ptr<model::LayoutTypeInfo>& type,
                                       bool apply, bool addPages);
     void changeIndexLayout(uint32_t rows, uint32_t columns, bool flag, bool addPages);
     void updateIsBlackBlankArea(bool black);
 
 private:
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::LayoutSettingUpdateService> settings_;
     std::unique_ptr<service::LayoutTypeUpdateService> types_;
     model::ILayoutSettingModifier& layout_;
 };

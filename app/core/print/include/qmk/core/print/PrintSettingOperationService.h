@@ -6,6 +6,7 @@
 
 #include "qmk/color/CRPMediator.h"
 #include "qmk/core/document/OperationHistoryService.h"
+#include "qmk/core/document/OperationWrapper.h"
 #include "qmk/core/print/BorderlessPrintSettingUpdateService.h"
 #include "qmk/core/print/PrintSettingUpdateService.h"
 #include "qmk/core/print/RollPaperUpdateService.h"
@@ -27,7 +28,8 @@ class IPrintSettingModifier;
 
 namespace qmk::application_service {
 
-class PrintSettingOperationService {
+class PrintSettingOperationService
+    : public OperationWrapper<service::PrintSettingUpdateService, UndoPolicy::ClearAll> {
 public:
     PrintSettingOperationService(
         std::unique_ptr<service::OperationHistoryService> history,
@@ -37,38 +39,36 @@ public:
         model::IPrintSettingModifier& printSettingModifier,
         std::unique_ptr<service::SelectHistoryService> selectHistory);
 
-    void changeIsFitRoll(bool fitRoll);
-    void changeCurrentMediaType(const std::shared_ptr<model::MediaTypeData>& mediaType);
+    QMK_OPERATION(changeIsFitRoll)
+    QMK_OPERATION(changeCurrentMediaType)
     // Chosen directly on the print setting, outside any model operation;
     // the history is cleared only when the paper size changed.
     void changeCurrentPaperSize(const std::shared_ptr<model::PaperSizeData>& paperSize);
+    // Outside any model operation too: the history is cleared only when the
+    // sizes changed.
     void updateCustomPaperSizes(const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes);
-    void changeCurrentInputBinIndex(int32_t index);
+    QMK_OPERATION(changeCurrentInputBinIndex)
+    // Through the borderless service, as one operation by the same policy.
     void changeIsBorderlessPrint(bool borderless);
-    void changeCurrentPaperSettings(const std::shared_ptr<model::MediaTypeData>& mediaType,
-                                    const std::string& paperSourceId,
-                                    const std::shared_ptr<model::RollPaperInfo>& roll,
-                                    service::RollPaperUpdateService& rollPaper,
-                                    service::LayoutSlotModifyService* slots);
+    // (mediaType, paperSourceId, roll, rollPaper, slots)
+    QMK_OPERATION(changeCurrentPaperSettings)
+    // Through the roll paper service, as one operation by the same policy.
     void changeRollPaperOption(const std::shared_ptr<model::RollPaperOption>& option,
                                service::LayoutSlotModifyService* slots, bool rollWidthChanged);
-    void changeCurrentRotate90Angle(bool rotate);
-    void changeCurrentPrintPurposeIndex(int32_t index);
-    void changeCustomPrintQualityIndex(int32_t index, bool custom);
-    void changeCurrentClearCoatIndex(int32_t index);
-    void changeUsingCRPState(model::SelectionStateID state);
-    void changeUsingDRPState(model::SelectionStateID state);
+    QMK_OPERATION(changeCurrentRotate90Angle)
+    QMK_OPERATION(changeCurrentPrintPurposeIndex)
+    // (int32_t index, bool custom)
+    QMK_OPERATION(changeCustomPrintQualityIndex)
+    QMK_OPERATION(changeCurrentClearCoatIndex)
+    QMK_OPERATION(changeUsingCRPState)
+    QMK_OPERATION(changeUsingDRPState)
+    // The CRP mediator's rows (none without a mediator), as one operation.
     void updateCRPSettingDatas(const std::shared_ptr<model::CRPMediator>& mediator,
                                const std::vector<std::shared_ptr<model::CRPSettingData>>& rows);
     // Changes nothing and leaves the history.
     bool isSelectHistoryPaperSize(const std::string& id) const;
 
 private:
-    // The work as one model operation, then the history cleared.
-    void clearing(const std::function<void()>& work);
-
-    std::unique_ptr<service::OperationHistoryService> history_;
-    std::unique_ptr<service::PrintSettingUpdateService> printSetting_;
     std::unique_ptr<service::BorderlessPrintSettingUpdateService> borderless_;
     std::unique_ptr<service::RollPaperUpdateService> rollPaper_;
     model::IPrintSettingModifier& printSettingModifier_;

@@ -1,0 +1,2 @@
+#pragma once
+#include "one/One.h"

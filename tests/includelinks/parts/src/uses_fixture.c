@@ -1,0 +1,4 @@
+#include "Fixture.h"
+int uses_fixture(void) {
+    return 0;
+}
