@@ -222,6 +222,9 @@ TEST_F(PatternWindowViewModels, TheViewOnlyKeysChangeOnlyTheViewModel) {
     const auto text = std::make_shared<QMKPatternTextDrawViewModel>();
     const auto transform = std::make_shared<QMKAffineTransformViewModel>();
     const auto before = window->getAffine_MtoV();
+    // The window's own draws, made from the document's pattern page.
+    const auto imageDrawsBefore = window->getPatternImageDraws_mm();
+    const auto textDrawsBefore = window->getPatternTextDraws_mm();
     vm->setPatternImageDraws_mm(std::vector<std::shared_ptr<QMKPatternImageDrawViewModel>>{image});
     vm->setPatternTextDraws_mm(std::vector<std::shared_ptr<QMKPatternTextDrawViewModel>>{text});
     vm->setAffine_MtoV(transform);
@@ -232,8 +235,8 @@ TEST_F(PatternWindowViewModels, TheViewOnlyKeysChangeOnlyTheViewModel) {
     EXPECT_EQ(vm->patternImageDraws_mm()->front(), image);
     EXPECT_EQ(vm->affine_MtoV(), transform);
     EXPECT_TRUE(vm->taskState());
-    EXPECT_TRUE(window->getPatternImageDraws_mm().empty());
-    EXPECT_TRUE(window->getPatternTextDraws_mm().empty());
+    EXPECT_EQ(window->getPatternImageDraws_mm(), imageDrawsBefore);
+    EXPECT_EQ(window->getPatternTextDraws_mm(), textDrawsBefore);
     EXPECT_EQ(window->getAffine_MtoV(), before);
     EXPECT_FALSE(window->getTaskState());
 
