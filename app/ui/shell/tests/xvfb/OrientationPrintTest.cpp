@@ -268,7 +268,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
         },
         60s))
         << "the strip does not show the photograph";
-    ASSERT_TRUE(click(thumbnail->center().x() + 32, thumbnail->bottom() + 47));
+    ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
 
     // The one-image page: lying across, Landscape checked, upright photo.
     ASSERT_TRUE(waitShows("landscape-first", [](const Shown& s) {

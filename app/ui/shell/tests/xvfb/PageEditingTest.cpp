@@ -545,8 +545,11 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         30s))
         << "Rotate Right did not turn the slot";
     EXPECT_TRUE(sheet->contains(*turned)) << "the turned slot left the sheet";
-    // Dragged to the screen's left edge: the slot's middle beyond the sheet.
-    ASSERT_TRUE(drag(turned->center().x(), turned->center().y(), 1, turned->center().y(), 20));
+    // Dragged to the preview's left edge: the slot's middle beyond the sheet.
+    const auto preview = placeOf("Preview", "^Marquetta$");
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(
+        drag(turned->center().x(), turned->center().y(), preview->x + 1, turned->center().y(), 20));
     std::optional<QRect> atEdge;
     ASSERT_TRUE(waitUntil(
         [&] {
