@@ -3,6 +3,7 @@
 #include "qmk/platform/qt/QtDialogs.h"
 #include "QtTestApplication.h"
 #include "TestFolder.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/common/ResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -273,7 +274,7 @@ TEST_F(QtDialogsTest, AnOpenDialogListsFoldersFirstThenNamesWhateverTheirCase) {
     for (const char* name : {"b.jpg", "A.jpg", "c.jpg", "D.jpg", "e.jpg"}) {
         testing::writeFile(folder + "/" + name, "x");
     }
-    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder + "/Zoo")));
+    ASSERT_TRUE(qmk::base::makeFolders(folder + "/Zoo", 0700));
     std::vector<std::string> files;
     int index = 0;
     QStringList order;
