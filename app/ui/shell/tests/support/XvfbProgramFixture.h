@@ -511,6 +511,22 @@ protected:
         }
         return plus && click(plus->rect.centerX(), plus->rect.centerY());
     }
+    // The X id of a window shown since `before` was listed, once there is
+    // one (a question a choice asks); none when none came within 30 s.
+    std::optional<std::string> newWindowSince(const std::vector<std::string>& before) {
+        std::optional<std::string> shown;
+        waitUntil(
+            [&] {
+                for (const std::string& window : windows()) {
+                    if (std::find(before.begin(), before.end(), window) == before.end()) {
+                        shown = window;
+                    }
+                }
+                return shown.has_value();
+            },
+            std::chrono::seconds(30));
+        return shown;
+    }
     // The last button of the bottom row of the window (its X id) pressed.
     bool pressLastButton(const std::string& window) {
         const auto at = geometry(window);

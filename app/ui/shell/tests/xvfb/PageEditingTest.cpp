@@ -210,20 +210,9 @@ protected:
             return false;
         }
         if (asks) {
-            std::optional<qmk::testing::ScreenRect> question;
-            waitUntil(
-                [&] {
-                    for (const std::string& window : windows()) {
-                        if (std::find(before.begin(), before.end(), window) == before.end()) {
-                            question = geometry(window);
-                        }
-                    }
-                    return question.has_value();
-                },
-                30s);
+            const auto question = newWindowSince(before);
             screen(name + "-question");
-            const auto ok = question ? lastButtonOf(*question) : std::nullopt;
-            if (!ok || !click(ok->rect.centerX(), ok->rect.centerY())) {
+            if (!question || !pressLastButton(*question)) {
                 return false;
             }
         }
