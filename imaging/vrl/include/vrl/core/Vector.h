@@ -40,31 +40,21 @@ public:
     }
     virtual ~VectorC() { Release(); }
 
-    // n new elements (null for 0, without locking). Plain elements live in
-    // the pixel buffers' blocks, so that the large work arrays of a loop
-    // run again and again (an analysis's labels and distances) reuse the
-    // memory of the last run instead of having the system fault in and
-    // clear fresh pages, which the pool's threads would wait for in turn.
+    // n new elements (null for 0, without locking).
     virtual T* CreateObject(uint64_t n) {
         if (n == 0) {
             return nullptr;
         }
-        if constexpr (kPlain) {
-            if (n > uint64_t(SIZE_MAX / sizeof(T))) {
-                EnsureDataSize(SIZE_MAX);
-            }
-            return static_cast<T*>(AllocAligned(static_cast<std::size_t>(n) * sizeof(T)));
-        } else {
-            std::lock_guard<std::recursive_mutex> lock(g_mtx);
-            return new T[n];
-        }
+        std::lock_guard<std::recursive_mutex> lock(g_mtx);
+        return new T[n];
     }
     // Destroys the elements and frees the buffer; data becomes null.
     virtual void DestroyObject() {
         if (data_ == nullptr) {
             return;
         }
-        DestroyArray(data_);
+        std::lock_guard<std::recursive_mutex> lock(g_mtx);
+        delete[] data_;
         data_ = nullptr;
     }
 
@@ -128,17 +118,8 @@ public:
     int useCount() const noexcept { return counter_.Count(); }
 
 private:
-    // Elements made without constructors, destroyed without destructors.
-    static constexpr bool kPlain = std::is_trivially_default_constructible_v<T> &&
-                                   std::is_trivially_destructible_v<T> && alignof(T) <= 16;
-
     static void DestroyArray(T* p) noexcept {
-        if (p == nullptr) {
-            return;
-        }
-        if constexpr (kPlain) {
-            FreeAligned(p);
-        } else {
+        if (p != nullptr) {
             std::lock_guard<std::recursive_mutex> lock(g_mtx);
             delete[] p;
         }
