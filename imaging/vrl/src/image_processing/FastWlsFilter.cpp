@@ -26,6 +26,19 @@ namespace {
 // core takes which strip or block. The width only changes where an
 // element is kept, never a result.
 constexpr int kTile = 32;
+// Rows ahead of a vertical solve's walk whose pieces of the row-major
+// guidance and source are asked for early: a step reads a few cache lines
+// of each, a whole row apart, which the processor does not foresee.
+constexpr int kAhead = 8;
+constexpr int kBytesPerLine = 64;
+
+// Asks for the bytes [from, from + bytes) ahead of their use.
+inline void PrefetchRun(const void* from, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(from);
+    for (std::size_t at = 0; at < bytes; at += kBytesPerLine) {
+        __builtin_prefetch(p + at, 0);
+    }
+}
 
 int TileCount(int cols) {
     return (cols + kTile - 1) / kTile;
@@ -426,6 +439,15 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
             float* ci = c;
             std::fill(ai, ai + w, 0.0f);
             for (int i = 0; i < n; ++i) {
+                if (i + 1 + kAhead < n && toBelow == nullptr) {
+                    PrefetchRun(guidance.ptr<G>(i + 1 + kAhead) +
+                                    static_cast<std::size_t>(x0) * gch,
+                                static_cast<std::size_t>(w) * gch * sizeof(G));
+                }
+                if (i + kAhead < n && source != nullptr) {
+                    PrefetchRun(source->ptr<G>(i + kAhead) + static_cast<std::size_t>(x0) * wch,
+                                static_cast<std::size_t>(w) * wch * sizeof(G));
+                }
                 // Weights towards the next row (none below the last one).
                 if (i + 1 < n && toBelow != nullptr) {
                     const float* below = toBelow + static_cast<std::size_t>(i) * kTile;
