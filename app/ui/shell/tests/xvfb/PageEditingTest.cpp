@@ -944,8 +944,8 @@ TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCe
         },
         60s);
     EXPECT_TRUE(apart) << seen;
-    // Left by Escape, the window's Cancel.
-    ASSERT_TRUE(keys({"Escape"}));
+    // Its Cancel on the screen, below the settings.
+    ASSERT_TRUE(clickControl("push button", "Cancel", "Pattern Print"));
     ASSERT_TRUE(
         waitUntil([&] { return controls("push button", "Cancel", "Pattern Print").empty(); }, 30s));
     quit();
