@@ -48,6 +48,15 @@
 
 extern char** environ;
 
+// As the program does (its main.cpp): in the sanitizer build the plain
+// window's run leaves what the system's libraries keep for the whole run
+// (libdbus's read buffer on a display with a session bus, fontconfig's
+// configuration), with no frame of the program's own.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
