@@ -8,6 +8,7 @@
 // no preview). The counters give the step, the release and the service step
 // per call, the step's share of one 60 Hz frame (16.7 ms) and the step as a
 // multiple of the service step (ratio).
+#include "ImageBenchSupport.h"
 #include "dp/LanguageSetting.h"
 #include "dp/discovery/PrinterInfo.h"
 #include "dp/print/PrinterManager.h"
@@ -63,9 +64,13 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 class DragPage {
 public:
     DragPage() {
-        home_ = fs::temp_directory_path() /
-                ("marquetta-preview-drag-bench-" + std::to_string(::getpid()));
+        // A home of its own, readable by the user alone, in the user's cache
+        // folder (never the shared temporary folder).
+        home_ = mqt_bench::cacheFolder("marquetta-preview-drag-bench");
         fs::remove_all(home_);
+        if (!base::makeFolders(home_.string(), 0700)) {
+            throw std::runtime_error("cannot make the private folder " + home_.string());
+        }
         for (const char* name : {"data", "cache", "run", "config"}) {
             base::makeFolders((home_ / name).string(), 0700);
         }

@@ -32,6 +32,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +143,8 @@ Home& home() {
 struct Round {
     double startSeconds = 0;
     double quitSeconds = 0;
+    // The processor time (user and system) of the whole run, start and quit.
+    double cpuSeconds = 0;
 };
 
 // `program` with `arguments` on `platform` (the Qt platform plug-in), its
@@ -201,7 +204,8 @@ Round runOnce(const std::string& program, const std::vector<std::string>& argume
     const bool seen = text.find(shown) != std::string::npos;
     ::kill(pid, SIGTERM);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
     const auto endedAt = Clock::now();
     ::close(out[0]);
     if (!seen) {
@@ -211,7 +215,9 @@ Round runOnce(const std::string& program, const std::vector<std::string>& argume
         throw std::runtime_error(program + " did not end normally on SIGTERM");
     }
     return {std::chrono::duration<double>(shownAt - begin).count(),
-            std::chrono::duration<double>(endedAt - shownAt).count()};
+            std::chrono::duration<double>(endedAt - shownAt).count(),
+            double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6};
 }
 
 void startToMainWindow(benchmark::State& state, const std::string& platform) {
@@ -231,6 +237,8 @@ void startToMainWindow(benchmark::State& state, const std::string& platform) {
             total.quitSeconds += app.quitSeconds;
             plain.startSeconds += anchor.startSeconds;
             plain.quitSeconds += anchor.quitSeconds;
+            total.cpuSeconds += app.cpuSeconds;
+            plain.cpuSeconds += anchor.cpuSeconds;
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
@@ -241,6 +249,8 @@ void startToMainWindow(benchmark::State& state, const std::string& platform) {
     state.counters["quit_ms"] = total.quitSeconds * 1e3 / rounds;
     state.counters["plain_start_ms"] = plain.startSeconds * 1e3 / rounds;
     state.counters["plain_quit_ms"] = plain.quitSeconds * 1e3 / rounds;
+    state.counters["cpu_ms"] = total.cpuSeconds * 1e3 / rounds;
+    state.counters["plain_cpu_ms"] = plain.cpuSeconds * 1e3 / rounds;
     state.counters["start_ratio"] = total.startSeconds / plain.startSeconds;
     state.counters["quit_ratio"] = total.quitSeconds / plain.quitSeconds;
 }

@@ -198,12 +198,15 @@ endfunction()
 #   <build>/lib/marquetta, the layout of the installed library folder, so
 #   that what looks beside itself (the colour module, the engines, the
 #   resources in ../../share/marquetta) finds it in the build tree as in an
-#   installation; installed with the run path $ORIGIN, so that it finds the
-#   libraries it links beside it.
+#   installation; built and installed with the run path $ORIGIN, so that it
+#   finds the libraries it links beside it. (A build run path that differs
+#   from the installed one is padded with empty entries, which the loader
+#   takes as the current folder.)
 function(mqt_program_library target)
   set_target_properties(${target} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/marquetta
-    INSTALL_RPATH "$ORIGIN")
+    INSTALL_RPATH "$ORIGIN"
+    BUILD_WITH_INSTALL_RPATH ON)
 endfunction()
 
 function(mqt_hide_symbols target)

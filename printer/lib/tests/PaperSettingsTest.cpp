@@ -135,6 +135,25 @@ TEST_F(PaperSettingsTest, MediaAreTheVisibleOnesWithFilesAndABinBesideTheMultiTr
     EXPECT_TRUE(media.mediaCategories().empty());
 }
 
+TEST_F(PaperSettingsTest, WorkingOutTheMediaReadsEachMediasTableOnce) {
+    addMedia("A", mediaTable({"ROLL_01"}));
+    addMedia("Tray", mediaTable({"MULTITRAY"}));
+    addMedia("TrayAndSheet", mediaTable({"MULTITRAY", "CUT_SHEET"}));
+    reader->hasCategories = true;
+    reader->categories = {{"A", "03"}, {"Tray", "03"}, {"TrayAndSheet", "01"}};
+    const auto spec = makeSpec();
+    reader->hmiReads.clear();
+
+    MediaSettingData media(spec);
+    media.initialize(nullptr);
+    EXPECT_EQ(media.values(), (Strings{"A", "TrayAndSheet"}));
+    EXPECT_EQ(media.mediaCategories(),
+              (PrinterSpec::MediaCategories{{"01", {"TrayAndSheet"}}, {"03", {"A"}}}));
+    for (const char* id : {"A", "Tray", "TrayAndSheet"}) {
+        EXPECT_EQ(reader->hmiReads[spec->getHmiFilePath(id)], 1) << id;
+    }
+}
+
 TEST_F(PaperSettingsTest, APrinterWithoutUsableMediaLeavesTheMediaUnavailable) {
     addMedia("Tray", mediaTable({"MULTITRAY"}));
     const auto spec = makeSpec();

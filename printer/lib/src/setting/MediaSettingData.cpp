@@ -18,11 +18,28 @@ bool MediaSettingData::isMultiTrayOnlySupported(const std::string& mediaId) cons
            std::all_of(bins.begin(), bins.end(), InputBinSettingData::isMultiTrayInputBinId);
 }
 
+bool MediaSettingData::isMultiTrayOnlySupported(const std::string& mediaId,
+                                                MultiTrayAnswers& answers) const {
+    const auto known = answers.find(mediaId);
+    if (known != answers.end()) {
+        return known->second;
+    }
+    const bool answer = isMultiTrayOnlySupported(mediaId);
+    answers.emplace(mediaId, answer);
+    return answer;
+}
+
 MediaSettingData::MediaCategories MediaSettingData::filterToAvailableMediaCategories() const {
+    MultiTrayAnswers answers;
+    return filterToAvailableMediaCategories(answers);
+}
+
+MediaSettingData::MediaCategories
+MediaSettingData::filterToAvailableMediaCategories(MultiTrayAnswers& answers) const {
     MediaCategories categories = printerSpec_->mediaCategories();
     for (auto& [category, mediaIds] : categories) {
-        std::erase_if(mediaIds, [this](const std::string& mediaId) {
-            return isMultiTrayOnlySupported(mediaId);
+        std::erase_if(mediaIds, [this, &answers](const std::string& mediaId) {
+            return isMultiTrayOnlySupported(mediaId, answers);
         });
     }
     return categories;
@@ -33,10 +50,14 @@ void MediaSettingData::clear(PrintSettingStatus status) {
 }
 
 void MediaSettingData::initialize(const MediaSettingData* previous) {
+    // Each media's table is read once here, for the allowed media and their
+    // categories alike.
+    MultiTrayAnswers answers;
     if (!availableMediaIds) {
         std::vector<std::string> ids;
         for (const std::string& mediaId : printerSpec_->popHeaderInfo().visiblePaperTypes()) {
-            if (printerSpec_->isExistMediaFile(mediaId) && !isMultiTrayOnlySupported(mediaId)) {
+            if (printerSpec_->isExistMediaFile(mediaId) &&
+                !isMultiTrayOnlySupported(mediaId, answers)) {
                 ids.push_back(mediaId);
             }
         }
@@ -65,7 +86,7 @@ void MediaSettingData::initialize(const MediaSettingData* previous) {
     updateValues(PrintSettingStatus::Available, current, values, defaultValue, names);
     if (!availableMediaCategories) {
         availableMediaCategories =
-            std::make_shared<MediaCategories>(filterToAvailableMediaCategories());
+            std::make_shared<MediaCategories>(filterToAvailableMediaCategories(answers));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dp::print {
@@ -40,6 +41,11 @@ public:
     bool isMultiTrayOnlySupported(const std::string& mediaId) const;
 
 private:
+    // The answers of isMultiTrayOnlySupported already worked out, by media.
+    using MultiTrayAnswers = std::unordered_map<std::string, bool>;
+    bool isMultiTrayOnlySupported(const std::string& mediaId, MultiTrayAnswers& answers) const;
+    MediaCategories filterToAvailableMediaCategories(MultiTrayAnswers& answers) const;
+
     std::shared_ptr<std::vector<std::string>> availableMediaIds;
     std::shared_ptr<MediaCategories> availableMediaCategories;
 };
