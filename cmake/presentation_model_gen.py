@@ -55,7 +55,7 @@ The members, in the order the class declares them:
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
-hidden/Key (a flag holding the negation).
+values/T (a list of plain values), hidden/Key (a flag holding the negation).
 
 A change of a value runs: store, callback (view, when the change tells the
 view), write-back (written), announcement (announced), hook. Rebinding a
@@ -930,7 +930,7 @@ def write_ids(d, out):
 
 VM_KINDS = {"flag": "QMK_VM_FLAG", "number": "QMK_VM_NUMBER", "point": "QMK_VM_POINT",
             "text": "QMK_VM_TEXT", "view": "QMK_VM_VIEW_MODEL", "list": "QMK_VM_VIEW_MODEL_LIST",
-            "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE"}
+            "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE", "values": "QMK_VM_VALUE_LIST"}
 
 
 def write_viewmodel(d, header_include, out):
@@ -941,12 +941,13 @@ def write_viewmodel(d, header_include, out):
         spec = m.opts.get("vm")
         if not spec:
             continue
-        parts = spec.split(":")
-        kind, key = parts[0], parts[1]
-        direction = parts[2] if len(parts) > 2 else "Both"
-        kind, _, arg = kind.partition("/")
+        # kind[/argument]:key[:direction]; an argument may hold "::" (std::string).
+        parts = re.fullmatch(r"(\w+)(?:/(.+?))?:(\w+)(?::(\w+))?", spec)
+        if not parts:
+            d.fail(m.line, f"a view model key reads kind[/argument]:key[:direction], not '{spec}'")
+        kind, arg, key, direction = parts.group(1), parts.group(2) or "", parts.group(3), parts.group(4) or "Both"
         macro = VM_KINDS[kind]
-        if kind == "number":
+        if kind in ("number", "values"):
             args = [arg, key, m.name, direction]
         elif kind in ("view", "list"):
             args = [arg, key, m.name, direction]

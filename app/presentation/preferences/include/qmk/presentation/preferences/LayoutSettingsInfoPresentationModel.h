@@ -70,8 +70,10 @@ public:
     static model::SlotSizeItemType
     findSlotSizeItemType(const std::shared_ptr<PaperSizeDataPresentationModel>& row);
 
-    bool convertUseLastLaunchSettingLaunchOtherApp(bool value) const override { return !value; }
-    bool convertBackUseLastLaunchSettingLaunchOtherApp(bool value) const override { return !value; }
+    // The host-launch choice "keep the last setting" is the negation of the
+    // copy's flag "use the slot size setting".
+    bool convertUseLastLaunchSettingLaunchOtherApp(bool value) const { return !value; }
+    bool convertBackUseLastLaunchSettingLaunchOtherApp(bool value) const { return !value; }
 
     void setFromObserverSlotMargin(std::string text, model::Observer* originator,
                                    bool notifyView) override;
