@@ -24,11 +24,14 @@ The members, in the order the class declares them:
 
     owner   P  T                the window presentation model holding this one, weakly:
                                 getP, setP (a new one runs onPChanged)
-    model   model::T  PM  [on-demand]
+    model   model::T  PM  [on-demand] [announced=N] [unconverted]
                                 the model object the class stands for (getModel, setModel,
                                 convert between the two through one registry); its values
                                 (from=Model.Q) push every change into it; on-demand:
-                                getModel makes one from the stored values when none lives
+                                getModel makes one from the stored values when none lives;
+                                announced=N: binding another is announced as <TableName>_Model;
+                                unconverted: no registry and no convert (a window its
+                                create makes and binds)
     holder  P  model::T  root   the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
                                 callbacks of the values read from them, then the hooks)
@@ -49,8 +52,10 @@ The members, in the order the class declares them:
                                 change is announced as <TableName>_P, numbered N
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name [empty]        name() runs onName(), the derived class's (empty: a hook
-                                that does nothing unless overridden)
+    command name [empty] [arg=T] [vm=V]
+                                name() runs onName(), the derived class's (empty: a hook
+                                that does nothing unless overridden); arg: name(T) hands
+                                its value on; vm: the view model's command takes a V
     vmdescription key           the view model's description is the key's text
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
@@ -165,7 +170,8 @@ class Declaration:
         elif kind in ("owner", "holder", "window", "child", "value", "field"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
-            self.commands.append(Item(kind, rest, number, comments))
+            # A command has no type: every word after its name is an option.
+            self.commands.append(Item(kind, rest[:1] + [""] + rest[1:], number, comments))
         else:
             self.fail(number, f"unknown item '{kind}'")
 
@@ -301,13 +307,16 @@ def write_header(d, out):
         w("public:")
         w("    // ---- commands, each the derived class's")
         for c in d.commands:
-            w(f"    void {c.name}() {{ on{c.name[0].upper()}{c.name[1:]}(); }}")
+            if "arg" in c.opts:
+                w(f"    void {c.name}({c.opts['arg']} value) {{ on{c.name[0].upper()}{c.name[1:]}(value); }}")
+            else:
+                w(f"    void {c.name}() {{ on{c.name[0].upper()}{c.name[1:]}(); }}")
         w("")
         w("protected:")
         for c in d.commands:
             o.extend(comment_lines(d, c))
             body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
-            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}() {body}")
+            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}({c.opts.get('arg', '')}) {body}")
         w("")
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
@@ -353,10 +362,11 @@ def member_decl(d, m):
         w(f"    void setForSelfModel(std::shared_ptr<{T}> model);")
         w("    void notifyForViewModelModelChanged(bool notify);")
         w("    void notifyModelChanged(model::Observer* originator);")
-        w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
-        w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
-        w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
-        w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
+        if "unconverted" not in m.flags:
+            w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
+            w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
+            w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
+            w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
         w("protected:")
         w("    virtual void onModelChanged() {}")
         w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
@@ -646,11 +656,16 @@ def member_defs(d, m):
                 w(f"    notifyForViewModel{v.name}Changed(true);")
         w("}")
         w("")
-        w(f"void {C}::notifyModelChanged(model::Observer*) {{")
+        w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
             w(f"    notify{v.name}Changed(nullptr);")
+        if "announced" in m.opts:
+            w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
         w("}")
+        if "unconverted" in m.flags:
+            w("")
+            return o
         w("")
         w("namespace {")
         w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
@@ -988,7 +1003,10 @@ def write_viewmodel(d, header_include, out):
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
-        o.append(f"    QMK_VM_COMMAND({c.name})")
+        if "vm" in c.opts:
+            o.append(f"    QMK_VM_COMMAND_WITH({c.opts['vm']}, {c.name})")
+        else:
+            o.append(f"    QMK_VM_COMMAND({c.name})")
     if d.vmmembers:
         o.append("")
         o.append("public:")

@@ -10,6 +10,7 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/UnitType.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModelBase.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
