@@ -25,14 +25,16 @@ The members, in the order the class declares them:
 
     owner   P  T                the window presentation model holding this one, weakly:
                                 getP, setP (a new one runs onPChanged)
-    model   model::T  PM  [on-demand] [announced=N]
+    model   model::T  PM  [on-demand] [announced=N] [unconverted]
                                 the model object the class stands for (getModel, setModel,
                                 convert between the two through one registry); its values
                                 (from=Model.Q) push every change into it; on-demand:
                                 getModel makes one from the stored values when none lives;
-                                announced=N: setting the model is announced as
+                                announced=N: binding another is announced as
                                 <TableName>_Model, and its values' announced=N pass the
-                                model's changes on to the class's observers
+                                model's changes on to the class's observers;
+                                unconverted: no registry and no convert (a window its
+                                create makes and binds)
     holder  P  model::T  root   the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
                                 callbacks of the values read from them, then the hooks)
@@ -59,11 +61,11 @@ The members, in the order the class declares them:
                                 setFromViewModel{P} name no originator
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name [empty] [with=T] [vm=T]
+    command name [empty] [arg=T] [vm=V]
                                 name() runs onName(), the derived class's (empty: a hook
-                                that does nothing unless overridden); with=T: both take
-                                one T (a class type by reference), the view model's
-                                command takes vm=T
+                                that does nothing unless overridden); arg: name(T) hands
+                                its value on (a class type by reference); vm: the view
+                                model's command takes a V (else the T)
     vmdescription key           the view model's description is the key's text
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
@@ -351,8 +353,8 @@ def write_header(d, out):
 
 
 def command_parameter(c):
-    """with=T: the command takes one argument, a class type by reference."""
-    t = c.opts.get("with")
+    """arg=T: the command takes one argument, a class type by reference."""
+    t = c.opts.get("arg")
     if not t:
         return None
     return f"const {t}&" if "::" in t else t
@@ -396,10 +398,11 @@ def member_decl(d, m):
         w(f"    void setForSelfModel(std::shared_ptr<{T}> model);")
         w("    void notifyForViewModelModelChanged(bool notify);")
         w("    void notifyModelChanged(model::Observer* originator);")
-        w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
-        w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
-        w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
-        w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
+        if "unconverted" not in m.flags:
+            w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
+            w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
+            w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
+            w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
         w("protected:")
         w("    virtual void onModelChanged() {}")
         w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
@@ -726,9 +729,13 @@ def member_defs(d, m):
         w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
             w(f"    notify{v.name}Changed(nullptr);")
-        o.extend(model_announcement(d, m))
+        if "announced" in m.opts:
+            w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
         w("}")
+        if "unconverted" in m.flags:
+            w("")
+            return o
         w("")
         w("namespace {")
         w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
@@ -1029,14 +1036,6 @@ def receivers(d):
     return o
 
 
-def model_announcement(d, m):
-    """An observable model's own announcement: setting the model tells the
-    class's observers, after the values' announcements."""
-    if "announced" not in m.opts:
-        return []
-    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);"]
-
-
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
@@ -1068,11 +1067,11 @@ def write_viewmodel(d, header_include, out):
         spec = m.opts.get("vm")
         if not spec:
             continue
-        # Single colons part the words; a type keeps its "::".
-        parts = re.split(r"(?<!:):(?!:)", spec)
-        kind, key = parts[0], parts[1]
-        direction = parts[2] if len(parts) > 2 else "Both"
-        kind, _, arg = kind.partition("/")
+        # kind[/argument]:key[:direction]; an argument may hold "::" (std::string).
+        parts = re.fullmatch(r"(\w+)(?:/(.+?))?:(\w+)(?::(\w+))?", spec)
+        if not parts:
+            d.fail(m.line, f"a view model key reads kind[/argument]:key[:direction], not '{spec}'")
+        kind, arg, key, direction = parts.group(1), parts.group(2) or "", parts.group(3), parts.group(4) or "Both"
         macro = VM_KINDS[kind]
         if kind in ("number", "values"):
             args = [arg, key, m.name, direction]
@@ -1115,8 +1114,8 @@ def write_viewmodel(d, header_include, out):
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
-        if "with" in c.opts:
-            o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts['with'])}, {c.name})")
+        if "vm" in c.opts or "arg" in c.opts:
+            o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts.get('arg'))}, {c.name})")
         else:
             o.append(f"    QMK_VM_COMMAND({c.name})")
     if d.vmmembers:
