@@ -32,9 +32,11 @@ The members, in the order the class declares them:
                                 announced=N: binding another is announced as <TableName>_Model;
                                 unconverted: no registry and no convert (a window its
                                 create makes and binds)
-    holder  P  model::T  root   the bound model object: getP, setP, the virtual
+    holder  P  model::T  root [owned]
+                                the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
-                                callbacks of the values read from them, then the hooks)
+                                callbacks of the values read from them, then the hooks);
+                                owned: held strongly, the class keeps it alive
     holder  P  model::T  from=H.Q
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type
@@ -43,11 +45,12 @@ The members, in the order the class declares them:
                                 a presentation model the class observes; taking one over
                                 (guarded: with the guard set) re-reads the values read
                                 from it
-    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written] [edited] [announced=N]
+    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written|into] [edited] [announced=N]
                                 a stored value; from: mirrors holder H's getQ() (through
                                 Converter::convert), re-read on H's announcement; view:
                                 the changed-callback; written: the write-back
-                                setForObservableP, the derived class's; edited: the view
+                                setForObservableP, the derived class's (into: straight into
+                                H through its setFromObserverQ); edited: the view
                                 model's setter setFromViewModelP; announced=N: every
                                 change is announced as <TableName>_P, numbered N
     field   P  T  [=default] [from=H.Q]
@@ -372,8 +375,9 @@ def member_decl(d, m):
         w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
         w(f"    mutable std::weak_ptr<{T}> m_qmkModel;")
     elif m.kind == "holder":
+        owned = "owned" in m.flags
         w("public:")
-        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}")
+        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}")
         if "root" in m.flags:
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
@@ -381,7 +385,7 @@ def member_decl(d, m):
         w("protected:")
         w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
         w(f"    virtual void on{P}Changed() {{}}")
-        w(f"    std::weak_ptr<{T}> m_{P};")
+        w(f"    std::{'shared' if owned else 'weak'}_ptr<{T}> m_{P};")
     elif m.kind == "window":
         w("public:")
         w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}; }}")
@@ -437,6 +441,9 @@ def member_decl(d, m):
             w(f"    void notifyForViewModel{P}Changed(bool notify);")
         if d.bound(m):
             w(f"    // Into the live model.")
+            w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
+        elif "into" in m.flags:
+            w(f"    // Into the holder the value is read from.")
             w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
         elif "written" in m.flags:
             w(f"    // The write-back, the derived class's.")
@@ -530,6 +537,18 @@ def write_source(d, header_include, out):
     w("void rebind(Held& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
     w("    if (auto old = std::shared_ptr<T>(held.lock())) {")
     w("        ::qmk::view_model::Observing::observable(*old).removeObserver(observer);")
+    w("    }")
+    w("    held = value;")
+    w("    if (value) {")
+    w("        ::qmk::view_model::Observing::observable(*value).addObserver(observer);")
+    w("    }")
+    w("}")
+    w("")
+    w("// The same for an object the class owns.")
+    w("template <class T>")
+    w("void rebind(std::shared_ptr<T>& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
+    w("    if (held) {")
+    w("        ::qmk::view_model::Observing::observable(*held).removeObserver(observer);")
     w("    }")
     w("    held = value;")
     w("    if (value) {")
@@ -696,7 +715,7 @@ def member_defs(d, m):
     elif m.kind == "holder":
         if "root" in m.flags:
             w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
-            w(f"    if (value != m_{P}.lock()) {{")
+            w(f"    if (value != get{P}()) {{")
             w(f"        setFromObserver{P}(value, qmkOwnObserver(), true);")
             w("    }")
             w("}")
@@ -809,7 +828,7 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags or d.bound(m):
+        if "written" in m.flags or "into" in m.flags or d.bound(m):
             w(f"    setForObservable{P}(m_{P}, qmkOwnObserver());")
         w(f"    notify{P}Changed(originator);")
         w("}")
@@ -819,6 +838,14 @@ def member_defs(d, m):
             w("    if (auto model = qmkLiveModel()) {")
             value = f"{m.converter}::convert(std::move(value))" if m.converter else "std::move(value)"
             w(f"        model->setFromObserver{m.source}({value}, originator);")
+            w("    }")
+            w("}")
+            w("")
+        if "into" in m.flags and not d.bound(m):
+            w(f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{")
+            w(f"    if (const auto holder = get{m.holder}()) {{")
+            value = f"{m.converter}::convert(std::move(value))" if m.converter else "std::move(value)"
+            w(f"        holder->setFromObserver{m.source}({value}, originator);")
             w("    }")
             w("}")
             w("")
@@ -875,7 +902,7 @@ def receivers(d):
                 w("    const auto holder = m_qmkModel.lock();")
                 w("    if (!holder) {")
             elif weak:
-                w(f"    const auto holder = m_{h.name}.lock();")
+                w(f"    const auto holder = get{h.name}();")
                 w("    if (!holder) {")
             else:
                 w(f"    const auto& holder = m_{h.name};")
