@@ -19,6 +19,7 @@ just above an item is carried over to the generated member. The class lines:
     include   header / source header                     read by the generated header / source
     declare   namespace  Name...                         forward declarations
     alias     Name  type                                 a type alias beside the class
+    using     Name  type                                 a type alias in the class
 
 The members, in the order the class declares them:
 
@@ -29,7 +30,9 @@ The members, in the order the class declares them:
                                 convert between the two through one registry); its values
                                 (from=Model.Q) push every change into it; on-demand:
                                 getModel makes one from the stored values when none lives;
-                                announced=N: binding another is announced as <TableName>_Model;
+                                announced=N: setting the model is announced as
+                                <TableName>_Model, and its values' announced=N pass the
+                                model's changes on to the class's observers;
                                 unconverted: no registry and no convert (a window its
                                 create makes and binds)
     holder  P  model::T  root [owned]
@@ -45,25 +48,33 @@ The members, in the order the class declares them:
                                 a presentation model the class observes; taking one over
                                 (guarded: with the guard set) re-reads the values read
                                 from it
-    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written|into] [edited] [announced=N]
+    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written|pushed] [edited] [anonymous]
+                  [announced=N]
                                 a stored value; from: mirrors holder H's getQ() (through
                                 Converter::convert), re-read on H's announcement; view:
                                 the changed-callback; written: the write-back
-                                setForObservableP, the derived class's (into: straight into
-                                H through its setFromObserverQ); edited: the view
+                                setForObservableP, the derived class's; edited: the view
                                 model's setter setFromViewModelP; announced=N: every
-                                change is announced as <TableName>_P, numbered N
+                                change is announced as <TableName>_P, numbered N;
+                                pushed: the write-back (virtual) is H's setFromObserverQ
+                                (through Converter::convert, or with @convert:ModelType
+                                the derived class's convertP and convertBackP, which the
+                                base declares); anonymous: set{P} and
+                                setFromViewModel{P} name no originator
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name [empty] [arg=T] [vm=V]
+    command name [empty] [with=T] [vm=T]
                                 name() runs onName(), the derived class's (empty: a hook
-                                that does nothing unless overridden); arg: name(T) hands
-                                its value on; vm: the view model's command takes a V
+                                that does nothing unless overridden); with=T: both take
+                                one T (a class type by reference), the view model's
+                                command takes vm=T
     vmdescription key           the view model's description is the key's text
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
 values/T (a list of plain values), hidden/Key (a flag holding the negation).
+Where several held objects of one type announce the same identifier, each
+takes only its own object's announcement.
 
 A change of a value runs: store, callback (view, when the change tells the
 view), write-back (written), announcement (announced), hook. Rebinding a
@@ -111,6 +122,7 @@ class Declaration:
         self.path = path
         self.file = os.path.basename(path)
         self.includes, self.sources, self.declares, self.aliases = [], [], [], []
+        self.usings = []
         self.members, self.commands = [], []
         self.vmincludes, self.vmmembers, self.vmcomments = [], [], []
         self.vmdescription = None
@@ -160,6 +172,8 @@ class Declaration:
             self.declares.append((rest[0], rest[1:]))
         elif kind == "alias":
             self.aliases.append((rest[0], rest[1]))
+        elif kind == "using":
+            self.usings.append((rest[0], rest[1]))
         elif kind == "model":
             item = Item(kind, ["Model"] + rest, number, comments)
             item.pm = rest[1]
@@ -276,6 +290,8 @@ def write_header(d, out):
     w(f"// {d.file}:{d.cls_line}")
     w(f"class {d.cls} : {bases} {{")
     w("public:")
+    for name, t in d.usings:
+        w(f"    using {name} = {t};")
     if d.parent:
         w(f"    explicit {d.cls}({d.parent} parent)")
         w(f"        : {d.bases[0]}(parent) {{}}")
@@ -310,16 +326,12 @@ def write_header(d, out):
         w("public:")
         w("    // ---- commands, each the derived class's")
         for c in d.commands:
-            if "arg" in c.opts:
-                w(f"    void {c.name}({c.opts['arg']} value) {{ on{c.name[0].upper()}{c.name[1:]}(value); }}")
-            else:
-                w(f"    void {c.name}() {{ on{c.name[0].upper()}{c.name[1:]}(); }}")
+            o.extend(command_decl(c))
         w("")
         w("protected:")
         for c in d.commands:
             o.extend(comment_lines(d, c))
-            body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
-            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}({c.opts.get('arg', '')}) {body}")
+            o.extend(command_hook(c))
         w("")
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
@@ -333,13 +345,36 @@ def write_header(d, out):
         w("    static const Receiver receivers_[];")
     for h in d.holders():
         for group in receiver_groups(d, h):
-            w(f"    void qmkOn_{group[0]}(model::Observable* source);")
+            w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
             w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
     w("};")
     w("")
     w("} // namespace qmk::view_model")
     out.write("\n".join(o) + "\n")
+
+
+def command_parameter(c):
+    """with=T: the command takes one argument, a class type by reference."""
+    t = c.opts.get("with")
+    if not t:
+        return None
+    return f"const {t}&" if "::" in t else t
+
+
+def command_decl(c):
+    hook = f"on{c.name[0].upper()}{c.name[1:]}"
+    p = command_parameter(c)
+    if p:
+        return [f"    void {c.name}({p} value) {{ {hook}(value); }}"]
+    return [f"    void {c.name}() {{ {hook}(); }}"]
+
+
+def command_hook(c):
+    hook = f"on{c.name[0].upper()}{c.name[1:]}"
+    body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
+    p = command_parameter(c)
+    return [f"    virtual void {hook}({p or ''}) {body}"]
 
 
 def member_decl(d, m):
@@ -442,14 +477,21 @@ def member_decl(d, m):
         if d.bound(m):
             w(f"    // Into the live model.")
             w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
-        elif "into" in m.flags:
-            w(f"    // Into the holder the value is read from.")
-            w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
+        elif "pushed" in m.flags:
+            o.extend(pushed_decl(d, m))
         elif "written" in m.flags:
             w(f"    // The write-back, the derived class's.")
             w(f"    virtual void setForObservable{P}({T} value, model::Observer* originator) = 0;")
         if "edited" in m.flags:
             w(f"    void setFromViewModel{P}({T} value);")
+        if member_converter(m):
+            M = member_converter(m)
+            w(f"    // The model's {m.source} as {P}, and back: the derived class's.")
+            # A list (an alias or a template) by reference, a plain value by value.
+            by_ref = "<" in M or M in [n for n, _ in d.usings + d.aliases]
+            w(f"    virtual {T} convert{P}({'const ' + M + '&' if by_ref else M} value) const = 0;")
+            if "pushed" in m.flags or d.bound(m):
+                w(f"    virtual {M} convertBack{P}({T} value) const = 0;")
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {T} m_{P}{{{default_of(m)}}};")
@@ -471,8 +513,32 @@ def receiver_groups(d, holder):
     return [[pid] + groups[pid] for pid in order]
 
 
+def receiver_name(d, holder, pid):
+    """qmkOn_<id>; where several held objects of one type announce the same
+    identifier, each has its own, qmkOn_<holder>_<id>, which checks that the
+    announcing object is the one it holds."""
+    shared = sum(1 for h in d.holders() for g in receiver_groups(d, h) if g[0] == pid) > 1
+    return f"qmkOn_{holder.name}_{pid}" if shared else f"qmkOn_{pid}"
+
+
+def member_converter(m):
+    """@convert:ModelType: the derived class converts, through the pair
+    convert<P>(ModelType) and convertBack<P>(T) the base declares."""
+    if m.converter and m.converter.startswith("convert:"):
+        return m.converter.split(":", 1)[1]
+    return None
+
+
+def to_model(m, value):
+    if member_converter(m):
+        return f"convertBack{m.name}({value})"
+    return f"{m.converter}::convert({value})" if m.converter else value
+
+
 def read_value(m, obj):
     value = f"{obj}->get{m.source}()"
+    if member_converter(m):
+        return f"convert{m.name}({value})"
     return f"{m.converter}::convert({value})" if m.converter else value
 
 
@@ -678,14 +744,12 @@ def member_defs(d, m):
         w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
             w(f"    notify{v.name}Changed(nullptr);")
-        if "announced" in m.opts:
-            w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
+        o.extend(model_announcement(d, m))
         w("    onModelChanged();")
         w("}")
-        if "unconverted" in m.flags:
-            w("")
-            return o
         w("")
+        if "unconverted" in m.flags:
+            return o
         w("namespace {")
         w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
         w(f"    static model::ObserverManager<{m.pm}, {T}> made;")
@@ -799,7 +863,7 @@ def member_defs(d, m):
             w(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
         w("}")
         w("")
-        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, bool notifyView) {{")
+        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, [[maybe_unused]] bool notifyView) {{")
         if "guarded" in m.flags and d.guard:
             w(f"    const GuardSet guard({d.guard});")
         w(f"    setForSelf{P}(std::move(value));")
@@ -817,7 +881,7 @@ def member_defs(d, m):
     elif m.kind == "value":
         w(f"void {C}::set{P}({T} value) {{")
         w(f"    if (model::detail::differs(m_{P}, value)) {{")
-        w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);")
+        w(f"        setFromObserver{P}(std::move(value), {setter_originator(m)}, true);")
         w("    }")
         w("}")
         w("")
@@ -828,7 +892,7 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags or "into" in m.flags or d.bound(m):
+        if "written" in m.flags or "pushed" in m.flags or d.bound(m):
             w(f"    setForObservable{P}(m_{P}, qmkOwnObserver());")
         w(f"    notify{P}Changed(originator);")
         w("}")
@@ -841,14 +905,8 @@ def member_defs(d, m):
             w("    }")
             w("}")
             w("")
-        if "into" in m.flags and not d.bound(m):
-            w(f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{")
-            w(f"    if (const auto holder = get{m.holder}()) {{")
-            value = f"{m.converter}::convert(std::move(value))" if m.converter else "std::move(value)"
-            w(f"        holder->setFromObserver{m.source}({value}, originator);")
-            w("    }")
-            w("}")
-            w("")
+        if "pushed" in m.flags and not d.bound(m):
+            o.extend(pushed_def(d, m))
         w(f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
@@ -858,7 +916,7 @@ def member_defs(d, m):
             w("")
             w(f"void {C}::setFromViewModel{P}({T} value) {{")
             w(f"    if ({edited_guard(d)}) {{")
-            w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), false);")
+            w(f"        setFromObserver{P}(std::move(value), {setter_originator(m)}, false);")
             w("    }")
             w("}")
         if "view" in m.flags:
@@ -867,6 +925,32 @@ def member_defs(d, m):
         return []
     w("")
     return o
+
+
+def setter_originator(m):
+    """The originator set{P} and setFromViewModel{P} name: the class's own
+    observer, or nobody for an anonymous value (its observers hear the change
+    as coming from nobody)."""
+    return "nullptr" if "anonymous" in m.flags else "qmkOwnObserver()"
+
+
+def pushed_decl(d, m):
+    """pushed: the write-back hands the value to the holder it mirrors."""
+    h = d.member(m.holder)
+    return [f"    // Into {h.name}'s {m.source} (overridable).",
+            f"    virtual void setForObservable{m.name}({m.type} value, model::Observer* originator);"]
+
+
+def pushed_def(d, m):
+    h = d.member(m.holder)
+    held = f"get{h.name}()" if h.kind == "holder" else f"m_{h.name}"
+    value = to_model(m, "std::move(value)")
+    return [f"void {d.cls}::setForObservable{m.name}({m.type} value, model::Observer* originator) {{",
+            f"    if (const auto holder = {held}) {{",
+            f"        holder->setFromObserver{m.source}({value}, originator);",
+            "    }",
+            "}",
+            ""]
 
 
 def view_defs(d, m):
@@ -895,12 +979,15 @@ def receivers(d):
         htype = model_type(h.type)
         for group in receiver_groups(d, h):
             pid, values = group[0], group[1:]
-            entries.append(pid)
+            entries.append((pid, receiver_name(d, h, pid)))
             w(f"// {d.file}:{values[0].line}")
-            w(f"void {C}::qmkOn_{pid}([[maybe_unused]] model::Observable* source) {{")
+            w(f"void {C}::{receiver_name(d, h, pid)}([[maybe_unused]] model::Observable* source) {{")
             if h.kind == "model":
                 w("    const auto holder = m_qmkModel.lock();")
                 w("    if (!holder) {")
+            elif weak and receiver_name(d, h, pid) != f"qmkOn_{pid}":
+                w(f"    const auto holder = get{h.name}();")
+                w("    if (!holder || &Observing::observable(*holder) != source) {")
             elif weak:
                 w(f"    const auto holder = get{h.name}();")
                 w("    if (!holder) {")
@@ -914,16 +1001,17 @@ def receivers(d):
             for v in values:
                 if "view" in v.flags:
                     w(f"    notifyForViewModel{v.name}Changed(true);")
+            o.extend(received_announcements(d, h, values))
             for v in values:
                 w(f"    on{v.name}Changed();")
             w("}")
             w("")
         for child in d.children(h):
             pid = f"{htype}_{child.source}"
-            entries.append(pid)
+            entries.append((pid, f"qmkOn_{pid}"))
             w(f"// {d.file}:{child.line}")
             w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
-            w(f"    const auto holder = m_{h.name}.lock();")
+            w(f"    const auto holder = get{h.name}();")
             w("    if (!holder) {")
             w("        return;")
             w("    }")
@@ -940,8 +1028,8 @@ def receivers(d):
     w("};")
     w("")
     w(f"const {C}::Receiver {C}::receivers_[] = {{")
-    for pid in entries:
-        w(f"    {{model::pid::{pid}, &{C}::qmkOn_{pid}}},")
+    for pid, name in entries:
+        w(f"    {{model::pid::{pid}, &{C}::{name}}},")
     w("};")
     w("")
     w("// What the class caused itself is ignored.")
@@ -950,15 +1038,32 @@ def receivers(d):
     w("    if (originator == qmkOwnObserver()) {")
     w("        return;")
     w("    }")
+    w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")
     w("            (this->*entry.receive)(source);")
-    w("            return;")
     w("        }")
     w("    }")
     w("}")
     w("")
     return o
+
+
+def model_announcement(d, m):
+    """An observable model's own announcement: setting the model tells the
+    class's observers, after the values' announcements."""
+    if "announced" not in m.opts:
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);"]
+
+
+def received_announcements(d, holder, values):
+    """A value of the model the class stands for, announced=N, passes the
+    model's change on to the class's own observers, naming no originator."""
+    if holder.kind != "model":
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{v.name}, this, nullptr);"
+            for v in values if "announced" in v.opts]
 
 
 def write_ids(d, out):
@@ -983,11 +1088,11 @@ def write_viewmodel(d, header_include, out):
         spec = m.opts.get("vm")
         if not spec:
             continue
-        # kind[/argument]:key[:direction]; an argument may hold "::" (std::string).
-        parts = re.fullmatch(r"(\w+)(?:/(.+?))?:(\w+)(?::(\w+))?", spec)
-        if not parts:
-            d.fail(m.line, f"a view model key reads kind[/argument]:key[:direction], not '{spec}'")
-        kind, arg, key, direction = parts.group(1), parts.group(2) or "", parts.group(3), parts.group(4) or "Both"
+        # Single colons part the words; a type keeps its "::".
+        parts = re.split(r"(?<!:):(?!:)", spec)
+        kind, key = parts[0], parts[1]
+        direction = parts[2] if len(parts) > 2 else "Both"
+        kind, _, arg = kind.partition("/")
         macro = VM_KINDS[kind]
         if kind in ("number", "values"):
             args = [arg, key, m.name, direction]
@@ -1030,8 +1135,8 @@ def write_viewmodel(d, header_include, out):
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
-        if "vm" in c.opts:
-            o.append(f"    QMK_VM_COMMAND_WITH({c.opts['vm']}, {c.name})")
+        if "with" in c.opts:
+            o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts['with'])}, {c.name})")
         else:
             o.append(f"    QMK_VM_COMMAND({c.name})")
     if d.vmmembers:

@@ -22,10 +22,10 @@ alias       FavoriteInfoPresentationModels  std::vector<std::shared_ptr<Favorite
 # The manager is owned and observed; its four values are stored, told to
 # the view, handed back to it, then hooked.
 holder    AddFavoriteWindowManager  model::AddFavoriteWindowManager  root owned
-value     Name                 std::string                                  from=AddFavoriteWindowManager.Name view into edited                             vm=text:name
-value     ImageFileName        std::string                                  from=AddFavoriteWindowManager.ImgeFileName view into                            vm=text:imageFileName:FromModel
-value     PrintTime            std::shared_ptr<DateTimePresentationModel>   from=AddFavoriteWindowManager.PrintTime@DateTimePresentationModel view into     vm=view/QMKDateTimeViewModel:printTime:FromModel
-value     Comment              std::string                                  from=AddFavoriteWindowManager.Comment view into edited                          vm=text:comment
+value     Name                 std::string                                  from=AddFavoriteWindowManager.Name view pushed edited                             vm=text:name
+value     ImageFileName        std::string                                  from=AddFavoriteWindowManager.ImgeFileName view pushed                            vm=text:imageFileName:FromModel
+value     PrintTime            std::shared_ptr<DateTimePresentationModel>   from=AddFavoriteWindowManager.PrintTime@DateTimePresentationModel view pushed     vm=view/QMKDateTimeViewModel:printTime:FromModel
+value     Comment              std::string                                  from=AddFavoriteWindowManager.Comment view pushed edited                          vm=text:comment
 value     IsOkEnabled          bool                                         =false view                                                                     vm=flag:isOkEnabled:FromModel
 value     CustomFavorites      FavoriteInfoPresentationModels
 value     MaxLengthOfName      uint8_t                                      =0 view                                                                         vm=number/uint8_t:maxLengthOfName:FromModel

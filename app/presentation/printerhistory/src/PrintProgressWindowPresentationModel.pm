@@ -19,9 +19,9 @@ source      qmk/printjob/PrintMediator.h
 # kind    name                        type       default / mirrored value / options                                   view model key
 # The mediator is owned: the window keeps the print's model alive.
 holder    Mediator                    model::PrintMediator  root owned
-value     CurrentPageNumber           int32_t    =0 from=Mediator.CurrentPageNumber view into edited                  vm=number/int32_t:currentPageNumber
-value     MaxPageNumber               uint32_t   =0 from=Mediator.TotalPageCount view into edited                     vm=number/uint32_t:maxPageNumber
-value     CurrentPrintProgressValue   uint8_t    =0 from=Mediator.CurrentPrintProgressValue view into edited          vm=number/uint8_t:currentPrintProgressValue
+value     CurrentPageNumber           int32_t    =0 from=Mediator.CurrentPageNumber view pushed edited                  vm=number/int32_t:currentPageNumber
+value     MaxPageNumber               uint32_t   =0 from=Mediator.TotalPageCount view pushed edited                     vm=number/uint32_t:maxPageNumber
+value     CurrentPrintProgressValue   uint8_t    =0 from=Mediator.CurrentPrintProgressValue view pushed edited          vm=number/uint8_t:currentPrintProgressValue
 value     CopiesNumber                uint32_t   =0 view                                                              vm=number/uint32_t:copiesNumber:FromModel
 value     CopiesVisibility            bool       =false view                                                          vm=hidden/IsCopiesHidden:isCopiesHidden:FromModel
 value     CrpMessageVisibility        bool       =false view                                                          vm=hidden/IsCrpMessageHidden:isCrpMessageHidden:FromModel
