@@ -35,11 +35,13 @@ The members, in the order the class declares them:
                                 model's changes on to the class's observers;
                                 unconverted: no registry and no convert (a window its
                                 create makes and binds)
-    holder  P  model::T  root [owned]
+    holder  P  model::T  root [owned] [announced=N]
                                 the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
                                 callbacks of the values read from them, then the hooks);
-                                owned: held strongly, the class keeps it alive
+                                owned: held strongly, the class keeps it alive;
+                                announced=N: binding another is announced as
+                                <TableName>_P, before the hooks
     holder  P  model::T  from=H.Q
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type
@@ -789,6 +791,8 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
+            if "announced" in m.opts:
+                w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
             for h in d.hooks(m):
                 w(f"    {h}")
             w("}")
