@@ -16,25 +16,30 @@ just above an item is carried over to the generated member. The class lines:
     ids       header                                     the area's identifier header, whose
                                                          list includes the ids file written here
     viewmodel Class  Base  BaseHeader                    the view model's key class
+    unmirrored                                           no view model mirrors the class: no
+                                                         callback table, nothing shown
     include   header / source header                     read by the generated header / source
     declare   namespace  Name...                         forward declarations
+    constant  Type  Name  value                          a constant beside the class
     alias     Name  type                                 a type alias beside the class
     using     Name  type                                 a type alias in the class
 
 The members, in the order the class declares them:
 
-    owner   P  T                the window presentation model holding this one, weakly:
-                                getP, setP (a new one runs onPChanged)
-    model   model::T  PM  [on-demand] [announced=N] [unconverted]
+    owner   P  T  [observed]    the window presentation model holding this one, weakly:
+                                getP, setP (a new one runs onPChanged); observed: the
+                                class observes it while it holds it
+    model   model::T  PM  [on-demand] [announced=N] [unconverted] [read-only]
                                 the model object the class stands for (getModel, setModel,
                                 convert between the two through one registry); its values
                                 (from=Model.Q) push every change into it; on-demand:
                                 getModel makes one from the stored values when none lives;
-                                announced=N: setting the model is announced as
+                                announced=N: binding another is announced as
                                 <TableName>_Model, and its values' announced=N pass the
                                 model's changes on to the class's observers;
                                 unconverted: no registry and no convert (a window its
-                                create makes and binds)
+                                create makes and binds); read-only: its values are only
+                                read from it, nothing goes back
     holder  P  model::T  root [owned] [announced=N]
                                 the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
@@ -65,11 +70,11 @@ The members, in the order the class declares them:
                                 setFromViewModel{P} name no originator
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name [empty] [with=T] [vm=T]
+    command name [empty] [arg=T] [vm=V]
                                 name() runs onName(), the derived class's (empty: a hook
-                                that does nothing unless overridden); with=T: both take
-                                one T (a class type by reference), the view model's
-                                command takes vm=T
+                                that does nothing unless overridden); arg: name(T) hands
+                                its value on (a class type by reference); vm: the view
+                                model's command takes a V (else the T)
     vmdescription key           the view model's description is the key's text
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
@@ -125,6 +130,8 @@ class Declaration:
         self.file = os.path.basename(path)
         self.includes, self.sources, self.declares, self.aliases = [], [], [], []
         self.usings = []
+        self.constants = []
+        self.unmirrored = False
         self.members, self.commands = [], []
         self.vmincludes, self.vmmembers, self.vmcomments = [], [], []
         self.vmdescription = None
@@ -176,6 +183,10 @@ class Declaration:
             self.aliases.append((rest[0], rest[1]))
         elif kind == "using":
             self.usings.append((rest[0], rest[1]))
+        elif kind == "constant":
+            self.constants.append((rest[0], rest[1], " ".join(rest[2:]), comments))
+        elif kind == "unmirrored":
+            self.unmirrored = True
         elif kind == "model":
             item = Item(kind, ["Model"] + rest, number, comments)
             item.pm = rest[1]
@@ -206,7 +217,7 @@ class Declaration:
     def bound(self, m):
         """A value of the model the class stands for."""
         h = self.member(m.holder) if m.holder else None
-        return h is not None and h.kind == "model"
+        return h is not None and h.kind == "model" and "read-only" not in h.flags
 
     def member(self, name):
         for m in self.members:
@@ -261,6 +272,15 @@ def edited_guard(d):
     return f"!{d.guard}" if d.guard else "true"
 
 
+def unmirrored_head(d):
+    """unmirrored: no view model mirrors the class, so it has no callback
+    table; qmk::createInstance only makes the instance."""
+    if any("view" in m.flags or m.kind == "window" for m in d.members):
+        d.fail(d.cls_line, "an unmirrored class shows no value")
+    return ["    // No view model mirrors the class: no callback table, nothing to set up.",
+            f"    static void setUpInstance(const std::shared_ptr<{d.cls}>&) {{}}"]
+
+
 def write_header(d, out):
     o = []
     w = o.append
@@ -287,6 +307,9 @@ def write_header(d, out):
     w("")
     for name, t in d.aliases:
         w(f"using {name} = {t};")
+    for t, name, value, comments in d.constants:
+        o.extend(f"// {c}" for c in comments)
+        w(f"inline constexpr {t} {name} = {value};")
     w("")
     bases = ", ".join(f"public {b}" for b in d.bases)
     w(f"// {d.file}:{d.cls_line}")
@@ -299,14 +322,17 @@ def write_header(d, out):
         w(f"        : {d.bases[0]}(parent) {{}}")
     w(f"    ~{d.cls}() override;")
     w("")
-    w("    // The class's callbacks: the constructed and destructing callbacks, then one")
-    w("    // per shown value in declaration order.")
-    w("    static CallbackTable& qmkCallbacks();")
-    w("    static void installConstructedCallback(UiCallback callback);")
-    w("    static void installDestructingCallback(UiCallback callback);")
-    w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
-    w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
-    w("    void initialize() override {}")
+    if d.unmirrored:
+        o.extend(unmirrored_head(d))
+    else:
+        w("    // The class's callbacks: the constructed and destructing callbacks, then one")
+        w("    // per shown value in declaration order.")
+        w("    static CallbackTable& qmkCallbacks();")
+        w("    static void installConstructedCallback(UiCallback callback);")
+        w("    static void installDestructingCallback(UiCallback callback);")
+        w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
+        w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
+        w("    void initialize() override {}")
     w("")
     if d.receives():
         w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
@@ -357,8 +383,8 @@ def write_header(d, out):
 
 
 def command_parameter(c):
-    """with=T: the command takes one argument, a class type by reference."""
-    t = c.opts.get("with")
+    """arg=T: the command takes one argument, a class type by reference."""
+    t = c.opts.get("arg")
     if not t:
         return None
     return f"const {t}&" if "::" in t else t
@@ -581,25 +607,26 @@ def write_source(d, header_include, out):
     w("")
     w("namespace {")
     w("")
-    w("// The class's callback table and its slots, made once as the program starts.")
-    w("struct Callbacks {")
-    w(f"    CallbackTable table{{\"{d.table}\", [](void* arg) -> std::shared_ptr<ObjectPresentationModel> {{")
-    w(f"                            return *static_cast<std::shared_ptr<{C}>*>(arg);")
-    w("                        }};")
-    w("    CallbackSlot constructed{table, \"Constructed\", CallbackSlot::Kind::Constructed};")
-    w("    CallbackSlot destructing{table, \"Destructing\", CallbackSlot::Kind::Destructing};")
-    for m, kind, of in slot_members(d):
-        extra = f", {of}" if of else ""
-        w(f"    CallbackSlot {m.name}{{table, \"{m.name}Changed\", CallbackSlot::Kind::{kind}{extra}}};")
-    w("};")
-    w("")
-    w("Callbacks& callbacks() {")
-    w("    static Callbacks made;")
-    w("    return made;")
-    w("}")
-    w("")
-    w(f"[[maybe_unused]] const CallbackTable& registeredTable = {C}::qmkCallbacks();")
-    w("")
+    if not d.unmirrored:
+        w("// The class's callback table and its slots, made once as the program starts.")
+        w("struct Callbacks {")
+        w(f"    CallbackTable table{{\"{d.table}\", [](void* arg) -> std::shared_ptr<ObjectPresentationModel> {{")
+        w(f"                            return *static_cast<std::shared_ptr<{C}>*>(arg);")
+        w("                        }};")
+        w("    CallbackSlot constructed{table, \"Constructed\", CallbackSlot::Kind::Constructed};")
+        w("    CallbackSlot destructing{table, \"Destructing\", CallbackSlot::Kind::Destructing};")
+        for m, kind, of in slot_members(d):
+            extra = f", {of}" if of else ""
+            w(f"    CallbackSlot {m.name}{{table, \"{m.name}Changed\", CallbackSlot::Kind::{kind}{extra}}};")
+        w("};")
+        w("")
+        w("Callbacks& callbacks() {")
+        w("    static Callbacks made;")
+        w("    return made;")
+        w("}")
+        w("")
+        w(f"[[maybe_unused]] const CallbackTable& registeredTable = {C}::qmkCallbacks();")
+        w("")
     w("// Moves the class's observer from the object held so far to the new one.")
     w("template <class Held, class T>")
     w("void rebind(Held& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
@@ -644,32 +671,36 @@ def write_source(d, header_include, out):
         w("")
     w("} // namespace")
     w("")
-    w(f"CallbackTable& {C}::qmkCallbacks() {{")
-    w("    return callbacks().table;")
-    w("}")
-    w("")
-    w(f"void {C}::installConstructedCallback(UiCallback callback) {{")
-    w("    callbacks().constructed.install(callback);")
-    w("}")
-    w("")
-    w(f"void {C}::installDestructingCallback(UiCallback callback) {{")
-    w("    callbacks().destructing.install(callback);")
-    w("}")
-    w("")
-    w(f"void {C}::setUpInstance(const std::shared_ptr<{C}>& object) {{")
-    w("    if (callbacks().constructed.isInstalled()) {")
-    w(f"        std::shared_ptr<{C}> copy = object;")
-    w("        callbacks().constructed.call(&copy);")
-    w("    }")
-    w("    object->initialize();")
-    w("}")
-    w("")
-    w(f"{C}::~{C}() {{")
-    w("    if (void* data = this->getCallbackData()) {")
-    w("        callbacks().destructing.call(data);")
-    w("    }")
-    w("}")
-    w("")
+    if d.unmirrored:
+        w(f"{C}::~{C}() = default;")
+        w("")
+    else:
+        w(f"CallbackTable& {C}::qmkCallbacks() {{")
+        w("    return callbacks().table;")
+        w("}")
+        w("")
+        w(f"void {C}::installConstructedCallback(UiCallback callback) {{")
+        w("    callbacks().constructed.install(callback);")
+        w("}")
+        w("")
+        w(f"void {C}::installDestructingCallback(UiCallback callback) {{")
+        w("    callbacks().destructing.install(callback);")
+        w("}")
+        w("")
+        w(f"void {C}::setUpInstance(const std::shared_ptr<{C}>& object) {{")
+        w("    if (callbacks().constructed.isInstalled()) {")
+        w(f"        std::shared_ptr<{C}> copy = object;")
+        w("        callbacks().constructed.call(&copy);")
+        w("    }")
+        w("    object->initialize();")
+        w("}")
+        w("")
+        w(f"{C}::~{C}() {{")
+        w("    if (void* data = this->getCallbackData()) {")
+        w("        callbacks().destructing.call(data);")
+        w("    }")
+        w("}")
+        w("")
     for m in d.members:
         o.extend(member_defs(d, m))
     # windows' close requests
@@ -746,12 +777,14 @@ def member_defs(d, m):
         w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
             w(f"    notify{v.name}Changed(nullptr);")
-        o.extend(model_announcement(d, m))
+        if "announced" in m.opts:
+            w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
         w("}")
-        w("")
         if "unconverted" in m.flags:
+            w("")
             return o
+        w("")
         w("namespace {")
         w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
         w(f"    static model::ObserverManager<{m.pm}, {T}> made;")
@@ -774,7 +807,10 @@ def member_defs(d, m):
     elif m.kind == "owner":
         w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
         w(f"    if (value != m_{P}.lock()) {{")
-        w(f"        m_{P} = value;")
+        if "observed" in m.flags:
+            w(f"        rebind(m_{P}, value, qmkOwnObserver());")
+        else:
+            w(f"        m_{P} = value;")
         w(f"        on{P}Changed();")
         w("    }")
         w("}")
@@ -1053,14 +1089,6 @@ def receivers(d):
     return o
 
 
-def model_announcement(d, m):
-    """An observable model's own announcement: setting the model tells the
-    class's observers, after the values' announcements."""
-    if "announced" not in m.opts:
-        return []
-    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);"]
-
-
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
@@ -1092,11 +1120,11 @@ def write_viewmodel(d, header_include, out):
         spec = m.opts.get("vm")
         if not spec:
             continue
-        # Single colons part the words; a type keeps its "::".
-        parts = re.split(r"(?<!:):(?!:)", spec)
-        kind, key = parts[0], parts[1]
-        direction = parts[2] if len(parts) > 2 else "Both"
-        kind, _, arg = kind.partition("/")
+        # kind[/argument]:key[:direction]; an argument may hold "::" (std::string).
+        parts = re.fullmatch(r"(\w+)(?:/((?:[^:]|::)+))?:(\w+)(?::(\w+))?", spec)
+        if not parts:
+            d.fail(m.line, f"a view model key reads kind[/argument]:key[:direction], not '{spec}'")
+        kind, arg, key, direction = parts.group(1), parts.group(2) or "", parts.group(3), parts.group(4) or "Both"
         macro = VM_KINDS[kind]
         if kind in ("number", "values"):
             args = [arg, key, m.name, direction]
@@ -1139,8 +1167,8 @@ def write_viewmodel(d, header_include, out):
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
-        if "with" in c.opts:
-            o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts['with'])}, {c.name})")
+        if "vm" in c.opts or "arg" in c.opts:
+            o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts.get('arg'))}, {c.name})")
         else:
             o.append(f"    QMK_VM_COMMAND({c.name})")
     if d.vmmembers:

@@ -24,8 +24,8 @@ value   IsDeleteEnable              bool                      =false view edited
 value   IsRegisterEnabled           bool                      =false view edited                      vm=flag:isRegisterEnabled
 value   MaxLengthOfName             uint8_t                   =0 view                                 vm=number/uint8_t:maxLengthOfName:FromModel
 
-command registerLayout  empty with=std::string vm=std::optional<std::string>
+command registerLayout  empty arg=std::string vm=std::optional<std::string>
 # Removes the row from the working list; the index is not checked here.
-command deleteLayout    with=int32_t
+command deleteLayout    arg=int32_t
 command cancel          empty
 command ok              empty

@@ -68,5 +68,5 @@ value     UseApplyPreviewThumbnail        bool                       =false view
 
 command   colorMatchingChanged
 # The host's ApplicationType value, passed on unchanged.
-command   showReferenceDialog  with=ApplicationType  vm=int32_t
+command   showReferenceDialog  arg=ApplicationType  vm=int32_t
 command   setDefaultOtherSetting
