@@ -40,9 +40,13 @@ The members, in the order the class declares them:
                                 unconverted: no registry and no convert (a window its
                                 create makes and binds); read-only: its values are only
                                 read from it, nothing goes back
-    holder  P  model::T  root   the bound model object: getP, setP, the virtual
+    holder  P  model::T  root [owned] [announced=N]
+                                the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
-                                callbacks of the values read from them, then the hooks)
+                                callbacks of the values read from them, then the hooks);
+                                owned: held strongly, the class keeps it alive;
+                                announced=N: binding another is announced as
+                                <TableName>_P, before the hooks
     holder  P  model::T  from=H.Q
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type
@@ -434,8 +438,9 @@ def member_decl(d, m):
         w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
         w(f"    mutable std::weak_ptr<{T}> m_qmkModel;")
     elif m.kind == "holder":
+        owned = "owned" in m.flags
         w("public:")
-        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}")
+        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}")
         if "root" in m.flags:
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
@@ -443,7 +448,7 @@ def member_decl(d, m):
         w("protected:")
         w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
         w(f"    virtual void on{P}Changed() {{}}")
-        w(f"    std::weak_ptr<{T}> m_{P};")
+        w(f"    std::{'shared' if owned else 'weak'}_ptr<{T}> m_{P};")
     elif m.kind == "window":
         w("public:")
         w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}; }}")
@@ -634,6 +639,18 @@ def write_source(d, header_include, out):
     w("    }")
     w("}")
     w("")
+    w("// The same for an object the class owns.")
+    w("template <class T>")
+    w("void rebind(std::shared_ptr<T>& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
+    w("    if (held) {")
+    w("        ::qmk::view_model::Observing::observable(*held).removeObserver(observer);")
+    w("    }")
+    w("    held = value;")
+    w("    if (value) {")
+    w("        ::qmk::view_model::Observing::observable(*value).addObserver(observer);")
+    w("    }")
+    w("}")
+    w("")
     if d.guard:
         w("// Sets the guard for a take-over and puts it back, also on an exception.")
         w("class GuardSet {")
@@ -800,7 +817,7 @@ def member_defs(d, m):
     elif m.kind == "holder":
         if "root" in m.flags:
             w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
-            w(f"    if (value != m_{P}.lock()) {{")
+            w(f"    if (value != get{P}()) {{")
             w(f"        setFromObserver{P}(value, qmkOwnObserver(), true);")
             w("    }")
             w("}")
@@ -810,6 +827,8 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
+            if "announced" in m.opts:
+                w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
             for h in d.hooks(m):
                 w(f"    {h}")
             w("}")
@@ -964,7 +983,7 @@ def pushed_decl(d, m):
 
 def pushed_def(d, m):
     h = d.member(m.holder)
-    held = f"m_{h.name}.lock()" if h.kind == "holder" else f"m_{h.name}"
+    held = f"get{h.name}()" if h.kind == "holder" else f"m_{h.name}"
     value = to_model(m, "std::move(value)")
     return [f"void {d.cls}::setForObservable{m.name}({m.type} value, model::Observer* originator) {{",
             f"    if (const auto holder = {held}) {{",
@@ -1007,10 +1026,10 @@ def receivers(d):
                 w("    const auto holder = m_qmkModel.lock();")
                 w("    if (!holder) {")
             elif weak and receiver_name(d, h, pid) != f"qmkOn_{pid}":
-                w(f"    const auto holder = m_{h.name}.lock();")
+                w(f"    const auto holder = get{h.name}();")
                 w("    if (!holder || &Observing::observable(*holder) != source) {")
             elif weak:
-                w(f"    const auto holder = m_{h.name}.lock();")
+                w(f"    const auto holder = get{h.name}();")
                 w("    if (!holder) {")
             else:
                 w(f"    const auto& holder = m_{h.name};")
@@ -1032,7 +1051,7 @@ def receivers(d):
             entries.append((pid, f"qmkOn_{pid}"))
             w(f"// {d.file}:{child.line}")
             w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
-            w(f"    const auto holder = m_{h.name}.lock();")
+            w(f"    const auto holder = get{h.name}();")
             w("    if (!holder) {")
             w("        return;")
             w("    }")

@@ -198,21 +198,6 @@
 //                                defines setFromObserverP(object, originator,
 //                                notifyView) and setForSelfP(object)
 //
-// ---- a length edited as text (QMK_PM_TEXTED_LENGTH, QMK_PM_LENGTH_TEXT) ------------
-// A dialog that edits a length (model::Length100mm) as the text the user types
-// declares, for a name P, the length P_100mm and, anywhere after it, the text P:
-//   QMK_PM_TEXTED_LENGTH(P)   getP_100mm, setP_100mm (by identity), hook
-//                             onP_100mmChanged; storing moves the own observer to
-//                             the new length and copies its text into P (empty
-//                             without one); setFromObserverP_100mm stores, calls
-//                             P's callback, then P's hook and P_100mm's hook
-//   QMK_PM_LENGTH_TEXT(P)     the text P with its callback: a change stores, calls
-//                             the callback when notifyView, runs the write-back
-//                             virtual setForObservableP(text), which hands the text
-//                             to the length (its setFromObserverText with the own
-//                             observer), then the hook
-// The class's recievePropertyChanged re-reads a length's text itself.
-//
 // ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
 //   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
 //                        in the source file: Self's setForObservableP(value,
@@ -1029,67 +1014,6 @@ public:                                                                         
                                                                                                    \
 private:
 
-// ---- a length edited as text -----------------------------------------------------------
-
-#define QMK_PM_TEXTED_LENGTH(P)                                                                    \
-public:                                                                                            \
-    std::shared_ptr<::qmk::model::Length100mm> get##P##_100mm() const {                            \
-        return m_##P##_100mm;                                                                      \
-    }                                                                                              \
-    void set##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value) {                        \
-        if (m_##P##_100mm != value) {                                                              \
-            setFromObserver##P##_100mm(std::move(value), qmkOwnObserver(), true);                  \
-        }                                                                                          \
-    }                                                                                              \
-    void setForSelf##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value) {                 \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->removeObserver(qmkOwnObserver());                                       \
-        }                                                                                          \
-        m_##P##_100mm = std::move(value);                                                          \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->addObserver(qmkOwnObserver());                                          \
-            setForSelf##P(m_##P##_100mm->getText());                                               \
-        } else {                                                                                   \
-            setForSelf##P(std::string());                                                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value,      \
-                                            ::qmk::model::Observer*, bool) {                       \
-        setForSelf##P##_100mm(std::move(value));                                                   \
-        notifyForViewModel##P##Changed(true);                                                      \
-        on##P##Changed();                                                                          \
-        on##P##_100mmChanged();                                                                    \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##_100mmChanged() {}                                                         \
-    std::shared_ptr<::qmk::model::Length100mm> m_##P##_100mm;                                      \
-                                                                                                   \
-private:
-
-#define QMK_PM_LENGTH_TEXT(P)                                                                      \
-    QMK_PM_STORED_(std::string, P, , )                                                             \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(std::string value) {                                                               \
-        if (m_##P != value) {                                                                      \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(std::string value, ::qmk::model::Observer*, bool notifyView) { \
-        setForSelf##P(std::move(value));                                                           \
-        QMK_PM_UI_STEP_(P)                                                                         \
-        setForObservable##P(m_##P);                                                                \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    virtual void setForObservable##P(const std::string& text) {                                    \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->setFromObserverText(text, qmkOwnObserver());                            \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 // ---- write-backs ----------------------------------------------------------------------
 
 // A plain write-back, in the class's source file.
@@ -1139,16 +1063,6 @@ private:                                                                        
 // The same while HOLDER (a shared or weak pointer) holds the announcing object.
 #define QMK_PM_ON_FROM(Id, HOLDER, ...)                                                            \
     QMK_PM_ON_HELD(Id, ::qmk::view_model::detail::announcing(HOLDER, source), __VA_ARGS__)
-
-// In an entry's statements: when the announcing object is the length m_P_100mm,
-// P takes its text, the view is told and P's hook runs.
-#define QMK_PM_TAKE_LENGTH_TEXT(P)                                                                 \
-    if (self.m_##P##_100mm &&                                                                      \
-        static_cast<::qmk::model::Observable*>(self.m_##P##_100mm.get()) == source) {              \
-        self.setForSelf##P(self.m_##P##_100mm->getText());                                         \
-        self.notifyForViewModel##P##Changed(true);                                                 \
-        self.on##P##Changed();                                                                     \
-    }
 
 // After the table: runs the handler of the first entry with the identifier;
 // false when there is none.
