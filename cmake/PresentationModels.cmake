@@ -1,7 +1,7 @@
 # The presentation models' generated half, written at build time from one
 # declaration per model (cmake/presentation_model_gen.py says its form).
 #
-#   mqt_presentation_model(<target> <area> <declaration> [VIEWMODEL <class>])
+#   mqt_presentation_model(<target> <area> <declaration> [VIEWMODEL <class> | NOVIEWMODEL])
 #       For src/<Name>.pm of the library <target> (include prefix
 #       qmk/presentation/<area>): the base <Name>Base.h and its source, the
 #       identifiers the model announces (<Name>Ids.def, read by the area's
@@ -24,7 +24,7 @@ if(NOT TARGET mqt_presentation_models)
 endif()
 
 function(mqt_presentation_model target area declaration)
-  cmake_parse_arguments(PM "" "VIEWMODEL" "" ${ARGN})
+  cmake_parse_arguments(PM "NOVIEWMODEL" "VIEWMODEL" "" ${ARGN})
   get_filename_component(name ${declaration} NAME_WE)
   get_filename_component(decl ${declaration} ABSOLUTE)
   string(REGEX REPLACE "PresentationModel$" "" short ${name})
@@ -37,11 +37,17 @@ function(mqt_presentation_model target area declaration)
     set(PM_VIEWMODEL QMK${short}ViewModel)
   endif()
   set(viewmodel ${MQT_VM_GENERATED_INCLUDE}/qmk/ui/viewmodel/${PM_VIEWMODEL}.h)
+  set(viewmodel_args --viewmodel ${viewmodel})
+  if(PM_NOVIEWMODEL)
+    # An unmirrored model: no view model's keys.
+    set(viewmodel)
+    set(viewmodel_args)
+  endif()
   add_custom_command(
     OUTPUT ${header} ${source} ${ids} ${viewmodel}
     COMMAND Python3::Interpreter ${MQT_PM_GENERATOR} ${decl}
       --header ${header} --header-include ${prefix}/${name}Base.h --source ${source}
-      --ids ${ids} --viewmodel ${viewmodel}
+      --ids ${ids} ${viewmodel_args}
     DEPENDS ${decl} ${MQT_PM_GENERATOR}
     COMMENT "Generating the generated half of ${name}"
     VERBATIM)

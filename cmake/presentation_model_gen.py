@@ -16,22 +16,37 @@ just above an item is carried over to the generated member. The class lines:
     ids       header                                     the area's identifier header, whose
                                                          list includes the ids file written here
     viewmodel Class  Base  BaseHeader                    the view model's key class
+    unmirrored                                           no view model mirrors the class: no
+                                                         callback table, nothing shown
     include   header / source header                     read by the generated header / source
     declare   namespace  Name...                         forward declarations
+    constant  Type  Name  value                          a constant beside the class
     alias     Name  type                                 a type alias beside the class
+    using     Name  type                                 a type alias in the class
 
 The members, in the order the class declares them:
 
-    owner   P  T                the window presentation model holding this one, weakly:
-                                getP, setP (a new one runs onPChanged)
-    model   model::T  PM  [on-demand]
+    owner   P  T  [observed]    the window presentation model holding this one, weakly:
+                                getP, setP (a new one runs onPChanged); observed: the
+                                class observes it while it holds it
+    model   model::T  PM  [on-demand] [announced=N] [unconverted] [read-only]
                                 the model object the class stands for (getModel, setModel,
                                 convert between the two through one registry); its values
                                 (from=Model.Q) push every change into it; on-demand:
-                                getModel makes one from the stored values when none lives
-    holder  P  model::T  root   the bound model object: getP, setP, the virtual
+                                getModel makes one from the stored values when none lives;
+                                announced=N: binding another is announced as
+                                <TableName>_Model, and its values' announced=N pass the
+                                model's changes on to the class's observers;
+                                unconverted: no registry and no convert (a window its
+                                create makes and binds); read-only: its values are only
+                                read from it, nothing goes back
+    holder  P  model::T  root [owned] [announced=N]
+                                the bound model object: getP, setP, the virtual
                                 setFromObserverP (binding: the objects hanging on it, the
-                                callbacks of the values read from them, then the hooks)
+                                callbacks of the values read from them, then the hooks);
+                                owned: held strongly, the class keeps it alive;
+                                announced=N: binding another is announced as
+                                <TableName>_P, before the hooks
     holder  P  model::T  from=H.Q
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type
@@ -40,22 +55,33 @@ The members, in the order the class declares them:
                                 a presentation model the class observes; taking one over
                                 (guarded: with the guard set) re-reads the values read
                                 from it
-    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written] [edited] [announced=N]
+    value   P  T  [=default] [from=H.Q[@Converter]] [view] [written|pushed] [edited] [anonymous]
+                  [announced=N]
                                 a stored value; from: mirrors holder H's getQ() (through
                                 Converter::convert), re-read on H's announcement; view:
                                 the changed-callback; written: the write-back
                                 setForObservableP, the derived class's; edited: the view
                                 model's setter setFromViewModelP; announced=N: every
-                                change is announced as <TableName>_P, numbered N
+                                change is announced as <TableName>_P, numbered N;
+                                pushed: the write-back (virtual) is H's setFromObserverQ
+                                (through Converter::convert, or with @convert:ModelType
+                                the derived class's convertP and convertBackP, which the
+                                base declares); anonymous: set{P} and
+                                setFromViewModel{P} name no originator
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name [empty]        name() runs onName(), the derived class's (empty: a hook
-                                that does nothing unless overridden)
+    command name [empty] [arg=T] [vm=V]
+                                name() runs onName(), the derived class's (empty: a hook
+                                that does nothing unless overridden); arg: name(T) hands
+                                its value on (a class type by reference); vm: the view
+                                model's command takes a V (else the T)
     vmdescription key           the view model's description is the key's text
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
-hidden/Key (a flag holding the negation).
+values/T (a list of plain values), hidden/Key (a flag holding the negation).
+Where several held objects of one type announce the same identifier, each
+takes only its own object's announcement.
 
 A change of a value runs: store, callback (view, when the change tells the
 view), write-back (written), announcement (announced), hook. Rebinding a
@@ -103,6 +129,9 @@ class Declaration:
         self.path = path
         self.file = os.path.basename(path)
         self.includes, self.sources, self.declares, self.aliases = [], [], [], []
+        self.usings = []
+        self.constants = []
+        self.unmirrored = False
         self.members, self.commands = [], []
         self.vmincludes, self.vmmembers, self.vmcomments = [], [], []
         self.vmdescription = None
@@ -152,6 +181,12 @@ class Declaration:
             self.declares.append((rest[0], rest[1:]))
         elif kind == "alias":
             self.aliases.append((rest[0], rest[1]))
+        elif kind == "using":
+            self.usings.append((rest[0], rest[1]))
+        elif kind == "constant":
+            self.constants.append((rest[0], rest[1], " ".join(rest[2:]), comments))
+        elif kind == "unmirrored":
+            self.unmirrored = True
         elif kind == "model":
             item = Item(kind, ["Model"] + rest, number, comments)
             item.pm = rest[1]
@@ -165,7 +200,8 @@ class Declaration:
         elif kind in ("owner", "holder", "window", "child", "value", "field"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
-            self.commands.append(Item(kind, rest, number, comments))
+            # A command has no type: every word after its name is an option.
+            self.commands.append(Item(kind, rest[:1] + [""] + rest[1:], number, comments))
         else:
             self.fail(number, f"unknown item '{kind}'")
 
@@ -181,7 +217,7 @@ class Declaration:
     def bound(self, m):
         """A value of the model the class stands for."""
         h = self.member(m.holder) if m.holder else None
-        return h is not None and h.kind == "model"
+        return h is not None and h.kind == "model" and "read-only" not in h.flags
 
     def member(self, name):
         for m in self.members:
@@ -236,6 +272,15 @@ def edited_guard(d):
     return f"!{d.guard}" if d.guard else "true"
 
 
+def unmirrored_head(d):
+    """unmirrored: no view model mirrors the class, so it has no callback
+    table; qmk::createInstance only makes the instance."""
+    if any("view" in m.flags or m.kind == "window" for m in d.members):
+        d.fail(d.cls_line, "an unmirrored class shows no value")
+    return ["    // No view model mirrors the class: no callback table, nothing to set up.",
+            f"    static void setUpInstance(const std::shared_ptr<{d.cls}>&) {{}}"]
+
+
 def write_header(d, out):
     o = []
     w = o.append
@@ -262,24 +307,32 @@ def write_header(d, out):
     w("")
     for name, t in d.aliases:
         w(f"using {name} = {t};")
+    for t, name, value, comments in d.constants:
+        o.extend(f"// {c}" for c in comments)
+        w(f"inline constexpr {t} {name} = {value};")
     w("")
     bases = ", ".join(f"public {b}" for b in d.bases)
     w(f"// {d.file}:{d.cls_line}")
     w(f"class {d.cls} : {bases} {{")
     w("public:")
+    for name, t in d.usings:
+        w(f"    using {name} = {t};")
     if d.parent:
         w(f"    explicit {d.cls}({d.parent} parent)")
         w(f"        : {d.bases[0]}(parent) {{}}")
     w(f"    ~{d.cls}() override;")
     w("")
-    w("    // The class's callbacks: the constructed and destructing callbacks, then one")
-    w("    // per shown value in declaration order.")
-    w("    static CallbackTable& qmkCallbacks();")
-    w("    static void installConstructedCallback(UiCallback callback);")
-    w("    static void installDestructingCallback(UiCallback callback);")
-    w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
-    w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
-    w("    void initialize() override {}")
+    if d.unmirrored:
+        o.extend(unmirrored_head(d))
+    else:
+        w("    // The class's callbacks: the constructed and destructing callbacks, then one")
+        w("    // per shown value in declaration order.")
+        w("    static CallbackTable& qmkCallbacks();")
+        w("    static void installConstructedCallback(UiCallback callback);")
+        w("    static void installDestructingCallback(UiCallback callback);")
+        w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
+        w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
+        w("    void initialize() override {}")
     w("")
     if d.receives():
         w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
@@ -301,13 +354,12 @@ def write_header(d, out):
         w("public:")
         w("    // ---- commands, each the derived class's")
         for c in d.commands:
-            w(f"    void {c.name}() {{ on{c.name[0].upper()}{c.name[1:]}(); }}")
+            o.extend(command_decl(c))
         w("")
         w("protected:")
         for c in d.commands:
             o.extend(comment_lines(d, c))
-            body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
-            w(f"    virtual void on{c.name[0].upper()}{c.name[1:]}() {body}")
+            o.extend(command_hook(c))
         w("")
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
@@ -321,13 +373,36 @@ def write_header(d, out):
         w("    static const Receiver receivers_[];")
     for h in d.holders():
         for group in receiver_groups(d, h):
-            w(f"    void qmkOn_{group[0]}(model::Observable* source);")
+            w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
             w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
     w("};")
     w("")
     w("} // namespace qmk::view_model")
     out.write("\n".join(o) + "\n")
+
+
+def command_parameter(c):
+    """arg=T: the command takes one argument, a class type by reference."""
+    t = c.opts.get("arg")
+    if not t:
+        return None
+    return f"const {t}&" if "::" in t else t
+
+
+def command_decl(c):
+    hook = f"on{c.name[0].upper()}{c.name[1:]}"
+    p = command_parameter(c)
+    if p:
+        return [f"    void {c.name}({p} value) {{ {hook}(value); }}"]
+    return [f"    void {c.name}() {{ {hook}(); }}"]
+
+
+def command_hook(c):
+    hook = f"on{c.name[0].upper()}{c.name[1:]}"
+    body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
+    p = command_parameter(c)
+    return [f"    virtual void {hook}({p or ''}) {body}"]
 
 
 def member_decl(d, m):
@@ -353,17 +428,19 @@ def member_decl(d, m):
         w(f"    void setForSelfModel(std::shared_ptr<{T}> model);")
         w("    void notifyForViewModelModelChanged(bool notify);")
         w("    void notifyModelChanged(model::Observer* originator);")
-        w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
-        w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
-        w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
-        w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
+        if "unconverted" not in m.flags:
+            w(f"    static std::shared_ptr<{m.pm}> convert(const std::shared_ptr<{T}>& model);")
+            w(f"    static std::shared_ptr<{T}> convert(const std::shared_ptr<{m.pm}>& pm);")
+            w(f"    static std::vector<std::shared_ptr<{m.pm}>> convert(const std::vector<std::shared_ptr<{T}>>& models);")
+            w(f"    static std::vector<std::shared_ptr<{T}>> convert(const std::vector<std::shared_ptr<{m.pm}>>& pms);")
         w("protected:")
         w("    virtual void onModelChanged() {}")
         w(f"    std::shared_ptr<{T}> qmkLiveModel() const {{ return m_qmkModel.lock(); }}")
         w(f"    mutable std::weak_ptr<{T}> m_qmkModel;")
     elif m.kind == "holder":
+        owned = "owned" in m.flags
         w("public:")
-        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}")
+        w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}")
         if "root" in m.flags:
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
@@ -371,7 +448,7 @@ def member_decl(d, m):
         w("protected:")
         w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
         w(f"    virtual void on{P}Changed() {{}}")
-        w(f"    std::weak_ptr<{T}> m_{P};")
+        w(f"    std::{'shared' if owned else 'weak'}_ptr<{T}> m_{P};")
     elif m.kind == "window":
         w("public:")
         w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}; }}")
@@ -428,11 +505,21 @@ def member_decl(d, m):
         if d.bound(m):
             w(f"    // Into the live model.")
             w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
+        elif "pushed" in m.flags:
+            o.extend(pushed_decl(d, m))
         elif "written" in m.flags:
             w(f"    // The write-back, the derived class's.")
             w(f"    virtual void setForObservable{P}({T} value, model::Observer* originator) = 0;")
         if "edited" in m.flags:
             w(f"    void setFromViewModel{P}({T} value);")
+        if member_converter(m):
+            M = member_converter(m)
+            w(f"    // The model's {m.source} as {P}, and back: the derived class's.")
+            # A list (an alias or a template) by reference, a plain value by value.
+            by_ref = "<" in M or M in [n for n, _ in d.usings + d.aliases]
+            w(f"    virtual {T} convert{P}({'const ' + M + '&' if by_ref else M} value) const = 0;")
+            if "pushed" in m.flags or d.bound(m):
+                w(f"    virtual {M} convertBack{P}({T} value) const = 0;")
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {T} m_{P}{{{default_of(m)}}};")
@@ -454,8 +541,32 @@ def receiver_groups(d, holder):
     return [[pid] + groups[pid] for pid in order]
 
 
+def receiver_name(d, holder, pid):
+    """qmkOn_<id>; where several held objects of one type announce the same
+    identifier, each has its own, qmkOn_<holder>_<id>, which checks that the
+    announcing object is the one it holds."""
+    shared = sum(1 for h in d.holders() for g in receiver_groups(d, h) if g[0] == pid) > 1
+    return f"qmkOn_{holder.name}_{pid}" if shared else f"qmkOn_{pid}"
+
+
+def member_converter(m):
+    """@convert:ModelType: the derived class converts, through the pair
+    convert<P>(ModelType) and convertBack<P>(T) the base declares."""
+    if m.converter and m.converter.startswith("convert:"):
+        return m.converter.split(":", 1)[1]
+    return None
+
+
+def to_model(m, value):
+    if member_converter(m):
+        return f"convertBack{m.name}({value})"
+    return f"{m.converter}::convert({value})" if m.converter else value
+
+
 def read_value(m, obj):
     value = f"{obj}->get{m.source}()"
+    if member_converter(m):
+        return f"convert{m.name}({value})"
     return f"{m.converter}::convert({value})" if m.converter else value
 
 
@@ -496,30 +607,43 @@ def write_source(d, header_include, out):
     w("")
     w("namespace {")
     w("")
-    w("// The class's callback table and its slots, made once as the program starts.")
-    w("struct Callbacks {")
-    w(f"    CallbackTable table{{\"{d.table}\", [](void* arg) -> std::shared_ptr<ObjectPresentationModel> {{")
-    w(f"                            return *static_cast<std::shared_ptr<{C}>*>(arg);")
-    w("                        }};")
-    w("    CallbackSlot constructed{table, \"Constructed\", CallbackSlot::Kind::Constructed};")
-    w("    CallbackSlot destructing{table, \"Destructing\", CallbackSlot::Kind::Destructing};")
-    for m, kind, of in slot_members(d):
-        extra = f", {of}" if of else ""
-        w(f"    CallbackSlot {m.name}{{table, \"{m.name}Changed\", CallbackSlot::Kind::{kind}{extra}}};")
-    w("};")
-    w("")
-    w("Callbacks& callbacks() {")
-    w("    static Callbacks made;")
-    w("    return made;")
-    w("}")
-    w("")
-    w(f"[[maybe_unused]] const CallbackTable& registeredTable = {C}::qmkCallbacks();")
-    w("")
+    if not d.unmirrored:
+        w("// The class's callback table and its slots, made once as the program starts.")
+        w("struct Callbacks {")
+        w(f"    CallbackTable table{{\"{d.table}\", [](void* arg) -> std::shared_ptr<ObjectPresentationModel> {{")
+        w(f"                            return *static_cast<std::shared_ptr<{C}>*>(arg);")
+        w("                        }};")
+        w("    CallbackSlot constructed{table, \"Constructed\", CallbackSlot::Kind::Constructed};")
+        w("    CallbackSlot destructing{table, \"Destructing\", CallbackSlot::Kind::Destructing};")
+        for m, kind, of in slot_members(d):
+            extra = f", {of}" if of else ""
+            w(f"    CallbackSlot {m.name}{{table, \"{m.name}Changed\", CallbackSlot::Kind::{kind}{extra}}};")
+        w("};")
+        w("")
+        w("Callbacks& callbacks() {")
+        w("    static Callbacks made;")
+        w("    return made;")
+        w("}")
+        w("")
+        w(f"[[maybe_unused]] const CallbackTable& registeredTable = {C}::qmkCallbacks();")
+        w("")
     w("// Moves the class's observer from the object held so far to the new one.")
     w("template <class Held, class T>")
     w("void rebind(Held& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
     w("    if (auto old = std::shared_ptr<T>(held.lock())) {")
     w("        ::qmk::view_model::Observing::observable(*old).removeObserver(observer);")
+    w("    }")
+    w("    held = value;")
+    w("    if (value) {")
+    w("        ::qmk::view_model::Observing::observable(*value).addObserver(observer);")
+    w("    }")
+    w("}")
+    w("")
+    w("// The same for an object the class owns.")
+    w("template <class T>")
+    w("void rebind(std::shared_ptr<T>& held, const std::shared_ptr<T>& value, model::Observer* observer) {")
+    w("    if (held) {")
+    w("        ::qmk::view_model::Observing::observable(*held).removeObserver(observer);")
     w("    }")
     w("    held = value;")
     w("    if (value) {")
@@ -547,32 +671,36 @@ def write_source(d, header_include, out):
         w("")
     w("} // namespace")
     w("")
-    w(f"CallbackTable& {C}::qmkCallbacks() {{")
-    w("    return callbacks().table;")
-    w("}")
-    w("")
-    w(f"void {C}::installConstructedCallback(UiCallback callback) {{")
-    w("    callbacks().constructed.install(callback);")
-    w("}")
-    w("")
-    w(f"void {C}::installDestructingCallback(UiCallback callback) {{")
-    w("    callbacks().destructing.install(callback);")
-    w("}")
-    w("")
-    w(f"void {C}::setUpInstance(const std::shared_ptr<{C}>& object) {{")
-    w("    if (callbacks().constructed.isInstalled()) {")
-    w(f"        std::shared_ptr<{C}> copy = object;")
-    w("        callbacks().constructed.call(&copy);")
-    w("    }")
-    w("    object->initialize();")
-    w("}")
-    w("")
-    w(f"{C}::~{C}() {{")
-    w("    if (void* data = this->getCallbackData()) {")
-    w("        callbacks().destructing.call(data);")
-    w("    }")
-    w("}")
-    w("")
+    if d.unmirrored:
+        w(f"{C}::~{C}() = default;")
+        w("")
+    else:
+        w(f"CallbackTable& {C}::qmkCallbacks() {{")
+        w("    return callbacks().table;")
+        w("}")
+        w("")
+        w(f"void {C}::installConstructedCallback(UiCallback callback) {{")
+        w("    callbacks().constructed.install(callback);")
+        w("}")
+        w("")
+        w(f"void {C}::installDestructingCallback(UiCallback callback) {{")
+        w("    callbacks().destructing.install(callback);")
+        w("}")
+        w("")
+        w(f"void {C}::setUpInstance(const std::shared_ptr<{C}>& object) {{")
+        w("    if (callbacks().constructed.isInstalled()) {")
+        w(f"        std::shared_ptr<{C}> copy = object;")
+        w("        callbacks().constructed.call(&copy);")
+        w("    }")
+        w("    object->initialize();")
+        w("}")
+        w("")
+        w(f"{C}::~{C}() {{")
+        w("    if (void* data = this->getCallbackData()) {")
+        w("        callbacks().destructing.call(data);")
+        w("    }")
+        w("}")
+        w("")
     for m in d.members:
         o.extend(member_defs(d, m))
     # windows' close requests
@@ -646,11 +774,16 @@ def member_defs(d, m):
                 w(f"    notifyForViewModel{v.name}Changed(true);")
         w("}")
         w("")
-        w(f"void {C}::notifyModelChanged(model::Observer*) {{")
+        w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
             w(f"    notify{v.name}Changed(nullptr);")
+        if "announced" in m.opts:
+            w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
         w("}")
+        if "unconverted" in m.flags:
+            w("")
+            return o
         w("")
         w("namespace {")
         w(f"model::ObserverManager<{m.pm}, {T}>& observers() {{")
@@ -674,14 +807,17 @@ def member_defs(d, m):
     elif m.kind == "owner":
         w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
         w(f"    if (value != m_{P}.lock()) {{")
-        w(f"        m_{P} = value;")
+        if "observed" in m.flags:
+            w(f"        rebind(m_{P}, value, qmkOwnObserver());")
+        else:
+            w(f"        m_{P} = value;")
         w(f"        on{P}Changed();")
         w("    }")
         w("}")
     elif m.kind == "holder":
         if "root" in m.flags:
             w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
-            w(f"    if (value != m_{P}.lock()) {{")
+            w(f"    if (value != get{P}()) {{")
             w(f"        setFromObserver{P}(value, qmkOwnObserver(), true);")
             w("    }")
             w("}")
@@ -691,6 +827,8 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
+            if "announced" in m.opts:
+                w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
             for h in d.hooks(m):
                 w(f"    {h}")
             w("}")
@@ -765,7 +903,7 @@ def member_defs(d, m):
             w(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
         w("}")
         w("")
-        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, bool notifyView) {{")
+        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, [[maybe_unused]] bool notifyView) {{")
         if "guarded" in m.flags and d.guard:
             w(f"    const GuardSet guard({d.guard});")
         w(f"    setForSelf{P}(std::move(value));")
@@ -783,7 +921,7 @@ def member_defs(d, m):
     elif m.kind == "value":
         w(f"void {C}::set{P}({T} value) {{")
         w(f"    if (model::detail::differs(m_{P}, value)) {{")
-        w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);")
+        w(f"        setFromObserver{P}(std::move(value), {setter_originator(m)}, true);")
         w("    }")
         w("}")
         w("")
@@ -794,7 +932,7 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags or d.bound(m):
+        if "written" in m.flags or "pushed" in m.flags or d.bound(m):
             w(f"    setForObservable{P}(m_{P}, qmkOwnObserver());")
         w(f"    notify{P}Changed(originator);")
         w("}")
@@ -807,6 +945,8 @@ def member_defs(d, m):
             w("    }")
             w("}")
             w("")
+        if "pushed" in m.flags and not d.bound(m):
+            o.extend(pushed_def(d, m))
         w(f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
@@ -816,7 +956,7 @@ def member_defs(d, m):
             w("")
             w(f"void {C}::setFromViewModel{P}({T} value) {{")
             w(f"    if ({edited_guard(d)}) {{")
-            w(f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), false);")
+            w(f"        setFromObserver{P}(std::move(value), {setter_originator(m)}, false);")
             w("    }")
             w("}")
         if "view" in m.flags:
@@ -825,6 +965,32 @@ def member_defs(d, m):
         return []
     w("")
     return o
+
+
+def setter_originator(m):
+    """The originator set{P} and setFromViewModel{P} name: the class's own
+    observer, or nobody for an anonymous value (its observers hear the change
+    as coming from nobody)."""
+    return "nullptr" if "anonymous" in m.flags else "qmkOwnObserver()"
+
+
+def pushed_decl(d, m):
+    """pushed: the write-back hands the value to the holder it mirrors."""
+    h = d.member(m.holder)
+    return [f"    // Into {h.name}'s {m.source} (overridable).",
+            f"    virtual void setForObservable{m.name}({m.type} value, model::Observer* originator);"]
+
+
+def pushed_def(d, m):
+    h = d.member(m.holder)
+    held = f"get{h.name}()" if h.kind == "holder" else f"m_{h.name}"
+    value = to_model(m, "std::move(value)")
+    return [f"void {d.cls}::setForObservable{m.name}({m.type} value, model::Observer* originator) {{",
+            f"    if (const auto holder = {held}) {{",
+            f"        holder->setFromObserver{m.source}({value}, originator);",
+            "    }",
+            "}",
+            ""]
 
 
 def view_defs(d, m):
@@ -853,14 +1019,17 @@ def receivers(d):
         htype = model_type(h.type)
         for group in receiver_groups(d, h):
             pid, values = group[0], group[1:]
-            entries.append(pid)
+            entries.append((pid, receiver_name(d, h, pid)))
             w(f"// {d.file}:{values[0].line}")
-            w(f"void {C}::qmkOn_{pid}([[maybe_unused]] model::Observable* source) {{")
+            w(f"void {C}::{receiver_name(d, h, pid)}([[maybe_unused]] model::Observable* source) {{")
             if h.kind == "model":
                 w("    const auto holder = m_qmkModel.lock();")
                 w("    if (!holder) {")
+            elif weak and receiver_name(d, h, pid) != f"qmkOn_{pid}":
+                w(f"    const auto holder = get{h.name}();")
+                w("    if (!holder || &Observing::observable(*holder) != source) {")
             elif weak:
-                w(f"    const auto holder = m_{h.name}.lock();")
+                w(f"    const auto holder = get{h.name}();")
                 w("    if (!holder) {")
             else:
                 w(f"    const auto& holder = m_{h.name};")
@@ -872,16 +1041,17 @@ def receivers(d):
             for v in values:
                 if "view" in v.flags:
                     w(f"    notifyForViewModel{v.name}Changed(true);")
+            o.extend(received_announcements(d, h, values))
             for v in values:
                 w(f"    on{v.name}Changed();")
             w("}")
             w("")
         for child in d.children(h):
             pid = f"{htype}_{child.source}"
-            entries.append(pid)
+            entries.append((pid, f"qmkOn_{pid}"))
             w(f"// {d.file}:{child.line}")
             w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
-            w(f"    const auto holder = m_{h.name}.lock();")
+            w(f"    const auto holder = get{h.name}();")
             w("    if (!holder) {")
             w("        return;")
             w("    }")
@@ -898,8 +1068,8 @@ def receivers(d):
     w("};")
     w("")
     w(f"const {C}::Receiver {C}::receivers_[] = {{")
-    for pid in entries:
-        w(f"    {{model::pid::{pid}, &{C}::qmkOn_{pid}}},")
+    for pid, name in entries:
+        w(f"    {{model::pid::{pid}, &{C}::{name}}},")
     w("};")
     w("")
     w("// What the class caused itself is ignored.")
@@ -908,15 +1078,24 @@ def receivers(d):
     w("    if (originator == qmkOwnObserver()) {")
     w("        return;")
     w("    }")
+    w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")
     w("            (this->*entry.receive)(source);")
-    w("            return;")
     w("        }")
     w("    }")
     w("}")
     w("")
     return o
+
+
+def received_announcements(d, holder, values):
+    """A value of the model the class stands for, announced=N, passes the
+    model's change on to the class's own observers, naming no originator."""
+    if holder.kind != "model":
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{v.name}, this, nullptr);"
+            for v in values if "announced" in v.opts]
 
 
 def write_ids(d, out):
@@ -930,7 +1109,7 @@ def write_ids(d, out):
 
 VM_KINDS = {"flag": "QMK_VM_FLAG", "number": "QMK_VM_NUMBER", "point": "QMK_VM_POINT",
             "text": "QMK_VM_TEXT", "view": "QMK_VM_VIEW_MODEL", "list": "QMK_VM_VIEW_MODEL_LIST",
-            "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE"}
+            "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE", "values": "QMK_VM_VALUE_LIST"}
 
 
 def write_viewmodel(d, header_include, out):
@@ -941,12 +1120,13 @@ def write_viewmodel(d, header_include, out):
         spec = m.opts.get("vm")
         if not spec:
             continue
-        parts = spec.split(":")
-        kind, key = parts[0], parts[1]
-        direction = parts[2] if len(parts) > 2 else "Both"
-        kind, _, arg = kind.partition("/")
+        # kind[/argument]:key[:direction]; an argument may hold "::" (std::string).
+        parts = re.fullmatch(r"(\w+)(?:/((?:[^:]|::)+))?:(\w+)(?::(\w+))?", spec)
+        if not parts:
+            d.fail(m.line, f"a view model key reads kind[/argument]:key[:direction], not '{spec}'")
+        kind, arg, key, direction = parts.group(1), parts.group(2) or "", parts.group(3), parts.group(4) or "Both"
         macro = VM_KINDS[kind]
-        if kind == "number":
+        if kind in ("number", "values"):
             args = [arg, key, m.name, direction]
         elif kind in ("view", "list"):
             args = [arg, key, m.name, direction]
@@ -987,7 +1167,10 @@ def write_viewmodel(d, header_include, out):
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
     for c in d.commands:
         o.append(f"    // {d.file}:{c.line}")
-        o.append(f"    QMK_VM_COMMAND({c.name})")
+        if "vm" in c.opts or "arg" in c.opts:
+            o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts.get('arg'))}, {c.name})")
+        else:
+            o.append(f"    QMK_VM_COMMAND({c.name})")
     if d.vmmembers:
         o.append("")
         o.append("public:")

@@ -105,9 +105,16 @@ template <application_service::UndoPolicy Policy>
 class EditingOperations : public application_service::OperationWrapper<EditingService, Policy> {
 public:
     using application_service::OperationWrapper<EditingService, Policy>::OperationWrapper;
-    QMK_OPERATION(touch)
-    QMK_OPERATION(bump)
-    QMK_OPERATION(refuse)
+    template <class... Args> auto touch(Args&&... args) {
+        return this->run([&](auto& service) { return service.touch(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto bump(Args&&... args) {
+        return this->run([&](auto& service) { return service.bump(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto refuse(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.refuse(std::forward<Args>(args)...); });
+    }
 };
 
 class OperationHistoryServiceTest : public ::testing::Test {

@@ -4,9 +4,7 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(HrpPreviewWindowPresentationModelBase)
-
-void HrpPreviewWindowPresentationModelBase::onGetImage(bool isHRP) {
+void HrpPreviewWindowPresentationModel::getImage(bool isHRP) {
     if (const auto setting = getModel()) {
         setting->getImage(isHRP);
     }

@@ -4,9 +4,7 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(LrpPreviewWindowPresentationModelBase)
-
-void LrpPreviewWindowPresentationModelBase::onGetImages() {
+void LrpPreviewWindowPresentationModel::getImages() {
     if (const auto setting = getModel()) {
         setting->getImages();
     }

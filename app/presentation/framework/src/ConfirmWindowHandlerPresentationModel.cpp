@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ConfirmWindowHandlerPresentationModelBase)
-
 namespace {
 ConfirmWindowHandlerPresentationModel* instance_ = nullptr;
 } // namespace

@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ConfirmWindowPresentationModelBase)
-
 std::shared_ptr<ConfirmWindowPresentationModel>
 ConfirmWindowPresentationModel::create(VisualPresentationModel* owner) {
     return qmk::createInstance<ConfirmWindowPresentationModel, ConfirmWindowPresentationModelBase>(

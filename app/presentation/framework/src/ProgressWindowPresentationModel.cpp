@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ProgressWindowPresentationModelBase)
-
 std::shared_ptr<ProgressWindowPresentationModel>
 ProgressWindowPresentationModel::create(VisualPresentationModel* owner) {
     return qmk::createInstance<ProgressWindowPresentationModel,

@@ -4,9 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(RectDoublePresentationModelBase)
-QMK_PM_DEFINE_MODEL(RectDoublePresentationModelBase, RectDoublePresentationModel, model::RectDouble)
-
 std::shared_ptr<RectDoublePresentationModel> RectDoublePresentationModel::create() {
     return qmk::createInstance<RectDoublePresentationModel, RectDoublePresentationModelBase>();
 }

@@ -197,14 +197,33 @@ void GWFrameSizeEditWindowPresentationModel::setFromObserverIsAspectRatioFixed(
     }
 }
 
-void GWFrameSizeEditWindowPresentationModel::setForObservableWidth(const std::string& text) {
-    GWFrameSizeEditWindowPresentationModelBase::setForObservableWidth(text);
+void GWFrameSizeEditWindowPresentationModel::setForObservableWidth(std::string text,
+                                                                   model::Observer* originator) {
+    GWFrameSizeEditWindowPresentationModelBase::setForObservableWidth(std::move(text), originator);
     onWidthUpdated();
 }
 
-void GWFrameSizeEditWindowPresentationModel::setForObservableHeight(const std::string& text) {
-    GWFrameSizeEditWindowPresentationModelBase::setForObservableHeight(text);
+void GWFrameSizeEditWindowPresentationModel::setForObservableHeight(std::string text,
+                                                                    model::Observer* originator) {
+    GWFrameSizeEditWindowPresentationModelBase::setForObservableHeight(std::move(text), originator);
     onHeightUpdated();
+}
+
+void GWFrameSizeEditWindowPresentationModel::onOwnerUnitTypeChanged() {
+    takeOverOwnersUnit();
+}
+
+void GWFrameSizeEditWindowPresentationModel::takeOverOwnersUnit() {
+    const auto owner = getOwner();
+    const auto unit = owner ? owner->getUnitType() : static_cast<model::UnitType>(0);
+    setForSelfUnitType(unit);
+    setForSelfUseMilimeter(unit == model::UnitType::Metric);
+    setForSelfUseInch(unit == model::UnitType::Inch);
+    notifyForViewModelUseMilimeterChanged(true);
+    notifyForViewModelUseInchChanged(true);
+    onUnitTypeChanged();
+    onUseMilimeterChanged();
+    onUseInchChanged();
 }
 
 std::shared_ptr<model::Length100mm>

@@ -4,10 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(GWFrameSizeInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(GWFrameSizeInfoPresentationModelBase, GWFrameSizeInfoPresentationModel,
-                    model::GWFrameSizeInfo)
-
 namespace {
 
 constexpr const char* CUSTOM_FRAME_SIZE_ITEM_NAME_ID = "IDS_MAIN_LCLICKMENU_CUSTOM_FRAMESIZE";

@@ -8,10 +8,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(GWFrameThicknessInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(GWFrameThicknessInfoPresentationModelBase,
-                    GWFrameThicknessInfoPresentationModel, model::GWFrameThicknessInfo)
-
 namespace {
 
 constexpr const char* PRESET_THICKNESS_ID = "IDS_MAIN_FRAME_THICKNESS_PRESET";

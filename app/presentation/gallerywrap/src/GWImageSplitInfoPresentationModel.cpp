@@ -2,10 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(GWImageSplitInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(GWImageSplitInfoPresentationModelBase, GWImageSplitInfoPresentationModel,
-                    model::GWImageSplitInfo)
-
 std::shared_ptr<GWImageSplitInfoPresentationModel> GWImageSplitInfoPresentationModel::create() {
     return qmk::createInstance<GWImageSplitInfoPresentationModel,
                                GWImageSplitInfoPresentationModelBase>();

@@ -76,6 +76,12 @@ void LayoutRegisterWindowPresentationModel::onDeleteLayoutIndexChanged() {
     updateIsDeleteEnable();
 }
 
+void LayoutRegisterWindowPresentationModel::onDeleteLayout(int32_t index) {
+    if (const auto manager = getRegisterLayoutManager()) {
+        manager->deleteLayout(index);
+    }
+}
+
 void LayoutRegisterWindowPresentationModel::onRegisterLayout(const std::string& name) {
     const auto manager = getRegisterLayoutManager();
     if (name.empty() || !manager) {
@@ -122,7 +128,7 @@ void LayoutRegisterWindowPresentationModel::onOk() {
 }
 
 std::vector<std::string>
-LayoutRegisterWindowPresentationModel::convertEditingRegisterLayoutItems(const Items& items) {
+LayoutRegisterWindowPresentationModel::convertEditingRegisterLayoutItems(const Items& items) const {
     std::vector<std::string> names;
     names.reserve(items.size());
     for (const auto& item : items) {

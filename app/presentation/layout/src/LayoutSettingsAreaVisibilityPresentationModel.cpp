@@ -2,7 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(LayoutSettingsAreaVisibilityPresentationModelBase)
 namespace {
 
 constexpr uint32_t kVisibilityStandard = 0;

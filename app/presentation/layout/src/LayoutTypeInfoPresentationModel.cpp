@@ -2,10 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(LayoutTypeInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(LayoutTypeInfoPresentationModelBase, LayoutTypeInfoPresentationModel,
-                    model::LayoutTypeInfo)
-
 std::shared_ptr<LayoutTypeInfoPresentationModel> LayoutTypeInfoPresentationModel::create() {
     return qmk::createInstance<LayoutTypeInfoPresentationModel,
                                LayoutTypeInfoPresentationModelBase>();

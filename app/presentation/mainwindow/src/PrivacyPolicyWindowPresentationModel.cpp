@@ -6,8 +6,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PrivacyPolicyWindowPresentationModelBase)
-
 namespace {
 
 void storePrivacyAnswer(bool agreed) {

@@ -23,6 +23,23 @@ constexpr model::UnitType kNoUnit = static_cast<model::UnitType>(0);
 
 } // namespace
 
+void ConfigurationInfoPresentationModel::setCopyConfiguration(
+    std::shared_ptr<model::Configuration> copy) {
+    if (getModel() == copy) {
+        return;
+    }
+    // No radio group shows two chosen buttons while the values change.
+    setForSelfUseMilimeter(false);
+    setForSelfUseInch(false);
+    setForSelfUsePrint(false);
+    setForSelfUseSaveBox(false);
+    notifyForViewModelUseMilimeterChanged(true);
+    notifyForViewModelUseInchChanged(true);
+    notifyForViewModelUsePrintChanged(true);
+    notifyForViewModelUseSaveBoxChanged(true);
+    setModel(std::move(copy));
+}
+
 std::shared_ptr<ConfigurationInfoPresentationModel>
 ConfigurationInfoPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<ConfigurationInfoPresentationModel,

@@ -20,8 +20,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(LayoutSettingsInfoPresentationModelBase)
-
 namespace {
 
 constexpr const char* kApplyAllPagesKey = "RegisteredLayoutApplyAllPages";

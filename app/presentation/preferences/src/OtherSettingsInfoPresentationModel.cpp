@@ -9,6 +9,19 @@
 
 namespace qmk::view_model {
 
+void OtherSettingsInfoPresentationModel::setCopyOtherSettings(
+    std::shared_ptr<model::OtherSettings> copy) {
+    if (getModel() == copy) {
+        return;
+    }
+    // Neither choice of the pair is shown while the values change.
+    setForSelfUseOnlyApplyPreview(false);
+    setForSelfUseApplyPreviewThumbnail(false);
+    notifyForViewModelUseOnlyApplyPreviewChanged(true);
+    notifyForViewModelUseApplyPreviewThumbnailChanged(true);
+    setModel(std::move(copy));
+}
+
 namespace {
 
 using model::DisplayColorMatchingType;

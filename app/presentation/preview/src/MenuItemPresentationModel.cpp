@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MenuItemPresentationModelBase)
-
 std::shared_ptr<MenuItemPresentationModel> MenuItemPresentationModel::create() {
     return createInstance<MenuItemPresentationModel, MenuItemPresentationModelBase>();
 }

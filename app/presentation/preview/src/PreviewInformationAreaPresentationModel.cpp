@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PreviewInformationAreaPresentationModelBase)
-
 std::shared_ptr<PreviewInformationAreaPresentationModel>
 PreviewInformationAreaPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<PreviewInformationAreaPresentationModel,

@@ -6,8 +6,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(FavoriteRegisterWindowPresentationModelBase)
-
 std::shared_ptr<FavoriteRegisterWindowPresentationModel>
 FavoriteRegisterWindowPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<FavoriteRegisterWindowPresentationModel,

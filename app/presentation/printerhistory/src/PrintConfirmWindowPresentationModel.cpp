@@ -18,8 +18,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PrintConfirmWindowPresentationModelBase)
-
 namespace {
 
 using model::ResourceManager;

@@ -4,10 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PrinterInfoPresentationModelBase)
-QMK_PM_DEFINE_MODEL(PrinterInfoPresentationModelBase, PrinterInfoPresentationModel,
-                    model::PrinterInfo)
-
 std::shared_ptr<PrinterInfoPresentationModel> PrinterInfoPresentationModel::create() {
     return qmk::createInstance<PrinterInfoPresentationModel, PrinterInfoPresentationModelBase>();
 }

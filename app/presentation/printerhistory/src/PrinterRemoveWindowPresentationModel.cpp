@@ -4,8 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PrinterRemoveWindowPresentationModelBase)
-
 std::shared_ptr<PrinterRemoveWindowPresentationModel>
 PrinterRemoveWindowPresentationModel::create(VisualPresentationModel* parent) {
     return qmk::createInstance<PrinterRemoveWindowPresentationModel,

@@ -1,5 +1,7 @@
 #include "qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h"
 
+#include "qmk/printsettings/PrinterInfoConverter.h"
+
 namespace qmk::view_model {
 
 PrinterStatusWindowPresentationModel::~PrinterStatusWindowPresentationModel() {
@@ -58,7 +60,20 @@ bool PrinterStatusWindowPresentationModel::onWindowClose() {
 
 void PrinterStatusWindowPresentationModel::initialize() {
     PrinterStatusWindowPresentationModelBase::initialize();
-    makeModels();
+    setManager(model::RegisterPrinterWindowManager::create());
+}
+
+void PrinterStatusWindowPresentationModel::onTargetPrinterChanged() {
+    const auto printer = getTargetPrinter();
+    if (printer != shownPrinter_) {
+        shownPrinter_ = printer;
+        shownRecord_ = printer ? std::make_shared<model::PrinterInfo>(
+                                     model::PrinterInfoConverter::convertDplToQmk(*printer))
+                               : nullptr;
+    }
+    setForSelfTargetPrinterInfo(PrinterInfoPresentationModel::convert(shownRecord_));
+    notifyForViewModelTargetPrinterInfoChanged(true);
+    onTargetPrinterInfoChanged();
 }
 
 } // namespace qmk::view_model

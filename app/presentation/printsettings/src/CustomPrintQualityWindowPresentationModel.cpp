@@ -2,8 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(CustomPrintQualityWindowPresentationModelBase)
-
 std::shared_ptr<CustomPrintQualityWindowPresentationModel>
 CustomPrintQualityWindowPresentationModel::create(VisualPresentationModel* owner) {
     return qmk::createInstance<CustomPrintQualityWindowPresentationModel,

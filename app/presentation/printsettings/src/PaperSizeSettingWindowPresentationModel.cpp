@@ -12,8 +12,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PaperSizeSettingWindowPresentationModelBase)
-
 namespace {
 
 constexpr const char* SIZE_FORMAT_ID = "IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE";

@@ -49,4 +49,10 @@ void RollPaperOptionWindowPresentationModel::onCancelRollPaperOption() {
     close();
 }
 
+void RollPaperOptionWindowPresentationModel::onSetDefaultSetting() {
+    if (const auto copy = getCopyRollPaperOption()) {
+        copy->setDefaultSetting();
+    }
+}
+
 } // namespace qmk::view_model

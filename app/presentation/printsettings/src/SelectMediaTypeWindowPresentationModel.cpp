@@ -4,8 +4,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(SelectMediaTypeWindowPresentationModelBase)
-
 namespace {
 
 std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>

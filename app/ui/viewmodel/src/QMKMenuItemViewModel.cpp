@@ -6,7 +6,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_INSTALLED(QMKMenuItemViewModel, QMKMenuItemViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKMenuItemViewModelBase, QMKMenuItemViewModel)
 
 void QMKMenuItemViewModel::setHeader(std::optional<std::string> header) {
     if (header == header_) {

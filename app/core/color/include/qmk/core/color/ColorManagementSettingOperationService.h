@@ -28,7 +28,11 @@ public:
     }
     // (setting, images, slots, done): the completion (may be empty) runs
     // inside the operation, before the history is emptied.
-    QMK_OPERATION(updateCorrectionData)
+    template <class... Args> auto updateCorrectionData(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateCorrectionData(std::forward<Args>(args)...);
+        });
+    }
 };
 
 } // namespace qmk::application_service

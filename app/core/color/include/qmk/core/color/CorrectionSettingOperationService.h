@@ -29,19 +29,66 @@ public:
         std::unique_ptr<service::PatternPrintService> patternPrint);
     ~CorrectionSettingOperationService();
 
-    QMK_OPERATION(updateMonochromePoint)
-    QMK_OPERATION(updateBrightness)
-    QMK_OPERATION(updateContrast)
-    QMK_OPERATION(updataColorBalanceC)
-    QMK_OPERATION(updataColorBalanceM)
-    QMK_OPERATION(updataColorBalanceY)
-    QMK_OPERATION(updateCurrentMonochroContrasty)
-    QMK_OPERATION(updateCurrentMonochroTone)
-    QMK_OPERATION(updateHighlight)
-    QMK_OPERATION(updatetShadow)
-    QMK_OPERATION(updateApplyDarkerTone)
-    QMK_OPERATION(updateDarkerToneValue)
-    QMK_OPERATION(resetCorrection)
+    template <class... Args> auto updateMonochromePoint(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateMonochromePoint(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updateBrightness(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.updateBrightness(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto updateContrast(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.updateContrast(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto updataColorBalanceC(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updataColorBalanceC(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updataColorBalanceM(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updataColorBalanceM(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updataColorBalanceY(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updataColorBalanceY(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updateCurrentMonochroContrasty(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateCurrentMonochroContrasty(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updateCurrentMonochroTone(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateCurrentMonochroTone(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updateHighlight(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.updateHighlight(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto updatetShadow(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.updatetShadow(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto updateApplyDarkerTone(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateApplyDarkerTone(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto updateDarkerToneValue(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateDarkerToneValue(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto resetCorrection(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.resetCorrection(std::forward<Args>(args)...); });
+    }
     // A slider drag's start and end: nothing to do.
     void startChangeColorParameterContinuous() {}
     void endChangeColorParameterContinuous() {}

@@ -1,9 +1,18 @@
 // The operation layer over one use-case service: each change of the service
 // runs as one operation of the undo history, treated by an undo policy, and
 // the mediator's follow-ups run once at its end. An operation service names
-// its policy once and declares each operation in one line by the service's
-// member of the same name (QMK_OPERATION); the operation takes the member's
-// arguments as the caller gives them and answers what the member answers.
+// its policy once and declares each operation as a member of the service's
+// name that hands its arguments on through run:
+//
+//     template <class... Args> auto updateBrightness(Args&&... args) {
+//         return this->run([&](auto& service) {
+//             return service.updateBrightness(std::forward<Args>(args)...);
+//         });
+//     }
+//
+// The operation takes the member's arguments as the caller gives them and
+// answers what the member answers; an operation may add what the wrapper
+// holds after the caller's arguments (another service the change works with).
 #pragma once
 
 #include "qmk/core/document/OperationHistoryService.h"
@@ -83,20 +92,3 @@ private:
 };
 
 } // namespace qmk::application_service
-
-// One operation of an OperationWrapper's service: name(args...) runs the
-// service's name(args...) as one operation by the wrapper's policy.
-#define QMK_OPERATION(name)                                                                        \
-    template <class... Args> auto name(Args&&... args) {                                           \
-        return this->run(                                                                          \
-            [&](auto& service) { return service.name(std::forward<Args>(args)...); });             \
-    }
-
-// The same with what the wrapper adds after the caller's arguments (another
-// service the change works with): name(args...) runs the service's
-// name(args..., extra).
-#define QMK_OPERATION_WITH(name, extra)                                                            \
-    template <class... Args> auto name(Args&&... args) {                                           \
-        return this->run(                                                                          \
-            [&](auto& service) { return service.name(std::forward<Args>(args)..., extra); });      \
-    }

@@ -25,16 +25,52 @@ public:
 
     // Each answers the frame setting service's result, the image re-fitted
     // through the gallery-wrap image service.
-    QMK_OPERATION_WITH(changeCurrentImageSplit, *images_)
-    QMK_OPERATION_WITH(changeCurrentFrameSize, *images_)
-    QMK_OPERATION_WITH(changeIsImageRotate90, *images_)
+    template <class... Args> auto changeCurrentImageSplit(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentImageSplit(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto changeCurrentFrameSize(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentFrameSize(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto changeIsImageRotate90(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeIsImageRotate90(std::forward<Args>(args)..., *images_);
+        });
+    }
     // (a thickness record or a thickness in 0.01 mm)
-    QMK_OPERATION_WITH(changeCurrentFrameThickness, *images_)
-    QMK_OPERATION_WITH(changeIsUsingFoldingAmount, *images_)
-    QMK_OPERATION_WITH(changeFoldingAmount, *images_)
-    QMK_OPERATION_WITH(changeCurrentFrameSideEffect, *images_)
-    QMK_OPERATION_WITH(changeHasFoldLine, *images_)
-    QMK_OPERATION_WITH(setDefaultSettings, *images_)
+    template <class... Args> auto changeCurrentFrameThickness(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentFrameThickness(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto changeIsUsingFoldingAmount(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeIsUsingFoldingAmount(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto changeFoldingAmount(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeFoldingAmount(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto changeCurrentFrameSideEffect(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentFrameSideEffect(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto changeHasFoldLine(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeHasFoldLine(std::forward<Args>(args)..., *images_);
+        });
+    }
+    template <class... Args> auto setDefaultSettings(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setDefaultSettings(std::forward<Args>(args)..., *images_);
+        });
+    }
 
     // Around a continuous change of a value; nothing to do, since the
     // history is emptied after each step.

@@ -25,11 +25,27 @@ public:
     ~ImageSlotAdjustOperationService();
 
     // (int32_t value, model::MarginType)
-    QMK_OPERATION(updateCurrentImageSlotMargin)
+    template <class... Args> auto updateCurrentImageSlotMargin(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateCurrentImageSlotMargin(std::forward<Args>(args)...);
+        });
+    }
     // (int32_t value, model::RectOriginType)
-    QMK_OPERATION(moveCurrentImageSlotRect)
-    QMK_OPERATION(moveCurrentImageSlotByRightMargin)
-    QMK_OPERATION(moveCurrentImageSlotByBottomMargin)
+    template <class... Args> auto moveCurrentImageSlotRect(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.moveCurrentImageSlotRect(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto moveCurrentImageSlotByRightMargin(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.moveCurrentImageSlotByRightMargin(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto moveCurrentImageSlotByBottomMargin(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.moveCurrentImageSlotByBottomMargin(std::forward<Args>(args)...);
+        });
+    }
     // The size fields change the slot through the resize service, the
     // wrapper's second one, as one step of the same continuous change.
     void resizeCurrentImageSlot(int32_t value, model::RectSizeType type, bool ignoreAspect,

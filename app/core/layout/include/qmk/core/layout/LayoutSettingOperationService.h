@@ -35,11 +35,31 @@ public:
                                   model::ILayoutSettingModifier& layout);
     ~LayoutSettingOperationService();
 
-    QMK_OPERATION(updateIsApplyingAllPages)
-    QMK_OPERATION(changeCurrentCenterAlignment)
-    QMK_OPERATION(changeCurrentMarginAlignment)
-    QMK_OPERATION(changeCurrentImagePositionType)
-    QMK_OPERATION(changeIsAspectRatioFixedOfCurrentImageSlot)
+    template <class... Args> auto updateIsApplyingAllPages(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateIsApplyingAllPages(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeCurrentCenterAlignment(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentCenterAlignment(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeCurrentMarginAlignment(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentMarginAlignment(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeCurrentImagePositionType(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentImagePositionType(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeIsAspectRatioFixedOfCurrentImageSlot(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeIsAspectRatioFixedOfCurrentImageSlot(std::forward<Args>(args)...);
+        });
+    }
 
     // The members below keep their own bodies: one changes the layout model
     // itself, the start and end calls bracket the history's continuous mode,

@@ -20,9 +20,17 @@ public:
         std::unique_ptr<service::RegistrationMarksUpdateService> marks);
 
     // (bool isUsing, model::IRegistrationMarksModifier& owner)
-    QMK_OPERATION(updateIsUsingRegistrationMarks)
+    template <class... Args> auto updateIsUsingRegistrationMarks(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateIsUsingRegistrationMarks(std::forward<Args>(args)...);
+        });
+    }
     // (const std::shared_ptr<model::RegistrationMarks>&, model::IRegistrationMarksModifier& owner)
-    QMK_OPERATION(updateRegistrationMarks)
+    template <class... Args> auto updateRegistrationMarks(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.updateRegistrationMarks(std::forward<Args>(args)...);
+        });
+    }
 };
 
 } // namespace qmk::application_service

@@ -19,12 +19,36 @@ public:
     TextSettingOperationService(std::unique_ptr<service::OperationHistoryService> history,
                                 std::unique_ptr<service::TextSlotLayoutUpdateService> texts);
 
-    QMK_OPERATION(setIsPrintHeaderSettings)
-    QMK_OPERATION(setIsPrintFooterSettings)
-    QMK_OPERATION(setIsPrintPrintSettings)
-    QMK_OPERATION(setIsPrintPhotoInfo)
-    QMK_OPERATION(setHeaderFooterPosition)
-    QMK_OPERATION(setIsAlignPhotoInfoWithHFPosition)
+    template <class... Args> auto setIsPrintHeaderSettings(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setIsPrintHeaderSettings(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto setIsPrintFooterSettings(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setIsPrintFooterSettings(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto setIsPrintPrintSettings(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setIsPrintPrintSettings(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto setIsPrintPhotoInfo(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setIsPrintPhotoInfo(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto setHeaderFooterPosition(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setHeaderFooterPosition(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto setIsAlignPhotoInfoWithHFPosition(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.setIsAlignPhotoInfoWithHFPosition(std::forward<Args>(args)...);
+        });
+    }
     // The text is copied first: the caller may hand the model's own text,
     // which the change replaces.
     void setHeaderText(const std::string& text);

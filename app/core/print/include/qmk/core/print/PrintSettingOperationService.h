@@ -39,29 +39,68 @@ public:
         model::IPrintSettingModifier& printSettingModifier,
         std::unique_ptr<service::SelectHistoryService> selectHistory);
 
-    QMK_OPERATION(changeIsFitRoll)
-    QMK_OPERATION(changeCurrentMediaType)
+    template <class... Args> auto changeIsFitRoll(Args&&... args) {
+        return this->run(
+            [&](auto& service) { return service.changeIsFitRoll(std::forward<Args>(args)...); });
+    }
+    template <class... Args> auto changeCurrentMediaType(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentMediaType(std::forward<Args>(args)...);
+        });
+    }
     // Chosen directly on the print setting, outside any model operation;
     // the history is cleared only when the paper size changed.
     void changeCurrentPaperSize(const std::shared_ptr<model::PaperSizeData>& paperSize);
     // Outside any model operation too: the history is cleared only when the
     // sizes changed.
     void updateCustomPaperSizes(const std::vector<std::shared_ptr<model::PaperSizeData>>& sizes);
-    QMK_OPERATION(changeCurrentInputBinIndex)
+    template <class... Args> auto changeCurrentInputBinIndex(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentInputBinIndex(std::forward<Args>(args)...);
+        });
+    }
     // Through the borderless service, as one operation by the same policy.
     void changeIsBorderlessPrint(bool borderless);
     // (mediaType, paperSourceId, roll, rollPaper, slots)
-    QMK_OPERATION(changeCurrentPaperSettings)
+    template <class... Args> auto changeCurrentPaperSettings(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentPaperSettings(std::forward<Args>(args)...);
+        });
+    }
     // Through the roll paper service, as one operation by the same policy.
     void changeRollPaperOption(const std::shared_ptr<model::RollPaperOption>& option,
                                service::LayoutSlotModifyService* slots, bool rollWidthChanged);
-    QMK_OPERATION(changeCurrentRotate90Angle)
-    QMK_OPERATION(changeCurrentPrintPurposeIndex)
+    template <class... Args> auto changeCurrentRotate90Angle(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentRotate90Angle(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeCurrentPrintPurposeIndex(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentPrintPurposeIndex(std::forward<Args>(args)...);
+        });
+    }
     // (int32_t index, bool custom)
-    QMK_OPERATION(changeCustomPrintQualityIndex)
-    QMK_OPERATION(changeCurrentClearCoatIndex)
-    QMK_OPERATION(changeUsingCRPState)
-    QMK_OPERATION(changeUsingDRPState)
+    template <class... Args> auto changeCustomPrintQualityIndex(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCustomPrintQualityIndex(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeCurrentClearCoatIndex(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeCurrentClearCoatIndex(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeUsingCRPState(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeUsingCRPState(std::forward<Args>(args)...);
+        });
+    }
+    template <class... Args> auto changeUsingDRPState(Args&&... args) {
+        return this->run([&](auto& service) {
+            return service.changeUsingDRPState(std::forward<Args>(args)...);
+        });
+    }
     // The CRP mediator's rows (none without a mediator), as one operation.
     void updateCRPSettingDatas(const std::shared_ptr<model::CRPMediator>& mediator,
                                const std::vector<std::shared_ptr<model::CRPSettingData>>& rows);

@@ -134,9 +134,6 @@
 //   QMK_PM_CHILD(C, P)                         an observable presentation model that the
 //                                              parent observes; its announcements arrive
 //                                              in the parent's recievePropertyChanged
-//   QMK_PM_CHILD_NO_VIEW(C, P)                 the same without a callback; C may be any
-//                                              observable (a model object the class
-//                                              holds strongly, too)
 //   QMK_PM_LIST(C, P)                          a vector of presentation models, compared
 //                                              element by element; not observed
 //   QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, default...)
@@ -186,10 +183,6 @@
 // notifyPChanged, the hook and the callback, and virtual setFromObserverP(T,
 // originator, notifyView) declared only (what a change runs is the class's).
 //
-// QMK_PM_COPY(T, P, default...) is a copy the class keeps of a source's value:
-// getP, setForSelfP, notifyPChanged (which runs the hook) and the hook, no
-// setters and no callback (QMK_PM_ON_COPY fills it from the source).
-//
 // QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
 // hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
 // (empty once it died), the hook and m_P, the weak reference. Weak holders
@@ -204,21 +197,6 @@
 //                                setFromObserverP(object, own, true); the class
 //                                defines setFromObserverP(object, originator,
 //                                notifyView) and setForSelfP(object)
-//
-// ---- a length edited as text (QMK_PM_TEXTED_LENGTH, QMK_PM_LENGTH_TEXT) ------------
-// A dialog that edits a length (model::Length100mm) as the text the user types
-// declares, for a name P, the length P_100mm and, anywhere after it, the text P:
-//   QMK_PM_TEXTED_LENGTH(P)   getP_100mm, setP_100mm (by identity), hook
-//                             onP_100mmChanged; storing moves the own observer to
-//                             the new length and copies its text into P (empty
-//                             without one); setFromObserverP_100mm stores, calls
-//                             P's callback, then P's hook and P_100mm's hook
-//   QMK_PM_LENGTH_TEXT(P)     the text P with its callback: a change stores, calls
-//                             the callback when notifyView, runs the write-back
-//                             virtual setForObservableP(text), which hands the text
-//                             to the length (its setFromObserverText with the own
-//                             observer), then the hook
-// The class's recievePropertyChanged re-reads a length's text itself.
 //
 // ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
 //   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
@@ -242,9 +220,7 @@
 //     };
 // A handler reaches the instance as self and the announcing object as source;
 // QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
-// as holder; QMK_PM_ON_FROM only while HOLDER holds the announcing object. QMK_PM_ON_COPY(Id,
-// HOLDER, P, Getter) copies the announcing object's value into P: when HOLDER holds the announcing
-// object, P takes its Getter() (setForSelfP) and notifyPChanged(no originator) runs the hook.
+// as holder; QMK_PM_ON_FROM only while HOLDER holds the announcing object.
 // QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
 // runs the handler of the first entry with the identifier and says whether
 // there was one; QMK_PM_DEFINE_RECEIVE(Class) defines a recievePropertyChanged
@@ -636,8 +612,6 @@ private:
 #define QMK_PM_MODEL_ON_DEMAND(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_ON_DEMAND_, )
 #define QMK_PM_OBSERVABLE_MODEL(Model, PM, OwnId)                                                  \
     QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_PLAIN_, QMK_PM_ANNOUNCE_(OwnId))
-#define QMK_PM_OBSERVABLE_MODEL_ON_DEMAND(Model, PM, OwnId)                                        \
-    QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_ON_DEMAND_, QMK_PM_ANNOUNCE_(OwnId))
 
 // The registry and the converts, in the class's source file.
 #define QMK_PM_DEFINE_MODEL(Base, PM, Model)                                                       \
@@ -807,14 +781,6 @@ private:
     QMK_PM_VIEW_(P)                                                                                \
     QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
 
-// A value whose changes, from the object itself or its view, name no
-// originator: an observer hears them as coming from nobody.
-#define QMK_PM_ANONYMOUS_PROPERTY(T, P, ...)                                                       \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_FROM_(T, P, QMK_PM_UI_STEP_(P), , nullptr)                                      \
-    QMK_PM_FROM_VIEW_MODEL_FROM_(P, nullptr)
-
 #define QMK_PM_PROPERTY_NO_VIEW(T, P, ...)                                                         \
     QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
     QMK_PM_SETTERS_(T, P, , )
@@ -829,12 +795,6 @@ private:
                        QMK_PM_RECEIVE_UI_(P), , )
 
 #define QMK_PM_BOUND_NO_VIEW(T, P, ModelId) QMK_PM_BOUND_FULL_(T, P, ModelId, , , , , , , )
-
-#define QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(T, P, OwnId, ...)                                     \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), __VA_ARGS__)                                     \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_FROM_(T, P, QMK_PM_UI_STEP_(P), , nullptr)                                      \
-    QMK_PM_FROM_VIEW_MODEL_FROM_(P, nullptr)
 
 #define QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)                                              \
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
@@ -983,9 +943,6 @@ public:                                                                         
 private:                                                                                           \
     QMK_PM_FROM_VIEW_MODEL(P)
 
-// A copy of a source's value: store, notification and hook only.
-#define QMK_PM_COPY(T, P, ...) QMK_PM_STORED_(T, P, , __VA_ARGS__)
-
 // A value the class fills itself (no setters): getP, the hook and m_P.
 #define QMK_PM_FIELD(T, P, ...)                                                                    \
 public:                                                                                            \
@@ -1057,67 +1014,6 @@ public:                                                                         
                                                                                                    \
 private:
 
-// ---- a length edited as text -----------------------------------------------------------
-
-#define QMK_PM_TEXTED_LENGTH(P)                                                                    \
-public:                                                                                            \
-    std::shared_ptr<::qmk::model::Length100mm> get##P##_100mm() const {                            \
-        return m_##P##_100mm;                                                                      \
-    }                                                                                              \
-    void set##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value) {                        \
-        if (m_##P##_100mm != value) {                                                              \
-            setFromObserver##P##_100mm(std::move(value), qmkOwnObserver(), true);                  \
-        }                                                                                          \
-    }                                                                                              \
-    void setForSelf##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value) {                 \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->removeObserver(qmkOwnObserver());                                       \
-        }                                                                                          \
-        m_##P##_100mm = std::move(value);                                                          \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->addObserver(qmkOwnObserver());                                          \
-            setForSelf##P(m_##P##_100mm->getText());                                               \
-        } else {                                                                                   \
-            setForSelf##P(std::string());                                                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P##_100mm(std::shared_ptr<::qmk::model::Length100mm> value,      \
-                                            ::qmk::model::Observer*, bool) {                       \
-        setForSelf##P##_100mm(std::move(value));                                                   \
-        notifyForViewModel##P##Changed(true);                                                      \
-        on##P##Changed();                                                                          \
-        on##P##_100mmChanged();                                                                    \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##_100mmChanged() {}                                                         \
-    std::shared_ptr<::qmk::model::Length100mm> m_##P##_100mm;                                      \
-                                                                                                   \
-private:
-
-#define QMK_PM_LENGTH_TEXT(P)                                                                      \
-    QMK_PM_STORED_(std::string, P, , )                                                             \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(std::string value) {                                                               \
-        if (m_##P != value) {                                                                      \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(std::string value, ::qmk::model::Observer*, bool notifyView) { \
-        setForSelf##P(std::move(value));                                                           \
-        QMK_PM_UI_STEP_(P)                                                                         \
-        setForObservable##P(m_##P);                                                                \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-    virtual void setForObservable##P(const std::string& text) {                                    \
-        if (m_##P##_100mm) {                                                                       \
-            m_##P##_100mm->setFromObserverText(text, qmkOwnObserver());                            \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
 // ---- write-backs ----------------------------------------------------------------------
 
 // A plain write-back, in the class's source file.
@@ -1167,24 +1063,6 @@ private:                                                                        
 // The same while HOLDER (a shared or weak pointer) holds the announcing object.
 #define QMK_PM_ON_FROM(Id, HOLDER, ...)                                                            \
     QMK_PM_ON_HELD(Id, ::qmk::view_model::detail::announcing(HOLDER, source), __VA_ARGS__)
-
-// The announcing object's value, copied into P while HOLDER holds that object.
-#define QMK_PM_ON_COPY(Id, HOLDER, P, Getter)                                                      \
-    QMK_PM_ON_HELD(                                                                                \
-        Id, HOLDER, if (source == holder.get()) {                                                  \
-            self.setForSelf##P(holder->Getter());                                                  \
-            self.notify##P##Changed(nullptr);                                                      \
-        })
-
-// In an entry's statements: when the announcing object is the length m_P_100mm,
-// P takes its text, the view is told and P's hook runs.
-#define QMK_PM_TAKE_LENGTH_TEXT(P)                                                                 \
-    if (self.m_##P##_100mm &&                                                                      \
-        static_cast<::qmk::model::Observable*>(self.m_##P##_100mm.get()) == source) {              \
-        self.setForSelf##P(self.m_##P##_100mm->getText());                                         \
-        self.notifyForViewModel##P##Changed(true);                                                 \
-        self.on##P##Changed();                                                                     \
-    }
 
 // After the table: runs the handler of the first entry with the identifier;
 // false when there is none.
@@ -1262,16 +1140,6 @@ public:
                                                                                                    \
 private:                                                                                           \
     QMK_PM_VIEW_(P)
-
-#define QMK_PM_CHILD_NO_VIEW(C, P)                                                                 \
-    QMK_PM_HELD_(std::shared_ptr<C>, P, removeObserver(qmkOwnObserver()),                          \
-                 addObserver(qmkOwnObserver()))                                                    \
-    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer*, bool) {     \
-        setForSelf##P(std::move(value));                                                           \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
 
 #define QMK_PM_FROM_VIEW_MODEL(P) QMK_PM_FROM_VIEW_MODEL_FROM_(P, qmkOwnObserver())
 #define QMK_PM_FROM_VIEW_MODEL_FROM_(P, ORIGINATOR)                                                \

@@ -54,8 +54,8 @@ public:
     void setFromObserverUseInch(bool value, model::Observer* originator, bool notifyView) override;
     void setFromObserverIsAspectRatioFixed(bool value, model::Observer* originator,
                                            bool notifyView) override;
-    void setForObservableWidth(const std::string& text) override;
-    void setForObservableHeight(const std::string& text) override;
+    void setForObservableWidth(std::string text, model::Observer* originator) override;
+    void setForObservableHeight(std::string text, model::Observer* originator) override;
 
 protected:
     bool onWindowClose() override;
@@ -64,10 +64,14 @@ protected:
     void onMinHeightChanged() override;
     void onMaxHeightChanged() override;
     void onUnitTypeChanged() override;
+    // A new owner, or the owner's unit changed: the unit is taken over.
+    void onOwnerUnitTypeChanged() override;
     void onOk() override;
     void onCancel() override;
 
 private:
+    // The owner's unit, the two unit flags after it.
+    void takeOverOwnersUnit();
     // The unit chosen in the dialog, handed to the owner as well.
     void chooseUnit(model::UnitType unit);
     std::shared_ptr<model::Length100mm> lengthOf(int32_t value) const;

@@ -36,6 +36,14 @@ public:
 
     ~GWFrameSizeSettingWindowPresentationModel() override;
 
+    // The dialog itself, weakly: the owner its edit dialog is given.
+    std::shared_ptr<GWFrameSizeSettingWindowPresentationModel> getSelfPointer() const {
+        return selfPointer_.lock();
+    }
+    void setSelfPointer(std::weak_ptr<GWFrameSizeSettingWindowPresentationModel> self) {
+        selfPointer_ = std::move(self);
+    }
+
     // The rows from copies of the custom sizes. The gallery wrap must outlive
     // the dialog.
     void initFrameSizes(const std::shared_ptr<model::MainMediator>& mediator,
@@ -61,6 +69,7 @@ protected:
     void onFrameSizeEditWindowChanged() override;
 
 private:
+    std::weak_ptr<GWFrameSizeSettingWindowPresentationModel> selfPointer_;
     std::shared_ptr<GWFrameSizeInfoPresentationModel> selectedEntry() const;
     // Every row bound to a fresh copy of its size, in the dialog's unit.
     void rebindToCopies();

@@ -9,5 +9,6 @@
 #include "qmk/presentation/framework/PresentationPropertyIds.h"
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_gallerywrap)
+#include "qmk/presentation/gallerywrap/GWFrameSizeSettingWindowPresentationModelIds.def"
 #include "qmk/presentation/gallerywrap/GalleryWrapPropertyIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_gallerywrap, 17300, 17399)

@@ -51,9 +51,11 @@ protected:
     void onRegisterlayoutNameChanged() override;
     void onDeleteLayoutIndexChanged() override;
     void onRegisterLayout(const std::string& name) override;
+    // Removes the row from the working list; the index is not checked here.
+    void onDeleteLayout(int32_t index) override;
     void onCancel() override;
     void onOk() override;
-    std::vector<std::string> convertEditingRegisterLayoutItems(const Items& items) override;
+    std::vector<std::string> convertEditingRegisterLayoutItems(const Items& items) const override;
 
 private:
     LayoutTypes inUseLayouts_;

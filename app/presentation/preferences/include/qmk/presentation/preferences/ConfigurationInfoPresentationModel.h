@@ -7,6 +7,7 @@
 // on the copy).
 #pragma once
 
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModelBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -33,6 +34,10 @@ public:
     // printer and the mediator.
     OtherSettingsWindowPresentationModel* getOwner() const { return owner_; }
     void setOwner(OtherSettingsWindowPresentationModel* owner);
+
+    // The copied configuration is the bound model.
+    std::shared_ptr<model::Configuration> getCopyConfiguration() const { return getModel(); }
+    void setCopyConfiguration(std::shared_ptr<model::Configuration> copy);
 
     void setFromObserverUseMilimeter(bool value, model::Observer* originator,
                                      bool notifyView) override;

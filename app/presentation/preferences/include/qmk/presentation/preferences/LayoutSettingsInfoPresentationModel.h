@@ -10,6 +10,7 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/UnitType.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModelBase.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -70,8 +71,10 @@ public:
     static model::SlotSizeItemType
     findSlotSizeItemType(const std::shared_ptr<PaperSizeDataPresentationModel>& row);
 
-    bool convertUseLastLaunchSettingLaunchOtherApp(bool value) const override { return !value; }
-    bool convertBackUseLastLaunchSettingLaunchOtherApp(bool value) const override { return !value; }
+    // The host-launch choice "keep the last setting" is the negation of the
+    // copy's flag "use the slot size setting".
+    bool convertUseLastLaunchSettingLaunchOtherApp(bool value) const { return !value; }
+    bool convertBackUseLastLaunchSettingLaunchOtherApp(bool value) const { return !value; }
 
     void setFromObserverSlotMargin(std::string text, model::Observer* originator,
                                    bool notifyView) override;

@@ -6,6 +6,7 @@
 // reference button picks another file. Restoring defaults goes to the copy.
 #pragma once
 
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModelBase.h"
 
 #include <array>
@@ -26,8 +27,13 @@ public:
     // The file types the profile dialog offers.
     static constexpr const char* kFilterTypes = "icc,icm";
 
-    bool convertUseApplyPreviewThumbnail(bool value) const override { return !value; }
-    bool convertBackUseApplyPreviewThumbnail(bool value) const override { return !value; }
+    // The copied other settings are the bound model.
+    std::shared_ptr<model::OtherSettings> getCopyOtherSettings() const { return getModel(); }
+    void setCopyOtherSettings(std::shared_ptr<model::OtherSettings> copy);
+
+    // The thumbnails' choice is the negation of the preview-only one.
+    bool convertUseApplyPreviewThumbnail(bool value) const { return !value; }
+    bool convertBackUseApplyPreviewThumbnail(bool value) const { return !value; }
 
     void setFromObserverCurrentMatchingTypeIndexRWL(int32_t index, model::Observer* originator,
                                                     bool notifyView) override;

@@ -21,7 +21,7 @@ public:
     static std::shared_ptr<PrinterStatusWindowPresentationModel>
     create(VisualPresentationModel* parent);
 
-    // Makes the registration model.
+    // Makes the registration model (owned and observed).
     void initialize() override;
 
     void setTargetPrinters(std::vector<dp::discovery::PrinterInfo> printers) {
@@ -35,8 +35,12 @@ protected:
     bool onWindowClose() override;
     void onGetPrinterDetails() override;
     void onStopGetPrinterDetails() override;
+    // The entry of the manager's printer, one record per printer.
+    void onTargetPrinterChanged() override;
 
 private:
+    std::shared_ptr<dp::discovery::PrinterInfo> shownPrinter_;
+    std::shared_ptr<model::PrinterInfo> shownRecord_;
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isCanceled_ = false;
 };

@@ -27,6 +27,8 @@ protected:
     void onCopyRollPaperOptionChanged() override;
     void onSetRollPaperOption() override;
     void onCancelRollPaperOption() override;
+    // The copy's defaults become its current values.
+    void onSetDefaultSetting() override;
 
 private:
     bool isSettingSuccess_ = true;
