@@ -395,16 +395,22 @@ CommonPreviewProcessor::previewRotate(const common::RectValue<int32_t>& paper,
 model::LayoutOrientation
 CommonPreviewProcessor::turnedOrientation(const common::RectValue<int32_t>& paper,
                                           model::LayoutOrientation orientation, bool rotate90) {
-    // The quarter turn of a landscape page is that of an upright sheet. A
-    // sheet that already lies across (the printer's landscape variant, its
-    // slots laid out on it as it lies) is the landscape page itself: it is
-    // turned as a portrait page of the sheet as it lies, that is not at all
-    // in the page's own direction.
+    // The quarter turn is that of a page on an upright sheet. On a sheet
+    // that lies across (the printer's landscape variant of a paper) the
+    // landscape page is the sheet as it lies and the portrait page the sheet
+    // stood up: the turn is that of the other orientation on an upright one.
     const bool lyingAcross = paper.width > paper.height;
-    if (orientation == model::LayoutOrientationLandscape && !rotate90 && lyingAcross) {
-        return model::LayoutOrientationPortrait;
+    if (rotate90 || !lyingAcross) {
+        return orientation;
     }
-    return orientation;
+    switch (orientation) {
+    case model::LayoutOrientationLandscape:
+        return model::LayoutOrientationPortrait;
+    case model::LayoutOrientationPortrait:
+        return model::LayoutOrientationLandscape;
+    default:
+        return orientation;
+    }
 }
 
 common::RectValue<int32_t> CommonPreviewProcessor::currentPaperRect() const {

@@ -222,6 +222,80 @@ TEST_F(PreviewOrientationApp, EachPaperIsDrawnInItsOrientationWithUprightPhotos)
     }
 }
 
+// On the sheet lying across, every preset page of the standard and the
+// arrange category is read as the sheet lies: drawn lying across, Landscape
+// checked and Portrait not. Portrait checked (as the box sends it) stands
+// the page up with the boxes; Landscape lays it down again. Each photo is
+// upright on the lying page and turned a quarter with the standing one.
+TEST_F(PreviewOrientationApp, OnTheLyingSheetTheBoxesShowThePageAsDrawnAndTurnIt) {
+    const auto panel = window->getBasicSettingsPanelUserControlViewModel();
+    ASSERT_NE(panel, nullptr);
+    const auto settings = panel->getLayoutSettingsAreaViewModel();
+    ASSERT_NE(settings, nullptr);
+    const std::string across = printSetting()->getCurrentPaperSize()->getId() + "_R";
+    const struct {
+        const char* name;
+        model::TypeID category;
+        model::PresetLayoutType preset;
+    } cases[] = {
+        {"standard, 1 image", model::kCategoryStandard, model::PresetLayoutOne},
+        {"arrange, 2 images", model::kCategoryArrange, model::PresetLayoutTwo},
+        {"arrange, 4 images", model::kCategoryArrange, model::PresetLayoutFour},
+        {"arrange, 6 images", model::kCategoryArrange, model::PresetLayoutSix},
+    };
+    ASSERT_NO_FATAL_FAILURE(choosePaper(across));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(changeCategory(c.category));
+        ASSERT_NO_FATAL_FAILURE(choosePreset(c.preset));
+        addWithPlus(1600, 1200);
+        // Whether the page is drawn lying across, and whether every photo
+        // on it is turned by the preview's turn and no more.
+        const auto drawnLying = [&] {
+            const auto transform = area->PreviewAreaPresentationModelBase::getAffineTransform();
+            const auto drawn =
+                transform->convertRect(model::Rect(area->getPaperSize()->toRectIntType()));
+            return drawn.getWidth() > drawn.getHeight();
+        };
+        const auto photoTurns = [&] {
+            const int turn = static_cast<int>(
+                area->PreviewAreaPresentationModelBase::getAffineTransform()->getRotate());
+            std::vector<int> turns;
+            for (const auto& item : area->getPreviewImageDraws_mm()) {
+                const auto draw = item->getImageDraw();
+                if (draw && draw->getModel() && draw->getModel()->getImageID()) {
+                    turns.push_back((static_cast<int>(draw->getRotate()) + turn) % 4);
+                }
+            }
+            return turns;
+        };
+        EXPECT_TRUE(drawnLying());
+        EXPECT_TRUE(settings->getIsLandscape());
+        EXPECT_FALSE(settings->getIsPortrate());
+        const auto upright = std::vector<int>(photoTurns().size(), 0);
+        EXPECT_FALSE(upright.empty());
+        EXPECT_EQ(photoTurns(), upright);
+
+        settings->setFromViewModelIsPortrate(true);
+        EXPECT_FALSE(drawnLying()) << "Portrait checked, the page still lies across";
+        EXPECT_TRUE(settings->getIsPortrate());
+        EXPECT_FALSE(settings->getIsLandscape());
+        for (const int turns : photoTurns()) {
+            EXPECT_EQ(turns % 2, 1) << "a photo does not turn with the page";
+        }
+
+        settings->setFromViewModelIsLandscape(true);
+        EXPECT_TRUE(drawnLying());
+        EXPECT_TRUE(settings->getIsLandscape());
+        EXPECT_FALSE(settings->getIsPortrate());
+        // A page of the same preset can be added to it.
+        const auto type = layout().getSetting()->getRegisteredPresetLayoutTypeInfo(c.preset);
+        ASSERT_NE(type, nullptr);
+        EXPECT_TRUE(layout().isSamePaperOrient(type));
+        EXPECT_EQ(photoTurns(), upright);
+    }
+}
+
 // The one-image page (a landscape page) on the upright A4 sheet: a
 // landscape photograph placed with the plus button, dropped from the strip
 // or as a file onto the slot or beside it (a new slot of the photo's own

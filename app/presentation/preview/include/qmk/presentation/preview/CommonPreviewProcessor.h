@@ -139,7 +139,7 @@ public:
     // The preview's quarter turn for the paper and the layout orientation:
     // a landscape page on an upright sheet is turned across; a sheet the
     // printer lists wider than high already lies as the landscape page and
-    // is not turned back upright.
+    // is not turned back upright, and a portrait page on it is stood up.
     common::AffineTransformRotateType previewRotate(const common::RectValue<int32_t>& paper,
                                                     model::LayoutOrientation orientation,
                                                     model::PreviewOrientID pageDirection) const;
