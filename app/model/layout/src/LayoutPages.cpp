@@ -69,7 +69,7 @@ LayoutOrientation Layout::presetPageOrientation(PresetLayoutType preset) const {
     const LayoutOrientation pattern = presetLayoutOrientation(preset);
     const bool oriented =
         pattern == LayoutOrientationPortrait || pattern == LayoutOrientationLandscape;
-    return oriented && isSheetLyingAcross() ? LayoutOrientationLandscape : pattern;
+    return oriented && isSheetLyingAcross() ? LayoutOrientationPortrait : pattern;
 }
 
 bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) {

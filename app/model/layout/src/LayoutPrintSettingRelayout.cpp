@@ -75,6 +75,8 @@ bool Layout::updateLayoutWithCurrentSetting() {
     const bool borderlessBefore = isApplyBorderlessPrint();
     const bool rollFitBefore = setting->getIsRollFit();
     const bool rotateBefore = setting->getIsRotate90Angle();
+    const bool lyingBefore = isSheetLyingAcross();
+    const auto infoBefore = getCurrentLayoutInfo();
 
     setting->synchronizePrintSetting();
 
@@ -110,6 +112,19 @@ bool Layout::updateLayoutWithCurrentSetting() {
         updateLayoutByPrintSettingChangedAndPapersizeChanged(
             rollFitBefore == rollFitNow, rollFitNow, fixed, borderlessBefore, borderlessNow,
             rotateBefore, rotateNow, widthScale, heightScale, oldPaper, newPaper);
+    }
+
+    // The pages kept on a sheet that now lies the other way (an upright
+    // paper for its landscape variant, or back) are read as before: the
+    // orientation, which is the sheet's, turns with it.
+    if (const auto info = getCurrentLayoutInfo();
+        info && info == infoBefore && lyingBefore != isSheetLyingAcross()) {
+        const LayoutOrientation orientation = info->getPaperOrient();
+        if (orientation == LayoutOrientationPortrait || orientation == LayoutOrientationLandscape) {
+            info->setPaperOrient(orientation == LayoutOrientationPortrait
+                                     ? LayoutOrientationLandscape
+                                     : LayoutOrientationPortrait);
+        }
     }
 
     if (rotateBefore != rotateNow && setting->getLayoutCategoryType() == kCategoryStandard) {
