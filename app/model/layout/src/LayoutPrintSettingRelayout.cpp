@@ -114,16 +114,15 @@ bool Layout::updateLayoutWithCurrentSetting() {
             rotateBefore, rotateNow, widthScale, heightScale, oldPaper, newPaper);
     }
 
-    // The pages kept on a sheet that now lies the other way (an upright
-    // paper for its landscape variant, or back) are read as before: the
-    // orientation, which is the sheet's, turns with it.
-    if (const auto info = getCurrentLayoutInfo();
-        info && info == infoBefore && lyingBefore != isSheetLyingAcross()) {
-        const LayoutOrientation orientation = info->getPaperOrient();
-        if (orientation == LayoutOrientationPortrait || orientation == LayoutOrientationLandscape) {
-            info->setPaperOrient(orientation == LayoutOrientationPortrait
-                                     ? LayoutOrientationLandscape
-                                     : LayoutOrientationPortrait);
+    // A preset page kept on a sheet that now lies the other way (an upright
+    // paper for its landscape variant, or back) is laid out anew from its
+    // pattern and reads as a preset page on that sheet does. Any other page
+    // keeps its slots where they lie on the sheet, and so its orientation.
+    if (const auto info = getCurrentLayoutInfo(); info && info == infoBefore &&
+                                                  lyingBefore != isSheetLyingAcross() &&
+                                                  isCurrentLayoutFixed()) {
+        if (const auto type = getCurrentLayoutTypeInfo()) {
+            info->setPaperOrient(presetPageOrientation(type->getPresetLayoutType()));
         }
     }
 

@@ -788,7 +788,13 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
         self.setForSelfCurrentImageRect_100mm(holder->getRect_100mm());
         self.onCurrentImageRect_100mmChanged();
     })
-    // The layout setting.
+    // The layout setting. A new paper may lie the other way: the boxes
+    // show the page as it is read on it.
+    QMK_PM_ON_HELD(LayoutSetting_PaperSizeInfo, self.setting_.lock(), {
+        if (self.currentLayoutInfo_.lock()) {
+            self.rereadOrientation(true);
+        }
+    })
     QMK_PM_ON_HELD(LayoutSetting_RegisteredPresetLayoutTypes, self.setting_.lock(), {
         self.m_RegisteredPresetLayoutTypes =
             LayoutTypeInfoPresentationModel::convert(holder->getRegisteredPresetLayoutTypes());

@@ -301,11 +301,15 @@ TEST_F(PreviewOrientationApp, OnTheLyingSheetTheBoxesShowThePageAsDrawnAndTurnIt
     }
 }
 
-// The one-image page with its photo, Landscape or Portrait checked on A4,
-// then A4 (Landscape) chosen and A4 again: the page keeps the orientation
-// the boxes show and is drawn so on each sheet, its photo as upright or as
-// turned as before.
-TEST_F(PreviewOrientationApp, ThePageKeepsItsOrientationWhenTheSheetTurnsToItsLandscapeVariant) {
+// The one-image page with its photo on A4, Portrait checked. Chosen A4
+// (Landscape): the preset page is laid out anew lying across and reads as
+// the sheet lies (Landscape), its photo upright. Made a page of its own
+// (custom) with Landscape or Portrait checked, then A4 (Landscape) and A4
+// again: its slot stays where it lies on the sheet and is read as before,
+// its photo as upright or as turned, and the boxes show the page as it is
+// then drawn.
+TEST_F(PreviewOrientationApp,
+       OnTheLandscapeVariantAPresetPageIsLaidAnewAndAPageOfItsOwnReadAsBefore) {
     const auto panel = window->getBasicSettingsPanelUserControlViewModel();
     ASSERT_NE(panel, nullptr);
     const auto settings = panel->getLayoutSettingsAreaViewModel();
@@ -331,6 +335,20 @@ TEST_F(PreviewOrientationApp, ThePageKeepsItsOrientationWhenTheSheetTurnsToItsLa
         }
         return -1;
     };
+    settings->setFromViewModelIsPortrate(true);
+    ASSERT_FALSE(drawnLying());
+    ASSERT_NO_FATAL_FAILURE(choosePaper(a4 + "_R"));
+    EXPECT_TRUE(settings->getIsLandscape());
+    EXPECT_FALSE(settings->getIsPortrate());
+    EXPECT_TRUE(drawnLying());
+    EXPECT_EQ(photoTurn(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(choosePaper(a4));
+    door::operateModel(*mediator, [&] {
+        layout().changeCurrentToCustom(nullptr);
+        return MQTResult::Success;
+    });
+    ASSERT_TRUE(layout().getCurrentLayoutTypeInfo()->isCustomizingLayout());
     for (const bool portrait : {false, true}) {
         SCOPED_TRACE(portrait ? "Portrait" : "Landscape");
         ASSERT_NO_FATAL_FAILURE(choosePaper(a4));
@@ -346,9 +364,8 @@ TEST_F(PreviewOrientationApp, ThePageKeepsItsOrientationWhenTheSheetTurnsToItsLa
         for (const std::string& paper : {a4 + "_R", a4}) {
             SCOPED_TRACE(paper);
             ASSERT_NO_FATAL_FAILURE(choosePaper(paper));
-            EXPECT_EQ(settings->getIsPortrate(), portrait);
-            EXPECT_EQ(settings->getIsLandscape(), !portrait);
-            EXPECT_EQ(drawnLying(), !portrait);
+            EXPECT_EQ(settings->getIsLandscape(), drawnLying());
+            EXPECT_EQ(settings->getIsPortrate(), !drawnLying());
             EXPECT_EQ(photoTurn(), turn);
         }
     }
