@@ -188,6 +188,11 @@ void Layout::initializeLayoutInfo() {
     auto old = getCurrentLayoutInfo();
     const PreviewOrientID direction = old ? old->getCurrentPageDirection() : 0;
     auto info = creator->layoutInfo();
+    // A preset page on a sheet lying across reads as the sheet lies.
+    if (const auto type = getCurrentLayoutTypeInfo();
+        info && type && type->isFixedLayout() && isSheetLyingAcross()) {
+        info->setPaperOrient(presetPageOrientation(type->getPresetLayoutType()));
+    }
     setCurrentLayoutInfo(info);
     if (info) {
         info->setCurrentPageDirection(direction);

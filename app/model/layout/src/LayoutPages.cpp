@@ -10,7 +10,9 @@
 #include "qmk/layout/LayoutFavoriteEditor.h"
 #include "qmk/layout/LayoutInfoCreator.h"
 #include "qmk/layout/LayoutPrototypeInfo.h"
+#include "qmk/layout/LayoutSetting.h"
 #include "qmk/printsettings/IRegisteredLayoutPrinterAccessor.h"
+#include "qmk/printsettings/PaperSizeInfo.h"
 
 #include <optional>
 
@@ -43,7 +45,7 @@ bool Layout::isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) cons
     }
     LayoutOrientation orientation = LayoutOrientationNone;
     if (type->isFixedLayout()) {
-        orientation = presetLayoutOrientation(type->getPresetLayoutType());
+        orientation = presetPageOrientation(type->getPresetLayoutType());
     } else if (type->isUserSettingLayout()) {
         auto registered = getRegisterLayoutInfo();
         auto setting =
@@ -54,6 +56,20 @@ bool Layout::isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) cons
         orientation = setting->getOrientation();
     }
     return info->getPaperOrient() == orientation;
+}
+
+bool Layout::isSheetLyingAcross() const {
+    const auto setting = getSetting();
+    const auto paper = setting ? setting->getPaperSizeInfo() : nullptr;
+    const auto rect = paper ? paper->getPaperRect() : nullptr;
+    return rect && rect->getWidth() > rect->getHeight() && !setting->getIsRotate90Angle();
+}
+
+LayoutOrientation Layout::presetPageOrientation(PresetLayoutType preset) const {
+    const LayoutOrientation pattern = presetLayoutOrientation(preset);
+    const bool oriented =
+        pattern == LayoutOrientationPortrait || pattern == LayoutOrientationLandscape;
+    return oriented && isSheetLyingAcross() ? LayoutOrientationPortrait : pattern;
 }
 
 bool Layout::changeCurrentLayoutType(const std::shared_ptr<LayoutTypeInfo>& type, bool apply) {

@@ -75,6 +75,8 @@ bool Layout::updateLayoutWithCurrentSetting() {
     const bool borderlessBefore = isApplyBorderlessPrint();
     const bool rollFitBefore = setting->getIsRollFit();
     const bool rotateBefore = setting->getIsRotate90Angle();
+    const bool lyingBefore = isSheetLyingAcross();
+    const auto infoBefore = getCurrentLayoutInfo();
 
     setting->synchronizePrintSetting();
 
@@ -110,6 +112,18 @@ bool Layout::updateLayoutWithCurrentSetting() {
         updateLayoutByPrintSettingChangedAndPapersizeChanged(
             rollFitBefore == rollFitNow, rollFitNow, fixed, borderlessBefore, borderlessNow,
             rotateBefore, rotateNow, widthScale, heightScale, oldPaper, newPaper);
+    }
+
+    // A preset page kept on a sheet that now lies the other way (an upright
+    // paper for its landscape variant, or back) is laid out anew from its
+    // pattern and reads as a preset page on that sheet does. Any other page
+    // keeps its slots where they lie on the sheet, and so its orientation.
+    if (const auto info = getCurrentLayoutInfo(); info && info == infoBefore &&
+                                                  lyingBefore != isSheetLyingAcross() &&
+                                                  isCurrentLayoutFixed()) {
+        if (const auto type = getCurrentLayoutTypeInfo()) {
+            info->setPaperOrient(presetPageOrientation(type->getPresetLayoutType()));
+        }
     }
 
     if (rotateBefore != rotateNow && setting->getLayoutCategoryType() == kCategoryStandard) {

@@ -113,7 +113,7 @@ void LayoutSettingsAreaPresentationModel::onCurrentCenterAlignmentChanged() {
 void LayoutSettingsAreaPresentationModel::setForObservableIsPortrate(bool value, model::Observer*) {
     const auto mediator = getMediator();
     if (auto service = mediator ? door::layoutSettingUpdateService(*mediator) : nullptr) {
-        service->changeLayoutOrientation(convertBackIsPortrate(value));
+        service->changeLayoutOrientation(orientationAsSeen(convertBackIsPortrate(value)));
     }
 }
 
@@ -121,7 +121,7 @@ void LayoutSettingsAreaPresentationModel::setForObservableIsLandscape(bool value
                                                                       model::Observer*) {
     const auto mediator = getMediator();
     if (auto service = mediator ? door::layoutSettingUpdateService(*mediator) : nullptr) {
-        service->changeLayoutOrientation(convertBackIsLandscape(value));
+        service->changeLayoutOrientation(orientationAsSeen(convertBackIsLandscape(value)));
     }
 }
 

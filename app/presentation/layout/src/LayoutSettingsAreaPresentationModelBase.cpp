@@ -182,8 +182,8 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
     notifyForViewModelIsPortrateChanged(true);
     notifyForViewModelIsLandscapeChanged(true);
     setForSelfCurrentImageSlotInfo(info->getCurrentImageSlotInfo());
-    m_IsPortrate = convertIsPortrate(info->getPaperOrient());
-    m_IsLandscape = convertIsLandscape(info->getPaperOrient());
+    m_IsPortrate = convertIsPortrate(orientationAsSeen(info->getPaperOrient()));
+    m_IsLandscape = convertIsLandscape(orientationAsSeen(info->getPaperOrient()));
 }
 
 void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageSlotInfo(
@@ -455,7 +455,7 @@ void LayoutSettingsAreaPresentationModelBase::setForObservableIsPortrate(
     if (!info) {
         return;
     }
-    info->setFromObserverPaperOrient(convertBackIsPortrate(value), originator);
+    info->setFromObserverPaperOrient(orientationAsSeen(convertBackIsPortrate(value)), originator);
     m_IsLandscape = false;
     onIsLandscapeChanged();
     notifyForViewModelIsLandscapeChanged(true);
@@ -467,7 +467,7 @@ void LayoutSettingsAreaPresentationModelBase::setForObservableIsLandscape(
     if (!info) {
         return;
     }
-    info->setFromObserverPaperOrient(convertBackIsLandscape(value), originator);
+    info->setFromObserverPaperOrient(orientationAsSeen(convertBackIsLandscape(value)), originator);
     m_IsPortrate = false;
     onIsPortrateChanged();
     notifyForViewModelIsPortrateChanged(true);
@@ -639,11 +639,30 @@ void LayoutSettingsAreaPresentationModelBase::notifyForViewModelSettingChanged()
     notifyForViewModelCurrentCenterAlignmentChanged(true);
 }
 
+model::LayoutOrientation
+LayoutSettingsAreaPresentationModelBase::orientationAsSeen(model::LayoutOrientation page) const {
+    // The layout's orientation is that of the sheet as the printer gives it
+    // (portrait: read as it lies). A sheet lying across read as it lies is a
+    // landscape page, and turned a quarter a portrait one.
+    const auto layout = getLayout();
+    if (!layout || !layout->isSheetLyingAcross()) {
+        return page;
+    }
+    switch (page) {
+    case model::LayoutOrientationPortrait:
+        return model::LayoutOrientationLandscape;
+    case model::LayoutOrientationLandscape:
+        return model::LayoutOrientationPortrait;
+    default:
+        return page;
+    }
+}
+
 // ---- reactions ----
 
 void LayoutSettingsAreaPresentationModelBase::rereadOrientation(bool) {
     const auto info = currentLayoutInfo_.lock();
-    const model::LayoutOrientation orientation = info->getPaperOrient();
+    const model::LayoutOrientation orientation = orientationAsSeen(info->getPaperOrient());
     m_IsPortrate = false;
     m_IsLandscape = false;
     notifyForViewModelIsPortrateChanged(true);
@@ -769,7 +788,13 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
         self.setForSelfCurrentImageRect_100mm(holder->getRect_100mm());
         self.onCurrentImageRect_100mmChanged();
     })
-    // The layout setting.
+    // The layout setting. A new paper may lie the other way: the boxes
+    // show the page as it is read on it.
+    QMK_PM_ON_HELD(LayoutSetting_PaperSizeInfo, self.setting_.lock(), {
+        if (self.currentLayoutInfo_.lock()) {
+            self.rereadOrientation(true);
+        }
+    })
     QMK_PM_ON_HELD(LayoutSetting_RegisteredPresetLayoutTypes, self.setting_.lock(), {
         self.m_RegisteredPresetLayoutTypes =
             LayoutTypeInfoPresentationModel::convert(holder->getRegisteredPresetLayoutTypes());

@@ -227,10 +227,10 @@ CommonPreviewProcessor::createAffine(const common::RectValue<int32_t>& paper,
     const auto display = m_preview.getDisplayArea_gunit()->getValue();
     const auto make = modelToView ? &PreviewAffineTransformFactory::createModelToGunit
                                   : &PreviewAffineTransformFactory::create100mmToGunit;
-    return make(turnedOrientation(paper, orientation, rotate90), rotate90,
-                m_preview.getCurrentPageDirection(), m_preview.getCurrentZoomPreset(),
-                m_preview.getCurrentPreviewType(), paper, page, display, roll.get(),
-                m_preview.getAreaMarginX_gunit(), m_preview.getAreaMarginY_gunit());
+    return make(orientation, rotate90, m_preview.getCurrentPageDirection(),
+                m_preview.getCurrentZoomPreset(), m_preview.getCurrentPreviewType(), paper, page,
+                display, roll.get(), m_preview.getAreaMarginX_gunit(),
+                m_preview.getAreaMarginY_gunit());
 }
 
 std::vector<std::shared_ptr<IconDrawPresentationModel>>
@@ -333,7 +333,7 @@ void CommonPreviewProcessor::updateImages() const {
 }
 
 Rotate CommonPreviewProcessor::getPreviewUpsideAngle(model::LayoutOrientation orientation) const {
-    const auto rotate = previewRotate(currentPaperRect(), orientation, 0);
+    const auto rotate = previewRotate(orientation, 0);
     const auto value = static_cast<Rotate>(rotate);
     return value >= 1 && value <= 3 ? value : 0;
 }
@@ -349,8 +349,7 @@ double CommonPreviewProcessor::getDisplayPreviewScale(const model::Rect& page,
     const common::RectValue<double> area{mx, my, displayArea->getWidth() - 2 * mx,
                                          displayArea->getHeight() - 2 * my};
     const PreviewTypeID previewType = m_preview.getCurrentPreviewType();
-    const auto rotate =
-        previewRotate(currentPaperRect(), orientation, m_preview.getCurrentPageDirection());
+    const auto rotate = previewRotate(orientation, m_preview.getCurrentPageDirection());
     const auto roll = currentRollPaper();
     return PreviewScaleCalculator::calcDisplayScaling(
         {page.getLeft(), page.getTop(), page.getWidth(), page.getHeight()}, area,
@@ -383,33 +382,11 @@ CommonPreviewProcessor::makePaperSizeText(const PaperSizeDataPresentationModel& 
 }
 
 common::AffineTransformRotateType
-CommonPreviewProcessor::previewRotate(const common::RectValue<int32_t>& paper,
-                                      model::LayoutOrientation orientation,
+CommonPreviewProcessor::previewRotate(model::LayoutOrientation orientation,
                                       model::PreviewOrientID pageDirection) const {
     const bool rotate90 = m_rotate90->isRotate90Angle();
-    return PreviewAffineTransformFactory::createPreviewRotate(
-        turnedOrientation(paper, orientation, rotate90), rotate90, pageDirection,
-        m_preview.getCurrentPreviewType());
-}
-
-model::LayoutOrientation
-CommonPreviewProcessor::turnedOrientation(const common::RectValue<int32_t>& paper,
-                                          model::LayoutOrientation orientation, bool rotate90) {
-    // The quarter turn of a landscape page is that of an upright sheet. A
-    // sheet that already lies across (the printer's landscape variant, its
-    // slots laid out on it as it lies) is the landscape page itself: it is
-    // turned as a portrait page of the sheet as it lies, that is not at all
-    // in the page's own direction.
-    const bool lyingAcross = paper.width > paper.height;
-    if (orientation == model::LayoutOrientationLandscape && !rotate90 && lyingAcross) {
-        return model::LayoutOrientationPortrait;
-    }
-    return orientation;
-}
-
-common::RectValue<int32_t> CommonPreviewProcessor::currentPaperRect() const {
-    const auto paper = m_preview.getPaperSize();
-    return paper ? paper->toRectIntType() : common::RectValue<int32_t>{};
+    return PreviewAffineTransformFactory::createPreviewRotate(orientation, rotate90, pageDirection,
+                                                              m_preview.getCurrentPreviewType());
 }
 
 std::shared_ptr<model::RollPaperInfo> CommonPreviewProcessor::currentRollPaper() const {

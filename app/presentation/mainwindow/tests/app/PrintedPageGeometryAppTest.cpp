@@ -106,6 +106,8 @@ struct PageCase {
     // The photograph's information (its file holds a camera's EXIF but no
     // aperture) and a footer printed.
     bool texts = false;
+    // Laid out in the page layout category (one photo on its first page).
+    bool pageLayout = false;
 };
 
 // A size of the user's (1/100 mm) within the cut sheet's custom range, added in
@@ -498,6 +500,16 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     const std::string first = c.texts ? writeCameraPhoto("field.jpg") : writePhoto("field.jpg");
     const std::string second = writePhoto("meadow.jpg");
 
+    if (c.pageLayout) {
+        for (const auto& type : window->getTypes()) {
+            if (type->getTypeID() == model::kCategoryArrange) {
+                window->setFromViewModelCurrentType(type);
+            }
+        }
+        ASSERT_TRUE(waitIdle());
+        ASSERT_EQ(model->getLayout()->getSetting()->getLayoutCategoryType(),
+                  model::kCategoryArrange);
+    }
     ASSERT_NO_FATAL_FAILURE(chooseBin(c.bin, c.roll));
     const bool own = std::string(c.paper) == kOwnSize;
     if (own) {
@@ -623,13 +635,21 @@ TEST_P(PrintedPageGeometryApp, ThePhotographLiesOnTheSheetWhereTheLayoutPutsIt) 
     // A paper fitted to the roll is the sheet the job prints: the layout
     // lays out on it, the confirmation names it by its sides (not by the
     // paper chosen), and the paper pop-up, whose paper it no longer is, is
-    // disabled.
+    // disabled in the standard category.
     if (c.borderless) {
+        // Fitted to the roll, the page is as long as the roll's width asks
+        // for the shape it keeps: in the standard category the photograph's
+        // (400 x 600), in the page layout category the paper's (A3).
+        const double shape = c.pageLayout ? 42000.0 / 29700.0 : 600.0 / 400.0;
+        EXPECT_NEAR(paper.getHeight(), paper.getWidth() * shape, 1.0)
+            << paper.getWidth() << " x " << paper.getHeight();
         EXPECT_EQ(static_cast<uint32_t>(paper.getWidth()), settings.paperWidth);
         EXPECT_EQ(static_cast<uint32_t>(paper.getHeight()), settings.paperHeight);
         EXPECT_NE(confirmedPaper.find("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE"), std::string::npos)
             << confirmedPaper;
-        EXPECT_FALSE(area->getIsPaperSizeEnabled());
+        // In the page layout category the paper still gives the page its
+        // shape, and its pop-up stays enabled.
+        EXPECT_EQ(area->getIsPaperSizeEnabled(), c.pageLayout);
     }
 }
 
@@ -744,29 +764,30 @@ TEST_F(PrintedEditedPageApp, AnIndexLaidOutFromThereShowsAndPrintsItsPhotographs
 // borders on both rolls.
 INSTANTIATE_TEST_SUITE_P(
     Papers, PrintedPageGeometryApp,
-    ::testing::Values(PageCase{"A4OnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm", 0, false, false,
-                               false, "iso_a4_210x297mm", "inputbin_p2", 21000, false},
-                      PageCase{"A4LandscapeOnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm_R", 0,
-                               false, false, false, "UserDefinitionSize", "inputbin_p2", 29700,
-                               false},
-                      PageCase{"TwoSlotsOnA4", "ROLL_01", "iso_a4_210x297mm", 0, false, true, false,
-                               "iso_a4_210x297mm", "inputbin_p2", 21000, false},
-                      PageCase{"LetterOnTheLoadedRoll", "ROLL_01", "na_letter_8.5x11in", 0, false,
-                               false, false, "na_letter_8.5x11in", "inputbin_p2", 21590, false},
-                      PageCase{"A4OnTheCutSheetToItsFoot", "CUT_SHEET", "iso_a4_210x297mm", 0,
-                               false, false, true, "iso_a4_210x297mm", "inputbin_p1", 21000, false},
-                      // Borderless on a roll fits the page to the roll's width.
-                      PageCase{"A3BorderlessOnThe24InRoll", "ROLL_01", "iso_a3_297x420mm", 0, true,
-                               false, false, "UserDefinitionSize", "inputbin_p2", 60960, false},
-                      PageCase{"A3BorderlessOnThe17InRoll", "ROLL_02", "iso_a3_297x420mm", 0, true,
-                               false, false, "UserDefinitionSize", "inputbin_p3", 43180, false},
-                      PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400,
-                               false, false, false, "", "", 29700, true},
-                      PageCase{"AnOwnSizeOnTheCutSheet", "CUT_SHEET", kOwnSize, 0, false, false,
-                               false, "UserDefinitionSize", "inputbin_p1", kOwnWidth, false},
-                      PageCase{"PhotoInformationAndFooterOnA4", "ROLL_01", "iso_a4_210x297mm", 0,
-                               false, false, false, "iso_a4_210x297mm", "inputbin_p2", 21000, false,
-                               true}),
+    ::testing::Values(
+        PageCase{"A4OnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm", 0, false, false, false,
+                 "iso_a4_210x297mm", "inputbin_p2", 21000, false},
+        PageCase{"A4LandscapeOnTheLoadedRoll", "ROLL_01", "iso_a4_210x297mm_R", 0, false, false,
+                 false, "UserDefinitionSize", "inputbin_p2", 29700, false},
+        PageCase{"TwoSlotsOnA4", "ROLL_01", "iso_a4_210x297mm", 0, false, true, false,
+                 "iso_a4_210x297mm", "inputbin_p2", 21000, false},
+        PageCase{"LetterOnTheLoadedRoll", "ROLL_01", "na_letter_8.5x11in", 0, false, false, false,
+                 "na_letter_8.5x11in", "inputbin_p2", 21590, false},
+        PageCase{"A4OnTheCutSheetToItsFoot", "CUT_SHEET", "iso_a4_210x297mm", 0, false, false, true,
+                 "iso_a4_210x297mm", "inputbin_p1", 21000, false},
+        // Borderless on a roll fits the page to the roll's width.
+        PageCase{"A3BorderlessOnThe24InRoll", "ROLL_01", "iso_a3_297x420mm", 0, true, false, false,
+                 "UserDefinitionSize", "inputbin_p2", 60960, false},
+        PageCase{"A3BorderlessOnThe17InRoll", "ROLL_02", "iso_a3_297x420mm", 0, true, false, false,
+                 "UserDefinitionSize", "inputbin_p3", 43180, false},
+        PageCase{"A3BorderlessInPageLayoutOnThe24InRoll", "ROLL_01", "iso_a3_297x420mm", 0, true,
+                 false, false, "UserDefinitionSize", "inputbin_p2", 60960, false, false, true},
+        PageCase{"A4LandscapeOnA10InRoll", "ROLL_01", "iso_a4_210x297mm_R", 25400, false, false,
+                 false, "", "", 29700, true},
+        PageCase{"AnOwnSizeOnTheCutSheet", "CUT_SHEET", kOwnSize, 0, false, false, false,
+                 "UserDefinitionSize", "inputbin_p1", kOwnWidth, false},
+        PageCase{"PhotoInformationAndFooterOnA4", "ROLL_01", "iso_a4_210x297mm", 0, false, false,
+                 false, "iso_a4_210x297mm", "inputbin_p2", 21000, false, true}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

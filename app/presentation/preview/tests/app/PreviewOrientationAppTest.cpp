@@ -2,8 +2,8 @@
 // (taller than wide) and its landscape variant (the same sheet lying across),
 // in the standard and the arrange category. The preview turns an upright
 // sheet by the layout's orientation; a sheet that already lies across is
-// drawn as it lies. Either way every photograph comes out upright: its own
-// quarter turns and the preview's add up to none. The strip's plus button
+// drawn as it lies, a landscape page, and stood up for Portrait. Either way every photograph comes
+// out upright: its own quarter turns and the preview's add up to none. The strip's plus button
 // fills a four-slot page in the page's slot order, and the layout settings
 // area shows the current slot as the turned preview does.
 #include "ImageFileFixture.h"
@@ -222,6 +222,155 @@ TEST_F(PreviewOrientationApp, EachPaperIsDrawnInItsOrientationWithUprightPhotos)
     }
 }
 
+// On the sheet lying across, every preset page of the standard and the
+// arrange category is read as the sheet lies: drawn lying across, Landscape
+// checked and Portrait not, the header's edge the long one on top.
+// Portrait checked (as the box sends it) stands the page up with the
+// boxes; Landscape lays it down again. Each photo is upright on the lying
+// page and turned a quarter with the standing one.
+TEST_F(PreviewOrientationApp, OnTheLyingSheetTheBoxesShowThePageAsDrawnAndTurnIt) {
+    const auto panel = window->getBasicSettingsPanelUserControlViewModel();
+    ASSERT_NE(panel, nullptr);
+    const auto settings = panel->getLayoutSettingsAreaViewModel();
+    ASSERT_NE(settings, nullptr);
+    const std::string across = printSetting()->getCurrentPaperSize()->getId() + "_R";
+    const struct {
+        const char* name;
+        model::TypeID category;
+        model::PresetLayoutType preset;
+    } cases[] = {
+        {"standard, 1 image", model::kCategoryStandard, model::PresetLayoutOne},
+        {"arrange, 2 images", model::kCategoryArrange, model::PresetLayoutTwo},
+        {"arrange, 4 images", model::kCategoryArrange, model::PresetLayoutFour},
+        {"arrange, 6 images", model::kCategoryArrange, model::PresetLayoutSix},
+    };
+    ASSERT_NO_FATAL_FAILURE(choosePaper(across));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(changeCategory(c.category));
+        ASSERT_NO_FATAL_FAILURE(choosePreset(c.preset));
+        addWithPlus(1600, 1200);
+        // Whether the page is drawn lying across, and whether every photo
+        // on it is turned by the preview's turn and no more.
+        const auto drawnLying = [&] {
+            const auto transform = area->PreviewAreaPresentationModelBase::getAffineTransform();
+            const auto drawn =
+                transform->convertRect(model::Rect(area->getPaperSize()->toRectIntType()));
+            return drawn.getWidth() > drawn.getHeight();
+        };
+        const auto photoTurns = [&] {
+            const int turn = static_cast<int>(
+                area->PreviewAreaPresentationModelBase::getAffineTransform()->getRotate());
+            std::vector<int> turns;
+            for (const auto& item : area->getPreviewImageDraws_mm()) {
+                const auto draw = item->getImageDraw();
+                if (draw && draw->getModel() && draw->getModel()->getImageID()) {
+                    turns.push_back((static_cast<int>(draw->getRotate()) + turn) % 4);
+                }
+            }
+            return turns;
+        };
+        EXPECT_TRUE(drawnLying());
+        EXPECT_TRUE(settings->getIsLandscape());
+        EXPECT_FALSE(settings->getIsPortrate());
+        // The header and footer run along the long edge: on top of the page
+        // as it lies.
+        EXPECT_EQ(layout().headerFooterPositionBasedOnPaperSizeAndOrientation(),
+                  model::HeaderFooterPositionLongEdge);
+        const auto upright = std::vector<int>(photoTurns().size(), 0);
+        EXPECT_FALSE(upright.empty());
+        EXPECT_EQ(photoTurns(), upright);
+
+        settings->setFromViewModelIsPortrate(true);
+        EXPECT_FALSE(drawnLying()) << "Portrait checked, the page still lies across";
+        EXPECT_TRUE(settings->getIsPortrate());
+        EXPECT_FALSE(settings->getIsLandscape());
+        for (const int turns : photoTurns()) {
+            EXPECT_EQ(turns % 2, 1) << "a photo does not turn with the page";
+        }
+
+        settings->setFromViewModelIsLandscape(true);
+        EXPECT_TRUE(drawnLying());
+        EXPECT_TRUE(settings->getIsLandscape());
+        EXPECT_FALSE(settings->getIsPortrate());
+        // A page of the same preset can be added to it.
+        const auto type = layout().getSetting()->getRegisteredPresetLayoutTypeInfo(c.preset);
+        ASSERT_NE(type, nullptr);
+        EXPECT_TRUE(layout().isSamePaperOrient(type));
+        EXPECT_EQ(photoTurns(), upright);
+    }
+}
+
+// The one-image page with its photo on A4, Portrait checked. Chosen A4
+// (Landscape): the preset page is laid out anew lying across and reads as
+// the sheet lies (Landscape), its photo upright. Made a page of its own
+// (custom) with Landscape or Portrait checked, then A4 (Landscape) and A4
+// again: its slot stays where it lies on the sheet and is read as before,
+// its photo as upright or as turned, and the boxes show the page as it is
+// then drawn.
+TEST_F(PreviewOrientationApp,
+       OnTheLandscapeVariantAPresetPageIsLaidAnewAndAPageOfItsOwnReadAsBefore) {
+    const auto panel = window->getBasicSettingsPanelUserControlViewModel();
+    ASSERT_NE(panel, nullptr);
+    const auto settings = panel->getLayoutSettingsAreaViewModel();
+    ASSERT_NE(settings, nullptr);
+    const std::string a4 = printSetting()->getCurrentPaperSize()->getId();
+    ASSERT_NO_FATAL_FAILURE(changeCategory(model::kCategoryStandard));
+    ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutOne));
+    addWithPlus(1600, 1200);
+    const auto drawnLying = [&] {
+        const auto transform = area->PreviewAreaPresentationModelBase::getAffineTransform();
+        const auto drawn =
+            transform->convertRect(model::Rect(area->getPaperSize()->toRectIntType()));
+        return drawn.getWidth() > drawn.getHeight();
+    };
+    const auto photoTurn = [&] {
+        const int turn = static_cast<int>(
+            area->PreviewAreaPresentationModelBase::getAffineTransform()->getRotate());
+        for (const auto& item : area->getPreviewImageDraws_mm()) {
+            const auto draw = item->getImageDraw();
+            if (draw && draw->getModel() && draw->getModel()->getImageID()) {
+                return (static_cast<int>(draw->getRotate()) + turn) % 2;
+            }
+        }
+        return -1;
+    };
+    settings->setFromViewModelIsPortrate(true);
+    ASSERT_FALSE(drawnLying());
+    ASSERT_NO_FATAL_FAILURE(choosePaper(a4 + "_R"));
+    EXPECT_TRUE(settings->getIsLandscape());
+    EXPECT_FALSE(settings->getIsPortrate());
+    EXPECT_TRUE(drawnLying());
+    EXPECT_EQ(photoTurn(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(choosePaper(a4));
+    door::operateModel(*mediator, [&] {
+        layout().changeCurrentToCustom(nullptr);
+        return MQTResult::Success;
+    });
+    ASSERT_TRUE(layout().getCurrentLayoutTypeInfo()->isCustomizingLayout());
+    for (const bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "Portrait" : "Landscape");
+        ASSERT_NO_FATAL_FAILURE(choosePaper(a4));
+        if (portrait) {
+            settings->setFromViewModelIsPortrate(true);
+        } else {
+            settings->setFromViewModelIsLandscape(true);
+        }
+        ASSERT_EQ(settings->getIsPortrate(), portrait);
+        ASSERT_EQ(drawnLying(), !portrait);
+        const int turn = photoTurn();
+        ASSERT_GE(turn, 0);
+        for (const std::string& paper : {a4 + "_R", a4}) {
+            SCOPED_TRACE(paper);
+            ASSERT_NO_FATAL_FAILURE(choosePaper(paper));
+            EXPECT_EQ(settings->getIsLandscape(), drawnLying());
+            EXPECT_EQ(settings->getIsPortrate(), !drawnLying());
+            EXPECT_EQ(photoTurn(), turn);
+        }
+    }
+}
+
 // The one-image page (a landscape page) on the upright A4 sheet: a
 // landscape photograph placed with the plus button, dropped from the strip
 // or as a file onto the slot or beside it (a new slot of the photo's own
@@ -316,7 +465,10 @@ void PreviewOrientationApp::plusFillsTheFourSlotPage(bool lying) {
     ASSERT_NO_FATAL_FAILURE(changeCategory(model::kCategoryArrange));
     ASSERT_NO_FATAL_FAILURE(choosePreset(model::PresetLayoutFour));
     ASSERT_EQ(slots().size(), 4u);
-    ASSERT_EQ(area->getPaperOrient(), model::LayoutOrientationLandscape);
+    // A landscape page either way: on the upright sheet turned a quarter,
+    // on the sheet lying across that sheet read as it lies.
+    ASSERT_EQ(area->getPaperOrient(),
+              lying ? model::LayoutOrientationPortrait : model::LayoutOrientationLandscape);
 
     std::vector<model::ImageID> placed;
     for (int n = 0; n < 4; ++n) {

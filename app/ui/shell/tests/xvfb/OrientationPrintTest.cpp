@@ -137,6 +137,11 @@ protected:
             return green && blue && green->bottom() < blue->top() &&
                    std::abs(green->center().x() - blue->center().x()) <= 3;
         }
+        // Blue above green: the photograph turned a quarter to the left.
+        bool greenBelow() const {
+            return green && blue && blue->bottom() < green->top() &&
+                   std::abs(green->center().x() - blue->center().x()) <= 3;
+        }
     };
     Shown see(const std::string& name) {
         const QImage shot = screen(name);
@@ -166,6 +171,7 @@ protected:
                           << (shown.page ? shown.page->height() : 0) << ", photograph "
                           << (shown.upright()      ? "upright"
                               : shown.greenAbove() ? "green above blue"
+                              : shown.greenBelow() ? "green below blue"
                                                    : "otherwise");
         }
         return agreed;
@@ -234,6 +240,82 @@ protected:
         return job;
     }
 
+    // The photograph opened by its typed name in the file dialog and placed
+    // once by the plus button under its thumbnail.
+    void openAndPlace(const fs::path& photo) {
+        const size_t before = visibleWindows();
+        ASSERT_TRUE(keys({"ctrl+o"}, true));
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
+        ASSERT_TRUE(type(photo.string()));
+        ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+        std::optional<QRect> thumbnail;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return (thumbnail =
+                            bounds(screen("opened"), strip_, 400,
+                                   [](QRgb p) { return near(p, kGreen) || near(p, kBlue); }))
+                    .has_value();
+            },
+            60s))
+            << "the strip does not show the photograph";
+        ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
+    }
+    // The slot as the Left, Top, Width and Height fields give it, in inches.
+    std::optional<Box> fieldsBox() {
+        const auto left = inches(kLeftY);
+        const auto top = inches(kTopY);
+        const auto width = inches(kWidthY);
+        const auto height = inches(kHeightY);
+        if (!left || !top || !width || !height) {
+            return std::nullopt;
+        }
+        return Box{*left, *top, *left + *width, *top + *height};
+    }
+    // How the photograph's halves lie on the printed sheet.
+    enum class Halves { SideBySide, GreenAbove };
+    // The job's one page: on that paper, the photograph's halves lying so,
+    // its box within a printer dot of the slot (in inches on the sheet,
+    // from its corner) and the slot's own rounding (`rounding` inches more).
+    void checkPage(const printeremu::JobRecord& job, const std::string& paper,
+                   const Box& slotInches, double rounding, Halves lie) {
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        const auto& page = job.stream.pages.front();
+        ASSERT_GT(page.resolution, 0u);
+        const auto record = emulator_->record();
+        const auto settings = printeremu::settingsOf(record, job);
+        EXPECT_EQ(settings.paper, paper);
+        const PrintedHalves halves = halvesOn(page, printeremu::placementOf(page, settings));
+        ASSERT_FALSE(halves.green.empty() || halves.blue.empty()) << "no photograph printed";
+        Box photoBox;
+        if (lie == Halves::GreenAbove) {
+            EXPECT_LE(halves.green.bottom, halves.blue.top + 2)
+                << "green " << halves.green << ", blue " << halves.blue;
+            EXPECT_NEAR(halves.green.left, halves.blue.left, 2.0);
+            EXPECT_NEAR(halves.green.right, halves.blue.right, 2.0);
+            photoBox =
+                Box{halves.green.left, halves.green.top, halves.blue.right, halves.blue.bottom};
+        } else {
+            EXPECT_LE(halves.green.right, halves.blue.left + 2)
+                << "green " << halves.green << ", blue " << halves.blue;
+            EXPECT_NEAR(halves.green.top, halves.blue.top, 2.0);
+            EXPECT_NEAR(halves.green.bottom, halves.blue.bottom, 2.0);
+            photoBox =
+                Box{halves.green.left, halves.green.top, halves.blue.right, halves.blue.bottom};
+        }
+        // The fields round to a thousandth of an inch (0.3 of a dot at 600
+        // dots an inch either way): a dot of the printer and that.
+        const double dots = page.resolution;
+        const double tolerance = 1.0 + (0.0005 + rounding) * dots;
+        const Box slot{slotInches.left * dots, slotInches.top * dots, slotInches.right * dots,
+                       slotInches.bottom * dots};
+        EXPECT_NEAR(photoBox.left, slot.left, tolerance) << photoBox << " laid out " << slot;
+        EXPECT_NEAR(photoBox.top, slot.top, tolerance) << photoBox << " laid out " << slot;
+        EXPECT_NEAR(photoBox.right, slot.right, tolerance) << photoBox << " laid out " << slot;
+        EXPECT_NEAR(photoBox.bottom, slot.bottom, tolerance) << photoBox << " laid out " << slot;
+    }
+
     // The preview above its bar, the strip, the centres of the orientation
     // boxes' squares (from each box's left end), found once the program
     // shows; the standard category's Left, Top, Width and Height fields' rows.
@@ -253,22 +335,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
     const auto program = startAnswered("program");
     findParts();
     ASSERT_FALSE(HasFailure());
-    const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type(photo.string()));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
-    std::optional<QRect> thumbnail;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            return (thumbnail = bounds(screen("opened"), strip_, 400,
-                                       [](QRgb p) { return near(p, kGreen) || near(p, kBlue); }))
-                .has_value();
-        },
-        60s))
-        << "the strip does not show the photograph";
-    ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
+    ASSERT_NO_FATAL_FAILURE(openAndPlace(photo));
 
     // The one-image page: lying across, Landscape checked, upright photo.
     ASSERT_TRUE(waitShows("landscape-first", [](const Shown& s) {
@@ -280,42 +347,13 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
         return s.portrait == true && s.landscape == false && s.standing() && s.greenAbove();
     }));
     // The slot as the standing page shows it: the sheet's own corner.
-    const auto left = inches(kLeftY);
-    const auto top = inches(kTopY);
-    const auto width = inches(kWidthY);
-    const auto height = inches(kHeightY);
-    ASSERT_TRUE(left && top && width && height);
+    const auto slot = fieldsBox();
+    ASSERT_TRUE(slot);
 
-    const auto checkPage = [&](const printeremu::JobRecord& job) {
-        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
-        ASSERT_EQ(job.stream.pages.size(), 1u);
-        const auto& page = job.stream.pages.front();
-        ASSERT_GT(page.resolution, 0u);
-        const auto record = emulator_->record();
-        const auto settings = printeremu::settingsOf(record, job);
-        EXPECT_EQ(settings.paper, "iso_a4_210x297mm");
-        const PrintedHalves halves = halvesOn(page, printeremu::placementOf(page, settings));
-        ASSERT_FALSE(halves.green.empty() || halves.blue.empty()) << "no photograph printed";
-        // Green above blue, as the standing page shows it.
-        EXPECT_LE(halves.green.bottom, halves.blue.top + 2)
-            << "green " << halves.green << ", blue " << halves.blue;
-        EXPECT_NEAR(halves.green.left, halves.blue.left, 2.0);
-        EXPECT_NEAR(halves.green.right, halves.blue.right, 2.0);
-        // The fields round to a thousandth of an inch (0.3 of a dot at 600
-        // dots an inch either way): a dot of the printer and that.
-        const double dots = page.resolution;
-        const double tolerance = 1.0 + 0.0005 * dots;
-        const Box slot{*left * dots, *top * dots, (*left + *width) * dots, (*top + *height) * dots};
-        const Box photoBox{halves.green.left, halves.green.top, halves.blue.right,
-                           halves.blue.bottom};
-        EXPECT_NEAR(photoBox.left, slot.left, tolerance) << photoBox << " laid out " << slot;
-        EXPECT_NEAR(photoBox.top, slot.top, tolerance) << photoBox << " laid out " << slot;
-        EXPECT_NEAR(photoBox.right, slot.right, tolerance) << photoBox << " laid out " << slot;
-        EXPECT_NEAR(photoBox.bottom, slot.bottom, tolerance) << photoBox << " laid out " << slot;
-    };
     const auto first = printed(0, "portrait-page");
     ASSERT_TRUE(first) << "the print did not reach the printer\n" << program->errors();
-    checkPage(*first);
+    // Green above blue, as the standing page shows it.
+    checkPage(*first, "iso_a4_210x297mm", *slot, 0.0, Halves::GreenAbove);
 
     // Landscape again: the page lies across and the photograph is upright;
     // the sheet it prints is the same.
@@ -325,7 +363,69 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
     }));
     const auto second = printed(1, "landscape-page");
     ASSERT_TRUE(second) << "the second print did not reach the printer\n" << program->errors();
-    checkPage(*second);
+    checkPage(*second, "iso_a4_210x297mm", *slot, 0.0, Halves::GreenAbove);
+
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// A4 (Landscape), the sheet the roll printer lists lying across, chosen in
+// the Paper Size pop-up under the one-image page: the page lies across as
+// the sheet does, Landscape checked, the photograph upright. Portrait clicked: the boxes follow,
+// the page stands, the photograph turned with it (green below blue), and the fields give the slot
+// as the standing page shows it. Printed: a user size of the turned A4, the photograph upright on
+// it where the standing page's fields put it once the page is turned back to the sheet. Landscape
+// clicked: the page lies across again; printed again: the same sheet, the photograph within a dot
+// of the lying page's fields.
+TEST_F(OrientationPrintTest, OnTheSheetLyingAcrossTheBoxesShowThePageAndPortraitStandsIt) {
+    const fs::path photo = halvesJpeg("halves", kGreen, kBlue);
+    const auto program = startAnswered("program");
+    findParts();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(openAndPlace(photo));
+    ASSERT_TRUE(
+        waitShows("upright-sheet", [](const Shown& s) { return s.lying() && s.upright(); }));
+
+    // A4 (Landscape): the entry under A4 in the Paper Size pop-up.
+    const size_t shown = visibleWindows();
+    ASSERT_TRUE(clickControl("combo box", "Paper Size", "^Marquetta$"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shown; }, 30s)) << "no paper list";
+    ASSERT_TRUE(clickEntryFromCurrent(1));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == shown; }, 30s));
+
+    ASSERT_TRUE(waitShows("across-landscape", [](const Shown& s) {
+        return s.landscape == true && s.portrait == false && s.lying() && s.upright();
+    }));
+    const auto lying = fieldsBox();
+    ASSERT_TRUE(lying);
+
+    ASSERT_TRUE(click(portrait_.x(), portrait_.y()));
+    ASSERT_TRUE(waitShows("across-portrait", [](const Shown& s) {
+        return s.portrait == true && s.landscape == false && s.standing() && s.greenBelow();
+    }));
+    // The standing page is the sheet turned a quarter to the left: its left
+    // edge is the sheet's top, its top the sheet's right edge.
+    const auto standing = fieldsBox();
+    ASSERT_TRUE(standing);
+    constexpr double kSheetWidth = 297.0 / 25.4;
+    const Box onSheet{kSheetWidth - standing->bottom, standing->left, kSheetWidth - standing->top,
+                      standing->right};
+    EXPECT_NEAR(onSheet.left, lying->left, 0.002);
+    EXPECT_NEAR(onSheet.top, lying->top, 0.002);
+    EXPECT_NEAR(onSheet.right, lying->right, 0.002);
+    EXPECT_NEAR(onSheet.bottom, lying->bottom, 0.002);
+    const auto first = printed(0, "across-portrait-page");
+    ASSERT_TRUE(first) << "the print did not reach the printer\n" << program->errors();
+    // Each side of the slot on the sheet comes of two fields' rounding.
+    checkPage(*first, "UserDefinitionSize", onSheet, 0.0005, Halves::SideBySide);
+
+    ASSERT_TRUE(click(landscape_.x(), landscape_.y()));
+    ASSERT_TRUE(waitShows("across-landscape-again", [](const Shown& s) {
+        return s.landscape == true && s.portrait == false && s.lying() && s.upright();
+    }));
+    const auto second = printed(1, "across-landscape-page");
+    ASSERT_TRUE(second) << "the second print did not reach the printer\n" << program->errors();
+    checkPage(*second, "UserDefinitionSize", *lying, 0.0, Halves::SideBySide);
 
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();

@@ -174,6 +174,14 @@ public:
     bool canAddPageLayout(const std::shared_ptr<LayoutTypeInfo>& type) const override;
     // The type's paper orientation is the current one; true for no type.
     bool isSamePaperOrient(const std::shared_ptr<LayoutTypeInfo>& type) const;
+    // The orientation a preset page has on the current sheet: its pattern's
+    // on an upright sheet; on a sheet lying across (the printer's landscape
+    // variant of a paper), whose grid of slots is laid out lying across,
+    // portrait: the sheet read as it lies, with its header along the long
+    // edge on top (a landscape page as the photographer sees it).
+    LayoutOrientation presetPageOrientation(PresetLayoutType preset) const;
+    // The layout's sheet is wider than high and the print is not turned.
+    bool isSheetLyingAcross() const;
     // Sets the printer's paper and roll-fit state for the registered layout;
     // the paper size is restored when that fails.
     bool setupRegisteredLayout(const std::string& layoutID);

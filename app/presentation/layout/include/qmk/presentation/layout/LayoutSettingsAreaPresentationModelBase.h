@@ -306,6 +306,9 @@ public:
     void openIndexLayoutSettingsWindow() { onOpenIndexLayoutSettingsWindow(); }
     void openRegistrationMarksWindow() { onOpenRegistrationMarksWindow(); }
 
+    // The orientation the boxes show for the layout's (and back): the same
+    // on an upright sheet, the other one on a sheet lying across.
+    model::LayoutOrientation orientationAsSeen(model::LayoutOrientation page) const;
     // 0 portrait, 1 landscape; a cleared flag sends 2.
     static bool convertIsPortrate(model::LayoutOrientation orientation) { return orientation == 0; }
     static bool convertIsLandscape(model::LayoutOrientation orientation) {
