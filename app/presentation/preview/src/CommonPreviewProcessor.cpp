@@ -1,9 +1,13 @@
 #include "qmk/presentation/preview/CommonPreviewProcessor.h"
 
 #include "qmk/common/MQTViewInfoUtils.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/common/StringUtil.h"
 #include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/RenderUpdateService.h"
+#include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
+#include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/layout/ILayoutCategoryAccessor.h"
 #include "qmk/mediator/IOtherSettingDataAccessor.h"
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
@@ -27,6 +31,8 @@
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/printsettings/RollPaperInfo.h"
+#include "qmk/vocabulary/LayoutDefinitions.h"
+#include "qmk/vocabulary/MQTResult.h"
 
 #include <cmath>
 #include <cstdint>
@@ -416,6 +422,22 @@ void CommonPreviewProcessor::openTrimWindow() const {
     if (const auto controller = m_preview.getMenuController()) {
         controller->openTrimWindow();
     }
+}
+
+std::string CommonPreviewProcessor::withGalleryWrapFitWarning(std::string content) const {
+    const auto mediator = m_preview.getMainMediator();
+    const auto check =
+        mediator ? door::drawContentsPrintableCheckService(*mediator, model::kCategoryGalleryWrap)
+                 : nullptr;
+    if (!check) {
+        return content;
+    }
+    const MQTResult result = check->canPrintAllDrawContents();
+    if (result != MQTResult::PrintPortions && result != MQTResult::PrintLargerPaper) {
+        return content;
+    }
+    return model::StringUtil::formatWithParams(
+        model::ResourceManager::getString("IDS_PREVIEW_LARGER_THAN_PAPER"), content);
 }
 
 } // namespace qmk::view_model

@@ -158,6 +158,9 @@ void GWPrintPreviewProcessor::onImageDraws_100mmChanged() {
                                      m_accessor.getPreviewImageDraws_mm());
     updateImageAndDrawInfo();
     m_common->refreshPreviewFloatingMenuPosition();
+    // The frames' draws follow every change of the frame set, its paper and
+    // its image: the word whether the wrap fits the paper follows with them.
+    updateRightContent();
 }
 
 void GWPrintPreviewProcessor::onRectDraws_100mmChanged() {
@@ -171,6 +174,7 @@ void GWPrintPreviewProcessor::onTextDraws_100mmChanged() {
 
 void GWPrintPreviewProcessor::onLineDraws_100mmChanged() {
     m_modifier.setPreviewLineDraws_mm(m_common->createPreviewLineDraws());
+    updateRightContent();
 }
 
 // ---- the refresh ----
@@ -279,7 +283,7 @@ std::string GWPrintPreviewProcessor::createRightContent() const {
         return {};
     }
     CommonPreviewProcessor::attachDisplayPaperSizeFormatter(*paperSize);
-    return paperSize->getDisplayName();
+    return m_common->withGalleryWrapFitWarning(paperSize->getDisplayName());
 }
 
 void GWPrintPreviewProcessor::updateLeftContent() {

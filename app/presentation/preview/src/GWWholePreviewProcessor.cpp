@@ -152,6 +152,9 @@ void GWWholePreviewProcessor::onImageDraws_100mmChanged() {
     m_modifier.setPreviewImageDraws_mm(std::move(items));
     updateImageAndDrawInfo();
     m_common->refreshPreviewFloatingMenuPosition();
+    // The frames' draws follow every change of the frame set, its paper and
+    // its image: the word whether the wrap fits the paper follows with them.
+    updateRightContent();
 }
 
 void GWWholePreviewProcessor::onRectDraws_100mmChanged() {
@@ -164,6 +167,7 @@ void GWWholePreviewProcessor::onTextDraws_100mmChanged() {
 
 void GWWholePreviewProcessor::onLineDraws_100mmChanged() {
     m_modifier.setPreviewLineDraws_mm(m_common->createPreviewLineDraws());
+    updateRightContent();
 }
 
 // ---- the refresh ----
@@ -305,13 +309,13 @@ std::string GWWholePreviewProcessor::createRightContent() const {
         StringResourceCreator::createSizeResource(*size), {}, {}, {});
     const auto* frameSetting = m_accessor.getGWFrameSettingAccessor();
     if (frameSetting && frameSetting->getCurrentImageSplitCount() == 1) {
-        return sizeText;
+        return m_common->withGalleryWrapFitWarning(sizeText);
     }
     const std::string spaceText = model::StringUtil::formatWithParams(
         model::ResourceManager::getString("IDS_PREVIEW_FRAME_SPACE"),
         StringResourceCreator::createLengthResource(*thickness));
-    return model::StringUtil::formatWithParams(
-        model::ResourceManager::getString("IDS_PREVIEW_FINISHED_SIZE"), sizeText, spaceText);
+    return m_common->withGalleryWrapFitWarning(model::StringUtil::formatWithParams(
+        model::ResourceManager::getString("IDS_PREVIEW_FINISHED_SIZE"), sizeText, spaceText));
 }
 
 // ---- the mouse ----

@@ -13,6 +13,8 @@
 #include "qmk/core/image/PreviewOperationService.h"
 #include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutUpdateService.h"
+#include "qmk/core/print/PrintDoor.h"
+#include "qmk/core/print/PrintSettingUpdateService.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/GWImageInfo.h"
@@ -23,7 +25,10 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/framework/RgbaColorPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
+#include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
 #include "qmk/presentation/preview/GWPrintPreviewProcessor.h"
@@ -33,8 +38,11 @@
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
+#include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -383,6 +391,74 @@ TEST_F(PreviewAreaApp, OnlyAChosenGalleryWrapPreviewReachesTheModel) {
     area->acceptDrop(drag);
     EXPECT_EQ(drag->getEffects(), kDragDropEffectsNone);
     EXPECT_EQ(model->getImageRoot()->getMasterImages().size(), images);
+}
+
+// A gallery wrap whose frame with its sides does not fit the paper says so
+// in the preview's information strip at once, in both previews, and the
+// word goes when a frame that fits is chosen; nothing waits for Print.
+TEST_F(PreviewAreaApp, TheInformationStripSaysAtOnceWhenTheGalleryWrapDoesNotFitThePaper) {
+    harness.setString("IDS_PREVIEW_LARGER_THAN_PAPER", "%1$@ [larger than the paper]");
+    const auto operations = door::previewOperationService(*mediator);
+    ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
+                  model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
+              MQTResult::Success);
+    door::operateModel(*mediator, [&] {
+        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+        model->getGalleryWrap()->getFrameSetting()->setDefault();
+        door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
+        return MQTResult::Success;
+    });
+    const auto frames =
+        window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
+    ASSERT_NE(frames, nullptr);
+    const auto printSetting = model->getPrinter()->getPrintSetting();
+    // The paper and the frame size as their lists choose them.
+    const auto choose = [&](const std::string& paperId, const std::string& frameName) {
+        std::shared_ptr<model::PaperSizeData> paper;
+        for (const auto& candidate : printSetting->getAllPaperSizes()) {
+            if (candidate && candidate->getId() == paperId) {
+                paper = candidate;
+            }
+        }
+        ASSERT_NE(paper, nullptr) << paperId;
+        door::printSettingUpdateService(*mediator)->changeCurrentPaperSizeIndex(
+            printSetting->getIndexOfPaperSize(paper));
+        std::shared_ptr<GWFrameSizeInfoPresentationModel> frame;
+        for (const auto& item : frames->getDisplayFrameSizes()) {
+            if (item && item->getModel() && item->getModel()->getName() == frameName) {
+                frame = item;
+            }
+        }
+        ASSERT_NE(frame, nullptr) << frameName;
+        frames->setFromViewModelCurrentFrameSize(frame);
+        frames->selectedFrameSize();
+    };
+    const auto strip = [&] {
+        const auto item = area->getInformationArea()->getRightContentItem();
+        return item ? item->getContent() : std::string();
+    };
+    struct Case {
+        const char* paper;
+        const char* frame;
+        bool fits;
+    };
+    // A4 is 8.27 x 11.69 in, A3 11.69 x 16.54 in; the sides and the fold
+    // add about 1.9 in to each length of the frame.
+    for (const Case& c : {Case{"iso_a4_210x297mm", "12 x 12 in", false},
+                          Case{"iso_a3_297x420mm", "8 x 10 in", true},
+                          Case{"iso_a3_297x420mm", "12 x 12 in", false},
+                          Case{"iso_a4_210x297mm", "8 x 10 in", false}}) {
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(std::string(c.paper) + ", " + c.frame +
+                         (print ? ", print preview" : ", whole preview"));
+            area->setFromViewModelIsGWPrintPreview(print);
+            area->setFromViewModelIsGWWholePreview(!print);
+            choose(c.paper, c.frame);
+            const std::string text = strip();
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find("[larger than the paper]") == std::string::npos, c.fits) << text;
+        }
+    }
 }
 
 TEST_F(PreviewAreaApp, APlainPressDeselectsTheOthersAndSuspendsTheImagesUntilTheRelease) {

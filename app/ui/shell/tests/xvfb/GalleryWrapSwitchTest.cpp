@@ -67,6 +67,19 @@ protected:
         }
         return count;
     }
+    // OK on the open question, its bottom row's last button, by the pointer.
+    bool answerOk() {
+        std::optional<qmk::testing::ScreenRect> question;
+        for (const auto& id : windows()) {
+            const auto place = geometry(id);
+            if (place &&
+                (!question || place->width * place->height < question->width * question->height)) {
+                question = place;
+            }
+        }
+        const auto ok = question ? lastButtonOf(*question) : std::nullopt;
+        return ok && click(ok->rect.centerX(), ok->rect.centerY());
+    }
     // The preview's page part of the screen, found at the first look.
     qmk::testing::ScreenRect page_;
     // Gallery Wrap chosen from the Layout Mode pop-up with the keys: the
@@ -166,6 +179,43 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
         30s);
     ASSERT_TRUE(black);
     EXPECT_LT(*black, face->width() * 2) << "a black band lies over the frame's face";
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
+// The 12 x 12 in frame chosen from its pop-up by the pointer on the A4
+// sheet the program starts with: the preview's information line says at
+// once that the wrap is larger than the paper, long before Print, and the
+// print preview says it after the paper's name.
+TEST_F(GalleryWrapSwitchTest, AFrameLargerThanThePaperIsSaidAtOnceInThePreview) {
+    constexpr const char* kA4 = "A4 210 x 297 mm (8.268 x 11.693)";
+    const auto photo = flatJpeg("photo", 40, 140, 60);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t main = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > main; }, 30s)) << "no file dialog";
+    ASSERT_TRUE(type("\"" + photo.string() + "\""));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(waitControl("combo box", kA4, "^Marquetta$")) << "the sheet is not A4";
+    ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
+    ASSERT_TRUE(answerOk());
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+
+    ASSERT_TRUE(clickControlOpening("combo box", "Frame Size", "^Marquetta$"));
+    ASSERT_TRUE(clickControl("list item", "12 x 12 in"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    EXPECT_TRUE(waitControl("combo box", "12 x 12 in", "^Marquetta$"));
+    const std::string said = "Frame: 12.000 x 12.000 inches \u2014 larger than the paper";
+    EXPECT_TRUE(waitControl("label", said, "^Marquetta$")) << "the preview does not say so";
+    wrapShot("frame-larger-than-paper");
+
+    // The print preview says it as well, after the paper's name.
+    ASSERT_TRUE(clickControl("", "Print Preview", "^Marquetta$"));
+    EXPECT_TRUE(
+        waitControl("label", std::string(kA4) + " \u2014 larger than the paper", "^Marquetta$"))
+        << "the print preview does not say so";
+    wrapShot("frame-larger-than-paper-print-preview");
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 

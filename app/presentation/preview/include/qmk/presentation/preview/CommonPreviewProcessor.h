@@ -120,6 +120,11 @@ public:
 
     // Empty without a roll paper.
     std::string getCurrentRollPaperInfoName() const;
+    // The information text with the word that the gallery wrap does not fit
+    // the paper when the check that Print asks first finds drawn parts off
+    // the printable area; the text unchanged otherwise or with nothing to
+    // print.
+    std::string withGalleryWrapFitWarning(std::string content) const;
 
     // Whether the printable area is outlined: never when nothing of the
     // paper lies outside it, else the user's setting (false without the
