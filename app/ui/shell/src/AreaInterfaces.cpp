@@ -813,6 +813,8 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
 std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
     std::unique_ptr<QWidget> view(areaView());
     QWidget* root = view.get();
+    // A screen reader names the line, whose labels read the paper.
+    root->setAccessibleName(DialogWidgets::text("IDS_MAIN_PREVIEW_PAPER_INFORMATION"));
     auto* row = new QHBoxLayout(root);
     row->setContentsMargins(6, 2, 6, 2);
     // The roll paper's width, named as the print settings name it.

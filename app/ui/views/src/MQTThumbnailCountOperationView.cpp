@@ -1,10 +1,13 @@
 // The entry's use-count control.
 #include "qmk/ui/views/MQTThumbnailCountOperationView.h"
 
+#include "qmk/common/ResourceManager.h"
 #include "qmk/ui/views/MQTTextField.h"
 #include "qmk/ui/views/MQTThumbnailToolButton.h"
 
 #include <QHBoxLayout>
+
+#include <utility>
 
 namespace qmk::ui {
 
@@ -22,6 +25,12 @@ MQTThumbnailCountOperationView::MQTThumbnailCountOperationView(QWidget* parent)
     plusButton_->setImageNamePrefix(QStringLiteral("p_btn_plus"));
     plusButton_->setText(QStringLiteral("+"));
     plusButton_->setFixedSize(20, 20);
+    // A glyph says little: each button is named, and tells, what it does.
+    for (auto [button, key] : {std::pair{minusButton_, "IDS_THUMBNAIL_COUNT_DOWN"},
+                               std::pair{plusButton_, "IDS_THUMBNAIL_COUNT_UP"}}) {
+        button->setToolTip(QString::fromStdString(model::ResourceManager::getString(key)));
+        button->setAccessibleName(button->toolTip());
+    }
     countTextField_->setFixedWidth(36);
     countTextField_->setAlignment(Qt::AlignCenter);
     countTextField_->setReadOnly(true);

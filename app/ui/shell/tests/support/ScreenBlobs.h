@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRgb>
 
@@ -67,6 +68,14 @@ std::optional<QRect> bounds(const QImage& screen, const QRect& area, int least, 
         }
     }
     return count >= least ? std::optional(found) : std::nullopt;
+}
+
+// The middle of a check box's square within the box's extents (the
+// square's light face on the panel's dark ground, the mark dark inside
+// it), if shown.
+inline std::optional<QPoint> checkSquareMiddle(const QImage& screen, const QRect& box) {
+    const auto face = bounds(screen, box, 20, [](QRgb p) { return qGray(p) > 200; });
+    return face ? std::optional(face->center()) : std::nullopt;
 }
 
 } // namespace qmk::testing

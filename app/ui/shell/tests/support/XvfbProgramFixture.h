@@ -459,11 +459,28 @@ protected:
     }
     // The main window's preview less the info line at its foot (the page
     // as drawn), and the strip of thumbnails; empty when not in sight.
-    static constexpr long kInfoLineHeight = 18;
     ScreenRect pagePart() {
         auto area = placeOf("Preview", "^Marquetta$").value_or(ScreenRect{});
-        area.height = std::max(0L, area.height - kInfoLineHeight);
+        const auto line = infoLine();
+        area.height = line ? std::max(0L, line->y - area.y) : 0;
         return area;
+    }
+    // The info line at the preview's foot (the roll paper's width and the
+    // paper's name), once in sight.
+    std::optional<ScreenRect> infoLine() { return placeOf("Paper Information", "^Marquetta$"); }
+    // The labels in sight that lie inside that part of the screen, in the
+    // tree's order (the info line's).
+    std::vector<AccessibleControl> labelsIn(const ScreenRect& area) {
+        std::vector<AccessibleControl> found;
+        for (AccessibleControl& control : accessibleTree()) {
+            if (control.role == "label" && control.rect.width > 0 && control.rect.x >= area.x &&
+                control.rect.y >= area.y &&
+                control.rect.x + control.rect.width <= area.x + area.width &&
+                control.rect.y + control.rect.height <= area.y + area.height) {
+                found.push_back(std::move(control));
+            }
+        }
+        return found;
     }
     ScreenRect stripPart() { return placeOf("Thumbnails", "^Marquetta$").value_or(ScreenRect{}); }
     // The entry so many rows below the current (selected) one of the open
@@ -493,6 +510,8 @@ protected:
         }
         return entry && click(entry->rect.centerX(), entry->rect.centerY());
     }
+    // A thumbnail's plus button as a screen reader names it.
+    static constexpr const char* kPlusButton = "Use Once More";
     // The strip's plus button under the thumbnail of that middle and foot:
     // the nearest below it.
     bool pressPlusUnder(long middleX, long foot) {
@@ -501,7 +520,7 @@ protected:
             return std::abs(button.rect.centerX() - middleX) +
                    std::abs(button.rect.centerY() - foot);
         };
-        for (const auto& each : controls("push button", "+", "^Marquetta$")) {
+        for (const auto& each : controls("push button", kPlusButton, "^Marquetta$")) {
             if (each.rect.centerY() > foot && (!plus || distance(each) < distance(*plus))) {
                 plus = each;
             }

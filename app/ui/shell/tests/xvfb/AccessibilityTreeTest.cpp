@@ -1,12 +1,15 @@
 // What a screen reader reads of the program over the accessibility bus, on a
 // private Xvfb and D-Bus session: every control in sight in the main window
 // and in a dialog opened from it has a role and a name (a pop-up its title
-// from the label it is labelled by, its name being its choice).
+// from the label it is labelled by, its name being its choice), and no
+// button is named by its glyph alone: a thumbnail's plus and minus read what
+// they do, as does the line under the preview.
 #include "XvfbRegisteredProgramFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <set>
 #include <string>
@@ -69,6 +72,53 @@ TEST_F(AccessibilityTreeTest, EveryControlOfTheMainWindowAndADialogHasANameAndAR
     EXPECT_TRUE(inDialog.empty()) << "without a name in the dialog:" << listed(inDialog);
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Custom Paper Sizes$").empty(); }, 30s));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// A photograph opened into the strip: every push button in sight in the
+// main window has a name with a word in it (a thumbnail's "+" and "-" say
+// what they do, their glyphs still shown), and the info line under the
+// preview is named, its labels inside it.
+TEST_F(AccessibilityTreeTest, NoButtonIsNamedByItsGlyphAndTheInfoLineIsNamed) {
+    const auto photo = flatJpeg("green", 30, 170, 60);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const auto before = windows();
+    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(waitUntil([&] { return windows().size() > before.size(); }, 30s))
+        << "no file dialog";
+    ASSERT_TRUE(type(photo.string()));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s));
+    const auto plus = waitControl("push button", kPlusButton, "Marquetta");
+    const auto minus = waitControl("push button", "Use Once Less", "Marquetta");
+    ASSERT_TRUE(plus && minus);
+    const auto strip = placeOf("Thumbnails", "Marquetta");
+    ASSERT_TRUE(strip);
+    EXPECT_GE(plus->rect.y, strip->y) << "the plus button is not in the strip";
+    std::vector<std::string> glyphs;
+    for (const auto& control : accessibleTree()) {
+        if (control.window == "Marquetta" && control.role == "push button" &&
+            control.rect.width > 0 &&
+            std::none_of(control.name.begin(), control.name.end(),
+                         [](unsigned char c) { return std::isalpha(c) != 0; })) {
+            glyphs.push_back("\"" + control.name + "\" at " + std::to_string(control.rect.x) + "," +
+                             std::to_string(control.rect.y));
+        }
+    }
+    EXPECT_TRUE(glyphs.empty()) << "named by a glyph alone:" << listed(glyphs);
+
+    // The line under the preview, the roll paper's width in it.
+    const auto line = placeOf("Paper Information", "Marquetta");
+    const auto preview = placeOf("Preview", "Marquetta");
+    ASSERT_TRUE(line && preview);
+    EXPECT_EQ(line->y + line->height, preview->y + preview->height)
+        << "the info line is not at the preview's foot";
+    const auto width = labelsIn(*line);
+    EXPECT_TRUE(std::any_of(width.begin(), width.end(), [](const auto& label) {
+        return label.name.rfind("Roll paper width: ", 0) == 0;
+    })) << "no roll paper width in the info line";
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

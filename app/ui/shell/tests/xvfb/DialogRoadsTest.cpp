@@ -305,7 +305,7 @@ protected:
             ADD_FAILURE() << "no thumbnail in the strip";
             return false;
         }
-        return clickControl("push button", "+", "^Marquetta$");
+        return clickControl("push button", kPlusButton, "^Marquetta$");
     }
     // Waits for the preview to show, or not, each half of the photograph.
     bool waitHalves(bool green, bool blue, const std::string& name) {

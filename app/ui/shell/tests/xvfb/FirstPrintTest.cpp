@@ -232,8 +232,9 @@ protected:
         }
         return false;
     }
-    // The check box of a list's row in the window of that title (at the
-    // row's left end), pressed.
+    // The check box of a list's row in the window of that title pressed as
+    // a keyboard user does: the row clicked at its middle, then Space in its
+    // window.
     bool markRow(const std::string& title, size_t row) {
         const auto window = only(title);
         const auto place = window ? geometry(*window) : std::nullopt;
@@ -244,7 +245,9 @@ protected:
             ADD_FAILURE() << "no row " << row << " in " << title;
             return false;
         }
-        return click(rows[row].rect.x + kRowBoxMiddle, rows[row].rect.centerY());
+        return click(rows[row].rect.centerX(), rows[row].rect.centerY()) &&
+               tool({"xdotool", "windowfocus", "--sync", *window}) &&
+               tool({"xdotool", "key", "space"});
     }
     // The strip's right end and the preview's foot on the screen.
     uint32_t stripRight() {
@@ -446,8 +449,6 @@ protected:
 
     // How far a printed half's mean colour may lie from the photograph's.
     static constexpr double kColourTolerance = 40;
-    // The middle of a list row's check box from the row's left end.
-    static constexpr long kRowBoxMiddle = 10;
     bool sawStatus_ = false;
 
     fs::path pages_;

@@ -212,7 +212,7 @@ protected:
     }
     // The preview less the info line at its foot (whose paper name is
     // white).
-    QRect pageArea() { return previewArea().adjusted(0, 0, 0, -kInfoLineHeight); }
+    QRect pageArea() { return rectOf(pagePart()); }
     // The brightness field (the panel turned to its end) given a number.
     bool typeBrightness(const std::string& number) {
         return clickControl("text", "Brightness", "^Marquetta$") && keys({"ctrl+a"}, true) &&
@@ -289,17 +289,8 @@ protected:
 
     // The gallery wrap, rows below the first layout mode.
     static constexpr int kGalleryWrapRows = 3;
-    // The info line's height at the preview's foot; the paper size pop-up's
-    // arrow at its face's right end.
-    static constexpr int kInfoLineHeight = 18;
+    // The paper size pop-up's arrow at its face's right end.
     static constexpr int kPaperArrowWidth = 30;
-    // The length fields' column of the layout area: from the layout pop-up's
-    // left end, as wide as a field, down past where the margin fields would
-    // follow the slot's four.
-    static constexpr int kLengthFieldWidth = 115;
-    static constexpr int kLengthColumnHeight = 400;
-    // The middle of a check box's square from the box's left end.
-    static constexpr int kBoxSquareMiddle = 7;
     // The preview's part of the screen, once the program shows.
     QRect preview_;
 
@@ -409,7 +400,7 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     ASSERT_TRUE(choose("Paper Size", 1, "paper"));
     ASSERT_TRUE(choose("Media Type", 2, "media"));
     // Each photograph placed by its plus button.
-    const auto pluses = controls("push button", "+", "^Marquetta$");
+    const auto pluses = controls("push button", kPlusButton, "^Marquetta$");
     ASSERT_EQ(pluses.size(), thumbnails.size()) << "not a plus button for each photograph";
     for (const auto& plus : pluses) {
         ASSERT_TRUE(click(plus.rect.centerX(), plus.rect.centerY()));
@@ -533,14 +524,19 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
         60s))
         << "the photograph is not in the strip";
     // The length fields' column and the Move Horizontally slider's row as the
-    // standard category shows them.
-    const auto layout = waitControl("combo box", "Layout", "^Marquetta$");
+    // standard category shows them: the column as wide as the Left field,
+    // from under the orientation boxes down to the layout area's foot, past
+    // where the margin fields would follow the slot's four.
+    const auto leftField = lengthField(0);
     const auto landscapeBox = waitControl("check box", "Landscape", "^Marquetta$");
+    const auto layoutArea = waitControl("panel", "Layout", "^Marquetta$");
     const auto slider = waitControl("slider", "Move Horizontally", "^Marquetta$");
-    ASSERT_TRUE(layout && landscapeBox && slider);
-    const QRect lengthFields(static_cast<int>(layout->rect.x) + 2,
-                             static_cast<int>(landscapeBox->rect.y + landscapeBox->rect.height),
-                             kLengthFieldWidth, kLengthColumnHeight);
+    ASSERT_TRUE(leftField && landscapeBox && layoutArea && slider);
+    const long columnTop = landscapeBox->rect.y + landscapeBox->rect.height;
+    const QRect lengthFields(
+        static_cast<int>(leftField->rect.x), static_cast<int>(columnTop),
+        static_cast<int>(leftField->rect.width),
+        static_cast<int>(layoutArea->rect.y + layoutArea->rect.height - columnTop));
     const QRect moveHorizontally = rectOf(slider->rect);
     // The standard category enters the slot by position and size: its four
     // fields show, the margins' four do not.
@@ -680,13 +676,14 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
     const auto portraitBox = waitControl("check box", "Portrait", "^Marquetta$");
     const auto landscapeBox = waitControl("check box", "Landscape", "^Marquetta$");
     ASSERT_TRUE(portraitBox && landscapeBox);
-    // The boxes' squares at their left ends.
-    const auto square = [](const qmk::testing::AccessibleControl& box) {
-        return QPoint(static_cast<int>(box.rect.x) + kBoxSquareMiddle,
-                      static_cast<int>(box.rect.centerY()));
+    // The boxes as the accessibility tree places them: pressed at their
+    // middles, read at their squares as the screen shows them.
+    const QRect portrait = rectOf(portraitBox->rect);
+    const QRect landscape = rectOf(landscapeBox->rect);
+    const auto shownChecked = [](const QImage& shot, const QRect& box) -> std::optional<bool> {
+        const auto square = qmk::testing::checkSquareMiddle(shot, box);
+        return square ? checked(shot, square->x(), square->y()) : std::nullopt;
     };
-    const QPoint portrait = square(*portraitBox);
-    const QPoint landscape = square(*landscapeBox);
     const QRect pageWithout = pageArea();
 
     // The page as drawn and the two boxes as shown, once they agree with
@@ -701,8 +698,8 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
         const QImage shot = screen(name);
         shown.page =
             bounds(shot, pageWithout, 20000, [](QRgb p) { return p == qRgb(255, 255, 255); });
-        shown.portrait = checked(shot, portrait.x(), portrait.y());
-        shown.landscape = checked(shot, landscape.x(), landscape.y());
+        shown.portrait = shownChecked(shot, portrait);
+        shown.landscape = shownChecked(shot, landscape);
     };
     const auto standing = [&] { return shown.page && shown.page->height() > shown.page->width(); };
     const auto lying = [&] { return shown.page && shown.page->width() > shown.page->height(); };
@@ -728,13 +725,13 @@ TEST_F(MainWindowPanelTest, TheOrientationBoxesTurnThePageAndShowItsOrientation)
     ASSERT_TRUE(waitShows("orientation-portrait-first", true, false, standing));
     const QRect upright = *shown.page;
 
-    ASSERT_TRUE(click(landscape.x(), landscape.y()));
+    ASSERT_TRUE(click(landscape.center().x(), landscape.center().y()));
     ASSERT_TRUE(waitShows("orientation-landscape-clicked", false, true, lying));
     // The same sheet turned: the page's sides swap.
     EXPECT_NEAR(shown.page->width() * upright.width(), shown.page->height() * upright.height(),
                 0.05 * upright.width() * upright.height());
 
-    ASSERT_TRUE(click(portrait.x(), portrait.y()));
+    ASSERT_TRUE(click(portrait.center().x(), portrait.center().y()));
     ASSERT_TRUE(waitShows("orientation-portrait-clicked", true, false, standing));
 
     // The keys: the focus on Portrait since its click, Tab to Landscape.
@@ -769,9 +766,14 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
         const auto popUp = waitControl("combo box", "Paper Size", "^Marquetta$");
         return popUp ? std::optional(rectOf(popUp->rect)) : std::nullopt;
     };
-    // The info line at the preview's foot.
+    // The info line at the preview's foot: its last label names the paper.
     const QRect preview = previewArea();
-    const int infoTop = preview.y() + preview.height() - kInfoLineHeight + 2;
+    const auto line = infoLine();
+    ASSERT_TRUE(line);
+    const auto paperLabel = [&]() -> std::optional<QRect> {
+        const auto labels = labelsIn(*line);
+        return labels.empty() ? std::nullopt : std::optional(rectOf(labels.back().rect));
+    };
     // The name as wide in the pop-up as in the info line, once both show it.
     const auto wholeName = [&](const std::string& name) {
         std::optional<QRect> face;
@@ -785,13 +787,9 @@ TEST_F(MainWindowPanelTest, ThePaperSizeShowsItsWholeNameAndMoveHorizontallyMove
                 }
                 // Inside the face's frame, left of its arrow.
                 face = bounds(shot, popUp->adjusted(3, 3, -kPaperArrowWidth, -3), 40, onFace);
-                // Left of the settings panel, whose edge lies left of the face,
-                // and right of the roll paper width at the line's left
-                // ("Roll paper width: 24 in (609.6 mm)").
-                info = bounds(shot,
-                              QRect(preview.center().x() - 20, infoTop,
-                                    popUp->left() - 100 - (preview.center().x() - 20), 13),
-                              40, onBar);
+                // The paper's name where the info line's label shows it.
+                const auto label = paperLabel();
+                info = label ? bounds(shot, *label, 40, onBar) : std::nullopt;
                 return face && info && std::abs(face->width() - info->width()) <= 2;
             },
             30s);

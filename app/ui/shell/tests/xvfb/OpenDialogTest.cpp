@@ -34,9 +34,13 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    static bool shows(const QImage& shot, const Photo& photo) {
-        // The strip below the preview, at the window's first size.
-        const QRect strip(0, 560, 1100, 440);
+    // The strip's part of the screen, as the accessibility tree places it.
+    QRect stripArea() {
+        const auto strip = stripPart();
+        return QRect(static_cast<int>(strip.x), static_cast<int>(strip.y),
+                     static_cast<int>(strip.width), static_cast<int>(strip.height));
+    }
+    static bool shows(const QImage& shot, const QRect& strip, const Photo& photo) {
         return qmk::testing::blob(shot, strip, 20, 20,
                                   [&](QRgb pixel) {
                                       return qmk::testing::nearRgb(pixel, photo.r, photo.g, photo.b,
@@ -73,16 +77,17 @@ TEST_F(OpenDialogTest, QuotedNamesTypedInTheFolderOpenEveryPhotograph) {
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s))
         << "the dialog stayed open";
 
+    const QRect strip = stripArea();
     QImage shot;
     const bool all = waitUntil(
         [&] {
             shot = screen("opened");
             return std::all_of(photos.begin(), photos.end(),
-                               [&](const Photo& photo) { return shows(shot, photo); });
+                               [&](const Photo& photo) { return shows(shot, strip, photo); });
         },
         60s);
     for (const Photo& photo : photos) {
-        EXPECT_TRUE(shows(shot, photo)) << photo.name << ".jpg is not in the strip";
+        EXPECT_TRUE(shows(shot, strip, photo)) << photo.name << ".jpg is not in the strip";
     }
     EXPECT_TRUE(all);
 }

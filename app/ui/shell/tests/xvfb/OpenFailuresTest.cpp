@@ -39,12 +39,16 @@ protected:
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
     }
-    // Pixels of the photograph's flat colour in the strip below the preview.
-    static long stripPixels(const QImage& shot) {
+    // Pixels of the photograph's flat colour in the strip below the preview
+    // (its place as the accessibility tree has it).
+    long stripPixels(const QImage& shot) {
+        const auto strip = stripPart();
         long count = 0;
-        for (int y = 610; y < std::min(shot.height(), 900); ++y) {
-            for (int x = 0; x < std::min(shot.width(), 1060); ++x) {
-                const QRgb p = shot.pixel(x, y);
+        for (long y = std::max(0L, strip.y);
+             y < std::min<long>(shot.height(), strip.y + strip.height); ++y) {
+            for (long x = std::max(0L, strip.x);
+                 x < std::min<long>(shot.width(), strip.x + strip.width); ++x) {
+                const QRgb p = shot.pixel(static_cast<int>(x), static_cast<int>(y));
                 count += std::abs(qRed(p) - 30) <= 24 && std::abs(qGreen(p) - 170) <= 24 &&
                          std::abs(qBlue(p) - 60) <= 24;
             }

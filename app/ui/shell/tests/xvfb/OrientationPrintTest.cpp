@@ -149,8 +149,12 @@ protected:
         shown.page = bounds(shot, pageArea_, 2000, [](QRgb p) { return p == qRgb(255, 255, 255); });
         shown.green = bounds(shot, pageArea_, 2000, [](QRgb p) { return near(p, kGreen); });
         shown.blue = bounds(shot, pageArea_, 2000, [](QRgb p) { return near(p, kBlue); });
-        shown.portrait = checked(shot, portrait_.x(), portrait_.y());
-        shown.landscape = checked(shot, landscape_.x(), landscape_.y());
+        const auto atSquare = [&](const QRect& box) -> std::optional<bool> {
+            const auto square = qmk::testing::checkSquareMiddle(shot, box);
+            return square ? checked(shot, square->x(), square->y()) : std::nullopt;
+        };
+        shown.portrait = atSquare(portrait_);
+        shown.landscape = atSquare(landscape_);
         return shown;
     }
     bool waitShows(const std::string& name, const std::function<bool(const Shown&)>& wanted) {
@@ -176,8 +180,8 @@ protected:
         }
         return agreed;
     }
-    // The preview's page part, the strip and the orientation boxes' squares
-    // as the accessibility tree places them.
+    // The preview's page part, the strip and the orientation boxes as the
+    // accessibility tree places them.
     void findParts() {
         const auto rectOf = [](const qmk::testing::ScreenRect& r) {
             return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
@@ -185,14 +189,12 @@ protected:
         };
         pageArea_ = rectOf(pagePart());
         strip_ = rectOf(stripPart());
-        const auto square = [&](const char* name) {
-            const auto box = waitControl("check box", name, "^Marquetta$");
-            return box ? QPoint(static_cast<int>(box->rect.x) + kBoxSquareMiddle,
-                                static_cast<int>(box->rect.centerY()))
-                       : QPoint();
+        const auto box = [&](const char* name) {
+            const auto found = waitControl("check box", name, "^Marquetta$");
+            return found ? rectOf(found->rect) : QRect();
         };
-        portrait_ = square("Portrait");
-        landscape_ = square("Landscape");
+        portrait_ = box("Portrait");
+        landscape_ = box("Landscape");
     }
     // A length field's value in inches (the field of that row: Left, Top,
     // Width, Height), copied as a user copies it.
@@ -316,14 +318,13 @@ protected:
         EXPECT_NEAR(photoBox.bottom, slot.bottom, tolerance) << photoBox << " laid out " << slot;
     }
 
-    // The preview above its bar, the strip, the centres of the orientation
-    // boxes' squares (from each box's left end), found once the program
+    // The preview above its bar, the strip, the orientation boxes (pressed
+    // at their middles, read at their squares), found once the program
     // shows; the standard category's Left, Top, Width and Height fields' rows.
     QRect pageArea_;
     QRect strip_;
-    QPoint portrait_;
-    QPoint landscape_;
-    static constexpr int kBoxSquareMiddle = 7;
+    QRect portrait_;
+    QRect landscape_;
     static constexpr size_t kLeftY = 0;
     static constexpr size_t kTopY = 1;
     static constexpr size_t kWidthY = 2;
@@ -342,7 +343,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
         return s.landscape == true && s.portrait == false && s.lying() && s.upright();
     }));
 
-    ASSERT_TRUE(click(portrait_.x(), portrait_.y()));
+    ASSERT_TRUE(click(portrait_.center().x(), portrait_.center().y()));
     ASSERT_TRUE(waitShows("portrait-clicked", [](const Shown& s) {
         return s.portrait == true && s.landscape == false && s.standing() && s.greenAbove();
     }));
@@ -357,7 +358,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
 
     // Landscape again: the page lies across and the photograph is upright;
     // the sheet it prints is the same.
-    ASSERT_TRUE(click(landscape_.x(), landscape_.y()));
+    ASSERT_TRUE(click(landscape_.center().x(), landscape_.center().y()));
     ASSERT_TRUE(waitShows("landscape-clicked", [](const Shown& s) {
         return s.landscape == true && s.portrait == false && s.lying() && s.upright();
     }));
@@ -399,7 +400,7 @@ TEST_F(OrientationPrintTest, OnTheSheetLyingAcrossTheBoxesShowThePageAndPortrait
     const auto lying = fieldsBox();
     ASSERT_TRUE(lying);
 
-    ASSERT_TRUE(click(portrait_.x(), portrait_.y()));
+    ASSERT_TRUE(click(portrait_.center().x(), portrait_.center().y()));
     ASSERT_TRUE(waitShows("across-portrait", [](const Shown& s) {
         return s.portrait == true && s.landscape == false && s.standing() && s.greenBelow();
     }));
@@ -419,7 +420,7 @@ TEST_F(OrientationPrintTest, OnTheSheetLyingAcrossTheBoxesShowThePageAndPortrait
     // Each side of the slot on the sheet comes of two fields' rounding.
     checkPage(*first, "UserDefinitionSize", onSheet, 0.0005, Halves::SideBySide);
 
-    ASSERT_TRUE(click(landscape_.x(), landscape_.y()));
+    ASSERT_TRUE(click(landscape_.center().x(), landscape_.center().y()));
     ASSERT_TRUE(waitShows("across-landscape-again", [](const Shown& s) {
         return s.landscape == true && s.portrait == false && s.lying() && s.upright();
     }));

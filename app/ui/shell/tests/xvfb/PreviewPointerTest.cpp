@@ -67,8 +67,6 @@ using qmk::testing::HomeProcess;
 // The layout area's Top and Width fields' rows among its length fields.
 constexpr size_t kTopRow = 1;
 constexpr size_t kWidthRow = 2;
-// The info line's height at the preview's foot.
-constexpr int kInfoLineHeight = 18;
 
 class PreviewPointerTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
@@ -128,10 +126,7 @@ protected:
         return area ? rectOf(*area) : QRect();
     }
     // The preview's part of the screen less the info line at its foot.
-    QRect pageArea() {
-        const auto area = placeOf("Preview", "^Marquetta$");
-        return area ? rectOf(*area).adjusted(0, 0, 0, -kInfoLineHeight) : QRect();
-    }
+    QRect pageArea() { return rectOf(pagePart()); }
     // The page layout category from the Layout Mode pop-up.
     bool choosePageLayout() {
         return clickControlOpening("combo box", "Layout Mode", "^Marquetta$") &&
@@ -140,7 +135,7 @@ protected:
     // The plus button under the thumbnail: the strip's nearest below it.
     bool pressPlusUnder(const QRect& thumbnail) {
         std::optional<qmk::testing::AccessibleControl> plus;
-        for (const auto& each : controls("push button", "+", "^Marquetta$")) {
+        for (const auto& each : controls("push button", kPlusButton, "^Marquetta$")) {
             const auto distance = [&](const qmk::testing::AccessibleControl& button) {
                 return std::abs(button.rect.centerX() - thumbnail.center().x()) +
                        std::abs(button.rect.centerY() - thumbnail.bottom());
@@ -370,8 +365,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
         << "Width shows " << seen << " after the resize from " << widthBefore;
 
     // The floating menu's Rotate: the menu is the light bar at the slot's
-    // foot, Rotate the last of its buttons on a page (Edit Image… shows on a
-    // gallery wrap's menu only; its room stays at the right end).
+    // foot, Rotate one of its buttons, found by its name.
     std::optional<QRect> photo;
     ASSERT_TRUE(waitPhotoOnPage(green, &photo, "before-rotate"));
     const double wideBefore = static_cast<double>(photo->width()) / photo->height();
@@ -380,7 +374,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     const auto menu = blob(screen("menu"), previewOnly, 300, 10,
                            [](QRgb p) { return nearRgb(p, 239, 239, 239, 6); });
     ASSERT_TRUE(menu) << "no floating menu";
-    ASSERT_TRUE(click(menu->left() + menu->width() * 787 / 1000, menu->center().y()));
+    ASSERT_TRUE(clickControl("push button", "Rotate", "^Marquetta$"));
     EXPECT_TRUE(waitUntil(
         [&] {
             photo = photoOnPage(screen("rotated"), green);

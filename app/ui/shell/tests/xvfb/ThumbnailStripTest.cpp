@@ -61,16 +61,16 @@ std::optional<QRect> blob(const QImage& screen, const QRect& area, const Photo& 
                               [&](QRgb pixel) { return near(pixel, photo); });
 }
 
-// The strip's right end at the window's first size (the settings panel
-// begins beyond it).
-constexpr int kStripRight = 716;
-
 class ThumbnailStripTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
     QImage screen(const std::string& name) {
         const fs::path file = screenshots() / ("ThumbnailStrip-" + name + ".png");
         grab(file, {});
         return QImage(QString::fromStdString(file.string()));
+    }
+    static QRect rectOf(const qmk::testing::ScreenRect& r) {
+        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height));
     }
     int knobY_ = -1;
 };
@@ -94,8 +94,8 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
 
     // The strip below the preview: the first photograph's thumbnail shows
     // once the twelve are in, the last one's not yet.
-    const QRect stripArea(0, 560, 1100, 440);
-    const QRect pageArea(0, 20, 720, 540);
+    const QRect stripArea = rectOf(stripPart());
+    const QRect pageArea = rectOf(pagePart());
     std::optional<QRect> first;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -128,18 +128,28 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
         },
         30s))
         << "the wheel turned up does not bring the strip's start back";
-    // The strip's visible width: from its left edge to the window's panel.
-    const QRect strip(0, first->top() - 40, 1100, first->height() + 120);
-
-    // The strip's scroll bar below the thumbnails: the row in which one
-    // long run stands out of the rest (its knob); the count fields and the
-    // names make short runs. At the start the knob lies at the bar's left
-    // end and leaves the bar's right part free.
+    // The strip's scroll bar below the thumbnails, as the accessibility
+    // tree places it: the row of it in which one long run stands out of the
+    // rest (its knob), the runs' ends from the bar's left end. At the start
+    // the knob lies at the bar's left end and leaves the bar's right part
+    // free.
+    std::optional<QRect> bar;
+    waitUntil(
+        [&] {
+            for (const auto& each : accessibleTree()) {
+                if (each.role == "scroll bar" && each.window == "Marquetta" &&
+                    each.rect.width > each.rect.height && stripArea.contains(rectOf(each.rect))) {
+                    bar = rectOf(each.rect);
+                }
+            }
+            return bar.has_value();
+        },
+        30s);
+    ASSERT_TRUE(bar) << "no scroll bar across the strip";
     const auto knobOf = [&](const QImage& shot) -> std::optional<std::pair<int, int>> {
-        for (int y = first->bottom() + 20; y < std::min(shot.height(), first->bottom() + 160);
-             ++y) {
+        for (int y = bar->top(); y <= std::min(shot.height() - 1, bar->bottom()); ++y) {
             int darkest = 255, lightest = 0;
-            for (int x = 20; x < 700; ++x) {
+            for (int x = bar->left(); x <= bar->right(); ++x) {
                 darkest = std::min(darkest, qGray(shot.pixel(x, y)));
                 lightest = std::max(lightest, qGray(shot.pixel(x, y)));
             }
@@ -148,12 +158,13 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
             }
             const int middle = (lightest + darkest) / 2;
             std::vector<std::pair<int, int>> runs;
-            for (int x = 0; x < kStripRight && x < shot.width(); ++x) {
+            for (int x = bar->left(); x <= bar->right() && x < shot.width(); ++x) {
                 if (qGray(shot.pixel(x, y)) > middle) {
-                    if (runs.empty() || runs.back().second != x - 1) {
-                        runs.emplace_back(x, x);
+                    const int along = x - bar->left();
+                    if (runs.empty() || runs.back().second != along - 1) {
+                        runs.emplace_back(along, along);
                     } else {
-                        runs.back().second = x;
+                        runs.back().second = along;
                     }
                 }
             }
@@ -175,7 +186,9 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
     EXPECT_LT(atStart->first, 40) << "the knob does not lie at the bar's start";
     EXPECT_LT(atStart->second, 600) << "the knob is not told from the bar it runs in";
     const int barY = knobY_;
-    ASSERT_TRUE(drag((atStart->first + atStart->second) / 2, barY, 1300, barY, 20));
+    // The knob dragged to the bar's right end.
+    ASSERT_TRUE(
+        drag(bar->left() + (atStart->first + atStart->second) / 2, barY, bar->right(), barY, 20));
     std::optional<QRect> last;
     waitUntil(
         [&] {
@@ -193,8 +206,8 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
     // The fold bar lies just above the thumbnails, its arrow a light glyph
     // at its right end: the arrow folds the strip (no thumbnail shows) and,
     // pressed again where the folded bar has it, opens it.
-    // The lowest light glyph in the area (the tool bar's texts lie above
-    // the bar's arrow).
+    // The lowest light glyph in the area, the right part of the bar (its
+    // check box as the accessibility tree places it).
     const auto arrowIn = [&](const QImage& shot, const QRect& area) -> std::optional<QPoint> {
         long sx = 0, sy = 0, n = 0;
         const QRect within = area.intersected(shot.rect());
@@ -220,17 +233,26 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
         }
         return QPoint(static_cast<int>(sx / n), static_cast<int>(sy / n));
     };
-    const auto arrow =
-        arrowIn(screen("before-fold"), QRect(QPoint(last->right() - 40, last->top() - 45),
-                                             QPoint(last->right() + 40, last->top() - 5)));
+    const auto foldBar = [&]() -> std::optional<QRect> {
+        const auto box = waitControl("check box", "Show Thumbnails", "^Marquetta$");
+        if (!box) {
+            return std::nullopt;
+        }
+        const QRect all = rectOf(box->rect);
+        return QRect(all.center().x(), all.top(), all.right() - all.center().x() + 1, all.height());
+    };
+    const auto openBar = foldBar();
+    ASSERT_TRUE(openBar) << "no fold bar over the strip";
+    const auto arrow = arrowIn(screen("before-fold"), *openBar);
     ASSERT_TRUE(arrow) << "no arrow on the strip's bar";
     ASSERT_TRUE(click(arrow->x(), arrow->y()));
     EXPECT_TRUE(waitUntil(
         [&] { return !blob(screen("folded"), stripArea, kPhotos.back(), 20).has_value(); }, 30s))
         << "the arrow does not fold the strip";
-    const auto folded =
-        arrowIn(screen("folded-bar"), QRect(QPoint(arrow->x() - 12, arrow->y() + 4),
-                                            QPoint(arrow->x() + 12, stripArea.bottom())));
+    // The bar where the folded strip leaves it, once it has stopped moving.
+    const auto foldedBar = waitUntilSettled<QRect>(foldBar, 30s);
+    ASSERT_TRUE(foldedBar) << "the fold bar does not settle";
+    const auto folded = arrowIn(screen("folded-bar"), *foldedBar);
     ASSERT_TRUE(folded) << "no arrow on the folded bar";
     ASSERT_TRUE(click(folded->x(), folded->y()));
     EXPECT_TRUE(waitUntil(
@@ -243,8 +265,21 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
     ASSERT_TRUE(last);
 
     // The last thumbnail's plus button, right of its count field under the
-    // picture, places the photograph on the page: it is there whole.
-    ASSERT_TRUE(click(last->center().x() + 32, last->bottom() + 47));
+    // picture, places the photograph on the page: it is there whole (as
+    // wide as high, not cut off by the strip's end).
+    std::optional<qmk::testing::AccessibleControl> plus;
+    for (const auto& each : controls("push button", kPlusButton, "^Marquetta$")) {
+        const auto distance = [&](const qmk::testing::AccessibleControl& button) {
+            return std::abs(button.rect.centerX() - last->center().x()) +
+                   std::abs(button.rect.centerY() - last->bottom());
+        };
+        if (each.rect.centerY() > last->bottom() && (!plus || distance(each) < distance(*plus))) {
+            plus = each;
+        }
+    }
+    ASSERT_TRUE(plus) << "no plus button under the last thumbnail";
+    EXPECT_EQ(plus->rect.width, plus->rect.height) << "the last plus button is cut off";
+    ASSERT_TRUE(click(plus->rect.centerX(), plus->rect.centerY()));
     EXPECT_TRUE(waitUntil(
         [&] { return blob(screen("placed"), pageArea, kPhotos.back(), 60).has_value(); }, 30s))
         << "the last thumbnail's plus button is not there to press";
