@@ -2,41 +2,6 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ProgressImageDrawPresentationModelBase)
-
-void ProgressImageDrawPresentationModelBase::setForSelfTargetRequestStatusInfo(
-    std::shared_ptr<RequestStatusInfoPresentationModel> info) {
-    if (m_TargetRequestStatusInfo) {
-        m_TargetRequestStatusInfo->removeObserver(qmkOwnObserver());
-    }
-    m_TargetRequestStatusInfo = std::move(info);
-    if (m_TargetRequestStatusInfo) {
-        m_TargetRequestStatusInfo->addObserver(qmkOwnObserver());
-        m_TargetRequestStatus = m_TargetRequestStatusInfo->getRequestStatus();
-    } else {
-        m_TargetRequestStatus = model::ImageRequestStatus::NotRequested;
-    }
-}
-
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(ProgressImageDrawPresentationModelBase) = {
-    QMK_PM_ON_HELD(RequestStatusInfoPresentationModel_RequestStatus,
-                   self.m_TargetRequestStatusInfo, {
-        self.m_TargetRequestStatus = holder->getRequestStatus();
-        self.onTargetRequestStatusChanged();
-    })
-};
-// clang-format on
-
-void ProgressImageDrawPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                    model::Observable* source,
-                                                                    model::Observer* originator) {
-    if (originator == qmkOwnObserver()) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
-
 std::shared_ptr<ProgressImageDrawPresentationModel> ProgressImageDrawPresentationModel::create() {
     return qmk::createInstance<ProgressImageDrawPresentationModel,
                                ProgressImageDrawPresentationModelBase>();

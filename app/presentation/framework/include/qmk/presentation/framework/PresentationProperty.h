@@ -183,10 +183,6 @@
 // notifyPChanged, the hook and the callback, and virtual setFromObserverP(T,
 // originator, notifyView) declared only (what a change runs is the class's).
 //
-// QMK_PM_COPY(T, P, default...) is a copy the class keeps of a source's value:
-// getP, setForSelfP, notifyPChanged (which runs the hook) and the hook, no
-// setters and no callback (QMK_PM_ON_COPY fills it from the source).
-//
 // QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
 // hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
 // (empty once it died), the hook and m_P, the weak reference. Weak holders
@@ -224,9 +220,7 @@
 //     };
 // A handler reaches the instance as self and the announcing object as source;
 // QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
-// as holder; QMK_PM_ON_FROM only while HOLDER holds the announcing object. QMK_PM_ON_COPY(Id,
-// HOLDER, P, Getter) copies the announcing object's value into P: when HOLDER holds the announcing
-// object, P takes its Getter() (setForSelfP) and notifyPChanged(no originator) runs the hook.
+// as holder; QMK_PM_ON_FROM only while HOLDER holds the announcing object.
 // QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
 // runs the handler of the first entry with the identifier and says whether
 // there was one; QMK_PM_DEFINE_RECEIVE(Class) defines a recievePropertyChanged
@@ -787,14 +781,6 @@ private:
     QMK_PM_VIEW_(P)                                                                                \
     QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
 
-// A value whose changes, from the object itself or its view, name no
-// originator: an observer hears them as coming from nobody.
-#define QMK_PM_ANONYMOUS_PROPERTY(T, P, ...)                                                       \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_FROM_(T, P, QMK_PM_UI_STEP_(P), , nullptr)                                      \
-    QMK_PM_FROM_VIEW_MODEL_FROM_(P, nullptr)
-
 #define QMK_PM_PROPERTY_NO_VIEW(T, P, ...)                                                         \
     QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
     QMK_PM_SETTERS_(T, P, , )
@@ -809,12 +795,6 @@ private:
                        QMK_PM_RECEIVE_UI_(P), , )
 
 #define QMK_PM_BOUND_NO_VIEW(T, P, ModelId) QMK_PM_BOUND_FULL_(T, P, ModelId, , , , , , , )
-
-#define QMK_PM_ANONYMOUS_OBSERVABLE_PROPERTY(T, P, OwnId, ...)                                     \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), __VA_ARGS__)                                     \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_FROM_(T, P, QMK_PM_UI_STEP_(P), , nullptr)                                      \
-    QMK_PM_FROM_VIEW_MODEL_FROM_(P, nullptr)
 
 #define QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)                                              \
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
@@ -963,9 +943,6 @@ public:                                                                         
 private:                                                                                           \
     QMK_PM_FROM_VIEW_MODEL(P)
 
-// A copy of a source's value: store, notification and hook only.
-#define QMK_PM_COPY(T, P, ...) QMK_PM_STORED_(T, P, , __VA_ARGS__)
-
 // A value the class fills itself (no setters): getP, the hook and m_P.
 #define QMK_PM_FIELD(T, P, ...)                                                                    \
 public:                                                                                            \
@@ -1086,14 +1063,6 @@ private:                                                                        
 // The same while HOLDER (a shared or weak pointer) holds the announcing object.
 #define QMK_PM_ON_FROM(Id, HOLDER, ...)                                                            \
     QMK_PM_ON_HELD(Id, ::qmk::view_model::detail::announcing(HOLDER, source), __VA_ARGS__)
-
-// The announcing object's value, copied into P while HOLDER holds that object.
-#define QMK_PM_ON_COPY(Id, HOLDER, P, Getter)                                                      \
-    QMK_PM_ON_HELD(                                                                                \
-        Id, HOLDER, if (source == holder.get()) {                                                  \
-            self.setForSelf##P(holder->Getter());                                                  \
-            self.notify##P##Changed(nullptr);                                                      \
-        })
 
 // After the table: runs the handler of the first entry with the identifier;
 // false when there is none.

@@ -8,5 +8,6 @@
 #include "qmk/presentation/framework/PresentationPropertyIds.h"
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_layoutsettings)
+#include "qmk/presentation/layout/LayoutSettingsContextPresentationModelIds.def"
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_layoutsettings, 16700, 16899)
