@@ -29,7 +29,7 @@ The members, in the order the class declares them:
     owner   P  T  [observed]    the window presentation model holding this one, weakly:
                                 getP, setP (a new one runs onPChanged); observed: the
                                 class observes it while it holds it
-    model   model::T  PM  [on-demand] [announced=N] [unconverted] [read-only]
+    model   model::T  PM  [on-demand] [announced=N] [unconverted] [named=N] [read-only]
                                 the model object the class stands for (getModel, setModel,
                                 convert between the two through one registry); its values
                                 (from=Model.Q) push every change into it; on-demand:
@@ -38,7 +38,8 @@ The members, in the order the class declares them:
                                 <TableName>_Model, and its values' announced=N pass the
                                 model's changes on to the class's observers;
                                 unconverted: no registry and no convert (a window its
-                                create makes and binds); read-only: its values are only
+                                create makes and binds); named=N: getN() gives the model
+                                too; read-only: its values are only
                                 read from it, nothing goes back
     holder  P  model::T  root [owned] [announced=N]
                                 the bound model object: getP, setP, the virtual
@@ -422,6 +423,9 @@ def member_decl(d, m):
         w(f"    using QmkPmModel = {T};")
         w(f"    // The model locked{'; without a live one, one made from the stored values' if 'on-demand' in m.flags else ''}.")
         w(f"    std::shared_ptr<{T}> getModel() const;")
+        if "named" in m.opts:
+            w(f"    // The model under the name the class's callers use.")
+            w(f"    std::shared_ptr<{T}> get{m.opts['named']}() const {{ return getModel(); }}")
         w(f"    void setModel(std::shared_ptr<{T}> model);")
         w(f"    virtual void setFromObserverModel(std::shared_ptr<{T}> model, model::Observer* originator,")
         w("                                      bool notifyView);")

@@ -16,7 +16,7 @@ include     qmk/color/HRPImageSetting.h
 declare     qmk::view_model  HrpPreviewWindowPresentationModel
 source      qmk/presentation/color/HrpPreviewWindowPresentationModel.h
 
-model       model::HRPImageSetting  HrpPreviewWindowPresentationModel  unconverted
+model       model::HRPImageSetting  HrpPreviewWindowPresentationModel  unconverted  named=HrpImageModel
 value   HrpImage        std::shared_ptr<model::ImageData>   from=Model.HrpImage view             vm=image:hrpImage
 value   NormalImage     std::shared_ptr<model::ImageData>   from=Model.NormalImage view          vm=image:normalImage
 value   IsLoadedImage   bool                                =false from=Model.IsLoadedImage view edited  vm=flag:isLoadedImage

@@ -13,7 +13,7 @@ include     qmk/color/LRPImageSetting.h
 declare     qmk::view_model  LrpPreviewWindowPresentationModel
 source      qmk/presentation/color/LrpPreviewWindowPresentationModel.h
 
-model       model::LRPImageSetting  LrpPreviewWindowPresentationModel  unconverted
+model       model::LRPImageSetting  LrpPreviewWindowPresentationModel  unconverted  named=LrpImageModel
 value   NormalImage     std::shared_ptr<model::ImageData>   from=Model.NormalImage view          vm=image:normalImage
 value   MiddleImage     std::shared_ptr<model::ImageData>   from=Model.MiddleImage view          vm=image:middleImage
 value   HighImage       std::shared_ptr<model::ImageData>   from=Model.HighImage view            vm=image:highImage

@@ -25,7 +25,7 @@ declare     qmk::view_model  ConfigurationInfoPresentationModel
 source      qmk/presentation/preferences/ConfigurationInfoPresentationModel.h
 
 # kind    name                                  type                       default / mirrored value / options                          view model key
-model     model::Configuration  ConfigurationInfoPresentationModel
+model     model::Configuration  ConfigurationInfoPresentationModel  named=CopyConfiguration
 value     IsPrintPageByPage                     bool                       =false from=Model.IsPrintPageByPage view edited             vm=flag:isPrintPageByPage
 value     IsPrintUnits                          bool                       =false from=Model.IsPrintUnits view edited                  vm=flag:isPrintUnits
 value     IsPrintUnitsEnabled                   bool                       =false view                                                 vm=flag:isPrintUnitsEnabled:FromModel

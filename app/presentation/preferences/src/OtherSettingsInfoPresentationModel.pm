@@ -24,7 +24,7 @@ declare     qmk::view_model  OtherSettingsInfoPresentationModel
 source      qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h
 
 # kind    name                            type                       default / mirrored value / options                            view model key
-model     model::OtherSettings  OtherSettingsInfoPresentationModel
+model     model::OtherSettings  OtherSettingsInfoPresentationModel  named=CopyOtherSettings
 value     IsShowPrintableArea             bool                       =false from=Model.IsShowPrintableArea view edited             vm=flag:isShowPrintableArea
 value     IsShowUsingHightDefinition      bool                       =false from=Model.IsShowUsingHightDefinition view edited      vm=flag:isShowUsingHightDefinition
 value     IsReflectColorAdjustInPreview   bool                       =false from=Model.IsReflectColorAdjustInPreview view edited   vm=flag:isReflectColorAdjustInPreview

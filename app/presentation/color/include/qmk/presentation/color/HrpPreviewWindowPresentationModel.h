@@ -26,8 +26,6 @@ public:
     // shows it again).
     void setFromObserverIsHRP(bool value, model::Observer* originator, bool notifyView) override;
 
-    // The bound setting, under the name the window's callers use.
-    std::shared_ptr<model::HRPImageSetting> getHrpImageModel() const { return getModel(); }
     // The setting starts making the asked rendering (while it lives).
     void getImage(bool isHRP);
 

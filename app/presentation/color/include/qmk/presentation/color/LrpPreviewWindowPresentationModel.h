@@ -18,8 +18,6 @@ public:
     static std::shared_ptr<LrpPreviewWindowPresentationModel>
     create(VisualPresentationModel* parent, const std::shared_ptr<model::LRPImageSetting>& setting);
 
-    // The bound setting, under the name the window's callers use.
-    std::shared_ptr<model::LRPImageSetting> getLrpImageModel() const { return getModel(); }
     // The setting starts making its three renderings (while it lives).
     void getImages();
 

@@ -35,8 +35,8 @@ public:
     OtherSettingsWindowPresentationModel* getOwner() const { return owner_; }
     void setOwner(OtherSettingsWindowPresentationModel* owner);
 
-    // The copied configuration is the bound model.
-    std::shared_ptr<model::Configuration> getCopyConfiguration() const { return getModel(); }
+    // Binds the copied configuration (getCopyConfiguration), no radio group
+    // showing two chosen buttons while the values change.
     void setCopyConfiguration(std::shared_ptr<model::Configuration> copy);
 
     void setFromObserverUseMilimeter(bool value, model::Observer* originator,

@@ -27,8 +27,8 @@ public:
     // The file types the profile dialog offers.
     static constexpr const char* kFilterTypes = "icc,icm";
 
-    // The copied other settings are the bound model.
-    std::shared_ptr<model::OtherSettings> getCopyOtherSettings() const { return getModel(); }
+    // Binds the copied other settings (getCopyOtherSettings), neither choice
+    // of the preview pair shown while the values change.
     void setCopyOtherSettings(std::shared_ptr<model::OtherSettings> copy);
 
     // The thumbnails' choice is the negation of the preview-only one.
