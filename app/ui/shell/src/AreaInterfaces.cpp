@@ -3,20 +3,16 @@
 #include "AreaRows.h"
 #include "DialogWidgets.h"
 
-#include "qmk/presentation/framework/EnumLocalize.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
 #include "qmk/ui/shell/MQTPrintSettingsAreaObjectController.h"
-#include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/shell/MQTTabController.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKThumbnailAreaViewModel.h"
@@ -24,37 +20,17 @@
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewInformationAreaViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
-#include "qmk/ui/views/MQTColors.h"
-#include "qmk/ui/views/MQTCountButton.h"
-#include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTMyCollectionView.h"
-#include "qmk/ui/views/MQTNumberFieldRule.h"
-#include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTPreviewDisplayAreaView.h"
 #include "qmk/ui/views/MQTScroller.h"
-#include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTabButton.h"
-#include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTTimerScheduler.h"
-#include "qmk/ui/views/MQTValueTransformer.h"
-#include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
-#include <QTimer>
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
 #include <vector>
 
 namespace qmk::ui {

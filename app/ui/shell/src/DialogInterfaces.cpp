@@ -344,21 +344,8 @@ DialogTree buildPrinterRemoveWindow() {
 }
 
 DialogTree buildPrinterStatusWindow() {
-    auto window = W::dialog("IDS_DLG_PRINTERSTATUS_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(W::label(window.get(), "printerNameLabel", "targetPrinterInfo.displayName"));
-    auto* progress = new QLabel(window.get());
-    progress->setObjectName(QStringLiteral("progressTextField"));
-    progress->setMinimumWidth(320);
-    column->addWidget(progress);
-    QBoxLayout* row = W::buttonRow(column);
-    QPushButton* stop = W::actionButton(window.get(), "stopButton", "IDS_DLG_PRINTERSTATUS_STOP",
-                                        "stopGetPrinterDetails");
-    W::bindEnabled(stop, "isGettingDetails");
-    row->addWidget(stop);
-    row->addWidget(W::actionButton(window.get(), "detailsButton", "IDS_DLG_PRINTERSTATUS_DETAILS",
-                                   "getPrinterDetails"));
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_PRINTERSTATUS_TITLE",
+                                      DialogRows::printerStatusWindow());
 }
 
 // The list of sizes with add, edit and remove beside it, commit and cancel
@@ -566,32 +553,8 @@ DialogTree buildGWImageEditWindow() {
 }
 
 DialogTree buildLayoutRegisterWindow() {
-    auto window = W::dialog("IDS_DLG_LAYOUTREGISTER_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* top = new QHBoxLayout;
-    QLineEdit* name = W::textField(window.get(), "nameTextField", "registerlayoutName");
-    auto* formatter = new MQTTextFormatter(name);
-    WidgetBinding::bindWith(name, "maxLengthOfName", [formatter](QWidget*, const std::any& value) {
-        const auto length = W::numberOf(value);
-        formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
-    });
-    top->addWidget(W::titleOf(name, "IDS_DLG_SIZEEDIT_NAME"));
-    top->addWidget(name);
-    QPushButton* add = W::actionButton(window.get(), "registerButton",
-                                       "IDS_DLG_LAYOUTREGISTER_REGISTER", "registerLayout");
-    W::bindEnabled(add, "isRegisterEnabled");
-    top->addWidget(add);
-    column->addLayout(top);
-    QListWidget* layouts = W::textList(window.get(), "registerLayoutTable",
-                                       "editingRegisterLayoutItems", "deleteLayoutIndex");
-    column->addWidget(W::titleOf(layouts, "IDS_DLG_LAYOUTREGISTER_LIST"));
-    column->addWidget(layouts);
-    QPushButton* remove = W::actionButton(window.get(), "deleteButton",
-                                          "IDS_DLG_LAYOUTREGISTER_DELETE", "deleteLayout");
-    W::bindEnabled(remove, "isDeleteEnable");
-    column->addWidget(remove, 0, Qt::AlignLeft);
-    W::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_LAYOUTREGISTER_TITLE",
+                                      DialogRows::layoutRegisterWindow());
 }
 
 DialogTree buildIndexLayoutSettingsWindow() {
@@ -681,7 +644,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildPrinterStatusWindow,
                  {"window", "progressTextField", "stopButton", "detailsButton"},
                  {},
-                 keysOfDialog<QMKPrinterStatusWindowViewModelBase>()});
+                 keysOfDialog<QMKPrinterStatusWindowViewModelBase>(),
+                 DialogRows::printerStatusWindow()});
     factory.add({"PaperSizeSettingWindow",
                  &buildPaperSizeSettingWindow,
                  {"window", "paperSizeListTable", "addButton", "editButton", "removeButton",
@@ -744,7 +708,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "nameTextField", "registerButton", "registerLayoutTable",
                   "deleteButton", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKLayoutRegisterWindowViewModelBase>()});
+                 keysOfDialog<QMKLayoutRegisterWindowViewModelBase>(),
+                 DialogRows::layoutRegisterWindow()});
     factory.add({"IndexLayoutSettingsWindow",
                  &buildIndexLayoutSettingsWindow,
                  {"window", "rowsTextField", "columnsTextField", "okButton", "cancelButton"},

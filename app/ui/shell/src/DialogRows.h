@@ -1,5 +1,6 @@
 // The dialogs made of rows, which one builder (InterfaceRows) makes into
-// widgets: the roll paper options.
+// widgets: the printer's status, the layout register and the roll paper
+// options.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -7,6 +8,8 @@
 namespace qmk::ui {
 
 struct DialogRows {
+    static InterfaceTable printerStatusWindow();
+    static InterfaceTable layoutRegisterWindow();
     static InterfaceTable rollPaperOptionWindow();
 };
 

@@ -290,8 +290,25 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     }
 }
 
-// The widgets of a control row in the section.
-Made made(QWidget* root, const InterfaceRow& row, Kind section) {
+// A heading: its text, or the key's where it holds one.
+QLabel* heading(QWidget* root, const InterfaceRow& row) {
+    QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
+    if (row.name) {
+        title->setObjectName(QLatin1String(row.name));
+    }
+    if (row.key) {
+        WidgetBinding::bindWith(title, row.key, [](QWidget* widget, const std::any& value) {
+            const QString text = DialogWidgets::textOf(value);
+            if (!text.isEmpty()) {
+                static_cast<QLabel*>(widget)->setText(text);
+            }
+        });
+    }
+    return title;
+}
+
+// The widgets of the row's kind.
+Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     Made out;
     switch (row.kind) {
     case Kind::Column:
@@ -301,23 +318,9 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     case Kind::Form:
     case Kind::Buttons:
         break;
-    case Kind::Heading: {
-        QLabel* heading = DialogWidgets::fixedLabel(root, row.titleKey);
-        if (row.name) {
-            heading->setObjectName(QLatin1String(row.name));
-        }
-        // The key's text where it holds one.
-        if (row.key) {
-            WidgetBinding::bindWith(heading, row.key, [](QWidget* widget, const std::any& value) {
-                const QString text = DialogWidgets::textOf(value);
-                if (!text.isEmpty()) {
-                    static_cast<QLabel*>(widget)->setText(text);
-                }
-            });
-        }
-        out.control = heading;
+    case Kind::Heading:
+        out.control = heading(root, row);
         break;
-    }
     case Kind::PopUp:
     case Kind::GroupedPopUp:
     case Kind::TextListPopUp:
@@ -337,13 +340,19 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         out.control = DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
         break;
     case Kind::Label:
-        out.control = DialogWidgets::label(root, row.name, row.key);
+        out.control =
+            row.key ? DialogWidgets::label(root, row.name, row.key) : named<QLabel>(root, row.name);
+        break;
+    case Kind::TextList:
+        out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
         break;
     case Kind::TextField: {
         auto* field = DialogWidgets::textField(root, row.name, row.key);
         if (row.formatter) {
             auto* formatter = new MQTTextFormatter(field);
-            formatter->setObjectName(QLatin1String(row.formatter));
+            if (*row.formatter) {
+                formatter->setObjectName(QLatin1String(row.formatter));
+            }
         }
         out.control = field;
         break;
@@ -364,11 +373,24 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         out.control = named<QWidget>(root, row.name);
         break;
     case Kind::Stretch:
+        break;
+    }
+    return out;
+}
+
+// The widgets of a control row in the section, with the row's bindings,
+// action, accessible name and label.
+Made made(QWidget* root, const InterfaceRow& row, Kind section) {
+    Made out = widgetsOf(root, row);
+    QWidget* control = out.control;
+    if (!control) {
         return out;
     }
-    QWidget* control = out.control;
     if (row.textFrom) {
         WidgetBinding::bind(control, Bound::Text, row.textFrom);
+    }
+    if (row.minimumWidth > 0) {
+        control->setMinimumWidth(row.minimumWidth);
     }
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
@@ -414,103 +436,127 @@ bool isSection(Kind kind) {
            kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons;
 }
 
+// The layout of one section in the area's column, which places each row's
+// widgets as they come.
+class SectionLayout {
+public:
+    SectionLayout(QVBoxLayout* column, Kind section)
+        : column_(column)
+        , section_(section) {
+        if (section == Kind::Grid) {
+            // The label in column 0, the control across the columns 1 to 3
+            // (a length row puts its count buttons in 2 and 3).
+            grid_ = new QGridLayout;
+            grid_->setColumnStretch(1, 1);
+            grid_->setHorizontalSpacing(6);
+            column->addLayout(grid_);
+        } else if (section == Kind::Cells) {
+            grid_ = new QGridLayout;
+            column->addLayout(grid_);
+        } else if (section == Kind::Line) {
+            line_ = new QHBoxLayout;
+            column->addLayout(line_);
+        } else if (section == Kind::Form) {
+            form_ = new QFormLayout;
+            column->addLayout(form_);
+        } else if (section == Kind::Buttons) {
+            line_ = static_cast<QHBoxLayout*>(DialogWidgets::buttonRow(column));
+        }
+    }
+
+    // The row's widgets placed; `nextBeside` when the next row goes beside it.
+    void place(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
+        QWidget* control = widgets.control;
+        if (row.kind == Kind::Stretch) {
+            column_->addStretch();
+        } else if (section_ == Kind::Column) {
+            if (widgets.label) {
+                column_->addWidget(widgets.label);
+            }
+            column_->addWidget(control, 0, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
+        } else if (section_ == Kind::Cells) {
+            grid_->addWidget(control, row.cell.row, row.cell.column);
+        } else if (section_ == Kind::Form) {
+            form_->addRow(DialogWidgets::text(row.labelKey), control);
+        } else if (section_ == Kind::Buttons) {
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->setDefault(row.isDefault);
+            }
+            line_->insertWidget(row.leading ? 0 : line_->count(), control);
+        } else if (section_ == Kind::Line) {
+            if (widgets.label) {
+                line_->addWidget(widgets.label);
+            }
+            line_->addWidget(control, row.stretch);
+        } else {
+            placeInGrid(row, widgets, nextBeside);
+        }
+    }
+
+    // The controls side by side of the last grid row end with the room
+    // left, unless one of them takes it.
+    void closeBesides() {
+        if (besides_ && !stretched_) {
+            besides_->addStretch();
+        }
+        besides_ = nullptr;
+    }
+
+private:
+    void placeInGrid(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
+        QWidget* control = widgets.control;
+        if (row.beside && besides_) {
+            besides_->addWidget(control, row.stretch);
+            stretched_ = stretched_ || row.stretch > 0;
+            return;
+        }
+        closeBesides();
+        const int place = grid_->rowCount();
+        if (row.kind == Kind::Length) {
+            grid_->addWidget(control, place, 1);
+            grid_->addWidget(widgets.more[0], place, 2);
+            grid_->addWidget(widgets.more[1], place, 3);
+            grid_->addWidget(widgets.label, place, 0);
+        } else if (row.across || row.kind == Kind::Heading) {
+            grid_->addWidget(control, place, 0, 1, 4);
+        } else if (nextBeside || !widgets.more.empty()) {
+            besides_ = new QHBoxLayout;
+            besides_->addWidget(control, row.stretch);
+            stretched_ = row.stretch > 0;
+            for (QWidget* each : widgets.more) {
+                besides_->addWidget(each);
+            }
+            grid_->addWidget(widgets.label, place, 0);
+            grid_->addLayout(besides_, place, 1, 1, 3);
+            if (!nextBeside) {
+                closeBesides();
+            }
+        } else {
+            grid_->addWidget(widgets.label, place, 0);
+            grid_->addWidget(control, place, 1, 1, 3);
+        }
+    }
+
+    QVBoxLayout* column_;
+    Kind section_;
+    QGridLayout* grid_ = nullptr;
+    QHBoxLayout* line_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    // The row of controls side by side that the last grid row holds.
+    QHBoxLayout* besides_ = nullptr;
+    bool stretched_ = false;
+};
+
 // Lays the rows of one section out, from `at` to the next section; the row
 // after them.
 size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
                     size_t at) {
-    QGridLayout* grid = nullptr;
-    QHBoxLayout* line = nullptr;
-    QFormLayout* form = nullptr;
-    if (section == Kind::Grid) {
-        // The label in column 0, the control across the columns 1 to 3 (a
-        // length row puts its count buttons in 2 and 3).
-        grid = new QGridLayout;
-        grid->setColumnStretch(1, 1);
-        grid->setHorizontalSpacing(6);
-        column->addLayout(grid);
-    } else if (section == Kind::Cells) {
-        grid = new QGridLayout;
-        column->addLayout(grid);
-    } else if (section == Kind::Line) {
-        line = new QHBoxLayout;
-        column->addLayout(line);
-    } else if (section == Kind::Form) {
-        form = new QFormLayout;
-        column->addLayout(form);
-    } else if (section == Kind::Buttons) {
-        line = static_cast<QHBoxLayout*>(DialogWidgets::buttonRow(column));
-    }
-    // The row of controls side by side that the last grid row holds.
-    QHBoxLayout* besides = nullptr;
-    bool stretched = false;
-    const auto closeBesides = [&] {
-        if (besides && !stretched) {
-            besides->addStretch();
-        }
-        besides = nullptr;
-    };
+    SectionLayout layout(column, section);
     for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
-        const InterfaceRow& row = rows[at];
-        const Made widgets = made(root, row, section);
-        QWidget* control = widgets.control;
-        if (row.kind == Kind::Stretch) {
-            column->addStretch();
-        } else if (section == Kind::Column) {
-            if (widgets.label) {
-                column->addWidget(widgets.label);
-            }
-            column->addWidget(control);
-        } else if (section == Kind::Cells) {
-            grid->addWidget(control, row.cell.row, row.cell.column);
-        } else if (section == Kind::Form) {
-            form->addRow(DialogWidgets::text(row.labelKey), control);
-        } else if (section == Kind::Buttons) {
-            if (auto* button = qobject_cast<QPushButton*>(control)) {
-                button->setDefault(row.isDefault);
-            }
-            if (row.leading) {
-                line->insertWidget(0, control);
-            } else {
-                line->addWidget(control);
-            }
-        } else if (section == Kind::Line) {
-            if (widgets.label) {
-                line->addWidget(widgets.label);
-            }
-            line->addWidget(control, row.stretch);
-        } else if (row.beside && besides) {
-            besides->addWidget(control, row.stretch);
-            stretched = stretched || row.stretch > 0;
-        } else {
-            closeBesides();
-            const int place = grid->rowCount();
-            const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
-            if (row.kind == Kind::Length) {
-                grid->addWidget(control, place, 1);
-                grid->addWidget(widgets.more[0], place, 2);
-                grid->addWidget(widgets.more[1], place, 3);
-                grid->addWidget(widgets.label, place, 0);
-            } else if (row.across || (row.kind == Kind::Heading)) {
-                grid->addWidget(control, place, 0, 1, 4);
-            } else if (nextBeside || !widgets.more.empty()) {
-                besides = new QHBoxLayout;
-                besides->addWidget(control, row.stretch);
-                stretched = row.stretch > 0;
-                for (QWidget* each : widgets.more) {
-                    besides->addWidget(each);
-                }
-                grid->addWidget(widgets.label, place, 0);
-                grid->addLayout(besides, place, 1, 1, 3);
-                if (!nextBeside) {
-                    closeBesides();
-                }
-            } else {
-                grid->addWidget(widgets.label, place, 0);
-                grid->addWidget(control, place, 1, 1, 3);
-            }
-        }
+        const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
+        layout.place(rows[at], made(root, rows[at], section), nextBeside);
     }
-    closeBesides();
+    layout.closeBesides();
     return at;
 }
 

@@ -253,7 +253,8 @@ const ViewModelKeyTable* linkedTable(const ViewModelKey& key) {
     return nullptr;
 }
 
-// The key at the end of the path from the table's class, or the fault.
+// The key at the end of the path from the table's class, or the fault;
+// neither past a key of the root class.
 struct Resolved {
     const ViewModelKey* key = nullptr;
     std::string fault;
@@ -272,6 +273,10 @@ Resolved resolve(const ViewModelKeyTable* table, std::string_view path) {
             return {key, {}};
         }
         rest = rest.substr(dot + 1);
+        // A key of the root class names its class only at run time.
+        if (*key->type == typeid(std::shared_ptr<QMKObjectViewModel>)) {
+            return {};
+        }
         table = linkedTable(*key);
         if (!table) {
             return {nullptr,
@@ -293,7 +298,7 @@ std::vector<std::string> tableFaults(InterfaceTable rows, const ViewModelKeyTabl
             return nullptr;
         }
         Resolved resolved = resolve(keys, path);
-        if (!resolved.key) {
+        if (!resolved.fault.empty()) {
             faults.push_back(resolved.fault);
         }
         return resolved.key;

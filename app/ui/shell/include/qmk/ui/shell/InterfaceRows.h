@@ -124,7 +124,8 @@ struct InterfaceRow {
         RadioButton,    // a radio button that sets its flag key when clicked
         StateCheckBox,  // a check box of a selection state (0 off, 1 on, 2 mixed)
         Button,         // a push button sending `action`
-        Label,          // a label showing the key's text
+        Label,          // a label showing the key's text (none: the controller's)
+        TextList,       // a list of the key's texts, its current row `currentKey`
         TextField,      // a field of a text key written as it is typed
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
@@ -196,6 +197,10 @@ struct InterfaceRow {
     // A dialog's button: the one Return presses; one at the row's left.
     bool isDefault = false;
     bool leading = false;
+    // In a column: at the left rather than across.
+    bool atLeft = false;
+    // The least width the control takes (none: its own).
+    int minimumWidth = 0;
     Cell cell;
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
