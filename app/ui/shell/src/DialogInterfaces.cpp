@@ -558,20 +558,8 @@ DialogTree buildLayoutRegisterWindow() {
 }
 
 DialogTree buildIndexLayoutSettingsWindow() {
-    auto window = W::dialog("IDS_DLG_INDEXLAYOUT_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* form = new QFormLayout;
-    for (const auto& [title, titleKey, field, key] :
-         {std::tuple{"rowsTitleLabel", "rowsTitle", "rowsTextField", "rows"},
-          std::tuple{"columnsTitleLabel", "columnsTitle", "columnsTextField", "columns"}}) {
-        QLabel* label = W::label(window.get(), title, titleKey);
-        QLineEdit* number = W::numberField(window.get(), field, key);
-        label->setBuddy(number);
-        form->addRow(label, number);
-    }
-    column->addLayout(form);
-    W::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_INDEXLAYOUT_TITLE",
+                                      DialogRows::indexLayoutSettingsWindow());
 }
 
 DialogTree buildRegistrationMarksWindow() {
@@ -714,7 +702,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildIndexLayoutSettingsWindow,
                  {"window", "rowsTextField", "columnsTextField", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKIndexLayoutSettingsWindowViewModel>()});
+                 keysOfDialog<QMKIndexLayoutSettingsWindowViewModel>(),
+                 DialogRows::indexLayoutSettingsWindow()});
     factory.add({"RegistrationMarksWindow",
                  &buildRegistrationMarksWindow,
                  {"window", "cornerMarksCheckBox", "cornerMarksPopUp", "centerMarksCheckBox",

@@ -73,6 +73,28 @@ constexpr InterfaceRow kLayoutRegisterWindow[] = {
      .isDefault = true},
 };
 
+// The rows and columns, each titled by the dialog's own text.
+constexpr InterfaceRow kIndexLayoutSettingsWindow[] = {
+    {.kind = K::Form},
+    {.kind = K::NumberField,
+     .name = "rowsTextField",
+     .key = "rows",
+     .labelName = "rowsTitleLabel",
+     .limitKey = "rowsTitle"},
+    {.kind = K::NumberField,
+     .name = "columnsTextField",
+     .key = "columns",
+     .labelName = "columnsTitleLabel",
+     .limitKey = "columnsTitle"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
 constexpr InterfaceRow kRollPaperOptionWindow[] = {
     {.kind = K::Form},
     {.kind = K::Label,
@@ -119,6 +141,10 @@ InterfaceTable DialogRows::printerStatusWindow() {
 
 InterfaceTable DialogRows::layoutRegisterWindow() {
     return kLayoutRegisterWindow;
+}
+
+InterfaceTable DialogRows::indexLayoutSettingsWindow() {
+    return kIndexLayoutSettingsWindow;
 }
 
 InterfaceTable DialogRows::rollPaperOptionWindow() {

@@ -1,6 +1,6 @@
 // The dialogs made of rows, which one builder (InterfaceRows) makes into
-// widgets: the printer's status, the layout register and the roll paper
-// options.
+// widgets: the printer's status, the layout register, the index layout
+// and the roll paper options.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -10,6 +10,7 @@ namespace qmk::ui {
 struct DialogRows {
     static InterfaceTable printerStatusWindow();
     static InterfaceTable layoutRegisterWindow();
+    static InterfaceTable indexLayoutSettingsWindow();
     static InterfaceTable rollPaperOptionWindow();
 };
 

@@ -357,6 +357,9 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
         out.control = field;
         break;
     }
+    case Kind::NumberField:
+        out.control = DialogWidgets::numberField(root, row.name, row.key);
+        break;
     case Kind::Length:
         out = lengthRow(root, row);
         break;
@@ -400,6 +403,11 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
+    }
+    // A form row's label of its own, showing a key's text.
+    if (!out.label && section == Kind::Form && row.labelName) {
+        out.label = DialogWidgets::label(root, row.labelName, row.limitKey);
+        out.label->setBuddy(control);
     }
     // The row's label, its buddy the control (a form makes its own).
     if (!out.label && row.labelKey && row.kind != Kind::Length && section != Kind::Form) {
@@ -477,7 +485,11 @@ public:
         } else if (section_ == Kind::Cells) {
             grid_->addWidget(control, row.cell.row, row.cell.column);
         } else if (section_ == Kind::Form) {
-            form_->addRow(DialogWidgets::text(row.labelKey), control);
+            if (widgets.label) {
+                form_->addRow(widgets.label, control);
+            } else {
+                form_->addRow(DialogWidgets::text(row.labelKey), control);
+            }
         } else if (section_ == Kind::Buttons) {
             if (auto* button = qobject_cast<QPushButton*>(control)) {
                 button->setDefault(row.isDefault);

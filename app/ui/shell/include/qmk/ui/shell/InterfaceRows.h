@@ -127,6 +127,7 @@ struct InterfaceRow {
         Label,          // a label showing the key's text (none: the controller's)
         TextList,       // a list of the key's texts, its current row `currentKey`
         TextField,      // a field of a text key written as it is typed
+        NumberField,    // a field of a number key written when the edit ends
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
         Container,      // an empty widget a controller fills
@@ -170,8 +171,9 @@ struct InterfaceRow {
     // The accessible name's key where the shown text does not name the
     // control (a "Settings..." button, a field whose label is hidden).
     const char* accessibleKey = nullptr;
-    // A length's label: its name, the key of its text (naming the range
-    // when `labelKey` is given) and the flag key that hides it alone.
+    // A label of the row's own (a length's, a form row's): its name, the
+    // key of its text (a length's names the range when `labelKey` is
+    // given) and the flag key that hides it alone.
     const char* labelName = nullptr;
     const char* limitKey = nullptr;
     const char* labelHidden = nullptr;
