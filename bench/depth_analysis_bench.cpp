@@ -3,10 +3,12 @@
 // Laplacian edges, superpixels, segment variances, WLS smoothing). Each runs
 // at one thread (MQT_THREADS=1) beside eight and all of the machine's
 // threads (Arg 0), in the same run; the ratios are the speed-ups of the pool.
+#include "ImageBenchSupport.h"
 #include "vrl/core/Matrix.h"
 #include "vrl/core/Matrix_t.h"
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
 #include "vrl/image_analyzation/FastSlic.h"
+#include "vrl/image_processing/FastWlsFilter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +53,12 @@ public:
     ~ThreadCount() { unsetenv("MQT_THREADS"); }
 };
 
-void Rate(benchmark::State& state) {
+// The rate, and the processor time of all threads a call (cpu_ms): the
+// pool's speed-up is the one-thread time over the wall time only while
+// this stays near the one-thread run's.
+void Rate(benchmark::State& state, double cpuStart) {
+    state.counters["cpu_ms"] =
+        (mqt_bench::cpuMilliseconds(RUSAGE_SELF) - cpuStart) / double(state.iterations());
     state.counters["MPix/s"] = benchmark::Counter(double(state.iterations()) * kRows * kCols / 1e6,
                                                   benchmark::Counter::kIsRate);
 }
@@ -61,10 +68,11 @@ void BM_FastSlic(benchmark::State& state) {
     const ThreadCount threads(state.range(0));
     const vrl::FastSlic slic(655.35, 4);
     vrl::Matrix_t<int> labels;
+    const double cpuStart = mqt_bench::cpuMilliseconds(RUSAGE_SELF);
     for (auto _ : state) {
         benchmark::DoNotOptimize(slic(photo, 2000, labels));
     }
-    Rate(state);
+    Rate(state, cpuStart);
 }
 BENCHMARK(BM_FastSlic)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -74,13 +82,44 @@ void BM_DefocusAnalysis(benchmark::State& state) {
     const vrl::DefocusAnalysis analysis(vrl::DefocusAnalysis::PARAMS{},
                                         vrl::DefocusAnalysis::FOCUS_INFO{});
     vrl::Matrix mask;
+    const double cpuStart = mqt_bench::cpuMilliseconds(RUSAGE_SELF);
     for (auto _ : state) {
         analysis(photo, mask);
         benchmark::DoNotOptimize(mask.data());
     }
-    Rate(state);
+    Rate(state, cpuStart);
 }
 BENCHMARK(BM_DefocusAnalysis)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The defocus map's smoothing alone: the map of levels (blocks of a few
+// values) smoothed along the photo's 8-bit edges with the analysis's own
+// weights and its thirty iterations, each a vertical and a horizontal pass.
+void BM_WlsSmoothing(benchmark::State& state) {
+    const vrl::Matrix photo = Photo();
+    vrl::Matrix guide(kRows, kCols, vrl::D8UC3);
+    vrl::Matrix levels(kRows, kCols, vrl::D8UC1);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kCols; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                guide.at<unsigned char>(y, x, k) =
+                    static_cast<unsigned char>(photo.at<unsigned short>(y, x, k) / 257);
+            }
+            levels.at<unsigned char>(y, x) =
+                static_cast<unsigned char>(((y / 40 + x / 60) % 4) * 80);
+        }
+    }
+    const ThreadCount threads(state.range(0));
+    const vrl::DefocusAnalysis::PARAMS params{};
+    const vrl::FastWlsFilter wls(params.wlsSigma, params.wlsLambda, params.wlsItrNum, false);
+    vrl::Matrix smoothed;
+    const double cpuStart = mqt_bench::cpuMilliseconds(RUSAGE_SELF);
+    for (auto _ : state) {
+        wls(levels, guide, smoothed);
+        benchmark::DoNotOptimize(smoothed.data());
+    }
+    Rate(state, cpuStart);
+}
+BENCHMARK(BM_WlsSmoothing)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

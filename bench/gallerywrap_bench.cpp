@@ -9,6 +9,8 @@
 #include "qmk/image/ImageData.h"
 #include "qmk/image/PixelThreads.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,10 +21,10 @@ namespace {
 
 using namespace qmk::model;
 
-constexpr uint32_t kWidth = 6000;
-constexpr uint32_t kHeight = 4000;
+const uint32_t kWidth = mqt_bench::sized<uint32_t>(6000, 600);
+const uint32_t kHeight = mqt_bench::sized<uint32_t>(4000, 400);
 // The sides of a 38 mm frame with a 5 mm fold at 300 dpi.
-constexpr int32_t kSide = 500;
+const int32_t kSide = mqt_bench::sized<int32_t>(500, 50);
 
 const std::shared_ptr<ImageData>& face() {
     static const auto image = [] {
@@ -44,8 +46,8 @@ const GWImageDataParam& sides() {
 }
 
 const GWEffectImageCreator::PrintBand& band() {
-    constexpr int32_t whole_w = int32_t(kWidth) + 2 * kSide;
-    constexpr int32_t whole_h = int32_t(kHeight) + 2 * kSide;
+    const int32_t whole_w = int32_t(kWidth) + 2 * kSide;
+    const int32_t whole_h = int32_t(kHeight) + 2 * kSide;
     static const GWEffectImageCreator::PrintBand value{
         {0, 0, whole_w, whole_h},
         0,
@@ -92,7 +94,7 @@ BENCHMARK(BM_BlurredMirrorSidesOfOneBand)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(mqt_bench::minTime(2.0));
 
 } // namespace
 

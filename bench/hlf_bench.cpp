@@ -6,6 +6,8 @@
 #include "vrl/core/Matrix_t.h"
 #include "vrl/image_analyzation/FastSlic.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,8 +96,8 @@ std::vector<unsigned char> MediumTable(int id) {
 }
 
 void BM_ContrastReproduction24MP(benchmark::State& state) {
-    constexpr int kRows = 4000;
-    constexpr int kCols = 6000;
+    const int kRows = mqt_bench::sized(4000, 512);
+    const int kCols = mqt_bench::sized(6000, 768);
     constexpr int kUnit = 256;
     constexpr int kMargin = 7;
     constexpr int kPadded = kUnit + 2 * kMargin;

@@ -6,6 +6,8 @@
 // source megapixels.
 #include "qmk/hostplugin/PixelMerge.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,9 +17,9 @@
 
 namespace {
 
-constexpr int kWidth = 8000;
-constexpr int kHeight = 6000;
-constexpr std::size_t kPixels = std::size_t(kWidth) * kHeight;
+const int kWidth = mqt_bench::sized(8000, 800);
+const int kHeight = mqt_bench::sized(6000, 600);
+const std::size_t kPixels = std::size_t(kWidth) * kHeight;
 
 struct Document {
     std::vector<std::vector<std::uint16_t>> planes;

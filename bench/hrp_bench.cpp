@@ -5,6 +5,8 @@
 
 #include "mqt_test/PrinterProfile.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -107,8 +109,8 @@ BENCHMARK(BM_HrpAnalysis1200)->Unit(benchmark::kMillisecond);
 
 void BM_HrpBandCorrection24MP(benchmark::State& state) {
     Setup s;
-    const uint32_t width = 6000;
-    const uint32_t height = 4000;
+    const uint32_t width = mqt_bench::sized<uint32_t>(6000, 3000);
+    const uint32_t height = mqt_bench::sized<uint32_t>(4000, 2000); // whole bands of 500
     const uint32_t bandRows = 500;
     std::vector<uint16_t> reduced = Scene(1200, 800);
     const XIP_IMAGEINFO small = Describe(1200, 800, reduced.data());

@@ -6,6 +6,8 @@
 #include "qmk/image/IPLParamConverter.h"
 #include "qmk/image/ImageData.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,10 +20,10 @@ namespace {
 
 using namespace qmk::model;
 
-constexpr uint32_t kWidth = 6000;
-constexpr uint32_t kHeight = 4000;
-constexpr uint64_t kRowBytes = uint64_t{kWidth} * 6;
-constexpr uint64_t kBytes = kRowBytes * kHeight;
+const uint32_t kWidth = mqt_bench::sized<uint32_t>(6000, 600);
+const uint32_t kHeight = mqt_bench::sized<uint32_t>(4000, 400);
+const uint64_t kRowBytes = uint64_t{kWidth} * 6;
+const uint64_t kBytes = kRowBytes * kHeight;
 
 const std::shared_ptr<ImageData>& photo() {
     static const auto image = [] {
@@ -62,7 +64,7 @@ void BM_ConvertImageData(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
 }
-BENCHMARK(BM_ConvertImageData)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ConvertImageData)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 void BM_ConvertIplImage(benchmark::State& state) {
     framework();
@@ -72,7 +74,7 @@ void BM_ConvertIplImage(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
 }
-BENCHMARK(BM_ConvertIplImage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ConvertIplImage)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 void BM_MemcpyAnchor(benchmark::State& state) {
     std::vector<uint8_t> target(kBytes);
@@ -82,7 +84,7 @@ void BM_MemcpyAnchor(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
 }
-BENCHMARK(BM_MemcpyAnchor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MemcpyAnchor)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 // Each round times the two conversions and one memcpy into fresh storage (the
 // conversions write into fresh buffers too); the counters are the ratios of
@@ -111,7 +113,7 @@ void BM_BoundaryCostRatio(benchmark::State& state) {
     state.counters["convertImageData_x_memcpy"] = toFramework / copy;
     state.counters["convertIplImage_x_memcpy"] = back / copy;
 }
-BENCHMARK(BM_BoundaryCostRatio)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BoundaryCostRatio)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(3.0));
 
 } // namespace
 

@@ -39,6 +39,8 @@
 #include "qmk/mediator/OtherSettings.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -59,12 +61,12 @@ namespace {
 using namespace qmk::model;
 namespace fs = std::filesystem;
 
-constexpr uint32_t kWidth = 6000;
-constexpr uint32_t kHeight = 4000;
-constexpr ImageSize kPrint{4800, 3200};
-constexpr int32_t kBandRows = 512;
-constexpr ImageSize kLevel3{2400, 1600};
-constexpr int kPreviews = 100;
+const uint32_t kWidth = mqt_bench::sized<uint32_t>(6000, 600);
+const uint32_t kHeight = mqt_bench::sized<uint32_t>(4000, 400);
+const ImageSize kPrint = mqt_bench::sized(ImageSize{4800, 3200}, ImageSize{480, 320});
+const int32_t kBandRows = mqt_bench::sized<int32_t>(512, 52);
+const ImageSize kLevel3 = mqt_bench::sized(ImageSize{2400, 1600}, ImageSize{240, 160});
+const int kPreviews = mqt_bench::sized(100, 10);
 const std::string kSRGB = "/usr/share/color/icc/colord/sRGB.icc";
 const std::string& kAdobeRGB = mqt_bench::kColordAdobeRGB;
 
@@ -251,7 +253,8 @@ void BM_DecodePlusLcms2Anchor(benchmark::State& state) {
 
 // Argument: the photo's megapixels, 48 or 61.
 ImageSize cameraSize(int64_t megapixels) {
-    return megapixels == 61 ? ImageSize{9504, 6336} : ImageSize{8000, 6000};
+    const ImageSize full = megapixels == 61 ? ImageSize{9504, 6336} : ImageSize{8000, 6000};
+    return mqt_bench::sized(full, ImageSize{full.width / 10, full.height / 10});
 }
 
 void BM_CameraPrintWithHdrAndDepth(benchmark::State& state) {
@@ -391,8 +394,14 @@ void BM_CacheMemoryAfter100Level3Previews(benchmark::State& state) {
     state.counters["per_preview_MB"] = perPreview;
 }
 
-BENCHMARK(BM_PrintPathInBands)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
-BENCHMARK(BM_DecodePlusLcms2Anchor)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK(BM_PrintPathInBands)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0))
+    ->UseRealTime();
+BENCHMARK(BM_DecodePlusLcms2Anchor)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0))
+    ->UseRealTime();
 BENCHMARK(BM_PrintPathPeakMemory)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_Level2PreviewCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Level2PreviewFromFinishedStage)->Unit(benchmark::kMicrosecond)->UseRealTime();

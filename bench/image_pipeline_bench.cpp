@@ -12,6 +12,8 @@
 #include "qmk/image/ImageReducer.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -24,10 +26,10 @@ namespace {
 
 using namespace qmk::model;
 
-constexpr uint32_t kWidth = 6000;
-constexpr uint32_t kHeight = 4000;
-constexpr int32_t kBandTop = 1700;
-constexpr int32_t kBandRows = 512;
+const uint32_t kWidth = mqt_bench::sized<uint32_t>(6000, 600);
+const uint32_t kHeight = mqt_bench::sized<uint32_t>(4000, 400);
+const int32_t kBandTop = mqt_bench::sized<int32_t>(1700, 170);
+const int32_t kBandRows = mqt_bench::sized<int32_t>(512, 52);
 
 std::shared_ptr<ImageData> photo(BitDepth depth) {
     const uint32_t sampleBytes = depth == BitDepth::Bits16 ? 2 : 1;
@@ -66,7 +68,7 @@ void BM_CacheFileBandRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kBandRows * kWidth * 6);
 }
-BENCHMARK(BM_CacheFileBandRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CacheFileBandRead)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 // Anchor: the band's bytes read in one call from the same file.
 void BM_CacheFilePlainRead(benchmark::State& state) {
@@ -81,7 +83,7 @@ void BM_CacheFilePlainRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
-BENCHMARK(BM_CacheFilePlainRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CacheFilePlainRead)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 void BM_ReduceTo1200(benchmark::State& state) {
     const auto& image = photo8();
@@ -91,7 +93,7 @@ void BM_ReduceTo1200(benchmark::State& state) {
         benchmark::DoNotOptimize(small);
     }
 }
-BENCHMARK(BM_ReduceTo1200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReduceTo1200)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 // Anchor: one pass over the source, summing its bytes.
 void BM_OnePassOverSource(benchmark::State& state) {
@@ -105,7 +107,7 @@ void BM_OnePassOverSource(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_OnePassOverSource)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OnePassOverSource)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(2.0));
 
 void BM_TiledBlur5000Radius28(benchmark::State& state) {
     const auto& image = photo8();
@@ -114,7 +116,9 @@ void BM_TiledBlur5000Radius28(benchmark::State& state) {
         benchmark::DoNotOptimize(blurred);
     }
 }
-BENCHMARK(BM_TiledBlur5000Radius28)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TiledBlur5000Radius28)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 // Anchor: the same blur in one call over the whole image.
 void BM_UntiledBlurRadius28(benchmark::State& state) {
@@ -124,7 +128,7 @@ void BM_UntiledBlurRadius28(benchmark::State& state) {
         benchmark::DoNotOptimize(blurred);
     }
 }
-BENCHMARK(BM_UntiledBlurRadius28)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_UntiledBlurRadius28)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(3.0));
 
 } // namespace
 

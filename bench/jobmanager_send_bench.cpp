@@ -27,6 +27,8 @@
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -52,8 +54,8 @@ namespace fs = std::filesystem;
 namespace link = printeremu::link;
 
 constexpr std::size_t kFileBytes = 256 * 1024;
-constexpr std::size_t kFiles = 800;
-constexpr std::size_t kJobBytes = kFileBytes * kFiles;
+const std::size_t kFiles = mqt_bench::sized<std::size_t>(800, 40);
+const std::size_t kJobBytes = kFileBytes * kFiles;
 
 std::string document(const std::string& operation, const std::string& params) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><cmd xmlns:ravo=\"urn:x\"><ravo:contents>"
@@ -468,10 +470,19 @@ void BM_SpoolToPrinterDone(benchmark::State& state) {
     state.counters["beyond_link_s"] = (doneSeconds - linkSeconds) / runs;
 }
 
-BENCHMARK(BM_LinkRate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_SendJobTask)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LinkRate)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(mqt_bench::sized(3, 1))
+    ->UseRealTime();
+BENCHMARK(BM_SendJobTask)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(mqt_bench::sized(3, 1))
+    ->UseRealTime();
 // Last: its send engine drops the process's send job list when it ends.
-BENCHMARK(BM_SpoolToPrinterDone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SpoolToPrinterDone)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(mqt_bench::sized(3, 1))
+    ->UseRealTime();
 
 } // namespace
 

@@ -9,6 +9,8 @@
 // program (<build>/lib/marquetta/).
 #include "ipl/PixelforgeApi.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
@@ -25,8 +27,8 @@ namespace {
 
 constexpr const char* kSource = "/usr/share/color/icc/colord/sRGB.icc";
 constexpr const char* kTarget = "/usr/share/color/icc/colord/AdobeRGB1998.icc";
-constexpr uint32_t kWidth = 6000;
-constexpr uint32_t kHeight = 4000; // 24 megapixels
+const uint32_t kWidth = mqt_bench::sized<uint32_t>(6000, 600);
+const uint32_t kHeight = mqt_bench::sized<uint32_t>(4000, 400); // 24 megapixels
 
 std::vector<uint8_t> readFile(const char* path) {
     std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,8 @@
 #include "vrl/image_processing/Lut3D.h"
 #include "vrl/image_processing/LutResults.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
@@ -22,9 +24,9 @@
 
 namespace {
 
-constexpr int kRows = 4000;
-constexpr int kCols = 6000; // 24 megapixels
-constexpr int64_t kPixels = int64_t(kRows) * kCols;
+const int kRows = mqt_bench::sized(4000, 400);
+const int kCols = mqt_bench::sized(6000, 600); // 24 megapixels
+const int64_t kPixels = int64_t(kRows) * kCols;
 constexpr int kGrid = 33;
 
 // A photo-like 16-bit RGB image: gradients with noise.
@@ -76,7 +78,9 @@ void BM_ConvertTo_16UC3_To_64FC3(benchmark::State& state) {
     }
     SetPixels(state);
 }
-BENCHMARK(BM_ConvertTo_16UC3_To_64FC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ConvertTo_16UC3_To_64FC3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 void BM_ConvertTo_64FC3_To_16UC3(benchmark::State& state) {
     vrl::Matrix wide;
@@ -89,7 +93,9 @@ void BM_ConvertTo_64FC3_To_16UC3(benchmark::State& state) {
     }
     SetPixels(state);
 }
-BENCHMARK(BM_ConvertTo_64FC3_To_16UC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ConvertTo_64FC3_To_16UC3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 // RGB to YCbCr and back, both through the per-pixel operator frame.
 void BM_YCbCr_RoundTrip_16UC3(benchmark::State& state) {
@@ -107,7 +113,9 @@ void BM_YCbCr_RoundTrip_16UC3(benchmark::State& state) {
     }
     SetPixels(state);
 }
-BENCHMARK(BM_YCbCr_RoundTrip_16UC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_YCbCr_RoundTrip_16UC3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 void BM_Lut3D_33Grid_16UC3(benchmark::State& state) {
     const double step = 65536.0 / (kGrid - 1);
@@ -130,7 +138,7 @@ void BM_Lut3D_33Grid_16UC3(benchmark::State& state) {
     }
     SetPixels(state);
 }
-BENCHMARK(BM_Lut3D_33Grid_16UC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Lut3D_33Grid_16UC3)->Unit(benchmark::kMillisecond)->MinTime(mqt_bench::minTime(3.0));
 
 // The same colour map as a 33-point lcms2 device link (16-bit CLUT, default
 // flags), applied to the same image.
@@ -177,7 +185,9 @@ void BM_Lcms2_DeviceLink_33Grid_16UC3(benchmark::State& state) {
     cmsCloseProfile(link);
     SetPixels(state);
 }
-BENCHMARK(BM_Lcms2_DeviceLink_33Grid_16UC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Lcms2_DeviceLink_33Grid_16UC3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 // A gamma curve evaluated once per code into an array, then looked up per sample.
 void BM_Lut1D_CurveTable_16UC3(benchmark::State& state) {
@@ -194,7 +204,9 @@ void BM_Lut1D_CurveTable_16UC3(benchmark::State& state) {
     }
     SetPixels(state);
 }
-BENCHMARK(BM_Lut1D_CurveTable_16UC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Lut1D_CurveTable_16UC3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 // The same curve through the per-pixel frame and linear interpolation, for comparison.
 void BM_Lut1D_Interpolated_16UC3(benchmark::State& state) {
@@ -209,7 +221,9 @@ void BM_Lut1D_Interpolated_16UC3(benchmark::State& state) {
     }
     SetPixels(state);
 }
-BENCHMARK(BM_Lut1D_Interpolated_16UC3)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_Lut1D_Interpolated_16UC3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(mqt_bench::minTime(3.0));
 
 } // namespace
 

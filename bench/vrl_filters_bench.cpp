@@ -8,6 +8,8 @@
 #include "vrl/image_processing/ImageScalingBicubic.h"
 #include "vrl/image_processing/ImageScalingBilinear.h"
 
+#include "BenchSize.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,8 +20,8 @@
 
 namespace {
 
-constexpr int kRows = 4000;
-constexpr int kCols = 6000; // 24 megapixels
+const int kRows = mqt_bench::sized(4000, 400);
+const int kCols = mqt_bench::sized(6000, 600); // 24 megapixels
 
 // A photo-like test image: smooth gradients with noise, so the filters see
 // both flat areas and edges.

@@ -150,40 +150,42 @@ TEST(PixelMerge, WholePowerOfTwoBlocksGiveTheRoundedMeanOfTheMergedSamples) {
 TEST(PixelMerge, HalvedSixteenBitBandsTakeEverySampleValueAsTheMergeDoes) {
     // Samples and transparencies over the whole 16-bit range (past 32768
     // too), the edges of the host's range among them; a band of two rows,
-    // wide enough for whole vectors and an end of fewer.
+    // wide enough for whole vectors and an end of fewer: 133 means (eight
+    // runs of sixteen and five), 29 (sixteen, eight and five).
     const std::uint16_t edges[] = {0, 1, 2, 16383, 16384, 32767, 32768, 32769, 40000, 65535};
-    const int width = 2 * 133;
     std::mt19937 random(5);
-    for (const bool cmyk : {false, true}) {
-        for (const bool alpha : {false, true}) {
-            const int colours = cmyk ? 4 : 3;
-            const std::size_t pixels = std::size_t(width) * 2;
-            std::vector<std::vector<std::uint16_t>> planes(colours + 1,
-                                                           std::vector<std::uint16_t>(pixels));
-            std::vector<const void*> list;
-            for (int p = 0; p <= colours; ++p) {
-                for (std::size_t i = 0; i < pixels; ++i) {
-                    planes[p][i] = i % 3 == 0 ? edges[(i / 3 + p) % std::size(edges)]
-                                              : static_cast<std::uint16_t>(random());
-                }
-                list.push_back(planes[p].data());
-            }
-            std::vector<std::uint16_t> merged(pixels * colours);
-            (cmyk ? mergeCMYK16 : mergeRGB16)(width, 2, list.data(), alpha,
-                                              reinterpret_cast<std::uint8_t*>(merged.data()));
-            std::vector<std::uint16_t> band(std::size_t(width / 2) * colours);
-            (cmyk ? mergeCMYK16ByAreaAvarage
-                  : mergeRGB16ByAreaAvarage)(width, 2, width / 2, 1, list.data(), alpha,
-                                             reinterpret_cast<std::uint8_t*>(band.data()));
-            for (int x = 0; x < width / 2; ++x) {
-                for (int k = 0; k < colours; ++k) {
-                    unsigned sum = 0;
-                    for (const int at : {2 * x, 2 * x + 1, width + 2 * x, width + 2 * x + 1}) {
-                        sum += merged[std::size_t(at) * colours + k];
+    for (const int width : {2 * 133, 2 * 29}) {
+        for (const bool cmyk : {false, true}) {
+            for (const bool alpha : {false, true}) {
+                const int colours = cmyk ? 4 : 3;
+                const std::size_t pixels = std::size_t(width) * 2;
+                std::vector<std::vector<std::uint16_t>> planes(colours + 1,
+                                                               std::vector<std::uint16_t>(pixels));
+                std::vector<const void*> list;
+                for (int p = 0; p <= colours; ++p) {
+                    for (std::size_t i = 0; i < pixels; ++i) {
+                        planes[p][i] = i % 3 == 0 ? edges[(i / 3 + p) % std::size(edges)]
+                                                  : static_cast<std::uint16_t>(random());
                     }
-                    ASSERT_EQ(band[std::size_t(x) * colours + k], (sum + 2) / 4)
-                        << (cmyk ? "CMYK" : "RGB") << (alpha ? " with alpha" : "") << " at " << x
-                        << "," << k;
+                    list.push_back(planes[p].data());
+                }
+                std::vector<std::uint16_t> merged(pixels * colours);
+                (cmyk ? mergeCMYK16 : mergeRGB16)(width, 2, list.data(), alpha,
+                                                  reinterpret_cast<std::uint8_t*>(merged.data()));
+                std::vector<std::uint16_t> band(std::size_t(width / 2) * colours);
+                (cmyk ? mergeCMYK16ByAreaAvarage
+                      : mergeRGB16ByAreaAvarage)(width, 2, width / 2, 1, list.data(), alpha,
+                                                 reinterpret_cast<std::uint8_t*>(band.data()));
+                for (int x = 0; x < width / 2; ++x) {
+                    for (int k = 0; k < colours; ++k) {
+                        unsigned sum = 0;
+                        for (const int at : {2 * x, 2 * x + 1, width + 2 * x, width + 2 * x + 1}) {
+                            sum += merged[std::size_t(at) * colours + k];
+                        }
+                        ASSERT_EQ(band[std::size_t(x) * colours + k], (sum + 2) / 4)
+                            << width << " wide, " << (cmyk ? "CMYK" : "RGB")
+                            << (alpha ? " with alpha" : "") << " at " << x << "," << k;
+                    }
                 }
             }
         }

@@ -19,12 +19,18 @@ std::string LinuxAppFolders::resourceFolder() const {
         folder != nullptr && *folder != '\0') {
         return folder;
     }
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || program.empty()) {
-        return std::string();
-    }
-    return (program.parent_path().parent_path() / "share" / "marquetta").string();
+    // The program's own path is read once: every string table and resource
+    // lookup asks for the folder, a few thousand times in a start.
+    static const std::string installed = [] {
+        std::error_code error;
+        const std::filesystem::path program =
+            std::filesystem::read_symlink("/proc/self/exe", error);
+        if (error || program.empty()) {
+            return std::string();
+        }
+        return (program.parent_path().parent_path() / "share" / "marquetta").string();
+    }();
+    return installed;
 }
 
 std::string LinuxAppFolders::cacheFolder() const {

@@ -311,6 +311,148 @@ __attribute__((target("avx2"))) int storeMeans16Avx2(const std::uint32_t* const*
     return d;
 }
 
+// The halving of 16-bit rows in one pass, with AVX2: for the first whole
+// eights of d below n, into[d * Colors + k] = the rounded mean of the
+// converted samples 2d and 2d + 1 of plane k over `rows` rows `stride`
+// samples apart; returns how many d it wrote. The transparency is taken
+// once for all planes and the sums stay in registers up to the interleaved
+// store: the same integers as sumPairRows16Avx2 and storeMeans16Avx2. With
+// t and a clamped to 32768, t * a >> 15 is the high word of t × 2a, but
+// for a = 32768 (2a wraps to 0), where it is t.
+template <int Colors>
+__attribute__((target("avx2"))) int
+halveRows16Avx2(const std::uint16_t* const* colour, const std::uint16_t* alpha, std::size_t stride,
+                int rows, int n, bool invert, std::uint32_t half, int shift, std::uint16_t* into) {
+    static const Interleave<Colors> interleave;
+    const __m256i top = _mm256_set1_epi16(static_cast<short>(32768));
+    const __m256i one = _mm256_set1_epi16(1);
+    const __m256i bias = _mm256_set1_epi16(static_cast<short>(invert ? 0x7FFF : 0x8000));
+    // The 2 × 32768 taken off each pair, added back with the rounding's half.
+    const __m256i removed =
+        _mm256_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(rows) * 65536u + half));
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    int d = 0;
+    for (; d + 8 <= n; d += 8) {
+        __m256i total[Colors];
+        for (int k = 0; k < Colors; ++k) {
+            total[k] = removed;
+        }
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
+            __m256i base = _mm256_setzero_si256();
+            __m256i twice = _mm256_setzero_si256();
+            __m256i full = _mm256_setzero_si256();
+            if (alpha) {
+                const __m256i w = _mm256_min_epu16(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(alpha + at)), top);
+                base = _mm256_sub_epi16(top, w);
+                twice = _mm256_slli_epi16(w, 1);
+                full = _mm256_cmpeq_epi16(w, top);
+            }
+            for (int k = 0; k < Colors; ++k) {
+                __m256i t = _mm256_min_epu16(
+                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colour[k] + at)), top);
+                if (alpha) {
+                    const __m256i product =
+                        _mm256_add_epi16(_mm256_mulhi_epu16(t, twice), _mm256_and_si256(t, full));
+                    t = _mm256_add_epi16(base, product);
+                }
+                const __m256i x =
+                    _mm256_xor_si256(_mm256_add_epi16(t, _mm256_subs_epu16(t, one)), bias);
+                total[k] = _mm256_add_epi32(total[k], _mm256_madd_epi16(x, one));
+            }
+        }
+        __m128i means[Colors];
+        for (int k = 0; k < Colors; ++k) {
+            const __m256i mean = _mm256_srl_epi32(total[k], count);
+            // Each mean is at most 65535: packed to 16 bits, the low words of
+            // both halves brought together.
+            means[k] = _mm256_castsi256_si128(
+                _mm256_permute4x64_epi64(_mm256_packus_epi32(mean, mean), 0x08));
+        }
+        for (int o = 0; o < Colors; ++o) {
+            __m128i run = _mm_setzero_si128();
+            for (int k = 0; k < Colors; ++k) {
+                run = _mm_or_si128(
+                    run, _mm_shuffle_epi8(means[k], _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                        interleave.masks[o][k]))));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + std::size_t(d) * Colors + 8 * o),
+                             run);
+        }
+    }
+    return d;
+}
+
+// halveRows16Avx2 sixteen means at a time, with AVX-512 (byte and word
+// operations): the same integers, the blend by the mask of full
+// transparencies in one step.
+template <int Colors>
+__attribute__((target("avx512f,avx512bw"))) int
+halveRows16Avx512(const std::uint16_t* const* colour, const std::uint16_t* alpha,
+                  std::size_t stride, int rows, int n, bool invert, std::uint32_t half, int shift,
+                  std::uint16_t* into) {
+    static const Interleave<Colors> interleave;
+    const __m512i top = _mm512_set1_epi16(static_cast<short>(32768));
+    const __m512i one = _mm512_set1_epi16(1);
+    const __m512i bias = _mm512_set1_epi16(static_cast<short>(invert ? 0x7FFF : 0x8000));
+    const __m512i removed =
+        _mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(rows) * 65536u + half));
+    const __m128i count = _mm_cvtsi32_si128(shift);
+    int d = 0;
+    for (; d + 16 <= n; d += 16) {
+        __m512i total[Colors];
+        for (int k = 0; k < Colors; ++k) {
+            total[k] = removed;
+        }
+        for (int r = 0; r < rows; ++r) {
+            const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
+            __m512i base = _mm512_setzero_si512();
+            __m512i twice = _mm512_setzero_si512();
+            __mmask32 full = 0;
+            if (alpha) {
+                const __m512i w = _mm512_min_epu16(_mm512_loadu_si512(alpha + at), top);
+                base = _mm512_sub_epi16(top, w);
+                twice = _mm512_slli_epi16(w, 1);
+                full = _mm512_cmpeq_epi16_mask(w, top);
+            }
+            for (int k = 0; k < Colors; ++k) {
+                __m512i t = _mm512_min_epu16(_mm512_loadu_si512(colour[k] + at), top);
+                if (alpha) {
+                    t = _mm512_add_epi16(
+                        base, _mm512_mask_mov_epi16(_mm512_mulhi_epu16(t, twice), full, t));
+                }
+                const __m512i x =
+                    _mm512_xor_si512(_mm512_add_epi16(t, _mm512_subs_epu16(t, one)), bias);
+                total[k] = _mm512_add_epi32(total[k], _mm512_madd_epi16(x, one));
+            }
+        }
+        __m128i means[2][Colors];
+        for (int k = 0; k < Colors; ++k) {
+            // Each mean is at most 65535: its low word is the whole of it.
+            const __m256i words = _mm512_maskz_cvtepi32_epi16(
+                0xFFFF, _mm512_maskz_srl_epi32(0xFFFF, total[k], count));
+            means[0][k] = _mm256_castsi256_si128(words);
+            means[1][k] = _mm256_extracti128_si256(words, 1);
+        }
+        for (int h = 0; h < 2; ++h) {
+            for (int o = 0; o < Colors; ++o) {
+                __m128i run = _mm_setzero_si128();
+                for (int k = 0; k < Colors; ++k) {
+                    run = _mm_or_si128(
+                        run, _mm_shuffle_epi8(means[h][k],
+                                              _mm_load_si128(reinterpret_cast<const __m128i*>(
+                                                  interleave.masks[o][k]))));
+                }
+                _mm_storeu_si128(
+                    reinterpret_cast<__m128i*>(into + std::size_t(d + 8 * h) * Colors + 8 * o),
+                    run);
+            }
+        }
+    }
+    return d;
+}
+
 // The reduction by whole blocks of 2^shiftX × 2^shiftY source pixels. Every
 // weight of the area average is then a power of two, so its sum of
 // products in doubles is exact and equals the integer sum of the block's
@@ -337,11 +479,47 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
     const auto span = [&](int y, int x0, int x1) {
         std::uint32_t sums[Colors][kSourceRun];
         std::uint32_t converted[kSourceRun];
+        int start = x0;
+        if constexpr (sizeof(T) == 2) {
+            static const bool avx2 = __builtin_cpu_supports("avx2");
+            static const bool avx512 =
+                __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+            if (avx2 && kx == 2) {
+                // The one pass reads its rows' planes in step, which the
+                // processor's own look-ahead follows: asking for the lines
+                // beforehand only holds it back.
+                const std::size_t rowStart = static_cast<std::size_t>(y) * ky * srcWidth +
+                                             (static_cast<std::size_t>(x0) << shiftX);
+                const T* at[Colors];
+                for (int k = 0; k < Colors; ++k) {
+                    at[k] = colour[k] + rowStart;
+                }
+                const T* a = alphaPlane ? alphaPlane + rowStart : nullptr;
+                T* into = reinterpret_cast<T*>(out) +
+                          (static_cast<std::size_t>(y) * dstWidth + x0) * Colors;
+                int done = 0;
+                if (avx512) {
+                    done = halveRows16Avx512<Colors>(at, a, srcWidth, ky, x1 - x0, Invert, half,
+                                                     shift, into);
+                }
+                const std::size_t skip = static_cast<std::size_t>(done) << shiftX;
+                for (int k = 0; k < Colors; ++k) {
+                    at[k] += skip;
+                }
+                done += halveRows16Avx2<Colors>(at, a ? a + skip : nullptr, srcWidth, ky,
+                                                x1 - x0 - done, Invert, half, shift,
+                                                into + std::size_t(done) * Colors);
+                start += done;
+                if (start == x1) {
+                    return;
+                }
+            }
+        }
         // A small span (a one-row band shared out by columns) asks for all
         // its source lines at once: its short runs of each plane would
         // otherwise wait for memory line after line, before the processor's
         // own look-ahead catches on. Larger spans are left to it.
-        const std::size_t from = static_cast<std::size_t>(x0) << shiftX;
+        const std::size_t from = static_cast<std::size_t>(start) << shiftX;
         const std::size_t to = static_cast<std::size_t>(x1) << shiftX;
         if ((to - from) * sizeof(T) * static_cast<std::size_t>(ky) * (Colors + 1) <=
             kPrefetchBytes) {
@@ -360,7 +538,7 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
                 }
             }
         }
-        for (int xs = x0; xs < x1; xs += chunk) {
+        for (int xs = start; xs < x1; xs += chunk) {
             const int n = std::min(chunk, x1 - xs);
             const int samples = n << shiftX;
             bool summed = false;

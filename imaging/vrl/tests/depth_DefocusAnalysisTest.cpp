@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -148,7 +150,8 @@ TEST(DefocusAnalysis, FindsTheSharpHalfInFocusAndTheBlurredHalfDefocused) {
 } // namespace
 
 // Conversion, edges, superpixels, segment variances and smoothing run on the
-// pool: the defocus mask is the same at one, three and eight threads.
+// pool: the defocus mask is the same at one, two, three, eight and every
+// thread.
 TEST(DefocusAnalysis, GivesTheSameMaskAtAnyThreadCount) {
     const int rows = 360, cols = 1200;
     vrl::Matrix photo(rows, cols, vrl::D16UC3);
@@ -167,7 +170,8 @@ TEST(DefocusAnalysis, GivesTheSameMaskAtAnyThreadCount) {
     }
     const auto analysis = Analysis();
     std::vector<unsigned char> first;
-    for (const char* threads : {"1", "3", "8"}) {
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const char* threads : {"1", "2", "3", "8", all.c_str()}) {
         const mqt_test::ThreadCount scope(threads);
         vrl::Matrix mask;
         analysis(photo, mask);

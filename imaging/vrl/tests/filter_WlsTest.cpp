@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 using namespace filter_test;
@@ -160,18 +163,31 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     once(rgb, Matrix(), rgb);
     EXPECT_EQ(Values<float>(rgb), onceExpected[1]);
 
-    // The vertical pass walks narrower strips of columns the more threads
-    // take part: one thread and eight give the line-by-line result, for one
-    // and for three channels, with a last strip that is not full.
+    // The vertical pass shares out tiles of columns and the horizontal one
+    // blocks of rows among the threads that take part: one, two, eight and
+    // every thread give the line-by-line result, for one and for three
+    // channels, with a last tile that is not full; the larger images (a
+    // one-channel map guided by a colour image, as the defocus map is, and
+    // a self-guided colour image) are large enough for both passes to be
+    // shared out.
     Matrix wideRgb = RandomMatrix<float>(5, 700, vrl::D32FC3, 0, 255, 10);
-    const std::vector<double> expected[2] = {NaiveWls<unsigned char>(f, wide, guide),
-                                             NaiveWls<float>(f, wideRgb, wideRgb)};
-    for (const char* threads : {"1", "8"}) {
+    Matrix map = RandomMatrix<unsigned char>(40, 700, vrl::D8UC1, 0, 255, 14);
+    Matrix colourGuide = RandomMatrix<unsigned char>(40, 700, vrl::D8UC3, 0, 255, 15);
+    Matrix largeRgb = RandomMatrix<float>(24, 700, vrl::D32FC3, 0, 255, 16);
+    const std::vector<double> expected[4] = {
+        NaiveWls<unsigned char>(f, wide, guide), NaiveWls<float>(f, wideRgb, wideRgb),
+        NaiveWls<unsigned char>(f, map, colourGuide), NaiveWls<float>(f, largeRgb, largeRgb)};
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const char* threads : {"1", "2", "8", all.c_str()}) {
         const mqt_test::ThreadCount scope(threads);
         f(wide, guide, out);
         EXPECT_EQ(Values<unsigned char>(out), expected[0]) << threads << " threads";
         f(wideRgb, Matrix(), out);
         EXPECT_EQ(Values<float>(out), expected[1]) << threads << " threads";
+        f(map, colourGuide, out);
+        EXPECT_EQ(Values<unsigned char>(out), expected[2]) << threads << " threads";
+        f(largeRgb, Matrix(), out);
+        EXPECT_EQ(Values<float>(out), expected[3]) << threads << " threads";
     }
 
     // The horizontal pass solves blocks of rows side by side: more rows than

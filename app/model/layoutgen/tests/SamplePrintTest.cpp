@@ -515,6 +515,48 @@ TEST_F(PatternPage, BuildsCellsAndDescriptionsFromTheShippedResources) {
     EXPECT_EQ(model.findTextSlotData(*description), nullptr);
 }
 
+// The shipped colour tables give every cell of every colour balance page,
+// from a neutral start, a balance inside the -50 to 50 range (a clamped
+// cell would show its neighbour's colour instead of its own step), and in
+// all directions each cell its own balance.
+TEST_F(PatternPage, EveryShippedColourBalanceCellKeepsItsStepInsideTheBalancesRange) {
+    SamplePrintResourceManager resources(MQT_LAYOUTGEN_RESOURCE_DIR);
+    resources.initialize();
+    settings->setCorrectionType(PatternPrintCorrectionColorBalance);
+    for (const auto pattern :
+         {PatternPrintPatternSmall, PatternPrintPatternMedium, PatternPrintPatternLarge}) {
+        settings->setPatternSizeID(pattern);
+        const SamplePrintLayoutData* record =
+            resources.findSamplePrintLayoutData("iso_a4_210x297mm", *settings, false);
+        ASSERT_NE(record, nullptr);
+        for (int type = PatternPrintColorBalanceAll; type <= PatternPrintColorBalanceMagenta;
+             ++type) {
+            const auto direction = static_cast<PatternPrintColorBalanceTypeID>(type);
+            const auto cells = cellIndexes(SamplePrintPageDataCreator::create(
+                *record, pattern, PatternPrintCorrectionColorBalance, direction, false));
+            ASSERT_FALSE(cells.empty());
+            for (const auto step : {PatternPrintParameterSmall, PatternPrintParameterMedium,
+                                    PatternPrintParameterLarge}) {
+                SCOPED_TRACE("pattern " + std::to_string(pattern) + ", direction " +
+                             std::to_string(type) + ", step " + std::to_string(step));
+                std::set<std::tuple<int, int, int>> balances;
+                for (const SlotIndex index : cells) {
+                    const auto v = resources.getParameterAdjustedCorrectionSetting(
+                        {}, static_cast<int>(index >> 8), static_cast<int>(index & 0xff),
+                        PatternPrintCorrectionColorBalance, direction, step, false, false);
+                    for (const int value : {v.colorBalanceC, v.colorBalanceM, v.colorBalanceY}) {
+                        EXPECT_LT(std::abs(value), 50) << "cell " << std::hex << index;
+                    }
+                    balances.insert({v.colorBalanceC, v.colorBalanceM, v.colorBalanceY});
+                }
+                if (direction == PatternPrintColorBalanceAll) {
+                    EXPECT_EQ(balances.size(), cells.size());
+                }
+            }
+        }
+    }
+}
+
 TEST(PatternPrintModelRules, MonochromeWithoutTonesTurnsColourBalanceIntoBrightness) {
     auto settings = PatternPrintSettings::create();
     settings->setCorrectionType(PatternPrintCorrectionColorBalance);

@@ -33,12 +33,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
 
 #include <optional>
 #include <string>
@@ -156,6 +160,39 @@ MQTToolButton* toolButton(QWidget* root, QBoxLayout* row, const char* name, cons
     row->addWidget(button);
     return button;
 }
+
+// A scroll area as wide as what it holds with a scroll bar beside it,
+// scrolling only up and down.
+class VerticalScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        return withContentWidth(QScrollArea::sizeHint(), widget() ? widget()->sizeHint() : QSize());
+    }
+    QSize minimumSizeHint() const override {
+        return withContentWidth(QScrollArea::minimumSizeHint(),
+                                widget() ? widget()->minimumSizeHint() : QSize());
+    }
+
+protected:
+    // The panels come into the content after the window is built: the area
+    // asks for the new width each time the content's layout changes.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize withContentWidth(QSize hint, QSize content) const {
+        if (content.isValid()) {
+            hint.setWidth(content.width() + verticalScrollBar()->sizeHint().width() +
+                          2 * frameWidth());
+        }
+        return hint;
+    }
+};
 
 // A container a window installs a panel into.
 QWidget* panelContainer(QWidget* parent, const char* name) {
@@ -424,10 +461,21 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {
     preview->setObjectName(QStringLiteral("patternPrintPreviewView"));
     preview->setMinimumSize(480, 360);
     row->addWidget(preview, 1);
-    auto* side = new QVBoxLayout;
-    side->addWidget(panelContainer(root, "patternPrintSettingsPanelView"));
-    side->addWidget(panelContainer(root, "colorSettingsPanelView"), 1);
-    row->addLayout(side);
+    // The settings beside the preview scroll where the screen is lower than
+    // they are tall, so that the buttons below them stay on the screen.
+    auto* sideArea = new VerticalScrollArea(root);
+    sideArea->setObjectName(QStringLiteral("patternPrintSettingsScrollArea"));
+    sideArea->setWidgetResizable(true);
+    sideArea->setFrameShape(QFrame::NoFrame);
+    sideArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sideArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* sideContent = new QWidget(sideArea);
+    auto* side = new QVBoxLayout(sideContent);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(panelContainer(sideContent, "patternPrintSettingsPanelView"));
+    side->addWidget(panelContainer(sideContent, "colorSettingsPanelView"), 1);
+    sideArea->setWidget(sideContent);
+    row->addWidget(sideArea);
     column->addLayout(row, 1);
     QBoxLayout* buttons = DialogWidgets::buttonRow(column);
     buttons->insertWidget(0,

@@ -18,13 +18,31 @@ namespace vrl {
 
 namespace {
 
-constexpr int kStripWidth = 256;
-constexpr int kMinStripWidth = 32;
-// Rows ahead of the vertical solves' walk whose pieces of the strip are
-// asked for early: a step reads a few cache lines of each of its rows, one
-// row pitch apart, which the processor does not foresee by itself.
-constexpr int kAhead = 6;
-constexpr int kFloatsPerLine = 16;
+// The passes solve a work image laid out in tiles: strips of kTile columns,
+// each strip's rows one after the other (the last strip padded to the
+// width). A vertical solve then walks its strip as one stream, and a block
+// of the horizontal pass's rows is one run of memory per strip, so neither
+// pass strides through memory another core has just written, whichever
+// core takes which strip or block. The width only changes where an
+// element is kept, never a result.
+constexpr int kTile = 32;
+// Rows ahead of a vertical solve's walk whose pieces of the row-major
+// guidance and source are asked for early: a step reads a few cache lines
+// of each, a whole row apart, which the processor does not foresee.
+constexpr int kAhead = 8;
+constexpr int kBytesPerLine = 64;
+
+// Asks for the bytes [from, from + bytes) ahead of their use.
+inline void PrefetchRun(const void* from, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(from);
+    for (std::size_t at = 0; at < bytes; at += kBytesPerLine) {
+        __builtin_prefetch(p + at, 0);
+    }
+}
+
+int TileCount(int cols) {
+    return (cols + kTile - 1) / kTile;
+}
 
 // Four floats processed as one (the compiler's vector extension).
 typedef float Quad __attribute__((vector_size(16)));
@@ -103,19 +121,6 @@ template <int Lanes> void FromColumns(const float* in, int block, int count, flo
     }
 }
 
-// Columns per strip of the vertical pass: the widest of 256, 128, 64 and 32
-// that still gives every thread several strips (an analysis-size image has
-// only five strips of 256). Each column is solved on its own, so the width
-// changes only which columns are walked together, never a result.
-int VerticalStripWidth(int cols) {
-    const int64_t wanted = int64_t(ThreadPool::ThreadCount()) * 4;
-    int strip = kStripWidth;
-    while (strip > kMinStripWidth && (int64_t(cols) + strip - 1) / strip < wanted) {
-        strip /= 2;
-    }
-    return std::min(cols, strip);
-}
-
 // Range weight of two guidance pixels: the table entry of their squared
 // distance, summed over the channels in float. Distances beyond the table
 // (16-bit or float guidance) and NaN use its last entry.
@@ -159,8 +164,9 @@ void LeftWeights(const Matrix& guidance, const float* table, int y0, int first, 
 
 // The range weights of every pixel to its left neighbour (across, in the
 // layout of LeftWeights, one matrix row per block of rows) and to the one
-// below it (down, the last row unused), looked up once for a filter that
-// solves the same systems in several iterations.
+// below it (down, in tiles of kTile columns, one matrix row per strip, the
+// last row zero), looked up once for a filter that solves the same systems
+// in several iterations.
 template <typename G>
 void NeighbourWeights(const Matrix& guidance, const float* table, Matrix& across, Matrix& down) {
     const int rows = guidance.rows();
@@ -168,7 +174,7 @@ void NeighbourWeights(const Matrix& guidance, const float* table, Matrix& across
     const int gch = guidance.channels();
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     across.Create(blocks, cols * kRowBlock, MakeType(D32F, 1));
-    down.Create(rows, cols, MakeType(D32F, 1));
+    down.Create(TileCount(cols), rows * kTile, MakeType(D32F, 1));
     ParallelRange(0, blocks, int64_t(cols) * kRowBlock, [&](int64_t first_, int64_t last_) {
         detail::ScratchBuffer<float> scratch(static_cast<std::size_t>(cols) * kRowBlock);
         for (int b = int(first_); b < int(last_); ++b) {
@@ -178,16 +184,15 @@ void NeighbourWeights(const Matrix& guidance, const float* table, Matrix& across
     });
     ParallelRange(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
         for (int y = int(first_); y < int(last_); ++y) {
-            float* below = down.ptr<float>(y);
-            if (y + 1 == rows) {
-                std::fill(below, below + cols, 0.0f);
-                continue;
-            }
             const G* g = guidance.ptr<G>(y);
-            const G* g1 = guidance.ptr<G>(y + 1);
-            for (int j = 0; j < cols; ++j) {
-                below[j] = RangeWeight(table, g1 + static_cast<std::size_t>(j) * gch,
-                                       g + static_cast<std::size_t>(j) * gch, gch);
+            const G* g1 = guidance.ptr<G>(y + (y + 1 < rows ? 1 : 0));
+            for (int x0 = 0; x0 < cols; x0 += kTile) {
+                float* below = down.ptr<float>(x0 / kTile) + static_cast<std::size_t>(y) * kTile;
+                const int w = std::min(kTile, cols - x0);
+                for (int j = 0; j < w; ++j) {
+                    const std::size_t at = static_cast<std::size_t>(x0 + j) * gch;
+                    below[j] = y + 1 < rows ? RangeWeight(table, g1 + at, g + at, gch) : 0.0f;
+                }
             }
         }
     });
@@ -370,24 +375,19 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     // Hold both inputs: the target may be one of them and is re-created.
     const Matrix source(sourceIn);
     const Matrix guidance(guidanceIn);
-    // A float image is solved in its new target; other types in a float
-    // work image converted back at the end.
-    Matrix work;
-    if constexpr (std::is_same_v<T, float>) {
-        target.Create(source.rows(), source.cols(), source.type());
-        work = target;
-    } else {
-        work.Create(source.rows(), source.cols(), MakeType(D32F, source.channels()));
-        target.Create(source.rows(), source.cols(), source.type());
-    }
+    target.Create(source.rows(), source.cols(), source.type());
     if (source.rows() < 1 || source.cols() < 1) {
         return;
     }
     if (numIterations_ < 1) {
-        ToFloat<T>(source, work);
-        FromFloatMatrix<T>(work, target);
+        Matrix flat(source.rows(), source.cols(), MakeType(D32F, source.channels()));
+        ToFloat<T>(source, flat);
+        FromFloatMatrix<T>(flat, target);
         return;
     }
+    // The float work image in tiles, a matrix row per strip.
+    Matrix work(TileCount(source.cols()), source.rows() * kTile * source.channels(),
+                MakeType(D32F, 1));
     // Every iteration weighs the same neighbour pairs: with more than one,
     // their range weights are looked up once.
     Matrix across, down;
@@ -408,70 +408,66 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
 }
 
 // One tridiagonal solve per column, all columns of a strip at once so that
-// every step walks whole rows.
+// every step walks a whole row of the strip's tile.
 template <typename G>
 void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
                                      float weight, const Matrix* source) const {
     const int n = guidance.rows();
     const int cols = guidance.cols();
     const int gch = guidance.channels();
-    const int wch = work.channels();
+    const int wch = work.cols() / (n * kTile);
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
     const float* table = blfKernel_.data();
     const float negWeight = -weight;
 
-    const int strip = VerticalStripWidth(cols);
-    const int strips = strip > 0 ? (cols + strip - 1) / strip : 0;
+    const int strips = TileCount(cols);
     // Strips of columns are independent systems: pieces of strips run on
     // the pool, each with its own coefficient rows.
-    ParallelRangeFine(0, strips, int64_t(strip) * n, [&](int64_t firstStrip, int64_t lastStrip) {
-        detail::ScratchBuffer<float> below(static_cast<std::size_t>(strip));
-        detail::ScratchBuffer<float> above(static_cast<std::size_t>(strip));
-        detail::ScratchBuffer<float> diag(static_cast<std::size_t>(strip));
-        detail::ScratchBuffer<float> inverse(static_cast<std::size_t>(strip));
-        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(strip) * n);
+    ParallelRangeFine(0, strips, int64_t(kTile) * n, [&](int64_t firstStrip, int64_t lastStrip) {
+        float a[kTile];
+        float c[kTile];
+        float b[kTile];
+        float m[kTile];
+        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * n);
 
-        for (int x0 = int(firstStrip) * strip; x0 < int(lastStrip) * strip && x0 < cols;
-             x0 += strip) {
-            const int w = std::min(strip, cols - x0);
-            float* a = below.data();
-            float* c = above.data();
-            float* b = diag.data();
-            float* m = inverse.data();
-            std::fill(a, a + w, 0.0f);
+        for (int s = int(firstStrip); s < int(lastStrip); ++s) {
+            const int x0 = s * kTile;
+            const int w = std::min(kTile, cols - x0);
+            float* tile = work.ptr<float>(s);
+            const float* toBelow = weights != nullptr ? weights->ptr<float>(s) : nullptr;
+            float* ai = a;
+            float* ci = c;
+            std::fill(ai, ai + w, 0.0f);
             for (int i = 0; i < n; ++i) {
-                if (i + kAhead < n) {
-                    const int r = i + kAhead;
-                    const float* next = work.ptr<float>(r) + static_cast<std::size_t>(x0) * wch;
-                    for (int j = 0; j < w * wch; j += kFloatsPerLine) {
-                        __builtin_prefetch(next + j, 1);
-                    }
-                    if (weights != nullptr) {
-                        const float* toNext = weights->ptr<float>(r) + x0;
-                        for (int j = 0; j < w; j += kFloatsPerLine) {
-                            __builtin_prefetch(toNext + j, 0);
-                        }
-                    }
+                if (i + 1 + kAhead < n && toBelow == nullptr) {
+                    PrefetchRun(guidance.ptr<G>(i + 1 + kAhead) +
+                                    static_cast<std::size_t>(x0) * gch,
+                                static_cast<std::size_t>(w) * gch * sizeof(G));
+                }
+                if (i + kAhead < n && source != nullptr) {
+                    PrefetchRun(source->ptr<G>(i + kAhead) + static_cast<std::size_t>(x0) * wch,
+                                static_cast<std::size_t>(w) * wch * sizeof(G));
                 }
                 // Weights towards the next row (none below the last one).
-                if (i + 1 < n && weights != nullptr) {
-                    const float* below = weights->ptr<float>(i) + x0;
+                if (i + 1 < n && toBelow != nullptr) {
+                    const float* below = toBelow + static_cast<std::size_t>(i) * kTile;
                     for (int j = 0; j < w; ++j) {
-                        c[j] = below[j] * negWeight;
+                        ci[j] = below[j] * negWeight;
                     }
                 } else if (i + 1 < n) {
                     const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
                     const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
                     for (int j = 0; j < w; ++j) {
-                        c[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
+                        ci[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
                     }
                 } else {
-                    std::fill(c, c + w, 0.0f);
+                    std::fill(ci, ci + w, 0.0f);
                 }
                 for (int j = 0; j < w; ++j) {
-                    b[j] = 1.0f - a[j] - c[j];
+                    b[j] = 1.0f - ai[j] - ci[j];
                 }
-                float* cp = cPrime.data() + static_cast<std::size_t>(i) * strip;
-                float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
+                float* cp = cPrime.data() + static_cast<std::size_t>(i) * kTile;
+                float* xr = tile + static_cast<std::size_t>(i) * pitch;
                 if (source != nullptr) {
                     const G* in = source->ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
                     for (int j = 0; j < w * wch; ++j) {
@@ -480,45 +476,38 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                 }
                 if (i == 0) {
                     for (int j = 0; j < w; ++j) {
-                        cp[j] = c[j] / b[j];
+                        cp[j] = ci[j] / b[j];
                     }
                     for (int j = 0; j < w * wch; ++j) {
                         xr[j] = xr[j] / b[j / wch];
                     }
                 } else {
-                    const float* cpPrev = cp - strip;
-                    const float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
+                    const float* cpPrev = cp - kTile;
+                    const float* xp = xr - pitch;
                     for (int j = 0; j < w; ++j) {
-                        m[j] = 1.0f / (b[j] - a[j] * cpPrev[j]);
-                        cp[j] = c[j] * m[j];
+                        m[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+                        cp[j] = ci[j] * m[j];
                     }
                     if (wch == 1) {
                         for (int j = 0; j < w; ++j) {
-                            xr[j] = (xr[j] - a[j] * xp[j]) * m[j];
+                            xr[j] = (xr[j] - ai[j] * xp[j]) * m[j];
                         }
                     } else {
                         for (int j = 0; j < w; ++j) {
                             for (int k = 0; k < wch; ++k) {
                                 const int e = j * wch + k;
-                                xr[e] = (xr[e] - a[j] * xp[e]) * m[j];
+                                xr[e] = (xr[e] - ai[j] * xp[e]) * m[j];
                             }
                         }
                     }
                 }
-                std::swap(a, c);
+                std::swap(ai, ci);
             }
             // Back substitution, bottom to top.
             for (int i = n - 1; i > 0; --i) {
-                if (i - 1 - kAhead >= 0) {
-                    const float* next =
-                        work.ptr<float>(i - 1 - kAhead) + static_cast<std::size_t>(x0) * wch;
-                    for (int j = 0; j < w * wch; j += kFloatsPerLine) {
-                        __builtin_prefetch(next + j, 1);
-                    }
-                }
-                const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * strip;
-                const float* xr = work.ptr<float>(i) + static_cast<std::size_t>(x0) * wch;
-                float* xp = work.ptr<float>(i - 1) + static_cast<std::size_t>(x0) * wch;
+                const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * kTile;
+                const float* xr = tile + static_cast<std::size_t>(i) * pitch;
+                float* xp = tile + static_cast<std::size_t>(i - 1) * pitch;
                 if (wch == 1) {
                     for (int j = 0; j < w; ++j) {
                         xp[j] = xp[j] - cp[j] * xr[j];
@@ -551,7 +540,9 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
-    const int wch = work.channels();
+    const int wch = work.cols() / (rows * kTile);
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int strips = TileCount(n);
     const float* table = blfKernel_.data();
     const Quad zero = {0.0f, 0.0f, 0.0f, 0.0f};
     const Quad one = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -575,10 +566,10 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
         for (int b = int(firstBlock); b < int(lastBlock); ++b) {
             const int y0 = b * kRowBlock;
             const int block = std::min(kRowBlock, rows - y0);
-            float* x[kRowBlock];
-            for (int r = 0; r < block; ++r) {
-                x[r] = work.ptr<float>(y0 + r);
-            }
+            // Row r of the block in strip t.
+            auto rowOf = [&](int t, int r) {
+                return work.ptr<float>(t) + static_cast<std::size_t>(y0 + r) * pitch;
+            };
             // Below-diagonal weights of the columns from `first` on, w[i]
             // between pixels i - 1 and i (the above-diagonal weight of pixel
             // i is the below-diagonal one of i + 1): those of the block when
@@ -595,13 +586,23 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
             for (int k = 0; k < wch; ++k) {
                 // The channel's values of the block's rows, column-major.
                 // Lanes past the last row solve an identity system.
-                if (wch == 1) {
-                    ToColumns<kRowBlock>(x, block, n, xf);
-                } else {
-                    for (int i = 0; i < n; ++i) {
-                        float* to = xf + static_cast<std::size_t>(i) * kRowBlock;
-                        for (int r = 0; r < kRowBlock; ++r) {
-                            to[r] = r < block ? x[r][static_cast<std::size_t>(i) * wch + k] : 0.0f;
+                for (int t = 0; t < strips; ++t) {
+                    const int x0 = t * kTile;
+                    const int w = std::min(kTile, n - x0);
+                    float* to = xf + static_cast<std::size_t>(x0) * kRowBlock;
+                    if (wch == 1) {
+                        const float* rows[kRowBlock];
+                        for (int r = 0; r < block; ++r) {
+                            rows[r] = rowOf(t, r);
+                        }
+                        ToColumns<kRowBlock>(rows, block, w, to);
+                        continue;
+                    }
+                    for (int r = 0; r < kRowBlock; ++r) {
+                        const float* from = r < block ? rowOf(t, r) + k : nullptr;
+                        for (int j = 0; j < w; ++j) {
+                            to[static_cast<std::size_t>(j) * kRowBlock + r] =
+                                from != nullptr ? from[static_cast<std::size_t>(j) * wch] : 0.0f;
                         }
                     }
                 }
@@ -657,24 +658,39 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                             xs[at - kQuads + q] - cp[at - kQuads + q] * xs[at + q];
                     }
                 }
-                if (wch == 1) {
-                    FromColumns<kRowBlock>(xf, block, n, x);
-                } else {
+                for (int t = 0; t < strips; ++t) {
+                    const int x0 = t * kTile;
+                    const int w = std::min(kTile, n - x0);
+                    const float* from = xf + static_cast<std::size_t>(x0) * kRowBlock;
+                    if (wch == 1) {
+                        float* rows[kRowBlock];
+                        for (int r = 0; r < block; ++r) {
+                            rows[r] = rowOf(t, r);
+                        }
+                        FromColumns<kRowBlock>(from, block, w, rows);
+                        continue;
+                    }
                     for (int r = 0; r < block; ++r) {
-                        for (int i = 0; i < n; ++i) {
-                            x[r][static_cast<std::size_t>(i) * wch + k] =
-                                xf[static_cast<std::size_t>(i) * kRowBlock + r];
+                        float* to = rowOf(t, r) + k;
+                        for (int j = 0; j < w; ++j) {
+                            to[static_cast<std::size_t>(j) * wch] =
+                                from[static_cast<std::size_t>(j) * kRowBlock + r];
                         }
                     }
                 }
             }
             if (target != nullptr) {
-                const std::size_t count = static_cast<std::size_t>(n) * wch;
                 for (int r = 0; r < block; ++r) {
-                    const float* in = x[r];
                     G* out = target->ptr<G>(y0 + r);
-                    for (std::size_t e = 0; e < count; ++e) {
-                        out[e] = FromFloat<G>(in[e]);
+                    for (int t = 0; t < strips; ++t) {
+                        const int x0 = t * kTile;
+                        const std::size_t count =
+                            static_cast<std::size_t>(std::min(kTile, n - x0)) * wch;
+                        const float* in = rowOf(t, r);
+                        G* o = out + static_cast<std::size_t>(x0) * wch;
+                        for (std::size_t e = 0; e < count; ++e) {
+                            o[e] = FromFloat<G>(in[e]);
+                        }
                     }
                 }
             }

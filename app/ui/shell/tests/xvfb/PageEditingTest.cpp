@@ -12,6 +12,9 @@
 #include "printeremu/PageFiles.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 
@@ -80,12 +83,12 @@ protected:
 
     // The program started past the privacy policy with the photographs
     // opened into the strip; their thumbnails' places, in order.
-    std::vector<QRect> startWithPhotos(size_t count) {
+    std::vector<QRect> startWithPhotos(size_t count, const Photo* photos = kPhotos) {
         program_ = startAnswered("program");
         findParts();
         // Each photograph through its own Open dialog.
         for (size_t i = 0; i < count; ++i) {
-            const Photo& photo = kPhotos[i];
+            const Photo& photo = photos[i];
             const size_t before = visibleWindows();
             EXPECT_TRUE(keys({"ctrl+o"}, true));
             EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s))
@@ -101,7 +104,7 @@ protected:
                 const QImage shot = screen("opened");
                 for (size_t i = 0; i < count; ++i) {
                     const auto place =
-                        blob(shot, strip_, 30, 30, [&](QRgb p) { return near(p, kPhotos[i]); });
+                        blob(shot, strip_, 30, 30, [&](QRgb p) { return near(p, photos[i]); });
                     if (!place) {
                         return false;
                     }
@@ -810,6 +813,141 @@ TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePr
         EXPECT_GT(level(*brighterPage, printed[i]), level(*plainPage, printed[i]) + 8)
             << kPhotos[i].name << " is not brighter on the printed page";
     }
+    quit();
+}
+
+// A mid-tone photograph's Pattern Print at the Large step, opened from the
+// colour panel's button and the step chosen from its pop-up with the
+// pointer: on the screen, each cell around the centre differs from it by a
+// step a photographer sees.
+TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCentre) {
+    static constexpr Photo kMidTone[] = {{"midtone", 140, 120, 100}};
+    const std::vector<QRect> thumbnails = startWithPhotos(1, kMidTone);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(plus(thumbnails.front()));
+    ASSERT_TRUE(waitPhoto(kMidTone[0], true, "pattern-placed"));
+    const auto panel = inSettingsPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(wheelDown(panel->first, panel->second, 60));
+    ASSERT_TRUE(clickControlOpening("push button", "Pattern Print…", "^Marquetta$"));
+    ASSERT_TRUE(waitControl("combo box", "Step between patterns", "Pattern Print"));
+    ASSERT_TRUE(clickControlOpening("combo box", "Step between patterns", "Pattern Print"));
+    ASSERT_TRUE(clickControl("list item", "Large"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !controls("combo box", "Large", "Pattern Print").empty(); }, 30s));
+    // The window's frame, from a control of its own.
+    const auto window = waitControl("combo box", "Large", "Pattern Print");
+    ASSERT_TRUE(window);
+    const QRect frame(
+        static_cast<int>(window->windowRect.x), static_cast<int>(window->windowRect.y),
+        static_cast<int>(window->windowRect.width), static_cast<int>(window->windowRect.height));
+
+    // The cells: the pieces of the photograph's colours on the preview's
+    // white sheet, each with its mean colour.
+    struct Cell {
+        QRect place;
+        std::array<double, 3> rgb;
+    };
+    const auto cellsOf = [&](const QImage& shot) {
+        std::vector<Cell> cells;
+        const auto sheet =
+            blob(shot, frame, 150, 150, [](QRgb p) { return nearRgb(p, 255, 255, 255, 2); });
+        if (!sheet) {
+            return cells;
+        }
+        const auto inCell = [&](int x, int y) {
+            return sheet->contains(x, y) && nearRgb(shot.pixel(x, y), 140, 120, 100, 45);
+        };
+        std::vector<bool> seen(static_cast<size_t>(shot.width() * shot.height()), false);
+        for (int y = sheet->top(); y <= sheet->bottom(); ++y) {
+            for (int x = sheet->left(); x <= sheet->right(); ++x) {
+                if (seen[static_cast<size_t>(y * shot.width() + x)] || !inCell(x, y)) {
+                    continue;
+                }
+                // The piece this pixel belongs to, found row by row.
+                std::vector<QPoint> todo = {QPoint(x, y)};
+                seen[static_cast<size_t>(y * shot.width() + x)] = true;
+                QRect place(x, y, 1, 1);
+                while (!todo.empty()) {
+                    const QPoint at = todo.back();
+                    todo.pop_back();
+                    place = place.united(QRect(at, at));
+                    for (const QPoint step :
+                         {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint next = at + step;
+                        const auto index = static_cast<size_t>(next.y() * shot.width() + next.x());
+                        if (next.x() >= 0 && next.y() >= 0 && next.x() < shot.width() &&
+                            next.y() < shot.height() && !seen[index] &&
+                            inCell(next.x(), next.y())) {
+                            seen[index] = true;
+                            todo.push_back(next);
+                        }
+                    }
+                }
+                if (place.width() < 20 || place.height() < 20) {
+                    continue;
+                }
+                const QRect inner = place.adjusted(place.width() / 4, place.height() / 4,
+                                                   -place.width() / 4, -place.height() / 4);
+                std::array<double, 3> sum{};
+                long count = 0;
+                for (int v = inner.top(); v <= inner.bottom(); ++v) {
+                    for (int u = inner.left(); u <= inner.right(); ++u) {
+                        const QRgb p = shot.pixel(u, v);
+                        sum[0] += qRed(p);
+                        sum[1] += qGreen(p);
+                        sum[2] += qBlue(p);
+                        ++count;
+                    }
+                }
+                for (double& c : sum) {
+                    c /= static_cast<double>(std::max(count, 1L));
+                }
+                cells.push_back({place, sum});
+            }
+        }
+        return cells;
+    };
+    std::vector<Cell> cells;
+    std::string seen;
+    // The pattern's seven cells in all directions, the centre the one
+    // nearest their middle; each other cell a step from it.
+    const bool apart = waitUntil(
+        [&] {
+            cells = cellsOf(screen("pattern-large"));
+            seen = std::to_string(cells.size()) + " cells";
+            if (cells.size() != 7) {
+                return false;
+            }
+            QPointF middle;
+            for (const Cell& cell : cells) {
+                middle += QPointF(cell.place.center()) / 7.0;
+            }
+            const auto centre =
+                std::min_element(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) {
+                    return QLineF(a.place.center(), middle).length() <
+                           QLineF(b.place.center(), middle).length();
+                });
+            double smallest = 255;
+            for (const Cell& cell : cells) {
+                if (&cell == &*centre) {
+                    continue;
+                }
+                double change = 0;
+                for (size_t c = 0; c < 3; ++c) {
+                    change = std::max(change, std::abs(cell.rgb[c] - centre->rgb[c]));
+                }
+                smallest = std::min(smallest, change);
+            }
+            seen += ", the nearest " + std::to_string(smallest) + " levels from the centre";
+            return smallest > 10;
+        },
+        60s);
+    EXPECT_TRUE(apart) << seen;
+    // Its Cancel on the screen, below the settings.
+    ASSERT_TRUE(clickControl("push button", "Cancel", "Pattern Print"));
+    ASSERT_TRUE(
+        waitUntil([&] { return controls("push button", "Cancel", "Pattern Print").empty(); }, 30s));
     quit();
 }
 

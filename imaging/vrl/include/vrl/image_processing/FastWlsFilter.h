@@ -57,14 +57,17 @@ public:
 private:
     template <typename T>
     void ApplyFilter(const Matrix& source, const Matrix& guidance, Matrix& target) const;
-    // A source (of the guidance's type and the work's channels) is read into
-    // each work row just before the row is solved. Weights, when given, hold
-    // each pixel's range weight to the one below it.
+    // The work image is kept in tiles of columns, a matrix row per strip
+    // holding the strip's rows one after the other. A source (of the
+    // guidance's type and the work's channels) is read into each work row
+    // just before the row is solved. Weights, when given, hold each pixel's
+    // range weight to the one below it, in tiles of the same columns.
     template <typename G>
     void Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work, float weight,
                           const Matrix* source) const;
-    // A target (of the guidance's type) gets each block of rows, saturated,
-    // as soon as the block is solved. Weights, when given, hold each pixel's
+    // The work image in the vertical pass's tiles. A target (of the
+    // guidance's type) gets each block of rows, saturated, as soon as the
+    // block is solved. Weights, when given, hold each pixel's
     // range weight to its left neighbour, a matrix row per block of rows
     // solved together, column-major within it.
     template <typename G>

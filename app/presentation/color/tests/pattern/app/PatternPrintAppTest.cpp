@@ -11,6 +11,7 @@
 
 #include "dp/print/PrinterManager.h"
 #include "dp/setting/PrintSettingManager.h"
+#include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
@@ -18,15 +19,19 @@
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/print/PatternPrintMode.h"
 #include "qmk/core/print/PatternPrintService.h"
+#include "qmk/image/ImageData.h"
 #include "qmk/image/ImportFileData.h"
 #include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
+#include "qmk/presentation/color/PatternPrintParameterSizePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintPatternSizePresentationModel.h"
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModelBase.h"
@@ -42,10 +47,18 @@
 #include "qmk/userdata/IPrintHistoryAccessor.h"
 #include "qmk/userdata/OperationHistory.h"
 
+#include <QColor>
+#include <QImage>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -119,8 +132,8 @@ protected:
     }
 
     // A JPEG in the first slot, that slot current, its images made.
-    void placeImage() {
-        const std::string path = files.writeFile("photo.jpg", files.plainJpeg());
+    void placeImage() { placeImage(files.writeFile("photo.jpg", files.plainJpeg())); }
+    void placeImage(const std::string& path) {
         door::operateModel(*model->getMediator(), [&] {
             std::vector<std::shared_ptr<model::ImageIDSet>> sets;
             model->getImageRoot()->importFiles(model::ImportFileData({path}, nullptr), 1, nullptr,
@@ -507,6 +520,225 @@ TEST_F(PatternPrintApp, PrintsThePatternPageToTheEmulatorWithOrWithoutTheConfirm
     EXPECT_EQ(model->getPrintHistoryAccessor()->clonePrintHistories().size(), histories);
     EXPECT_EQ(count("Printing"), 2u);
     EXPECT_TRUE(harness.messageBoxes().empty());
+}
+
+// The mean level of each channel over the middle of an 8- or 16-bit RGB
+// buffer (a fifth of each side left out, where the cell's edge and the
+// scaling blur it).
+struct Levels {
+    double rgb[3] = {0, 0, 0};
+};
+
+Levels middleLevels(const model::ImageData& image) {
+    const auto& spec = image.imageDataSpec();
+    const bool wide = spec.bitDepth != model::BitDepth::Bits8;
+    Levels mean;
+    size_t n = 0;
+    for (uint32_t y = spec.height / 5; y < spec.height - spec.height / 5; ++y) {
+        const uint8_t* row = image.data() + static_cast<size_t>(y) * image.rowBytes();
+        for (uint32_t x = spec.width / 5; x < spec.width - spec.width / 5; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                mean.rgb[c] += wide ? reinterpret_cast<const uint16_t*>(row)[x * 3 + c] / 257.0
+                                    : row[x * 3 + c];
+            }
+            ++n;
+        }
+    }
+    for (double& v : mean.rgb) {
+        v /= static_cast<double>(std::max<size_t>(n, 1));
+    }
+    return mean;
+}
+
+Levels middleLevels(const printeremu::RgbPicture& picture, double left, double top, double right,
+                    double bottom) {
+    const double w = right - left;
+    const double h = bottom - top;
+    Levels mean;
+    size_t n = 0;
+    for (auto y = static_cast<uint32_t>(top + h / 5); y < static_cast<uint32_t>(bottom - h / 5);
+         ++y) {
+        for (auto x = static_cast<uint32_t>(left + w / 5); x < static_cast<uint32_t>(right - w / 5);
+             ++x) {
+            if (x >= picture.width || y >= picture.height) {
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                mean.rgb[c] += picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3 + c];
+            }
+            ++n;
+        }
+    }
+    for (double& v : mean.rgb) {
+        v /= static_cast<double>(std::max<size_t>(n, 1));
+    }
+    return mean;
+}
+
+// A colour balance value v raises a channel's level x (0..1) to the power
+// 1 + v / 100, or 1 / (1 - v / 100) for a negative v.
+double balanced(double level, int v) {
+    const double e = v >= 0 ? 1 + 0.01 * v : 1 / (1 - 0.01 * v);
+    return 255 * std::pow(level / 255, e);
+}
+
+// A flat mid-tone, as the middle of a photograph is: each cell of the
+// pattern shows it with its own colour balance.
+std::string writeMidTone(model::testing::JpegFixture& files) {
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(QColor(140, 120, 100));
+    const std::string path = files.folder() + "/midtone.jpg";
+    EXPECT_TRUE(picture.save(QString::fromStdString(path), "JPG", 95));
+    return path;
+}
+
+// The colour balance pattern in all directions at each step on a mid-tone:
+// a neighbour of the centre cell lies a visible step away in the preview,
+// each step clearly further than the one before. Printed at the Large step,
+// each cell of the page picture differs from the centre by its balance, and
+// the preview shows the cells' changes in the same order and direction (it
+// shows the printer's colours through the printer's profile, which mixes
+// the channels: a change of one channel shows as half to all of it there).
+TEST_F(PatternPrintApp, EachStepsCellsDifferVisiblyFromTheCentreAndPrintAsThePreviewShowsThem) {
+    placeImage(writeMidTone(files));
+    if (HasFatalFailure()) {
+        return;
+    }
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        const auto progress = run.as<PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+    });
+    // Per step, the smallest change of a neighbour from the centre in the
+    // preview (the largest of its channels' changes), in levels of 255.
+    std::map<int, double> nearest;
+    std::vector<Levels> previewCells;
+    std::vector<Levels> printedCells;
+    std::vector<std::array<int, 3>> balances;
+    size_t centre = 0;
+    harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
+        const auto w = run.as<PatternPrintWindowPresentationModel>();
+        const auto settingsPanel = w->getPatternPrintSettingsPanel();
+        settingsPanel->setFromViewModelIsColorBalance(true);
+        const auto* mode = dynamic_cast<model::PatternPrintMode*>(w->getModel()->delegate());
+        ASSERT_NE(mode, nullptr);
+        ASSERT_EQ(static_cast<int>(
+                      w->getModel()->getPatternPrintSettings()->getColorBalanceType()->getId()),
+                  1);
+        showPreview(*w, 640, 480);
+        // The rows run Large, Medium, Small: Large last, the one printed.
+        auto sizes = settingsPanel->getParameterSizes();
+        std::reverse(sizes.begin(), sizes.end());
+        for (const auto& size : sizes) {
+            const int step = static_cast<int>(
+                PatternPrintParameterSizePresentationModel::convert(size)->getId());
+            SCOPED_TRACE("step " + std::to_string(step));
+            settingsPanel->setFromViewModelCurrentParameterSize(size);
+            ASSERT_TRUE(
+                platform::MainLoop::instance().runUntil([&] { return allImagesShown(*w); }, 120s));
+            const auto& cells = mode->patternPrintModel().getCells();
+            const auto& frames = mode->patternPrintModel().getFrames();
+            const auto draws = w->getImageDraws_100mm();
+            ASSERT_EQ(draws.size(), cells.size());
+            ASSERT_GE(cells.size(), 7u);
+            previewCells.clear();
+            balances.clear();
+            std::vector<int> rings;
+            for (size_t k = 0; k < cells.size(); ++k) {
+                ASSERT_NE(cells[k].imageSlot, nullptr);
+                const auto balance =
+                    mode->getAdjustedCorrectionSetting(cells[k].imageSlot->getImageItemID());
+                ASSERT_NE(balance, nullptr);
+                balances.push_back({balance->getColorBalanceC(), balance->getColorBalanceM(),
+                                    balance->getColorBalanceY()});
+                ASSERT_NE(draws[k]->getImageData(), nullptr);
+                previewCells.push_back(middleLevels(*draws[k]->getImageData()));
+                // Rings around the centre, row 3 and column 3 of the cells.
+                const auto index = static_cast<int>(frames[cells[k].framePosition].index);
+                const int row = (index >> 8) - 3;
+                const int column = (index & 0xff) - 3;
+                rings.push_back(
+                    std::max({std::abs(row), std::abs(column), std::abs(row - column)}));
+                if (rings.back() == 0) {
+                    centre = k;
+                }
+            }
+            ASSERT_EQ(rings[centre], 0);
+            EXPECT_EQ(balances[centre], (std::array<int, 3>{0, 0, 0}));
+            double smallest = 255;
+            for (size_t k = 0; k < cells.size(); ++k) {
+                double change = 0;
+                for (int c = 0; c < 3; ++c) {
+                    change = std::max(
+                        change, std::abs(previewCells[k].rgb[c] - previewCells[centre].rgb[c]));
+                }
+                if (rings[k] == 1) {
+                    smallest = std::min(smallest, change);
+                }
+            }
+            nearest[step] = smallest;
+        }
+        // Large printed: the page picture's cells where the preview puts them.
+        const size_t jobs = emulator()->record().jobs.size();
+        w->startPrint();
+        ASSERT_TRUE(waitForCompletedJobs(jobs + 1));
+        const printeremu::Record record = emulator()->record();
+        const printeremu::JobRecord& job = record.jobs.back();
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        std::string error;
+        const auto written =
+            printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
+        ASSERT_FALSE(written.empty()) << error;
+        const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
+        const printeremu::PageImage& page = job.stream.pages.front();
+        const printeremu::PaperSides sheet =
+            printeremu::sheetOf(page, printeremu::settingsOf(record, job));
+        const uint32_t factor =
+            (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
+            printeremu::kPageFileSide;
+        const double pixels = page.resolution / 2540.0 / factor;
+        for (const auto& draw : w->getImageDraws_100mm()) {
+            const auto r = draw->getDstRect()->toRectIntType();
+            printedCells.push_back(middleLevels(picture, r.left * pixels, r.top * pixels,
+                                                (r.left + r.width) * pixels,
+                                                (r.top + r.height) * pixels));
+        }
+        w->cancel();
+    });
+    panel->openPatternPrintWindow();
+    ASSERT_EQ(nearest.size(), 3u);
+    EXPECT_GT(nearest[0], 3.0) << "Small";
+    EXPECT_GT(nearest[1], 6.0) << "Medium";
+    EXPECT_GT(nearest[2], 10.0) << "Large";
+    EXPECT_GE(nearest[1], nearest[0] + 3) << "Medium against Small";
+    EXPECT_GE(nearest[2], nearest[1] + 3) << "Large against Medium";
+
+    ASSERT_EQ(printedCells.size(), previewCells.size());
+    const Levels& printedCentre = printedCells[centre];
+    const Levels& shownCentre = previewCells[centre];
+    for (size_t k = 0; k < printedCells.size(); ++k) {
+        SCOPED_TRACE("cell " + std::to_string(k));
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE("channel " + std::to_string(c));
+            EXPECT_NEAR(printedCells[k].rgb[c], balanced(printedCentre.rgb[c], balances[k][c]), 1.5)
+                << "printed with the balance " << balances[k][c];
+            const double printed = printedCells[k].rgb[c] - printedCentre.rgb[c];
+            const double shown = previewCells[k].rgb[c] - shownCentre.rgb[c];
+            if (std::abs(printed) > 4) {
+                EXPECT_GE(shown / printed, 0.4) << "printed " << printed << ", shown " << shown;
+                EXPECT_LE(shown / printed, 1.3) << "printed " << printed << ", shown " << shown;
+            }
+            // Cells in the order the page gives them, channel by channel.
+            for (size_t j = 0; j < printedCells.size(); ++j) {
+                if (printedCells[j].rgb[c] - printedCells[k].rgb[c] > 4) {
+                    EXPECT_GT(previewCells[j].rgb[c], previewCells[k].rgb[c])
+                        << "cell " << j << " above it on the page";
+                }
+            }
+        }
+    }
 }
 
 // A pattern print to a printer that cannot take it: the message that names
