@@ -307,6 +307,28 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
     return title;
 }
 
+// A text field, with the formatter that limits its text where one is named
+// (an empty name: a formatter without a name).
+QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
+    auto* field = DialogWidgets::textField(root, row.name, row.key);
+    if (row.formatter) {
+        auto* formatter = new MQTTextFormatter(field);
+        if (*row.formatter) {
+            formatter->setObjectName(QLatin1String(row.formatter));
+        }
+    }
+    return field;
+}
+
+// The value a slider gives, beside it with room for a length's decimals.
+QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
+    auto* value = DialogWidgets::label(root, row.valueName, row.key);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) +
+                           4);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return value;
+}
+
 // The widgets of the row's kind.
 Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     Made out;
@@ -346,32 +368,19 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::TextList:
         out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
         break;
-    case Kind::TextField: {
-        auto* field = DialogWidgets::textField(root, row.name, row.key);
-        if (row.formatter) {
-            auto* formatter = new MQTTextFormatter(field);
-            if (*row.formatter) {
-                formatter->setObjectName(QLatin1String(row.formatter));
-            }
-        }
-        out.control = field;
+    case Kind::TextField:
+        out.control = textField(root, row);
         break;
-    }
     case Kind::NumberField:
         out.control = DialogWidgets::numberField(root, row.name, row.key);
         break;
     case Kind::Length:
         out = lengthRow(root, row);
         break;
-    case Kind::LengthSlider: {
+    case Kind::LengthSlider:
         out.control = lengthSlider(root, row);
-        auto* value = DialogWidgets::label(root, row.valueName, row.key);
-        value->setMinimumWidth(
-            value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) + 4);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        out.more.push_back(value);
+        out.more.push_back(sliderValue(root, row));
         break;
-    }
     case Kind::Container:
         out.control = named<QWidget>(root, row.name);
         break;
