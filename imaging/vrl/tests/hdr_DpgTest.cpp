@@ -6,10 +6,17 @@
 #include "vrl/image_processing/FastWlsFilter.h"
 #include "vrl/image_processing/Lut3D.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -217,9 +224,8 @@ vrl::Dpg DpgOnModel(std::shared_ptr<const vrl::ImageConverterInterface> model) {
     return vrl::Dpg(info, p);
 }
 
-// The table's code path and the interface give the same pixels, and the
-// compensation in place (destination = source) the same as into a new image.
-TEST(DetailCompensation, TablePrintModelAndInPlaceRunGiveTheSamePixels) {
+// A print that compresses towards a dim paper white, as a 3-D table.
+std::shared_ptr<const vrl::Lut3D> CompressingPrint() {
     constexpr int kGrid = 9;
     vrl::Vector<double> nodes;
     nodes.Create(3 * kGrid * kGrid * kGrid);
@@ -235,7 +241,13 @@ TEST(DetailCompensation, TablePrintModelAndInPlaceRunGiveTheSamePixels) {
             }
         }
     }
-    const auto table = std::make_shared<vrl::Lut3D>(nodes, kGrid, 65535.0);
+    return std::make_shared<vrl::Lut3D>(nodes, kGrid, 65535.0);
+}
+
+// The table's code path and the interface give the same pixels, and the
+// compensation in place (destination = source) the same as into a new image.
+TEST(DetailCompensation, TablePrintModelAndInPlaceRunGiveTheSamePixels) {
+    const auto table = CompressingPrint();
     ASSERT_TRUE(table->interpolation().hasCodeTables());
     const vrl::Matrix image = hdr_test::Scene(40, 56);
     vrl::Matrix direct;
@@ -259,6 +271,36 @@ TEST(DetailCompensation, TablePrintModelAndInPlaceRunGiveTheSamePixels) {
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+// The per-pixel passes share out rows and the smoothing of the two
+// luminances tiles of columns and blocks of rows: one, two, eight and every
+// thread give the same bytes, into a new image and in place.
+TEST(DetailCompensation, GivesTheSameBytesAtAnyThreadCount) {
+    const vrl::Dpg dpg = DpgOnModel(CompressingPrint());
+    const vrl::Matrix image = hdr_test::Scene(90, 700);
+    std::vector<uint16_t> expected;
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const char* threads : {"1", "2", "8", all.c_str()}) {
+        const mqt_test::ThreadCount scope(threads);
+        vrl::Matrix fresh;
+        dpg(image, fresh);
+        vrl::Matrix inPlace;
+        image.CloneTo(inPlace);
+        dpg(inPlace, inPlace);
+        for (const vrl::Matrix* m : {&fresh, &inPlace}) {
+            ASSERT_EQ(m->type(), vrl::D16UC3);
+            std::vector<uint16_t> bytes;
+            for (int r = 0; r < m->rows(); ++r) {
+                const uint16_t* row = m->ptr<uint16_t>(r);
+                bytes.insert(bytes.end(), row, row + 3 * m->cols());
+            }
+            if (expected.empty()) {
+                expected = bytes;
+            }
+            EXPECT_EQ(bytes, expected) << threads << " threads";
+        }
+    }
 }
 
 TEST(DetailCompensation, RefusesOtherImagesAndWorkSpaces) {

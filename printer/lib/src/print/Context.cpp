@@ -214,11 +214,18 @@ Result ContextRasterizer::createBitmap(const Context& context, const geometry::R
     if (total > UINT32_MAX) {
         return ResultNoMemory;
     }
-    PrintBuffer out{};
-    if (DumpUtilAllocPrintBuffer(&out, static_cast<std::uint32_t>(total), false) != 0) {
-        return ResultNoMemory;
+    // A block of the band before with room enough is filled again: its
+    // pages are already the process's, so the next band does not wait on
+    // the kernel clearing fresh ones.
+    PrintBuffer out = *block;
+    if (out.data == nullptr || out.size < total) {
+        if (DumpUtilAllocPrintBuffer(&out, static_cast<std::uint32_t>(total), false) != 0) {
+            *block = out;
+            return ResultNoMemory;
+        }
+        adviseHugePages(out.data, total);
     }
-    adviseHugePages(out.data, total);
+    out.size = static_cast<std::uint32_t>(total);
     // Only the part past the packed pixels is left over; it reads as zeros.
     const std::size_t packed = width * height * 3 * bytes;
     const std::size_t tail = total - packed;

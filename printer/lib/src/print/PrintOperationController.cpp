@@ -402,6 +402,12 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
     const std::vector<BandSizeInfo> bands = bands_->getBandSizeInfoList();
     const auto bits = static_cast<unsigned int>(bitsPerComponent_);
     std::int32_t linesStored = 0;
+    // One block for the packed pixels of every band, filled again band by
+    // band and let go when the page is done.
+    struct KeptBlock {
+        PrintBuffer block{};
+        ~KeptBlock() { DumpUtilReleasePrintBuffer(&block); }
+    } kept;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const BandSizeInfo& band = bands[i];
         assert(band.bandRect_px.x >= 0 && band.bandRect_px.y >= 0 &&
@@ -427,7 +433,7 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
         assert(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= band.bandRect_px.width &&
                rect.y + rect.height <= band.bandRect_px.height &&
                "the printed part of a band lies inside the band");
-        PrintBuffer block{};
+        PrintBuffer& block = kept.block;
         std::uint32_t size = 0;
         result = ContextRasterizer::createBitmap(*context, rect, bits, &block, &size);
         context.reset();
@@ -442,7 +448,6 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
             result = entryDump(data, block);
             linesStored += band.targetRect_px.height;
         }
-        DumpUtilReleasePrintBuffer(&block);
         if (result != ResultSuccess) {
             return result;
         }

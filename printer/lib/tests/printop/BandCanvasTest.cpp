@@ -191,6 +191,39 @@ TEST(BandExtraction, PacksTheRectanglesPixelsInHostOrder) {
               100005u);
 }
 
+// The band before's block with room enough is filled in place, with the
+// bytes a new block gets (its zero rest included); a larger band gets a new
+// one.
+TEST(BandExtraction, FillsTheBlockOfTheBandBeforeInPlace) {
+    const auto context = ContextCreator::createBitmapContext(
+        Rect<int>{0, 0, 40, 30}, Rect<double>{0, 0, 40, 30}, geometry::Size<int>(40, 30),
+        geometry::Size<double>(40, 30), 16);
+    for (std::size_t i = 0; i < context->bytesPerRow() * 30; ++i) {
+        context->data()[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    PrintBuffer block{};
+    std::uint32_t size = 0;
+    ASSERT_EQ(ContextRasterizer::createBitmap(*context, Rect<int>{0, 0, 40, 20}, 16, &block, &size),
+              0u);
+    for (const Rect<int> rect :
+         {Rect<int>{0, 5, 40, 20}, Rect<int>{3, 2, 10, 8}, Rect<int>{0, 0, 40, 30}}) {
+        SCOPED_TRACE(rect.height);
+        const bool fits = block.size >= std::uint64_t(rect.width) * rect.height * 4 * 2;
+        const std::uint8_t* before = block.data;
+        ASSERT_EQ(ContextRasterizer::createBitmap(*context, rect, 16, &block, &size), 0u);
+        PrintBuffer fresh{};
+        std::uint32_t freshSize = 0;
+        ASSERT_EQ(ContextRasterizer::createBitmap(*context, rect, 16, &fresh, &freshSize), 0u);
+        EXPECT_EQ(block.data == before, fits);
+        ASSERT_EQ(size, freshSize);
+        EXPECT_EQ(block.size, freshSize);
+        EXPECT_EQ(block.used, fresh.used);
+        EXPECT_EQ(std::memcmp(block.data, fresh.data, size), 0);
+        DumpUtilReleasePrintBuffer(&fresh);
+    }
+    DumpUtilReleasePrintBuffer(&block);
+}
+
 TEST(BandExtraction, GivesTheSameBytesAtAnyThreadCount) {
     const auto context = ContextCreator::createBitmapContext(
         Rect<int>{0, 0, 1500, 1200}, Rect<double>{0, 0, 1500, 1200},

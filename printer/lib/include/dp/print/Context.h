@@ -84,7 +84,9 @@ public:
     // components: 8-bit red, green, blue bytes, or 16-bit values as the
     // context holds them (host order). The block holds w × h × 4 × B bytes,
     // the packed data the first w × h × 3 × B, the rest zero; the caller frees
-    // it with DumpUtilReleasePrintBuffer. 100005 for a context without pixels
+    // it with DumpUtilReleasePrintBuffer. A block of an earlier call with
+    // room enough is filled in place, any other let go for a new one; an
+    // empty block (all zero) is always given a new one. 100005 for a context without pixels
     // or a rectangle outside it, 7 when the block cannot be had. Rows are
     // packed on threadCount threads (0: the pixel thread rule, MQT_THREADS or
     // every core), the same bytes at any.
