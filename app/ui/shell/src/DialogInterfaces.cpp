@@ -1,9 +1,12 @@
 #include "DialogInterfaces.h"
 
+#include "DialogRows.h"
 #include "DialogWidgets.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/presentation/framework/EnumLocalize.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
@@ -11,14 +14,17 @@
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterStatusWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRegistrationMarksWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/views/GWImageEditPreviewView.h"
@@ -203,8 +209,9 @@ DialogTree buildPrinterSearchWindow() {
     auto window = W::dialog("IDS_DLG_PRINTERSEARCH_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
     auto* top = new QHBoxLayout;
-    QComboBox* types = W::viewModelPopUp(window.get(), "searchTypePopUp", "searchTypes", "name",
-                                         "currentSearchType");
+    QComboBox* types =
+        W::viewModelPopUp(window.get(), "searchTypePopUp", entriesOf<QMKSearchTypeInfoViewModel>(),
+                          "searchTypes", "name", "currentSearchType");
     types->setProperty(W::kActionProperty, QStringLiteral("checkSearchType"));
     types->setAccessibleName(W::text("IDS_DLG_PRINTERSEARCH_TYPE"));
     top->addWidget(W::titleOf(types, "IDS_DLG_PRINTERSEARCH_TYPE"));
@@ -231,8 +238,9 @@ DialogTree buildPrinterSearchWindow() {
     top->addWidget(busy);
     column->addLayout(top);
     // Registered printers are listed marked, their marks fixed.
-    QListWidget* printers = W::checkList(window.get(), "printerInfoTable", "searchedPrinterItems",
-                                         "displayName", "isTarget", "notRegistered");
+    QListWidget* printers =
+        W::checkList(window.get(), "printerInfoTable", entriesOf<QMKObjectViewModel>(),
+                     "searchedPrinterItems", "displayName", "isTarget", "notRegistered");
     // After a search that found nothing the list says so itself.
     const auto searched = std::make_shared<bool>(false);
     WidgetBinding::bindWith(
@@ -302,8 +310,9 @@ DialogTree buildPrinterIPInputWindow() {
 DialogTree buildPrinterRemoveWindow() {
     auto window = W::dialog("IDS_DLG_PRINTERREMOVE_TITLE");
     QVBoxLayout* column = dialogColumn(window.get());
-    QListWidget* printers = W::checkList(window.get(), "printerInfoTable", "printers",
-                                         "displayName", "isTarget", nullptr);
+    QListWidget* printers =
+        W::checkList(window.get(), "printerInfoTable", entriesOf<QMKObjectViewModel>(), "printers",
+                     "displayName", "isTarget", nullptr);
     // Each mark recounts whether Remove is offered.
     printers->setProperty(W::kActionProperty, QStringLiteral("updateCanDelete"));
     column->addWidget(W::titleOf(printers, "IDS_DLG_PRINTERREMOVE_LIST"));
@@ -335,32 +344,19 @@ DialogTree buildPrinterRemoveWindow() {
 }
 
 DialogTree buildPrinterStatusWindow() {
-    auto window = W::dialog("IDS_DLG_PRINTERSTATUS_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(W::label(window.get(), "printerNameLabel", "targetPrinterInfo.displayName"));
-    auto* progress = new QLabel(window.get());
-    progress->setObjectName(QStringLiteral("progressTextField"));
-    progress->setMinimumWidth(320);
-    column->addWidget(progress);
-    QBoxLayout* row = W::buttonRow(column);
-    QPushButton* stop = W::actionButton(window.get(), "stopButton", "IDS_DLG_PRINTERSTATUS_STOP",
-                                        "stopGetPrinterDetails");
-    W::bindEnabled(stop, "isGettingDetails");
-    row->addWidget(stop);
-    row->addWidget(W::actionButton(window.get(), "detailsButton", "IDS_DLG_PRINTERSTATUS_DETAILS",
-                                   "getPrinterDetails"));
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_PRINTERSTATUS_TITLE",
+                                      DialogRows::printerStatusWindow());
 }
 
 // The list of sizes with add, edit and remove beside it, commit and cancel
 // below (the paper size and the gallery-wrap frame size setting dialogs).
 DialogTree buildSizeListWindow(const char* titleKey, const char* listTitleKey, const char* table,
-                               const char* listKey) {
+                               const ListEntries* entries, const char* listKey) {
     auto window = W::dialog(titleKey);
     QVBoxLayout* column = dialogColumn(window.get());
     auto* middle = new QHBoxLayout;
     QTableWidget* sizes = W::viewModelTable(
-        window.get(), table, listKey,
+        window.get(), table, entries, listKey,
         {{"IDS_DLG_SIZEEDIT_NAME", "name"}, {"IDS_DLG_SIZELIST_SIZE", "displayName"}},
         "selectedIndex");
     column->addWidget(W::titleOf(sizes, listTitleKey));
@@ -401,12 +397,13 @@ DialogTree buildSizeListWindow(const char* titleKey, const char* listTitleKey, c
 
 DialogTree buildPaperSizeSettingWindow() {
     return buildSizeListWindow("IDS_DLG_PAPERSIZESETTING_TITLE", "IDS_DLG_PAPERSIZESETTING_LIST",
-                               "paperSizeListTable", "paperSizes");
+                               "paperSizeListTable", entriesOf<QMKPaperSizeDataViewModel>(),
+                               "paperSizes");
 }
 
 DialogTree buildGWFrameSizeSettingWindow() {
     return buildSizeListWindow("IDS_DLG_FRAMESIZESETTING_TITLE", "IDS_DLG_FRAMESIZESETTING_LIST",
-                               "frameSizeListTable", "frameSizes");
+                               "frameSizeListTable", entriesOf<QMKObjectViewModel>(), "frameSizes");
 }
 
 // The name and the two lengths (the paper size and the frame size edit
@@ -446,28 +443,8 @@ DialogTree buildGWFrameSizeEditWindow() {
 }
 
 DialogTree buildRollPaperOptionWindow() {
-    auto window = W::dialog("IDS_DLG_ROLLPAPEROPTION_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* form = new QFormLayout;
-    form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_INSTALLED"),
-                 W::label(window.get(), "installedRollPaperLabel", "installedRollPaperName"));
-    form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_ROLL"),
-                 W::textListPopUp(window.get(), "rollPaperPopUp", "rollPaperOptions",
-                                  "currentRollPaperIndex"));
-    form->addRow(W::text("IDS_DLG_ROLLPAPEROPTION_CUT"),
-                 W::textListPopUp(window.get(), "autoCuttingPopUp", "autoCuttings",
-                                  "currentAutoCuttingIndex"));
-    column->addLayout(form);
-    column->addWidget(W::checkBox(window.get(), "noSpacesTopCheckBox",
-                                  "IDS_DLG_ROLLPAPEROPTION_NOSPACE", "isNoSpacesTopButton"));
-    QBoxLayout* row = W::buttonRow(column);
-    row->insertWidget(0, W::actionButton(window.get(), "defaultButton", "IDS_DLG_ANY_DEFAULT",
-                                         "setDefaultSetting"));
-    row->addWidget(
-        W::actionButton(window.get(), "cancelButton", "IDS_ANY_CANCEL", "cancelRollPaperOption"));
-    W::addButtons(window.get(), row,
-                  {{"okButton", "IDS_ANY_OK", "setRollPaperOption", nullptr, true}});
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_ROLLPAPEROPTION_TITLE",
+                                      DialogRows::rollPaperOptionWindow());
 }
 
 DialogTree buildCustomPrintQualityWindow() {
@@ -478,7 +455,8 @@ DialogTree buildCustomPrintQualityWindow() {
     // printer names the levels it has names for, the program's own texts
     // ("Quality Level 2") the others, as the main window's summary does.
     QTableWidget* qualities = W::viewModelTable(
-        window.get(), "qualityTable", "customPrintQualities",
+        window.get(), "qualityTable", entriesOf<QMKPrintQualityInfoViewModel>(),
+        "customPrintQualities",
         {{"IDS_DLG_CUSTOMQUALITY_LEVEL", "", Kind::Position, nullptr, nullptr, "isEnabled"},
          {"IDS_DLG_CUSTOMQUALITY_QUALITY", "name", Kind::Text, nullptr, nullptr, "isEnabled",
           [](int level) {
@@ -500,7 +478,7 @@ DialogTree buildCRPSettingWindow() {
     // A row per image: its thumbnail, the CRP switch and the DRP switch
     // titled by the row (hidden where the image allows no DRP).
     QTableWidget* images = W::viewModelTable(
-        window.get(), "crpTable", "crpSrttingDatas",
+        window.get(), "crpTable", entriesOf<QMKCRPSettingDataViewModel>(), "crpSrttingDatas",
         {{"IDS_DLG_CRPSETTING_IMAGE", "thumbnail", Kind::Image},
          {"IDS_DLG_CRPSETTING_CRP", "isCRP", Kind::Check},
          {"IDS_DLG_CRPSETTING_DRP", "isDRP", Kind::Check, "drpTitle", "isDRPHidden"}},
@@ -575,49 +553,13 @@ DialogTree buildGWImageEditWindow() {
 }
 
 DialogTree buildLayoutRegisterWindow() {
-    auto window = W::dialog("IDS_DLG_LAYOUTREGISTER_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* top = new QHBoxLayout;
-    QLineEdit* name = W::textField(window.get(), "nameTextField", "registerlayoutName");
-    auto* formatter = new MQTTextFormatter(name);
-    WidgetBinding::bindWith(name, "maxLengthOfName", [formatter](QWidget*, const std::any& value) {
-        const auto length = W::numberOf(value);
-        formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
-    });
-    top->addWidget(W::titleOf(name, "IDS_DLG_SIZEEDIT_NAME"));
-    top->addWidget(name);
-    QPushButton* add = W::actionButton(window.get(), "registerButton",
-                                       "IDS_DLG_LAYOUTREGISTER_REGISTER", "registerLayout");
-    W::bindEnabled(add, "isRegisterEnabled");
-    top->addWidget(add);
-    column->addLayout(top);
-    QListWidget* layouts = W::textList(window.get(), "registerLayoutTable",
-                                       "editingRegisterLayoutItems", "deleteLayoutIndex");
-    column->addWidget(W::titleOf(layouts, "IDS_DLG_LAYOUTREGISTER_LIST"));
-    column->addWidget(layouts);
-    QPushButton* remove = W::actionButton(window.get(), "deleteButton",
-                                          "IDS_DLG_LAYOUTREGISTER_DELETE", "deleteLayout");
-    W::bindEnabled(remove, "isDeleteEnable");
-    column->addWidget(remove, 0, Qt::AlignLeft);
-    W::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_LAYOUTREGISTER_TITLE",
+                                      DialogRows::layoutRegisterWindow());
 }
 
 DialogTree buildIndexLayoutSettingsWindow() {
-    auto window = W::dialog("IDS_DLG_INDEXLAYOUT_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* form = new QFormLayout;
-    for (const auto& [title, titleKey, field, key] :
-         {std::tuple{"rowsTitleLabel", "rowsTitle", "rowsTextField", "rows"},
-          std::tuple{"columnsTitleLabel", "columnsTitle", "columnsTextField", "columns"}}) {
-        QLabel* label = W::label(window.get(), title, titleKey);
-        QLineEdit* number = W::numberField(window.get(), field, key);
-        label->setBuddy(number);
-        form->addRow(label, number);
-    }
-    column->addLayout(form);
-    W::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_INDEXLAYOUT_TITLE",
+                                      DialogRows::indexLayoutSettingsWindow());
 }
 
 DialogTree buildRegistrationMarksWindow() {
@@ -690,7 +632,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildPrinterStatusWindow,
                  {"window", "progressTextField", "stopButton", "detailsButton"},
                  {},
-                 keysOfDialog<QMKPrinterStatusWindowViewModelBase>()});
+                 keysOfDialog<QMKPrinterStatusWindowViewModelBase>(),
+                 DialogRows::printerStatusWindow()});
     factory.add({"PaperSizeSettingWindow",
                  &buildPaperSizeSettingWindow,
                  {"window", "paperSizeListTable", "addButton", "editButton", "removeButton",
@@ -708,7 +651,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "rollPaperPopUp", "autoCuttingPopUp", "noSpacesTopCheckBox",
                   "defaultButton", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKRollPaperOptionWindowViewModelBase>()});
+                 keysOfDialog<QMKRollPaperOptionWindowViewModelBase>(),
+                 DialogRows::rollPaperOptionWindow()});
     factory.add({"CustomPrintQualityWindow",
                  &buildCustomPrintQualityWindow,
                  [&] {
@@ -752,12 +696,14 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "nameTextField", "registerButton", "registerLayoutTable",
                   "deleteButton", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKLayoutRegisterWindowViewModelBase>()});
+                 keysOfDialog<QMKLayoutRegisterWindowViewModelBase>(),
+                 DialogRows::layoutRegisterWindow()});
     factory.add({"IndexLayoutSettingsWindow",
                  &buildIndexLayoutSettingsWindow,
                  {"window", "rowsTextField", "columnsTextField", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKIndexLayoutSettingsWindowViewModel>()});
+                 keysOfDialog<QMKIndexLayoutSettingsWindowViewModel>(),
+                 DialogRows::indexLayoutSettingsWindow()});
     factory.add({"RegistrationMarksWindow",
                  &buildRegistrationMarksWindow,
                  {"window", "cornerMarksCheckBox", "cornerMarksPopUp", "centerMarksCheckBox",

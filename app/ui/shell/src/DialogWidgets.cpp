@@ -2,34 +2,9 @@
 
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/platform/qt/ResourceStrings.h"
-#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
-#include "qmk/ui/viewmodel/QMKColorModeViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSideEffectInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWFrameThicknessInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKMarginAlignmentViewModel.h"
-#include "qmk/ui/viewmodel/QMKMediaTypeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/viewmodel/QMKObjectViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintPatternSizeViewModel.h"
-#include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
-#include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowItemViewModel.h"
-#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
-#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
-
-#include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
 #include "qmk/ui/views/MQTNumberExtension.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 
@@ -72,87 +47,23 @@ template <class W> W* namedDialogWidget(QWidget* parent, const char* name) {
     return widget;
 }
 
-// The classes of the entries the dialogs' and areas' lists and pop-ups show.
-template <class... V> struct DialogEntryClasses {};
-using DialogEntries = DialogEntryClasses<
-    QMKObjectViewModel, QMKLayoutTypeInfoViewModel, QMKMediaTypeDataViewModel,
-    QMKPaperSizeDataViewModel, QMKColorModeViewModel, QMKGWImageSplitInfoViewModel,
-    QMKGWFrameSizeInfoViewModel, QMKGWFrameThicknessInfoViewModel,
-    QMKGWFrameSideEffectInfoViewModel, QMKMonochroToneDataViewModel,
-    QMKMonochromeContrastyDataViewModel, QMKToneCurveChannelViewModel,
-    QMKPatternPrintColorBalanceTypeViewModel, QMKPatternPrintPatternSizeViewModel,
-    QMKPatternPrintParameterSizeViewModel, QMKFavoriteInfoViewModel, QMKPrinterInfoViewModel,
-    QMKSearchTypeInfoViewModel, QMKPrintQualityInfoViewModel, QMKCRPSettingDataViewModel,
-    QMKSelectMediaTypeWindowItemViewModel, QMKTypeInfoViewModel, QMKMarginAlignmentViewModel,
-    QMKCenterAlignmentViewModel, QMKPositionTypeViewModel>;
-
-// The list a list key holds, whatever its element class; empty for none.
-template <class V> bool appendDialogListOf(const std::any& value, ObjectList& out) {
-    const auto* list = std::any_cast<std::optional<std::vector<std::shared_ptr<V>>>>(&value);
-    if (!list) {
-        return false;
-    }
-    if (*list) {
-        out.assign((*list)->begin(), (*list)->end());
-    }
-    return true;
-}
-
-template <class... V>
-bool appendDialogObjectsOf(const std::any& value, ObjectList& out, DialogEntryClasses<V...>) {
-    return (appendDialogListOf<V>(value, out) || ...);
-}
-
-// The view models of the list a key holds; `shown`, where given, tells
-// whether the widgets can show that list: none, or one of a class among the
-// entries' (a list of another class would show as an empty pop-up).
-ObjectList dialogObjectsOf(const std::any& value, bool* shown = nullptr) {
+// The view models of the list a key holds, of the entries' class; `shown`,
+// where given, tells whether the widgets can show that list: none, or one
+// of that class (a list of another class would show as an empty pop-up).
+ObjectList dialogObjectsOf(const ListEntries* entries, const std::any& value,
+                           bool* shown = nullptr) {
     ObjectList out;
-    const bool known = appendDialogObjectsOf(value, out, DialogEntries{});
+    const bool known = entries && entries->listOf(value, out);
     if (shown != nullptr) {
         *shown = known || !value.has_value();
     }
     return out;
 }
 
-template <class V>
-bool dialogObjectAs(const std::any& value, std::shared_ptr<QMKObjectViewModel>& out) {
-    const auto* held = std::any_cast<std::shared_ptr<V>>(&value);
-    if (held) {
-        out = *held;
-    }
-    return held != nullptr;
-}
-
-// The view model a view-model key holds, whatever its class; null for none.
-template <class... V>
-std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value,
-                                                   DialogEntryClasses<V...>) {
-    std::shared_ptr<QMKObjectViewModel> out;
-    (dialogObjectAs<V>(value, out) || ...);
-    return out;
-}
-
-std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const std::any& value) {
-    return dialogObjectOf(value, DialogEntries{});
-}
-
-// A view model as the value a view-model key of that class takes.
-template <class... V>
-std::any dialogViewModelAs(const std::type_info& type,
-                           const std::shared_ptr<QMKObjectViewModel>& viewModel,
-                           DialogEntryClasses<V...>) {
-    std::any out;
-    static_cast<void>(
-        ((type == typeid(std::shared_ptr<V>) ? (out = std::dynamic_pointer_cast<V>(viewModel), true)
-                                             : false) ||
-         ...));
-    return out;
-}
-
-std::any dialogViewModelAs(const std::type_info& type,
-                           const std::shared_ptr<QMKObjectViewModel>& viewModel) {
-    return dialogViewModelAs(type, viewModel, DialogEntries{});
+// The view model a view-model key of the entries' class holds; null for none.
+std::shared_ptr<QMKObjectViewModel> dialogObjectOf(const ListEntries* entries,
+                                                   const std::any& value) {
+    return entries ? entries->objectOf(value) : nullptr;
 }
 
 const ViewModelKey* dialogLastKeyOf(KeyPathBinding& binding) {
@@ -544,41 +455,44 @@ namespace {
 
 // The pop-up's bindings, its groups' entries under the children key (none
 // for a flat list).
-QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* textKey,
-                            const char* childrenKey, const char* currentPath,
+QComboBox* bindGroupedPopUp(QComboBox* popUp, const ListEntries* entries, const char* listPath,
+                            const char* textKey, const char* childrenKey, const char* currentPath,
                             DialogWidgets::UntitledRowText untitled = nullptr);
 
 } // namespace
 
-QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+QComboBox* DialogWidgets::viewModelPopUp(QWidget* parent, const char* name,
+                                         const ListEntries* entries, const char* listPath,
                                          const char* textKey, const char* currentPath,
                                          UntitledRowText untitled) {
-    return bindGroupedPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey, nullptr,
-                            currentPath, untitled);
+    return bindGroupedPopUp(namedDialogWidget<QComboBox>(parent, name), entries, listPath, textKey,
+                            nullptr, currentPath, untitled);
 }
 
-QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const char* listPath,
-                                             const char* textKey, const char* currentPath) {
-    return bindGroupedPopUp(popUp, listPath, textKey, nullptr, currentPath);
+QComboBox* DialogWidgets::bindViewModelPopUp(QComboBox* popUp, const ListEntries* entries,
+                                             const char* listPath, const char* textKey,
+                                             const char* currentPath) {
+    return bindGroupedPopUp(popUp, entries, listPath, textKey, nullptr, currentPath);
 }
 
 QComboBox* DialogWidgets::groupedViewModelPopUp(QWidget* parent, const char* name,
-                                                const char* listPath, const char* textKey,
-                                                const char* childrenKey, const char* currentPath) {
-    return bindGroupedPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, textKey,
+                                                const ListEntries* entries, const char* listPath,
+                                                const char* textKey, const char* childrenKey,
+                                                const char* currentPath) {
+    return bindGroupedPopUp(namedDialogWidget<QComboBox>(parent, name), entries, listPath, textKey,
                             childrenKey, currentPath);
 }
 
 namespace {
 
-QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* textKey,
-                            const char* childrenKey, const char* currentPath,
+QComboBox* bindGroupedPopUp(QComboBox* popUp, const ListEntries* entries, const char* listPath,
+                            const char* textKey, const char* childrenKey, const char* currentPath,
                             DialogWidgets::UntitledRowText untitled) {
     using DW = DialogWidgets;
     // The rows shown, shared by the pop-up's bindings.
     const auto items = std::make_shared<ObjectList>();
-    const auto showCurrent = [items](QComboBox* box, const std::any& value) {
-        const auto current = dialogObjectOf(value);
+    const auto showCurrent = [items, entries](QComboBox* box, const std::any& value) {
+        const auto current = dialogObjectOf(entries, value);
         int at = -1;
         for (size_t row = 0; current && row < items->size(); ++row) {
             if ((*items)[row] == current) {
@@ -589,17 +503,17 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
     };
     WidgetBinding::bindWith(
         popUp, listPath,
-        [items, textKey, childrenKey, currentPath, showCurrent, untitled](QWidget* widget,
-                                                                          const std::any& value) {
+        [items, entries, textKey, childrenKey, currentPath, showCurrent,
+         untitled](QWidget* widget, const std::any& value) {
             auto* box = static_cast<QComboBox*>(widget);
             box->clear();
             items->clear();
-            int entries = 0;
+            int count = 0;
             bool shown = true;
-            for (const auto& item : dialogObjectsOf(value, &shown)) {
-                const ObjectList children = childrenKey && item
-                                                ? dialogObjectsOf(item->valueForKey(childrenKey))
-                                                : ObjectList();
+            for (const auto& item : dialogObjectsOf(entries, value, &shown)) {
+                const ObjectList children =
+                    childrenKey && item ? dialogObjectsOf(entries, item->valueForKey(childrenKey))
+                                        : ObjectList();
                 if (children.empty()) {
                     // A separator: a line, never chosen.
                     if (item && dialogFlagOf(item->valueForKey("isSeparator"))) {
@@ -613,7 +527,7 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
                     }
                     items->push_back(item);
                     box->addItem(text);
-                    ++entries;
+                    ++count;
                     continue;
                 }
                 // The group's title: shown, never chosen.
@@ -629,10 +543,10 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
                 for (const auto& child : children) {
                     items->push_back(child);
                     box->addItem(dialogItemText(child, textKey));
-                    ++entries;
+                    ++count;
                 }
             }
-            box->setProperty(DW::kEntryCountProperty, shown ? entries : DW::kUnknownEntries);
+            box->setProperty(DW::kEntryCountProperty, shown ? count : DW::kUnknownEntries);
             if (WidgetBinding* current = bindingOfWidget(box, currentPath)) {
                 showCurrent(box, current->keyPathBinding().value());
             }
@@ -641,14 +555,18 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
         popUp, currentPath, [showCurrent](QWidget* widget, const std::any& value) {
             showCurrent(static_cast<QComboBox*>(widget), value);
         });
-    QObject::connect(popUp, &QComboBox::activated, current, [items, current](int row) {
-        if (row < 0 || static_cast<size_t>(row) >= items->size() ||
+    QObject::connect(popUp, &QComboBox::activated, current, [items, entries, current](int row) {
+        if (!entries || row < 0 || static_cast<size_t>(row) >= items->size() ||
             !(*items)[static_cast<size_t>(row)]) {
             return;
         }
         KeyPathBinding& path = current->keyPathBinding();
         if (const ViewModelKey* key = dialogLastKeyOf(path)) {
-            path.setValue(dialogViewModelAs(*key->type, (*items)[static_cast<size_t>(row)]));
+            const std::any chosen =
+                entries->valueOf(*key->type, (*items)[static_cast<size_t>(row)]);
+            if (chosen.has_value()) {
+                path.setValue(chosen);
+            }
         }
     });
     return popUp;
@@ -656,11 +574,12 @@ QComboBox* bindGroupedPopUp(QComboBox* popUp, const char* listPath, const char* 
 
 } // namespace
 
-QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, const char* listPath,
+QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name,
+                                          const ListEntries* entries, const char* listPath,
                                           const char* textKey, const char* indexPath) {
     auto* list = namedDialogWidget<QListWidget>(parent, name);
     WidgetBinding::bindWith(
-        list, listPath, [textKey, indexPath](QWidget* widget, const std::any& value) {
+        list, listPath, [entries, textKey, indexPath](QWidget* widget, const std::any& value) {
             auto* shown = static_cast<QListWidget*>(widget);
             shown->clear();
             bool known = true;
@@ -671,7 +590,7 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
                     shown->addItem(QString::fromStdString(entry.value_or(std::string())));
                 }
             } else {
-                for (const auto& item : dialogObjectsOf(value, &known)) {
+                for (const auto& item : dialogObjectsOf(entries, value, &known)) {
                     shown->addItem(dialogItemText(item, textKey));
                 }
             }
@@ -694,20 +613,20 @@ QListWidget* DialogWidgets::viewModelList(QWidget* parent, const char* name, con
     return list;
 }
 
-QListWidget* DialogWidgets::checkList(QWidget* parent, const char* name, const char* listPath,
-                                      const char* textKey, const char* checkKey,
-                                      const char* enabledKey) {
+QListWidget* DialogWidgets::checkList(QWidget* parent, const char* name, const ListEntries* entries,
+                                      const char* listPath, const char* textKey,
+                                      const char* checkKey, const char* enabledKey) {
     auto* list = namedDialogWidget<QListWidget>(parent, name);
     auto* held = new DialogListRows(list);
     WidgetBinding::bindWith(
         list, listPath,
-        [held, textKey, checkKey, enabledKey](QWidget* widget, const std::any& value) {
+        [held, entries, textKey, checkKey, enabledKey](QWidget* widget, const std::any& value) {
             auto* shown = static_cast<QListWidget*>(widget);
             const QSignalBlocker blocker(shown);
             ++held->generation;
             held->rows.clear();
             shown->clear();
-            for (const auto& viewModel : dialogObjectsOf(value)) {
+            for (const auto& viewModel : dialogObjectsOf(entries, value)) {
                 auto* item = new QListWidgetItem(dialogItemText(viewModel, textKey), shown);
                 item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
                 item->setCheckState(Qt::Unchecked);
@@ -762,7 +681,8 @@ void DialogWidgets::setEmptyText(QListWidget* list, const QString& text) {
     showDialogPlaceholder(list);
 }
 
-QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, const char* listPath,
+QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
+                                            const ListEntries* entries, const char* listPath,
                                             std::initializer_list<TableColumn> columns,
                                             const char* indexPath) {
     auto* table = namedDialogWidget<QTableWidget>(parent, name);
@@ -798,9 +718,10 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, c
     };
     WidgetBinding::bindWith(
         table, listPath,
-        [shownColumns, indexPath, showIndex, showing](QWidget* widget, const std::any& value) {
+        [entries, shownColumns, indexPath, showIndex, showing](QWidget* widget,
+                                                               const std::any& value) {
             auto* shown = static_cast<QTableWidget*>(widget);
-            const ObjectList rows = dialogObjectsOf(value);
+            const ObjectList rows = dialogObjectsOf(entries, value);
             *showing = true;
             shown->setRowCount(0);
             shown->setRowCount(static_cast<int>(rows.size()));
@@ -836,7 +757,7 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name, c
 
 QListWidget* DialogWidgets::textList(QWidget* parent, const char* name, const char* listPath,
                                      const char* indexPath) {
-    return viewModelList(parent, name, listPath, "", indexPath);
+    return viewModelList(parent, name, nullptr, listPath, "", indexPath);
 }
 
 std::optional<double> DialogWidgets::numberOf(const std::any& value) {

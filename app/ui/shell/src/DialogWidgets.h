@@ -32,6 +32,11 @@ class QWidget;
 
 namespace qmk::ui {
 
+struct ListEntries;
+
+// A pop-up, list or table of view models shows entries of the class its
+// caller names (ListEntries, as an interface row gives it); a list of
+// another class shows as unknown (kEntryCountProperty).
 class DialogWidgets {
 public:
     // The name of the dynamic property that tells a button's action.
@@ -119,30 +124,34 @@ public:
     // one bound to the view-model key; a row whose "isSeparator" flag is set
     // is a line that cannot be chosen, a row without text is named by
     // `untitled` where one is given.
-    static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const char* listPath,
-                                     const char* textKey, const char* currentPath,
-                                     UntitledRowText untitled = nullptr);
+    static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const ListEntries* entries,
+                                     const char* listPath, const char* textKey,
+                                     const char* currentPath, UntitledRowText untitled = nullptr);
     // The same bindings on a pop-up made elsewhere (a class of the views).
-    static QComboBox* bindViewModelPopUp(QComboBox* popUp, const char* listPath,
-                                         const char* textKey, const char* currentPath);
+    static QComboBox* bindViewModelPopUp(QComboBox* popUp, const ListEntries* entries,
+                                         const char* listPath, const char* textKey,
+                                         const char* currentPath);
     // A pop-up of groups of view models: each group's text a row of its own
     // that cannot be chosen, then its entries (the view models under the
     // children key); a group without entries is an entry itself.
-    static QComboBox* groupedViewModelPopUp(QWidget* parent, const char* name, const char* listPath,
+    static QComboBox* groupedViewModelPopUp(QWidget* parent, const char* name,
+                                            const ListEntries* entries, const char* listPath,
                                             const char* textKey, const char* childrenKey,
                                             const char* currentPath);
     // A list of view models (or texts) shown by their text key, its current
     // row bound to the index key (none for an empty path).
-    static QListWidget* viewModelList(QWidget* parent, const char* name, const char* listPath,
-                                      const char* textKey, const char* indexPath);
+    // A list of texts for null entries.
+    static QListWidget* viewModelList(QWidget* parent, const char* name, const ListEntries* entries,
+                                      const char* listPath, const char* textKey,
+                                      const char* indexPath);
     static QListWidget* textList(QWidget* parent, const char* name, const char* listPath,
                                  const char* indexPath);
     // A list of view models shown by their text key, each row with a check
     // box bound both ways to the row's flag key (checkKey); a row can be
     // marked only while its flag enabledKey holds (none: always). The rows
     // follow the list key; Space or a click on the box marks the current row.
-    static QListWidget* checkList(QWidget* parent, const char* name, const char* listPath,
-                                  const char* textKey, const char* checkKey,
+    static QListWidget* checkList(QWidget* parent, const char* name, const ListEntries* entries,
+                                  const char* listPath, const char* textKey, const char* checkKey,
                                   const char* enabledKey);
     // The text shown in a list's own area while it has no rows (none: none).
     static void setEmptyText(QListWidget* list, const QString& text);
@@ -169,7 +178,8 @@ public:
     // A table with a row per view model of the list key, each cell bound to
     // its row (a row's own changes show at once), its selected row bound to
     // the index key (none for a null path: the table only shows).
-    static QTableWidget* viewModelTable(QWidget* parent, const char* name, const char* listPath,
+    static QTableWidget* viewModelTable(QWidget* parent, const char* name,
+                                        const ListEntries* entries, const char* listPath,
                                         std::initializer_list<TableColumn> columns,
                                         const char* indexPath);
 

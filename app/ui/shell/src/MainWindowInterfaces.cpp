@@ -3,9 +3,14 @@
 #include "DialogWidgets.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTColorStackView.h"
 #include "qmk/ui/views/MQTSPlitView.h"
@@ -436,16 +441,19 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
         grid->addWidget(popUp, row, 1);
     };
     auto* printers = DialogWidgets::viewModelPopUp(
-        favorites, "printerPopUpButton", "registeredPrinterItems", "displayName", "currentPrinter");
+        favorites, "printerPopUpButton", entriesOf<QMKPrinterInfoViewModel>(),
+        "registeredPrinterItems", "displayName", "currentPrinter");
     printers->setProperty(DialogWidgets::kActionProperty,
                           QStringLiteral("printerSelectionChanged"));
     labelled(printers, "IDS_MYSETTINGS_PRINTER");
     auto* favoriteSettings = DialogWidgets::viewModelPopUp(
-        favorites, "favoritePopUpButton", "favoriteItems", "name", "currentFavorite");
+        favorites, "favoritePopUpButton", entriesOf<QMKFavoriteInfoViewModel>(), "favoriteItems",
+        "name", "currentFavorite");
     favoriteSettings->setProperty(DialogWidgets::kActionProperty,
                                   QStringLiteral("favoriteSelectChanged"));
     labelled(favoriteSettings, "IDS_DLG_PRINTHISTORY_FAVORITES");
-    labelled(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton", "types", "name",
+    labelled(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton",
+                                           entriesOf<QMKTypeInfoViewModel>(), "types", "name",
                                            "currentType"),
              "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE");
     panels->layout()->addWidget(favorites);
@@ -576,7 +584,8 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
 
     auto* sizes = new ShownItemPopUp(view.get());
     sizes->setObjectName(QStringLiteral("paperSizePopUp"));
-    DialogWidgets::bindViewModelPopUp(sizes, "paperSizeItems", "displayName", "selectedPaperSize");
+    DialogWidgets::bindViewModelPopUp(sizes, entriesOf<QMKPaperSizeDataViewModel>(),
+                                      "paperSizeItems", "displayName", "selectedPaperSize");
     sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotSize"));
     sizes->setFocusPolicy(Qt::NoFocus);
     WidgetBinding::bind(sizes, MainWindowBound::Enabled, "canSetImageSlotSize");

@@ -1,15 +1,24 @@
 #include "qmk/ui/shell/PanelInterfaces.h"
 
 #include "DialogWidgets.h"
+#include "PanelRows.h"
 
 #include "ipl/IplLimits.h"
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKColorSettingsPanelUserControlViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochroToneDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKMonochromeContrastyDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintColorBalanceTypeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintParameterSizeViewModel.h"
+#include "qmk/ui/viewmodel/QMKPatternPrintPatternSizeViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintSettingsPanelViewModel.h"
 #include "qmk/ui/viewmodel/QMKPatternPrintWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKToneCurveChannelViewModel.h"
 #include "qmk/ui/viewmodel/QMKToolBarAreaViewModel.h"
 #include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTMyToneCurveView.h"
@@ -223,7 +232,8 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                   "colorBalanceTypePopUpButton", "patternSizePopUpButton",
                   "parameterSizePopUpButton", "resetButton"},
                  {},
-                 &QMKPatternPrintSettingsPanelViewModel::qmkKeyTable().published});
+                 &QMKPatternPrintSettingsPanelViewModel::qmkKeyTable().published,
+                 PanelRows::patternPrintSettingsPanel()});
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
@@ -294,12 +304,14 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     auto* monochromeColumn = new QVBoxLayout(monochromeBox);
     monochromeColumn->setContentsMargins(0, 0, 0, 0);
     auto* tones = DialogWidgets::viewModelPopUp(monochromeBox, "monochromeTonePopUpButton",
+                                                entriesOf<QMKMonochroToneDataViewModel>(),
                                                 "monochromeTones", "name", "currentMonochromeTone");
     tones->setProperty(DialogWidgets::kActionProperty,
                        QStringLiteral("reactionCurrentMonochromeToneChanged"));
     WidgetBinding::bind(tones, PanelBound::Enabled, "canMonochromeTone");
     auto* contrasties = DialogWidgets::viewModelPopUp(
-        monochromeBox, "monochromeContrastyPopUpButton", "monochromeContrasties", "name",
+        monochromeBox, "monochromeContrastyPopUpButton",
+        entriesOf<QMKMonochromeContrastyDataViewModel>(), "monochromeContrasties", "name",
         "currentMonochromeContrasty");
     auto* monochromeGrid = new QGridLayout;
     monochromeGrid->setColumnStretch(1, 1);
@@ -332,9 +344,9 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
     // The tone curves: the channel, the editor over the channel's anchors
     // (the controller binds the list and sets the editor up) and their
     // buttons.
-    auto* channels =
-        DialogWidgets::viewModelPopUp(root, "toneCurveChannelPopUpButton", "toneCurveChannels",
-                                      "name", "currentToneCurveChannel");
+    auto* channels = DialogWidgets::viewModelPopUp(
+        root, "toneCurveChannelPopUpButton", entriesOf<QMKToneCurveChannelViewModel>(),
+        "toneCurveChannels", "name", "currentToneCurveChannel");
     auto* channelRow = new QHBoxLayout;
     auto* channelLabel = DialogWidgets::fixedLabel(root, "IDS_MYSETTINGS_TONECURVE");
     channelLabel->setBuddy(channels);
@@ -478,46 +490,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintSettingsPanel() {
-    std::unique_ptr<QWidget> view(panelView());
-    QWidget* root = view.get();
-    auto* column = new QVBoxLayout(root);
-    auto* papers = DialogWidgets::viewModelPopUp(root, "paperSizePopUpButton", "paperSizes",
-                                                 "displayName", "currentPaperSize");
-    papers->setProperty(DialogWidgets::kActionProperty, QStringLiteral("selectedPaperSize"));
-    column->addWidget(DialogWidgets::titleOf(papers, "IDS_MAIN_PRINTSETTINGS_PAPERSIZE"));
-    column->addWidget(papers);
-    auto* balance = DialogWidgets::radioButton(
-        root, "colorBalanceRadioButton", "IDS_PATTERNPRINT_COLOR_RADIOBUTTON", "isColorBalance");
-    // The label names the monochrome tone in a monochrome mode.
-    WidgetBinding::bind(balance, PanelBound::Text, "colorBalanceName");
-    WidgetBinding::bind(balance, PanelBound::Enabled, "colorBalanceEnabled");
-    column->addWidget(balance);
-    auto* types =
-        DialogWidgets::viewModelPopUp(root, "colorBalanceTypePopUpButton", "colorBalanceTypes",
-                                      "name", "currentColorBalanceType");
-    WidgetBinding::bind(types, PanelBound::Enabled, "isColorBalanceTypeEnable");
-    // Named as the choice above it is (colour balance or monochrome tone).
-    WidgetBinding::bindWith(types, "colorBalanceName", [](QWidget* widget, const std::any& value) {
-        DialogWidgets::nameUntitledPopUp(static_cast<QComboBox*>(widget),
-                                         DialogWidgets::textOf(value));
-    });
-    column->addWidget(types);
-    column->addWidget(DialogWidgets::radioButton(root, "contrastRadioButton",
-                                                 "IDS_PRINTSETTINGINFO_BRIGHTNESS_CONTRAST_TITLE",
-                                                 "isContrast"));
-    for (const auto& [name, titleKey, list, current] :
-         {std::tuple{"patternSizePopUpButton", "IDS_PATTERNPRINT_PATTERNSIZE_TITLE", "patternSizes",
-                     "currentPatternSize"},
-          std::tuple{"parameterSizePopUpButton", "IDS_PATTERNPRINT_VARIATION_TITLE",
-                     "parameterSizes", "currentParameterSize"}}) {
-        QComboBox* sizes = DialogWidgets::viewModelPopUp(root, name, list, "name", current);
-        column->addWidget(DialogWidgets::titleOf(sizes, titleKey));
-        column->addWidget(sizes);
-    }
-    column->addWidget(
-        DialogWidgets::actionButton(root, "resetButton", "IDS_DLG_PATTERNPRINT_RESET", "reset"));
-    column->addStretch();
-    return view;
+    return InterfaceRows::build(nullptr, PanelRows::patternPrintSettingsPanel());
 }
 
 } // namespace qmk::ui

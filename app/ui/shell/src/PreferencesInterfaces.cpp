@@ -4,11 +4,13 @@
 
 #include "qmk/common/ResourceManager.h"
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrivacyPolicyWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKProgressWindowViewModel.h"
 
@@ -419,8 +421,9 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
                                     "useSettingSlotSize");
     auto* setting = new QVBoxLayout;
     setting->setContentsMargins(24, 0, 0, 0);
-    auto* sizes = DialogWidgets::viewModelPopUp(slotSize, "slotSizePopUp", "paperSizeItems",
-                                                "displayName", "selectedPaperSize");
+    auto* sizes = DialogWidgets::viewModelPopUp(
+        slotSize, "slotSizePopUp", entriesOf<QMKPaperSizeDataViewModel>(), "paperSizeItems",
+        "displayName", "selectedPaperSize");
     WidgetBinding::bind(sizes, PreferencesBound::Enabled, "canSetSlotSizeSetting");
     auto* sizeForm = new QFormLayout;
     preferencesRow(sizeForm, "IDS_PREFERENCES_SLOT_SIZE_LIST", sizes);

@@ -9,10 +9,16 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/MainWindowInterfaces.h"
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
+#include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -225,6 +232,200 @@ TEST(ShellManifest, EveryInterfaceBuildsWithItsOutletsImagesAndKeyPaths) {
         }
     }
     EXPECT_EQ(UiFactory::shared().load("NoSuchWindow"), nullptr);
+}
+
+// The classes a table's key path goes on through past its first key, with
+// their key tables: a path through a class missing here cannot be checked.
+template <class V> std::pair<const std::type_info*, const ViewModelKeyTable*> linkedClass() {
+    return {&typeid(std::shared_ptr<V>), &V::qmkKeyTable().published};
+}
+const ViewModelKeyTable* linkedTable(const ViewModelKey& key) {
+    static const std::vector<std::pair<const std::type_info*, const ViewModelKeyTable*>> classes = {
+        linkedClass<QMKLayoutSettingsAreaVisibilityViewModel>(),
+        linkedClass<QMKRectLength100mmViewModel>(),
+        linkedClass<QMKLength100mmViewModel>(),
+    };
+    for (const auto& [type, table] : classes) {
+        if (*type == *key.type) {
+            return table;
+        }
+    }
+    return nullptr;
+}
+
+// The key at the end of the path from the table's class, or the fault;
+// neither past a key of the root class.
+struct Resolved {
+    const ViewModelKey* key = nullptr;
+    std::string fault;
+};
+Resolved resolve(const ViewModelKeyTable* table, std::string_view path) {
+    std::string_view rest = path;
+    while (table) {
+        const auto dot = rest.find('.');
+        const std::string_view name = rest.substr(0, dot);
+        const ViewModelKey* key = table->find(name);
+        if (!key) {
+            return {nullptr, std::string(path) + ": " + std::string(table->className) +
+                                 " has no key " + std::string(name)};
+        }
+        if (dot == std::string_view::npos) {
+            return {key, {}};
+        }
+        rest = rest.substr(dot + 1);
+        // A key of the root class names its class only at run time.
+        if (*key->type == typeid(std::shared_ptr<QMKObjectViewModel>)) {
+            return {};
+        }
+        table = linkedTable(*key);
+        if (!table) {
+            return {nullptr,
+                    std::string(path) + ": no key table for the class of " + std::string(name)};
+        }
+    }
+    return {nullptr, std::string(path) + ": the interface names no view model"};
+}
+
+// What is wrong with the table's rows against the view model's keys: a key
+// path that does not resolve, a flag path that is no flag, a list of
+// another class than the row's entries, a text or group key the entries do
+// not publish.
+std::vector<std::string> tableFaults(InterfaceTable rows, const ViewModelKeyTable* keys) {
+    using Kind = InterfaceRow::Kind;
+    std::vector<std::string> faults;
+    const auto key = [&](const char* path) -> const ViewModelKey* {
+        if (!path) {
+            return nullptr;
+        }
+        Resolved resolved = resolve(keys, path);
+        if (!resolved.fault.empty()) {
+            faults.push_back(resolved.fault);
+        }
+        return resolved.key;
+    };
+    for (const InterfaceRow& row : rows) {
+        const std::string name = row.name ? row.name : "(unnamed)";
+        for (const char* path : {row.hidden, row.enabled, row.labelHidden}) {
+            if (const ViewModelKey* flag = key(path);
+                flag && flag->kind != KeyKind::Flag && flag->kind != KeyKind::HiddenFlag) {
+                faults.push_back(name + ": " + path + " is no flag");
+            }
+        }
+        for (const char* path : {row.limitKey, row.minimumKey, row.maximumKey, row.followKey}) {
+            key(path);
+        }
+        const ViewModelKey* value = key(row.key);
+        const ViewModelKey* current = key(row.currentKey);
+        if (row.kind == Kind::PopUp || row.kind == Kind::GroupedPopUp) {
+            if (!row.entries) {
+                faults.push_back(name + ": a pop-up of view models names no entries");
+                continue;
+            }
+            if (value && *value->type != *row.entries->listType) {
+                faults.push_back(name + ": " + row.key + " holds no list of " +
+                                 std::string(row.entries->className));
+            }
+            const ViewModelKeyTable* entryKeys = row.entries->keys();
+            for (const char* entryKey : {row.textKey, row.childrenKey}) {
+                if (entryKey && entryKeys && !entryKeys->find(entryKey)) {
+                    faults.push_back(name + ": " + std::string(row.entries->className) +
+                                     " has no key " + entryKey);
+                }
+            }
+            if (current && current->kind != KeyKind::ViewModel) {
+                faults.push_back(name + ": " + row.currentKey + " holds no view model");
+            }
+        }
+        if ((row.kind == Kind::TextListPopUp || row.kind == Kind::ValueListPopUp) && value &&
+            value->kind != KeyKind::ValueList) {
+            faults.push_back(name + ": " + row.key + " holds no list of values");
+        }
+    }
+    return faults;
+}
+
+TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
+    shelltest::shellTestApplication();
+    const auto table =
+        base::StringTable::readFile(platform::applicationStringsFolder() + "/en.strings");
+    std::set<std::string> tabled;
+    for (const auto& interface : UiFactory::shared().interfaces()) {
+        if (interface.rows.empty()) {
+            continue;
+        }
+        tabled.insert(interface.name);
+        SCOPED_TRACE(interface.name);
+        EXPECT_THAT(tableFaults(interface.rows, interface.viewModelKeys), ::testing::IsEmpty());
+        // Each texts' key is in the English table, each named row's control
+        // in the tree the interface builds.
+        const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
+        for (const InterfaceRow& row : interface.rows) {
+            for (const char* textKey : {row.titleKey, row.labelKey, row.accessibleKey}) {
+                if (textKey) {
+                    EXPECT_NE(table.find(textKey), nullptr) << textKey;
+                }
+            }
+            if (row.name) {
+                EXPECT_NE(UiFactory::outlet<QWidget>(root.get(), row.name), nullptr) << row.name;
+            }
+        }
+    }
+    // The settings areas are tables.
+    for (const char* area :
+         {"LayoutSettingsArea", "PrintSettingsArea", "ColorManagementSettingsArea",
+          "GWFrameSettingsArea", "TextSettingsArea"}) {
+        EXPECT_EQ(tabled.count(area), 1u) << area;
+    }
+}
+
+TEST(ShellManifest, TheTableCheckFindsAMisspeltKeyAFlagThatIsNoneAndAListOfAnotherClass) {
+    using K = InterfaceRow::Kind;
+    const ViewModelKeyTable* keys = &QMKLayoutSettingsAreaViewModel::qmkKeyTable().published;
+    struct Case {
+        InterfaceRow row;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{.kind = K::CheckBox, .name = "box", .key = "isPortrait"}, "has no key isPortrait"},
+        {{.kind = K::CheckBox,
+          .name = "box",
+          .key = "isPortrate",
+          .hidden = "visibilities.isCenterAlignmentHidden"},
+         "has no key isCenterAlignmentHidden"},
+        {{.kind = K::CheckBox, .name = "box", .key = "isPortrate", .hidden = "centerAlignments"},
+         "is no flag"},
+        {{.kind = K::Label, .name = "label", .key = "minImageRect_Length100mm.left.txt"},
+         "has no key txt"},
+        {{.kind = K::PopUp,
+          .name = "popUp",
+          .key = "marginAlignments",
+          .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+          .textKey = "name",
+          .currentKey = "currentMarginAlignment"},
+         "holds no list of QMKLayoutTypeInfoViewModel"},
+        {{.kind = K::PopUp,
+          .name = "popUp",
+          .key = "registeredLayoutTypeItems",
+          .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+          .textKey = "title",
+          .currentKey = "currentLayoutTypeInfo"},
+         "has no key title"},
+    };
+    for (const Case& each : cases) {
+        const auto faults = tableFaults(InterfaceTable(&each.row, 1), keys);
+        ASSERT_EQ(faults.size(), 1u) << each.fault;
+        EXPECT_THAT(faults[0], HasSubstr(each.fault));
+    }
+    // A sound row passes.
+    const InterfaceRow sound{.kind = K::PopUp,
+                             .name = "popUp",
+                             .key = "registeredLayoutTypeItems",
+                             .hidden = "visibilities.isCenterAlignmentsHidden",
+                             .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+                             .textKey = "name",
+                             .currentKey = "currentLayoutTypeInfo",
+                             .minimumKey = "minImageRect_Length100mm.left.text"};
+    EXPECT_THAT(tableFaults(InterfaceTable(&sound, 1), keys), ::testing::IsEmpty());
 }
 
 TEST(ShellManifest, TheAboutBoxShowsTheApplicationsIconNameAndVersionWithOneButton) {

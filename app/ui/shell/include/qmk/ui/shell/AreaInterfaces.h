@@ -3,7 +3,9 @@
 // ("ThumbnailArea"), the layout settings area ("LayoutSettingsArea"), the
 // print settings area ("PrintSettingsArea"), the basic settings panel with
 // its other areas and the preview area ("PreviewArea") with its information
-// strip. Builders only; main thread only.
+// strip. The settings areas and the basic settings panel are tables of rows
+// (AreaRows) made by the rows' builder (InterfaceRows); the strip and the
+// preview are views of their own. Builders only; main thread only.
 #pragma once
 
 #include <memory>

@@ -4,10 +4,12 @@
 // (WidgetBinding children, rooted by the controller). A controller finds its
 // outlets by objectName. Each interface also lists the outlets and the named
 // images its controllers rely on and the view model its bindings start
-// from, which the manifest test resolves.
+// from (and, for one that is a table of rows, its rows), which the manifest
+// test resolves.
 // Main thread only.
 #pragma once
 
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
 
 #include <QWidget>
@@ -33,6 +35,9 @@ public:
         // The key table of the view model the bindings start from; null
         // when the interface binds nothing.
         const ViewModelKeyTable* viewModelKeys = nullptr;
+        // The rows an interface built from a table is made of; empty for
+        // one built by hand.
+        InterfaceTable rows = {};
     };
 
     // The program's one factory, with the shell's interfaces registered.

@@ -1,0 +1,228 @@
+// An interface file as data: a settings area or panel is a table of rows
+// (what the row shows, its object name, its label's key, the view-model key
+// path it shows and writes, the flag keys that hide and enable it, the keys
+// of its range, the class of the entries its list shows), read by one
+// builder that makes the widgets, their bindings and their accessible
+// names. A row that starts a section says how the rows after it are laid
+// out. The tables are constant arrays beside the interfaces that register
+// them; the manifest test reads them against the view models' key tables.
+// Builders only; main thread only.
+#pragma once
+
+#include "qmk/ui/viewmodel/ViewModelKeyTable.h"
+
+#include <QString>
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+class QWidget;
+
+namespace qmk::ui {
+
+class QMKObjectViewModel;
+
+// The class of the view models a list or pop-up shows: how a list key's
+// value and a view-model key's value read as view models of the root class,
+// and how a chosen entry is written back in the key's own type.
+struct ListEntries {
+    using Objects = std::vector<std::shared_ptr<QMKObjectViewModel>>;
+    // The entries' class, for a message.
+    std::string_view className;
+    // The type a list key of these entries holds.
+    const std::type_info* listType;
+    // The keys the entries publish; null for the root class.
+    const ViewModelKeyTable* (*keys)();
+    // The view models of such a list; false for a value of another type.
+    bool (*listOf)(const std::any& value, Objects& out);
+    // The view model a key of the class (or of the root class) holds; null
+    // for none or another type.
+    std::shared_ptr<QMKObjectViewModel> (*objectOf)(const std::any& value);
+    // An entry as the value a key of that type takes (the class or the
+    // root class); empty for another type.
+    std::any (*valueOf)(const std::type_info& type,
+                        const std::shared_ptr<QMKObjectViewModel>& entry);
+};
+
+template <class V> struct ListEntriesOf {
+    using List = std::optional<std::vector<std::shared_ptr<V>>>;
+    static constexpr std::string_view className() {
+        if constexpr (requires { V::qmkClassName; }) {
+            return V::qmkClassName;
+        } else {
+            return "QMKObjectViewModel";
+        }
+    }
+    static const ViewModelKeyTable* keys() {
+        if constexpr (requires { V::qmkKeyTable(); }) {
+            return &V::qmkKeyTable().published;
+        } else {
+            return nullptr;
+        }
+    }
+    static bool listOf(const std::any& value, ListEntries::Objects& out) {
+        const auto* list = std::any_cast<List>(&value);
+        if (!list) {
+            return false;
+        }
+        out.clear();
+        if (*list) {
+            out.assign((*list)->begin(), (*list)->end());
+        }
+        return true;
+    }
+    static std::shared_ptr<QMKObjectViewModel> objectOf(const std::any& value) {
+        if (const auto* held = std::any_cast<std::shared_ptr<V>>(&value)) {
+            return *held;
+        }
+        const auto* root = std::any_cast<std::shared_ptr<QMKObjectViewModel>>(&value);
+        return root ? *root : nullptr;
+    }
+    static std::any valueOf(const std::type_info& type,
+                            const std::shared_ptr<QMKObjectViewModel>& entry) {
+        if (type == typeid(std::shared_ptr<V>)) {
+            if (auto held = std::dynamic_pointer_cast<V>(entry)) {
+                return held;
+            }
+            return {};
+        }
+        if (type == typeid(std::shared_ptr<QMKObjectViewModel>)) {
+            return entry;
+        }
+        return {};
+    }
+    static constexpr ListEntries kEntries{className(), &typeid(List), &keys,
+                                          &listOf,     &objectOf,     &valueOf};
+};
+
+// The entries of class V, for a row's `entries` or a dialog widget's.
+template <class V> constexpr const ListEntries* entriesOf() {
+    return &ListEntriesOf<V>::kEntries;
+}
+
+struct InterfaceRow {
+    enum class Kind {
+        // Sections: how the rows after it are laid out in the area's column.
+        Column,  // one under the other, a label above its control (where a table starts)
+        Grid,    // labelled rows: the label, then the control across the rest
+        Cells,   // a grid of controls, each at its `cell`
+        Line,    // side by side, each with its label before it
+        Form,    // labelled rows of a dialog's form
+        Buttons, // a dialog's buttons at the right (a leading one at the left)
+        // Controls.
+        Heading,        // a title across the grid (its text, or the key's while it holds one)
+        PopUp,          // a pop-up of the list key's view models shown by `textKey`
+        GroupedPopUp,   // the same in groups, their entries under `childrenKey`
+        TextListPopUp,  // a pop-up of the list key's texts, its index `currentKey`
+        ValueListPopUp, // a pop-up of the list key's numbers shown by `valueText`
+        CheckBox,       // a check box of a flag key
+        RadioButton,    // a radio button that sets its flag key when clicked
+        StateCheckBox,  // a check box of a selection state (0 off, 1 on, 2 mixed)
+        Button,         // a push button sending `action`
+        Label,          // a label showing the key's text (none: the controller's)
+        TextList,       // a list of the key's texts, its current row `currentKey`
+        TextField,      // a field of a text key written as it is typed
+        NumberField,    // a field of a number key written when the edit ends
+        Length,         // a length field with its formatters and its two count buttons
+        LengthSlider,   // a slider over a length key, its value beside it
+        Container,      // an empty widget a controller fills
+        Stretch,        // the room left, in a column
+    };
+    // Where a control goes in a section of cells.
+    struct Cell {
+        int row = 0;
+        int column = 0;
+    };
+
+    Kind kind;
+    const char* name = nullptr;
+    // The text of a check box, a button or a heading ("IDS_..." key).
+    const char* titleKey = nullptr;
+    // The key of the label before the control, its buddy; a length's label
+    // shows the text before the parentheses.
+    const char* labelKey = nullptr;
+    // The key path the control shows (and writes); a list's for a pop-up.
+    const char* key = nullptr;
+    // The key whose text a check box or radio button shows instead of its title.
+    const char* textFrom = nullptr;
+    // The flag keys that hide everything the row shows, and enable its control.
+    const char* hidden = nullptr;
+    const char* enabled = nullptr;
+    // The controller's action it sends (a button's click, a field's end of
+    // edit, a pop-up's choice).
+    const char* action = nullptr;
+    // A pop-up's entries: their class, the key of their text, the key of a
+    // group's entries, and the key of the chosen entry (or its index).
+    const ListEntries* entries = nullptr;
+    const char* textKey = nullptr;
+    const char* childrenKey = nullptr;
+    const char* currentKey = nullptr;
+    // The pop-up sends its action at every choice, also of the entry it held.
+    bool sendsEveryChoice = false;
+    // A number entry's text.
+    QString (*valueText)(int value) = nullptr;
+    // A text for an entry that holds none (one that opens a dialog).
+    QString (*untitled)(const std::shared_ptr<QMKObjectViewModel>& entry) = nullptr;
+    // The accessible name's key where the shown text does not name the
+    // control (a "Settings..." button, a field whose label is hidden).
+    const char* accessibleKey = nullptr;
+    // A label of the row's own (a length's, a form row's): its name, the
+    // key of its text (a length's names the range when `labelKey` is
+    // given) and the flag key that hides it alone.
+    const char* labelName = nullptr;
+    const char* limitKey = nullptr;
+    const char* labelHidden = nullptr;
+    // A slider's lowest and highest values (texts in the unit) and the name
+    // of the label showing its value.
+    const char* minimumKey = nullptr;
+    const char* maximumKey = nullptr;
+    const char* valueName = nullptr;
+    // A length's formatter, its count buttons' stepper (they are named
+    // after it with "Down" and "Up") and its formatter, and the identifier
+    // of a press-and-hold control's continuous change; a text field's
+    // formatter.
+    const char* formatter = nullptr;
+    const char* stepper = nullptr;
+    const char* stepperFormatter = nullptr;
+    const char* identifier = nullptr;
+    // In a grid: beside the previous row's control rather than a row of
+    // its own, or across the label's column too.
+    bool beside = false;
+    bool across = false;
+    // Beside others: the share of the room the control takes.
+    int stretch = 0;
+    // A dialog's button: the one Return presses; one at the row's left.
+    bool isDefault = false;
+    bool leading = false;
+    // In a column: at the left rather than across.
+    bool atLeft = false;
+    // The least width the control takes (none: its own).
+    int minimumWidth = 0;
+    Cell cell;
+    // A binding of its own: the control follows the key as the function says.
+    const char* followKey = nullptr;
+    void (*follow)(QWidget* control, const std::any& value) = nullptr;
+};
+
+using InterfaceTable = std::span<const InterfaceRow>;
+
+class InterfaceRows {
+public:
+    // The area's root (a group titled by the key, or a plain widget for
+    // none), named "view", its rows built into its column; hidden while
+    // the flag key holds when one is named.
+    // A flush root has no margins of its own.
+    static std::unique_ptr<QWidget> build(const char* titleKey, InterfaceTable rows,
+                                          const char* hiddenKey = nullptr, bool flush = false);
+    // A dialog named "window" with its title, its rows built into its column.
+    static std::unique_ptr<QWidget> buildDialog(const char* titleKey, InterfaceTable rows);
+    // Every key path the rows name, as bindings start from the view model.
+    static std::vector<std::string_view> keyPaths(InterfaceTable rows);
+};
+
+} // namespace qmk::ui

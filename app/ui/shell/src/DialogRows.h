@@ -1,0 +1,17 @@
+// The dialogs made of rows, which one builder (InterfaceRows) makes into
+// widgets: the printer's status, the layout register, the index layout
+// and the roll paper options.
+#pragma once
+
+#include "qmk/ui/shell/InterfaceRows.h"
+
+namespace qmk::ui {
+
+struct DialogRows {
+    static InterfaceTable printerStatusWindow();
+    static InterfaceTable layoutRegisterWindow();
+    static InterfaceTable indexLayoutSettingsWindow();
+    static InterfaceTable rollPaperOptionWindow();
+};
+
+} // namespace qmk::ui

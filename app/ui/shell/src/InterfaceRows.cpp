@@ -1,0 +1,640 @@
+#include "qmk/ui/shell/InterfaceRows.h"
+
+#include "DialogWidgets.h"
+
+#include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/AreaInterfaces.h"
+#include "qmk/ui/shell/MQTStepperController.h"
+#include "qmk/ui/views/MQTColors.h"
+#include "qmk/ui/views/MQTCountButton.h"
+#include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
+#include "qmk/ui/views/MQTNumberFieldRule.h"
+#include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTValueTransformer.h"
+#include "qmk/ui/views/MQTValueTransformerRegistry.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qmk::ui {
+
+namespace {
+
+using Kind = InterfaceRow::Kind;
+using Bound = WidgetBinding::Property;
+
+template <class T, class... Args> T* named(QWidget* parent, const char* name, Args&&... args) {
+    auto* widget = new T(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The title of a length row from a key whose text names the range in
+// parentheses ("Left (%1$@)"): the text before them.
+QString lengthTitle(const char* titleKey) {
+    QString title = DialogWidgets::text(titleKey);
+    const qsizetype open = title.indexOf(QLatin1String(" ("));
+    return open > 0 ? title.left(open) : title;
+}
+
+// A length row's label: the view model's text naming the range and unit
+// ("Left (0.00 to 297.00 mm)") when it has one, the plain title otherwise.
+QLabel* limitLabel(QWidget* root, const char* name, const char* titleKey, const char* limitKey) {
+    auto* label = named<QLabel>(root, name);
+    const QString title = lengthTitle(titleKey);
+    // A long range wraps rather than being cut when the panel is narrow.
+    label->setWordWrap(true);
+    label->setText(title);
+    WidgetBinding::bindWith(label, limitKey, [title](QWidget* widget, const std::any& value) {
+        const QString limit = DialogWidgets::textOf(value);
+        static_cast<QLabel*>(widget)->setText(limit.isEmpty() ? title : limit);
+    });
+    return label;
+}
+
+// The length a length key's text holds; none for another value.
+std::optional<double> lengthOf(const std::any& value) {
+    return MQTNumberFieldRule::numberOf(DialogWidgets::textOf(value));
+}
+
+// The length field follows the number fields' rule: it writes its key once
+// the edit ends (never a text being typed), a length beyond the limits its
+// formatters hold is held at the limit, a text that is no length brings the
+// key's value back, and after the edit's action the field shows the key's
+// value and says where it differs from what was typed.
+void followLengthRule(QLineEdit* field, WidgetBinding* binding,
+                      const std::vector<const MQTNumberFormatter*>& formatters) {
+    MQTNumberFieldRule* rule = MQTNumberFieldRule::of(field);
+    rule->setModelValue([binding] { return lengthOf(binding->keyPathBinding().value()); });
+    rule->setLimits([formatters] {
+        std::optional<double> lowest;
+        std::optional<double> highest;
+        for (const MQTNumberFormatter* formatter : formatters) {
+            if (const auto minimum = formatter->minimum()) {
+                lowest = lowest ? std::max(*lowest, *minimum) : *minimum;
+            }
+            if (const auto maximum = formatter->maximum()) {
+                highest = highest ? std::min(*highest, *maximum) : *maximum;
+            }
+        }
+        return std::pair(lowest, highest);
+    });
+    const QPointer<QLineEdit> alive(field);
+    QObject::connect(field, &QLineEdit::editingFinished, binding, [field, binding, rule, alive] {
+        const QString typed = field->text();
+        const auto settled = rule->settleTyped();
+        // The key's own value ends the edit without a write (the focus
+        // leaving a field that shows it changes nothing, and undoes no redo).
+        const auto held = rule->modelValue();
+        const bool same =
+            held && settled.value && std::abs(*held - *settled.value) < rule->resolution() / 2;
+        if (settled.outcome != MQTNumberFieldRule::Outcome::PutBack && settled.value && !same) {
+            const auto transformer = MQTValueTransformerRegistry::shared().valueTransformer(
+                "100mmStringValueTransformer");
+            const QVariant text = transformer ? transformer->reverseTransformedValue(*settled.value)
+                                              : QVariant(QString::number(*settled.value, 'f', 3));
+            if (text.isValid()) {
+                binding->keyPathBinding().setValue(
+                    std::optional<std::string>(text.toString().toStdString()));
+            }
+        }
+        // The edit's own action (connected after this) corrects the key
+        // first; then the field shows what the key holds and tells.
+        QTimer::singleShot(0, field, [field, binding, rule, typed, alive] {
+            if (!alive) {
+                return;
+            }
+            const QString held = DialogWidgets::textOf(binding->keyPathBinding().value());
+            if (field->text() != held) {
+                const QSignalBlocker blocker(field);
+                field->setText(held);
+            }
+            rule->tell(typed);
+        });
+    });
+}
+
+// A check box of a selection state (0 off, 1 on, 2 mixed): the mixed state
+// shows partly checked, and a click always leads to on or off, never back
+// to mixed.
+class StateCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {
+        setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+};
+
+QCheckBox* stateCheckBox(QWidget* root, const InterfaceRow& row) {
+    auto* box = named<StateCheckBox>(root, row.name);
+    box->setText(DialogWidgets::text(row.titleKey));
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(box, row.key, [](QWidget* widget, const std::any& value) {
+            const auto* state = std::any_cast<int32_t>(&value);
+            auto* shown = static_cast<QCheckBox*>(widget);
+            shown->setCheckState(!state        ? Qt::Unchecked
+                                 : *state == 2 ? Qt::PartiallyChecked
+                                 : *state == 1 ? Qt::Checked
+                                               : Qt::Unchecked);
+        });
+    QObject::connect(box, &QAbstractButton::clicked, binding, [box, binding] {
+        binding->keyPathBinding().setValue(
+            static_cast<int32_t>(box->checkState() == Qt::Checked ? 1 : 0));
+    });
+    return box;
+}
+
+// A slider over a length key in hundredths of its unit, from the lowest to
+// the highest value the keys of its limits give (texts in the unit). Its
+// track stands out from the panel, so that the photographer sees where the
+// knob lies between the limits.
+MQTSlider* lengthSlider(QWidget* root, const InterfaceRow& row) {
+    auto* slider = named<MQTSlider>(root, row.name, Qt::Horizontal);
+    slider->setRange(0, 100000);
+    slider->setBackColor(gray128Color());
+    const auto limit = [slider](const char* limitKey, bool lowest) {
+        WidgetBinding::bindWith(slider, limitKey, [lowest](QWidget* widget, const std::any& value) {
+            bool number = false;
+            const double length = DialogWidgets::textOf(value).toDouble(&number);
+            if (!number) {
+                return;
+            }
+            auto* shown = static_cast<MQTSlider*>(widget);
+            const int hundredths = static_cast<int>(std::lround(length * 100.0));
+            if (lowest) {
+                shown->setMinimum(hundredths);
+            } else {
+                shown->setMaximum(hundredths);
+            }
+        });
+    };
+    limit(row.minimumKey, true);
+    limit(row.maximumKey, false);
+    slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(row.identifier));
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(slider, row.key, [](QWidget* widget, const std::any& value) {
+            const double number = DialogWidgets::textOf(value).toDouble();
+            static_cast<MQTSlider*>(widget)->setValue(static_cast<int>(number * 100.0));
+        });
+    // Every move of the photographer's (a drag, a click on the track, a key)
+    // writes the position it reaches; the slider's action then commits it.
+    QObject::connect(slider, &QAbstractSlider::actionTriggered, binding, [binding, slider](int) {
+        binding->keyPathBinding().setValue(std::optional<std::string>(
+            QString::number(slider->sliderPosition() / 100.0).toStdString()));
+    });
+    return slider;
+}
+
+// What one row made: its control, the widgets beside it in its place and
+// its label.
+struct Made {
+    QWidget* control = nullptr;
+    std::vector<QWidget*> more;
+    QLabel* label = nullptr;
+};
+
+// A length field with its formatter, its action when the edit ends and a
+// stepper of count buttons, whose identifier names the continuous change.
+Made lengthRow(QWidget* root, const InterfaceRow& row) {
+    Made made;
+    // The label naming the range, or the key's own text.
+    made.label = row.labelKey ? limitLabel(root, row.labelName, row.labelKey, row.limitKey)
+                              : DialogWidgets::label(root, row.labelName, row.limitKey);
+    auto* field = named<QLineEdit>(root, row.name);
+    made.control = field;
+    // Shown as the key holds it; written by the rule when the edit ends.
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(field, row.key, [](QWidget* widget, const std::any& value) {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            const QString text = DialogWidgets::textOf(value);
+            if (edit->text() != text) {
+                edit->setText(text);
+            }
+        });
+    auto* formatter = new MQTNumberFormatter(field);
+    formatter->setObjectName(QLatin1String(row.formatter));
+    field->setValidator(formatter);
+    // Room for a length with its decimals.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + 12);
+    // The count buttons say which field they step.
+    const QString title = row.labelKey ? lengthTitle(row.labelKey) : QString();
+    const auto countButton = [&](const char* suffix, const QString& text) {
+        auto* button = named<MQTCountButton>(root, (std::string(row.stepper) + suffix).c_str());
+        button->setText(text);
+        button->setAutoRepeat(true);
+        button->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(row.identifier));
+        if (!title.isEmpty()) {
+            button->setAccessibleName(title + QLatin1Char(' ') + text);
+        }
+        made.more.push_back(button);
+        return button;
+    };
+    auto* down = countButton("Down", QStringLiteral("-"));
+    auto* up = countButton("Up", QStringLiteral("+"));
+    auto* limits = new MQTNumberFormatter(root);
+    limits->setObjectName(QLatin1String(row.stepperFormatter));
+    auto* stepper = new MQTStepperController(root);
+    stepper->setObjectName(QLatin1String(row.stepper));
+    stepper->setTextField(field);
+    stepper->setCountUpButton(up);
+    stepper->setCountDownButton(down);
+    stepper->setFormatter(limits);
+    stepper->setValueKeyPath(row.key);
+    stepper->setIncrementKeyName("incrementConstant");
+    followLengthRule(field, binding, {formatter, limits});
+    made.label->setBuddy(field);
+    return made;
+}
+
+QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
+    switch (row.kind) {
+    case Kind::PopUp:
+        if (row.sendsEveryChoice) {
+            return DialogWidgets::bindViewModelPopUp(
+                named<MQTItemChangedActionPopUpButton>(root, row.name), row.entries, row.key,
+                row.textKey, row.currentKey);
+        }
+        return DialogWidgets::viewModelPopUp(root, row.name, row.entries, row.key, row.textKey,
+                                             row.currentKey, row.untitled);
+    case Kind::GroupedPopUp:
+        return DialogWidgets::groupedViewModelPopUp(root, row.name, row.entries, row.key,
+                                                    row.textKey, row.childrenKey, row.currentKey);
+    case Kind::TextListPopUp:
+        return DialogWidgets::textListPopUp(root, row.name, row.key, row.currentKey);
+    case Kind::ValueListPopUp:
+        return DialogWidgets::valueListPopUp(root, row.name, row.key, row.currentKey,
+                                             row.valueText);
+    default:
+        return nullptr;
+    }
+}
+
+// A heading: its text, or the key's where it holds one.
+QLabel* heading(QWidget* root, const InterfaceRow& row) {
+    QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
+    if (row.name) {
+        title->setObjectName(QLatin1String(row.name));
+    }
+    if (row.key) {
+        WidgetBinding::bindWith(title, row.key, [](QWidget* widget, const std::any& value) {
+            const QString text = DialogWidgets::textOf(value);
+            if (!text.isEmpty()) {
+                static_cast<QLabel*>(widget)->setText(text);
+            }
+        });
+    }
+    return title;
+}
+
+// A text field, with the formatter that limits its text where one is named
+// (an empty name: a formatter without a name).
+QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
+    auto* field = DialogWidgets::textField(root, row.name, row.key);
+    if (row.formatter) {
+        auto* formatter = new MQTTextFormatter(field);
+        if (*row.formatter) {
+            formatter->setObjectName(QLatin1String(row.formatter));
+        }
+    }
+    return field;
+}
+
+// The value a slider gives, beside it with room for a length's decimals.
+QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
+    auto* value = DialogWidgets::label(root, row.valueName, row.key);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.000")) +
+                           4);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return value;
+}
+
+// The widgets of the row's kind.
+Made widgetsOf(QWidget* root, const InterfaceRow& row) {
+    Made out;
+    switch (row.kind) {
+    case Kind::Column:
+    case Kind::Grid:
+    case Kind::Cells:
+    case Kind::Line:
+    case Kind::Form:
+    case Kind::Buttons:
+        break;
+    case Kind::Heading:
+        out.control = heading(root, row);
+        break;
+    case Kind::PopUp:
+    case Kind::GroupedPopUp:
+    case Kind::TextListPopUp:
+    case Kind::ValueListPopUp:
+        out.control = popUp(root, row);
+        break;
+    case Kind::CheckBox:
+        out.control = DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
+        break;
+    case Kind::RadioButton:
+        out.control = DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
+        break;
+    case Kind::StateCheckBox:
+        out.control = stateCheckBox(root, row);
+        break;
+    case Kind::Button:
+        out.control = DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
+        break;
+    case Kind::Label:
+        out.control =
+            row.key ? DialogWidgets::label(root, row.name, row.key) : named<QLabel>(root, row.name);
+        break;
+    case Kind::TextList:
+        out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
+        break;
+    case Kind::TextField:
+        out.control = textField(root, row);
+        break;
+    case Kind::NumberField:
+        out.control = DialogWidgets::numberField(root, row.name, row.key);
+        break;
+    case Kind::Length:
+        out = lengthRow(root, row);
+        break;
+    case Kind::LengthSlider:
+        out.control = lengthSlider(root, row);
+        out.more.push_back(sliderValue(root, row));
+        break;
+    case Kind::Container:
+        out.control = named<QWidget>(root, row.name);
+        break;
+    case Kind::Stretch:
+        break;
+    }
+    return out;
+}
+
+// The widgets of a control row in the section, with the row's bindings,
+// action, accessible name and label.
+Made made(QWidget* root, const InterfaceRow& row, Kind section) {
+    Made out = widgetsOf(root, row);
+    QWidget* control = out.control;
+    if (!control) {
+        return out;
+    }
+    if (row.textFrom) {
+        WidgetBinding::bind(control, Bound::Text, row.textFrom);
+    }
+    if (row.minimumWidth > 0) {
+        control->setMinimumWidth(row.minimumWidth);
+    }
+    if (row.action && row.kind != Kind::Button) {
+        control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
+    }
+    if (row.accessibleKey) {
+        control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
+    }
+    if (row.follow) {
+        WidgetBinding::bindWith(control, row.followKey, row.follow);
+    }
+    // A form row's label of its own, showing a key's text.
+    if (!out.label && section == Kind::Form && row.labelName) {
+        out.label = DialogWidgets::label(root, row.labelName, row.limitKey);
+        out.label->setBuddy(control);
+    }
+    // The row's label, its buddy the control (a form makes its own).
+    if (!out.label && row.labelKey && row.kind != Kind::Length && section != Kind::Form) {
+        out.label = DialogWidgets::titleOf(control, row.labelKey);
+        // A pop-up beside its label as wide as its longest entry, so that
+        // every choice shows whole.
+        auto* shown = qobject_cast<QComboBox*>(control);
+        if (shown && section != Kind::Column) {
+            shown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+    }
+    if (row.labelHidden) {
+        DialogWidgets::bindHidden(out.label, row.labelHidden);
+    }
+    // Everything the row shows hides with it, so that a hidden row leaves no gap.
+    if (row.hidden) {
+        for (QWidget* each : {static_cast<QWidget*>(out.label), control}) {
+            if (each && !(each == out.label && row.labelHidden)) {
+                DialogWidgets::bindHidden(each, row.hidden);
+            }
+        }
+        for (QWidget* each : out.more) {
+            DialogWidgets::bindHidden(each, row.hidden);
+        }
+    }
+    if (row.enabled) {
+        DialogWidgets::bindEnabled(control, row.enabled);
+    }
+    return out;
+}
+
+bool isSection(Kind kind) {
+    return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
+           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons;
+}
+
+// The layout of one section in the area's column, which places each row's
+// widgets as they come.
+class SectionLayout {
+public:
+    SectionLayout(QVBoxLayout* column, Kind section)
+        : column_(column)
+        , section_(section) {
+        if (section == Kind::Grid) {
+            // The label in column 0, the control across the columns 1 to 3
+            // (a length row puts its count buttons in 2 and 3).
+            grid_ = new QGridLayout;
+            grid_->setColumnStretch(1, 1);
+            grid_->setHorizontalSpacing(6);
+            column->addLayout(grid_);
+        } else if (section == Kind::Cells) {
+            grid_ = new QGridLayout;
+            column->addLayout(grid_);
+        } else if (section == Kind::Line) {
+            line_ = new QHBoxLayout;
+            column->addLayout(line_);
+        } else if (section == Kind::Form) {
+            form_ = new QFormLayout;
+            column->addLayout(form_);
+        } else if (section == Kind::Buttons) {
+            line_ = static_cast<QHBoxLayout*>(DialogWidgets::buttonRow(column));
+        }
+    }
+
+    // The row's widgets placed; `nextBeside` when the next row goes beside it.
+    void place(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
+        QWidget* control = widgets.control;
+        if (row.kind == Kind::Stretch) {
+            column_->addStretch();
+        } else if (section_ == Kind::Column) {
+            if (widgets.label) {
+                column_->addWidget(widgets.label);
+            }
+            column_->addWidget(control, 0, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
+        } else if (section_ == Kind::Cells) {
+            grid_->addWidget(control, row.cell.row, row.cell.column);
+        } else if (section_ == Kind::Form) {
+            if (widgets.label) {
+                form_->addRow(widgets.label, control);
+            } else {
+                form_->addRow(DialogWidgets::text(row.labelKey), control);
+            }
+        } else if (section_ == Kind::Buttons) {
+            if (auto* button = qobject_cast<QPushButton*>(control)) {
+                button->setDefault(row.isDefault);
+            }
+            line_->insertWidget(row.leading ? 0 : line_->count(), control);
+        } else if (section_ == Kind::Line) {
+            if (widgets.label) {
+                line_->addWidget(widgets.label);
+            }
+            line_->addWidget(control, row.stretch);
+        } else {
+            placeInGrid(row, widgets, nextBeside);
+        }
+    }
+
+    // The controls side by side of the last grid row end with the room
+    // left, unless one of them takes it.
+    void closeBesides() {
+        if (besides_ && !stretched_) {
+            besides_->addStretch();
+        }
+        besides_ = nullptr;
+    }
+
+private:
+    void placeInGrid(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
+        QWidget* control = widgets.control;
+        if (row.beside && besides_) {
+            besides_->addWidget(control, row.stretch);
+            stretched_ = stretched_ || row.stretch > 0;
+            return;
+        }
+        closeBesides();
+        const int place = grid_->rowCount();
+        if (row.kind == Kind::Length) {
+            grid_->addWidget(control, place, 1);
+            grid_->addWidget(widgets.more[0], place, 2);
+            grid_->addWidget(widgets.more[1], place, 3);
+            grid_->addWidget(widgets.label, place, 0);
+        } else if (row.across || row.kind == Kind::Heading) {
+            grid_->addWidget(control, place, 0, 1, 4);
+        } else if (nextBeside || !widgets.more.empty()) {
+            besides_ = new QHBoxLayout;
+            besides_->addWidget(control, row.stretch);
+            stretched_ = row.stretch > 0;
+            for (QWidget* each : widgets.more) {
+                besides_->addWidget(each);
+            }
+            grid_->addWidget(widgets.label, place, 0);
+            grid_->addLayout(besides_, place, 1, 1, 3);
+            if (!nextBeside) {
+                closeBesides();
+            }
+        } else {
+            grid_->addWidget(widgets.label, place, 0);
+            grid_->addWidget(control, place, 1, 1, 3);
+        }
+    }
+
+    QVBoxLayout* column_;
+    Kind section_;
+    QGridLayout* grid_ = nullptr;
+    QHBoxLayout* line_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    // The row of controls side by side that the last grid row holds.
+    QHBoxLayout* besides_ = nullptr;
+    bool stretched_ = false;
+};
+
+// Lays the rows of one section out, from `at` to the next section; the row
+// after them.
+size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
+                    size_t at) {
+    SectionLayout layout(column, section);
+    for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
+        const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
+        layout.place(rows[at], made(root, rows[at], section), nextBeside);
+    }
+    layout.closeBesides();
+    return at;
+}
+
+// Every section of the rows into the root's column, in their order.
+void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
+    size_t at = 0;
+    Kind section = Kind::Column;
+    while (at < rows.size()) {
+        if (isSection(rows[at].kind)) {
+            section = rows[at].kind;
+            ++at;
+        }
+        at = buildSection(root, column, section, rows, at);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> InterfaceRows::build(const char* titleKey, InterfaceTable rows,
+                                              const char* hiddenKey, bool flush) {
+    std::unique_ptr<QWidget> view;
+    if (titleKey) {
+        view = std::make_unique<QGroupBox>(DialogWidgets::text(titleKey));
+    } else {
+        view = std::make_unique<QWidget>();
+    }
+    view->setObjectName(QStringLiteral("view"));
+    if (hiddenKey) {
+        DialogWidgets::bindHidden(view.get(), hiddenKey);
+    }
+    auto* column = new QVBoxLayout(view.get());
+    if (flush) {
+        column->setContentsMargins(0, 0, 0, 0);
+    }
+    buildColumn(view.get(), column, rows);
+    return view;
+}
+
+std::unique_ptr<QWidget> InterfaceRows::buildDialog(const char* titleKey, InterfaceTable rows) {
+    std::unique_ptr<QWidget> window = DialogWidgets::dialog(titleKey);
+    auto* column = new QVBoxLayout(window.get());
+    buildColumn(window.get(), column, rows);
+    return window;
+}
+
+std::vector<std::string_view> InterfaceRows::keyPaths(InterfaceTable rows) {
+    std::vector<std::string_view> paths;
+    for (const InterfaceRow& row : rows) {
+        for (const char* path :
+             {row.key, row.textFrom, row.hidden, row.enabled, row.currentKey, row.limitKey,
+              row.minimumKey, row.maximumKey, row.labelHidden, row.followKey}) {
+            if (path) {
+                paths.emplace_back(path);
+            }
+        }
+    }
+    return paths;
+}
+
+} // namespace qmk::ui
