@@ -3,6 +3,8 @@
 
 #include "qmk/ui/shell/MQTWindowOrderManager.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -15,12 +17,14 @@ namespace {
 class WindowOrderManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shelltest::shellTestApplication();
         for (auto& window : windows) {
             window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
             window->setWindowModality(Qt::ApplicationModal);
             window->show();
         }
+        // The focus the windows take as they show is handled while the
+        // stack is still empty, not by the first events a case lets run.
+        QCoreApplication::processEvents();
     }
     void TearDown() override {
         while (order.frontWindow()) {
@@ -38,6 +42,9 @@ protected:
         }
     }
 
+    // The application before the order, which follows its focus as it
+    // does in the program (whichever case makes it first).
+    QApplication& application = shelltest::shellTestApplication();
     MQTWindowOrderManager& order = MQTWindowOrderManager::sharedInstance();
     std::unique_ptr<QWidget> windows[3];
 };
