@@ -133,7 +133,53 @@ constexpr InterfaceRow kRollPaperOptionWindow[] = {
      .isDefault = true},
 };
 
+// Its controller runs the cancel button.
+constexpr InterfaceRow kProgressWindow[] = {
+    {.kind = K::Label, .name = "messageLabel", .key = "message", .minimumWidth = 280},
+    {.kind = K::BusyBar},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL"},
+};
+
+// Its controller fills the text and runs the buttons.
+constexpr InterfaceRow kPrivacyPolicyWindow[] = {
+    {.kind = K::WindowTitle, .key = "title"},
+    {.kind = K::TextView, .name = "textView", .minimumWidth = 420, .minimumHeight = 240},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL"},
+    {.kind = K::Button, .name = "okButton", .titleKey = "IDS_ANY_OK", .isDefault = true},
+};
+
+// Each page's panel is put into its container by the window's controller.
+constexpr InterfaceRow kOtherSettingsWindow[] = {
+    {.kind = K::Tabs},
+    {.kind = K::Container,
+     .name = "configurationInfoView",
+     .titleKey = "IDS_PREFERENCES_TAB_CONFIGURATION"},
+    {.kind = K::Container,
+     .name = "otherSettingsInfoView",
+     .titleKey = "IDS_PREFERENCES_TAB_OTHERSETTINGS"},
+    {.kind = K::Container,
+     .name = "layoutSettingsInfoView",
+     .titleKey = "IDS_PREFERENCES_TAB_LAYOUTSETTINGS"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL"},
+    {.kind = K::Button, .name = "okButton", .titleKey = "IDS_ANY_OK", .isDefault = true},
+};
+
 } // namespace
+
+InterfaceTable DialogRows::otherSettingsWindow() {
+    return kOtherSettingsWindow;
+}
+
+InterfaceTable DialogRows::progressWindow() {
+    return kProgressWindow;
+}
+
+InterfaceTable DialogRows::privacyPolicyWindow() {
+    return kPrivacyPolicyWindow;
+}
 
 InterfaceTable DialogRows::printerStatusWindow() {
     return kPrinterStatusWindow;

@@ -1,6 +1,7 @@
 // The dialogs made of rows, which one builder (InterfaceRows) makes into
 // widgets: the printer's status, the layout register, the index layout
-// and the roll paper options.
+// and the roll paper options, the progress of a long task, the privacy
+// policy and the preferences' window of three pages.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -12,6 +13,9 @@ struct DialogRows {
     static InterfaceTable layoutRegisterWindow();
     static InterfaceTable indexLayoutSettingsWindow();
     static InterfaceTable rollPaperOptionWindow();
+    static InterfaceTable progressWindow();
+    static InterfaceTable privacyPolicyWindow();
+    static InterfaceTable otherSettingsWindow();
 };
 
 } // namespace qmk::ui

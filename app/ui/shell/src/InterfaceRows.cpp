@@ -25,8 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -339,6 +342,7 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::Line:
     case Kind::Form:
     case Kind::Buttons:
+    case Kind::Tabs:
         break;
     case Kind::Heading:
         out.control = heading(root, row);
@@ -384,6 +388,18 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::Container:
         out.control = named<QWidget>(root, row.name);
         break;
+    case Kind::BusyBar: {
+        auto* bar = named<QProgressBar>(root, row.name);
+        bar->setRange(0, 0);
+        out.control = bar;
+        break;
+    }
+    case Kind::TextView:
+        out.control = named<QTextEdit>(root, row.name);
+        break;
+    case Kind::WindowTitle:
+        WidgetBinding::bind(root, Bound::Title, row.key);
+        break;
     case Kind::Stretch:
         break;
     }
@@ -403,6 +419,9 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     }
     if (row.minimumWidth > 0) {
         control->setMinimumWidth(row.minimumWidth);
+    }
+    if (row.minimumHeight > 0) {
+        control->setMinimumHeight(row.minimumHeight);
     }
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
@@ -450,7 +469,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
 
 bool isSection(Kind kind) {
     return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
-           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons;
+           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons || kind == Kind::Tabs;
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -478,6 +497,9 @@ public:
             column->addLayout(form_);
         } else if (section == Kind::Buttons) {
             line_ = static_cast<QHBoxLayout*>(DialogWidgets::buttonRow(column));
+        } else if (section == Kind::Tabs) {
+            tabs_ = new QTabWidget(column->parentWidget());
+            column->addWidget(tabs_);
         }
     }
 
@@ -486,6 +508,8 @@ public:
         QWidget* control = widgets.control;
         if (row.kind == Kind::Stretch) {
             column_->addStretch();
+        } else if (!control) {
+            return;
         } else if (section_ == Kind::Column) {
             if (widgets.label) {
                 column_->addWidget(widgets.label);
@@ -493,6 +517,8 @@ public:
             column_->addWidget(control, 0, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
         } else if (section_ == Kind::Cells) {
             grid_->addWidget(control, row.cell.row, row.cell.column);
+        } else if (section_ == Kind::Tabs) {
+            tabs_->addTab(control, DialogWidgets::text(row.titleKey));
         } else if (section_ == Kind::Form) {
             if (widgets.label) {
                 form_->addRow(widgets.label, control);
@@ -563,6 +589,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QHBoxLayout* line_ = nullptr;
     QFormLayout* form_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     // The row of controls side by side that the last grid row holds.
     QHBoxLayout* besides_ = nullptr;
     bool stretched_ = false;
@@ -618,6 +645,17 @@ std::unique_ptr<QWidget> InterfaceRows::build(const char* titleKey, InterfaceTab
 
 std::unique_ptr<QWidget> InterfaceRows::buildDialog(const char* titleKey, InterfaceTable rows) {
     std::unique_ptr<QWidget> window = DialogWidgets::dialog(titleKey);
+    auto* column = new QVBoxLayout(window.get());
+    buildColumn(window.get(), column, rows);
+    return window;
+}
+
+std::unique_ptr<QWidget> InterfaceRows::buildWindow(const char* titleKey, InterfaceTable rows) {
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+    window->setObjectName(QStringLiteral("window"));
+    if (titleKey) {
+        window->setWindowTitle(DialogWidgets::text(titleKey));
+    }
     auto* column = new QVBoxLayout(window.get());
     buildColumn(window.get(), column, rows);
     return window;

@@ -1,5 +1,6 @@
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 
+#include "DialogRows.h"
 #include "DialogWidgets.h"
 
 #include "qmk/common/ResourceManager.h"
@@ -23,11 +24,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <any>
@@ -92,24 +90,6 @@ void preferencesRow(QFormLayout* form, const char* titleKey, QWidget* control) {
     auto* title = new QLabel(preferencesText(titleKey), control->parentWidget());
     title->setBuddy(control);
     form->addRow(title, control);
-}
-
-// OK and Cancel at the bottom right.
-void preferencesButtons(QWidget* window, QBoxLayout* column) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    preferencesButton(window, row, "cancelButton", "IDS_ANY_CANCEL");
-    preferencesButton(window, row, "okButton", "IDS_ANY_OK")->setDefault(true);
-    column->addLayout(row);
-}
-
-std::unique_ptr<QWidget> preferencesDialog(const char* titleKey) {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Dialog);
-    window->setObjectName(QStringLiteral("window"));
-    if (titleKey) {
-        window->setWindowTitle(preferencesText(titleKey));
-    }
-    return window;
 }
 
 std::unique_ptr<QWidget> preferencesPanel() {
@@ -185,7 +165,8 @@ void PreferencesInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "configurationInfoView", "otherSettingsInfoView",
                   "layoutSettingsInfoView", "okButton", "cancelButton"},
                  {},
-                 &QMKOtherSettingsWindowViewModel::qmkKeyTable().published});
+                 &QMKOtherSettingsWindowViewModel::qmkKeyTable().published,
+                 DialogRows::otherSettingsWindow()});
     factory.add(
         {"ConfigurationInfo",
          &PreferencesInterfaces::buildConfigurationInfo,
@@ -208,32 +189,18 @@ void PreferencesInterfaces::registerInterfaces(UiFactory& factory) {
                  &PreferencesInterfaces::buildProgressWindow,
                  {"window", "messageLabel", "cancelButton"},
                  {},
-                 &QMKProgressWindowViewModel::qmkKeyTable().published});
+                 &QMKProgressWindowViewModel::qmkKeyTable().published,
+                 DialogRows::progressWindow()});
     factory.add({"PrivacyPolicyWindow",
                  &PreferencesInterfaces::buildPrivacyPolicyWindow,
                  {"window", "textView", "okButton", "cancelButton"},
                  {},
-                 &QMKPrivacyPolicyWindowViewModel::qmkKeyTable().published});
+                 &QMKPrivacyPolicyWindowViewModel::qmkKeyTable().published,
+                 DialogRows::privacyPolicyWindow()});
 }
 
 std::unique_ptr<QWidget> PreferencesInterfaces::buildOtherSettingsWindow() {
-    auto window = preferencesDialog("IDS_PREFERENCES_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* tabs = new QTabWidget(window.get());
-    const struct {
-        const char* container;
-        const char* title;
-    } pages[] = {
-        {"configurationInfoView", "IDS_PREFERENCES_TAB_CONFIGURATION"},
-        {"otherSettingsInfoView", "IDS_PREFERENCES_TAB_OTHERSETTINGS"},
-        {"layoutSettingsInfoView", "IDS_PREFERENCES_TAB_LAYOUTSETTINGS"},
-    };
-    for (const auto& page : pages) {
-        tabs->addTab(preferencesWidget<QWidget>(tabs, page.container), preferencesText(page.title));
-    }
-    column->addWidget(tabs);
-    preferencesButtons(window.get(), column);
-    return window;
+    return InterfaceRows::buildWindow("IDS_PREFERENCES_TITLE", DialogRows::otherSettingsWindow());
 }
 
 std::unique_ptr<QWidget> PreferencesInterfaces::buildConfigurationInfo() {
@@ -480,31 +447,11 @@ std::unique_ptr<QWidget> PreferencesInterfaces::buildLayoutSettingsInfo() {
 }
 
 std::unique_ptr<QWidget> PreferencesInterfaces::buildProgressWindow() {
-    auto window = preferencesDialog(nullptr);
-    auto* column = new QVBoxLayout(window.get());
-    auto* message = preferencesWidget<QLabel>(window.get(), "messageLabel");
-    message->setMinimumWidth(280);
-    WidgetBinding::bind(message, PreferencesBound::Text, "message");
-    column->addWidget(message);
-    auto* bar = new QProgressBar(window.get());
-    bar->setRange(0, 0);
-    column->addWidget(bar);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    preferencesButton(window.get(), row, "cancelButton", "IDS_ANY_CANCEL");
-    column->addLayout(row);
-    return window;
+    return InterfaceRows::buildWindow(nullptr, DialogRows::progressWindow());
 }
 
 std::unique_ptr<QWidget> PreferencesInterfaces::buildPrivacyPolicyWindow() {
-    auto window = preferencesDialog(nullptr);
-    WidgetBinding::bind(window.get(), PreferencesBound::Title, "title");
-    auto* column = new QVBoxLayout(window.get());
-    auto* text = preferencesWidget<QTextEdit>(window.get(), "textView");
-    text->setMinimumSize(420, 240);
-    column->addWidget(text);
-    preferencesButtons(window.get(), column);
-    return window;
+    return InterfaceRows::buildWindow(nullptr, DialogRows::privacyPolicyWindow());
 }
 
 } // namespace qmk::ui

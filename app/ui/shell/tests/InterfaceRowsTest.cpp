@@ -1,6 +1,8 @@
 // The rows' builder lays a table out as the areas rely on: a hidden key
 // hides everything its row shows, rows beside each other share a grid row,
-// and a length's count buttons are named by the length they step.
+// a length's count buttons are named by the length they step, and a
+// window's title and tab pages come from its rows.
+#include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,46 @@ TEST(InterfaceRows, AHiddenKeyHidesTheRowsLabelControlAndCountButtonsAndBesideSh
     int columnSpan = 0;
     grid->getItemPosition(grid->indexOf(field), &fieldRow, &fieldColumn, &rowSpan, &columnSpan);
     EXPECT_EQ(fieldRow, firstRow + 1);
+}
+
+constexpr InterfaceRow kWindowRows[] = {
+    {.kind = K::WindowTitle, .key = "title"},
+    {.kind = K::Tabs},
+    {.kind = K::Container, .name = "firstPage", .titleKey = "IDS_PREFERENCES_TAB_CONFIGURATION"},
+    {.kind = K::Container, .name = "secondPage", .titleKey = "IDS_PREFERENCES_TAB_OTHERSETTINGS"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "okButton", .titleKey = "IDS_ANY_OK", .isDefault = true},
+};
+
+TEST(InterfaceRows, AWindowsTitleFollowsItsKeyAndItsTabsArePagesTitledInTheirOrder) {
+    shelltest::shellTestApplication();
+    const auto window = InterfaceRows::buildWindow(nullptr, kWindowRows);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->objectName(), QStringLiteral("window"));
+    bool titleFollows = false;
+    for (WidgetBinding* binding : WidgetBinding::bindingsIn(window.get())) {
+        titleFollows = titleFollows || (binding->parent() == window.get() &&
+                                        binding->property() == WidgetBinding::Property::Title &&
+                                        binding->keyPathBinding().keyPath() == "title");
+    }
+    EXPECT_TRUE(titleFollows);
+    auto* tabs = window->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->widget(0)->objectName(), QStringLiteral("firstPage"));
+    EXPECT_EQ(tabs->widget(1)->objectName(), QStringLiteral("secondPage"));
+    EXPECT_EQ(tabs->tabText(0), DialogWidgets::text("IDS_PREFERENCES_TAB_CONFIGURATION"));
+    EXPECT_EQ(tabs->tabText(1), DialogWidgets::text("IDS_PREFERENCES_TAB_OTHERSETTINGS"));
+    // The title row leaves nothing in the column: the pages, then the buttons.
+    auto* column = qobject_cast<QVBoxLayout*>(window->layout());
+    ASSERT_NE(column, nullptr);
+    ASSERT_EQ(column->count(), 2);
+    EXPECT_EQ(column->itemAt(0)->widget(), tabs);
+    ASSERT_NE(column->itemAt(1)->layout(), nullptr);
+    auto* ok = window->findChild<QPushButton*>(QStringLiteral("okButton"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_GE(column->itemAt(1)->layout()->indexOf(ok), 0);
+    EXPECT_TRUE(ok->isDefault());
 }
 
 } // namespace

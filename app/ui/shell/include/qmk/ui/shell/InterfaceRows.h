@@ -114,6 +114,7 @@ struct InterfaceRow {
         Line,    // side by side, each with its label before it
         Form,    // labelled rows of a dialog's form
         Buttons, // a dialog's buttons at the right (a leading one at the left)
+        Tabs,    // the pages of a tab widget, each control a page titled by its `titleKey`
         // Controls.
         Heading,        // a title across the grid (its text, or the key's while it holds one)
         PopUp,          // a pop-up of the list key's view models shown by `textKey`
@@ -131,6 +132,9 @@ struct InterfaceRow {
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
         Container,      // an empty widget a controller fills
+        BusyBar,        // a progress bar that only shows work going on
+        TextView,       // a text the controller fills, read and scrolled
+        WindowTitle,    // no control: the window's title follows the key's text
         Stretch,        // the room left, in a column
     };
     // Where a control goes in a section of cells.
@@ -201,8 +205,9 @@ struct InterfaceRow {
     bool leading = false;
     // In a column: at the left rather than across.
     bool atLeft = false;
-    // The least width the control takes (none: its own).
+    // The least width and height the control takes (none: its own).
     int minimumWidth = 0;
+    int minimumHeight = 0;
     Cell cell;
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
@@ -221,6 +226,9 @@ public:
                                           const char* hiddenKey = nullptr, bool flush = false);
     // A dialog named "window" with its title, its rows built into its column.
     static std::unique_ptr<QWidget> buildDialog(const char* titleKey, InterfaceTable rows);
+    // The same as a plain window of the dialog kind (a title key or none),
+    // for the windows their controllers run themselves.
+    static std::unique_ptr<QWidget> buildWindow(const char* titleKey, InterfaceTable rows);
     // Every key path the rows name, as bindings start from the view model.
     static std::vector<std::string_view> keyPaths(InterfaceTable rows);
 };
