@@ -493,14 +493,11 @@ DialogTree buildCRPSettingWindow() {
 }
 
 DialogTree buildSelectMediaTypeWindow() {
-    auto window = W::dialog("IDS_DLG_SELECTMEDIATYPE_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* stack = new QWidget(window.get());
-    stack->setObjectName(QStringLiteral("inputBinsStackView"));
+    auto window = InterfaceRows::buildDialog("IDS_DLG_SELECTMEDIATYPE_TITLE",
+                                             DialogRows::selectMediaTypeWindow());
+    // The bins' rows lie close together.
+    auto* stack = window->findChild<QWidget*>(QStringLiteral("inputBinsStackView"));
     (new QVBoxLayout(stack))->setSpacing(2);
-    column->addWidget(stack);
-    column->addStretch();
-    W::okCancelRow(window.get(), column, "ok", "cancel");
     return window;
 }
 
@@ -679,7 +676,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                      return outlets;
                  }(),
                  {},
-                 keysOfDialog<QMKSelectMediaTypeWindowViewModel>()});
+                 keysOfDialog<QMKSelectMediaTypeWindowViewModel>(),
+                 DialogRows::selectMediaTypeWindow()});
     factory.add({"TrimSettingWindow",
                  &buildTrimSettingWindow,
                  {"window", "previewView", "guideCheckBox", "fixedAspectRatioCheckBox",

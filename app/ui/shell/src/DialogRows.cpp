@@ -167,7 +167,24 @@ constexpr InterfaceRow kOtherSettingsWindow[] = {
     {.kind = K::Button, .name = "okButton", .titleKey = "IDS_ANY_OK", .isDefault = true},
 };
 
+// Its controller puts a row of each input bin into the stack.
+constexpr InterfaceRow kSelectMediaTypeWindow[] = {
+    {.kind = K::Container, .name = "inputBinsStackView"},
+    {.kind = K::Stretch},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
 } // namespace
+
+InterfaceTable DialogRows::selectMediaTypeWindow() {
+    return kSelectMediaTypeWindow;
+}
 
 InterfaceTable DialogRows::otherSettingsWindow() {
     return kOtherSettingsWindow;

@@ -1,7 +1,8 @@
 // The dialogs made of rows, which one builder (InterfaceRows) makes into
 // widgets: the printer's status, the layout register, the index layout
 // and the roll paper options, the progress of a long task, the privacy
-// policy and the preferences' window of three pages.
+// policy, the preferences' window of three pages and the choice of a paper
+// type for each input bin.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -16,6 +17,7 @@ struct DialogRows {
     static InterfaceTable progressWindow();
     static InterfaceTable privacyPolicyWindow();
     static InterfaceTable otherSettingsWindow();
+    static InterfaceTable selectMediaTypeWindow();
 };
 
 } // namespace qmk::ui
