@@ -14,6 +14,7 @@
 // (the XML component the capability reading goes through).
 #pragma once
 
+#include "EmulatorBenchSupport.h"
 #include "dp/NamedLock.h"
 #include "dp/discovery/HMIInfo.h"
 #include "dp/discovery/PopHeaderInfo.h"
@@ -123,16 +124,7 @@ struct PrintBench {
         ::setenv("MQT_LOOPBACK_ONLY", "1", 1);
 
         // The printer the print asks for its state, as the tests start it.
-        std::string error;
-        auto profile = printeremu::Profile::load("lx-q4", &error);
-        if (!profile) {
-            throw std::runtime_error("the emulator's lx-q4 profile: " + error);
-        }
-        emulator = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
-        if (!emulator->start(&error)) {
-            throw std::runtime_error("the emulator did not start: " + error);
-        }
-        ::setenv("MQT_PRINTER_PORT", std::to_string(emulator->port()).c_str(), 1);
+        emulator = mqt_bench::startLoopbackPrinter();
 
         const fs::path received = home / "received";
         std::ofstream(received / "PrintCapability.xml")

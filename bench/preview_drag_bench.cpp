@@ -8,6 +8,7 @@
 // no preview). The counters give the step, the release and the service step
 // per call, the step's share of one 60 Hz frame (16.7 ms) and the step as a
 // multiple of the service step (ratio).
+#include "EmulatorBenchSupport.h"
 #include "ImageBenchSupport.h"
 #include "dp/LanguageSetting.h"
 #include "dp/discovery/PrinterInfo.h"
@@ -190,16 +191,7 @@ public:
 private:
     // The emulator's roll printer on loopback, registered.
     void startPrinter() {
-        std::string error;
-        auto profile = printeremu::Profile::load("lx-q4", &error);
-        if (!profile) {
-            throw std::runtime_error("emulator profile: " + error);
-        }
-        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
-        if (!emulator_->start(&error)) {
-            throw std::runtime_error("emulator: " + error);
-        }
-        ::setenv("MQT_PRINTER_PORT", std::to_string(emulator_->port()).c_str(), 1);
+        emulator_ = mqt_bench::startLoopbackPrinter();
         model::PrinterInfoManager registry;
         const auto info = registry.createAdditionalPrinterInfo(
             dp::discovery::PrinterInfo("LX-Q4 series", "LX-Q4 series", "TZQ4000001", "127.0.0.1",

@@ -10,6 +10,7 @@
 // multiple of the plain window's (start_ratio, quit_ratio).
 #include "ImageBenchSupport.h"
 
+#include "EmulatorBenchSupport.h"
 #include "dp/LanguageSetting.h"
 #include "dp/discovery/PrinterInfo.h"
 #include "printeremu/PrinterEmulator.h"
@@ -78,16 +79,7 @@ public:
         for (const char* name : {"", "config", "data", "cache", "run"}) {
             mqt_bench::makePrivateFolder(root_ / name);
         }
-        std::string error;
-        auto profile = printeremu::Profile::load("lx-q4", &error);
-        if (!profile) {
-            throw std::runtime_error("emulator profile: " + error);
-        }
-        emulator_ = std::make_unique<printeremu::PrinterEmulator>(std::move(*profile), "127.0.0.1");
-        if (!emulator_->start(&error)) {
-            throw std::runtime_error("emulator: " + error);
-        }
-        ::setenv("MQT_PRINTER_PORT", std::to_string(emulator_->port()).c_str(), 1);
+        emulator_ = mqt_bench::startLoopbackPrinter();
         ::setenv("MQT_SOURCE_DIR", MQT_BENCH_SOURCE_DIR, 1);
         ::setenv("HOME", root_.c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);

@@ -273,6 +273,16 @@ protected:
     bool type(const std::string& text) {
         return focus(false) && tool({"xdotool", "type", "--delay", "8", text}).has_value();
     }
+    // Opens files as a photographer does by the keys: Ctrl+O, the names
+    // typed into the file dialog (each quoted for several), Return; true
+    // once the dialog has opened and closed again.
+    bool openTyped(const std::string& names) {
+        const size_t before = visibleWindows();
+        return keys({"ctrl+o"}, true) &&
+               waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(30)) &&
+               type(names) && keys({"Return"}) &&
+               waitUntil([&] { return visibleWindows() == before; }, std::chrono::seconds(30));
+    }
     // The pointer's place on the screen.
     std::optional<std::pair<long, long>> pointer() {
         const auto shell = tool({"xdotool", "getmouselocation", "--shell"});

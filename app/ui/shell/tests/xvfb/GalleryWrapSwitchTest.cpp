@@ -97,11 +97,8 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
     const size_t main = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > main; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type("\"" + photo.string() + "\""));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
+        << "the file dialog did not open or take the typed names";
     const long page = darkGround("page");
     ASSERT_LT(page, 20000) << "the page's preview is already dark";
 
@@ -192,11 +189,8 @@ TEST_F(GalleryWrapSwitchTest, AFrameLargerThanThePaperIsSaidAtOnceInThePreview) 
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
     const size_t main = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > main; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type("\"" + photo.string() + "\""));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
+        << "the file dialog did not open or take the typed names";
     ASSERT_TRUE(waitControl("combo box", kA4, "^Marquetta$")) << "the sheet is not A4";
     ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
     ASSERT_TRUE(answerOk());

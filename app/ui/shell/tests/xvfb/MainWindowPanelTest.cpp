@@ -329,12 +329,7 @@ TEST_F(MainWindowPanelTest, ChoicesByPointerReachThePrintAndACorrectionIsTheDocu
     }
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type(names));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    ASSERT_TRUE(openTyped(names)) << "the file dialog did not open or take the typed names";
     preview_ = previewArea();
     const QRect strip = stripArea();
     std::array<QRect, 4> thumbnails;

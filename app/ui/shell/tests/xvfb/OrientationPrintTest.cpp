@@ -245,12 +245,8 @@ protected:
     // The photograph opened by its typed name in the file dialog and placed
     // once by the plus button under its thumbnail.
     void openAndPlace(const fs::path& photo) {
-        const size_t before = visibleWindows();
-        ASSERT_TRUE(keys({"ctrl+o"}, true));
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-        ASSERT_TRUE(type(photo.string()));
-        ASSERT_TRUE(keys({"Return"}));
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+        ASSERT_TRUE(openTyped(photo.string()))
+            << "the file dialog did not open or take the typed names";
         std::optional<QRect> thumbnail;
         ASSERT_TRUE(waitUntil(
             [&] {

@@ -172,12 +172,7 @@ std::vector<QRect> PreviewPointerTest::openIntoStrip(HomeProcess& program,
         << "no privacy policy window";
     EXPECT_TRUE(keys({"Return"}));
     EXPECT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s));
-    const size_t before = visibleWindows();
-    EXPECT_TRUE(keys({"ctrl+o"}, true));
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    EXPECT_TRUE(type(names));
-    EXPECT_TRUE(keys({"Return"}));
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    EXPECT_TRUE(openTyped(names)) << "the file dialog did not open or take the typed names";
 
     // The thumbnails in the strip below the preview.
     const QRect strip = stripArea();
@@ -214,12 +209,7 @@ TEST_F(PreviewPointerTest, EveryMouseRoadOfThePreviewWithTheRealPointer) {
     const Photo& blue = kPhotos[1];
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type(names));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    ASSERT_TRUE(openTyped(names)) << "the file dialog did not open or take the typed names";
 
     // The four thumbnails in the strip below the preview.
     const QRect strip = stripArea();

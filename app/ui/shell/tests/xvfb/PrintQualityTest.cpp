@@ -138,12 +138,8 @@ TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
     const fs::path photo = flatJpeg("green", kRed, kGreen, kBlue);
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type(photo.string()));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    ASSERT_TRUE(openTyped(photo.string()))
+        << "the file dialog did not open or take the typed names";
     const auto rectOf = [](const qmk::testing::ScreenRect& r) {
         return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                      static_cast<int>(r.height));

@@ -85,12 +85,7 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
     }
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type(names));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    ASSERT_TRUE(openTyped(names)) << "the file dialog did not open or take the typed names";
 
     // The strip below the preview: the first photograph's thumbnail shows
     // once the twelve are in, the last one's not yet.

@@ -72,12 +72,8 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsClea
     ASSERT_FALSE(HasFailure());
 
     // File's open shortcut, then the folder and the two names in the dialog.
-    const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
-    ASSERT_TRUE(type("\"" + red.string() + "\" \"" + blue.string() + "\""));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
+    ASSERT_TRUE(openTyped("\"" + red.string() + "\" \"" + blue.string() + "\""))
+        << "the file dialog did not open or take the typed names";
 
     // Both photographs on the screen: the strip's thumbnails and the page.
     const fs::path shots = screenshots();
