@@ -24,10 +24,8 @@
 //                         model::RgbaColor)
 //
 // The identifiers the classes announce their properties under are listed per
-// area in a list file that PresentationPropertyIds.h reads. The drawing items
-// that mirror one draw whole (the preview's and the pattern page's text and
-// image items) declare and re-read their values with DrawItemMirror.h. The
-// three headers are the kit: no area defines macros of its own.
+// area in a list file that PresentationPropertyIds.h reads. The two headers
+// are the kit: no area defines macros of its own.
 //
 // The head macro comes first in the class, then the model macro (if any),
 // then the properties in declaration order. A class generated as one class

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "qmk/presentation/preview/MouseCursorPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewPropertyIds.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ class MouseCursorPresentationModel : public MouseCursorPresentationModelBase {
 public:
     // Initialized, cursor None.
     static std::shared_ptr<MouseCursorPresentationModel> create();
+    void initialize() override {}
     void updateMouseCursorType(MouseCursorTypeID type) { setMouseCursorType(type); }
 };
 

@@ -4,13 +4,15 @@
 // identifiers: qmk/common/PropertyId.h.
 // The identifiers are listed in PreviewPropertyIds.def, in the kit's form:
 // qmk/presentation/framework/PresentationPropertyIds.h; the information
-// strip's come from its declaration (PreviewInformationAreaPresentationModelIds.def,
-// written at build time).
+// strip's and the cursor's come from their declarations
+// (PreviewInformationAreaPresentationModelIds.def and
+// MouseCursorPresentationModelIds.def, written at build time).
 #pragma once
 
 #include "qmk/presentation/framework/PresentationPropertyIds.h"
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_preview)
+#include "qmk/presentation/preview/MouseCursorPresentationModelIds.def"
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModelIds.def"
 #include "qmk/presentation/preview/PreviewPropertyIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_preview, 16300, 16599)

@@ -208,7 +208,7 @@ struct InterfaceRow {
     // The least width and height the control takes (none: its own).
     int minimumWidth = 0;
     int minimumHeight = 0;
-    Cell cell;
+    Cell cell{};
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
