@@ -4,6 +4,7 @@
 #include "RowSelectionGuard.h"
 #include "ViewModelRowsTableModel.h"
 #include "qmk/platform/qt/QMKOSImageDataConverter.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
@@ -52,15 +53,7 @@ using Rows = ViewModelRowsTableModel::Rows;
 
 // The rows a list key holds, whatever its element class.
 template <class V> bool printRowsOf(const std::any& value, Rows& out) {
-    const auto* list = std::any_cast<std::optional<std::vector<std::shared_ptr<V>>>>(&value);
-    if (!list) {
-        return false;
-    }
-    out.clear();
-    if (*list) {
-        out.assign((*list)->begin(), (*list)->end());
-    }
-    return true;
+    return ListEntriesOf<V>::listOf(value, out);
 }
 
 Rows printRows(const std::any& value) {

@@ -112,20 +112,8 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
     EXPECT_LT(*settled, 20000) << "Escape on the question still switched to the gallery wrap";
 
     ASSERT_TRUE(chooseGalleryWrap()) << "no question the second time";
-    // OK, the question's right-hand button at its lower right corner.
-    std::optional<qmk::testing::ScreenRect> question;
-    for (const auto& id : windows()) {
-        const auto place = geometry(id);
-        if (place &&
-            (!question || place->width * place->height < question->width * question->height)) {
-            question = place;
-        }
-    }
-    ASSERT_TRUE(question);
-    // Its OK, the last button of its bottom row.
-    const auto ok = lastButtonOf(*question);
-    ASSERT_TRUE(ok) << "the question has no button";
-    ASSERT_TRUE(click(ok->rect.centerX(), ok->rect.centerY()));
+    // OK, the last button of the question's bottom row.
+    ASSERT_TRUE(answerOk()) << "no question with a button";
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
     EXPECT_TRUE(waitUntil([&] { return darkGround("wrap") > 100000; }, 60s))
         << "OK on the question did not switch to the gallery wrap";
