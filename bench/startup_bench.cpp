@@ -16,6 +16,7 @@
 #include "printeremu/PrinterEmulator.h"
 #include "printeremu/Profile.h"
 #include "qmk/apptest/StartedApplication.h"
+#include "qmk/base/PrivateFolders.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/mediator/PreferencesSetup.h"
@@ -77,7 +78,10 @@ public:
         root_ = mqt_bench::cacheFolder("marquetta-startup-bench");
         fs::remove_all(root_);
         for (const char* name : {"", "config", "data", "cache", "run"}) {
-            mqt_bench::makePrivateFolder(root_ / name);
+            if (!qmk::base::makeFolders((root_ / name).string(), 0700)) {
+                throw std::runtime_error("cannot make the private folder " +
+                                         (root_ / name).string());
+            }
         }
         emulator_ = mqt_bench::startLoopbackPrinter();
         ::setenv("MQT_SOURCE_DIR", MQT_BENCH_SOURCE_DIR, 1);
