@@ -4,11 +4,17 @@
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
+#include "vrl/core/ThreadPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -250,6 +256,180 @@ template <typename T> void ScaleInto(const Matrix& source, double factor, Matrix
     });
 }
 
+// The iterations of a call on bands of rows, so that the part of the work
+// image, its coefficients and weights that a band holds stay in one core's
+// cache through the passes. The vertical solves go down the bands strip by
+// strip as a wavefront: a band's forward sweep of a strip follows the sweep
+// of the band above it, its back substitution that of the band below; then
+// each band solves its own blocks of rows across. Every step is a small
+// piece of work that any thread may take once what it needs is done: each
+// thread takes its own band's steps first and its neighbours' when its own
+// wait, so a thread that the system stops holds up only the step it was in.
+// Every element sees the same operations in the same order as in the
+// line-by-line solve, so the bands change no result.
+constexpr int kMinBandRows = 2 * kRowBlock;
+constexpr int64_t kMinBandedElements = 16384;
+
+// The steps of one band handed out in order (counted over the iterations:
+// iteration times steps a pass plus the step) and how many are finished.
+// One cache line each.
+struct alignas(64) BandSteps {
+    std::atomic<int64_t> forwardTaken{0};
+    std::atomic<int64_t> backwardTaken{0};
+    std::atomic<int64_t> acrossTaken{0};
+    std::atomic<int64_t> backwardDone{0};
+    std::atomic<int64_t> acrossDone{0};
+};
+
+// Every finished step counts in `steps`; a thread that finds no step ready
+// spins a while on it, then sleeps, saying so first so that a finished step
+// wakes it only then.
+struct alignas(64) BandSignal {
+    std::atomic<uint32_t> steps{0};
+    std::atomic<int> sleepers{0};
+    std::atomic<bool> failed{false};
+};
+
+constexpr std::chrono::microseconds kBandSpin{50};
+
+inline void PauseBriefly() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+inline void WaitForStep(BandSignal& signal, uint32_t seen) {
+    const auto deadline = std::chrono::steady_clock::now() + kBandSpin;
+    for (int i = 1; signal.steps.load(std::memory_order_acquire) == seen; ++i) {
+        if (i % 64 != 0 || std::chrono::steady_clock::now() < deadline) {
+            PauseBriefly();
+            continue;
+        }
+        signal.sleepers.fetch_add(1, std::memory_order_seq_cst);
+        if (signal.steps.load(std::memory_order_seq_cst) == seen) {
+            signal.steps.wait(seen, std::memory_order_seq_cst);
+        }
+        signal.sleepers.fetch_sub(1, std::memory_order_seq_cst);
+    }
+}
+
+inline void StepFinished(BandSignal& signal) {
+    signal.steps.fetch_add(1, std::memory_order_seq_cst);
+    if (signal.sleepers.load(std::memory_order_seq_cst) > 0) {
+        signal.steps.notify_all();
+    }
+}
+
+// The forward sweep of the vertical solve over the rows [r0, r1) of strip s
+// of the work image (n rows, columns x0 .. x0 + w, wch channels), with the
+// weights to the row below looked up beforehand; cPrime holds the strip's
+// eliminated coefficients, a matrix row per strip. Row r0 - 1 of the strip
+// must have been swept. A source (of type G) is read into each work row
+// first. The operations are those of Vertical1DSolver's.
+template <typename G>
+void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix* source, int s,
+                  int r0, int r1, int n, int w, int wch, float negWeight) {
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int x0 = s * kTile;
+    float* tile = work.ptr<float>(s);
+    float* cps = cPrime.ptr<float>(s);
+    const float* toBelow = down.ptr<float>(s);
+    float a[kTile];
+    float c[kTile];
+    float b[kTile];
+    float m[kTile];
+    float* ai = a;
+    float* ci = c;
+    if (r0 == 0) {
+        std::fill(ai, ai + w, 0.0f);
+    } else {
+        const float* above = toBelow + static_cast<std::size_t>(r0 - 1) * kTile;
+        for (int j = 0; j < w; ++j) {
+            ai[j] = above[j] * negWeight;
+        }
+    }
+    for (int i = r0; i < r1; ++i) {
+        if (i + kAhead < r1 && source != nullptr) {
+            PrefetchRun(source->ptr<G>(i + kAhead) + static_cast<std::size_t>(x0) * wch,
+                        static_cast<std::size_t>(w) * wch * sizeof(G));
+        }
+        if (i + 1 < n) {
+            const float* below = toBelow + static_cast<std::size_t>(i) * kTile;
+            for (int j = 0; j < w; ++j) {
+                ci[j] = below[j] * negWeight;
+            }
+        } else {
+            std::fill(ci, ci + w, 0.0f);
+        }
+        for (int j = 0; j < w; ++j) {
+            b[j] = 1.0f - ai[j] - ci[j];
+        }
+        float* cp = cps + static_cast<std::size_t>(i) * kTile;
+        float* xr = tile + static_cast<std::size_t>(i) * pitch;
+        if (source != nullptr) {
+            const G* in = source->ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
+            for (int j = 0; j < w * wch; ++j) {
+                xr[j] = static_cast<float>(in[j]);
+            }
+        }
+        if (i == 0) {
+            for (int j = 0; j < w; ++j) {
+                cp[j] = ci[j] / b[j];
+            }
+            for (int j = 0; j < w * wch; ++j) {
+                xr[j] = xr[j] / b[j / wch];
+            }
+        } else {
+            const float* cpPrev = cp - kTile;
+            const float* xp = xr - pitch;
+            for (int j = 0; j < w; ++j) {
+                m[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+                cp[j] = ci[j] * m[j];
+            }
+            if (wch == 1) {
+                for (int j = 0; j < w; ++j) {
+                    xr[j] = (xr[j] - ai[j] * xp[j]) * m[j];
+                }
+            } else {
+                for (int j = 0; j < w; ++j) {
+                    for (int k = 0; k < wch; ++k) {
+                        const int e = j * wch + k;
+                        xr[e] = (xr[e] - ai[j] * xp[e]) * m[j];
+                    }
+                }
+            }
+        }
+        std::swap(ai, ci);
+    }
+}
+
+// The back substitution of the vertical solve over the rows [r0, r1) of
+// strip s, bottom to top; below holds the solved row r1 (none when r1 is
+// the last row).
+void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, int s, int r0, int r1,
+                      int w, int wch) {
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    float* tile = work.ptr<float>(s);
+    const float* cps = cPrime.ptr<float>(s);
+    for (int i = below != nullptr ? r1 : r1 - 1; i > r0; --i) {
+        const float* cp = cps + static_cast<std::size_t>(i - 1) * kTile;
+        const float* xr = i == r1 ? below : tile + static_cast<std::size_t>(i) * pitch;
+        float* xp = tile + static_cast<std::size_t>(i - 1) * pitch;
+        if (wch == 1) {
+            for (int j = 0; j < w; ++j) {
+                xp[j] = xp[j] - cp[j] * xr[j];
+            }
+        } else {
+            for (int j = 0; j < w; ++j) {
+                for (int k = 0; k < wch; ++k) {
+                    const int e = j * wch + k;
+                    xp[e] = xp[e] - cp[j] * xr[e];
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool decay)
@@ -396,6 +576,9 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     }
     const Matrix* acrossWeights = numIterations_ > 1 ? &across : nullptr;
     const Matrix* downWeights = numIterations_ > 1 ? &down : nullptr;
+    if (numIterations_ > 1 && SolveOnBands<T>(guidance, across, down, work, source, target)) {
+        return;
+    }
     // The first vertical pass reads the source as it goes and the last
     // horizontal pass writes the target, so the work image is not filled
     // or read back in passes of their own.
@@ -536,7 +719,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
 // walk reaches them.
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                                       float weight, Matrix* target) const {
+                                       float weight, Matrix* target, int firstOwn,
+                                       int lastOwn) const {
     constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
@@ -553,7 +737,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     // Blocks of rows are independent systems: pieces of blocks run on the
     // pool, each with its own coefficients.
-    ParallelRange(0, blocks, int64_t(n) * kRowBlock, [&](int64_t firstBlock, int64_t lastBlock) {
+    auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
         detail::ScratchBuffer<float> cPrime(size);
         detail::ScratchBuffer<float> column(size);
         detail::ScratchBuffer<float> inverse(wch > 1 ? size : 0);
@@ -695,7 +879,158 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                 }
             }
         }
+    };
+    if (lastOwn >= 0) {
+        solveBlocks(firstOwn, lastOwn);
+    } else {
+        ParallelRange(0, blocks, int64_t(n) * kRowBlock, solveBlocks);
+    }
+}
+
+template <typename T>
+bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, const Matrix& down,
+                                 Matrix& work, const Matrix& source, Matrix& target) const {
+    const int rows = guidance.rows();
+    const int cols = guidance.cols();
+    const int threads = ThreadPool::ThreadCount();
+    const int bands = std::min(threads, rows / kMinBandRows);
+    if (bands < 2 || int64_t(rows) * cols < kMinBandedElements) {
+        return false;
+    }
+    const int wch = source.channels();
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int strips = TileCount(cols);
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    const int iterations = numIterations_;
+    Matrix cPrime(strips, rows * kTile, MakeType(D32F, 1));
+    // Each band's top row of every strip once substituted, read by the band
+    // above (whose own pass across may meanwhile change the row itself).
+    Matrix tops(bands, static_cast<int>(strips * pitch), MakeType(D32F, 1));
+    std::unique_ptr<BandSteps[]> steps(new BandSteps[bands]);
+    // The iteration (plus one) up to which each strip of each band is swept
+    // forward and substituted back.
+    std::unique_ptr<std::atomic<int>[]> swept(new std::atomic<int>[std::size_t(bands) * strips]);
+    std::unique_ptr<std::atomic<int>[]> solved(new std::atomic<int>[std::size_t(bands) * strips]);
+    for (std::size_t i = 0; i < std::size_t(bands) * strips; ++i) {
+        swept[i].store(0, std::memory_order_relaxed);
+        solved[i].store(0, std::memory_order_relaxed);
+    }
+    std::vector<int> firstBlock(bands + 1);
+    for (int k = 0; k <= bands; ++k) {
+        firstBlock[k] = int(int64_t(blocks) * k / bands);
+    }
+    const int64_t vertical = int64_t(iterations) * strips;
+    BandSignal signal;
+    std::atomic<int64_t> finished{0};
+    const int64_t total = int64_t(iterations) * (int64_t(2) * strips * bands + blocks);
+
+    // Takes step `at` of a band's counter when it is still the next one.
+    auto take = [](std::atomic<int64_t>& counter, int64_t at) {
+        return counter.compare_exchange_strong(at, at + 1, std::memory_order_acq_rel);
+    };
+    auto finish = [&] {
+        finished.fetch_add(1, std::memory_order_acq_rel);
+        StepFinished(signal);
+    };
+    // The next forward sweep of band k: strip s of iteration t, once the
+    // band's pass across of the iteration before and the band above's sweep
+    // of the strip are done.
+    auto forwardStep = [&](int k) {
+        BandSteps& band = steps[k];
+        const int64_t at = band.forwardTaken.load(std::memory_order_acquire);
+        if (at >= vertical) {
+            return false;
+        }
+        const int t = int(at / strips);
+        const int s = int(at % strips);
+        const int own = firstBlock[k + 1] - firstBlock[k];
+        if (band.acrossDone.load(std::memory_order_acquire) < int64_t(t) * own ||
+            (k > 0 &&
+             swept[std::size_t(k - 1) * strips + s].load(std::memory_order_acquire) <= t) ||
+            !take(band.forwardTaken, at)) {
+            return false;
+        }
+        const int r0 = firstBlock[k] * kRowBlock;
+        const int r1 = std::min(rows, firstBlock[k + 1] * kRowBlock);
+        ForwardSweep<T>(work, cPrime, down, t == 0 ? &source : nullptr, s, r0, r1, rows,
+                        std::min(kTile, cols - s * kTile), wch, -IterationWeight(t));
+        swept[std::size_t(k) * strips + s].store(t + 1, std::memory_order_release);
+        finish();
+        return true;
+    };
+    // The next back substitution of band k, once the band has swept the
+    // strip and the band below has substituted it.
+    auto backwardStep = [&](int k) {
+        BandSteps& band = steps[k];
+        const int64_t at = band.backwardTaken.load(std::memory_order_acquire);
+        if (at >= vertical) {
+            return false;
+        }
+        const int t = int(at / strips);
+        const int s = int(at % strips);
+        if (swept[std::size_t(k) * strips + s].load(std::memory_order_acquire) <= t ||
+            (k + 1 < bands &&
+             solved[std::size_t(k + 1) * strips + s].load(std::memory_order_acquire) <= t) ||
+            !take(band.backwardTaken, at)) {
+            return false;
+        }
+        const int r0 = firstBlock[k] * kRowBlock;
+        const int r1 = std::min(rows, firstBlock[k + 1] * kRowBlock);
+        const int w = std::min(kTile, cols - s * kTile);
+        BackSubstitution(work, cPrime, k + 1 < bands ? tops.ptr<float>(k + 1) + s * pitch : nullptr,
+                         s, r0, r1, w, wch);
+        std::memcpy(tops.ptr<float>(k) + s * pitch,
+                    work.ptr<float>(s) + static_cast<std::size_t>(r0) * pitch,
+                    static_cast<std::size_t>(w) * wch * sizeof(float));
+        solved[std::size_t(k) * strips + s].store(t + 1, std::memory_order_release);
+        band.backwardDone.fetch_add(1, std::memory_order_acq_rel);
+        finish();
+        return true;
+    };
+    // The next block of band k's pass across, once the band is substituted
+    // back in every strip.
+    auto acrossStep = [&](int k) {
+        BandSteps& band = steps[k];
+        const int own = firstBlock[k + 1] - firstBlock[k];
+        const int64_t at = band.acrossTaken.load(std::memory_order_acquire);
+        if (own < 1 || at >= int64_t(iterations) * own) {
+            return false;
+        }
+        const int t = int(at / own);
+        const int j = firstBlock[k] + int(at % own);
+        if (band.backwardDone.load(std::memory_order_acquire) < int64_t(t + 1) * strips ||
+            !take(band.acrossTaken, at)) {
+            return false;
+        }
+        Horizontal1DSolver<T>(guidance, &across, work, IterationWeight(t),
+                              t + 1 == iterations ? &target : nullptr, j, j + 1);
+        band.acrossDone.fetch_add(1, std::memory_order_acq_rel);
+        finish();
+        return true;
+    };
+    auto stepOf = [&](int k) { return forwardStep(k) || backwardStep(k) || acrossStep(k); };
+    RunTasks(bands, [&](int64_t task) {
+        const int home = int(task);
+        try {
+            while (finished.load(std::memory_order_acquire) < total &&
+                   !signal.failed.load(std::memory_order_acquire)) {
+                const uint32_t seen = signal.steps.load(std::memory_order_acquire);
+                bool found = stepOf(home);
+                for (int d = 1; !found && d < bands; ++d) {
+                    found = (home - d >= 0 && stepOf(home - d)) ||
+                            (home + d < bands && stepOf(home + d));
+                }
+                if (!found && finished.load(std::memory_order_acquire) < total) {
+                    WaitForStep(signal, seen);
+                }
+            }
+        } catch (...) {
+            signal.failed.store(true, std::memory_order_release);
+            StepFinished(signal);
+            throw;
+        }
     });
+    return true;
 }
 
 } // namespace vrl

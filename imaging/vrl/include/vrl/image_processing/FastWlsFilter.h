@@ -70,9 +70,17 @@ private:
     // block is solved. Weights, when given, hold each pixel's
     // range weight to its left neighbour, a matrix row per block of rows
     // solved together, column-major within it.
+    // Blocks [firstOwn, lastOwn) of rows only, on the calling thread, when
+    // lastOwn is not negative; otherwise every block, on the pool.
     template <typename G>
     void Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                            float weight, Matrix* target) const;
+                            float weight, Matrix* target, int firstOwn = 0, int lastOwn = -1) const;
+    // Every iteration on bands of rows, the steps of each band shared out
+    // on the pool, with the weights looked up beforehand; false, with
+    // nothing done, when the image is too small for bands.
+    template <typename T>
+    bool SolveOnBands(const Matrix& guidance, const Matrix& across, const Matrix& down,
+                      Matrix& work, const Matrix& source, Matrix& target) const;
     void Dispatch(const Matrix& source, const Matrix& guidance, Matrix& target,
                   const char* depthMessage) const;
 
