@@ -20,6 +20,11 @@
 #include <xmmintrin.h>
 #endif
 
+#include <linux/futex.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace vrl {
 
 namespace {
@@ -291,6 +296,9 @@ struct alignas(64) BandSignal {
 };
 
 constexpr std::chrono::microseconds kBandSpin{50};
+// The step count is the word a sleeping thread waits on.
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
+              std::atomic<uint32_t>::is_always_lock_free);
 
 inline void PauseBriefly() noexcept {
 #if defined(__x86_64__) || defined(__i386__)
@@ -298,16 +306,23 @@ inline void PauseBriefly() noexcept {
 #endif
 }
 
+// A thread that spins also lets others that want its core run (the pool
+// may have more threads than the process has cores), and sleeps on the
+// counter itself once kBandSpin has passed.
 inline void WaitForStep(BandSignal& signal, uint32_t seen) {
     const auto deadline = std::chrono::steady_clock::now() + kBandSpin;
     for (int i = 1; signal.steps.load(std::memory_order_acquire) == seen; ++i) {
-        if (i % 64 != 0 || std::chrono::steady_clock::now() < deadline) {
+        if (i % 64 != 0) {
             PauseBriefly();
+            continue;
+        }
+        if (std::chrono::steady_clock::now() < deadline) {
+            sched_yield();
             continue;
         }
         signal.sleepers.fetch_add(1, std::memory_order_seq_cst);
         if (signal.steps.load(std::memory_order_seq_cst) == seen) {
-            signal.steps.wait(seen, std::memory_order_seq_cst);
+            syscall(SYS_futex, &signal.steps, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
         }
         signal.sleepers.fetch_sub(1, std::memory_order_seq_cst);
     }
@@ -316,7 +331,8 @@ inline void WaitForStep(BandSignal& signal, uint32_t seen) {
 inline void StepFinished(BandSignal& signal) {
     signal.steps.fetch_add(1, std::memory_order_seq_cst);
     if (signal.sleepers.load(std::memory_order_seq_cst) > 0) {
-        signal.steps.notify_all();
+        syscall(SYS_futex, &signal.steps, FUTEX_WAKE_PRIVATE, std::numeric_limits<int>::max(),
+                nullptr, nullptr, 0);
     }
 }
 
