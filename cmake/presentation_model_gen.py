@@ -54,8 +54,14 @@ The members, in the order the class declares them:
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type; pushed: setP
                                 also hands it to H's setFromObserverQ (shown: telling H's
-                                view); announced=N: every rebinding is announced as
+                                view); settable: setP binds it by hand, handing it to
+                                nobody; announced=N: every rebinding is announced as
                                 <TableName>_P after the hooks of what hangs on it
+    holder  P  T  ... [ids=Prefix] [runtime-id=Getter]
+                                ids: the holder's announcements are Prefix_Q (not T_Q);
+                                runtime-id: H announces P under the identifier H's
+                                getGetter() names at run time, and the class follows
+                                nothing else H announces
     window  P  W                a window the class opens and is the delegate of
     child   P  C  [view] [edited] [guarded]
                                 a presentation model the class observes; taking one over
@@ -75,7 +81,8 @@ The members, in the order the class declares them:
                                 base declares); anonymous: set{P} and
                                 setFromViewModel{P} name no originator; held: the value is
                                 an area the class holds, observes and is the owner of
-                                (needs self)
+                                (needs self); cascade: H's announcement of Q also re-reads
+                                the values read from H declared after it, each in turn
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
     command name [empty] [arg=T] [vm=V]
@@ -388,7 +395,7 @@ def write_header(d, out):
         for group in receiver_groups(d, h):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
-            w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
+            w(f"    void qmkOn_{announces_as(h)}_{child.source}(model::Observable* source);")
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -550,12 +557,12 @@ def receiver_groups(d, holder):
     groups = {}
     order = []
     for m in d.mirrors(holder):
-        pid = f"{model_type(holder.type)}_{m.source}"
+        pid = f"{announces_as(holder)}_{m.source}"
         if pid not in groups:
             groups[pid] = []
             order.append(pid)
         groups[pid].append(m)
-    return [[pid] + groups[pid] for pid in order]
+    return cascaded([[pid] + groups[pid] for pid in order])
 
 
 def receiver_name(d, holder, pid):
@@ -1065,19 +1072,25 @@ def pushed_holder(m):
     return ("pushed" in m.flags or "pushed" in m.opts) and "root" not in m.flags
 
 
+def settable_holder(m):
+    """settable: a holder reached from another that the class's callers may
+    also bind by hand (setP), handing it to nobody."""
+    return pushed_holder(m) or ("settable" in m.flags and "root" not in m.flags)
+
+
 def pushed_holder_decl(d, m):
     """pushed on a holder reached from another: the class's setter stores it
     and hands it to the holder above."""
-    if not pushed_holder(m):
+    if not settable_holder(m):
         return []
     P, T = m.name, m.type
-    return [f"    // Also hands the object to {m.holder}'s {m.source}.",
+    return [f"    // Binds the object{' and hands it to ' + m.holder + chr(39) + 's ' + m.source if pushed_holder(m) else ''}.",
             f"    void set{P}(const std::shared_ptr<{T}>& value);",
             f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value, model::Observer* originator);"]
 
 
 def pushed_holder_def(d, m):
-    if not pushed_holder(m):
+    if not settable_holder(m):
         return []
     C, P, T = d.cls, m.name, m.type
     shown = ", true" if m.opts.get("pushed") == "shown" else ""
@@ -1087,14 +1100,49 @@ def pushed_holder_def(d, m):
          "    }",
          "}",
          "",
-         f"void {C}::setFromObserver{P}(const std::shared_ptr<{T}>& value, model::Observer* originator) {{",
-         f"    setForSelf{P}(value);",
-         f"    if (const auto holder = get{m.holder}()) {{",
-         f"        holder->setFromObserver{m.source}(value, originator{shown});",
-         "    }"]
+         f"void {C}::setFromObserver{P}(const std::shared_ptr<{T}>& value, [[maybe_unused]] model::Observer* originator) {{",
+         f"    setForSelf{P}(value);"]
+    if pushed_holder(m):
+        o += [f"    if (const auto holder = get{m.holder}()) {{",
+              f"        holder->setFromObserver{m.source}(value, originator{shown});",
+              "    }"]
     o += view_calls_of(d, m)
     o += [f"    {h}" for h in d.hooks(m)]
     return o + ["}", ""]
+
+
+def announces_as(h):
+    """The prefix of a holder's announcements: ids=Prefix, else its type's name."""
+    return h.opts.get("ids", model_type(h.type))
+
+
+def cascaded(groups):
+    """cascade: a value's announcement re-reads it and every value read from
+    the same holder after it."""
+    out = []
+    for group in groups:
+        first = group[1]
+        if "cascade" in first.flags:
+            later = [g[1:] for g in groups[groups.index(group) + 1:]]
+            group = group + [v for vs in later for v in vs]
+        out.append(group)
+    return out
+
+
+def runtime_dispatch(d):
+    """runtime-id: the identifier the holder above announces the object under
+    is its own, asked at run time; what else it announces is not followed."""
+    o = []
+    for h in d.holders():
+        for child in [c for c in d.children(h) if "runtime-id" in c.opts]:
+            o += [f"    // {d.file}:{child.line}",
+                  f"    if (const auto holder = get{h.name}(); holder && source == &Observing::observable(*holder)) {{",
+                  f"        if (id == holder->get{child.opts['runtime-id']}()) {{",
+                  f"            qmkOn_{announces_as(h)}_{child.source}(source);",
+                  "        }",
+                  "        return;",
+                  "    }"]
+    return o
 
 
 def view_calls_of(d, holder):
@@ -1155,8 +1203,8 @@ def receivers(d):
             w("}")
             w("")
         for child in d.children(h):
-            pid = f"{htype}_{child.source}"
-            entries.append((pid, f"qmkOn_{pid}"))
+            pid = f"{announces_as(h)}_{child.source}"
+            entries += [] if "runtime-id" in child.opts else [(pid, f"qmkOn_{pid}")]
             w(f"// {d.file}:{child.line}")
             w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
             w(f"    const auto holder = get{h.name}();")
@@ -1186,6 +1234,7 @@ def receivers(d):
     w("    if (originator == qmkOwnObserver()) {")
     w("        return;")
     w("    }")
+    o.extend(runtime_dispatch(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")
