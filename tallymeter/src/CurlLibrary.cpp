@@ -45,8 +45,7 @@ const CurlLibrary* load() {
         resolve(module, "curl_multi_cleanup", l.multi_cleanup) &&
         resolve(module, "curl_url", l.url) && resolve(module, "curl_url_set", l.url_set) &&
         resolve(module, "curl_url_get", l.url_get) &&
-        resolve(module, "curl_url_cleanup", l.url_cleanup) &&
-        resolve(module, "curl_free", l.free);
+        resolve(module, "curl_url_cleanup", l.url_cleanup) && resolve(module, "curl_free", l.free);
     if (!complete || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         return nullptr;
     }
