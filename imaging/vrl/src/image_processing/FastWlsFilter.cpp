@@ -13,17 +13,13 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
 #endif
-
-#include <linux/futex.h>
-#include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace vrl {
 
@@ -317,13 +313,11 @@ inline void WaitForStep(BandSignal& signal, uint32_t seen) {
             continue;
         }
         if (std::chrono::steady_clock::now() < deadline) {
-            sched_yield();
+            std::this_thread::yield();
             continue;
         }
         signal.sleepers.fetch_add(1, std::memory_order_seq_cst);
-        if (signal.steps.load(std::memory_order_seq_cst) == seen) {
-            syscall(SYS_futex, &signal.steps, FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
-        }
+        signal.steps.wait(seen, std::memory_order_seq_cst);
         signal.sleepers.fetch_sub(1, std::memory_order_seq_cst);
     }
 }
@@ -331,8 +325,7 @@ inline void WaitForStep(BandSignal& signal, uint32_t seen) {
 inline void StepFinished(BandSignal& signal) {
     signal.steps.fetch_add(1, std::memory_order_seq_cst);
     if (signal.sleepers.load(std::memory_order_seq_cst) > 0) {
-        syscall(SYS_futex, &signal.steps, FUTEX_WAKE_PRIVATE, std::numeric_limits<int>::max(),
-                nullptr, nullptr, 0);
+        signal.steps.notify_all();
     }
 }
 
