@@ -334,14 +334,19 @@ inline void StepFinished(BandSignal& signal) {
 // weights to the row below looked up beforehand; cPrime holds the strip's
 // eliminated coefficients, a matrix row per strip. Row r0 - 1 of the strip
 // must have been swept. A source (of type G) is read into each work row
-// first. The operations are those of Vertical1DSolver's.
+// first. The operations are those of Vertical1DSolver's. Pivots, when
+// given, keep each row's divisor (the first row's) or inverted pivot, made
+// when `eliminated` is false and only read when it is true: an iteration of
+// the same weight as the one that made them then sweeps the values alone.
 template <typename G>
 void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix* source, int s,
-                  int r0, int r1, int n, int w, int wch, float negWeight) {
+                  int r0, int r1, int n, int w, int wch, float negWeight, Matrix* pivots,
+                  bool eliminated) {
     const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
     const int x0 = s * kTile;
     float* tile = work.ptr<float>(s);
     float* cps = cPrime.ptr<float>(s);
+    float* pivs = pivots != nullptr ? pivots->ptr<float>(s) : nullptr;
     const float* toBelow = down.ptr<float>(s);
     float a[kTile];
     float c[kTile];
@@ -370,9 +375,6 @@ void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix
         } else {
             std::fill(ci, ci + w, 0.0f);
         }
-        for (int j = 0; j < w; ++j) {
-            b[j] = 1.0f - ai[j] - ci[j];
-        }
         float* cp = cps + static_cast<std::size_t>(i) * kTile;
         float* xr = tile + static_cast<std::size_t>(i) * pitch;
         if (source != nullptr) {
@@ -381,9 +383,36 @@ void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix
                 xr[j] = static_cast<float>(in[j]);
             }
         }
+        float* piv = pivs != nullptr ? pivs + static_cast<std::size_t>(i) * kTile : m;
+        if (eliminated) {
+            if (i == 0) {
+                for (int j = 0; j < w * wch; ++j) {
+                    xr[j] = xr[j] / piv[j / wch];
+                }
+            } else if (wch == 1) {
+                const float* xp = xr - pitch;
+                for (int j = 0; j < w; ++j) {
+                    xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+                }
+            } else {
+                const float* xp = xr - pitch;
+                for (int j = 0; j < w; ++j) {
+                    for (int k = 0; k < wch; ++k) {
+                        const int e = j * wch + k;
+                        xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                    }
+                }
+            }
+            std::swap(ai, ci);
+            continue;
+        }
+        for (int j = 0; j < w; ++j) {
+            b[j] = 1.0f - ai[j] - ci[j];
+        }
         if (i == 0) {
             for (int j = 0; j < w; ++j) {
                 cp[j] = ci[j] / b[j];
+                piv[j] = b[j];
             }
             for (int j = 0; j < w * wch; ++j) {
                 xr[j] = xr[j] / b[j / wch];
@@ -392,18 +421,18 @@ void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix
             const float* cpPrev = cp - kTile;
             const float* xp = xr - pitch;
             for (int j = 0; j < w; ++j) {
-                m[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
-                cp[j] = ci[j] * m[j];
+                piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+                cp[j] = ci[j] * piv[j];
             }
             if (wch == 1) {
                 for (int j = 0; j < w; ++j) {
-                    xr[j] = (xr[j] - ai[j] * xp[j]) * m[j];
+                    xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
                 }
             } else {
                 for (int j = 0; j < w; ++j) {
                     for (int k = 0; k < wch; ++k) {
                         const int e = j * wch + k;
-                        xr[e] = (xr[e] - ai[j] * xp[e]) * m[j];
+                        xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
                     }
                 }
             }
@@ -591,11 +620,27 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     // The first vertical pass reads the source as it goes and the last
     // horizontal pass writes the target, so the work image is not filled
     // or read back in passes of their own.
+    // Iterations of one weight solve the same rows across: their
+    // eliminations are made once.
+    Matrix eliminations;
+    if (numIterations_ > 1 && !decayLambda_) {
+        eliminations.Create((source.rows() + kRowBlock - 1) / kRowBlock,
+                            2 * source.cols() * kRowBlock, MakeType(D32F, 1));
+    }
+    Matrix columnEliminations;
+    if (numIterations_ > 1 && !decayLambda_) {
+        columnEliminations.Create(TileCount(source.cols()), 2 * source.rows() * kTile,
+                                  MakeType(D32F, 1));
+    }
+    Matrix* kept = eliminations.empty() ? nullptr : &eliminations;
+    Matrix* columnsKept = columnEliminations.empty() ? nullptr : &columnEliminations;
     for (int t = 0; t < numIterations_; ++t) {
         const float weight = IterationWeight(t);
-        Vertical1DSolver<T>(guidance, downWeights, work, weight, t == 0 ? &source : nullptr);
+        Vertical1DSolver<T>(guidance, downWeights, work, weight, t == 0 ? &source : nullptr,
+                            columnsKept, columnsKept != nullptr && t > 0);
         Horizontal1DSolver<T>(guidance, acrossWeights, work, weight,
-                              t + 1 == numIterations_ ? &target : nullptr);
+                              t + 1 == numIterations_ ? &target : nullptr, 0, -1, kept,
+                              kept != nullptr && t > 0);
     }
 }
 
@@ -603,7 +648,8 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
 // every step walks a whole row of the strip's tile.
 template <typename G>
 void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                                     float weight, const Matrix* source) const {
+                                     float weight, const Matrix* source, Matrix* eliminations,
+                                     bool eliminated) const {
     const int n = guidance.rows();
     const int cols = guidance.cols();
     const int gch = guidance.channels();
@@ -620,9 +666,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
         float c[kTile];
         float b[kTile];
         float m[kTile];
-        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * n);
+        const bool kept = eliminations != nullptr;
+        detail::ScratchBuffer<float> cPrime(kept ? 0 : static_cast<std::size_t>(kTile) * n);
 
         for (int s = int(firstStrip); s < int(lastStrip); ++s) {
+            float* cps = kept ? eliminations->ptr<float>(s) : cPrime.data();
+            float* pivs = kept ? cps + static_cast<std::size_t>(kTile) * n : nullptr;
             const int x0 = s * kTile;
             const int w = std::min(kTile, cols - x0);
             float* tile = work.ptr<float>(s);
@@ -655,10 +704,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                 } else {
                     std::fill(ci, ci + w, 0.0f);
                 }
-                for (int j = 0; j < w; ++j) {
-                    b[j] = 1.0f - ai[j] - ci[j];
-                }
-                float* cp = cPrime.data() + static_cast<std::size_t>(i) * kTile;
+                float* cp = cps + static_cast<std::size_t>(i) * kTile;
+                float* piv = pivs != nullptr ? pivs + static_cast<std::size_t>(i) * kTile : m;
                 float* xr = tile + static_cast<std::size_t>(i) * pitch;
                 if (source != nullptr) {
                     const G* in = source->ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
@@ -666,9 +713,35 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                         xr[j] = static_cast<float>(in[j]);
                     }
                 }
+                if (eliminated) {
+                    if (i == 0) {
+                        for (int j = 0; j < w * wch; ++j) {
+                            xr[j] = xr[j] / piv[j / wch];
+                        }
+                    } else if (wch == 1) {
+                        const float* xp = xr - pitch;
+                        for (int j = 0; j < w; ++j) {
+                            xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+                        }
+                    } else {
+                        const float* xp = xr - pitch;
+                        for (int j = 0; j < w; ++j) {
+                            for (int k = 0; k < wch; ++k) {
+                                const int e = j * wch + k;
+                                xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                            }
+                        }
+                    }
+                    std::swap(ai, ci);
+                    continue;
+                }
+                for (int j = 0; j < w; ++j) {
+                    b[j] = 1.0f - ai[j] - ci[j];
+                }
                 if (i == 0) {
                     for (int j = 0; j < w; ++j) {
                         cp[j] = ci[j] / b[j];
+                        piv[j] = b[j];
                     }
                     for (int j = 0; j < w * wch; ++j) {
                         xr[j] = xr[j] / b[j / wch];
@@ -677,18 +750,18 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                     const float* cpPrev = cp - kTile;
                     const float* xp = xr - pitch;
                     for (int j = 0; j < w; ++j) {
-                        m[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
-                        cp[j] = ci[j] * m[j];
+                        piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+                        cp[j] = ci[j] * piv[j];
                     }
                     if (wch == 1) {
                         for (int j = 0; j < w; ++j) {
-                            xr[j] = (xr[j] - ai[j] * xp[j]) * m[j];
+                            xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
                         }
                     } else {
                         for (int j = 0; j < w; ++j) {
                             for (int k = 0; k < wch; ++k) {
                                 const int e = j * wch + k;
-                                xr[e] = (xr[e] - ai[j] * xp[e]) * m[j];
+                                xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
                             }
                         }
                     }
@@ -697,7 +770,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
             }
             // Back substitution, bottom to top.
             for (int i = n - 1; i > 0; --i) {
-                const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * kTile;
+                const float* cp = cps + static_cast<std::size_t>(i - 1) * kTile;
                 const float* xr = tile + static_cast<std::size_t>(i) * pitch;
                 float* xp = tile + static_cast<std::size_t>(i - 1) * pitch;
                 if (wch == 1) {
@@ -728,8 +801,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
 // walk reaches them.
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                                       float weight, Matrix* target, int firstOwn,
-                                       int lastOwn) const {
+                                       float weight, Matrix* target, int firstOwn, int lastOwn,
+                                       Matrix* eliminations, bool eliminated) const {
     constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
@@ -747,16 +820,18 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     // Blocks of rows are independent systems: pieces of blocks run on the
     // pool, each with its own coefficients.
     auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
-        detail::ScratchBuffer<float> cPrime(size);
+        const bool kept = eliminations != nullptr;
+        detail::ScratchBuffer<float> cPrime(kept ? 0 : size);
         detail::ScratchBuffer<float> column(size);
-        detail::ScratchBuffer<float> inverse(wch > 1 ? size : 0);
+        detail::ScratchBuffer<float> inverse(wch > 1 && !kept ? size : 0);
         detail::ScratchBuffer<float> own(weights == nullptr ? chunk : 0);
         detail::ScratchBuffer<float> scratch(weights == nullptr ? chunk : 0);
-        Quad* cp = reinterpret_cast<Quad*>(cPrime.data());
         Quad* xs = reinterpret_cast<Quad*>(column.data());
-        Quad* m = reinterpret_cast<Quad*>(inverse.data());
         float* xf = column.data();
         for (int b = int(firstBlock); b < int(lastBlock); ++b) {
+            Quad* cp = reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) : cPrime.data());
+            Quad* m =
+                reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) + size : inverse.data());
             const int y0 = b * kRowBlock;
             const int block = std::min(kRowBlock, rows - y0);
             // Row r of the block in strip t.
@@ -807,7 +882,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                     const Quad* w = weightsFrom(first, last);
                     if (first == 0) {
                         for (int q = 0; q < kQuads; ++q) {
-                            if (k > 0) {
+                            if (k > 0 || eliminated) {
                                 xs[q] = xs[q] / m[q];
                                 continue;
                             }
@@ -815,7 +890,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                             const Quad b0 = one - c0;
                             cp[q] = c0 / b0;
                             xs[q] = xs[q] / b0;
-                            if (wch > 1) {
+                            if (wch > 1 || kept) {
                                 m[q] = b0;
                             }
                         }
@@ -823,7 +898,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                     for (int i = std::max(first, 1); i < last; ++i) {
                         const std::size_t at = static_cast<std::size_t>(i) * kQuads;
                         const Quad* wi = w + static_cast<std::size_t>(i - first) * kQuads;
-                        if (k > 0) {
+                        if (k > 0 || eliminated) {
                             for (int q = 0; q < kQuads; ++q) {
                                 const Quad ai = wi[q] * negWeight;
                                 xs[at + q] = (xs[at + q] - ai * xs[at - kQuads + q]) * m[at + q];
@@ -837,7 +912,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                             const Quad mi = one / (bi - ai * cp[at - kQuads + q]);
                             cp[at + q] = ci * mi;
                             xs[at + q] = (xs[at + q] - ai * xs[at - kQuads + q]) * mi;
-                            if (wch > 1) {
+                            if (wch > 1 || kept) {
                                 m[at + q] = mi;
                             }
                         }
@@ -912,6 +987,16 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     const int iterations = numIterations_;
     Matrix cPrime(strips, rows * kTile, MakeType(D32F, 1));
+    // Iterations of one weight solve the same systems: the first one's
+    // eliminations serve the others, which sweep the values alone.
+    Matrix pivots;
+    Matrix eliminations;
+    if (!decayLambda_) {
+        pivots.Create(strips, rows * kTile, MakeType(D32F, 1));
+        eliminations.Create(blocks, 2 * cols * kRowBlock, MakeType(D32F, 1));
+    }
+    Matrix* pivotsKept = decayLambda_ ? nullptr : &pivots;
+    Matrix* eliminationsKept = decayLambda_ ? nullptr : &eliminations;
     // Each band's top row of every strip once substituted, read by the band
     // above (whose own pass across may meanwhile change the row itself).
     Matrix tops(bands, static_cast<int>(strips * pitch), MakeType(D32F, 1));
@@ -962,7 +1047,8 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
         const int r0 = firstBlock[k] * kRowBlock;
         const int r1 = std::min(rows, firstBlock[k + 1] * kRowBlock);
         ForwardSweep<T>(work, cPrime, down, t == 0 ? &source : nullptr, s, r0, r1, rows,
-                        std::min(kTile, cols - s * kTile), wch, -IterationWeight(t));
+                        std::min(kTile, cols - s * kTile), wch, -IterationWeight(t), pivotsKept,
+                        pivotsKept != nullptr && t > 0);
         swept[std::size_t(k) * strips + s].store(t + 1, std::memory_order_release);
         finish();
         return true;
@@ -1012,7 +1098,8 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
             return false;
         }
         Horizontal1DSolver<T>(guidance, &across, work, IterationWeight(t),
-                              t + 1 == iterations ? &target : nullptr, j, j + 1);
+                              t + 1 == iterations ? &target : nullptr, j, j + 1, eliminationsKept,
+                              eliminationsKept != nullptr && t > 0);
         band.acrossDone.fetch_add(1, std::memory_order_acq_rel);
         finish();
         return true;
