@@ -2,7 +2,15 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/presentation/framework/EnumLocalize.h"
+#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKSearchTypeInfoViewModel.h"
+#include "qmk/ui/views/GWImageEditPreviewView.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
 #include <QLineEdit>
 
@@ -180,7 +188,385 @@ constexpr InterfaceRow kSelectMediaTypeWindow[] = {
      .isDefault = true},
 };
 
+// The corner marks' kind beside their switch; the offset's field is limited
+// and written by the window's controller.
+constexpr InterfaceRow kRegistrationMarksWindow[] = {
+    {.kind = K::Line},
+    {.kind = K::CheckBox,
+     .name = "cornerMarksCheckBox",
+     .titleKey = "IDS_DLG_REGISTRATIONMARKS_CORNER",
+     .key = "isUsingCornerMarks"},
+    {.kind = K::TextListPopUp,
+     .name = "cornerMarksPopUp",
+     .key = "cornerMarksItems",
+     .enabled = "isUsingCornerMarks",
+     .currentKey = "currentCornerMarksTypeIndex",
+     .accessibleKey = "IDS_DLG_REGISTRATIONMARKS_CORNER"},
+    {.kind = K::Column},
+    {.kind = K::CheckBox,
+     .name = "innerCornerMarksCheckBox",
+     .titleKey = "IDS_DLG_REGISTRATIONMARKS_INNER",
+     .key = "isUsingInnerCornerMarks",
+     .enabled = "usingInnerCornerMarksEnable"},
+    {.kind = K::CheckBox,
+     .name = "centerMarksCheckBox",
+     .titleKey = "IDS_DLG_REGISTRATIONMARKS_CENTER",
+     .key = "isUsingCenterMarks"},
+    {.kind = K::Line},
+    {.kind = K::DecimalField,
+     .name = "offsetTextField",
+     .labelKey = "IDS_DLG_REGISTRATIONMARKS_OFFSET",
+     .key = "offsetPositionStr"},
+    {.kind = K::Label, .name = "offsetUnitLabel", .key = "offsetPositionUnitStr"},
+    {.kind = K::Column},
+    {.kind = K::Label, .name = "offsetRangeLabel", .key = "offsetPositionRangeLabel"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
+QWidget* trimPreview(QWidget* parent) {
+    return new MQTTrimSettingPreviewView(parent);
+}
+
+QWidget* galleryWrapPreview(QWidget* parent) {
+    return new GWImageEditPreviewView(parent);
+}
+
+// The photograph a photographer draws the edit area on (named as its
+// window is; the window's controller gives it its view model), Clear beside
+// OK and Cancel.
+constexpr InterfaceRow kTrimSettingWindow[] = {
+    {.kind = K::View,
+     .name = "previewView",
+     .accessibleKey = "IDS_DLG_TRIM_TITLE",
+     .stretch = 1,
+     .minimumWidth = 400,
+     .minimumHeight = 300,
+     .make = &trimPreview},
+    {.kind = K::Line},
+    {.kind = K::CheckBox,
+     .name = "guideCheckBox",
+     .titleKey = "IDS_DLG_TRIM_GUIDE",
+     .key = "isGuide",
+     .enabled = "isEnableGuide"},
+    {.kind = K::CheckBox,
+     .name = "fixedAspectRatioCheckBox",
+     .titleKey = "IDS_DLG_SIZEEDIT_FIXEDRATIO",
+     .key = "isFixedAspectRatio",
+     .enabled = "isEnableFixedAspectRatio"},
+    {.kind = K::Stretch},
+    {.kind = K::Buttons},
+    {.kind = K::Button,
+     .name = "clearButton",
+     .titleKey = "IDS_DLG_IMAGEEDIT_CLEAR",
+     .enabled = "isEnableClear",
+     .action = "clear",
+     .leading = true},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
+constexpr InterfaceRow kGWImageEditWindow[] = {
+    {.kind = K::View,
+     .name = "previewView",
+     .accessibleKey = "IDS_DLG_GWIMAGEEDIT_TITLE",
+     .stretch = 1,
+     .minimumWidth = 400,
+     .minimumHeight = 300,
+     .make = &galleryWrapPreview},
+    {.kind = K::Buttons},
+    {.kind = K::Button,
+     .name = "clearButton",
+     .titleKey = "IDS_DLG_IMAGEEDIT_CLEAR",
+     .enabled = "isEnableClear",
+     .action = "clear",
+     .leading = true},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
+QWidget* searchAnimation(QWidget* parent) {
+    auto* busy = new MQTProgressAnimationImageView(parent);
+    busy->setFixedSize(24, 24);
+    return busy;
+}
+
+// The animation runs while the search does.
+void animatedWhileSearching(QWidget* control, const std::any& value) {
+    const bool* searching = std::any_cast<bool>(&value);
+    auto* view = static_cast<MQTProgressAnimationImageView*>(control);
+    if (searching && *searching) {
+        view->start();
+    } else {
+        view->stop();
+    }
+}
+
+// Registered printers are listed marked, their marks fixed; Return
+// registers the printers marked.
+constexpr InterfaceRow kPrinterSearchWindow[] = {
+    {.kind = K::Line},
+    {.kind = K::PopUp,
+     .name = "searchTypePopUp",
+     .labelKey = "IDS_DLG_PRINTERSEARCH_TYPE",
+     .key = "searchTypes",
+     .action = "checkSearchType",
+     .entries = entriesOf<QMKSearchTypeInfoViewModel>(),
+     .textKey = "name",
+     .currentKey = "currentSearchType",
+     .accessibleKey = "IDS_DLG_PRINTERSEARCH_TYPE"},
+    {.kind = K::Button,
+     .name = "searchButton",
+     .titleKey = "IDS_DLG_PRINTERSEARCH_SEARCH",
+     .enabled = "isSearchPrinterEnable",
+     .action = "searchPrinter"},
+    {.kind = K::Button,
+     .name = "ipInputButton",
+     .titleKey = "IDS_DLG_PRINTERSEARCH_IP",
+     .action = "openPrinterIPInputWindow"},
+    {.kind = K::View,
+     .name = "processingImage",
+     .followKey = "isSearching",
+     .follow = &animatedWhileSearching,
+     .make = &searchAnimation},
+    {.kind = K::Column},
+    {.kind = K::CheckList,
+     .name = "printerInfoTable",
+     .key = "searchedPrinterItems",
+     .entries = entriesOf<QMKObjectViewModel>(),
+     .textKey = "displayName",
+     .markKey = "isTarget",
+     .markableKey = "notRegistered",
+     .accessibleKey = "IDS_DLG_PRINTERSEARCH_LIST"},
+    {.kind = K::Buttons},
+    {.kind = K::Button,
+     .name = "cancelButton",
+     .titleKey = "IDS_ANY_CANCEL",
+     .action = "cancelRegister"},
+    {.kind = K::Button,
+     .name = "registerButton",
+     .titleKey = "IDS_DLG_PRINTERSEARCH_REGISTER",
+     .enabled = "isRegisterPrinterEnable",
+     .action = "registerPrinter",
+     .isDefault = true},
+};
+
+// Each mark recounts whether Remove is offered; the note under it says why
+// Remove is grey while every printer is marked.
+constexpr InterfaceRow kPrinterRemoveWindow[] = {
+    {.kind = K::CheckList,
+     .name = "printerInfoTable",
+     .labelKey = "IDS_DLG_PRINTERREMOVE_LIST",
+     .key = "printers",
+     .action = "updateCanDelete",
+     .entries = entriesOf<QMKObjectViewModel>(),
+     .textKey = "displayName",
+     .markKey = "isTarget"},
+    {.kind = K::Button,
+     .name = "removeButton",
+     .titleKey = "IDS_DLG_PRINTERREMOVE_REMOVE",
+     .enabled = "canDelete",
+     .action = "removeItems",
+     .atLeft = true},
+    {.kind = K::Heading, .name = "lastPrinterLabel", .titleKey = "IDS_DLG_PRINTERREMOVE_LASTSTAYS"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
+using Column = InterfaceColumn::Kind;
+
+// The program's own text of a level the printer names none for ("Quality
+// Level 2"), as the main window's summary gives it.
+QString qualityLevelText(int level) {
+    return QString::fromStdString(view_model::enum_localize::convertPrintQualityToString(
+        static_cast<dp::PrintQuality>(level)));
+}
+
+// A row per level, greyed where the printer does not offer it.
+constexpr InterfaceColumn kQualityColumns[] = {
+    {.titleKey = "IDS_DLG_CUSTOMQUALITY_LEVEL",
+     .key = "",
+     .kind = Column::Position,
+     .enabledKey = "isEnabled"},
+    {.titleKey = "IDS_DLG_CUSTOMQUALITY_QUALITY",
+     .key = "name",
+     .enabledKey = "isEnabled",
+     .unnamed = &qualityLevelText},
+};
+
+constexpr InterfaceRow kCustomPrintQualityWindow[] = {
+    {.kind = K::Table,
+     .name = "qualityTable",
+     .labelKey = "IDS_DLG_CUSTOMQUALITY_LABEL",
+     .key = "customPrintQualities",
+     .entries = entriesOf<QMKPrintQualityInfoViewModel>(),
+     .currentKey = "currentCustomPrintQualityIndex",
+     .columns = kQualityColumns,
+     .minimumWidth = 320,
+     .minimumHeight = 200},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "oK",
+     .isDefault = true},
+};
+
+// A row per image: its thumbnail, the CRP switch and the DRP switch titled
+// by the row (hidden where the image allows no DRP).
+constexpr InterfaceColumn kCRPColumns[] = {
+    {.titleKey = "IDS_DLG_CRPSETTING_IMAGE", .key = "thumbnail", .kind = Column::Image},
+    {.titleKey = "IDS_DLG_CRPSETTING_CRP", .key = "isCRP", .kind = Column::Check},
+    {.titleKey = "IDS_DLG_CRPSETTING_DRP",
+     .key = "isDRP",
+     .kind = Column::Check,
+     .checkTitleKey = "drpTitle",
+     .hiddenKey = "isDRPHidden"},
+};
+
+constexpr InterfaceRow kCRPSettingWindow[] = {
+    {.kind = K::Table,
+     .name = "crpTable",
+     .labelKey = "IDS_DLG_CRPSETTING_LABEL",
+     .key = "crpSrttingDatas",
+     .entries = entriesOf<QMKCRPSettingDataViewModel>(),
+     .columns = kCRPColumns,
+     .minimumWidth = 480,
+     .minimumHeight = 260},
+    {.kind = K::Buttons},
+    {.kind = K::Button,
+     .name = "cancelButton",
+     .titleKey = "IDS_ANY_CANCEL",
+     .action = "cancelDRPSetting"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "setDRPSetting",
+     .isDefault = true},
+};
+
+constexpr InterfaceColumn kSizeColumns[] = {
+    {.titleKey = "IDS_DLG_SIZEEDIT_NAME", .key = "name"},
+    {.titleKey = "IDS_DLG_SIZELIST_SIZE", .key = "displayName"},
+};
+
+// The list of sizes with add, edit and remove beside it, commit and cancel
+// below (the paper size and the gallery-wrap frame size setting dialogs);
+// their windows offer Edit and Remove while a row is selected.
+constexpr InterfaceRow kPaperSizeSettingWindow[] = {
+    {.kind = K::Table,
+     .name = "paperSizeListTable",
+     .labelKey = "IDS_DLG_PAPERSIZESETTING_LIST",
+     .key = "paperSizes",
+     .entries = entriesOf<QMKPaperSizeDataViewModel>(),
+     .currentKey = "selectedIndex",
+     .columns = kSizeColumns,
+     .minimumWidth = 360,
+     .minimumHeight = 220},
+    {.kind = K::Side},
+    {.kind = K::Button, .name = "addButton", .titleKey = "IDS_DLG_SIZELIST_ADD", .action = "add"},
+    {.kind = K::Button,
+     .name = "editButton",
+     .titleKey = "IDS_DLG_SIZELIST_EDIT",
+     .action = "edit"},
+    {.kind = K::Button,
+     .name = "removeButton",
+     .titleKey = "IDS_DLG_SIZELIST_REMOVE",
+     .action = "remove"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "commit",
+     .isDefault = true},
+};
+
+constexpr InterfaceRow kGWFrameSizeSettingWindow[] = {
+    {.kind = K::Table,
+     .name = "frameSizeListTable",
+     .labelKey = "IDS_DLG_FRAMESIZESETTING_LIST",
+     .key = "frameSizes",
+     .entries = entriesOf<QMKObjectViewModel>(),
+     .currentKey = "selectedIndex",
+     .columns = kSizeColumns,
+     .minimumWidth = 360,
+     .minimumHeight = 220},
+    {.kind = K::Side},
+    {.kind = K::Button, .name = "addButton", .titleKey = "IDS_DLG_SIZELIST_ADD", .action = "add"},
+    {.kind = K::Button,
+     .name = "editButton",
+     .titleKey = "IDS_DLG_SIZELIST_EDIT",
+     .action = "edit"},
+    {.kind = K::Button,
+     .name = "removeButton",
+     .titleKey = "IDS_DLG_SIZELIST_REMOVE",
+     .action = "remove"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "commit",
+     .isDefault = true},
+};
+
 } // namespace
+
+InterfaceTable DialogRows::customPrintQualityWindow() {
+    return kCustomPrintQualityWindow;
+}
+
+InterfaceTable DialogRows::crpSettingWindow() {
+    return kCRPSettingWindow;
+}
+
+InterfaceTable DialogRows::paperSizeSettingWindow() {
+    return kPaperSizeSettingWindow;
+}
+
+InterfaceTable DialogRows::gwFrameSizeSettingWindow() {
+    return kGWFrameSizeSettingWindow;
+}
+
+InterfaceTable DialogRows::printerSearchWindow() {
+    return kPrinterSearchWindow;
+}
+
+InterfaceTable DialogRows::printerRemoveWindow() {
+    return kPrinterRemoveWindow;
+}
+
+InterfaceTable DialogRows::registrationMarksWindow() {
+    return kRegistrationMarksWindow;
+}
+
+InterfaceTable DialogRows::trimSettingWindow() {
+    return kTrimSettingWindow;
+}
+
+InterfaceTable DialogRows::gwImageEditWindow() {
+    return kGWImageEditWindow;
+}
 
 InterfaceTable DialogRows::selectMediaTypeWindow() {
     return kSelectMediaTypeWindow;

@@ -1,8 +1,10 @@
 // The dialogs made of rows, which one builder (InterfaceRows) makes into
 // widgets: the printer's status, the layout register, the index layout
 // and the roll paper options, the progress of a long task, the privacy
-// policy, the preferences' window of three pages and the choice of a paper
-// type for each input bin.
+// policy, the preferences' window of three pages, the choice of a paper
+// type for each input bin, the registration marks, the two image edit
+// dialogs, the search and removal of printers, the custom print
+// qualities, the CRP settings and the lists of paper and frame sizes.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -18,6 +20,15 @@ struct DialogRows {
     static InterfaceTable privacyPolicyWindow();
     static InterfaceTable otherSettingsWindow();
     static InterfaceTable selectMediaTypeWindow();
+    static InterfaceTable registrationMarksWindow();
+    static InterfaceTable trimSettingWindow();
+    static InterfaceTable gwImageEditWindow();
+    static InterfaceTable printerSearchWindow();
+    static InterfaceTable printerRemoveWindow();
+    static InterfaceTable customPrintQualityWindow();
+    static InterfaceTable crpSettingWindow();
+    static InterfaceTable paperSizeSettingWindow();
+    static InterfaceTable gwFrameSizeSettingWindow();
 };
 
 } // namespace qmk::ui

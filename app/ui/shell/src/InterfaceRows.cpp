@@ -8,6 +8,7 @@
 #include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
+#include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSlider.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -134,6 +136,33 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
             rule->tell(typed);
         });
     });
+}
+
+// The decimal number a text starts with, read without the locale.
+std::optional<double> leadingNumber(const QString& text) {
+    const std::string held = text.trimmed().toStdString();
+    double value = 0.0;
+    const char* first = held.data();
+    if (!held.empty() && held.front() == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, held.data() + held.size(), value);
+    return error == std::errc() && end != first ? std::optional(value) : std::nullopt;
+}
+
+// A number field whose formatter its controller limits and whose text it
+// writes; a change of the key (a unit switched) shows with the formatter's
+// decimals.
+QLineEdit* decimalField(QWidget* root, const InterfaceRow& row) {
+    auto* field = named<QLineEdit>(root, row.name);
+    auto* formatter = new MQTNumFormatter(field);
+    field->setValidator(formatter);
+    WidgetBinding::bindWith(field, row.key, [formatter](QWidget* widget, const std::any& value) {
+        const auto number = leadingNumber(DialogWidgets::textOf(value));
+        static_cast<QLineEdit*>(widget)->setText(number ? formatter->numberToString(*number)
+                                                        : QString());
+    });
+    return field;
 }
 
 // A check box of a selection state (0 off, 1 on, 2 mixed): the mixed state
@@ -343,6 +372,7 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::Form:
     case Kind::Buttons:
     case Kind::Tabs:
+    case Kind::Side:
         break;
     case Kind::Heading:
         out.control = heading(root, row);
@@ -372,11 +402,22 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::TextList:
         out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
         break;
+    case Kind::CheckList:
+        out.control = DialogWidgets::checkList(root, row.name, row.entries, row.key, row.textKey,
+                                               row.markKey, row.markableKey);
+        break;
+    case Kind::Table:
+        out.control = DialogWidgets::viewModelTable(root, row.name, row.entries, row.key,
+                                                    row.columns, row.currentKey);
+        break;
     case Kind::TextField:
         out.control = textField(root, row);
         break;
     case Kind::NumberField:
         out.control = DialogWidgets::numberField(root, row.name, row.key);
+        break;
+    case Kind::DecimalField:
+        out.control = decimalField(root, row);
         break;
     case Kind::Length:
         out = lengthRow(root, row);
@@ -387,6 +428,10 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
         break;
     case Kind::Container:
         out.control = named<QWidget>(root, row.name);
+        break;
+    case Kind::View:
+        out.control = row.make(root);
+        out.control->setObjectName(QLatin1String(row.name));
         break;
     case Kind::BusyBar: {
         auto* bar = named<QProgressBar>(root, row.name);
@@ -427,7 +472,14 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
     if (row.accessibleKey) {
-        control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
+        auto* untitled = row.labelKey ? nullptr : qobject_cast<QComboBox*>(control);
+        if (untitled) {
+            // Read by its unshown label, as wide as its longest entry.
+            DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
+            untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        } else {
+            control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
+        }
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
@@ -469,7 +521,8 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
 
 bool isSection(Kind kind) {
     return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
-           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons || kind == Kind::Tabs;
+           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons ||
+           kind == Kind::Tabs || kind == Kind::Side;
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -506,7 +559,9 @@ public:
     // The row's widgets placed; `nextBeside` when the next row goes beside it.
     void place(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
         QWidget* control = widgets.control;
-        if (row.kind == Kind::Stretch) {
+        if (row.kind == Kind::Stretch && section_ == Kind::Line) {
+            line_->addStretch();
+        } else if (row.kind == Kind::Stretch) {
             column_->addStretch();
         } else if (!control) {
             return;
@@ -514,7 +569,7 @@ public:
             if (widgets.label) {
                 column_->addWidget(widgets.label);
             }
-            column_->addWidget(control, 0, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
+            column_->addWidget(control, row.stretch, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
         } else if (section_ == Kind::Cells) {
             grid_->addWidget(control, row.cell.row, row.cell.column);
         } else if (section_ == Kind::Tabs) {
@@ -596,28 +651,56 @@ private:
 };
 
 // Lays the rows of one section out, from `at` to the next section; the row
-// after them.
+// after them. The last control it made is `last`'s.
 size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
-                    size_t at) {
+                    size_t at, QWidget*& last) {
     SectionLayout layout(column, section);
     for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
-        layout.place(rows[at], made(root, rows[at], section), nextBeside);
+        const Made widgets = made(root, rows[at], section);
+        layout.place(rows[at], widgets, nextBeside);
+        last = widgets.control ? widgets.control : last;
     }
     layout.closeBesides();
     return at;
+}
+
+// The column a side section's rows go into: the control before it moves
+// into a line with the column at its right.
+QVBoxLayout* sideColumn(QVBoxLayout* column, QWidget* control) {
+    auto* line = new QHBoxLayout;
+    const int place = control ? column->indexOf(control) : -1;
+    if (place >= 0) {
+        const int stretch = column->stretch(place);
+        delete column->takeAt(place);
+        line->addWidget(control, stretch);
+        column->insertLayout(place, line);
+    } else {
+        column->addLayout(line);
+    }
+    auto* side = new QVBoxLayout;
+    line->addLayout(side);
+    return side;
 }
 
 // Every section of the rows into the root's column, in their order.
 void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
     size_t at = 0;
     Kind section = Kind::Column;
+    QWidget* last = nullptr;
     while (at < rows.size()) {
         if (isSection(rows[at].kind)) {
             section = rows[at].kind;
             ++at;
         }
-        at = buildSection(root, column, section, rows, at);
+        if (section == Kind::Side) {
+            QVBoxLayout* side = sideColumn(column, last);
+            at = buildSection(root, side, Kind::Column, rows, at, last);
+            side->addStretch();
+            section = Kind::Column;
+        } else {
+            at = buildSection(root, column, section, rows, at, last);
+        }
     }
 }
 
