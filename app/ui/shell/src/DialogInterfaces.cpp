@@ -2,11 +2,8 @@
 
 #include "DialogRows.h"
 #include "DialogWidgets.h"
-#include "qmk/platform/qt/QMKOSImageDataConverter.h"
-#include "qmk/presentation/framework/EnumLocalize.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
-#include "qmk/ui/viewmodel/QMKCRPSettingDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKCRPSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCustomPrintQualityWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSizeEditWindowViewModel.h"
@@ -14,10 +11,8 @@
 #include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKIndexLayoutSettingsWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutRegisterWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeEditWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPaperSizeSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintQualityInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterRemoveWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterSearchWindowViewModel.h"
@@ -32,11 +27,9 @@
 #include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,8 @@
 // policy, the preferences' window of three pages, the choice of a paper
 // type for each input bin, the registration marks, the two image edit
 // dialogs, the search and removal of printers, the custom print
-// qualities, the CRP settings and the lists of paper and frame sizes.
+// qualities, the CRP settings, the lists of paper and frame sizes, and the
+// preferences' pages.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -19,6 +20,9 @@ struct DialogRows {
     static InterfaceTable progressWindow();
     static InterfaceTable privacyPolicyWindow();
     static InterfaceTable otherSettingsWindow();
+    static InterfaceTable configurationInfo();
+    static InterfaceTable otherSettingsInfo();
+    static InterfaceTable layoutSettingsInfo();
     static InterfaceTable selectMediaTypeWindow();
     static InterfaceTable registrationMarksWindow();
     static InterfaceTable trimSettingWindow();

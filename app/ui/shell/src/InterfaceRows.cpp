@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,8 +37,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -322,6 +325,33 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     }
 }
 
+// The numbers of the list key, the chosen one the current key's value.
+QComboBox* numberPopUp(QWidget* root, const InterfaceRow& row) {
+    auto* popUp = named<QComboBox>(root, row.name);
+    WidgetBinding::bindWith(popUp, row.key, [](QWidget* widget, const std::any& value) {
+        auto* box = static_cast<QComboBox*>(widget);
+        const QVariant current = box->currentData();
+        box->clear();
+        if (const auto* numbers = std::any_cast<std::optional<std::vector<int32_t>>>(&value);
+            numbers && *numbers) {
+            for (const int32_t number : **numbers) {
+                box->addItem(QString::number(number), number);
+            }
+        }
+        box->setCurrentIndex(box->findData(current));
+    });
+    WidgetBinding* current =
+        WidgetBinding::bindWith(popUp, row.currentKey, [](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            const auto number = DialogWidgets::numberOf(value);
+            box->setCurrentIndex(number ? box->findData(static_cast<int>(*number)) : -1);
+        });
+    QObject::connect(popUp, &QComboBox::activated, current, [popUp, current](int chosen) {
+        DialogWidgets::writeNumber(current->keyPathBinding(), popUp->itemData(chosen).toDouble());
+    });
+    return popUp;
+}
+
 // A heading: its text, or the key's where it holds one.
 QLabel* heading(QWidget* root, const InterfaceRow& row) {
     QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
@@ -342,7 +372,8 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
 // A text field, with the formatter that limits its text where one is named
 // (an empty name: a formatter without a name).
 QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
-    auto* field = DialogWidgets::textField(root, row.name, row.key);
+    auto* field = row.key ? DialogWidgets::textField(root, row.name, row.key)
+                          : named<QLineEdit>(root, row.name);
     if (row.formatter) {
         auto* formatter = new MQTTextFormatter(field);
         if (*row.formatter) {
@@ -361,6 +392,20 @@ QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
     return value;
 }
 
+// A fixed text that wraps; a warning shows in the warning colour once its
+// controller shows it.
+QLabel* note(QWidget* root, const InterfaceRow& row) {
+    QLabel* text = DialogWidgets::fixedLabel(root, row.titleKey);
+    text->setObjectName(QLatin1String(row.name));
+    if (row.kind == Kind::Warning) {
+        text->setStyleSheet(QStringLiteral("color: #b00020"));
+        text->hide();
+    } else {
+        text->setWordWrap(true);
+    }
+    return text;
+}
+
 // The widgets of the row's kind.
 Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     Made out;
@@ -373,6 +418,9 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::Buttons:
     case Kind::Tabs:
     case Kind::Side:
+    case Kind::Group:
+    case Kind::Indent:
+    case Kind::End:
         break;
     case Kind::Heading:
         out.control = heading(root, row);
@@ -382,6 +430,9 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::TextListPopUp:
     case Kind::ValueListPopUp:
         out.control = popUp(root, row);
+        break;
+    case Kind::NumberPopUp:
+        out.control = numberPopUp(root, row);
         break;
     case Kind::CheckBox:
         out.control = DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
@@ -399,6 +450,16 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
         out.control =
             row.key ? DialogWidgets::label(root, row.name, row.key) : named<QLabel>(root, row.name);
         break;
+    case Kind::Note:
+    case Kind::Warning:
+        out.control = note(root, row);
+        break;
+    case Kind::Stepper: {
+        auto* arrows = named<QDoubleSpinBox>(root, row.name);
+        DialogWidgets::arrowsOnly(arrows);
+        out.control = arrows;
+        break;
+    }
     case Kind::TextList:
         out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
         break;
@@ -478,7 +539,8 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
             DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
             untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         } else {
-            control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
+            control->setAccessibleName(
+                DialogWidgets::text(row.accessibleKey).remove(QLatin1Char('&')));
         }
     }
     if (row.follow) {
@@ -495,7 +557,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         // A pop-up beside its label as wide as its longest entry, so that
         // every choice shows whole.
         auto* shown = qobject_cast<QComboBox*>(control);
-        if (shown && section != Kind::Column) {
+        if (shown && section != Kind::Column && section != Kind::Cells) {
             shown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
     }
@@ -523,6 +585,10 @@ bool isSection(Kind kind) {
     return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
            kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons ||
            kind == Kind::Tabs || kind == Kind::Side;
+}
+
+bool isNesting(Kind kind) {
+    return kind == Kind::Group || kind == Kind::Indent || kind == Kind::End;
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -571,10 +637,28 @@ public:
             }
             column_->addWidget(control, row.stretch, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
         } else if (section_ == Kind::Cells) {
+            if (widgets.label) {
+                grid_->addWidget(widgets.label, row.cell.row, row.cell.column - 1);
+            }
             grid_->addWidget(control, row.cell.row, row.cell.column);
+            if (row.stretch > 0) {
+                grid_->setColumnStretch(row.cell.column, row.stretch);
+            }
         } else if (section_ == Kind::Tabs) {
             tabs_->addTab(control, DialogWidgets::text(row.titleKey));
+        } else if (section_ == Kind::Form && row.beside && besides_) {
+            besides_->addWidget(control, row.stretch);
+            stretched_ = stretched_ || row.stretch > 0;
+        } else if (section_ == Kind::Form && nextBeside) {
+            closeBesides();
+            besides_ = new QHBoxLayout;
+            besides_->addWidget(control, row.stretch);
+            stretched_ = row.stretch > 0;
+            QLabel* label =
+                widgets.label ? widgets.label : DialogWidgets::titleOf(control, row.labelKey);
+            form_->addRow(label, besides_);
         } else if (section_ == Kind::Form) {
+            closeBesides();
             if (widgets.label) {
                 form_->addRow(widgets.label, control);
             } else {
@@ -655,7 +739,7 @@ private:
 size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
                     size_t at, QWidget*& last) {
     SectionLayout layout(column, section);
-    for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
+    for (; at < rows.size() && !isSection(rows[at].kind) && !isNesting(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
         const Made widgets = made(root, rows[at], section);
         layout.place(rows[at], widgets, nextBeside);
@@ -683,12 +767,40 @@ QVBoxLayout* sideColumn(QVBoxLayout* column, QWidget* control) {
     return side;
 }
 
-// Every section of the rows into the root's column, in their order.
-void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
-    size_t at = 0;
+// The widget and the column a group's rows go into: a group box or, set in,
+// the root's own.
+std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QVBoxLayout* column,
+                                               const InterfaceRow& row) {
+    if (row.kind == Kind::Indent) {
+        auto* inner = new QVBoxLayout;
+        inner->setContentsMargins(24, 0, 0, 0);
+        column->addLayout(inner);
+        return {root, inner};
+    }
+    auto* group = named<QGroupBox>(root, row.name);
+    group->setTitle(DialogWidgets::text(row.titleKey));
+    if (row.hidden) {
+        DialogWidgets::bindHidden(group, row.hidden);
+    }
+    column->addWidget(group);
+    return {group, new QVBoxLayout(group)};
+}
+
+// Every section of the rows from `at` into the root's column, in their
+// order, to the end of the rows or of the group they are in; the row after
+// them.
+size_t buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows, size_t at = 0) {
     Kind section = Kind::Column;
     QWidget* last = nullptr;
     while (at < rows.size()) {
+        if (rows[at].kind == Kind::End) {
+            return at + 1;
+        }
+        if (isNesting(rows[at].kind)) {
+            const auto [inner, innerColumn] = nestedColumn(root, column, rows[at]);
+            at = buildColumn(inner, innerColumn, rows, at + 1);
+            continue;
+        }
         if (isSection(rows[at].kind)) {
             section = rows[at].kind;
             ++at;
@@ -702,6 +814,7 @@ void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
             at = buildSection(root, column, section, rows, at, last);
         }
     }
+    return at;
 }
 
 } // namespace

@@ -372,8 +372,9 @@ std::vector<std::string> tableFaults(InterfaceTable rows, const ViewModelKeyTabl
                 }
             }
         }
-        if ((row.kind == Kind::TextListPopUp || row.kind == Kind::ValueListPopUp) && value &&
-            value->kind != KeyKind::ValueList) {
+        if ((row.kind == Kind::TextListPopUp || row.kind == Kind::ValueListPopUp ||
+             row.kind == Kind::NumberPopUp) &&
+            value && value->kind != KeyKind::ValueList) {
             faults.push_back(name + ": " + row.key + " holds no list of values");
         }
     }

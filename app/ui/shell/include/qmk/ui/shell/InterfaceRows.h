@@ -136,28 +136,36 @@ struct InterfaceRow {
         Tabs,    // the pages of a tab widget, each control a page titled by its `titleKey`
         Side,    // a column at the right of the control before it (in a column), the
                  // room left under its rows
+        // Nesting: the rows after it, to its `End`, in a column of their own.
+        Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
+        Indent, // a column set in from the left
+        End,    // the end of the group or indented column
         // Controls.
         Heading,        // a title across the grid (its text, or the key's while it holds one)
         PopUp,          // a pop-up of the list key's view models shown by `textKey`
         GroupedPopUp,   // the same in groups, their entries under `childrenKey`
         TextListPopUp,  // a pop-up of the list key's texts, its index `currentKey`
         ValueListPopUp, // a pop-up of the list key's numbers shown by `valueText`
+        NumberPopUp,    // a pop-up of the list key's numbers, the number chosen `currentKey`
         CheckBox,       // a check box of a flag key
         RadioButton,    // a radio button that sets its flag key when clicked
         StateCheckBox,  // a check box of a selection state (0 off, 1 on, 2 mixed)
         Button,         // a push button sending `action`
         Label,          // a label showing the key's text (none: the controller's)
+        Note,           // a fixed text (its `titleKey`'s) that wraps
+        Warning,        // the same in the warning colour, hidden until its controller shows it
         TextList,       // a list of the key's texts, its current row `currentKey`
         CheckList,      // a list of the key's view models shown by `textKey`, each marked by
                         // its `markKey` (and markable while its `markableKey` holds)
         Table,          // a table of the key's view models, a column each of `columns`, its
                         // selected row `currentKey` (none: the table only shows)
-        TextField,      // a field of a text key written as it is typed
+        TextField,      // a field of a text key written as it is typed (none: the controller's)
         NumberField,    // a field of a number key written when the edit ends
         DecimalField,   // a field of a number key shown with its formatter's decimals, its
                         // controller's to write and to limit
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
+        Stepper,        // the arrows of a spin box alone, its controller's to bind
         Container,      // an empty widget a controller fills
         View,           // a custom view that `make` makes
         BusyBar,        // a progress bar that only shows work going on
@@ -229,8 +237,8 @@ struct InterfaceRow {
     const char* stepper = nullptr;
     const char* stepperFormatter = nullptr;
     const char* identifier = nullptr;
-    // In a grid: beside the previous row's control rather than a row of
-    // its own, or across the label's column too.
+    // In a grid (or a form): beside the previous row's control rather than
+    // a row of its own, or across the label's column too.
     bool beside = false;
     bool across = false;
     // Beside others (or in a column): the share of the room the control takes.
@@ -243,6 +251,8 @@ struct InterfaceRow {
     // The least width and height the control takes (none: its own).
     int minimumWidth = 0;
     int minimumHeight = 0;
+    // In cells: the control's cell (its label, if any, in the cell before
+    // it); a stretch there is its column's.
     Cell cell{};
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
