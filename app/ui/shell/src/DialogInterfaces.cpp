@@ -21,15 +21,11 @@
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
-#include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 
 #include <QAbstractItemModel>
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,25 +53,6 @@ using DialogTree = std::unique_ptr<QWidget>;
 
 QVBoxLayout* dialogColumn(QWidget* window) {
     return new QVBoxLayout(window);
-}
-
-// A length field with its number formatter and its stepper beside it.
-void lengthRow(QWidget* window, QFormLayout* form, const char* titleKey, const char* field,
-               const char* stepper, const char* rangeLabel, const char* rangeKey) {
-    auto* row = new QHBoxLayout;
-    auto* edit = new QLineEdit(window);
-    edit->setObjectName(QLatin1String(field));
-    edit->setValidator(new MQTNumFormatter(edit));
-    row->addWidget(edit);
-    auto* arrows = new QDoubleSpinBox(window);
-    arrows->setObjectName(QLatin1String(stepper));
-    W::arrowsOnly(arrows);
-    arrows->setKeyboardTracking(false);
-    row->addWidget(arrows);
-    row->addWidget(W::label(window, "unitLabel", "unit"));
-    row->addWidget(W::label(window, rangeLabel, rangeKey));
-    arrows->setAccessibleName(W::text(titleKey));
-    form->addRow(W::titleOf(edit, titleKey), row);
 }
 
 // The address rule shown under the fields while what is typed breaks it:
@@ -307,40 +284,14 @@ DialogTree buildGWFrameSizeSettingWindow() {
                                DialogRows::gwFrameSizeSettingWindow(), "frameSizeListTable");
 }
 
-// The name and the two lengths (the paper size and the frame size edit
-// dialogs); the controllers bind the lengths.
-DialogTree buildLengthEditWindow(const char* titleKey, bool frameSize) {
-    auto window = W::dialog(titleKey);
-    QVBoxLayout* column = dialogColumn(window.get());
-    auto* form = new QFormLayout;
-    form->addRow(W::text("IDS_DLG_SIZEEDIT_NAME"),
-                 W::textField(window.get(), "nameTextField", "name"));
-    lengthRow(window.get(), form, "IDS_DLG_SIZEEDIT_WIDTH", "widthTextField", "widthStepper",
-              "widthRangeLabel", "widthRange");
-    lengthRow(window.get(), form, "IDS_DLG_SIZEEDIT_HEIGHT", "heightTextField", "heightStepper",
-              "heightRangeLabel", "heightRange");
-    column->addLayout(form);
-    if (frameSize) {
-        auto* units = new QHBoxLayout;
-        units->addWidget(
-            W::radioButton(window.get(), "millimetreRadio", "IDS_ANY_MM", "useMilimeter"));
-        units->addWidget(W::radioButton(window.get(), "inchRadio", "IDS_ANY_INCHES", "useInch"));
-        column->addLayout(units);
-        QCheckBox* fixed = W::checkBox(window.get(), "aspectRatioCheckBox",
-                                       "IDS_DLG_SIZEEDIT_FIXEDRATIO", "isAspectRatioFixed");
-        W::bindEnabled(fixed, "canBeAspectRatioFixed");
-        column->addWidget(fixed);
-    }
-    W::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
-}
-
 DialogTree buildPaperSizeEditWindow() {
-    return buildLengthEditWindow("IDS_DLG_PAPERSIZEEDIT_TITLE", false);
+    return InterfaceRows::buildDialog("IDS_DLG_PAPERSIZEEDIT_TITLE",
+                                      DialogRows::paperSizeEditWindow());
 }
 
 DialogTree buildGWFrameSizeEditWindow() {
-    return buildLengthEditWindow("IDS_DLG_FRAMESIZEEDIT_TITLE", true);
+    return InterfaceRows::buildDialog("IDS_DLG_FRAMESIZEEDIT_TITLE",
+                                      DialogRows::gwFrameSizeEditWindow());
 }
 
 DialogTree buildRollPaperOptionWindow() {
@@ -450,7 +401,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "nameTextField", "widthTextField", "heightTextField", "widthStepper",
                   "heightStepper", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKPaperSizeEditWindowViewModelBase>()});
+                 keysOfDialog<QMKPaperSizeEditWindowViewModelBase>(),
+                 DialogRows::paperSizeEditWindow()});
     factory.add({"RollPaperOptionWindow",
                  &buildRollPaperOptionWindow,
                  {"window", "rollPaperPopUp", "autoCuttingPopUp", "noSpacesTopCheckBox",
@@ -533,7 +485,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "nameTextField", "widthTextField", "heightTextField", "widthStepper",
                   "heightStepper", "millimetreRadio", "inchRadio", "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKGWFrameSizeEditWindowViewModelBase>()});
+                 keysOfDialog<QMKGWFrameSizeEditWindowViewModelBase>(),
+                 DialogRows::gwFrameSizeEditWindow()});
 }
 
 } // namespace qmk::ui

@@ -530,6 +530,166 @@ constexpr InterfaceRow kGWFrameSizeSettingWindow[] = {
      .isDefault = true},
 };
 
+// The name and the two lengths (the paper size and the frame size edit
+// dialogs), each length with its arrows, its unit and its range; the
+// controllers bind the lengths and their arrows.
+constexpr InterfaceRow kPaperSizeEditWindow[] = {
+    {.kind = K::Form},
+    {.kind = K::TextField,
+     .name = "nameTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_NAME",
+     .key = "name"},
+    {.kind = K::DecimalField,
+     .name = "widthTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_WIDTH",
+     .stretch = 1},
+    {.kind = K::Stepper,
+     .name = "widthStepper",
+     .accessibleKey = "IDS_DLG_SIZEEDIT_WIDTH",
+     .beside = true},
+    {.kind = K::Label, .name = "unitLabel", .key = "unit", .beside = true},
+    {.kind = K::Label, .name = "widthRangeLabel", .key = "widthRange", .beside = true},
+    {.kind = K::DecimalField,
+     .name = "heightTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_HEIGHT",
+     .stretch = 1},
+    {.kind = K::Stepper,
+     .name = "heightStepper",
+     .accessibleKey = "IDS_DLG_SIZEEDIT_HEIGHT",
+     .beside = true},
+    {.kind = K::Label, .name = "unitLabel", .key = "unit", .beside = true},
+    {.kind = K::Label, .name = "heightRangeLabel", .key = "heightRange", .beside = true},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
+// The frame's size also in either unit, its aspect ratio fixed where it can be.
+constexpr InterfaceRow kGWFrameSizeEditWindow[] = {
+    {.kind = K::Form},
+    {.kind = K::TextField,
+     .name = "nameTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_NAME",
+     .key = "name"},
+    {.kind = K::DecimalField,
+     .name = "widthTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_WIDTH",
+     .stretch = 1},
+    {.kind = K::Stepper,
+     .name = "widthStepper",
+     .accessibleKey = "IDS_DLG_SIZEEDIT_WIDTH",
+     .beside = true},
+    {.kind = K::Label, .name = "unitLabel", .key = "unit", .beside = true},
+    {.kind = K::Label, .name = "widthRangeLabel", .key = "widthRange", .beside = true},
+    {.kind = K::DecimalField,
+     .name = "heightTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_HEIGHT",
+     .stretch = 1},
+    {.kind = K::Stepper,
+     .name = "heightStepper",
+     .accessibleKey = "IDS_DLG_SIZEEDIT_HEIGHT",
+     .beside = true},
+    {.kind = K::Label, .name = "unitLabel", .key = "unit", .beside = true},
+    {.kind = K::Label, .name = "heightRangeLabel", .key = "heightRange", .beside = true},
+    {.kind = K::Line},
+    {.kind = K::RadioButton,
+     .name = "millimetreRadio",
+     .titleKey = "IDS_ANY_MM",
+     .key = "useMilimeter"},
+    {.kind = K::RadioButton, .name = "inchRadio", .titleKey = "IDS_ANY_INCHES", .key = "useInch"},
+    {.kind = K::Column},
+    {.kind = K::CheckBox,
+     .name = "aspectRatioCheckBox",
+     .titleKey = "IDS_DLG_SIZEEDIT_FIXEDRATIO",
+     .key = "isAspectRatioFixed",
+     .enabled = "canBeAspectRatioFixed"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
+// The copies and the page printed, the work done, a note while CRP prints.
+constexpr InterfaceRow kPrintProgressWindow[] = {
+    {.kind = K::Label, .name = "copiesNumberLabel", .hidden = "isCopiesHidden"},
+    {.kind = K::Line},
+    {.kind = K::Heading, .titleKey = "IDS_DLG_PRINTPROGRESS_PAGE"},
+    {.kind = K::Label, .name = "pageLabel", .stretch = 1},
+    {.kind = K::Column},
+    {.kind = K::ProgressBar, .name = "progressIndecator", .minimumWidth = 320},
+    {.kind = K::Note,
+     .name = "crpMessageLabel",
+     .titleKey = "IDS_DLG_PRINTPROGRESS_CRP",
+     .hidden = "isCrpMessageHidden"},
+    {.kind = K::Buttons},
+    {.kind = K::Button,
+     .name = "stopButton",
+     .titleKey = "IDS_DLG_PRINTPROGRESS_STOP",
+     .action = "stopPrint"},
+};
+
+// The name and the comment, each held to the length its key gives, beside
+// the photograph's file and the time it printed.
+constexpr InterfaceRow kAddFavoriteSettingWindow[] = {
+    {.kind = K::Form},
+    {.kind = K::TextField,
+     .name = "nameTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_NAME",
+     .key = "name",
+     .formatter = "",
+     .followKey = "maxLengthOfName",
+     .follow = &nameLengthFollows},
+    {.kind = K::TextField,
+     .name = "commentTextField",
+     .labelKey = "IDS_DLG_ADDFAVORITE_COMMENT",
+     .key = "comment",
+     .formatter = "",
+     .followKey = "maxLengthOfComment",
+     .follow = &nameLengthFollows},
+    {.kind = K::Label,
+     .name = "imageFileNameLabel",
+     .labelKey = "IDS_MYSETTINGS_FILENAME",
+     .key = "imageFileName"},
+    {.kind = K::Label,
+     .name = "printTimeLabel",
+     .labelKey = "IDS_DLG_PRINTHISTORY_DATE",
+     .key = "printTime.dateTime"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .enabled = "isOkEnabled",
+     .action = "oK",
+     .isDefault = true},
+};
+
+constexpr InterfaceRow kFavoriteRegisterWindow[] = {
+    {.kind = K::Form},
+    {.kind = K::TextField,
+     .name = "nameTextField",
+     .labelKey = "IDS_DLG_SIZEEDIT_NAME",
+     .key = "name",
+     .formatter = "",
+     .followKey = "maxLengthOfName",
+     .follow = &nameLengthFollows},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .enabled = "isRegisterEnabled",
+     .action = "ok",
+     .isDefault = true},
+};
+
 // How the printer prints, the unit (read as the program starts: a new
 // choice shows from the next start, and the page says so), the output to
 // the printer or to its save box, and the confirmations.
@@ -845,6 +1005,26 @@ constexpr InterfaceRow kLayoutSettingsInfo[] = {
 };
 
 } // namespace
+
+InterfaceTable DialogRows::paperSizeEditWindow() {
+    return kPaperSizeEditWindow;
+}
+
+InterfaceTable DialogRows::gwFrameSizeEditWindow() {
+    return kGWFrameSizeEditWindow;
+}
+
+InterfaceTable DialogRows::printProgressWindow() {
+    return kPrintProgressWindow;
+}
+
+InterfaceTable DialogRows::addFavoriteSettingWindow() {
+    return kAddFavoriteSettingWindow;
+}
+
+InterfaceTable DialogRows::favoriteRegisterWindow() {
+    return kFavoriteRegisterWindow;
+}
 
 InterfaceTable DialogRows::configurationInfo() {
     return kConfigurationInfo;

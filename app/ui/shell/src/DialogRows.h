@@ -4,7 +4,8 @@
 // policy, the preferences' window of three pages, the choice of a paper
 // type for each input bin, the registration marks, the two image edit
 // dialogs, the search and removal of printers, the custom print
-// qualities, the CRP settings, the lists of paper and frame sizes, and the
+// qualities, the CRP settings, the lists of paper and frame sizes and their
+// edit dialogs, the print's progress, the favourites' names, and the
 // preferences' pages.
 #pragma once
 
@@ -20,6 +21,11 @@ struct DialogRows {
     static InterfaceTable progressWindow();
     static InterfaceTable privacyPolicyWindow();
     static InterfaceTable otherSettingsWindow();
+    static InterfaceTable paperSizeEditWindow();
+    static InterfaceTable gwFrameSizeEditWindow();
+    static InterfaceTable printProgressWindow();
+    static InterfaceTable addFavoriteSettingWindow();
+    static InterfaceTable favoriteRegisterWindow();
     static InterfaceTable configurationInfo();
     static InterfaceTable otherSettingsInfo();
     static InterfaceTable layoutSettingsInfo();

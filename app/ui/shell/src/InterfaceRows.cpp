@@ -160,6 +160,9 @@ QLineEdit* decimalField(QWidget* root, const InterfaceRow& row) {
     auto* field = named<QLineEdit>(root, row.name);
     auto* formatter = new MQTNumFormatter(field);
     field->setValidator(formatter);
+    if (!row.key) {
+        return field;
+    }
     WidgetBinding::bindWith(field, row.key, [formatter](QWidget* widget, const std::any& value) {
         const auto number = leadingNumber(DialogWidgets::textOf(value));
         static_cast<QLineEdit*>(widget)->setText(number ? formatter->numberToString(*number)
@@ -457,6 +460,8 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::Stepper: {
         auto* arrows = named<QDoubleSpinBox>(root, row.name);
         DialogWidgets::arrowsOnly(arrows);
+        // A number typed into them counts once the edit ends.
+        arrows->setKeyboardTracking(false);
         out.control = arrows;
         break;
     }
@@ -497,6 +502,14 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::BusyBar: {
         auto* bar = named<QProgressBar>(root, row.name);
         bar->setRange(0, 0);
+        out.control = bar;
+        break;
+    }
+    case Kind::ProgressBar: {
+        auto* bar = named<QProgressBar>(root, row.name);
+        bar->setRange(0, 255);
+        bar->setValue(0);
+        bar->setTextVisible(false);
         out.control = bar;
         break;
     }

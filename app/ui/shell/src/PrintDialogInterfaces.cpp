@@ -1,5 +1,6 @@
 #include "PrintDialogInterfaces.h"
 
+#include "DialogRows.h"
 #include "DialogWidgets.h"
 #include "RowSelectionGuard.h"
 #include "ViewModelRowsTableModel.h"
@@ -162,18 +163,6 @@ QTableView* settingsTable(QWidget* window, const char* name, const char* listPat
     return table;
 }
 
-// A text field with its length limit bound to a number key.
-QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
-                        const char* limitKey) {
-    QLineEdit* field = PW::textField(window, name, keyPath);
-    auto* formatter = new MQTTextFormatter(field);
-    WidgetBinding::bindWith(field, limitKey, [formatter](QWidget*, const std::any& value) {
-        const auto length = PW::numberOf(value);
-        formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
-    });
-    return field;
-}
-
 // A title over a table, in a column of the grid from the row on.
 void titledTable(QGridLayout* grid, int row, int column, const char* titleKey, QTableView* table) {
     grid->addWidget(PW::titleOf(table, titleKey), row, column);
@@ -219,33 +208,8 @@ PrintTree buildPrintCheckWindow() {
 }
 
 PrintTree buildPrintProgressWindow() {
-    auto window = PW::dialog("IDS_DLG_PRINTPROGRESS_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* copies = new QLabel(window.get());
-    copies->setObjectName(QStringLiteral("copiesNumberLabel"));
-    WidgetBinding::bind(copies, PrintBound::Hidden, "isCopiesHidden");
-    column->addWidget(copies);
-    auto* pageRow = new QHBoxLayout;
-    pageRow->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTPROGRESS_PAGE"));
-    auto* page = new QLabel(window.get());
-    page->setObjectName(QStringLiteral("pageLabel"));
-    pageRow->addWidget(page, 1);
-    column->addLayout(pageRow);
-    auto* bar = new QProgressBar(window.get());
-    bar->setObjectName(QStringLiteral("progressIndecator"));
-    bar->setRange(0, 255);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setMinimumWidth(320);
-    column->addWidget(bar);
-    auto* crp = new QLabel(PW::text("IDS_DLG_PRINTPROGRESS_CRP"), window.get());
-    crp->setObjectName(QStringLiteral("crpMessageLabel"));
-    crp->setWordWrap(true);
-    WidgetBinding::bind(crp, PrintBound::Hidden, "isCrpMessageHidden");
-    column->addWidget(crp);
-    PW::addButtons(window.get(), PW::buttonRow(column),
-                   {{"stopButton", "IDS_DLG_PRINTPROGRESS_STOP", "stopPrint"}});
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_PRINTPROGRESS_TITLE",
+                                      DialogRows::printProgressWindow());
 }
 
 PrintTree buildPrintHistoryWindow() {
@@ -296,31 +260,13 @@ PrintTree buildPrintHistoryWindow() {
 }
 
 PrintTree buildAddFavoriteSettingWindow() {
-    auto window = PW::dialog("IDS_DLG_ADDFAVORITE_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* form = new QFormLayout;
-    form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
-                 limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
-    form->addRow(PW::text("IDS_DLG_ADDFAVORITE_COMMENT"),
-                 limitedField(window.get(), "commentTextField", "comment", "maxLengthOfComment"));
-    form->addRow(PW::text("IDS_MYSETTINGS_FILENAME"),
-                 PW::label(window.get(), "imageFileNameLabel", "imageFileName"));
-    form->addRow(PW::text("IDS_DLG_PRINTHISTORY_DATE"),
-                 PW::label(window.get(), "printTimeLabel", "printTime.dateTime"));
-    column->addLayout(form);
-    PW::okCancelRow(window.get(), column, "oK", "cancel", "isOkEnabled");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_ADDFAVORITE_TITLE",
+                                      DialogRows::addFavoriteSettingWindow());
 }
 
 PrintTree buildFavoriteRegisterWindow() {
-    auto window = PW::dialog("IDS_DLG_FAVORITEREGISTER_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* form = new QFormLayout;
-    form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
-                 limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
-    column->addLayout(form);
-    PW::okCancelRow(window.get(), column, "ok", "cancel", "isRegisterEnabled");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_FAVORITEREGISTER_TITLE",
+                                      DialogRows::favoriteRegisterWindow());
 }
 
 // An image key shown as a picture scaled into the label.
@@ -466,7 +412,8 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildPrintProgressWindow,
                  {"window", "copiesNumberLabel", "pageLabel", "progressIndecator", "stopButton"},
                  {},
-                 keysOfPrintDialog<QMKPrintProgressWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKPrintProgressWindowViewModelBase>(),
+                 DialogRows::printProgressWindow()});
     factory.add(
         {"PrintHistoryWindow",
          &buildPrintHistoryWindow,
@@ -478,12 +425,14 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildAddFavoriteSettingWindow,
                  {"window", "nameTextField", "commentTextField", "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKAddFavoriteSettingWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKAddFavoriteSettingWindowViewModelBase>(),
+                 DialogRows::addFavoriteSettingWindow()});
     factory.add({"FavoriteRegisterWindow",
                  &buildFavoriteRegisterWindow,
                  {"window", "nameTextField", "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKFavoriteRegisterWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKFavoriteRegisterWindowViewModelBase>(),
+                 DialogRows::favoriteRegisterWindow()});
     factory.add({"CorrectionSettingWindow",
                  &buildCorrectionSettingWindow,
                  {"window", "correctionSettingTableView", "lrpCheckBox", "previewButton",

@@ -162,13 +162,14 @@ struct InterfaceRow {
         TextField,      // a field of a text key written as it is typed (none: the controller's)
         NumberField,    // a field of a number key written when the edit ends
         DecimalField,   // a field of a number key shown with its formatter's decimals, its
-                        // controller's to write and to limit
+                        // controller's to write and to limit (no key: also to show)
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
         Stepper,        // the arrows of a spin box alone, its controller's to bind
         Container,      // an empty widget a controller fills
         View,           // a custom view that `make` makes
         BusyBar,        // a progress bar that only shows work going on
+        ProgressBar,    // a bar of the work done, from 0 to 255, its controller's to fill
         TextView,       // a text the controller fills, read and scrolled
         WindowTitle,    // no control: the window's title follows the key's text
         Stretch,        // the room left, in a column
