@@ -13,6 +13,7 @@
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace qmk::ui {
 
@@ -690,6 +691,48 @@ constexpr InterfaceRow kFavoriteRegisterWindow[] = {
      .isDefault = true},
 };
 
+// A button is the default while its flag key holds.
+void defaultWhileFlagged(QWidget* control, const std::any& value) {
+    const bool* flagged = std::any_cast<bool>(&value);
+    static_cast<QPushButton*>(control)->setDefault(flagged && *flagged);
+}
+
+// The question, its choices, the check box and the two buttons, every text
+// the view model's.
+constexpr InterfaceRow kConfirmWindow[] = {
+    {.kind = K::WindowTitle, .key = "title"},
+    {.kind = K::Note, .name = "textLabel", .key = "text", .minimumWidth = 320},
+    {.kind = K::Group, .name = "radioButtonGroup", .hidden = "isRadioButtonGroupHidden"},
+    {.kind = K::RadioButton,
+     .name = "firstRadioButton",
+     .key = "isSelectedFirstRadioButton",
+     .textFrom = "firstRadioButtonTitle",
+     .enabled = "isEnableFirstRadioButton"},
+    {.kind = K::RadioButton,
+     .name = "secondRadioButton",
+     .key = "isSelectedSecondRadioButton",
+     .textFrom = "secondRadioButtonTitle",
+     .enabled = "isEnableSecondRadioButton"},
+    {.kind = K::End},
+    {.kind = K::CheckBox,
+     .name = "checkbox",
+     .key = "isCheckboxChecked",
+     .textFrom = "checkboxText",
+     .hidden = "isCheckboxHidden"},
+    {.kind = K::Buttons},
+    {.kind = K::Button,
+     .name = "secondButton",
+     .textFrom = "secondButtonTitle",
+     .hidden = "isSecondButtonHidden",
+     .followKey = "isSecondButtonDefault",
+     .follow = &defaultWhileFlagged},
+    {.kind = K::Button,
+     .name = "firstButton",
+     .textFrom = "firstButtonTitle",
+     .followKey = "isFirstButtonDefault",
+     .follow = &defaultWhileFlagged},
+};
+
 // How the printer prints, the unit (read as the program starts: a new
 // choice shows from the next start, and the page says so), the output to
 // the printer or to its save box, and the confirmations.
@@ -1024,6 +1067,10 @@ InterfaceTable DialogRows::addFavoriteSettingWindow() {
 
 InterfaceTable DialogRows::favoriteRegisterWindow() {
     return kFavoriteRegisterWindow;
+}
+
+InterfaceTable DialogRows::confirmWindow() {
+    return kConfirmWindow;
 }
 
 InterfaceTable DialogRows::configurationInfo() {

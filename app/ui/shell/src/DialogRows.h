@@ -5,8 +5,8 @@
 // type for each input bin, the registration marks, the two image edit
 // dialogs, the search and removal of printers, the custom print
 // qualities, the CRP settings, the lists of paper and frame sizes and their
-// edit dialogs, the print's progress, the favourites' names, and the
-// preferences' pages.
+// edit dialogs, the print's progress, the favourites' names, the
+// confirmations and the preferences' pages.
 #pragma once
 
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -26,6 +26,7 @@ struct DialogRows {
     static InterfaceTable printProgressWindow();
     static InterfaceTable addFavoriteSettingWindow();
     static InterfaceTable favoriteRegisterWindow();
+    static InterfaceTable confirmWindow();
     static InterfaceTable configurationInfo();
     static InterfaceTable otherSettingsInfo();
     static InterfaceTable layoutSettingsInfo();

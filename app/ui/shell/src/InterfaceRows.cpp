@@ -395,11 +395,14 @@ QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
     return value;
 }
 
-// A fixed text that wraps; a warning shows in the warning colour once its
+// A text that wraps (fixed, or the key's); a warning shows in the warning colour once its
 // controller shows it.
 QLabel* note(QWidget* root, const InterfaceRow& row) {
     QLabel* text = DialogWidgets::fixedLabel(root, row.titleKey);
     text->setObjectName(QLatin1String(row.name));
+    if (row.key) {
+        WidgetBinding::bind(text, Bound::Text, row.key);
+    }
     if (row.kind == Kind::Warning) {
         text->setStyleSheet(QStringLiteral("color: #b00020"));
         text->hide();
@@ -790,13 +793,23 @@ std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QVBoxLayout* colum
         column->addLayout(inner);
         return {root, inner};
     }
-    auto* group = named<QGroupBox>(root, row.name);
-    group->setTitle(DialogWidgets::text(row.titleKey));
+    QWidget* group = nullptr;
+    if (row.titleKey) {
+        auto* box = named<QGroupBox>(root, row.name);
+        box->setTitle(DialogWidgets::text(row.titleKey));
+        group = box;
+    } else {
+        group = named<QWidget>(root, row.name);
+    }
     if (row.hidden) {
         DialogWidgets::bindHidden(group, row.hidden);
     }
     column->addWidget(group);
-    return {group, new QVBoxLayout(group)};
+    auto* inner = new QVBoxLayout(group);
+    if (!row.titleKey) {
+        inner->setContentsMargins(0, 0, 0, 0);
+    }
+    return {group, inner};
 }
 
 // Every section of the rows from `at` into the root's column, in their

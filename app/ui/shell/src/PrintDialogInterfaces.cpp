@@ -21,21 +21,16 @@
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/views/MQTFavoriteTableView.h"
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
-#include "qmk/ui/views/MQTTextFormatter.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 
 #include <memory>

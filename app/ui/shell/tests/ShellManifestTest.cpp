@@ -14,6 +14,7 @@
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
@@ -244,6 +245,7 @@ const ViewModelKeyTable* linkedTable(const ViewModelKey& key) {
         linkedClass<QMKLayoutSettingsAreaVisibilityViewModel>(),
         linkedClass<QMKRectLength100mmViewModel>(),
         linkedClass<QMKLength100mmViewModel>(),
+        linkedClass<QMKDateTimeViewModel>(),
     };
     for (const auto& [type, table] : classes) {
         if (*type == *key.type) {

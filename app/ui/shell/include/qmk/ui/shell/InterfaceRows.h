@@ -138,6 +138,7 @@ struct InterfaceRow {
                  // room left under its rows
         // Nesting: the rows after it, to its `End`, in a column of their own.
         Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
+                // (without a title, a plain widget whose column has no margins)
         Indent, // a column set in from the left
         End,    // the end of the group or indented column
         // Controls.
@@ -152,7 +153,7 @@ struct InterfaceRow {
         StateCheckBox,  // a check box of a selection state (0 off, 1 on, 2 mixed)
         Button,         // a push button sending `action`
         Label,          // a label showing the key's text (none: the controller's)
-        Note,           // a fixed text (its `titleKey`'s) that wraps
+        Note,           // a text that wraps: its `titleKey`'s, or the key's
         Warning,        // the same in the warning colour, hidden until its controller shows it
         TextList,       // a list of the key's texts, its current row `currentKey`
         CheckList,      // a list of the key's view models shown by `textKey`, each marked by
