@@ -617,6 +617,30 @@ constexpr InterfaceRow kGWFrameSizeEditWindow[] = {
      .isDefault = true},
 };
 
+// The print's summary, a line each, its warnings, and whether it is asked
+// again.
+constexpr InterfaceRow kPrintCheckWindow[] = {
+    {.kind = K::TextLines,
+     .name = "printInfoTextView",
+     .key = "printInfoItems",
+     .stretch = 1,
+     .minimumWidth = 360,
+     .minimumHeight = 200},
+    {.kind = K::Note, .name = "rollPaperWarningLabel", .key = "rollPaperWarningMessage"},
+    {.kind = K::Note, .name = "crpWarningLabel", .key = "crpWarningMessage"},
+    {.kind = K::CheckBox,
+     .name = "notShowCheckBox",
+     .titleKey = "IDS_DLG_PRINTCHECK_NOTSHOW",
+     .key = "isNotShowPrintConfirmWindow"},
+    {.kind = K::Buttons},
+    {.kind = K::Button, .name = "cancelButton", .titleKey = "IDS_ANY_CANCEL", .action = "cancel"},
+    {.kind = K::Button,
+     .name = "okButton",
+     .titleKey = "IDS_ANY_OK",
+     .action = "ok",
+     .isDefault = true},
+};
+
 // The copies and the page printed, the work done, a note while CRP prints.
 constexpr InterfaceRow kPrintProgressWindow[] = {
     {.kind = K::Label, .name = "copiesNumberLabel", .hidden = "isCopiesHidden"},
@@ -1055,6 +1079,10 @@ InterfaceTable DialogRows::paperSizeEditWindow() {
 
 InterfaceTable DialogRows::gwFrameSizeEditWindow() {
     return kGWFrameSizeEditWindow;
+}
+
+InterfaceTable DialogRows::printCheckWindow() {
+    return kPrintCheckWindow;
 }
 
 InterfaceTable DialogRows::printProgressWindow() {

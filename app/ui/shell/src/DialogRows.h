@@ -5,7 +5,7 @@
 // type for each input bin, the registration marks, the two image edit
 // dialogs, the search and removal of printers, the custom print
 // qualities, the CRP settings, the lists of paper and frame sizes and their
-// edit dialogs, the print's progress, the favourites' names, the
+// edit dialogs, the print's confirmation and progress, the favourites' names, the
 // confirmations and the preferences' pages.
 #pragma once
 
@@ -23,6 +23,7 @@ struct DialogRows {
     static InterfaceTable otherSettingsWindow();
     static InterfaceTable paperSizeEditWindow();
     static InterfaceTable gwFrameSizeEditWindow();
+    static InterfaceTable printCheckWindow();
     static InterfaceTable printProgressWindow();
     static InterfaceTable addFavoriteSettingWindow();
     static InterfaceTable favoriteRegisterWindow();

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -412,6 +413,24 @@ QLabel* note(QWidget* root, const InterfaceRow& row) {
     return text;
 }
 
+// The texts of the key, each on a line of its own.
+QPlainTextEdit* textLines(QWidget* root, const InterfaceRow& row) {
+    auto* lines = named<QPlainTextEdit>(root, row.name);
+    lines->setReadOnly(true);
+    WidgetBinding::bindWith(lines, row.key, [](QWidget* widget, const std::any& value) {
+        QString text;
+        if (const auto* held =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+            held && *held) {
+            for (const auto& line : **held) {
+                text += QString::fromStdString(line.value_or(std::string())) + QLatin1Char('\n');
+            }
+        }
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    });
+    return lines;
+}
+
 // The widgets of the row's kind.
 Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     Made out;
@@ -518,6 +537,9 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     }
     case Kind::TextView:
         out.control = named<QTextEdit>(root, row.name);
+        break;
+    case Kind::TextLines:
+        out.control = textLines(root, row);
         break;
     case Kind::WindowTitle:
         WidgetBinding::bind(root, Bound::Title, row.key);

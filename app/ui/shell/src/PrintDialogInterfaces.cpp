@@ -29,7 +29,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -171,35 +170,7 @@ void closeRow(QWidget* window, QBoxLayout* column) {
 }
 
 PrintTree buildPrintCheckWindow() {
-    auto window = PW::dialog("IDS_DLG_PRINTCHECK_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* summary = new QPlainTextEdit(window.get());
-    summary->setObjectName(QStringLiteral("printInfoTextView"));
-    summary->setReadOnly(true);
-    summary->setMinimumSize(360, 200);
-    // The summary lines, each on a line of its own.
-    WidgetBinding::bindWith(summary, "printInfoItems", [](QWidget* widget, const std::any& value) {
-        QString text;
-        if (const auto* lines =
-                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
-            lines && *lines) {
-            for (const auto& line : **lines) {
-                text += QString::fromStdString(line.value_or(std::string())) + QLatin1Char('\n');
-            }
-        }
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
-    });
-    column->addWidget(summary, 1);
-    for (const auto& [name, key] : {std::pair{"rollPaperWarningLabel", "rollPaperWarningMessage"},
-                                    std::pair{"crpWarningLabel", "crpWarningMessage"}}) {
-        QLabel* warning = PW::label(window.get(), name, key);
-        warning->setWordWrap(true);
-        column->addWidget(warning);
-    }
-    column->addWidget(PW::checkBox(window.get(), "notShowCheckBox", "IDS_DLG_PRINTCHECK_NOTSHOW",
-                                   "isNotShowPrintConfirmWindow"));
-    PW::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_PRINTCHECK_TITLE", DialogRows::printCheckWindow());
 }
 
 PrintTree buildPrintProgressWindow() {
@@ -402,7 +373,8 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildPrintCheckWindow,
                  {"window", "printInfoTextView", "notShowCheckBox", "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKPrintConfirmWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKPrintConfirmWindowViewModelBase>(),
+                 DialogRows::printCheckWindow()});
     factory.add({"PrintProgressWindow",
                  &buildPrintProgressWindow,
                  {"window", "copiesNumberLabel", "pageLabel", "progressIndecator", "stopButton"},

@@ -172,6 +172,7 @@ struct InterfaceRow {
         BusyBar,        // a progress bar that only shows work going on
         ProgressBar,    // a bar of the work done, from 0 to 255, its controller's to fill
         TextView,       // a text the controller fills, read and scrolled
+        TextLines,      // the key's texts read and scrolled, a line each
         WindowTitle,    // no control: the window's title follows the key's text
         Stretch,        // the room left, in a column
     };
