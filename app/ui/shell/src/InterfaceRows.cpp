@@ -2,6 +2,7 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/MQTStepperController.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -431,6 +433,25 @@ QPlainTextEdit* textLines(QWidget* root, const InterfaceRow& row) {
     return lines;
 }
 
+// An image key's picture, scaled into the label's least size.
+QLabel* picture(QWidget* root, const InterfaceRow& row) {
+    auto* shown = named<QLabel>(root, row.name);
+    shown->setMinimumSize(row.minimumWidth, row.minimumHeight);
+    shown->setAlignment(Qt::AlignCenter);
+    WidgetBinding::bindWith(shown, row.key, [](QWidget* widget, const std::any& value) {
+        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+        auto* label = static_cast<QLabel*>(widget);
+        if (!image || !*image) {
+            label->clear();
+            return;
+        }
+        const QImage held = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
+        label->setPixmap(QPixmap::fromImage(
+            held.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+    return shown;
+}
+
 // The widgets of the row's kind.
 Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     Made out;
@@ -540,6 +561,9 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
         break;
     case Kind::TextLines:
         out.control = textLines(root, row);
+        break;
+    case Kind::Picture:
+        out.control = picture(root, row);
         break;
     case Kind::WindowTitle:
         WidgetBinding::bind(root, Bound::Title, row.key);
@@ -678,7 +702,8 @@ public:
             if (widgets.label) {
                 grid_->addWidget(widgets.label, row.cell.row, row.cell.column - 1);
             }
-            grid_->addWidget(control, row.cell.row, row.cell.column);
+            grid_->addWidget(control, row.cell.row, row.cell.column,
+                             row.kind == Kind::Heading ? Qt::AlignCenter : Qt::Alignment());
             if (row.stretch > 0) {
                 grid_->setColumnStretch(row.cell.column, row.stretch);
             }

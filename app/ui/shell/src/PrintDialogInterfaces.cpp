@@ -4,7 +4,6 @@
 #include "DialogWidgets.h"
 #include "RowSelectionGuard.h"
 #include "ViewModelRowsTableModel.h"
-#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
@@ -23,12 +22,10 @@
 #include "qmk/ui/views/MQTProgressAnimationImageView.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
 
@@ -163,12 +160,6 @@ void titledTable(QGridLayout* grid, int row, int column, const char* titleKey, Q
     grid->addWidget(table, row + 1, column);
 }
 
-// The row of the preview windows' close button, the default.
-void closeRow(QWidget* window, QBoxLayout* column) {
-    PW::addButtons(window, PW::buttonRow(column),
-                   {{"closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow", nullptr, true}});
-}
-
 PrintTree buildPrintCheckWindow() {
     return InterfaceRows::buildDialog("IDS_DLG_PRINTCHECK_TITLE", DialogRows::printCheckWindow());
 }
@@ -233,26 +224,6 @@ PrintTree buildAddFavoriteSettingWindow() {
 PrintTree buildFavoriteRegisterWindow() {
     return InterfaceRows::buildDialog("IDS_DLG_FAVORITEREGISTER_TITLE",
                                       DialogRows::favoriteRegisterWindow());
-}
-
-// An image key shown as a picture scaled into the label.
-QLabel* imageLabel(QWidget* window, const char* name, const char* keyPath) {
-    auto* picture = new QLabel(window);
-    picture->setObjectName(QLatin1String(name));
-    picture->setMinimumSize(240, 180);
-    picture->setAlignment(Qt::AlignCenter);
-    WidgetBinding::bindWith(picture, keyPath, [](QWidget* widget, const std::any& value) {
-        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
-        auto* label = static_cast<QLabel*>(widget);
-        if (!image || !*image) {
-            label->clear();
-            return;
-        }
-        const QImage shown = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
-        label->setPixmap(QPixmap::fromImage(
-            shown.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    });
-    return picture;
 }
 
 PrintTree buildCorrectionSettingWindow() {
@@ -330,36 +301,11 @@ PrintTree buildCorrectionSettingWindow() {
 }
 
 PrintTree buildHRPPreviewWindow() {
-    auto window = PW::dialog("IDS_DLG_HRPPREVIEW_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    QLabel* picture = imageLabel(window.get(), "currentImageView", "currentImage");
-    picture->setMinimumSize(480, 360);
-    column->addWidget(picture, 1);
-    QCheckBox* hrp = PW::checkBox(window.get(), "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "isHRP");
-    PW::bindEnabled(hrp, "isLoadedImage");
-    // The switch is written, then the window is asked whether it holds.
-    hrp->setProperty(PW::kActionProperty, QStringLiteral("updateCheck"));
-    column->addWidget(hrp);
-    closeRow(window.get(), column);
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_HRPPREVIEW_TITLE", DialogRows::hrpPreviewWindow());
 }
 
 PrintTree buildLRPPreviewWindow() {
-    auto window = PW::dialog("IDS_DLG_LRPPREVIEW_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* images = new QGridLayout;
-    int at = 0;
-    for (const auto& [name, title, key] :
-         {std::tuple{"normalImageView", "IDS_DLG_CORRECTION_NORMAL", "normalImage"},
-          std::tuple{"middleImageView", "IDS_DLG_CORRECTION_MIDDLE", "middleImage"},
-          std::tuple{"highImageView", "IDS_DLG_CORRECTION_HIGH", "highImage"}}) {
-        images->addWidget(PW::fixedLabel(window.get(), title), 0, at, Qt::AlignCenter);
-        images->addWidget(imageLabel(window.get(), name, key), 1, at);
-        ++at;
-    }
-    column->addLayout(images, 1);
-    closeRow(window.get(), column);
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_LRPPREVIEW_TITLE", DialogRows::lrpPreviewWindow());
 }
 
 template <class VM> const ViewModelKeyTable* keysOfPrintDialog() {
@@ -410,12 +356,14 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildHRPPreviewWindow,
                  {"window", "currentImageView", "hrpCheckBox", "closeButton"},
                  {},
-                 keysOfPrintDialog<QMKHrpPreviewWindowViewModel>()});
+                 keysOfPrintDialog<QMKHrpPreviewWindowViewModel>(),
+                 DialogRows::hrpPreviewWindow()});
     factory.add({"LRPPreviewWindow",
                  &buildLRPPreviewWindow,
                  {"window", "normalImageView", "middleImageView", "highImageView", "closeButton"},
                  {},
-                 keysOfPrintDialog<QMKLrpPreviewWindowViewModel>()});
+                 keysOfPrintDialog<QMKLrpPreviewWindowViewModel>(),
+                 DialogRows::lrpPreviewWindow()});
 }
 
 } // namespace qmk::ui

@@ -173,6 +173,7 @@ struct InterfaceRow {
         ProgressBar,    // a bar of the work done, from 0 to 255, its controller's to fill
         TextView,       // a text the controller fills, read and scrolled
         TextLines,      // the key's texts read and scrolled, a line each
+        Picture,        // the key's image scaled into the control's least size
         WindowTitle,    // no control: the window's title follows the key's text
         Stretch,        // the room left, in a column
     };
@@ -255,7 +256,7 @@ struct InterfaceRow {
     int minimumWidth = 0;
     int minimumHeight = 0;
     // In cells: the control's cell (its label, if any, in the cell before
-    // it); a stretch there is its column's.
+    // it, a heading centred in it); a stretch there is its column's.
     Cell cell{};
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
