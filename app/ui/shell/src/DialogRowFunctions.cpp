@@ -8,8 +8,10 @@
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTTrimSettingPreviewView.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace qmk::ui {
 
@@ -40,6 +42,29 @@ void DialogRowFunctions::animatedWhileSearching(QWidget* control, const std::any
     const bool* searching = std::any_cast<bool>(&value);
     auto* view = static_cast<MQTProgressAnimationImageView*>(control);
     if (searching && *searching) {
+        view->start();
+    } else {
+        view->stop();
+    }
+}
+
+QWidget* DialogRowFunctions::correctionTable(QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(56);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void DialogRowFunctions::shownWhileRunning(QWidget* control, const std::any& value) {
+    const bool* running = std::any_cast<bool>(&value);
+    auto* view = static_cast<MQTProgressAnimationImageView*>(control);
+    view->setVisible(running && *running);
+    if (running && *running) {
         view->start();
     } else {
         view->stop();

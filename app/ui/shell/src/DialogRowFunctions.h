@@ -1,7 +1,8 @@
 // What the dialogs' rows (interfaces/DialogRows.rows) do beyond their plain
 // fields: a name field held to the length a key gives, the custom views of
-// the image edit dialogs and of the printer search, a quality level's own
-// text, and a button that is the default while a key holds.
+// the image edit dialogs, of the printer search and of the correction
+// settings, a quality level's own text, and a button that is the default
+// while a key holds.
 #pragma once
 
 #include <QString>
@@ -22,6 +23,12 @@ struct DialogRowFunctions {
     // The printer search's animation, running while the search does.
     static QWidget* searchAnimation(QWidget* parent);
     static void animatedWhileSearching(QWidget* control, const std::any& value);
+    // The correction settings' table, its rows its controller's: whole rows
+    // chosen one at a time, tall enough for a photograph's thumbnail.
+    static QWidget* correctionTable(QWidget* parent);
+    // The correction settings' animation, shown and running while the
+    // window's image tasks run.
+    static void shownWhileRunning(QWidget* control, const std::any& value);
     // The program's own text of a level the printer names none for
     // ("Quality Level 2"), as the main window's summary gives it.
     static QString qualityLevelText(int level);

@@ -19,7 +19,6 @@
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/views/MQTFavoriteTableView.h"
-#include "qmk/ui/views/MQTProgressAnimationImageView.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -32,14 +31,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace qmk::ui {
 namespace {
 
 using PW = DialogWidgets;
-using PrintBound = WidgetBinding::Property;
 using PrintTree = std::unique_ptr<QWidget>;
 using Rows = ViewModelRowsTableModel::Rows;
 
@@ -227,76 +224,12 @@ PrintTree buildFavoriteRegisterWindow() {
 }
 
 PrintTree buildCorrectionSettingWindow() {
-    auto window = PW::dialog("IDS_DLG_CORRECTION_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    QLabel* title = PW::label(window.get(), "correctionLabel", "correctionLabel");
-    column->addWidget(title);
-    // The controller fills the rows.
-    auto* table = new QTableView(window.get());
-    table->setObjectName(QStringLiteral("correctionSettingTableView"));
-    title->setBuddy(table);
-    // Its title tells the photograph's state; a screen reader names the
-    // table by the window's subject.
-    table->setAccessibleName(PW::text("IDS_DLG_CORRECTION_TITLE"));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(56);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumSize(360, 240);
-    column->addWidget(table, 1);
-    // Why the list is empty, shown by the controller while it is.
-    auto* empty = new QLabel(PW::text("IDS_DLG_CORRECTION_NO_HRP_IMAGE"), window.get());
-    empty->setObjectName(QStringLiteral("correctionEmptyLabel"));
-    empty->setWordWrap(true);
-    empty->hide();
-    column->addWidget(empty);
-    auto* lrp = new QWidget(window.get());
-    lrp->setObjectName(QStringLiteral("lrpSettingView"));
-    WidgetBinding::bind(lrp, PrintBound::Hidden, "isLRPHidden");
-    auto* lrpColumn = new QVBoxLayout(lrp);
-    lrpColumn->setContentsMargins(0, 0, 0, 0);
-    lrpColumn->addWidget(PW::checkBox(lrp, "lrpCheckBox", "IDS_DLG_CORRECTION_LRP", "isLRP"));
-    auto* levels = new QHBoxLayout;
-    for (const auto& [name, title, key] :
-         {std::tuple{"normalLrpRadio", "IDS_DLG_CORRECTION_NORMAL", "isNormalLrpSettingID"},
-          std::tuple{"middleLrpRadio", "IDS_DLG_CORRECTION_MIDDLE", "isMiddleLrpSettingID"},
-          std::tuple{"highLrpRadio", "IDS_DLG_CORRECTION_HIGH", "isHighLrpSettingID"}}) {
-        QWidget* level = PW::radioButton(lrp, name, title, key);
-        PW::bindEnabled(level, "isLRP");
-        levels->addWidget(level);
-    }
-    levels->addStretch();
-    lrpColumn->addLayout(levels);
-    lrpColumn->addWidget(PW::label(lrp, "detailLRPLabel", "detailLRPLabel"));
-    column->addWidget(lrp);
-    auto* previews = new QHBoxLayout;
-    previews->addWidget(PW::actionButton(window.get(), "previewButton",
-                                         "IDS_DLG_CORRECTION_PREVIEW", "showPreview"));
-    auto* busy = new MQTProgressAnimationImageView(window.get());
-    busy->setObjectName(QStringLiteral("taskStateImage"));
-    busy->setFixedSize(24, 24);
-    // Turns while the window's image tasks run.
-    WidgetBinding::bindWith(busy, "taskState", [](QWidget* widget, const std::any& value) {
-        const bool* running = std::any_cast<bool>(&value);
-        auto* view = static_cast<MQTProgressAnimationImageView*>(widget);
-        view->setVisible(running && *running);
-        if (running && *running) {
-            view->start();
-        } else {
-            view->stop();
-        }
-    });
-    previews->addWidget(busy);
-    PW::addButtons(
-        window.get(), previews,
-        {{"cancelImageTaskButton", "IDS_DLG_PRINTPROGRESS_STOP", "cancelImageTask", "taskState"}});
-    previews->addStretch();
-    column->addLayout(previews);
-    PW::okCancelRow(window.get(), column, "setCorrectionSetting", "cancelCorrectionSetting",
-                    "isUpdateSettingEnabled");
+    auto window = InterfaceRows::buildDialog("IDS_DLG_CORRECTION_TITLE",
+                                             DialogRows::correctionSettingWindow());
+    // The title tells the table's photograph; the note waits for an empty list.
+    window->findChild<QLabel*>(QStringLiteral("correctionLabel"))
+        ->setBuddy(window->findChild<QWidget*>(QStringLiteral("correctionSettingTableView")));
+    window->findChild<QLabel*>(QStringLiteral("correctionEmptyLabel"))->hide();
     return window;
 }
 
@@ -351,7 +284,8 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "correctionSettingTableView", "lrpCheckBox", "previewButton",
                   "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKCorrectionSettingWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKCorrectionSettingWindowViewModelBase>(),
+                 DialogRows::correctionSettingWindow()});
     factory.add({"HRPPreviewWindow",
                  &buildHRPPreviewWindow,
                  {"window", "currentImageView", "hrpCheckBox", "closeButton"},
