@@ -452,126 +452,128 @@ QLabel* picture(QWidget* root, const InterfaceRow& row) {
     return shown;
 }
 
-// The widgets of the row's kind.
-Made widgetsOf(QWidget* root, const InterfaceRow& row) {
-    Made out;
+// Arrows alone: a number typed into them counts once the edit ends.
+QDoubleSpinBox* stepper(QWidget* root, const InterfaceRow& row) {
+    auto* arrows = named<QDoubleSpinBox>(root, row.name);
+    DialogWidgets::arrowsOnly(arrows);
+    arrows->setKeyboardTracking(false);
+    return arrows;
+}
+
+// A bar of work going on (busy) or of the work done, from 0 to 255.
+QProgressBar* bar(QWidget* root, const InterfaceRow& row) {
+    auto* shown = named<QProgressBar>(root, row.name);
+    if (row.kind == Kind::BusyBar) {
+        shown->setRange(0, 0);
+    } else {
+        shown->setRange(0, 255);
+        shown->setValue(0);
+        shown->setTextVisible(false);
+    }
+    return shown;
+}
+
+// The control of a row one chooses, marks or types in; none for another kind.
+QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
-    case Kind::Column:
-    case Kind::Grid:
-    case Kind::Cells:
-    case Kind::Line:
-    case Kind::Form:
-    case Kind::Buttons:
-    case Kind::Tabs:
-    case Kind::Side:
-    case Kind::Group:
-    case Kind::Indent:
-    case Kind::End:
-        break;
-    case Kind::Heading:
-        out.control = heading(root, row);
-        break;
     case Kind::PopUp:
     case Kind::GroupedPopUp:
     case Kind::TextListPopUp:
     case Kind::ValueListPopUp:
-        out.control = popUp(root, row);
-        break;
+        return popUp(root, row);
     case Kind::NumberPopUp:
-        out.control = numberPopUp(root, row);
-        break;
+        return numberPopUp(root, row);
     case Kind::CheckBox:
-        out.control = DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
-        break;
+        return DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
     case Kind::RadioButton:
-        out.control = DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
-        break;
+        return DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
     case Kind::StateCheckBox:
-        out.control = stateCheckBox(root, row);
-        break;
+        return stateCheckBox(root, row);
     case Kind::Button:
-        out.control = DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
-        break;
+        return DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
+    case Kind::TextList:
+        return DialogWidgets::textList(root, row.name, row.key, row.currentKey);
+    case Kind::CheckList:
+        return DialogWidgets::checkList(root, row.name, row.entries, row.key, row.textKey,
+                                        row.markKey, row.markableKey);
+    case Kind::Table:
+        return DialogWidgets::viewModelTable(root, row.name, row.entries, row.key, row.columns,
+                                             row.currentKey);
+    case Kind::TextField:
+        return textField(root, row);
+    case Kind::NumberField:
+        return DialogWidgets::numberField(root, row.name, row.key);
+    case Kind::DecimalField:
+        return decimalField(root, row);
+    case Kind::Stepper:
+        return stepper(root, row);
+    default:
+        return nullptr;
+    }
+}
+
+// The control of a row that shows something; none for another kind.
+QWidget* shownOf(QWidget* root, const InterfaceRow& row) {
+    switch (row.kind) {
+    case Kind::Heading:
+        return heading(root, row);
     case Kind::Label:
-        out.control =
-            row.key ? DialogWidgets::label(root, row.name, row.key) : named<QLabel>(root, row.name);
-        break;
+        return row.key ? DialogWidgets::label(root, row.name, row.key)
+                       : named<QLabel>(root, row.name);
     case Kind::Note:
     case Kind::Warning:
-        out.control = note(root, row);
-        break;
-    case Kind::Stepper: {
-        auto* arrows = named<QDoubleSpinBox>(root, row.name);
-        DialogWidgets::arrowsOnly(arrows);
-        // A number typed into them counts once the edit ends.
-        arrows->setKeyboardTracking(false);
-        out.control = arrows;
-        break;
+        return note(root, row);
+    case Kind::Container:
+        return named<QWidget>(root, row.name);
+    case Kind::View: {
+        QWidget* view = row.make(root);
+        view->setObjectName(QLatin1String(row.name));
+        return view;
     }
-    case Kind::TextList:
-        out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
-        break;
-    case Kind::CheckList:
-        out.control = DialogWidgets::checkList(root, row.name, row.entries, row.key, row.textKey,
-                                               row.markKey, row.markableKey);
-        break;
-    case Kind::Table:
-        out.control = DialogWidgets::viewModelTable(root, row.name, row.entries, row.key,
-                                                    row.columns, row.currentKey);
-        break;
-    case Kind::TextField:
-        out.control = textField(root, row);
-        break;
-    case Kind::NumberField:
-        out.control = DialogWidgets::numberField(root, row.name, row.key);
-        break;
-    case Kind::DecimalField:
-        out.control = decimalField(root, row);
-        break;
-    case Kind::Length:
+    case Kind::BusyBar:
+    case Kind::ProgressBar:
+        return bar(root, row);
+    case Kind::TextView:
+        return named<QTextEdit>(root, row.name);
+    case Kind::TextLines:
+        return textLines(root, row);
+    case Kind::Picture:
+        return picture(root, row);
+    default:
+        return nullptr;
+    }
+}
+
+// The widgets of the row's kind (none for a section's row or a stretch).
+Made widgetsOf(QWidget* root, const InterfaceRow& row) {
+    Made out;
+    if (row.kind == Kind::Length) {
         out = lengthRow(root, row);
-        break;
-    case Kind::LengthSlider:
+    } else if (row.kind == Kind::LengthSlider) {
         out.control = lengthSlider(root, row);
         out.more.push_back(sliderValue(root, row));
-        break;
-    case Kind::Container:
-        out.control = named<QWidget>(root, row.name);
-        break;
-    case Kind::View:
-        out.control = row.make(root);
-        out.control->setObjectName(QLatin1String(row.name));
-        break;
-    case Kind::BusyBar: {
-        auto* bar = named<QProgressBar>(root, row.name);
-        bar->setRange(0, 0);
-        out.control = bar;
-        break;
-    }
-    case Kind::ProgressBar: {
-        auto* bar = named<QProgressBar>(root, row.name);
-        bar->setRange(0, 255);
-        bar->setValue(0);
-        bar->setTextVisible(false);
-        out.control = bar;
-        break;
-    }
-    case Kind::TextView:
-        out.control = named<QTextEdit>(root, row.name);
-        break;
-    case Kind::TextLines:
-        out.control = textLines(root, row);
-        break;
-    case Kind::Picture:
-        out.control = picture(root, row);
-        break;
-    case Kind::WindowTitle:
+    } else if (row.kind == Kind::WindowTitle) {
         WidgetBinding::bind(root, Bound::Title, row.key);
-        break;
-    case Kind::Stretch:
-        break;
+    } else {
+        out.control = entryOf(root, row);
+        if (!out.control) {
+            out.control = shownOf(root, row);
+        }
     }
     return out;
+}
+
+// The name a screen reader reads where the shown text does not name the
+// control (no mnemonic's marker in it); a pop-up without a label is read
+// by an unshown one, as wide as its longest entry.
+void nameAloud(QWidget* control, const InterfaceRow& row) {
+    auto* untitled = row.labelKey ? nullptr : qobject_cast<QComboBox*>(control);
+    if (untitled) {
+        DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
+        untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    } else {
+        control->setAccessibleName(DialogWidgets::text(row.accessibleKey).remove(QLatin1Char('&')));
+    }
 }
 
 // The widgets of a control row in the section, with the row's bindings,
@@ -595,15 +597,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
     if (row.accessibleKey) {
-        auto* untitled = row.labelKey ? nullptr : qobject_cast<QComboBox*>(control);
-        if (untitled) {
-            // Read by its unshown label, as wide as its longest entry.
-            DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
-            untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        } else {
-            control->setAccessibleName(
-                DialogWidgets::text(row.accessibleKey).remove(QLatin1Char('&')));
-        }
+        nameAloud(control, row);
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
