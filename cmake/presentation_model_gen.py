@@ -1062,6 +1062,7 @@ def receivers(d):
             w(f"    setForSelf{child.name}(holder->get{child.source}());")
             for v in d.callbacks(child):
                 w(f"    notifyForViewModel{v.name}Changed(true);")
+            o.extend(follower_announcement(d, child))
             for hook in d.hooks(child):
                 w(f"    {hook}")
             w("}")
@@ -1091,6 +1092,18 @@ def receivers(d):
     w("}")
     w("")
     return o
+
+
+# ---- announced followers: a holder reached from another that tells the
+# class's observers when it is taken again
+
+def follower_announcement(d, child):
+    """A holder reached from another (from=H.Q) with announced=N: taking the
+    new one on H's announcement is announced as <TableName>_P, naming the
+    class as the originator, before the hooks."""
+    if "announced" not in child.opts:
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{child.name}, this, qmkOwnObserver());"]
 
 
 def received_announcements(d, holder, values):
