@@ -1106,6 +1106,15 @@ def follower_announcement(d, child):
     return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{child.name}, this, qmkOwnObserver());"]
 
 
+# ---- commands the view model does not show
+
+def shown_commands(d):
+    """The commands that become the view model's; a command line with
+    unshown stays the presentation model's alone (a view model of the class's
+    own hands it on through members of its own)."""
+    return [c for c in d.commands if "unshown" not in c.flags]
+
+
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
@@ -1182,7 +1191,7 @@ def write_viewmodel(d, header_include, out):
         o.append(line)
     if d.vmdescription:
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
-    for c in d.commands:
+    for c in shown_commands(d):
         o.append(f"    // {d.file}:{c.line}")
         if "vm" in c.opts or "arg" in c.opts:
             o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts.get('arg'))}, {c.name})")
