@@ -501,7 +501,7 @@ def member_decl(d, m):
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         w(f"    void set{P}({T} value);")
         w(f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);")
-        w(f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}")
+        o.extend(self_store_decl(m))
         w(f"    void notify{P}Changed(model::Observer* originator);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
@@ -923,6 +923,7 @@ def member_defs(d, m):
         if "view" in m.flags:
             o.extend(view_defs(d, m))
     elif m.kind == "value":
+        o.extend(observed_elements_def(d, m))
         w(f"void {C}::set{P}({T} value) {{")
         w(f"    if (model::detail::differs(m_{P}, value)) {{")
         w(f"        setFromObserver{P}(std::move(value), {setter_originator(m)}, true);")
@@ -1113,6 +1114,37 @@ def shown_commands(d):
     unshown stays the presentation model's alone (a view model of the class's
     own hands it on through members of its own)."""
     return [c for c in d.commands if "unshown" not in c.flags]
+
+
+# ---- lists whose elements the class observes
+
+def self_store_decl(m):
+    """A value's store, setForSelf<P>; on a list value marked observed it
+    moves the class's observation from the old elements to the new ones (the
+    class hears what each element announces)."""
+    if "observed" in m.flags:
+        return [f"    void setForSelf{m.name}({m.type} value);"]
+    return [f"    void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"]
+
+
+def observed_elements_def(d, m):
+    if "observed" not in m.flags:
+        return []
+    C, P = d.cls, m.name
+    return [f"void {C}::setForSelf{P}({m.type} value) {{",
+            f"    for (const auto& element : m_{P}) {{",
+            "        if (element) {",
+            "            element->removeObserver(qmkOwnObserver());",
+            "        }",
+            "    }",
+            f"    m_{P} = std::move(value);",
+            f"    for (const auto& element : m_{P}) {{",
+            "        if (element) {",
+            "            element->addObserver(qmkOwnObserver());",
+            "        }",
+            "    }",
+            "}",
+            ""]
 
 
 def received_announcements(d, holder, values):
