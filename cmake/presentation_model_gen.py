@@ -907,7 +907,7 @@ def member_defs(d, m):
             w(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
         w("}")
         w("")
-        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, [[maybe_unused]] bool notifyView) {{")
+        w(f"void {C}::setFromObserver{P}({S} value, [[maybe_unused]] model::Observer* originator, [[maybe_unused]] bool notifyView) {{")
         if "guarded" in m.flags and d.guard:
             w(f"    const GuardSet guard({d.guard});")
         w(f"    setForSelf{P}(std::move(value));")
@@ -918,6 +918,7 @@ def member_defs(d, m):
             w(f"    notifyForViewModel{P}Changed(notifyView);")
         for v in d.mirrors(m):
             w(f"    on{v.name}Changed();")
+        o.extend(child_announcement(d, m))
         w(f"    on{P}Changed();")
         w("}")
         if "view" in m.flags:
@@ -1119,9 +1120,9 @@ def shown_commands(d):
 # ---- lists whose elements the class observes
 
 def self_store_decl(m):
-    """A value's store, setForSelf<P>; on a list value marked observed it
-    moves the class's observation from the old elements to the new ones (the
-    class hears what each element announces)."""
+    """A value's store, setForSelf<P>; on a value marked observed it moves
+    the class's observation from the old object (of a list: the old
+    elements) to the new one (the class hears what each announces)."""
     if "observed" in m.flags:
         return [f"    void setForSelf{m.name}({m.type} value);"]
     return [f"    void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"]
@@ -1131,6 +1132,21 @@ def observed_elements_def(d, m):
     if "observed" not in m.flags:
         return []
     C, P = d.cls, m.name
+    if m.type.startswith("std::shared_ptr<"):
+        # One object, not a list: observed itself while it is held.
+        return [f"void {C}::setForSelf{P}({m.type} value) {{",
+                f"    if (m_{P} == value) {{",
+                "        return;",
+                "    }",
+                f"    if (m_{P}) {{",
+                f"        m_{P}->removeObserver(qmkOwnObserver());",
+                "    }",
+                f"    m_{P} = std::move(value);",
+                f"    if (m_{P}) {{",
+                f"        m_{P}->addObserver(qmkOwnObserver());",
+                "    }",
+                "}",
+                ""]
     return [f"void {C}::setForSelf{P}({m.type} value) {{",
             f"    for (const auto& element : m_{P}) {{",
             "        if (element) {",
@@ -1145,6 +1161,17 @@ def observed_elements_def(d, m):
             "    }",
             "}",
             ""]
+
+
+# ---- announced children
+
+def child_announcement(d, child):
+    """A child with announced=N: taking one over is announced as
+    <TableName>_P (with the taking's originator), after the hooks of the
+    values read from it and before its own."""
+    if "announced" not in child.opts:
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{child.name}, this, originator);"]
 
 
 def received_announcements(d, holder, values):

@@ -39,6 +39,10 @@ model::SizeDouble gwEditSize(double width, double height) {
 
 } // namespace
 
+void GWImageEditWindowPresentationModel::initialize() {
+    setMouseCursor(MouseCursorPresentationModel::create());
+}
+
 GWImageEditWindowPresentationModel::~GWImageEditWindowPresentationModel() {
     mouseCursorEventHandlers_.clear();
     mouseEventHandler_.reset();
