@@ -333,7 +333,7 @@ def write_header(d, out):
         w("    static void installDestructingCallback(UiCallback callback);")
         w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
         w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
-        w("    void initialize() override {}")
+        o.extend(initialize_decl(d))
     w("")
     if d.receives():
         w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
@@ -699,6 +699,7 @@ def write_source(d, header_include, out):
         w("    object->initialize();")
         w("}")
         w("")
+        o.extend(initialize_def(d))
         w(f"{C}::~{C}() {{")
         w("    if (void* data = this->getCallbackData()) {")
         w("        callbacks().destructing.call(data);")
@@ -831,10 +832,13 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
-            if "announced" in m.opts:
-                w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
-            for h in d.hooks(m):
-                w(f"    {h}")
+            if "relayed" in m.flags:
+                o.extend(relayed_binding(d, m))
+            else:
+                if "announced" in m.opts:
+                    w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
+                for h in d.hooks(m):
+                    w(f"    {h}")
             w("}")
             w("")
         w(f"void {C}::setForSelf{P}(const std::shared_ptr<{T}>& value) {{")
@@ -916,8 +920,7 @@ def member_defs(d, m):
                 o.extend(view_calls(v))
         if "view" in m.flags:
             w(f"    notifyForViewModel{P}Changed(notifyView);")
-        for v in d.mirrors(m):
-            w(f"    on{v.name}Changed();")
+        o.extend(mirror_hooks(d, m))
         o.extend(child_announcement(d, m))
         w(f"    on{P}Changed();")
         w("}")
@@ -993,7 +996,7 @@ def pushed_def(d, m):
     value = to_model(m, "std::move(value)")
     return [f"void {d.cls}::setForObservable{m.name}({m.type} value, model::Observer* originator) {{",
             f"    if (const auto holder = {held}) {{",
-            f"        holder->setFromObserver{m.source}({value}, originator);",
+            f"        holder->setFromObserver{m.source}({value}, originator{told_flag(m)});",
             "    }",
             "}",
             ""]
@@ -1174,10 +1177,59 @@ def child_announcement(d, child):
     return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{child.name}, this, originator);"]
 
 
+# ---- relayed holders, told pushes and children made at set-up
+
+def relayed_binding(d, holder):
+    """A root holder or child marked relayed tells the class's observers of
+    each value read from it: binding one runs, after the callbacks, each
+    value's notify (announced=N: its announcement, naming no originator, then
+    its hook), the hooks of the holders hanging on it, then the holder's own
+    announcement (announced=N) and hook. Its announcements pass on too (see
+    received_announcements)."""
+    o = mirror_hooks(d, holder)
+    for child in d.children(holder):
+        o += [f"    {h}" for h in d.hooks(child)]
+    if "announced" in holder.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{holder.name}, this, qmkOwnObserver());")
+    o.append(f"    on{holder.name}Changed();")
+    return o
+
+
+def mirror_hooks(d, holder):
+    """The hooks of the values read from a holder after taking it: each
+    value's hook, or, for a relayed holder, each value's notify."""
+    if "relayed" in holder.flags:
+        return [f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    on{v.name}Changed();"
+                for v in d.mirrors(holder)]
+    return [f"    on{v.name}Changed();" for v in d.mirrors(holder)]
+
+
+def told_flag(m):
+    """pushed and told: the value goes into a presentation model whose own
+    user interface hears it too (its setFromObserver's notify flag set)."""
+    return ", true" if "told" in m.flags else ""
+
+
+def initialize_decl(d):
+    """A child marked made: initialize() makes one (T::create()) and sets it."""
+    if any("made" in m.flags for m in d.members if m.kind == "child"):
+        return ["    // Makes the children the class starts with and sets them.",
+                "    void initialize() override;"]
+    return ["    void initialize() override {}"]
+
+
+def initialize_def(d):
+    made = [m for m in d.members if m.kind == "child" and "made" in m.flags]
+    if not made:
+        return []
+    return ([f"void {d.cls}::initialize() {{"] +
+            [f"    set{m.name}({m.type}::create());" for m in made] + ["}", ""])
+
+
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
-    if holder.kind != "model":
+    if holder.kind != "model" and "relayed" not in holder.flags:
         return []
     return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{v.name}, this, nullptr);"
             for v in values if "announced" in v.opts]

@@ -39,10 +39,6 @@ model::SizeDouble gwEditSize(double width, double height) {
 
 } // namespace
 
-void GWImageEditWindowPresentationModel::initialize() {
-    setMouseCursor(MouseCursorPresentationModel::create());
-}
-
 GWImageEditWindowPresentationModel::~GWImageEditWindowPresentationModel() {
     mouseCursorEventHandlers_.clear();
     mouseEventHandler_.reset();

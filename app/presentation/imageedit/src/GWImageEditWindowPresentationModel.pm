@@ -44,7 +44,7 @@ value   ImageDraw_px       std::shared_ptr<ImageDrawPresentationModel>        fr
 value   EdittableRect_px   std::shared_ptr<RectDoublePresentationModel>       from=GwImageEdit.EdittableRect_px@RectDoublePresentationModel observed
 value   AuxiliaryDraws     GWImageEditDrawList                                view                                                              vm=list/QMKObjectViewModel:auxiliaryDraws:FromModel
 # The cursor model, made by initialize; its type follows it.
-child   MouseCursor        MouseCursorPresentationModel                       announced=16601
+child   MouseCursor        MouseCursorPresentationModel                       made announced=16601
 value   MouseCursorType    MouseCursorTypeID                                  =MouseCursorTypeID::None from=MouseCursor.MouseCursorType view   vm=number/int32_t:mouseCursorType:FromModel
 value   IsEnableClear      bool                                               =false view                                                       vm=flag:isEnableClear:FromModel
 # The window's gallery-wrap image edit, owned and observed.

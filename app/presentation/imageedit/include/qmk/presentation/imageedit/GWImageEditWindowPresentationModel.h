@@ -63,9 +63,6 @@ public:
            const IRotate90AnglePreviewCalculator& calculator,
            common::AffineTransformRotateType rotate);
 
-    // Makes the cursor model and sets it.
-    void initialize() override;
-
     // Set by OK over an editable image; never cleared.
     bool isSuccess() const { return isSuccess_; }
     // Frame-set points per image pixel; 0.0 without success.
