@@ -89,6 +89,19 @@ view), write-back (written), announcement (announced), hook. Rebinding a
 holder runs: its objects (each holder's values copied, then the holders hanging
 on it), the callbacks of the shown values read from them (holders in tree
 order), then the hooks (per holder: its values', its holders', its own).
+
+Further words (each told by its function's docstring):
+    holder ... from=H.Q announced=N   taking it again on H's announcement is
+                                      announced (follower_announcement)
+    child ... announced=N             taking one over is announced (child_announcement)
+    child ... made                    initialize() makes one and sets it (initialize_decl)
+    holder/child ... relayed          binding announces the values read from it
+                                      before itself (relayed_binding)
+    value ... observed                the class observes the held object, or each
+                                      element of a held list (self_store_decl)
+    value ... pushed told             the push sets the notify flag of the presentation
+                                      model it goes into (told_flag)
+    command ... unshown               no view-model command (shown_commands)
 """
 
 import argparse
