@@ -211,7 +211,7 @@ class Declaration:
             self.vmdescription = rest[0]
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
-        elif kind in ("owner", "holder", "window", "child", "value", "field"):
+        elif kind in ("owner", "holder", "window", "child", "value", "field", "link"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
             # A command has no type: every word after its name is an option.
@@ -251,9 +251,15 @@ class Declaration:
             yield from self.subtree(child)
 
     def callbacks(self, holder):
-        return [m for h in self.subtree(holder) for m in self.mirrors(h) if "view" in m.flags]
+        if "inorder" in holder.flags:
+            return in_order(self, holder, lambda m: [m] if "view" in m.flags else [], self.callbacks, False)
+        # Pre-order, as subtree(): the holder's values, then each holder hanging on it.
+        own = [m for m in self.mirrors(holder) if "view" in m.flags]
+        return own + [m for child in self.children(holder) for m in self.callbacks(child)]
 
     def hooks(self, holder):
+        if "inorder" in holder.flags:
+            return in_order(self, holder, lambda m: [f"on{m.name}Changed();"], self.hooks, True)
         names = [f"on{m.name}Changed();" for m in self.mirrors(holder)]
         for child in self.children(holder):
             names += self.hooks(child)
@@ -389,7 +395,7 @@ def write_header(d, out):
         for group in receiver_groups(d, h):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
-            w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
+            w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -420,6 +426,8 @@ def command_hook(c):
 
 
 def member_decl(d, m):
+    if m.kind == "link":
+        return link_decl(d, m)
     o = comment_lines(d, m)
     w = o.append
     P, T = m.name, m.type
@@ -743,6 +751,8 @@ def view_calls(m, indent="    "):
 
 
 def member_defs(d, m):
+    if m.kind == "link":
+        return link_defs(d, m)
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
@@ -1070,9 +1080,9 @@ def receivers(d):
             w("")
         for child in d.children(h):
             pid = f"{htype}_{child.source}"
-            entries.append((pid, f"qmkOn_{pid}"))
+            entries.append((pid, follower_receiver_name(d, h, child)))
             w(f"// {d.file}:{child.line}")
-            w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
+            w(f"void {C}::{follower_receiver_name(d, h, child)}(model::Observable*) {{")
             w(f"    const auto holder = get{h.name}();")
             w("    if (!holder) {")
             w("        return;")
@@ -1101,6 +1111,7 @@ def receivers(d):
     w("    if (originator == qmkOwnObserver()) {")
     w("        return;")
     w("    }")
+    o.extend(link_receive(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")
@@ -1237,6 +1248,106 @@ def initialize_def(d):
         return []
     return ([f"void {d.cls}::initialize() {{"] +
             [f"    set{m.name}({m.type}::create());" for m in made] + ["}", ""])
+
+
+# ---- a holder and a value read from the same announcement
+
+def follower_receiver_name(d, holder, child):
+    """The receiver that takes child (a holder reached from holder) again:
+    qmkOn_<id>, or qmkOn_<id>_<child> where a value is read under the same
+    identifier too (both run, the value's first)."""
+    pid = f"{model_type(holder.type)}_{child.source}"
+    if any(g[0] == pid for g in receiver_groups(d, holder)):
+        return f"qmkOn_{pid}_{child.name}"
+    return f"qmkOn_{pid}"
+
+
+# ---- holders whose hooks and callbacks run in declaration order
+
+def in_order(d, holder, own, nested, with_self):
+    """holder ... inorder: binding the holder runs the hooks (and the
+    callbacks) of what hangs on it in declaration order, values and the
+    holders reached from it interleaved (a holder's own: its subtree's, then
+    its hook), instead of its values' first."""
+    items = sorted(d.mirrors(holder) + d.children(holder), key=lambda m: m.line)
+    out = []
+    for m in items:
+        out += nested(m) if m.kind == "holder" else own(m)
+    if with_self:
+        out.append(f"on{holder.name}Changed();")
+    return out
+
+
+# ---- an owner known by its type only where it is set
+
+def link_decl(d, m):
+    """link P T model=H: the presentation model holding this one, weakly
+    (getP), set through a template setP whose caller knows the owner's type:
+    the class observes it and reads its model through it (getModel), so that
+    this library need not know the owner's class. Setting one binds the root
+    holder H to the owner's model (its callbacks and hooks), then runs
+    onPChanged; an announcement of the owner binds H again when its model is
+    another one."""
+    P, T, H = m.name, m.type, d.member(m.opts["model"])
+    o = comment_lines(d, m)
+    return o + [
+        "public:",
+        f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}",
+        f"    template <class Owner> void set{P}(const std::shared_ptr<Owner>& owner) {{",
+        f"        if (owner == m_{P}.lock() && static_cast<bool>(owner) == m_{P}Held) {{",
+        "            return;",
+        "        }",
+        "        std::weak_ptr<Owner> weak = owner;",
+        f"        qmkBind{P}(owner, owner ? std::shared_ptr<model::Observable>(owner, owner.get()) : nullptr,",
+        "                  [weak] {",
+        "                      const auto held = weak.lock();",
+        "                      return held ? held->getModel() : nullptr;",
+        "                  });",
+        "    }",
+        "protected:",
+        f"    virtual void on{P}Changed() {{}}",
+        "private:",
+        f"    using QmkModelOf{P} = std::function<std::shared_ptr<{H.type}>()>;",
+        f"    void qmkBind{P}(const std::shared_ptr<{T}>& owner, const std::shared_ptr<model::Observable>& observable,",
+        f"                  QmkModelOf{P} modelOf);",
+        f"    std::weak_ptr<{T}> m_{P};",
+        f"    std::weak_ptr<model::Observable> m_{P}Observable;",
+        f"    bool m_{P}Held = false;",
+        f"    QmkModelOf{P} m_{P}ModelOf;",
+    ]
+
+
+def link_defs(d, m):
+    P, T, H = m.name, m.type, d.member(m.opts["model"])
+    return [f"// {d.file}:{m.line}",
+            f"void {d.cls}::qmkBind{P}(const std::shared_ptr<{T}>& owner,",
+            "    const std::shared_ptr<model::Observable>& observable, QmkModelOf" + P + " modelOf) {",
+            f"    rebind(m_{P}Observable, observable, qmkOwnObserver());",
+            f"    m_{P} = owner;",
+            f"    m_{P}Held = static_cast<bool>(owner);",
+            f"    m_{P}ModelOf = owner ? std::move(modelOf) : QmkModelOf{P}();",
+            f"    setFromObserver{H.name}(m_{P}ModelOf ? m_{P}ModelOf() : nullptr, qmkOwnObserver(), true);",
+            f"    on{P}Changed();",
+            "}",
+            ""]
+
+
+def link_receive(d):
+    """The owner's announcements: whatever it tells, its model is read again
+    and bound when it is another one; nothing else hears them."""
+    o = []
+    for m in d.members:
+        if m.kind != "link":
+            continue
+        P, H = m.name, d.member(m.opts["model"])
+        o += [f"    if (const auto owner = m_{P}Observable.lock(); owner && owner.get() == source) {{",
+              f"        const auto model = m_{P}ModelOf ? m_{P}ModelOf() : nullptr;",
+              f"        if (model != get{H.name}()) {{",
+              f"            setFromObserver{H.name}(model, qmkOwnObserver(), true);",
+              "        }",
+              "        return;",
+              "    }"]
+    return o
 
 
 def received_announcements(d, holder, values):
