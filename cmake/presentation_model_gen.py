@@ -102,6 +102,9 @@ Further words (each told by its function's docstring):
     value ... pushed told             the push sets the notify flag of the presentation
                                       model it goes into (told_flag)
     command ... unshown               no view-model command (shown_commands)
+    link P T model=H                  an owner known by its type only where it is set;
+                                      it hands the root holder H its model (link_decl)
+    holder ... inorder                hooks and callbacks in declaration order (in_order)
 """
 
 import argparse
