@@ -57,7 +57,7 @@ The members, in the order the class declares them:
                                 (guarded: with the guard set) re-reads the values read
                                 from it
     value   P  T  [=default] [from=H.Q[@Converter]] [view] [written|pushed] [edited] [anonymous]
-                  [announced=N]
+                  [announced=N] [overridable]
                                 a stored value; from: mirrors holder H's getQ() (through
                                 Converter::convert), re-read on H's announcement; view:
                                 the changed-callback; written: the write-back
@@ -68,7 +68,8 @@ The members, in the order the class declares them:
                                 (through Converter::convert, or with @convert:ModelType
                                 the derived class's convertP and convertBackP, which the
                                 base declares); anonymous: set{P} and
-                                setFromViewModel{P} name no originator
+                                setFromViewModel{P} name no originator;
+                                overridable: setForSelf{P}, the store, is virtual
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
     command name [empty] [arg=T] [vm=V]
@@ -501,7 +502,7 @@ def member_decl(d, m):
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         w(f"    void set{P}({T} value);")
         w(f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);")
-        w(f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}")
+        w(stored_decl(m))
         w(f"    void notify{P}Changed(model::Observer* originator);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
@@ -969,6 +970,14 @@ def member_defs(d, m):
         return []
     w("")
     return o
+
+
+def stored_decl(m):
+    """overridable, on a value: setForSelf{P}, the plain store every road
+    runs, is virtual, so the derived class can watch what is stored (and must
+    call the base's to store it)."""
+    virtual = "virtual " if "overridable" in m.flags else ""
+    return f"    {virtual}void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"
 
 
 def setter_originator(m):
