@@ -48,9 +48,11 @@ The members, in the order the class declares them:
                                 owned: held strongly, the class keeps it alive;
                                 announced=N: binding another is announced as
                                 <TableName>_P, before the hooks
-    holder  P  model::T  from=H.Q
+    holder  P  model::T  from=H.Q [settable [pushed]]
                                 a model object reached from holder H's getQ() and followed
-                                through H's announcement T_Q of H's type
+                                through H's announcement T_Q of H's type; settable: set{P}
+                                and setFromObserver{P} bind one directly, pushed: and hand
+                                it up into H (H's setFromObserver{Q})
     window  P  W                a window the class opens and is the delegate of
     child   P  C  [view] [edited] [guarded]
                                 a presentation model the class observes; taking one over
@@ -450,6 +452,7 @@ def member_decl(d, m):
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
             w("                                    model::Observer* originator, bool notifyView);")
+        o.extend(settable_decl(d, m))
         w("protected:")
         w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
         w(f"    virtual void on{P}Changed() {{}}")
@@ -838,6 +841,7 @@ def member_defs(d, m):
                 w(f"    {h}")
             w("}")
             w("")
+        o.extend(settable_defs(d, m))
         w(f"void {C}::setForSelf{P}(const std::shared_ptr<{T}>& value) {{")
         w(f"    rebind(m_{P}, value, qmkOwnObserver());")
         for v in d.mirrors(m):
@@ -978,6 +982,41 @@ def stored_decl(m):
     call the base's to store it)."""
     virtual = "virtual " if "overridable" in m.flags else ""
     return f"    {virtual}void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"
+
+
+def settable_decl(d, m):
+    """settable, on a holder read from another (from=H.Q): the class may also
+    be handed the object itself, through set{P} and the virtual
+    setFromObserver{P}; pushed: what it is handed goes up into H
+    (H's setFromObserver{Q}), so an owner chain stays one binding."""
+    if "settable" not in m.flags or "root" in m.flags:
+        return []
+    S = f"const std::shared_ptr<{m.type}>&"
+    return [f"    void set{m.name}({S} value);",
+            f"    // Binds it (and what hangs on it), {'hands it up to ' + m.holder + ', ' if 'pushed' in m.flags else ''}then the hooks.",
+            f"    virtual void setFromObserver{m.name}({S} value, model::Observer* originator,",
+            "                                    bool notifyView);"]
+
+
+def settable_defs(d, m):
+    if "settable" not in m.flags or "root" in m.flags:
+        return []
+    C, P, S = d.cls, m.name, f"const std::shared_ptr<{m.type}>&"
+    o = [f"void {C}::set{P}({S} value) {{",
+         f"    if (value != get{P}()) {{",
+         f"        setFromObserver{P}(value, qmkOwnObserver(), true);",
+         "    }",
+         "}",
+         "",
+         f"void {C}::setFromObserver{P}({S} value, [[maybe_unused]] model::Observer* originator, bool) {{",
+         f"    setForSelf{P}(value);"]
+    o += [f"    notifyForViewModel{v.name}Changed(true);" for v in d.callbacks(m)]
+    if "pushed" in m.flags:
+        o += [f"    if (const auto up = get{m.holder}()) {{",
+              f"        up->setFromObserver{m.source}(value, originator, true);",
+              "    }"]
+    o += [f"    {h}" for h in d.hooks(m)]
+    return o + ["}", ""]
 
 
 def setter_originator(m):
