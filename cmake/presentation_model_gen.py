@@ -53,6 +53,10 @@ The members, in the order the class declares them:
                                 through H's announcement T_Q of H's type; settable: set{P}
                                 and setFromObserver{P} bind one directly, pushed: and hand
                                 it up into H (H's setFromObserver{Q})
+    (on any holder: table=T, the prefix of its announcements where its type is a
+     generated base announcing under its class's table; on a holder, value or
+     field read from another, with announced=N: relayed, announced, naming no
+     originator, whenever it is re-read from the object it hangs on)
     window  P  W                a window the class opens and is the delegate of
     child   P  C  [view] [edited] [guarded]
                                 a presentation model the class observes; taking one over
@@ -379,7 +383,7 @@ def write_header(d, out):
         for group in receiver_groups(d, h):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
-            w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
+            w(f"    void qmkOn_{table_of(h)}_{child.source}(model::Observable* source);")
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -541,7 +545,7 @@ def receiver_groups(d, holder):
     groups = {}
     order = []
     for m in d.mirrors(holder):
-        pid = f"{model_type(holder.type)}_{m.source}"
+        pid = f"{table_of(holder)}_{m.source}"
         if pid not in groups:
             groups[pid] = []
             order.append(pid)
@@ -835,6 +839,7 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
+            o.extend(relay_lines(d, relayed_members(d, m)))
             if "announced" in m.opts:
                 w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
             for h in d.hooks(m):
@@ -1015,8 +1020,32 @@ def settable_defs(d, m):
         o += [f"    if (const auto up = get{m.holder}()) {{",
               f"        up->setFromObserver{m.source}(value, originator, true);",
               "    }"]
+    if "announced" in m.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
     o += [f"    {h}" for h in d.hooks(m)]
     return o + ["}", ""]
+
+
+def table_of(holder):
+    """The prefix of the identifiers a held object announces: its type's
+    name, or table=T where the type is a base announcing under its derived
+    class's table (a presentation model's generated base)."""
+    return holder.opts.get("table", model_type(holder.type))
+
+
+def relayed_members(d, holder):
+    """relayed, on a holder, value or field read from another holder (and
+    announced=N): the class announces it, naming no originator, whenever it
+    re-reads it from the object it hangs on (that object rebound or its
+    announcement), so that what observes the class follows the chain through
+    it. The relayed members below holder, in declaration order."""
+    below = {h.name for h in d.subtree(holder)}
+    return [m for m in d.members if "relayed" in m.flags and m.holder in below and m is not holder]
+
+
+def relay_lines(d, members):
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{m.name}, this, nullptr);"
+            for m in members]
 
 
 def setter_originator(m):
@@ -1068,7 +1097,7 @@ def receivers(d):
     w("")
     for h in d.holders():
         weak = h.kind == "holder"
-        htype = model_type(h.type)
+        htype = table_of(h)
         for group in receiver_groups(d, h):
             pid, values = group[0], group[1:]
             entries.append((pid, receiver_name(d, h, pid)))
@@ -1094,6 +1123,7 @@ def receivers(d):
                 if "view" in v.flags:
                     w(f"    notifyForViewModel{v.name}Changed(true);")
             o.extend(received_announcements(d, h, values))
+            o.extend(relay_lines(d, [v for v in values if "relayed" in v.flags]))
             for v in values:
                 w(f"    on{v.name}Changed();")
             w("}")
@@ -1110,6 +1140,7 @@ def receivers(d):
             w(f"    setForSelf{child.name}(holder->get{child.source}());")
             for v in d.callbacks(child):
                 w(f"    notifyForViewModel{v.name}Changed(true);")
+            o.extend(relay_lines(d, [c for c in [child] if "relayed" in c.flags] + relayed_members(d, child)))
             for hook in d.hooks(child):
                 w(f"    {hook}")
             w("}")
