@@ -52,7 +52,8 @@ The members, in the order the class declares them:
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type; settable: set{P}
                                 and setFromObserver{P} bind one directly, pushed: and hand
-                                it up into H (H's setFromObserver{Q})
+                                it up into H (H's setFromObserver{Q}; a model object
+                                takes it as the class's own change)
     (on any holder: table=T, the prefix of its announcements where its type is a
      generated base announcing under its class's table; on a holder, value or
      field read from another, with announced=N: relayed, announced, naming no
@@ -1016,7 +1017,12 @@ def settable_defs(d, m):
          f"void {C}::setFromObserver{P}({S} value, [[maybe_unused]] model::Observer* originator, bool) {{",
          f"    setForSelf{P}(value);"]
     o += [f"    notifyForViewModel{v.name}Changed(true);" for v in d.callbacks(m)]
-    if "pushed" in m.flags:
+    if "pushed" in m.flags and d.member(m.holder).type.startswith("model::"):
+        # A model object takes it as the class's own change.
+        o += [f"    if (const auto up = get{m.holder}()) {{",
+              f"        up->setFromObserver{m.source}(value, qmkOwnObserver());",
+              "    }"]
+    elif "pushed" in m.flags:
         o += [f"    if (const auto up = get{m.holder}()) {{",
               f"        up->setFromObserver{m.source}(value, originator, true);",
               "    }"]
