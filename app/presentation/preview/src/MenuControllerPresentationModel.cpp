@@ -39,6 +39,12 @@ void MenuControllerPresentationModel::setForSelfRightClickMenu(
     }
 }
 
+void MenuControllerPresentationModel::setFromObserverModel(
+    const std::shared_ptr<model::MainModel>& model, model::Observer* originator) {
+    MenuControllerPresentationModelBase::setFromObserverModel(model, originator);
+    notifyPropertyChanged(model::pid::MenuControllerPresentationModel_Model, this, originator);
+}
+
 void MenuControllerPresentationModel::setForObservableDisplayArea_gunit(
     std::shared_ptr<RectDoublePresentationModel> area, model::Observer* originator) {
     if (const auto owner = getOwner()) {

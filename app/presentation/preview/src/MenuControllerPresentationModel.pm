@@ -27,9 +27,9 @@ source      qmk/presentation/preview/RightClickMenuPresentationModel.h
 # kind  name                type                                                   default / mirrored value / options                     view model key
 # The preview area, observed; binding it re-reads and announces the three
 # values below, then announces itself.
-holder  Owner               PreviewAreaPresentationModelBase                       root table=PreviewAreaPresentationModel announced=494
+holder  Owner               PreviewAreaPresentationModelBase                       root ids=PreviewAreaPresentationModel announced=494
 # The area's main model; one handed to the controller goes up to the area.
-holder  Model               model::MainModel                                       from=Owner.Model settable pushed announced=493 relayed
+holder  Model               model::MainModel                                       from=Owner.Model pushed=shown announced=493 relayed
 # The area's visible part; the view's goes up to the area (the derived class).
 value   DisplayArea_gunit   std::shared_ptr<RectDoublePresentationModel>           from=Owner.DisplayArea_gunit view written edited announced=491 relayed  vm=view/QMKRectDoubleViewModel:displayArea_gunit
 field   PreviewUpsideAngle  Rotate                                   =0            from=Owner.PreviewUpsideAngle announced=495 relayed

@@ -35,10 +35,10 @@ using       PaperSizeList  std::vector<std::shared_ptr<PaperSizeDataPresentation
 holder  Owner                      MenuControllerPresentationModel                      root
 # Each object of the chain may be handed to the menu too; it goes up to the
 # object it hangs on.
-holder  Model                      model::MainModel                                     from=Owner.Model settable pushed
-holder  Mediator                   model::MainMediator                                  from=Model.Mediator settable pushed
-holder  Printer                    model::Printer                                       from=Model.Printer settable pushed
-holder  PrintSetting               model::PrintSetting                                  from=Printer.PrintSetting settable pushed
+holder  Model                      model::MainModel                                     from=Owner.Model pushed
+holder  Mediator                   model::MainMediator                                  from=Model.Mediator pushed
+holder  Printer                    model::Printer                                       from=Model.Printer pushed
+holder  PrintSetting               model::PrintSetting                                  from=Printer.PrintSetting pushed
 # The print setting's lists, converted row by row.
 field   PrinterPaperSizes          PaperSizeList                                        from=PrintSetting.PrinterPaperSizes@PaperSizeDataPresentationModel
 field   CustomPaperSizes           PaperSizeList                                        from=PrintSetting.CustomPaperSizes@PaperSizeDataPresentationModel

@@ -25,7 +25,7 @@ using       ItemList  MenuItemPresentationModel::ItemList
 # The menu controller, observed; binding it binds its main model and that
 # model's mediator.
 holder  Owner               MenuControllerPresentationModel                 root
-holder  Model               model::MainModel                                from=Owner.Model settable pushed
+holder  Model               model::MainModel                                from=Owner.Model pushed
 holder  Mediator            model::MainMediator                             from=Model.Mediator settable
 value   IsShow              bool                                =false      view edited                             vm=flag:isShow
 value   ShowPosition_gunit  std::shared_ptr<PointDoublePresentationModel>   view edited                             vm=view/QMKPointDoubleViewModel:showPosition_gunit

@@ -40,6 +40,10 @@ public:
     void
     setForSelfLeftClickMenu(std::shared_ptr<PreviewFloatingMenuPresentationModel> menu) override;
     void setForSelfRightClickMenu(std::shared_ptr<RightClickMenuPresentationModel> menu) override;
+    // A main model handed to the controller goes up into the preview area and
+    // is announced, naming who handed it over.
+    void setFromObserverModel(const std::shared_ptr<model::MainModel>& model,
+                              model::Observer* originator) override;
     // The display area the view wrote goes up into the preview area.
     void setForObservableDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> area,
                                            model::Observer* originator) override;
