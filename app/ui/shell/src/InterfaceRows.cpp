@@ -12,6 +12,8 @@
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTToolButton.h"
+#include "qmk/ui/views/MQTToolPopUpButton.h"
 #include "qmk/ui/views/MQTValueTransformer.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
@@ -28,6 +30,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -270,9 +275,114 @@ Made lengthRow(QWidget* root, const InterfaceRow& row) {
     return made;
 }
 
+// A pop-up as wide as the item it shows, not as its widest item (the
+// floating menu's paper sizes have names of some forty letters; the open
+// list is as wide as its widest item). Given less room, it shows as much of
+// the item as fits, ending in an ellipsis.
+class ShownItemPopUp : public QComboBox {
+public:
+    explicit ShownItemPopUp(QWidget* parent)
+        : QComboBox(parent) {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override { return sizeFor(currentText()); }
+    QSize minimumSizeHint() const override { return sizeFor(QStringLiteral("xxxx")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, this);
+        option.currentText =
+            fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    QSize sizeFor(const QString& text) const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        const QSize contents(metrics.horizontalAdvance(text), std::max(metrics.height(), 14) + 2);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+};
+
+// A tool pop-up over a list of texts (the list key's, or its own entries'),
+// its current index bound to the index key; named for assistive technology
+// by its tool tip or its accessible key.
+MQTToolPopUpButton* toolPopUp(QWidget* root, const InterfaceRow& row) {
+    auto* popUp = named<MQTToolPopUpButton>(root, row.name);
+    WidgetBinding* index =
+        WidgetBinding::bindWith(popUp, row.currentKey, [](QWidget* widget, const std::any& value) {
+            const auto at = DialogWidgets::numberOf(value);
+            static_cast<QComboBox*>(widget)->setCurrentIndex(at ? static_cast<int>(*at) : -1);
+        });
+    if (row.key) {
+        WidgetBinding::bindWith(popUp, row.key, [index](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            box->clear();
+            if (const auto* texts =
+                    std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+                texts && *texts) {
+                for (const auto& entry : **texts) {
+                    box->addItem(QString::fromStdString(entry.value_or(std::string())));
+                }
+            }
+            // The index may have come before the list.
+            const auto at = DialogWidgets::numberOf(index->keyPathBinding().value());
+            box->setCurrentIndex(at ? static_cast<int>(*at) : -1);
+        });
+    }
+    QObject::connect(popUp, &QComboBox::activated, index,
+                     [index](int at) { DialogWidgets::writeNumber(index->keyPathBinding(), at); });
+    if (row.entryKeys) {
+        for (const QString& key : QString::fromLatin1(row.entryKeys).split(QLatin1Char(','))) {
+            popUp->addItem(key.isEmpty() ? QString() : DialogWidgets::text(key.toLatin1().data()));
+        }
+    }
+    if (row.wholeEntries) {
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    if (row.toolTipKey) {
+        popUp->setToolTip(DialogWidgets::text(row.toolTipKey));
+    }
+    if (const char* nameKey = row.accessibleKey ? row.accessibleKey : row.toolTipKey) {
+        DialogWidgets::nameUntitledPopUp(popUp, DialogWidgets::text(nameKey));
+    }
+    return popUp;
+}
+
+// A tool button: a glyph, a glyph wide and named by its tool tip, or its
+// title's text.
+MQTToolButton* toolButton(QWidget* root, const InterfaceRow& row) {
+    auto* button = named<MQTToolButton>(root, row.name);
+    if (row.glyph) {
+        constexpr int kGlyphWidth = 32;
+        button->setText(QString::fromUtf8(row.glyph));
+        button->setFixedWidth(kGlyphWidth);
+    } else {
+        button->setText(DialogWidgets::text(row.titleKey));
+    }
+    if (row.toolTipKey) {
+        button->setToolTip(DialogWidgets::text(row.toolTipKey));
+        button->setAccessibleName(button->toolTip());
+    }
+    return button;
+}
+
 QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
     case Kind::PopUp:
+        if (row.fitsShownEntry) {
+            return DialogWidgets::bindViewModelPopUp(named<ShownItemPopUp>(root, row.name),
+                                                     row.entries, row.key, row.textKey,
+                                                     row.currentKey);
+        }
         if (row.sendsEveryChoice) {
             return DialogWidgets::bindViewModelPopUp(
                 named<MQTItemChangedActionPopUpButton>(root, row.name), row.entries, row.key,
@@ -400,6 +510,18 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     case Kind::WindowTitle:
         WidgetBinding::bind(root, Bound::Title, row.key);
         break;
+    case Kind::ToolButton:
+        out.control = toolButton(root, row);
+        break;
+    case Kind::ToolPopUp:
+        out.control = toolPopUp(root, row);
+        break;
+    case Kind::Placeholder: {
+        auto* room = named<QWidget>(root, row.name);
+        room->hide();
+        out.control = room;
+        break;
+    }
     case Kind::Stretch:
         break;
     }
@@ -426,7 +548,18 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
-    if (row.accessibleKey) {
+    if (row.noFocus) {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    if (row.centered) {
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setAlignment(Qt::AlignCenter);
+        }
+    }
+    if (row.toolTipKey && row.kind != Kind::ToolButton && row.kind != Kind::ToolPopUp) {
+        control->setToolTip(DialogWidgets::text(row.toolTipKey));
+    }
+    if (row.accessibleKey && row.kind != Kind::ToolPopUp) {
         control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
     }
     if (row.follow) {
@@ -476,9 +609,10 @@ bool isSection(Kind kind) {
 // widgets as they come.
 class SectionLayout {
 public:
-    SectionLayout(QVBoxLayout* column, Kind section)
+    SectionLayout(QVBoxLayout* column, const InterfaceRow& sectionRow)
         : column_(column)
-        , section_(section) {
+        , section_(sectionRow.kind) {
+        const Kind section = sectionRow.kind;
         if (section == Kind::Grid) {
             // The label in column 0, the control across the columns 1 to 3
             // (a length row puts its count buttons in 2 and 3).
@@ -491,6 +625,13 @@ public:
             column->addLayout(grid_);
         } else if (section == Kind::Line) {
             line_ = new QHBoxLayout;
+            const InterfaceRow::Margins& margins = sectionRow.margins;
+            if (margins.left >= 0) {
+                line_->setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
+            }
+            if (sectionRow.spacing >= 0) {
+                line_->setSpacing(sectionRow.spacing);
+            }
             column->addLayout(line_);
         } else if (section == Kind::Form) {
             form_ = new QFormLayout;
@@ -506,7 +647,9 @@ public:
     // The row's widgets placed; `nextBeside` when the next row goes beside it.
     void place(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
         QWidget* control = widgets.control;
-        if (row.kind == Kind::Stretch) {
+        if (row.kind == Kind::Stretch && line_ && section_ == Kind::Line) {
+            line_->addStretch();
+        } else if (row.kind == Kind::Stretch) {
             column_->addStretch();
         } else if (!control) {
             return;
@@ -597,12 +740,19 @@ private:
 
 // Lays the rows of one section out, from `at` to the next section; the row
 // after them.
-size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
-                    size_t at) {
+size_t buildSection(QWidget* root, QVBoxLayout* column, const InterfaceRow& section,
+                    InterfaceTable rows, size_t at) {
     SectionLayout layout(column, section);
+    QWidget* previous = nullptr;
     for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
-        layout.place(rows[at], made(root, rows[at], section), nextBeside);
+        const Made widgets = made(root, rows[at], section.kind);
+        // A placeholder keeps the room of the control before it.
+        if (rows[at].kind == Kind::Placeholder && widgets.control && previous) {
+            widgets.control->setFixedSize(previous->sizeHint());
+        }
+        previous = widgets.control ? widgets.control : previous;
+        layout.place(rows[at], widgets, nextBeside);
     }
     layout.closeBesides();
     return at;
@@ -610,14 +760,15 @@ size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceT
 
 // Every section of the rows into the root's column, in their order.
 void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
+    static constexpr InterfaceRow kColumn{.kind = Kind::Column};
     size_t at = 0;
-    Kind section = Kind::Column;
+    const InterfaceRow* section = &kColumn;
     while (at < rows.size()) {
         if (isSection(rows[at].kind)) {
-            section = rows[at].kind;
+            section = &rows[at];
             ++at;
         }
-        at = buildSection(root, column, section, rows, at);
+        at = buildSection(root, column, *section, rows, at);
     }
 }
 

@@ -1,13 +1,14 @@
 #include "qmk/ui/shell/MainWindowInterfaces.h"
 
 #include "DialogWidgets.h"
+#include "MainWindowRowFunctions.h"
+#include "MainWindowRows.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
@@ -16,14 +17,12 @@
 #include "qmk/ui/views/MQTSPlitView.h"
 #include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSettingAreaScrollView.h"
-#include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -32,12 +31,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -50,55 +45,6 @@ namespace qmk::ui {
 namespace {
 
 using MainWindowBound = WidgetBinding::Property;
-
-// A pop-up as wide as the item it shows, not as its widest item (the
-// floating menu's paper sizes have names of some forty letters; the open
-// list is as wide as its widest item). Given less room, it shows as much of
-// the item as fits, ending in an ellipsis.
-class ShownItemPopUp : public QComboBox {
-public:
-    explicit ShownItemPopUp(QWidget* parent)
-        : QComboBox(parent) {
-        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
-    }
-
-    QSize sizeHint() const override { return sizeFor(currentText()); }
-    QSize minimumSizeHint() const override { return sizeFor(QStringLiteral("xxxx")); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                   QStyle::SC_ComboBoxEditField, this);
-        option.currentText =
-            fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width() - 2);
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-
-private:
-    QSize sizeFor(const QString& text) const {
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const QFontMetrics metrics = fontMetrics();
-        const QSize contents(metrics.horizontalAdvance(text), std::max(metrics.height(), 14) + 2);
-        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
-    }
-};
-
-QPushButton* floatingMenuButton(QWidget* parent, QLayout* row, const char* name,
-                                const char* textKey, const char* action,
-                                const char* enabledKey = nullptr) {
-    QPushButton* button = DialogWidgets::actionButton(parent, name, textKey, action);
-    button->setFocusPolicy(Qt::NoFocus);
-    if (enabledKey) {
-        WidgetBinding::bind(button, MainWindowBound::Enabled, enabledKey);
-    }
-    row->addWidget(button);
-    return button;
-}
 
 struct MainWindowMenuItem {
     const char* action; // null for a separator
@@ -566,75 +512,15 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                   "trimButton", "trimSettingButton", "rotateButton", "gwImageEditButton",
                   "addImageSlotButton", "addImageSlotButtonDummy"},
                  {},
-                 &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published});
+                 &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published,
+                 MainWindowRows::floatingMenu()});
 }
 
 std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
-    auto view = std::make_unique<QWidget>();
-    view->setObjectName(QStringLiteral("view"));
+    auto view = InterfaceRows::build(nullptr, MainWindowRows::floatingMenu(), nullptr, true);
     view->setAutoFillBackground(true);
     // Shown only while the menu is.
-    WidgetBinding::bindWith(view.get(), "isVisible", [](QWidget* widget, const std::any& value) {
-        const auto* visible = std::any_cast<bool>(&value);
-        widget->setVisible(visible && *visible);
-    });
-    auto* row = new QHBoxLayout(view.get());
-    row->setContentsMargins(4, 4, 4, 4);
-    row->setSpacing(2);
-
-    auto* sizes = new ShownItemPopUp(view.get());
-    sizes->setObjectName(QStringLiteral("paperSizePopUp"));
-    DialogWidgets::bindViewModelPopUp(sizes, entriesOf<QMKPaperSizeDataViewModel>(),
-                                      "paperSizeItems", "displayName", "selectedPaperSize");
-    sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotSize"));
-    sizes->setFocusPolicy(Qt::NoFocus);
-    WidgetBinding::bind(sizes, MainWindowBound::Enabled, "canSetImageSlotSize");
-    WidgetBinding::bind(sizes, MainWindowBound::Hidden, "isSlotSizeSettingHidden");
-    row->addWidget(sizes);
-    QPushButton* sizeSettings =
-        floatingMenuButton(view.get(), row, "paperSizeSettingButton",
-                           "IDS_FLOATMENU_PAPERSIZE_SETTING", "openPaperSizeSettingWindow");
-    WidgetBinding::bind(sizeSettings, MainWindowBound::Hidden, "isSlotSizeSettingHidden");
-
-    auto* inscribe = new QCheckBox(DialogWidgets::text("IDS_FLOATMENU_INSCRIBE"), view.get());
-    inscribe->setObjectName(QStringLiteral("inscribeButton"));
-    inscribe->setFocusPolicy(Qt::NoFocus);
-    inscribe->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotContent"));
-    WidgetBinding::bind(inscribe, MainWindowBound::Checked, "isInscribe");
-    WidgetBinding::bind(inscribe, MainWindowBound::Enabled, "canSwitchInscribe");
-    WidgetBinding::bind(inscribe, MainWindowBound::Hidden, "isSwitchInscribeHidden");
-    row->addWidget(inscribe);
-
-    floatingMenuButton(view.get(), row, "trimButton", "IDS_FLOATMENU_TRIM", "trim", "canTrim");
-    floatingMenuButton(view.get(), row, "trimSettingButton", "IDS_FLOATMENU_TRIM_SETTING",
-                       "openTrimSettingWindow");
-    floatingMenuButton(view.get(), row, "rotateButton", "IDS_FLOATMENU_ROTATE", "rotate",
-                       "canRotate");
-    QPushButton* galleryWrapEdit =
-        floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
-                           "openGwImageEditWindow");
-    // The gallery wrap's own window: shown on the gallery wrap's menu (the
-    // one without the page's slot sizes), where it edits the wrapped photo;
-    // a page's photo is trimmed with Trim and Trimming… instead.
-    WidgetBinding::bindWith(galleryWrapEdit, "isSlotSizeSettingHidden",
-                            [](QWidget* widget, const std::any& value) {
-                                const auto* galleryWrap = std::any_cast<bool>(&value);
-                                widget->setVisible(galleryWrap && *galleryWrap);
-                            });
-
-    auto* add = new MQTToolButton(view.get());
-    add->setObjectName(QStringLiteral("addImageSlotButton"));
-    add->setText(DialogWidgets::text("IDS_FLOATMENU_ADD_IMAGE_SLOT"));
-    add->setFocusPolicy(Qt::NoFocus);
-    // The main window creates the slot (the menu hands the action on).
-    add->setProperty(DialogWidgets::kActionProperty, QStringLiteral("createImageSlot"));
-    row->addWidget(add);
-    // Keeps the button's room while the button is hidden.
-    auto* dummy = new QWidget(view.get());
-    dummy->setObjectName(QStringLiteral("addImageSlotButtonDummy"));
-    dummy->setFixedSize(add->sizeHint());
-    dummy->hide();
-    row->addWidget(dummy);
+    WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);
     view->adjustSize();
     return view;
 }

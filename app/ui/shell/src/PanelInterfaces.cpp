@@ -26,8 +26,6 @@
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
 #include "qmk/ui/views/MQTToneCurveView.h"
-#include "qmk/ui/views/MQTToolButton.h"
-#include "qmk/ui/views/MQTToolPopUpButton.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -54,14 +52,6 @@ namespace qmk::ui {
 namespace {
 
 using PanelBound = WidgetBinding::Property;
-
-constexpr int kToolButtonWidth = 32;
-
-QWidget* panelView() {
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("view"));
-    return view;
-}
 
 // A colour parameter: its title, a slider (a press-and-hold control whose
 // identifier names the parameter) and a number field, both over the key.
@@ -103,62 +93,6 @@ MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
     field->setMaximumWidth(56);
     grid->addWidget(field, row, 2);
     return slider;
-}
-
-// A tool pop-up over a list of texts, its current index bound to the
-// index key.
-MQTToolPopUpButton* toolTextPopUp(QWidget* root, const char* name, const char* listPath,
-                                  const char* indexPath) {
-    auto* popUp = new MQTToolPopUpButton(root);
-    popUp->setObjectName(QLatin1String(name));
-    WidgetBinding* index =
-        WidgetBinding::bindWith(popUp, indexPath, [](QWidget* widget, const std::any& value) {
-            const auto row = DialogWidgets::numberOf(value);
-            static_cast<QComboBox*>(widget)->setCurrentIndex(row ? static_cast<int>(*row) : -1);
-        });
-    if (listPath) {
-        WidgetBinding::bindWith(popUp, listPath, [index](QWidget* widget, const std::any& value) {
-            auto* box = static_cast<QComboBox*>(widget);
-            box->clear();
-            if (const auto* texts =
-                    std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
-                texts && *texts) {
-                for (const auto& entry : **texts) {
-                    box->addItem(QString::fromStdString(entry.value_or(std::string())));
-                }
-            }
-            // The index may have come before the list.
-            const auto row = DialogWidgets::numberOf(index->keyPathBinding().value());
-            box->setCurrentIndex(row ? static_cast<int>(*row) : -1);
-        });
-    }
-    QObject::connect(popUp, &QComboBox::activated, index, [index](int row) {
-        DialogWidgets::writeNumber(index->keyPathBinding(), row);
-    });
-    return popUp;
-}
-
-MQTToolButton* toolButton(QWidget* root, QBoxLayout* row, const char* name, const char* text,
-                          const char* toolTipKey, const char* action, const char* enabledKey,
-                          const char* hiddenKey) {
-    auto* button = new MQTToolButton(root);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QString::fromUtf8(text));
-    // A glyph's width, not a push button's.
-    button->setFixedWidth(kToolButtonWidth);
-    button->setToolTip(DialogWidgets::text(toolTipKey));
-    // A glyph says little: the button is named by its command.
-    button->setAccessibleName(button->toolTip());
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
-    if (enabledKey) {
-        WidgetBinding::bind(button, PanelBound::Enabled, enabledKey);
-    }
-    if (hiddenKey) {
-        WidgetBinding::bind(button, PanelBound::Hidden, hiddenKey);
-    }
-    row->addWidget(button);
-    return button;
 }
 
 // A scroll area as wide as what it holds with a scroll bar beside it,
@@ -219,7 +153,8 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                   "gotoPreviousPageButton", "pageCountLabel", "gotoNextPageButton",
                   "autoArrangeSlotsButton", "previewTypePopUpButton", "softProofingCheckBox"},
                  {},
-                 &QMKToolBarAreaViewModelBase::qmkKeyTable().published});
+                 &QMKToolBarAreaViewModelBase::qmkKeyTable().published,
+                 PanelRows::toolBarArea()});
     factory.add({"PatternPrintWindow",
                  &PanelInterfaces::buildPatternPrintWindow,
                  {"window", "patternPrintPreviewView", "patternPrintSettingsPanelView",
@@ -383,73 +318,7 @@ std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
-    std::unique_ptr<QWidget> view(panelView());
-    QWidget* root = view.get();
-    auto* row = new QHBoxLayout(root);
-    row->setContentsMargins(4, 2, 4, 2);
-    // The tool buttons carry room of their own; close together, the bar
-    // shows its pop-ups' choices whole in a preview of some 700 points.
-    row->setSpacing(2);
-    toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
-               "isPageAddEnable", "isPageAddDeleteHidden");
-    toolButton(root, row, "pageDeleteButton", "\u2212", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
-               "isPageDeleteEnable", "isPageAddDeleteHidden");
-    auto* direction =
-        toolTextPopUp(root, "pageDirectionPopUpButton", nullptr, "currentPageDirectionID");
-    // The standing page first, the lying page second; their images and tool
-    // tips follow the view model (the controller's item controllers).
-    direction->addItem(QString());
-    direction->addItem(QString());
-    WidgetBinding::bind(direction, PanelBound::Enabled, "isPageDirectionEnable");
-    DialogWidgets::nameUntitledPopUp(direction,
-                                     DialogWidgets::text("IDS_MAIN_TOOLBAR_PAGE_DIRECTION"));
-    row->addWidget(direction);
-    toolButton(root, row, "autoArrangeSlotsButton", "\u229e", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS",
-               "autoArrangeSlots", "isAutoArrangeSlotEnable", "isAutoArrangeSlotHidden");
-    row->addStretch();
-    toolButton(root, row, "gotoPreviousPageButton", "\u25c0", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE",
-               "gotoPreviousPage", "isGotoPreviousPageEnable", nullptr);
-    // The page counter ("2/5"), which the controller keeps.
-    auto* pageCount = new QLabel(root);
-    pageCount->setObjectName(QStringLiteral("pageCountLabel"));
-    pageCount->setAlignment(Qt::AlignCenter);
-    pageCount->setMinimumWidth(48);
-    row->addWidget(pageCount);
-    toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
-               "gotoNextPage", "isGotoNextPageEnable", nullptr);
-    row->addStretch();
-    toolButton(root, row, "zoomOutButton", "\u2212", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
-               "isZoomOutEnable", nullptr);
-    auto* scale =
-        toolTextPopUp(root, "scaleSelectButton", "zoomPresetItems", "currentZoomPresetID");
-    DialogWidgets::nameUntitledPopUp(scale, DialogWidgets::text("IDS_MAIN_TOOLBAR_SCALE"));
-    row->addWidget(scale);
-    toolButton(root, row, "zoomInButton", "+", "IDS_MAINMENU_ZOOM_IN", "zoomIn", "isZoomInEnable",
-               nullptr);
-    toolButton(root, row, "previewFitButton", "\u2922", "IDS_MAINMENU_PREVIEW_FIT", "previewFit",
-               nullptr, nullptr);
-    row->addStretch();
-    // The preview type: the paper (0) or the roll paper it is printed on (1),
-    // each name whole.
-    auto* previewType =
-        toolTextPopUp(root, "previewTypePopUpButton", nullptr, "currentPreviewTypeID");
-    previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_PAPER_PREVIEW"));
-    previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_ROLLPAPER_PREVIEW"));
-    previewType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    previewType->setToolTip(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
-    DialogWidgets::nameUntitledPopUp(previewType,
-                                     DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
-    WidgetBinding::bind(previewType, PanelBound::Enabled, "isPreviewTypeEnable");
-    WidgetBinding::bind(previewType, PanelBound::Hidden, "isPreviewTypeHidden");
-    row->addWidget(previewType);
-    // Soft proofing: the preview shows the print through the printer's
-    // profile.
-    auto* softProofing = DialogWidgets::checkBox(root, "softProofingCheckBox",
-                                                 "IDS_MYSETTINGS_SOFTPROOF", "isSoftProofing");
-    softProofing->setFocusPolicy(Qt::NoFocus);
-    WidgetBinding::bind(softProofing, PanelBound::Enabled, "isEnableSoftProofing");
-    row->addWidget(softProofing);
-    return view;
+    return InterfaceRows::build(nullptr, PanelRows::toolBarArea(), nullptr, true);
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {

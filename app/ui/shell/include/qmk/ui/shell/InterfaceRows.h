@@ -135,12 +135,22 @@ struct InterfaceRow {
         BusyBar,        // a progress bar that only shows work going on
         TextView,       // a text the controller fills, read and scrolled
         WindowTitle,    // no control: the window's title follows the key's text
-        Stretch,        // the room left, in a column
+        Stretch,        // the room left, in a column or a line
+        ToolButton,     // a tool button sending `action`: its `glyph` or its title
+        ToolPopUp,      // a tool pop-up of texts (the key's or its own), its index `currentKey`
+        Placeholder,    // hidden, the size of the control before it (it keeps its room)
     };
     // Where a control goes in a section of cells.
     struct Cell {
         int row = 0;
         int column = 0;
+    };
+    // A line's margins (none given: the layout's own).
+    struct Margins {
+        int left = -1;
+        int top = -1;
+        int right = -1;
+        int bottom = -1;
     };
 
     Kind kind;
@@ -209,6 +219,23 @@ struct InterfaceRow {
     int minimumWidth = 0;
     int minimumHeight = 0;
     Cell cell{};
+    // A line's margins and the room between its controls (none: the layout's own).
+    Margins margins{};
+    int spacing = -1;
+    // A tool button's glyph (UTF-8), and the key of a control's tool tip
+    // (a glyph's button and a tool pop-up are named by it too).
+    const char* glyph = nullptr;
+    const char* toolTipKey = nullptr;
+    // A tool pop-up's own entries, their text keys split by commas (an empty
+    // one: an entry the controller gives an image).
+    const char* entryKeys = nullptr;
+    // A pop-up as wide as each of its entries (or, fitsShownEntry, as wide
+    // as the entry it shows, the rest of a longer one cut with an ellipsis).
+    bool wholeEntries = false;
+    bool fitsShownEntry = false;
+    // A label's text centred; a control the keyboard focus passes by.
+    bool centered = false;
+    bool noFocus = false;
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
