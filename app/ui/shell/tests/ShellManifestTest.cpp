@@ -18,6 +18,7 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 
 #include <QMessageBox>
@@ -244,6 +245,7 @@ const ViewModelKeyTable* linkedTable(const ViewModelKey& key) {
         linkedClass<QMKLayoutSettingsAreaVisibilityViewModel>(),
         linkedClass<QMKRectLength100mmViewModel>(),
         linkedClass<QMKLength100mmViewModel>(),
+        linkedClass<QMKPreviewInformationItemViewModel>(),
     };
     for (const auto& [type, table] : classes) {
         if (*type == *key.type) {
