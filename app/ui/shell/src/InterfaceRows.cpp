@@ -222,6 +222,38 @@ struct Made {
     QLabel* label = nullptr;
 };
 
+// A parameter: its label, a slider (a press-and-hold control whose
+// identifier names the parameter) and a number field, both over the key;
+// the field holds a number beyond the slider's range at its limit and is
+// named as the label.
+Made parameterRow(QWidget* root, const InterfaceRow& row) {
+    Made made;
+    made.label = DialogWidgets::fixedLabel(root, row.labelKey);
+    auto* slider = named<MQTSlider>(root, row.name, Qt::Horizontal);
+    made.label->setBuddy(slider);
+    slider->setRange(row.minimumValue, row.maximumValue);
+    // Its track stands out from the panel, as the layout area's do.
+    slider->setBackColor(gray128Color());
+    slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(row.identifier));
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(slider, row.key, [](QWidget* widget, const std::any& value) {
+            const auto number = DialogWidgets::numberOf(value);
+            static_cast<MQTSlider*>(widget)->setValue(number ? static_cast<int>(*number) : 0);
+        });
+    QObject::connect(slider, &QSlider::valueChanged, binding, [binding](int value) {
+        DialogWidgets::writeNumber(binding->keyPathBinding(), value);
+    });
+    made.control = slider;
+    constexpr int kFieldWidth = 56;
+    auto* field =
+        DialogWidgets::numberField(root, row.valueName, row.key,
+                                   std::pair<double, double>(row.minimumValue, row.maximumValue));
+    field->setAccessibleName(made.label->text());
+    field->setMaximumWidth(kFieldWidth);
+    made.more.push_back(field);
+    return made;
+}
+
 // A length field with its formatter, its action when the edit ends and a
 // stepper of count buttons, whose identifier names the continuous change.
 Made lengthRow(QWidget* root, const InterfaceRow& row) {
@@ -409,6 +441,7 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
     if (row.name) {
         title->setObjectName(QLatin1String(row.name));
     }
+    title->setWordWrap(row.wordWrap);
     if (row.key) {
         WidgetBinding::bindWith(title, row.key, [](QWidget* widget, const std::any& value) {
             const QString text = DialogWidgets::textOf(value);
@@ -522,6 +555,15 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
         out.control = room;
         break;
     }
+    case Kind::Parameter:
+        out = parameterRow(root, row);
+        break;
+    case Kind::Custom:
+        out.control = row.make(root);
+        out.control->setObjectName(QLatin1String(row.name));
+        break;
+    case Kind::Box:
+    case Kind::BoxEnd:
     case Kind::Stretch:
         break;
     }
@@ -576,7 +618,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         // A pop-up beside its label as wide as its longest entry, so that
         // every choice shows whole.
         auto* shown = qobject_cast<QComboBox*>(control);
-        if (shown && section != Kind::Column) {
+        if (shown && (section == Kind::Grid || section == Kind::Line)) {
             shown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
     }
@@ -594,8 +636,12 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
             DialogWidgets::bindHidden(each, row.hidden);
         }
     }
+    // A row's enabled key enables its control and the controls beside it.
     if (row.enabled) {
         DialogWidgets::bindEnabled(control, row.enabled);
+        for (QWidget* each : out.more) {
+            DialogWidgets::bindEnabled(each, row.enabled);
+        }
     }
     return out;
 }
@@ -603,6 +649,11 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
 bool isSection(Kind kind) {
     return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
            kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons || kind == Kind::Tabs;
+}
+
+// A row that ends a section's rows: the next section, or a box's start or end.
+bool endsSection(Kind kind) {
+    return isSection(kind) || kind == Kind::Box || kind == Kind::BoxEnd;
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -622,6 +673,10 @@ public:
             column->addLayout(grid_);
         } else if (section == Kind::Cells) {
             grid_ = new QGridLayout;
+            // The section's stretch: the column that takes the room left.
+            if (sectionRow.stretch > 0) {
+                grid_->setColumnStretch(sectionRow.stretch, 1);
+            }
             column->addLayout(grid_);
         } else if (section == Kind::Line) {
             line_ = new QHBoxLayout;
@@ -657,9 +712,12 @@ public:
             if (widgets.label) {
                 column_->addWidget(widgets.label);
             }
-            column_->addWidget(control, 0, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
+            column_->addWidget(control, 0,
+                               row.atLeft     ? Qt::AlignLeft
+                               : row.centered ? Qt::AlignHCenter
+                                              : Qt::Alignment());
         } else if (section_ == Kind::Cells) {
-            grid_->addWidget(control, row.cell.row, row.cell.column);
+            placeInCells(row, widgets);
         } else if (section_ == Kind::Tabs) {
             tabs_->addTab(control, DialogWidgets::text(row.titleKey));
         } else if (section_ == Kind::Form) {
@@ -693,6 +751,25 @@ public:
     }
 
 private:
+    // A control at its cell; across, to the grid's right edge; a labelled
+    // one (a parameter with its field) its label at the cell, itself and
+    // the widgets beside it in the next columns.
+    void placeInCells(const InterfaceRow& row, const Made& widgets) {
+        const auto [at, column] = row.cell;
+        if (row.across) {
+            grid_->addWidget(widgets.control, at, column, 1, -1);
+            return;
+        }
+        int next = column;
+        if (widgets.label) {
+            grid_->addWidget(widgets.label, at, next++);
+        }
+        grid_->addWidget(widgets.control, at, next++);
+        for (QWidget* each : widgets.more) {
+            grid_->addWidget(each, at, next++);
+        }
+    }
+
     void placeInGrid(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
         QWidget* control = widgets.control;
         if (row.beside && besides_) {
@@ -744,7 +821,7 @@ size_t buildSection(QWidget* root, QVBoxLayout* column, const InterfaceRow& sect
                     InterfaceTable rows, size_t at) {
     SectionLayout layout(column, section);
     QWidget* previous = nullptr;
-    for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
+    for (; at < rows.size() && !endsSection(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
         const Made widgets = made(root, rows[at], section.kind);
         // A placeholder keeps the room of the control before it.
@@ -758,18 +835,35 @@ size_t buildSection(QWidget* root, QVBoxLayout* column, const InterfaceRow& sect
     return at;
 }
 
-// Every section of the rows into the root's column, in their order.
-void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
+// Every section of the rows into the root's column, in their order, from
+// `at` to the end or the box's end; the row after them. A box is a widget
+// of the column whose own column its rows fill.
+size_t buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows, size_t at = 0) {
     static constexpr InterfaceRow kColumn{.kind = Kind::Column};
-    size_t at = 0;
     const InterfaceRow* section = &kColumn;
-    while (at < rows.size()) {
+    while (at < rows.size() && rows[at].kind != Kind::BoxEnd) {
+        if (rows[at].kind == Kind::Box) {
+            const InterfaceRow& row = rows[at];
+            auto* box = named<QWidget>(root, row.name);
+            if (row.hidden) {
+                DialogWidgets::bindHidden(box, row.hidden);
+            }
+            auto* boxColumn = new QVBoxLayout(box);
+            boxColumn->setContentsMargins(0, 0, 0, 0);
+            at = buildColumn(box, boxColumn, rows, at + 1);
+            // Past the box's end; the rows after it start a column again.
+            at += at < rows.size() ? 1 : 0;
+            column->addWidget(box);
+            section = &kColumn;
+            continue;
+        }
         if (isSection(rows[at].kind)) {
             section = &rows[at];
             ++at;
         }
         at = buildSection(root, column, *section, rows, at);
     }
+    return at;
 }
 
 } // namespace

@@ -110,7 +110,7 @@ struct InterfaceRow {
         // Sections: how the rows after it are laid out in the area's column.
         Column,  // one under the other, a label above its control (where a table starts)
         Grid,    // labelled rows: the label, then the control across the rest
-        Cells,   // a grid of controls, each at its `cell`
+        Cells,   // a grid of controls, each at its `cell` (see placeInCells)
         Line,    // side by side, each with its label before it
         Form,    // labelled rows of a dialog's form
         Buttons, // a dialog's buttons at the right (a leading one at the left)
@@ -139,6 +139,10 @@ struct InterfaceRow {
         ToolButton,     // a tool button sending `action`: its `glyph` or its title
         ToolPopUp,      // a tool pop-up of texts (the key's or its own), its index `currentKey`
         Placeholder,    // hidden, the size of the control before it (it keeps its room)
+        Parameter,      // a slider over a number key, its number field `valueName` beside it
+        Custom,         // a custom view its function `make` makes
+        Box,            // a named widget without margins the rows up to its BoxEnd fill
+        BoxEnd,         // the end of the box's rows
     };
     // Where a control goes in a section of cells.
     struct Cell {
@@ -233,9 +237,16 @@ struct InterfaceRow {
     // as the entry it shows, the rest of a longer one cut with an ellipsis).
     bool wholeEntries = false;
     bool fitsShownEntry = false;
-    // A label's text centred; a control the keyboard focus passes by.
+    // A label's text centred (a control in a column: centred across it); a
+    // label's text wrapped; a control the keyboard focus passes by.
     bool centered = false;
+    bool wordWrap = false;
     bool noFocus = false;
+    // A parameter's lowest and highest values.
+    int minimumValue = 0;
+    int maximumValue = 0;
+    // A custom view, made for its parent.
+    QWidget* (*make)(QWidget* parent) = nullptr;
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
