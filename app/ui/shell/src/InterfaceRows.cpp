@@ -670,6 +670,10 @@ public:
             grid_ = new QGridLayout;
             grid_->setColumnStretch(1, 1);
             grid_->setHorizontalSpacing(6);
+            const InterfaceRow::Margins& margins = sectionRow.margins;
+            if (margins.left >= 0) {
+                grid_->setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
+            }
             column->addLayout(grid_);
         } else if (section == Kind::Cells) {
             grid_ = new QGridLayout;

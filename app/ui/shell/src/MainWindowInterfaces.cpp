@@ -7,11 +7,8 @@
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTColorStackView.h"
 #include "qmk/ui/views/MQTSPlitView.h"
@@ -25,10 +22,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -370,39 +365,11 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
     panels->layout()->setContentsMargins(4, 4, 4, 4);
     panels->layout()->setSpacing(6);
-    // The printer and the favourite (each layout category's own settings
-    // among them) chosen from the window's lists, and the layout category
-    // (standard, arrange, nesting, gallery wrap): the choice goes to the
-    // window, which switches the layout settings to it. Each with its label.
-    auto* favorites = mainWindowPart<QWidget>(panels, "favoriteAreaView");
-    auto* grid = new QGridLayout(favorites);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setColumnStretch(1, 1);
-    const auto labelled = [&](QComboBox* popUp, const char* titleKey) {
-        auto* label = new QLabel(DialogWidgets::text(titleKey), favorites);
-        label->setBuddy(popUp);
-        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(popUp, row, 1);
-    };
-    auto* printers = DialogWidgets::viewModelPopUp(
-        favorites, "printerPopUpButton", entriesOf<QMKPrinterInfoViewModel>(),
-        "registeredPrinterItems", "displayName", "currentPrinter");
-    printers->setProperty(DialogWidgets::kActionProperty,
-                          QStringLiteral("printerSelectionChanged"));
-    labelled(printers, "IDS_MYSETTINGS_PRINTER");
-    auto* favoriteSettings = DialogWidgets::viewModelPopUp(
-        favorites, "favoritePopUpButton", entriesOf<QMKFavoriteInfoViewModel>(), "favoriteItems",
-        "name", "currentFavorite");
-    favoriteSettings->setProperty(DialogWidgets::kActionProperty,
-                                  QStringLiteral("favoriteSelectChanged"));
-    labelled(favoriteSettings, "IDS_DLG_PRINTHISTORY_FAVORITES");
-    labelled(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton",
-                                           entriesOf<QMKTypeInfoViewModel>(), "types", "name",
-                                           "currentType"),
-             "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE");
-    panels->layout()->addWidget(favorites);
+    // The printer, the favourite and the layout category, each with its label.
+    std::unique_ptr<QWidget> favorites =
+        InterfaceRows::build(nullptr, MainWindowRows::favoriteArea(), nullptr, true);
+    favorites->setObjectName(QStringLiteral("favoriteAreaView"));
+    panels->layout()->addWidget(favorites.release());
     // The basic settings panel's areas, then the colour panel, in one
     // scrolled column.
     for (const char* container : {"basicSettingsPanelUserControlViewModelView",
@@ -505,7 +472,8 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                  {"f_grp_default_N", "f_grp_default_R", "f_grp_default_C", "f_grp_default_H",
                   "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
                   "f_grp_r_C", "f_grp_r_H"},
-                 &QMKMainWindowViewModel::qmkKeyTable().published});
+                 &QMKMainWindowViewModel::qmkKeyTable().published,
+                 MainWindowRows::favoriteArea()});
     factory.add({"ImageSlotLeftClickMenu",
                  &MainWindowInterfaces::buildFloatingMenu,
                  {"view", "paperSizePopUp", "paperSizeSettingButton", "inscribeButton",

@@ -149,7 +149,7 @@ struct InterfaceRow {
         int row = 0;
         int column = 0;
     };
-    // A line's margins (none given: the layout's own).
+    // A line's or a grid's margins (none given: the layout's own).
     struct Margins {
         int left = -1;
         int top = -1;
@@ -223,7 +223,8 @@ struct InterfaceRow {
     int minimumWidth = 0;
     int minimumHeight = 0;
     Cell cell{};
-    // A line's margins and the room between its controls (none: the layout's own).
+    // A line's or a grid's margins, the room between a line's controls
+    // (none: the layout's own).
     Margins margins{};
     int spacing = -1;
     // A tool button's glyph (UTF-8), and the key of a control's tool tip
