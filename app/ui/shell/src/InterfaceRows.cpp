@@ -475,109 +475,85 @@ QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
     return value;
 }
 
-// The widgets of the row's kind.
-Made widgetsOf(QWidget* root, const InterfaceRow& row) {
-    Made out;
+// The one control of a row of a plain control's kind; none for another kind.
+QWidget* controlOf(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
-    case Kind::Column:
-    case Kind::Grid:
-    case Kind::Cells:
-    case Kind::Line:
-    case Kind::Form:
-    case Kind::Buttons:
-    case Kind::Tabs:
-        break;
     case Kind::Heading:
-        out.control = heading(root, row);
-        break;
+        return heading(root, row);
     case Kind::PopUp:
     case Kind::GroupedPopUp:
     case Kind::TextListPopUp:
     case Kind::ValueListPopUp:
-        out.control = popUp(root, row);
-        break;
+        return popUp(root, row);
     case Kind::CheckBox:
-        out.control = DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
-        break;
+        return DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
     case Kind::RadioButton:
-        out.control = DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
-        break;
+        return DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
     case Kind::StateCheckBox:
-        out.control = stateCheckBox(root, row);
-        break;
+        return stateCheckBox(root, row);
     case Kind::Button:
-        out.control = DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
-        break;
+        return DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
     case Kind::Label:
-        out.control =
-            row.key ? DialogWidgets::label(root, row.name, row.key) : named<QLabel>(root, row.name);
-        break;
+        return row.key ? DialogWidgets::label(root, row.name, row.key)
+                       : named<QLabel>(root, row.name);
     case Kind::TextList:
-        out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
-        break;
+        return DialogWidgets::textList(root, row.name, row.key, row.currentKey);
     case Kind::TextField:
-        out.control = textField(root, row);
-        break;
+        return textField(root, row);
     case Kind::NumberField:
-        out.control = DialogWidgets::numberField(root, row.name, row.key);
-        break;
-    case Kind::Length:
-        out = lengthRow(root, row);
-        break;
-    case Kind::LengthSlider:
-        out.control = lengthSlider(root, row);
-        out.more.push_back(sliderValue(root, row));
-        break;
+        return DialogWidgets::numberField(root, row.name, row.key);
     case Kind::Container:
-        out.control = named<QWidget>(root, row.name);
-        break;
+        return named<QWidget>(root, row.name);
     case Kind::BusyBar: {
         auto* bar = named<QProgressBar>(root, row.name);
         bar->setRange(0, 0);
-        out.control = bar;
-        break;
+        return bar;
     }
     case Kind::TextView:
-        out.control = named<QTextEdit>(root, row.name);
-        break;
-    case Kind::WindowTitle:
-        WidgetBinding::bind(root, Bound::Title, row.key);
-        break;
+        return named<QTextEdit>(root, row.name);
     case Kind::ToolButton:
-        out.control = toolButton(root, row);
-        break;
+        return toolButton(root, row);
     case Kind::ToolPopUp:
-        out.control = toolPopUp(root, row);
-        break;
+        return toolPopUp(root, row);
     case Kind::Placeholder: {
         auto* room = named<QWidget>(root, row.name);
         room->hide();
-        out.control = room;
-        break;
+        return room;
     }
-    case Kind::Parameter:
-        out = parameterRow(root, row);
-        break;
-    case Kind::Custom:
-        out.control = row.make(root);
-        out.control->setObjectName(QLatin1String(row.name));
-        break;
-    case Kind::Box:
-    case Kind::BoxEnd:
-    case Kind::Stretch:
-        break;
+    case Kind::Custom: {
+        QWidget* view = row.make(root);
+        view->setObjectName(QLatin1String(row.name));
+        return view;
     }
-    return out;
+    default:
+        return nullptr;
+    }
 }
 
-// The widgets of a control row in the section, with the row's bindings,
-// action, accessible name and label.
-Made made(QWidget* root, const InterfaceRow& row, Kind section) {
-    Made out = widgetsOf(root, row);
-    QWidget* control = out.control;
-    if (!control) {
+// The widgets of the row's kind: a control, or a control with the widgets
+// beside it and its own label.
+Made widgetsOf(QWidget* root, const InterfaceRow& row) {
+    Made out;
+    switch (row.kind) {
+    case Kind::Length:
+        return lengthRow(root, row);
+    case Kind::LengthSlider:
+        out.control = lengthSlider(root, row);
+        out.more.push_back(sliderValue(root, row));
+        return out;
+    case Kind::Parameter:
+        return parameterRow(root, row);
+    case Kind::WindowTitle:
+        WidgetBinding::bind(root, Bound::Title, row.key);
+        return out;
+    default:
+        out.control = controlOf(root, row);
         return out;
     }
+}
+
+// What every control row may ask of its control beyond its kind.
+void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.textFrom) {
         WidgetBinding::bind(control, Bound::Text, row.textFrom);
     }
@@ -607,6 +583,17 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
     }
+}
+
+// The widgets of a control row in the section, with the row's bindings,
+// action, accessible name and label.
+Made made(QWidget* root, const InterfaceRow& row, Kind section) {
+    Made out = widgetsOf(root, row);
+    QWidget* control = out.control;
+    if (!control) {
+        return out;
+    }
+    decorate(control, row);
     // A form row's label of its own, showing a key's text.
     if (!out.label && section == Kind::Form && row.labelName) {
         out.label = DialogWidgets::label(root, row.labelName, row.limitKey);
