@@ -10,6 +10,7 @@
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 #include "qmk/ui/views/MQTToolButton.h"
@@ -520,6 +521,11 @@ QWidget* controlOf(QWidget* root, const InterfaceRow& row) {
         room->hide();
         return room;
     }
+    case Kind::SelectButton: {
+        auto* button = named<MQTSelectButton>(root, row.name);
+        button->setProperty("tag", row.tag);
+        return button;
+    }
     case Kind::Custom: {
         QWidget* view = row.make(root);
         view->setObjectName(QLatin1String(row.name));
@@ -563,6 +569,9 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.minimumHeight > 0) {
         control->setMinimumHeight(row.minimumHeight);
     }
+    if (row.fixedWidth > 0 && row.fixedHeight > 0) {
+        control->setFixedSize(row.fixedWidth, row.fixedHeight);
+    }
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
@@ -576,6 +585,10 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     }
     if (row.toolTipKey && row.kind != Kind::ToolButton && row.kind != Kind::ToolPopUp) {
         control->setToolTip(DialogWidgets::text(row.toolTipKey));
+        // An image button says nothing else: it is named by its tool tip.
+        if (row.kind == Kind::SelectButton) {
+            control->setAccessibleName(control->toolTip());
+        }
     }
     if (row.accessibleKey && row.kind != Kind::ToolPopUp) {
         control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
@@ -647,7 +660,7 @@ bool endsSection(Kind kind) {
 // widgets as they come.
 class SectionLayout {
 public:
-    SectionLayout(QVBoxLayout* column, const InterfaceRow& sectionRow)
+    SectionLayout(QBoxLayout* column, const InterfaceRow& sectionRow)
         : column_(column)
         , section_(sectionRow.kind) {
         const Kind section = sectionRow.kind;
@@ -795,7 +808,7 @@ private:
         }
     }
 
-    QVBoxLayout* column_;
+    QBoxLayout* column_;
     Kind section_;
     QGridLayout* grid_ = nullptr;
     QHBoxLayout* line_ = nullptr;
@@ -808,7 +821,7 @@ private:
 
 // Lays the rows of one section out, from `at` to the next section; the row
 // after them.
-size_t buildSection(QWidget* root, QVBoxLayout* column, const InterfaceRow& section,
+size_t buildSection(QWidget* root, QBoxLayout* column, const InterfaceRow& section,
                     InterfaceTable rows, size_t at) {
     SectionLayout layout(column, section);
     QWidget* previous = nullptr;
@@ -829,7 +842,7 @@ size_t buildSection(QWidget* root, QVBoxLayout* column, const InterfaceRow& sect
 // Every section of the rows into the root's column, in their order, from
 // `at` to the end or the box's end; the row after them. A box is a widget
 // of the column whose own column its rows fill.
-size_t buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows, size_t at = 0) {
+size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at = 0) {
     static constexpr InterfaceRow kColumn{.kind = Kind::Column};
     const InterfaceRow* section = &kColumn;
     while (at < rows.size() && rows[at].kind != Kind::BoxEnd) {
@@ -895,6 +908,10 @@ std::unique_ptr<QWidget> InterfaceRows::buildWindow(const char* titleKey, Interf
     auto* column = new QVBoxLayout(window.get());
     buildColumn(window.get(), column, rows);
     return window;
+}
+
+void InterfaceRows::buildInto(QWidget* root, QBoxLayout* layout, InterfaceTable rows) {
+    buildColumn(root, layout, rows);
 }
 
 std::vector<std::string_view> InterfaceRows::keyPaths(InterfaceTable rows) {

@@ -12,7 +12,6 @@
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTColorStackView.h"
 #include "qmk/ui/views/MQTSPlitView.h"
-#include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSettingAreaScrollView.h"
 #include "qmk/ui/views/MQTWindow.h"
 
@@ -148,20 +147,6 @@ const std::vector<MainWindowMenu>& mainWindowMenus() {
          }},
     };
     return menus;
-}
-
-// The three layout buttons, each with its tag and tool tip.
-MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, int tag,
-                              const char* toolTipKey) {
-    auto* button = new MQTSelectButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("tag", tag);
-    button->setToolTip(DialogWidgets::text(toolTipKey));
-    button->setAccessibleName(button->toolTip());
-    button->setFixedSize(24, 20);
-    button->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(button);
-    return button;
 }
 
 // The settings panel's scroll area: its preferred width shows its widest
@@ -332,10 +317,7 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     auto* info = new MQTColorStackView(Qt::Horizontal, previewColumn);
     info->setObjectName(QStringLiteral("previewInfoAreaView"));
     info->stackLayout()->setContentsMargins(4, 2, 4, 2);
-    info->stackLayout()->addStretch();
-    layoutButton(info, info->stackLayout(), "leftButton", 0, "IDS_MAINWINDOW_LAYOUT_LEFT");
-    layoutButton(info, info->stackLayout(), "bottomButton", 1, "IDS_MAINWINDOW_LAYOUT_BOTTOM");
-    layoutButton(info, info->stackLayout(), "rightButton", 2, "IDS_MAINWINDOW_LAYOUT_RIGHT");
+    InterfaceRows::buildInto(info, info->stackLayout(), MainWindowRows::previewLayoutButtons());
     previewColumn->layout()->addWidget(info);
     auto* preview = mainWindowPart<QWidget>(previewColumn, "previewAreaView");
     // The page a photographer lays out, and the strip of the photographs

@@ -362,7 +362,8 @@ TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
         // in the tree the interface builds.
         const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
         for (const InterfaceRow& row : interface.rows) {
-            for (const char* textKey : {row.titleKey, row.labelKey, row.accessibleKey}) {
+            for (const char* textKey :
+                 {row.titleKey, row.labelKey, row.accessibleKey, row.toolTipKey}) {
                 if (textKey) {
                     EXPECT_NE(table.find(textKey), nullptr) << textKey;
                 }

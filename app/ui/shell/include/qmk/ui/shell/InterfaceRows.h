@@ -21,6 +21,7 @@
 #include <typeinfo>
 #include <vector>
 
+class QBoxLayout;
 class QWidget;
 
 namespace qmk::ui {
@@ -143,6 +144,7 @@ struct InterfaceRow {
         Custom,         // a custom view its function `make` makes
         Box,            // a named widget without margins the rows up to its BoxEnd fill
         BoxEnd,         // the end of the box's rows
+        SelectButton,   // an image button of the main window's, its `tag` and tool tip
     };
     // Where a control goes in a section of cells.
     struct Cell {
@@ -243,6 +245,10 @@ struct InterfaceRow {
     bool centered = false;
     bool wordWrap = false;
     bool noFocus = false;
+    // A control's fixed width and height (none: its own); a select button's tag.
+    int fixedWidth = 0;
+    int fixedHeight = 0;
+    int tag = 0;
     // A parameter's lowest and highest values.
     int minimumValue = 0;
     int maximumValue = 0;
@@ -268,6 +274,9 @@ public:
     // The same as a plain window of the dialog kind (a title key or none),
     // for the windows their controllers run themselves.
     static std::unique_ptr<QWidget> buildWindow(const char* titleKey, InterfaceTable rows);
+    // The rows built into the widget's own layout, after what it holds (a
+    // custom view's, such as a coloured stack's).
+    static void buildInto(QWidget* root, QBoxLayout* layout, InterfaceTable rows);
     // Every key path the rows name, as bindings start from the view model.
     static std::vector<std::string_view> keyPaths(InterfaceTable rows);
 };
