@@ -2,12 +2,14 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
+#include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSelectButton.h"
@@ -22,11 +24,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,9 +44,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -140,6 +148,36 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
             rule->tell(typed);
         });
     });
+}
+
+// The decimal number a text starts with, read without the locale.
+std::optional<double> leadingNumber(const QString& text) {
+    const std::string held = text.trimmed().toStdString();
+    double value = 0.0;
+    const char* first = held.data();
+    if (!held.empty() && held.front() == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, held.data() + held.size(), value);
+    return error == std::errc() && end != first ? std::optional(value) : std::nullopt;
+}
+
+// A number field whose formatter its controller limits and whose text it
+// writes; a change of the key (a unit switched) shows with the formatter's
+// decimals.
+QLineEdit* decimalField(QWidget* root, const InterfaceRow& row) {
+    auto* field = named<QLineEdit>(root, row.name);
+    auto* formatter = new MQTNumFormatter(field);
+    field->setValidator(formatter);
+    if (!row.key) {
+        return field;
+    }
+    WidgetBinding::bindWith(field, row.key, [formatter](QWidget* widget, const std::any& value) {
+        const auto number = leadingNumber(DialogWidgets::textOf(value));
+        static_cast<QLineEdit*>(widget)->setText(number ? formatter->numberToString(*number)
+                                                        : QString());
+    });
+    return field;
 }
 
 // A check box of a selection state (0 off, 1 on, 2 mixed): the mixed state
@@ -436,6 +474,33 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     }
 }
 
+// The numbers of the list key, the chosen one the current key's value.
+QComboBox* numberPopUp(QWidget* root, const InterfaceRow& row) {
+    auto* popUp = named<QComboBox>(root, row.name);
+    WidgetBinding::bindWith(popUp, row.key, [](QWidget* widget, const std::any& value) {
+        auto* box = static_cast<QComboBox*>(widget);
+        const QVariant current = box->currentData();
+        box->clear();
+        if (const auto* numbers = std::any_cast<std::optional<std::vector<int32_t>>>(&value);
+            numbers && *numbers) {
+            for (const int32_t number : **numbers) {
+                box->addItem(QString::number(number), number);
+            }
+        }
+        box->setCurrentIndex(box->findData(current));
+    });
+    WidgetBinding* current =
+        WidgetBinding::bindWith(popUp, row.currentKey, [](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            const auto number = DialogWidgets::numberOf(value);
+            box->setCurrentIndex(number ? box->findData(static_cast<int>(*number)) : -1);
+        });
+    QObject::connect(popUp, &QComboBox::activated, current, [popUp, current](int chosen) {
+        DialogWidgets::writeNumber(current->keyPathBinding(), popUp->itemData(chosen).toDouble());
+    });
+    return popUp;
+}
+
 // A heading: its text, or the key's where it holds one.
 QLabel* heading(QWidget* root, const InterfaceRow& row) {
     QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
@@ -457,7 +522,8 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
 // A text field, with the formatter that limits its text where one is named
 // (an empty name: a formatter without a name).
 QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
-    auto* field = DialogWidgets::textField(root, row.name, row.key);
+    auto* field = row.key ? DialogWidgets::textField(root, row.name, row.key)
+                          : named<QLineEdit>(root, row.name);
     if (row.formatter) {
         auto* formatter = new MQTTextFormatter(field);
         if (*row.formatter) {
@@ -476,16 +542,91 @@ QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
     return value;
 }
 
-// The one control of a row of a plain control's kind; none for another kind.
-QWidget* controlOf(QWidget* root, const InterfaceRow& row) {
+// A text that wraps (fixed, or the key's); a warning shows in the warning colour once its
+// controller shows it.
+QLabel* note(QWidget* root, const InterfaceRow& row) {
+    QLabel* text = DialogWidgets::fixedLabel(root, row.titleKey);
+    text->setObjectName(QLatin1String(row.name));
+    if (row.key) {
+        WidgetBinding::bind(text, Bound::Text, row.key);
+    }
+    if (row.kind == Kind::Warning) {
+        text->setStyleSheet(QStringLiteral("color: #b00020"));
+        text->hide();
+    } else {
+        text->setWordWrap(true);
+    }
+    return text;
+}
+
+// The texts of the key, each on a line of its own.
+QPlainTextEdit* textLines(QWidget* root, const InterfaceRow& row) {
+    auto* lines = named<QPlainTextEdit>(root, row.name);
+    lines->setReadOnly(true);
+    WidgetBinding::bindWith(lines, row.key, [](QWidget* widget, const std::any& value) {
+        QString text;
+        if (const auto* held =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+            held && *held) {
+            for (const auto& line : **held) {
+                text += QString::fromStdString(line.value_or(std::string())) + QLatin1Char('\n');
+            }
+        }
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    });
+    return lines;
+}
+
+// An image key's picture, scaled into the label's least size.
+QLabel* picture(QWidget* root, const InterfaceRow& row) {
+    auto* shown = named<QLabel>(root, row.name);
+    shown->setMinimumSize(row.minimumWidth, row.minimumHeight);
+    shown->setAlignment(Qt::AlignCenter);
+    WidgetBinding::bindWith(shown, row.key, [](QWidget* widget, const std::any& value) {
+        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+        auto* label = static_cast<QLabel*>(widget);
+        if (!image || !*image) {
+            label->clear();
+            return;
+        }
+        const QImage held = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
+        label->setPixmap(QPixmap::fromImage(
+            held.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+    return shown;
+}
+
+// Arrows alone: a number typed into them counts once the edit ends.
+QDoubleSpinBox* stepper(QWidget* root, const InterfaceRow& row) {
+    auto* arrows = named<QDoubleSpinBox>(root, row.name);
+    DialogWidgets::arrowsOnly(arrows);
+    arrows->setKeyboardTracking(false);
+    return arrows;
+}
+
+// A bar of work going on (busy) or of the work done, from 0 to 255.
+QProgressBar* bar(QWidget* root, const InterfaceRow& row) {
+    auto* shown = named<QProgressBar>(root, row.name);
+    if (row.kind == Kind::BusyBar) {
+        shown->setRange(0, 0);
+    } else {
+        shown->setRange(0, 255);
+        shown->setValue(0);
+        shown->setTextVisible(false);
+    }
+    return shown;
+}
+
+// The control of a row one chooses, marks or types in; none for another kind.
+QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
-    case Kind::Heading:
-        return heading(root, row);
     case Kind::PopUp:
     case Kind::GroupedPopUp:
     case Kind::TextListPopUp:
     case Kind::ValueListPopUp:
         return popUp(root, row);
+    case Kind::NumberPopUp:
+        return numberPopUp(root, row);
     case Kind::CheckBox:
         return DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
     case Kind::RadioButton:
@@ -494,67 +635,104 @@ QWidget* controlOf(QWidget* root, const InterfaceRow& row) {
         return stateCheckBox(root, row);
     case Kind::Button:
         return DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
-    case Kind::Label:
-        return row.key ? DialogWidgets::label(root, row.name, row.key)
-                       : named<QLabel>(root, row.name);
     case Kind::TextList:
         return DialogWidgets::textList(root, row.name, row.key, row.currentKey);
+    case Kind::CheckList:
+        return DialogWidgets::checkList(root, row.name, row.entries, row.key, row.textKey,
+                                        row.markKey, row.markableKey);
+    case Kind::Table:
+        return DialogWidgets::viewModelTable(root, row.name, row.entries, row.key, row.columns,
+                                             row.currentKey);
     case Kind::TextField:
         return textField(root, row);
     case Kind::NumberField:
         return DialogWidgets::numberField(root, row.name, row.key);
-    case Kind::Container:
-        return named<QWidget>(root, row.name);
-    case Kind::BusyBar: {
-        auto* bar = named<QProgressBar>(root, row.name);
-        bar->setRange(0, 0);
-        return bar;
-    }
-    case Kind::TextView:
-        return named<QTextEdit>(root, row.name);
+    case Kind::DecimalField:
+        return decimalField(root, row);
+    case Kind::Stepper:
+        return stepper(root, row);
     case Kind::ToolButton:
         return toolButton(root, row);
     case Kind::ToolPopUp:
         return toolPopUp(root, row);
-    case Kind::Placeholder: {
-        auto* room = named<QWidget>(root, row.name);
-        room->hide();
-        return room;
-    }
     case Kind::SelectButton: {
         auto* button = named<MQTSelectButton>(root, row.name);
         button->setProperty("tag", row.tag);
         return button;
-    }
-    case Kind::Custom: {
-        QWidget* view = row.make(root);
-        view->setObjectName(QLatin1String(row.name));
-        return view;
     }
     default:
         return nullptr;
     }
 }
 
-// The widgets of the row's kind: a control, or a control with the widgets
-// beside it and its own label.
+// The control of a row that shows something; none for another kind.
+QWidget* shownOf(QWidget* root, const InterfaceRow& row) {
+    switch (row.kind) {
+    case Kind::Heading:
+        return heading(root, row);
+    case Kind::Label:
+        return row.key ? DialogWidgets::label(root, row.name, row.key)
+                       : named<QLabel>(root, row.name);
+    case Kind::Note:
+    case Kind::Warning:
+        return note(root, row);
+    case Kind::Container:
+        return named<QWidget>(root, row.name);
+    case Kind::View: {
+        QWidget* view = row.make(root);
+        view->setObjectName(QLatin1String(row.name));
+        return view;
+    }
+    case Kind::BusyBar:
+    case Kind::ProgressBar:
+        return bar(root, row);
+    case Kind::TextView:
+        return named<QTextEdit>(root, row.name);
+    case Kind::TextLines:
+        return textLines(root, row);
+    case Kind::Picture:
+        return picture(root, row);
+    case Kind::Placeholder: {
+        auto* room = named<QWidget>(root, row.name);
+        room->hide();
+        return room;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The widgets of the row's kind (none for a section's row or a stretch).
 Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     Made out;
-    switch (row.kind) {
-    case Kind::Length:
-        return lengthRow(root, row);
-    case Kind::LengthSlider:
+    if (row.kind == Kind::Length) {
+        out = lengthRow(root, row);
+    } else if (row.kind == Kind::LengthSlider) {
         out.control = lengthSlider(root, row);
         out.more.push_back(sliderValue(root, row));
-        return out;
-    case Kind::Parameter:
-        return parameterRow(root, row);
-    case Kind::WindowTitle:
+    } else if (row.kind == Kind::Parameter) {
+        out = parameterRow(root, row);
+    } else if (row.kind == Kind::WindowTitle) {
         WidgetBinding::bind(root, Bound::Title, row.key);
-        return out;
-    default:
-        out.control = controlOf(root, row);
-        return out;
+    } else {
+        out.control = entryOf(root, row);
+        if (!out.control) {
+            out.control = shownOf(root, row);
+        }
+    }
+    return out;
+}
+
+// The name a screen reader reads where the shown text does not name the
+// control (no mnemonic's marker in it); a pop-up without a label is read
+// by an unshown one, as wide as its longest entry.
+void nameAloud(QWidget* control, const InterfaceRow& row) {
+    auto* untitled = row.labelKey ? nullptr : qobject_cast<QComboBox*>(control);
+    if (untitled) {
+        DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
+        untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    } else {
+        control->setAccessibleName(DialogWidgets::text(row.accessibleKey).remove(QLatin1Char('&')));
     }
 }
 
@@ -590,8 +768,9 @@ void decorate(QWidget* control, const InterfaceRow& row) {
             control->setAccessibleName(control->toolTip());
         }
     }
+    // A tool pop-up names itself.
     if (row.accessibleKey && row.kind != Kind::ToolPopUp) {
-        control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
+        nameAloud(control, row);
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
@@ -618,7 +797,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         // A pop-up beside its label as wide as its longest entry, so that
         // every choice shows whole.
         auto* shown = qobject_cast<QComboBox*>(control);
-        if (shown && (section == Kind::Grid || section == Kind::Line)) {
+        if (shown && section != Kind::Column && section != Kind::Cells) {
             shown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
     }
@@ -648,12 +827,12 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
 
 bool isSection(Kind kind) {
     return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
-           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons || kind == Kind::Tabs;
+           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons ||
+           kind == Kind::Tabs || kind == Kind::Side;
 }
 
-// A row that ends a section's rows: the next section, or a box's start or end.
-bool endsSection(Kind kind) {
-    return isSection(kind) || kind == Kind::Box || kind == Kind::BoxEnd;
+bool isNesting(Kind kind) {
+    return kind == Kind::Group || kind == Kind::Indent || kind == Kind::End;
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -677,10 +856,6 @@ public:
             column->addLayout(grid_);
         } else if (section == Kind::Cells) {
             grid_ = new QGridLayout;
-            // The section's stretch: the column that takes the room left.
-            if (sectionRow.stretch > 0) {
-                grid_->setColumnStretch(sectionRow.stretch, 1);
-            }
             column->addLayout(grid_);
         } else if (section == Kind::Line) {
             line_ = new QHBoxLayout;
@@ -706,7 +881,7 @@ public:
     // The row's widgets placed; `nextBeside` when the next row goes beside it.
     void place(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
         QWidget* control = widgets.control;
-        if (row.kind == Kind::Stretch && line_ && section_ == Kind::Line) {
+        if (row.kind == Kind::Stretch && section_ == Kind::Line) {
             line_->addStretch();
         } else if (row.kind == Kind::Stretch) {
             column_->addStretch();
@@ -716,7 +891,7 @@ public:
             if (widgets.label) {
                 column_->addWidget(widgets.label);
             }
-            column_->addWidget(control, 0,
+            column_->addWidget(control, row.stretch,
                                row.atLeft     ? Qt::AlignLeft
                                : row.centered ? Qt::AlignHCenter
                                               : Qt::Alignment());
@@ -724,7 +899,19 @@ public:
             placeInCells(row, widgets);
         } else if (section_ == Kind::Tabs) {
             tabs_->addTab(control, DialogWidgets::text(row.titleKey));
+        } else if (section_ == Kind::Form && row.beside && besides_) {
+            besides_->addWidget(control, row.stretch);
+            stretched_ = stretched_ || row.stretch > 0;
+        } else if (section_ == Kind::Form && nextBeside) {
+            closeBesides();
+            besides_ = new QHBoxLayout;
+            besides_->addWidget(control, row.stretch);
+            stretched_ = row.stretch > 0;
+            QLabel* label =
+                widgets.label ? widgets.label : DialogWidgets::titleOf(control, row.labelKey);
+            form_->addRow(label, besides_);
         } else if (section_ == Kind::Form) {
+            closeBesides();
             if (widgets.label) {
                 form_->addRow(widgets.label, control);
             } else {
@@ -755,22 +942,27 @@ public:
     }
 
 private:
-    // A control at its cell; across, to the grid's right edge; a labelled
-    // one (a parameter with its field) its label at the cell, itself and
-    // the widgets beside it in the next columns.
+    // A control at its cell (a heading centred there), its label in the
+    // column before it, the widgets beside it (a parameter's field) in the
+    // columns after; across, it reaches the grid's right edge. Its stretch
+    // is its column's.
     void placeInCells(const InterfaceRow& row, const Made& widgets) {
         const auto [at, column] = row.cell;
         if (row.across) {
             grid_->addWidget(widgets.control, at, column, 1, -1);
             return;
         }
-        int next = column;
         if (widgets.label) {
-            grid_->addWidget(widgets.label, at, next++);
+            grid_->addWidget(widgets.label, at, column - 1);
         }
-        grid_->addWidget(widgets.control, at, next++);
+        grid_->addWidget(widgets.control, at, column,
+                         row.kind == Kind::Heading ? Qt::AlignCenter : Qt::Alignment());
+        int next = column;
         for (QWidget* each : widgets.more) {
-            grid_->addWidget(each, at, next++);
+            grid_->addWidget(each, at, ++next);
+        }
+        if (row.stretch > 0) {
+            grid_->setColumnStretch(column, row.stretch);
         }
     }
 
@@ -820,52 +1012,99 @@ private:
 };
 
 // Lays the rows of one section out, from `at` to the next section; the row
-// after them.
+// after them. The last control it made is `last`'s.
 size_t buildSection(QWidget* root, QBoxLayout* column, const InterfaceRow& section,
-                    InterfaceTable rows, size_t at) {
+                    InterfaceTable rows, size_t at, QWidget*& last) {
     SectionLayout layout(column, section);
-    QWidget* previous = nullptr;
-    for (; at < rows.size() && !endsSection(rows[at].kind); ++at) {
+    for (; at < rows.size() && !isSection(rows[at].kind) && !isNesting(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
         const Made widgets = made(root, rows[at], section.kind);
         // A placeholder keeps the room of the control before it.
-        if (rows[at].kind == Kind::Placeholder && widgets.control && previous) {
-            widgets.control->setFixedSize(previous->sizeHint());
+        if (rows[at].kind == Kind::Placeholder && widgets.control && last) {
+            widgets.control->setFixedSize(last->sizeHint());
         }
-        previous = widgets.control ? widgets.control : previous;
         layout.place(rows[at], widgets, nextBeside);
+        last = widgets.control ? widgets.control : last;
     }
     layout.closeBesides();
     return at;
 }
 
-// Every section of the rows into the root's column, in their order, from
-// `at` to the end or the box's end; the row after them. A box is a widget
-// of the column whose own column its rows fill.
+// The column a side section's rows go into: the control before it moves
+// into a line with the column at its right.
+QVBoxLayout* sideColumn(QBoxLayout* column, QWidget* control) {
+    auto* line = new QHBoxLayout;
+    const int place = control ? column->indexOf(control) : -1;
+    if (place >= 0) {
+        const int stretch = column->stretch(place);
+        delete column->takeAt(place);
+        line->addWidget(control, stretch);
+        column->insertLayout(place, line);
+    } else {
+        column->addLayout(line);
+    }
+    auto* side = new QVBoxLayout;
+    line->addLayout(side);
+    return side;
+}
+
+// The widget and the column a group's rows go into: a group box or, set in,
+// the root's own.
+std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column,
+                                               const InterfaceRow& row) {
+    if (row.kind == Kind::Indent) {
+        auto* inner = new QVBoxLayout;
+        inner->setContentsMargins(24, 0, 0, 0);
+        column->addLayout(inner);
+        return {root, inner};
+    }
+    QWidget* group = nullptr;
+    if (row.titleKey) {
+        auto* box = named<QGroupBox>(root, row.name);
+        box->setTitle(DialogWidgets::text(row.titleKey));
+        group = box;
+    } else {
+        group = named<QWidget>(root, row.name);
+    }
+    if (row.hidden) {
+        DialogWidgets::bindHidden(group, row.hidden);
+    }
+    column->addWidget(group);
+    auto* inner = new QVBoxLayout(group);
+    if (!row.titleKey) {
+        inner->setContentsMargins(0, 0, 0, 0);
+    }
+    return {group, inner};
+}
+
+// Every section of the rows from `at` into the root's column, in their
+// order, to the end of the rows or of the group they are in; the row after
+// them.
 size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at = 0) {
     static constexpr InterfaceRow kColumn{.kind = Kind::Column};
     const InterfaceRow* section = &kColumn;
-    while (at < rows.size() && rows[at].kind != Kind::BoxEnd) {
-        if (rows[at].kind == Kind::Box) {
-            const InterfaceRow& row = rows[at];
-            auto* box = named<QWidget>(root, row.name);
-            if (row.hidden) {
-                DialogWidgets::bindHidden(box, row.hidden);
-            }
-            auto* boxColumn = new QVBoxLayout(box);
-            boxColumn->setContentsMargins(0, 0, 0, 0);
-            at = buildColumn(box, boxColumn, rows, at + 1);
-            // Past the box's end; the rows after it start a column again.
-            at += at < rows.size() ? 1 : 0;
-            column->addWidget(box);
-            section = &kColumn;
+    QWidget* last = nullptr;
+    while (at < rows.size()) {
+        if (rows[at].kind == Kind::End) {
+            return at + 1;
+        }
+        if (isNesting(rows[at].kind)) {
+            const auto [inner, innerColumn] = nestedColumn(root, column, rows[at]);
+            at = buildColumn(inner, innerColumn, rows, at + 1);
             continue;
         }
         if (isSection(rows[at].kind)) {
             section = &rows[at];
             ++at;
         }
-        at = buildSection(root, column, *section, rows, at);
+        if (section->kind == Kind::Side) {
+            QVBoxLayout* side = sideColumn(column, last);
+            at = buildSection(root, side, kColumn, rows, at, last);
+            side->addStretch();
+            section = &kColumn;
+        } else {
+            at = buildSection(root, column, *section, rows, at, last);
+        }
     }
     return at;
 }
