@@ -21,6 +21,7 @@
 #include <typeinfo>
 #include <vector>
 
+class QBoxLayout;
 class QWidget;
 
 namespace qmk::ui {
@@ -105,42 +106,94 @@ template <class V> constexpr const ListEntries* entriesOf() {
     return &ListEntriesOf<V>::kEntries;
 }
 
+// One column of a table over a list of view models: its header's key and
+// the entry's key it shows. A text column shows the key's text, a check
+// column a check box whose click writes the key (its title the entry's text
+// key, hidden while the entry's hidden key holds), an image column the key's
+// picture, a position column the entry's number from 1 (its key unused). A
+// cell is enabled while the entry's enabled key holds (none: always).
+struct InterfaceColumn {
+    enum class Kind { Text, Check, Image, Position };
+    const char* titleKey = nullptr;
+    const char* key = nullptr;
+    Kind kind = Kind::Text;
+    const char* checkTitleKey = nullptr;
+    const char* hiddenKey = nullptr;
+    const char* enabledKey = nullptr;
+    // The text of a text cell whose entry holds none, from the entry's
+    // position (counted from 1); none leaves such a cell empty.
+    QString (*unnamed)(int position) = nullptr;
+};
+
 struct InterfaceRow {
     enum class Kind {
         // Sections: how the rows after it are laid out in the area's column.
         Column,  // one under the other, a label above its control (where a table starts)
         Grid,    // labelled rows: the label, then the control across the rest
-        Cells,   // a grid of controls, each at its `cell`
+        Cells,   // a grid of controls, each at its `cell` (see placeInCells)
         Line,    // side by side, each with its label before it
         Form,    // labelled rows of a dialog's form
         Buttons, // a dialog's buttons at the right (a leading one at the left)
         Tabs,    // the pages of a tab widget, each control a page titled by its `titleKey`
+        Side,    // a column at the right of the control before it (in a column), the
+                 // room left under its rows
+        // Nesting: the rows after it, to its `End`, in a column of their own.
+        Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
+                // (without a title, a plain widget whose column has no margins)
+        Indent, // a column set in from the left
+        End,    // the end of the group or indented column
         // Controls.
         Heading,        // a title across the grid (its text, or the key's while it holds one)
         PopUp,          // a pop-up of the list key's view models shown by `textKey`
         GroupedPopUp,   // the same in groups, their entries under `childrenKey`
         TextListPopUp,  // a pop-up of the list key's texts, its index `currentKey`
         ValueListPopUp, // a pop-up of the list key's numbers shown by `valueText`
+        NumberPopUp,    // a pop-up of the list key's numbers, the number chosen `currentKey`
         CheckBox,       // a check box of a flag key
         RadioButton,    // a radio button that sets its flag key when clicked
         StateCheckBox,  // a check box of a selection state (0 off, 1 on, 2 mixed)
         Button,         // a push button sending `action`
         Label,          // a label showing the key's text (none: the controller's)
+        Note,           // a text that wraps: its `titleKey`'s, or the key's
+        Warning,        // the same in the warning colour, hidden until its controller shows it
         TextList,       // a list of the key's texts, its current row `currentKey`
-        TextField,      // a field of a text key written as it is typed
+        CheckList,      // a list of the key's view models shown by `textKey`, each marked by
+                        // its `markKey` (and markable while its `markableKey` holds)
+        Table,          // a table of the key's view models, a column each of `columns`, its
+                        // selected row `currentKey` (none: the table only shows)
+        TextField,      // a field of a text key written as it is typed (none: the controller's)
         NumberField,    // a field of a number key written when the edit ends
+        DecimalField,   // a field of a number key shown with its formatter's decimals, its
+                        // controller's to write and to limit (no key: also to show)
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
+        Stepper,        // the arrows of a spin box alone, its controller's to bind
         Container,      // an empty widget a controller fills
+        View,           // a custom view that `make` makes
         BusyBar,        // a progress bar that only shows work going on
+        ProgressBar,    // a bar of the work done, from 0 to 255, its controller's to fill
         TextView,       // a text the controller fills, read and scrolled
+        TextLines,      // the key's texts read and scrolled, a line each
+        Picture,        // the key's image scaled into the control's least size
         WindowTitle,    // no control: the window's title follows the key's text
-        Stretch,        // the room left, in a column
+        Stretch,        // the room left, in a column or a line
+        ToolButton,     // a tool button sending `action`: its `glyph` or its title
+        ToolPopUp,      // a tool pop-up of texts (the key's or its own), its index `currentKey`
+        Placeholder,    // hidden, the size of the control before it (it keeps its room)
+        Parameter,      // a slider over a number key, its number field `valueName` beside it
+        SelectButton,   // an image button of the main window's, its `tag` and tool tip
     };
     // Where a control goes in a section of cells.
     struct Cell {
         int row = 0;
         int column = 0;
+    };
+    // A line's or a grid's margins (none given: the layout's own).
+    struct Margins {
+        int left = -1;
+        int top = -1;
+        int right = -1;
+        int bottom = -1;
     };
 
     Kind kind;
@@ -166,6 +219,12 @@ struct InterfaceRow {
     const char* textKey = nullptr;
     const char* childrenKey = nullptr;
     const char* currentKey = nullptr;
+    // A check list's entries' flags: the one marking an entry, the one
+    // that lets it be marked (none: always).
+    const char* markKey = nullptr;
+    const char* markableKey = nullptr;
+    // A table's columns.
+    std::span<const InterfaceColumn> columns = {};
     // The pop-up sends its action at every choice, also of the entry it held.
     bool sendsEveryChoice = false;
     // A number entry's text.
@@ -173,7 +232,8 @@ struct InterfaceRow {
     // A text for an entry that holds none (one that opens a dialog).
     QString (*untitled)(const std::shared_ptr<QMKObjectViewModel>& entry) = nullptr;
     // The accessible name's key where the shown text does not name the
-    // control (a "Settings..." button, a field whose label is hidden).
+    // control (a "Settings..." button, a field whose label is hidden); a
+    // pop-up without a label gets an unshown one of that text too.
     const char* accessibleKey = nullptr;
     // A label of the row's own (a length's, a form row's): its name, the
     // key of its text (a length's names the range when `labelKey` is
@@ -194,11 +254,11 @@ struct InterfaceRow {
     const char* stepper = nullptr;
     const char* stepperFormatter = nullptr;
     const char* identifier = nullptr;
-    // In a grid: beside the previous row's control rather than a row of
-    // its own, or across the label's column too.
+    // In a grid (or a form): beside the previous row's control rather than
+    // a row of its own, or across the label's column too.
     bool beside = false;
     bool across = false;
-    // Beside others: the share of the room the control takes.
+    // Beside others (or in a column): the share of the room the control takes.
     int stretch = 0;
     // A dialog's button: the one Return presses; one at the row's left.
     bool isDefault = false;
@@ -208,10 +268,41 @@ struct InterfaceRow {
     // The least width and height the control takes (none: its own).
     int minimumWidth = 0;
     int minimumHeight = 0;
+    // In cells: the control's cell (its label, if any, in the cell before
+    // it, a heading centred in it); a stretch there is its column's.
     Cell cell{};
+    // A line's or a grid's margins, the room between a line's controls
+    // (none: the layout's own).
+    Margins margins{};
+    int spacing = -1;
+    // A tool button's glyph (UTF-8), and the key of a control's tool tip
+    // (a glyph's button and a tool pop-up are named by it too).
+    const char* glyph = nullptr;
+    const char* toolTipKey = nullptr;
+    // A tool pop-up's own entries, their text keys split by commas (an empty
+    // one: an entry the controller gives an image).
+    const char* entryKeys = nullptr;
+    // A pop-up as wide as each of its entries (or, fitsShownEntry, as wide
+    // as the entry it shows, the rest of a longer one cut with an ellipsis).
+    bool wholeEntries = false;
+    bool fitsShownEntry = false;
+    // A label's text centred (a control in a column: centred across it); a
+    // label's text wrapped; a control the keyboard focus passes by.
+    bool centered = false;
+    bool wordWrap = false;
+    bool noFocus = false;
+    // A control's fixed width and height (none: its own); a select button's tag.
+    int fixedWidth = 0;
+    int fixedHeight = 0;
+    int tag = 0;
+    // A parameter's lowest and highest values.
+    int minimumValue = 0;
+    int maximumValue = 0;
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
+    // A custom view, made with its parent.
+    QWidget* (*make)(QWidget* parent) = nullptr;
 };
 
 using InterfaceTable = std::span<const InterfaceRow>;
@@ -229,6 +320,9 @@ public:
     // The same as a plain window of the dialog kind (a title key or none),
     // for the windows their controllers run themselves.
     static std::unique_ptr<QWidget> buildWindow(const char* titleKey, InterfaceTable rows);
+    // The rows built into the widget's own layout, after what it holds (a
+    // custom view's, such as a coloured stack's).
+    static void buildInto(QWidget* root, QBoxLayout* layout, InterfaceTable rows);
     // Every key path the rows name, as bindings start from the view model.
     static std::vector<std::string_view> keyPaths(InterfaceTable rows);
 };
