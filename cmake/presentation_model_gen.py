@@ -78,6 +78,13 @@ The members, in the order the class declares them:
                                 model's command takes a V (else the T)
     vmdescription key           the view model's description is the key's text
 
+    relay   P  C  [=nullptr] [from=H.Q@C] [view] [announced=N]
+                                an observable presentation model held and observed, whose
+                                values the class relays (see relay_decl)
+    relayed P  T  [=default] from=R.Q [view] [announced=N]
+                                a value of relay R shown as the class's own, handed back
+                                only to R
+
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
 values/T (a list of plain values), hidden/Key (a flag holding the negation).
@@ -198,7 +205,7 @@ class Declaration:
             self.vmdescription = rest[0]
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
-        elif kind in ("owner", "holder", "window", "child", "value", "field"):
+        elif kind in ("owner", "holder", "window", "child", "value", "field", "relay", "relayed"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
             # A command has no type: every word after its name is an option.
@@ -209,7 +216,7 @@ class Declaration:
     # ---- the tree of holders
 
     def holders(self):
-        return [m for m in self.members if m.kind in ("holder", "child", "model")]
+        return [m for m in self.members if m.kind in ("holder", "child", "model", "relay")]
 
     def receives(self):
         """The class follows announcements: values read from the objects it holds."""
@@ -230,7 +237,7 @@ class Declaration:
         return [m for m in self.members if m.kind == "holder" and m.holder == holder.name]
 
     def mirrors(self, holder):
-        return [m for m in self.members if m.kind in ("value", "field") and m.holder == holder.name]
+        return [m for m in self.members if m.kind in ("value", "field", "relay", "relayed") and m.holder == holder.name]
 
     def subtree(self, holder):
         yield holder
@@ -490,6 +497,8 @@ def member_decl(d, m):
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {S} m_{P};")
+    elif m.kind in ("relay", "relayed"):
+        o.extend(relay_decl(d, m))
     elif m.kind == "field":
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
@@ -585,7 +594,7 @@ def slot_members(d):
     for m in d.members:
         if m.kind == "window":
             slots.append((m, "Window", f"&{d.cls}::qmkWindowOf_{m.name}"))
-        elif m.kind in ("value", "child") and "view" in m.flags:
+        elif m.kind in ("value", "child", "relayed") and "view" in m.flags:
             slots.append((m, "Property", None))
     return slots
 
@@ -922,6 +931,8 @@ def member_defs(d, m):
         w("}")
         if "view" in m.flags:
             o.extend(view_defs(d, m))
+    elif m.kind in ("relay", "relayed"):
+        o.extend(relay_defs(d, m))
     elif m.kind == "value":
         w(f"void {C}::set{P}({T} value) {{")
         w(f"    if (model::detail::differs(m_{P}, value)) {{")
@@ -1096,10 +1107,152 @@ def receivers(d):
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
+    if holder.kind == "relay" or any(v.kind == "relay" for v in values):
+        return relay_received(d, holder, values)
     if holder.kind != "model":
         return []
     return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{v.name}, this, nullptr);"
             for v in values if "announced" in v.opts]
+
+
+# ---- relays: a held object whose value the class shows and hands back to it
+
+
+def relayed_values(d, relay):
+    return [v for v in d.members if v.kind == "relayed" and v.holder == relay.name]
+
+
+def relay_decl(d, m):
+    """relay P C [=nullptr] [from=H.Q@C] [view] [announced=N]: an observable
+    presentation model C the class holds and observes, read from holder H
+    (the model) through C::convert and never written back. Taking one copies
+    its relayed values; every change of it runs the relayed values'
+    callbacks (view: also on binding), announces each relayed value with no
+    originator and runs its hook, then announces P and runs onPChanged.
+
+    relayed P T [=default] from=R.Q [view] [announced=N]: a value of relay R,
+    re-read on R's announcement of Q and announced again as the class's own;
+    setting it hands it to R's setFromObserverQ (never to the model), whose
+    echo the class ignores."""
+    P, T = m.name, m.type
+    if m.kind == "relay":
+        S = f"std::shared_ptr<{T}>"
+        return ["public:",
+                f"    {S} get{P}() const {{ return m_{P}; }}",
+                f"    void set{P}({S} value);",
+                "    // Observes the object and takes its relayed values (their defaults without one).",
+                f"    void setForSelf{P}({S} value);",
+                "    // setForSelf, the relayed values' callbacks whatever the flag, then the",
+                "    // announcements; nothing reaches the model.",
+                f"    virtual void setFromObserver{P}({S} value, model::Observer* originator, bool notifyView);",
+                "    // The relayed values' announcements (no originator) and hooks, then its own.",
+                f"    void notify{P}Changed(model::Observer* originator);",
+                "    // The relayed values' callbacks, whatever the flag.",
+                f"    void notifyForViewModel{P}Changed(bool notify);",
+                "protected:",
+                f"    virtual void on{P}Changed() {{}}",
+                f"    {S} m_{P};"]
+    o = ["public:",
+         f"    {T} get{P}() const {{ return m_{P}; }}",
+         f"    void set{P}({T} value);",
+         "    // Stores, calls the callback when asked, hands the value to the relay, announces.",
+         f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);",
+         f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}",
+         f"    // Only into {m.holder}; never into the model.",
+         f"    void setForObservable{P}({T} value, model::Observer* originator);",
+         f"    void notify{P}Changed(model::Observer* originator);"]
+    if "view" in m.flags:
+        o += [f"    static void install{P}ChangedCallback(UiCallback callback);",
+              f"    void notifyForViewModel{P}Changed(bool notify);"]
+    return o + ["protected:",
+                f"    virtual void on{P}Changed() {{}}",
+                f"    {T} m_{P}{{{default_of(m)}}};"]
+
+
+def relay_announce(d, m, originator):
+    if "announced" not in m.opts:
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{m.name}, this, {originator});"]
+
+
+def relay_defs(d, m):
+    C, P, T = d.cls, m.name, m.type
+    if m.kind == "relay":
+        S = f"std::shared_ptr<{T}>"
+        values = relayed_values(d, m)
+        o = [f"void {C}::set{P}({S} value) {{",
+             f"    if (m_{P} != value) {{",
+             f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);",
+             "    }",
+             "}",
+             "",
+             f"void {C}::setForSelf{P}({S} value) {{",
+             f"    if (m_{P}) {{",
+             f"        m_{P}->removeObserver(qmkOwnObserver());",
+             "    }",
+             f"    m_{P} = std::move(value);",
+             f"    if (m_{P}) {{",
+             f"        m_{P}->addObserver(qmkOwnObserver());",
+             "    }"]
+        for v in values:
+            read = read_value(v, "m_" + P)
+            o.append(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
+        o += ["}",
+              "",
+              f"void {C}::setFromObserver{P}({S} value, model::Observer* originator, bool) {{",
+              f"    setForSelf{P}(std::move(value));",
+              f"    notifyForViewModel{P}Changed(true);",
+              f"    notify{P}Changed(originator);",
+              "}",
+              "",
+              f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{"]
+        for v in values:
+            o += relay_announce(d, v, "nullptr") + [f"    on{v.name}Changed();"]
+        o += relay_announce(d, m, "originator") + [f"    on{P}Changed();", "}", "",
+                                                  f"void {C}::notifyForViewModel{P}Changed(bool) {{"]
+        o += [f"    notifyForViewModel{v.name}Changed(true);" for v in values if "view" in v.flags]
+        return o + ["}", ""]
+    o = [f"void {C}::set{P}({T} value) {{",
+         f"    if (model::detail::differs(m_{P}, value)) {{",
+         f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);",
+         "    }",
+         "}",
+         "",
+         f"void {C}::setFromObserver{P}({T} value, model::Observer* originator,",
+         "                               [[maybe_unused]] bool notifyView) {",
+         f"    setForSelf{P}(std::move(value));"]
+    if "view" in m.flags:
+        o += ["    if (notifyView) {", f"        notifyForViewModel{P}Changed(true);", "    }"]
+    o += [f"    setForObservable{P}(m_{P}, qmkOwnObserver());",
+          f"    notify{P}Changed(originator);",
+          "}",
+          "",
+          f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{",
+          f"    if (m_{m.holder}) {{",
+          f"        m_{m.holder}->setFromObserver{m.source}(std::move(value), originator, true);",
+          "    }",
+          "}",
+          "",
+          f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{"]
+    o += relay_announce(d, m, "originator") + [f"    on{P}Changed();", "}"]
+    if "view" in m.flags:
+        o += view_defs(d, m)
+    return o + [""]
+
+
+def relay_received(d, holder, values):
+    """What an announcement read into a relay or its relayed values passes
+    on: a relayed value is announced again with no originator; a relay read
+    from the model announces its relayed values (each with its hook) before
+    itself."""
+    o = []
+    for v in values:
+        if v.kind == "relay":
+            for r in relayed_values(d, v):
+                o += relay_announce(d, r, "nullptr") + [f"    on{r.name}Changed();"]
+        if "announced" in v.opts and (v.kind != "relayed" or holder.kind == "relay"):
+            o += relay_announce(d, v, "nullptr")
+    return o
 
 
 def write_ids(d, out):
