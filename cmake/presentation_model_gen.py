@@ -71,11 +71,12 @@ The members, in the order the class declares them:
                                 setFromViewModel{P} name no originator
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
-    command name [empty] [arg=T] [vm=V]
+    command name [empty] [arg=T] [vm=V] [unshown]
                                 name() runs onName(), the derived class's (empty: a hook
                                 that does nothing unless overridden); arg: name(T) hands
                                 its value on (a class type by reference); vm: the view
-                                model's command takes a V (else the T)
+                                model's command takes a V (else the T); unshown: no view
+                                model command (the view model has its own)
     vmdescription key           the view model's description is the key's text
 
     relay   P  C  [=nullptr] [from=H.Q@C] [view] [announced=N]
@@ -84,6 +85,10 @@ The members, in the order the class declares them:
     relayed P  T  [=default] from=R.Q [view] [announced=N]
                                 a value of relay R shown as the class's own, handed back
                                 only to R
+    chain   P  T  root [observable=F] | owned | from=H.Q [id=I] [receiving]  [announced=N]
+                                an owner chain: the owner, a presentation model the class
+                                owns, or a model object found through another link, each
+                                observed (see chain_decl)
 
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
@@ -205,7 +210,7 @@ class Declaration:
             self.vmdescription = rest[0]
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
-        elif kind in ("owner", "holder", "window", "child", "value", "field", "relay", "relayed"):
+        elif kind in ("owner", "holder", "window", "child", "value", "field", "relay", "relayed", "chain"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
             # A command has no type: every word after its name is an option.
@@ -220,7 +225,7 @@ class Declaration:
 
     def receives(self):
         """The class follows announcements: values read from the objects it holds."""
-        return any(receiver_groups(self, h) or self.children(h) for h in self.holders())
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self)
 
     def bound(self, m):
         """A value of the model the class stands for."""
@@ -384,6 +389,7 @@ def write_header(d, out):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
             w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
+    o.extend(chain_private_decls(d))
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -499,6 +505,8 @@ def member_decl(d, m):
         w(f"    {S} m_{P};")
     elif m.kind in ("relay", "relayed"):
         o.extend(relay_decl(d, m))
+    elif m.kind == "chain":
+        o.extend(chain_decl(d, m))
     elif m.kind == "field":
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
@@ -933,6 +941,8 @@ def member_defs(d, m):
             o.extend(view_defs(d, m))
     elif m.kind in ("relay", "relayed"):
         o.extend(relay_defs(d, m))
+    elif m.kind == "chain":
+        o.extend(chain_defs(d, m))
     elif m.kind == "value":
         w(f"void {C}::set{P}({T} value) {{")
         w(f"    if (model::detail::differs(m_{P}, value)) {{")
@@ -1077,6 +1087,7 @@ def receivers(d):
                 w(f"    {hook}")
             w("}")
             w("")
+    o.extend(chain_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
     w(f"    void ({C}::*receive)(model::Observable* source);")
@@ -1084,7 +1095,7 @@ def receivers(d):
     w("")
     w(f"const {C}::Receiver {C}::receivers_[] = {{")
     for pid, name in entries:
-        w(f"    {{model::pid::{pid}, &{C}::{name}}},")
+        w(f"    {{{pid if '::' in pid else 'model::pid::' + pid}, &{C}::{name}}},")
     w("};")
     w("")
     w("// What the class caused itself is ignored.")
@@ -1255,6 +1266,190 @@ def relay_received(d, holder, values):
     return o
 
 
+# ---- owner chains: the owner, an owned presentation model and the model
+# objects found through them, each observed, with the values read from them
+
+
+def chained(d):
+    return any(m.kind == "chain" for m in d.members)
+
+
+def chain_under(d, link):
+    """What hangs on a link, in declaration order: the links found through
+    it and the values (and fields) read from it."""
+    return [m for m in d.members if m.holder == link.name and m.kind in ("chain", "value", "field")]
+
+
+def chain_read(m, obj):
+    """H.Q reads H's getQ(); H.q() calls the accessor as written (an owner
+    interface's own)."""
+    value = f"{obj}->{m.source}" if m.source.endswith("()") else f"{obj}->get{m.source}()"
+    return f"{m.converter}::convert({value})" if m.converter else value
+
+
+def chain_shown(d, link):
+    """The shown values of the link's subtree, in declaration order."""
+    names = set()
+    todo = [link]
+    while todo:
+        h = todo.pop()
+        for m in chain_under(d, h):
+            names.add(m.name)
+            if m.kind == "chain":
+                todo.append(m)
+    return [m for m in d.members if m.name in names and m.kind == "value" and "view" in m.flags]
+
+
+def chain_decl(d, m):
+    """chain P T root [observable=F] [announced=N]: the owner, held weakly and
+    observed (through its accessor F() when it is an interface); setP takes
+    a new one (nothing for the one held), binds what hangs on it, calls the
+    shown values' callbacks, then runs the bound sequence.
+    chain P T owned [announced=N]: the same for a presentation model the
+    class owns (held strongly).
+    chain P T from=H.Q [id=I] [receiving] [announced=N]: a model object found
+    through link H, held weakly and observed, found again on H's
+    announcement of Q (or of the identifier I, an expression); receiving:
+    isReceivingP() is true while that announcement rebinds it.
+    Binding a link stores what hangs on it in declaration order (values
+    read, links bound); its bound sequence runs, in that order, each value's
+    notify (its announcement naming no originator, then its hook) and each
+    link's bound sequence, then announces P (announced=N) and runs onPChanged.
+    A value read from a link is read again on the link's announcement: store,
+    callback (view), notify."""
+    P, T = m.name, m.type
+    owned = "owned" in m.flags
+    o = ["public:",
+         f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}"]
+    if "root" in m.flags or owned:
+        o.append(f"    // Nothing for the one held; else binds everything found through it.")
+        o.append(f"    void set{P}(const std::shared_ptr<{T}>& value);")
+    o += ["protected:", f"    virtual void on{P}Changed() {{}}"]
+    if "receiving" in m.flags:
+        o.append(f"    // While {m.holder}'s announcement rebinds it.")
+        o.append(f"    bool isReceiving{P}() const {{ return m_qmkReceiving{P}; }}")
+    o += ["private:", f"    std::{'shared' if owned else 'weak'}_ptr<{T}> m_{P};"]
+    if "receiving" in m.flags:
+        o.append(f"    bool m_qmkReceiving{P} = false;")
+    return o
+
+
+def chain_private_decls(d):
+    o = []
+    for m in d.members:
+        if m.kind == "chain":
+            if "root" not in m.flags and "owned" not in m.flags:
+                o.append(f"    void qmkBind{m.name}(const std::shared_ptr<{m.type}>& value);")
+            o.append(f"    void qmkNotify{m.name}Bound();")
+        if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain":
+            o.append(f"    void qmkOnChain_{m.name}(model::Observable* source);")
+    return o
+
+
+def chain_stores(d, link, obj):
+    o = []
+    for m in chain_under(d, link):
+        if m.kind == "chain":
+            o.append(f"    qmkBind{m.name}({obj} ? {chain_read(m, obj)} : nullptr);")
+        else:
+            o.append(f"    {store(m, f'{obj} ? {chain_read(m, obj)} : {empty_of(m)}')}")
+    return o
+
+
+def chain_callbacks(d, link):
+    return [f"    notifyForViewModel{v.name}Changed(true);" for v in chain_shown(d, link)]
+
+
+def chain_observe(m, value, call):
+    """Observing the held object: through the owner interface's accessor, or
+    the object's own observable."""
+    if "observable" in m.opts:
+        return f"{value}->{m.opts['observable']}()->{call}(qmkOwnObserver());"
+    return f"Observing::observable(*{value}).{call}(qmkOwnObserver());"
+
+
+def chain_defs(d, m):
+    C, P, T = d.cls, m.name, m.type
+    S = f"std::shared_ptr<{T}>"
+    o = []
+    if "root" in m.flags or "owned" in m.flags:
+        held = f"m_{P}" if "owned" in m.flags else f"m_{P}.lock()"
+        o += [f"void {C}::set{P}(const {S}& value) {{",
+              f"    const auto held = {held};",
+              "    if (held == value) {",
+              "        return;",
+              "    }",
+              "    if (held) {",
+              f"        {chain_observe(m, 'held', 'removeObserver')}",
+              "    }",
+              f"    m_{P} = value;",
+              "    if (value) {",
+              f"        {chain_observe(m, 'value', 'addObserver')}",
+              "    }"]
+    else:
+        o += [f"void {C}::qmkBind{P}(const {S}& value) {{",
+              f"    if (const auto old = m_{P}.lock(); old != value) {{",
+              "        if (old) {",
+              f"            {chain_observe(m, 'old', 'removeObserver')}",
+              "        }",
+              f"        m_{P} = value;",
+              "        if (value) {",
+              f"            {chain_observe(m, 'value', 'addObserver')}",
+              "        }",
+              "    }"]
+    o += chain_stores(d, m, "value")
+    if "root" in m.flags or "owned" in m.flags:
+        o += chain_callbacks(d, m)
+        o.append(f"    qmkNotify{P}Bound();")
+    o += ["}", "", f"void {C}::qmkNotify{P}Bound() {{"]
+    for v in chain_under(d, m):
+        o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
+                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    on{v.name}Changed();")
+    if "announced" in m.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, nullptr);")
+    return o + [f"    on{P}Changed();", "}", ""]
+
+
+def chain_holder(d, h):
+    """The statements that find the announcing object h holds, or return."""
+    if "observable" in h.opts:
+        check = f"source != holder->{h.opts['observable']}()"
+    else:
+        check = "&Observing::observable(*holder) != source"
+    return [f"    const auto holder = get{h.name}();",
+            f"    if (!holder || {check}) {{",
+            "        return;",
+            "    }"]
+
+
+def chain_receivers(d, entries):
+    o = []
+    for m in d.members:
+        h = d.member(m.holder) if m.holder else None
+        if h is None or h.kind != "chain":
+            continue
+        pid = m.opts.get("id", f"{model_type(h.type)}_{m.source}")
+        entries.append((pid, f"qmkOnChain_{m.name}"))
+        o += [f"// {d.file}:{m.line}",
+              f"void {d.cls}::qmkOnChain_{m.name}([[maybe_unused]] model::Observable* source) {{"]
+        o += chain_holder(d, h)
+        if m.kind == "chain":
+            if "receiving" in m.flags:
+                o.append(f"    m_qmkReceiving{m.name} = true;")
+            o.append(f"    qmkBind{m.name}({chain_read(m, 'holder')});")
+            o += chain_callbacks(d, m)
+            o.append(f"    qmkNotify{m.name}Bound();")
+            if "receiving" in m.flags:
+                o.append(f"    m_qmkReceiving{m.name} = false;")
+        else:
+            o.append(f"    {store(m, chain_read(m, 'holder'))}")
+            if "view" in m.flags:
+                o.append(f"    notifyForViewModel{m.name}Changed(true);")
+            o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    on{m.name}Changed();")
+        o += ["}", ""]
+    return o
+
+
 def write_ids(d, out):
     o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration."]
     for m in d.members:
@@ -1322,7 +1517,7 @@ def write_viewmodel(d, header_include, out):
         o.append(line)
     if d.vmdescription:
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
-    for c in d.commands:
+    for c in [c for c in d.commands if "unshown" not in c.flags]:
         o.append(f"    // {d.file}:{c.line}")
         if "vm" in c.opts or "arg" in c.opts:
             o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts.get('arg'))}, {c.name})")

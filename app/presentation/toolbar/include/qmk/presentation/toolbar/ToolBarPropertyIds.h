@@ -9,6 +9,7 @@
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_toolbar)
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelIds.def"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelIds.def"
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModelIds.def"
 #include "qmk/presentation/toolbar/ToolBarPropertyIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_toolbar, 17400, 17499)
