@@ -1,10 +1,11 @@
 # Writes OUTPUT: every "IDS_" string literal the program's sources under
-# SOURCE_DIR/app and SOURCE_DIR/common name, sorted, one C++ string literal
+# SOURCE_DIR/app and SOURCE_DIR/common name (and every IDS_ value of the
+# interfaces' row data files), sorted, one C++ string literal
 # and a comma a line, for the shell manifest's check that each has an English
 # text. Run at build time (cmake -P) so that a key added to a source is in the
 # list of the next build; the file is replaced only when the list changed.
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
-  "${SOURCE_DIR}/app/*.cpp" "${SOURCE_DIR}/app/*.h"
+  "${SOURCE_DIR}/app/*.cpp" "${SOURCE_DIR}/app/*.h" "${SOURCE_DIR}/app/*.rows"
   "${SOURCE_DIR}/common/*.cpp" "${SOURCE_DIR}/common/*.h")
 set(keys)
 foreach(source IN LISTS sources)
@@ -18,6 +19,11 @@ foreach(source IN LISTS sources)
   endif()
   file(READ "${source}" text)
   string(REGEX MATCHALL "\"IDS_[A-Za-z0-9_]+\"" found "${text}")
+  if(source MATCHES "\\.rows$")
+    # A data file's keys are plain words: field=IDS_...
+    string(REGEX MATCHALL "=IDS_[A-Za-z0-9_]+" found "${text}")
+    list(TRANSFORM found REPLACE "^=(.*)$" "\"\\1\"")
+  endif()
   list(APPEND keys ${found})
 endforeach()
 list(REMOVE_DUPLICATES keys)

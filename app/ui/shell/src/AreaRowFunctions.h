@@ -1,0 +1,27 @@
+// What the settings areas' rows (interfaces/AreaRows.rows) do beyond their
+// plain fields: the layout list's dialog entries named, the index layout's
+// button shown only where it does something, a rendering intent's name.
+#pragma once
+
+#include <QString>
+
+#include <any>
+#include <memory>
+
+class QWidget;
+
+namespace qmk::ui {
+
+class QMKObjectViewModel;
+
+struct AreaRowFunctions {
+    // The layout list's two entries that open a dialog, named as the dialogs are.
+    static QString layoutOperationTitle(const std::shared_ptr<QMKObjectViewModel>& entry);
+    // Shown while the layout list offers the index layout (the page layout
+    // category without borderless printing): elsewhere it would do nothing.
+    static void shownWhileIndexLayoutOffered(QWidget* control, const std::any& value);
+    // A rendering intent by its name.
+    static QString renderingIntentText(int intent);
+};
+
+} // namespace qmk::ui

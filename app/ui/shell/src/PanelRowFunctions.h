@@ -1,0 +1,16 @@
+// What the panels' rows (interfaces/PanelRows.rows) do beyond their plain
+// fields: a pop-up named for assistive technology by a key's text.
+#pragma once
+
+#include <any>
+
+class QWidget;
+
+namespace qmk::ui {
+
+struct PanelRowFunctions {
+    // A pop-up named for assistive technology as the choice above it is.
+    static void namedByText(QWidget* control, const std::any& value);
+};
+
+} // namespace qmk::ui

@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Writes a group of interfaces' row tables from their data file.
+
+    interface_rows_gen.py ROWS --row-header InterfaceRows.h --header H --source S
+
+A data file (Name.rows under app/ui/shell/interfaces) holds the tables of
+one group of interfaces, one row a line, words split by blanks ('"' quotes a
+word with blanks, '""' is an empty text). A line starting with '#' is a
+comment; the comment lines that open the file become the generated header's
+comment, and those just above a table's line the comment of its function.
+
+    functions  Name            the hand-written struct Name ("Name.h") whose
+                               static functions the rows' function fields name
+    set  name=value            a value the rows use as $name
+    [table]                    starts the table Name::table() gives
+    Kind [objectName] field=value... flag...
+                               a row: its kind (InterfaceRow::Kind), the
+                               object name of its control, then its fields
+
+The kinds and fields are those of InterfaceRow, read from its header: a text
+field takes a word; a number field (stretch, minimumWidth...) a whole
+number; a flag (beside, isDefault...) stands alone or takes true or false;
+cell takes row,column; entries takes the class of the view models the list
+shows (its header qmk/ui/viewmodel/<Class>.h); a function field (follow,
+valueText, untitled) names a static function of the functions struct.
+
+The header declares struct Name with a static function per table; the
+source defines the tables as constant arrays of InterfaceRow. An unknown
+kind or field, a bad value or a row outside a table fails with the file and
+line.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import sys
+
+
+class RowError(Exception):
+    def __init__(self, path, number, message):
+        super().__init__(f"{path}:{number}: {message}")
+
+
+def read_row_header(path):
+    """The kinds and the fields (name, type) of InterfaceRow in its header."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    text = re.sub(r"//[^\n]*", "", text)
+    start = text.find("struct InterfaceRow {")
+    if start < 0:
+        sys.exit(f"{path}: no struct InterfaceRow")
+    # The struct's body up to its closing brace.
+    depth, end = 0, None
+    for i in range(text.index("{", start), len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                end = i
+                break
+    body = text[text.index("{", start) + 1 : end]
+    enum = re.search(r"enum class Kind\s*\{([^}]*)\}\s*;", body)
+    kinds = [k.strip() for k in enum.group(1).split(",") if k.strip()]
+    body = body[: enum.start()] + body[enum.end() :]
+    body = re.sub(r"struct\s+\w+\s*\{[^}]*\}\s*;", "", body)
+    fields = []
+    for declaration in body.split(";"):
+        declaration = " ".join(declaration.split())
+        if not declaration:
+            continue
+        declaration = declaration.split("=")[0].strip()
+        function = re.search(r"\(\*(\w+)\)", declaration)
+        if function:
+            fields.append((function.group(1), "function"))
+            continue
+        match = re.fullmatch(r"(.+?)\s*\b(\w+)(\{\})?", declaration)
+        if not match:
+            sys.exit(f"{path}: cannot read the member '{declaration}' of InterfaceRow")
+        type_, name = match.group(1).replace(" ", ""), match.group(2)
+        kind = {
+            "constchar*": "text",
+            "bool": "flag",
+            "int": "number",
+            "Cell": "cell",
+            "constListEntries*": "entries",
+            "Kind": "kind",
+        }.get(type_)
+        if kind is None:
+            sys.exit(f"{path}: the member {name} of InterfaceRow has a type ({type_}) "
+                     "the data files cannot give")
+        fields.append((name, kind))
+    return kinds, fields
+
+
+def cpp_text(value):
+    return '"' + value.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+class Table:
+    def __init__(self, name, comment):
+        self.name = name
+        self.comment = comment
+        self.rows = []
+
+
+def parse(path, kinds, fields):
+    field_kinds = dict(fields)
+    order = {name: i for i, (name, _) in enumerate(fields)}
+    header_comment, pending, opened = [], [], False
+    functions, values, tables, classes = None, {}, [], set()
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines, 1):
+        stripped = line.strip()
+        if stripped.startswith("#"):
+            comment = stripped[1:]
+            comment = comment[1:] if comment.startswith(" ") else comment
+            (pending if opened else header_comment).append(comment)
+            continue
+        if not stripped:
+            opened = opened or bool(header_comment)
+            if opened:
+                pending = []
+            continue
+        opened = True
+
+        def fail(message):
+            raise RowError(path, number, message)
+
+        try:
+            words = shlex.split(stripped, comments=False, posix=True)
+        except ValueError as error:
+            fail(f"cannot split the line: {error}")
+        head = words[0]
+        if head == "functions":
+            if len(words) != 2 or not re.fullmatch(r"[A-Za-z_]\w*", words[1]):
+                fail("'functions' takes the name of one struct")
+            functions = words[1]
+            pending = []
+            continue
+        if head == "set":
+            if len(words) != 2 or "=" not in words[1]:
+                fail("'set' takes one name=value")
+            name, value = words[1].split("=", 1)
+            if not re.fullmatch(r"[A-Za-z_]\w*", name):
+                fail(f"'{name}' is no name for a value")
+            values[name] = value
+            pending = []
+            continue
+        table = re.fullmatch(r"\[([A-Za-z_]\w*)\]", stripped)
+        if table:
+            if any(t.name == table.group(1) for t in tables):
+                fail(f"the table {table.group(1)} is given twice")
+            tables.append(Table(table.group(1), pending))
+            pending = []
+            continue
+        if stripped.startswith("["):
+            fail(f"'{stripped}' is no table's name")
+        pending = []
+        if not tables:
+            fail("a row before the first [table]")
+        if head not in kinds:
+            fail(f"unknown kind '{head}' (kinds: {', '.join(kinds)})")
+        row = {"kind": f"K::{head}"}
+        rest = words[1:]
+        if rest and "=" not in rest[0] and rest[0] not in field_kinds:
+            row["name"] = cpp_text(rest[0])
+            rest = rest[1:]
+        for word in rest:
+            name, has_value, value = word.partition("=")
+            kind = field_kinds.get(name)
+            if kind is None or kind == "kind":
+                known = ", ".join(n for n, k in fields if k != "kind")
+                fail(f"unknown field '{name}' (fields: {known})")
+            if name in row:
+                fail(f"the field {name} is given twice")
+            if has_value and value.startswith("$"):
+                if value[1:] not in values:
+                    fail(f"no value {value} is set above")
+                value = values[value[1:]]
+            if kind == "flag":
+                if has_value and value not in ("true", "false"):
+                    fail(f"the flag {name} takes true or false, not '{value}'")
+                row[name] = "true" if not has_value or value == "true" else "false"
+                continue
+            if not has_value:
+                fail(f"the field {name} takes a value ({name}=...)")
+            if kind == "text":
+                row[name] = cpp_text(value)
+            elif kind == "number":
+                if not re.fullmatch(r"-?\d+", value):
+                    fail(f"the field {name} takes a whole number, not '{value}'")
+                row[name] = value
+            elif kind == "cell":
+                cell = re.fullmatch(r"(\d+),(\d+)", value)
+                if not cell:
+                    fail(f"the field cell takes row,column, not '{value}'")
+                row[name] = f"{{{cell.group(1)}, {cell.group(2)}}}"
+            elif kind == "entries":
+                if not re.fullmatch(r"[A-Za-z_]\w*", value):
+                    fail(f"the field entries takes a class name, not '{value}'")
+                classes.add(value)
+                row[name] = f"entriesOf<{value}>()"
+            elif kind == "function":
+                if not functions:
+                    fail(f"the field {name} names a function: say 'functions Name' above")
+                if not re.fullmatch(r"[A-Za-z_]\w*", value):
+                    fail(f"the field {name} takes a function's name, not '{value}'")
+                row[name] = f"&{functions}::{value}"
+        tables[-1].rows.append(
+            (number, sorted(row.items(), key=lambda item: order[item[0]]))
+        )
+    for table in tables:
+        if not table.rows:
+            raise RowError(path, len(lines), f"the table {table.name} has no rows")
+    return header_comment, functions, tables, sorted(classes)
+
+
+def comment_lines(lines, indent=""):
+    return "".join(f"{indent}// {line}".rstrip() + "\n" for line in lines)
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("rows")
+    parser.add_argument("--row-header", required=True)
+    parser.add_argument("--header", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--source-dir", default=None,
+                        help="the tree the generated files name their data file in")
+    args = parser.parse_args()
+
+    kinds, fields = read_row_header(args.row_header)
+    try:
+        header_comment, functions, tables, classes = parse(args.rows, kinds, fields)
+    except RowError as error:
+        sys.exit(str(error))
+
+    struct = os.path.splitext(os.path.basename(args.rows))[0]
+    shown = args.rows
+    if args.source_dir:
+        shown = os.path.relpath(os.path.abspath(args.rows), args.source_dir)
+    note = f"// Generated from {shown} by interface_rows_gen.py: edit that file.\n"
+
+    header = note + comment_lines(header_comment)
+    header += '#pragma once\n\n#include "qmk/ui/shell/InterfaceRows.h"\n\n'
+    header += f"namespace qmk::ui {{\n\nstruct {struct} {{\n"
+    for table in tables:
+        header += comment_lines(table.comment, "    ")
+        header += f"    static InterfaceTable {table.name}();\n"
+    header += "};\n\n} // namespace qmk::ui\n"
+
+    source = note + f'#include "{os.path.basename(args.header)}"\n\n'
+    if functions:
+        source += f'#include "{functions}.h"\n\n'
+    for name in classes:
+        source += f'#include "qmk/ui/viewmodel/{name}.h"\n'
+    if classes:
+        source += "\n"
+    source += "namespace qmk::ui {\n\nnamespace {\n\nusing K = InterfaceRow::Kind;\n"
+    for table in tables:
+        array = "k" + table.name[0].upper() + table.name[1:]
+        source += f"\nconstexpr InterfaceRow {array}[] = {{\n"
+        for number, row in table.rows:
+            members = ", ".join(f".{name} = {value}" for name, value in row)
+            source += f"    {{{members}}}, // {os.path.basename(args.rows)}:{number}\n"
+        source += "};\n"
+    source += "\n} // namespace\n"
+    for table in tables:
+        array = "k" + table.name[0].upper() + table.name[1:]
+        source += f"\nInterfaceTable {struct}::{table.name}() {{\n    return {array};\n}}\n"
+    source += "\n} // namespace qmk::ui\n"
+
+    write(args.header, header)
+    write(args.source, source)
+
+
+if __name__ == "__main__":
+    main()
