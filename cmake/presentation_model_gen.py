@@ -23,6 +23,8 @@ just above an item is carried over to the generated member. The class lines:
     constant  Type  Name  value                          a constant beside the class
     alias     Name  type                                 a type alias beside the class
     using     Name  type                                 a type alias in the class
+    self      T                                          the class's weak pointer to itself, as
+                                                         T (getSelfPointer, setSelfPointer)
 
 The members, in the order the class declares them:
 
@@ -48,9 +50,18 @@ The members, in the order the class declares them:
                                 owned: held strongly, the class keeps it alive;
                                 announced=N: binding another is announced as
                                 <TableName>_P, before the hooks
-    holder  P  model::T  from=H.Q
+    holder  P  model::T  from=H.Q [pushed[=shown]] [announced=N]
                                 a model object reached from holder H's getQ() and followed
-                                through H's announcement T_Q of H's type
+                                through H's announcement T_Q of H's type; pushed: setP
+                                also hands it to H's setFromObserverQ (shown: telling H's
+                                view); settable: setP binds it by hand, handing it to
+                                nobody; announced=N: every rebinding is announced as
+                                <TableName>_P after the hooks of what hangs on it
+    holder  P  T  ... [ids=Prefix] [runtime-id=Getter]
+                                ids: the holder's announcements are Prefix_Q (not T_Q);
+                                runtime-id: H announces P under the identifier H's
+                                getGetter() names at run time, and the class follows
+                                nothing else H announces
     window  P  W                a window the class opens and is the delegate of
     child   P  C  [view] [edited] [guarded]
                                 a presentation model the class observes; taking one over
@@ -68,7 +79,10 @@ The members, in the order the class declares them:
                                 (through Converter::convert, or with @convert:ModelType
                                 the derived class's convertP and convertBackP, which the
                                 base declares); anonymous: set{P} and
-                                setFromViewModel{P} name no originator
+                                setFromViewModel{P} name no originator; held: the value is
+                                an area the class holds, observes and is the owner of
+                                (needs self); cascade: H's announcement of Q also re-reads
+                                the values read from H declared after it, each in turn
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
     command name [empty] [arg=T] [vm=V] [unshown]
@@ -152,6 +166,7 @@ class Declaration:
         self.parent = None
         self.ids = None
         self.viewmodel = None
+        self.self = None
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -198,6 +213,8 @@ class Declaration:
             self.usings.append((rest[0], rest[1]))
         elif kind == "constant":
             self.constants.append((rest[0], rest[1], " ".join(rest[2:]), comments))
+        elif kind == "self":
+            self.self = rest[0]
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "model":
@@ -256,6 +273,7 @@ class Declaration:
         names = [f"on{m.name}Changed();" for m in self.mirrors(holder)]
         for child in self.children(holder):
             names += self.hooks(child)
+        names += chained_announcement(self, holder)
         return names + [f"on{holder.name}Changed();"]
 
 
@@ -354,6 +372,7 @@ def write_header(d, out):
     w("protected:")
     w(f"    using QmkPmSelf = {d.cls};")
     w("    model::Observer* qmkOwnObserver() { return this; }")
+    o.extend(self_decl(d))
     if d.guard:
         w("    // While set, every setFromViewModel member ignores its input.")
         w(f"    bool {d.guard} = false;")
@@ -388,7 +407,7 @@ def write_header(d, out):
         for group in receiver_groups(d, h):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
-            w(f"    void qmkOn_{model_type(h.type)}_{child.source}(model::Observable* source);")
+            w(f"    void qmkOn_{announces_as(h)}_{child.source}(model::Observable* source);")
     o.extend(chain_private_decls(d))
     w("};")
     w("")
@@ -462,6 +481,7 @@ def member_decl(d, m):
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
             w("                                    model::Observer* originator, bool notifyView);")
+        o.extend(pushed_holder_decl(d, m))
         w("protected:")
         w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
         w(f"    virtual void on{P}Changed() {{}}")
@@ -518,7 +538,7 @@ def member_decl(d, m):
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         w(f"    void set{P}({T} value);")
         w(f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);")
-        w(f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}")
+        w(f"    void setForSelf{P}({T} value);" if "held" in m.flags else f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}")
         w(f"    void notify{P}Changed(model::Observer* originator);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
@@ -554,12 +574,12 @@ def receiver_groups(d, holder):
     groups = {}
     order = []
     for m in d.mirrors(holder):
-        pid = f"{model_type(holder.type)}_{m.source}"
+        pid = f"{announces_as(holder)}_{m.source}"
         if pid not in groups:
             groups[pid] = []
             order.append(pid)
         groups[pid].append(m)
-    return [[pid] + groups[pid] for pid in order]
+    return cascaded([[pid] + groups[pid] for pid in order])
 
 
 def receiver_name(d, holder, pid):
@@ -854,6 +874,7 @@ def member_defs(d, m):
                 w(f"    {h}")
             w("}")
             w("")
+        o.extend(pushed_holder_def(d, m))
         w(f"void {C}::setForSelf{P}(const std::shared_ptr<{T}>& value) {{")
         w(f"    rebind(m_{P}, value, qmkOwnObserver());")
         for v in d.mirrors(m):
@@ -972,6 +993,7 @@ def member_defs(d, m):
             w("")
         if "pushed" in m.flags and not d.bound(m):
             o.extend(pushed_def(d, m))
+        o.extend(held_def(d, m))
         w(f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
@@ -1016,6 +1038,136 @@ def pushed_def(d, m):
             "    }",
             "}",
             ""]
+
+
+# ---- a panel holding areas, and a chain through its owner: self, held
+# values, pushed and announced holders reached from another
+
+def self_decl(d):
+    """self T: the class keeps a weak pointer to itself, as the class that
+    made it (its create hands it over), for what it hands itself to."""
+    if not d.self:
+        return []
+    T = d.self
+    return ["public:",
+            "    // The object itself, as its create hands it over.",
+            f"    std::weak_ptr<{T}> getSelfPointer() const {{ return m_qmkSelf; }}",
+            f"    void setSelfPointer(std::weak_ptr<{T}> self) {{ m_qmkSelf = std::move(self); }}",
+            "private:",
+            f"    std::weak_ptr<{T}> m_qmkSelf;",
+            "protected:"]
+
+
+def held_def(d, m):
+    """held: the class holds the area it stores, observes it and is its
+    owner (the area's setOwner takes the class as self gives it)."""
+    if "held" not in m.flags:
+        return []
+    if not d.self:
+        d.fail(m.line, "a held value needs the class's self line")
+    C, P = d.cls, m.name
+    return [f"// The area held: observed, and owned by this class.",
+            f"void {C}::setForSelf{P}({m.type} value) {{",
+            f"    if (m_{P}) {{",
+            f"        m_{P}->removeObserver(qmkOwnObserver());",
+            "    }",
+            f"    m_{P} = std::move(value);",
+            f"    if (m_{P}) {{",
+            f"        m_{P}->addObserver(qmkOwnObserver());",
+            f"        m_{P}->setOwner(getSelfPointer().lock());",
+            "    }",
+            "}",
+            ""]
+
+
+def chained_announcement(d, holder):
+    """announced=N on a holder reached from another: rebinding it (the chain
+    moving under it, or its setter) is announced, naming no originator,
+    after the hooks of what hangs on it and before its own."""
+    if holder.kind != "holder" or "root" in holder.flags or "announced" not in holder.opts:
+        return []
+    return [f"this->notifyPropertyChanged(model::pid::{d.table}_{holder.name}, this, nullptr);"]
+
+
+def pushed_holder(m):
+    return ("pushed" in m.flags or "pushed" in m.opts) and "root" not in m.flags
+
+
+def settable_holder(m):
+    """settable: a holder reached from another that the class's callers may
+    also bind by hand (setP), handing it to nobody."""
+    return pushed_holder(m) or ("settable" in m.flags and "root" not in m.flags)
+
+
+def pushed_holder_decl(d, m):
+    """pushed on a holder reached from another: the class's setter stores it
+    and hands it to the holder above."""
+    if not settable_holder(m):
+        return []
+    P, T = m.name, m.type
+    return [f"    // Binds the object{' and hands it to ' + m.holder + chr(39) + 's ' + m.source if pushed_holder(m) else ''}.",
+            f"    void set{P}(const std::shared_ptr<{T}>& value);",
+            f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value, model::Observer* originator);"]
+
+
+def pushed_holder_def(d, m):
+    if not settable_holder(m):
+        return []
+    C, P, T = d.cls, m.name, m.type
+    shown = ", true" if m.opts.get("pushed") == "shown" else ""
+    o = [f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{",
+         f"    if (value != get{P}()) {{",
+         f"        setFromObserver{P}(value, qmkOwnObserver());",
+         "    }",
+         "}",
+         "",
+         f"void {C}::setFromObserver{P}(const std::shared_ptr<{T}>& value, [[maybe_unused]] model::Observer* originator) {{",
+         f"    setForSelf{P}(value);"]
+    if pushed_holder(m):
+        o += [f"    if (const auto holder = get{m.holder}()) {{",
+              f"        holder->setFromObserver{m.source}(value, originator{shown});",
+              "    }"]
+    o += view_calls_of(d, m)
+    o += [f"    {h}" for h in d.hooks(m)]
+    return o + ["}", ""]
+
+
+def announces_as(h):
+    """The prefix of a holder's announcements: ids=Prefix, else its type's name."""
+    return h.opts.get("ids", model_type(h.type))
+
+
+def cascaded(groups):
+    """cascade: a value's announcement re-reads it and every value read from
+    the same holder after it."""
+    out = []
+    for group in groups:
+        first = group[1]
+        if "cascade" in first.flags:
+            later = [g[1:] for g in groups[groups.index(group) + 1:]]
+            group = group + [v for vs in later for v in vs]
+        out.append(group)
+    return out
+
+
+def runtime_dispatch(d):
+    """runtime-id: the identifier the holder above announces the object under
+    is its own, asked at run time; what else it announces is not followed."""
+    o = []
+    for h in d.holders():
+        for child in [c for c in d.children(h) if "runtime-id" in c.opts]:
+            o += [f"    // {d.file}:{child.line}",
+                  f"    if (const auto holder = get{h.name}(); holder && source == &Observing::observable(*holder)) {{",
+                  f"        if (id == holder->get{child.opts['runtime-id']}()) {{",
+                  f"            qmkOn_{announces_as(h)}_{child.source}(source);",
+                  "        }",
+                  "        return;",
+                  "    }"]
+    return o
+
+
+def view_calls_of(d, holder):
+    return [f"    notifyForViewModel{v.name}Changed(true);" for v in d.callbacks(holder)]
 
 
 def view_defs(d, m):
@@ -1072,8 +1224,8 @@ def receivers(d):
             w("}")
             w("")
         for child in d.children(h):
-            pid = f"{htype}_{child.source}"
-            entries.append((pid, f"qmkOn_{pid}"))
+            pid = f"{announces_as(h)}_{child.source}"
+            entries += [] if "runtime-id" in child.opts else [(pid, f"qmkOn_{pid}")]
             w(f"// {d.file}:{child.line}")
             w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
             w(f"    const auto holder = get{h.name}();")
@@ -1104,6 +1256,7 @@ def receivers(d):
     w("    if (originator == qmkOwnObserver()) {")
     w("        return;")
     w("    }")
+    o.extend(runtime_dispatch(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")

@@ -35,7 +35,6 @@ TextSettingsAreaPresentationModel::create(VisualPresentationModel* parent) {
 }
 
 void TextSettingsAreaPresentationModel::initialize() {
-    TextSettingsAreaPresentationModelBase::initialize();
     setHeaderFooterPositionItems(
         {model::ResourceManager::getString("IDS_MAIN_LAYOUT_FONT_HEADER_FOOTER_POSITION_LONGEDGE"),
          model::ResourceManager::getString(
@@ -88,3 +87,11 @@ void TextSettingsAreaPresentationModel::setForObservableIsAlignPhotoInfoWithHFPo
 }
 
 } // namespace qmk::view_model
+
+namespace qmk::model {
+
+Observable& observableOf(ITextSettingModel& textSetting) {
+    return dynamic_cast<Observable&>(textSetting);
+}
+
+} // namespace qmk::model

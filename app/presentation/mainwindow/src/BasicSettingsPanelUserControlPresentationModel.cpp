@@ -1,8 +1,13 @@
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 
+#include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
+#include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 namespace qmk::view_model {
@@ -13,6 +18,30 @@ BasicSettingsPanelUserControlPresentationModel::create(VisualPresentationModel* 
     panel->setSelfPointer(panel);
     BasicSettingsPanelUserControlPresentationModelBase::setUpInstance(panel);
     return panel;
+}
+
+void BasicSettingsPanelUserControlPresentationModel::initialize() {
+    setPrintSettingsAreaViewModel(PrintSettingsAreaPresentationModel::create(this));
+    setLayoutSettingsAreaViewModel(LayoutSettingsAreaPresentationModel::create(this));
+    setColorManagementSettingsAreaViewModel(
+        ColorManagementSettingsAreaPresentationModel::create(this));
+    setGwFrameSettingsAreaViewModel(GWFrameSettingsAreaPresentationModel::create(this));
+    setTextSettingsArea(TextSettingsAreaPresentationModel::create(this));
+}
+
+model::PropertyId
+BasicSettingsPanelUserControlPresentationModel::getAreaOwnerOwnerChangedId() const {
+    return model::pid::BasicSettingsPanelUserControlPresentationModel_Owner;
+}
+
+model::PropertyId
+BasicSettingsPanelUserControlPresentationModel::getAreaOwnerModelChangedId() const {
+    return model::pid::BasicSettingsPanelUserControlPresentationModel_Model;
+}
+
+std::shared_ptr<ILayoutSettingsAreaMainWindow>
+BasicSettingsPanelUserControlPresentationModel::getAreaOwnerMainWindow() const {
+    return std::dynamic_pointer_cast<ILayoutSettingsAreaMainWindow>(getOwner());
 }
 
 model::TypeID BasicSettingsPanelUserControlPresentationModel::getActualLayoutCategoryType() const {

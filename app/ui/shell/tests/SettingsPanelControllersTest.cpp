@@ -12,7 +12,7 @@
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
-#include "qmk/presentation/layout/TextSettingsAreaPresentationModelBase.h"
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/MQTColorManagementSettingsAreaObjectController.h"
@@ -63,12 +63,6 @@ protected:
     void onStartChangeFrameSettingContinuous() override { commands.emplace_back("start"); }
     void onEndChangeFrameSettingContinuous() override { commands.emplace_back("end"); }
     void onOpenFrameSizeSettingWindow() override {}
-};
-
-// A text settings area with no model behind it.
-class PlainTextArea : public TextSettingsAreaPresentationModelBase {
-public:
-    using TextSettingsAreaPresentationModelBase::TextSettingsAreaPresentationModelBase;
 };
 
 // Records the HRP check box's command.
@@ -319,8 +313,8 @@ TEST_F(SettingsPanelControllers, TheRenderingIntentsShowByNameAndTheChosenOneIsT
 }
 
 TEST_F(SettingsPanelControllers, TheHeaderFieldTakesNoMoreThanItsLimit) {
-    const auto text =
-        qmk::createInstance<PlainTextArea, TextSettingsAreaPresentationModelBase>(nullptr);
+    // A text settings area with no model behind it.
+    const auto text = TextSettingsAreaPresentationModel::create(nullptr);
     const auto textVm = QMKViewModelUtils::viewModelFrom<QMKTextSettingsAreaViewModel>(text);
     ASSERT_TRUE(textVm);
     const auto controller = std::make_shared<QMKTextSettingsAreaViewController>();

@@ -167,9 +167,6 @@
 //   ANNOUNCED(OwnId)     every change is announced as pid::OwnId with its
 //                        originator
 //   EDITED               setFromViewModelP (QMK_PM_FROM_VIEW_MODEL)
-//   HELD_BY(HOLD)        storing runs HOLD(m_P, value), a member of the class
-//                        that lets go of the value held and takes up the new one,
-//                        in place of the plain assignment
 //   DEFAULT(value...)    the initial value (else T{})
 // A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
 // announcement (ANNOUNCED), hook.
@@ -841,7 +838,6 @@ private:
 #define QMK_PM_OPT_ANNOUNCE_EDITED(P)
 #define QMK_PM_OPT_ANNOUNCE_ANNOUNCED(Id) QMK_PM_ANNOUNCE_(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_ANNOUNCE_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_ANNOUNCE_HELD_BY(...) QMK_PM_DROP_
 // The initial value.
 #define QMK_PM_OPT_INIT_VIEW(P)
 #define QMK_PM_OPT_INIT_WRITTEN(P)
@@ -849,7 +845,6 @@ private:
 #define QMK_PM_OPT_INIT_EDITED(P)
 #define QMK_PM_OPT_INIT_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_INIT_DEFAULT(...) __VA_ARGS__ QMK_PM_DROP_
-#define QMK_PM_OPT_INIT_HELD_BY(...) QMK_PM_DROP_
 // The callback slot and its calls.
 #define QMK_PM_OPT_SLOT_VIEW(P) QMK_PM_VIEW_(P)
 #define QMK_PM_OPT_SLOT_WRITTEN(P)
@@ -857,7 +852,6 @@ private:
 #define QMK_PM_OPT_SLOT_EDITED(P)
 #define QMK_PM_OPT_SLOT_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_SLOT_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_SLOT_HELD_BY(...) QMK_PM_DROP_
 // The callback step of a change.
 #define QMK_PM_OPT_UI_VIEW(P) QMK_PM_UI_STEP_(P)
 #define QMK_PM_OPT_UI_WRITTEN(P)
@@ -865,7 +859,6 @@ private:
 #define QMK_PM_OPT_UI_EDITED(P)
 #define QMK_PM_OPT_UI_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_UI_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_UI_HELD_BY(...) QMK_PM_DROP_
 // The write-back: its declaration and its step.
 #define QMK_PM_OPT_WRITE_DECL_VIEW(P)
 #define QMK_PM_OPT_WRITE_DECL_WRITTEN(P)                                                           \
@@ -877,14 +870,12 @@ private:
 #define QMK_PM_OPT_WRITE_DECL_EDITED(P)
 #define QMK_PM_OPT_WRITE_DECL_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_WRITE_DECL_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_WRITE_DECL_HELD_BY(...) QMK_PM_DROP_
 #define QMK_PM_OPT_WRITE_VIEW(P)
 #define QMK_PM_OPT_WRITE_WRITTEN(P) QMK_PM_PUSH_STEP_(P)
 #define QMK_PM_OPT_WRITE_RELAYED(P) setForObservable##P(m_##P, originator);
 #define QMK_PM_OPT_WRITE_EDITED(P)
 #define QMK_PM_OPT_WRITE_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_WRITE_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_WRITE_HELD_BY(...) QMK_PM_DROP_
 // The view model's setter.
 #define QMK_PM_OPT_EDIT_VIEW(P)
 #define QMK_PM_OPT_EDIT_WRITTEN(P)
@@ -892,25 +883,10 @@ private:
 #define QMK_PM_OPT_EDIT_EDITED(P) QMK_PM_FROM_VIEW_MODEL(P)
 #define QMK_PM_OPT_EDIT_ANNOUNCED(Id) QMK_PM_DROP_
 #define QMK_PM_OPT_EDIT_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_EDIT_HELD_BY(...) QMK_PM_DROP_
-
-// The store: HOLD(m_P, value) with HELD_BY(HOLD), else the plain assignment.
-#define QMK_PM_OPT_STORE_VIEW(P)
-#define QMK_PM_OPT_STORE_WRITTEN(P)
-#define QMK_PM_OPT_STORE_RELAYED(P)
-#define QMK_PM_OPT_STORE_EDITED(P)
-#define QMK_PM_OPT_STORE_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_STORE_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_STORE_HELD_BY(HOLD) HOLD QMK_PM_DROP_
-#define QMK_PM_STORE_(P, ...) QMK_PM_STORE_PICK_(P, __VA_ARGS__)
-#define QMK_PM_STORE_PICK_(P, ...) QMK_PM_STORE_WITH_##__VA_OPT__(HOLD)(P, __VA_ARGS__)
-#define QMK_PM_STORE_WITH_(P, ...) m_##P = std::move(value);
-#define QMK_PM_STORE_WITH_HOLD(P, HOLD) HOLD(m_##P, std::move(value));
 
 #define QMK_PM_VALUE(T, P, ...)                                                                    \
-    QMK_PM_STORED_BY_(T, P, QMK_PM_EACH_(QMK_PM_OPT_ANNOUNCE_, P, __VA_ARGS__),                    \
-                      QMK_PM_STORE_(P, QMK_PM_EACH_(QMK_PM_OPT_STORE_, P, __VA_ARGS__)),           \
-                      QMK_PM_EACH_(QMK_PM_OPT_INIT_, P, __VA_ARGS__))                              \
+    QMK_PM_STORED_(T, P, QMK_PM_EACH_(QMK_PM_OPT_ANNOUNCE_, P, __VA_ARGS__),                       \
+                   QMK_PM_EACH_(QMK_PM_OPT_INIT_, P, __VA_ARGS__))                                 \
     QMK_PM_EACH_(QMK_PM_OPT_SLOT_, P, __VA_ARGS__)                                                 \
     QMK_PM_EACH_(QMK_PM_OPT_WRITE_DECL_, P, __VA_ARGS__)                                           \
     QMK_PM_SETTERS_(T, P, QMK_PM_EACH_(QMK_PM_OPT_UI_, P, __VA_ARGS__),                            \

@@ -32,4 +32,9 @@ public:
     virtual std::shared_ptr<ILayoutSettingsAreaMainWindow> getAreaOwnerMainWindow() const = 0;
 };
 
+// The observable an area follows the panel as.
+inline model::Observable& observableOf(ILayoutSettingsAreaOwner& owner) {
+    return owner.getAreaOwnerObservable();
+}
+
 } // namespace qmk::view_model

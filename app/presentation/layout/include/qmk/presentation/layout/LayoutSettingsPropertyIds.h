@@ -10,4 +10,5 @@
 QMK_PM_PROPERTY_IDS_BEGIN(pm_layoutsettings)
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModelIds.def"
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.def"
+#include "qmk/presentation/layout/TextSettingsAreaPresentationModelIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_layoutsettings, 16700, 16899)

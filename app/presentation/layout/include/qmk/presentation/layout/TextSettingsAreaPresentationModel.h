@@ -21,6 +21,11 @@ public:
 
     void initialize() override;
 
+    // The name the design gives the user interface's member for the align flag.
+    void setFromrViewModelIsAlignPhotoInfoWithHFPosition(bool value) {
+        setFromViewModelIsAlignPhotoInfoWithHFPosition(value);
+    }
+
 protected:
     void onFooterSettingsVisibilityChanged() override;
 
@@ -36,3 +41,9 @@ protected:
 };
 
 } // namespace qmk::view_model
+
+namespace qmk::model {
+// The observable the area follows the text settings as (the text settings
+// model of the layout generation, an observable).
+Observable& observableOf(ITextSettingModel& textSetting);
+} // namespace qmk::model

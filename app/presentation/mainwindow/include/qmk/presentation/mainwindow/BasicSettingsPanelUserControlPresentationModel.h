@@ -20,8 +20,19 @@ public:
     static std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>
     create(VisualPresentationModel* parent);
 
+    // Creates the five areas.
+    void initialize() override;
+
     // The type id of the current layout category; 0 (standard) without one.
     model::TypeID getActualLayoutCategoryType() const;
+
+    // ---- what the layout settings and text settings areas read of the panel ----
+    model::Observable& getAreaOwnerObservable() override { return *this; }
+    model::PropertyId getAreaOwnerOwnerChangedId() const override;
+    model::PropertyId getAreaOwnerModelChangedId() const override;
+    std::shared_ptr<model::MainModel> getAreaOwnerModel() const override { return getModel(); }
+    // The main window when it offers the layout settings area its preview.
+    std::shared_ptr<ILayoutSettingsAreaMainWindow> getAreaOwnerMainWindow() const override;
 
 protected:
     void onCurrentLayoutCategoryTypeChanged() override;
