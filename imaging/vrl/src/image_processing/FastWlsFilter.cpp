@@ -329,6 +329,67 @@ inline void StepFinished(BandSignal& signal) {
     }
 }
 
+// One row's step of the vertical solve's forward sweep. With the row's
+// eliminations made earlier (`eliminated`) its values alone are swept with
+// the kept pivots; otherwise its coefficient and pivot are made and kept
+// first. xr holds the row's values as read; ai and ci its weights to the rows
+// above and below; b is scratch of the tile's width.
+inline void ForwardRow(int i, float* xr, std::size_t pitch, float* cp, float* piv, const float* ai,
+                       const float* ci, float* b, int w, int wch, bool eliminated) {
+    if (eliminated) {
+        if (i == 0) {
+            for (int j = 0; j < w * wch; ++j) {
+                xr[j] = xr[j] / piv[j / wch];
+            }
+        } else if (wch == 1) {
+            const float* xp = xr - pitch;
+            for (int j = 0; j < w; ++j) {
+                xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+            }
+        } else {
+            const float* xp = xr - pitch;
+            for (int j = 0; j < w; ++j) {
+                for (int k = 0; k < wch; ++k) {
+                    const int e = j * wch + k;
+                    xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                }
+            }
+        }
+        return;
+    }
+    for (int j = 0; j < w; ++j) {
+        b[j] = 1.0f - ai[j] - ci[j];
+    }
+    if (i == 0) {
+        for (int j = 0; j < w; ++j) {
+            cp[j] = ci[j] / b[j];
+            piv[j] = b[j];
+        }
+        for (int j = 0; j < w * wch; ++j) {
+            xr[j] = xr[j] / b[j / wch];
+        }
+    } else {
+        const float* cpPrev = cp - kTile;
+        const float* xp = xr - pitch;
+        for (int j = 0; j < w; ++j) {
+            piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+            cp[j] = ci[j] * piv[j];
+        }
+        if (wch == 1) {
+            for (int j = 0; j < w; ++j) {
+                xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+            }
+        } else {
+            for (int j = 0; j < w; ++j) {
+                for (int k = 0; k < wch; ++k) {
+                    const int e = j * wch + k;
+                    xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                }
+            }
+        }
+    }
+}
+
 // The forward sweep of the vertical solve over the rows [r0, r1) of strip s
 // of the work image (n rows, columns x0 .. x0 + w, wch channels), with the
 // weights to the row below looked up beforehand; cPrime holds the strip's
@@ -384,59 +445,7 @@ void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix
             }
         }
         float* piv = pivs != nullptr ? pivs + static_cast<std::size_t>(i) * kTile : m;
-        if (eliminated) {
-            if (i == 0) {
-                for (int j = 0; j < w * wch; ++j) {
-                    xr[j] = xr[j] / piv[j / wch];
-                }
-            } else if (wch == 1) {
-                const float* xp = xr - pitch;
-                for (int j = 0; j < w; ++j) {
-                    xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
-                }
-            } else {
-                const float* xp = xr - pitch;
-                for (int j = 0; j < w; ++j) {
-                    for (int k = 0; k < wch; ++k) {
-                        const int e = j * wch + k;
-                        xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
-                    }
-                }
-            }
-            std::swap(ai, ci);
-            continue;
-        }
-        for (int j = 0; j < w; ++j) {
-            b[j] = 1.0f - ai[j] - ci[j];
-        }
-        if (i == 0) {
-            for (int j = 0; j < w; ++j) {
-                cp[j] = ci[j] / b[j];
-                piv[j] = b[j];
-            }
-            for (int j = 0; j < w * wch; ++j) {
-                xr[j] = xr[j] / b[j / wch];
-            }
-        } else {
-            const float* cpPrev = cp - kTile;
-            const float* xp = xr - pitch;
-            for (int j = 0; j < w; ++j) {
-                piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
-                cp[j] = ci[j] * piv[j];
-            }
-            if (wch == 1) {
-                for (int j = 0; j < w; ++j) {
-                    xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
-                }
-            } else {
-                for (int j = 0; j < w; ++j) {
-                    for (int k = 0; k < wch; ++k) {
-                        const int e = j * wch + k;
-                        xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
-                    }
-                }
-            }
-        }
+        ForwardRow(i, xr, pitch, cp, piv, ai, ci, b, w, wch, eliminated);
         std::swap(ai, ci);
     }
 }
@@ -713,59 +722,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                         xr[j] = static_cast<float>(in[j]);
                     }
                 }
-                if (eliminated) {
-                    if (i == 0) {
-                        for (int j = 0; j < w * wch; ++j) {
-                            xr[j] = xr[j] / piv[j / wch];
-                        }
-                    } else if (wch == 1) {
-                        const float* xp = xr - pitch;
-                        for (int j = 0; j < w; ++j) {
-                            xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
-                        }
-                    } else {
-                        const float* xp = xr - pitch;
-                        for (int j = 0; j < w; ++j) {
-                            for (int k = 0; k < wch; ++k) {
-                                const int e = j * wch + k;
-                                xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
-                            }
-                        }
-                    }
-                    std::swap(ai, ci);
-                    continue;
-                }
-                for (int j = 0; j < w; ++j) {
-                    b[j] = 1.0f - ai[j] - ci[j];
-                }
-                if (i == 0) {
-                    for (int j = 0; j < w; ++j) {
-                        cp[j] = ci[j] / b[j];
-                        piv[j] = b[j];
-                    }
-                    for (int j = 0; j < w * wch; ++j) {
-                        xr[j] = xr[j] / b[j / wch];
-                    }
-                } else {
-                    const float* cpPrev = cp - kTile;
-                    const float* xp = xr - pitch;
-                    for (int j = 0; j < w; ++j) {
-                        piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
-                        cp[j] = ci[j] * piv[j];
-                    }
-                    if (wch == 1) {
-                        for (int j = 0; j < w; ++j) {
-                            xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
-                        }
-                    } else {
-                        for (int j = 0; j < w; ++j) {
-                            for (int k = 0; k < wch; ++k) {
-                                const int e = j * wch + k;
-                                xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
-                            }
-                        }
-                    }
-                }
+                ForwardRow(i, xr, pitch, cp, piv, ai, ci, b, w, wch, eliminated);
                 std::swap(ai, ci);
             }
             // Back substitution, bottom to top.
