@@ -360,7 +360,8 @@ QComboBox* numberPopUp(QWidget* root, const InterfaceRow& row) {
 
 // A heading: its text, or the key's where it holds one.
 QLabel* heading(QWidget* root, const InterfaceRow& row) {
-    QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
+    QLabel* title = row.fixedText ? new QLabel(QString::fromUtf8(row.fixedText), root)
+                                  : DialogWidgets::fixedLabel(root, row.titleKey);
     if (row.name) {
         title->setObjectName(QLatin1String(row.name));
     }

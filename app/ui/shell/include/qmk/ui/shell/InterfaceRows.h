@@ -142,7 +142,8 @@ struct InterfaceRow {
         Indent, // a column set in from the left
         End,    // the end of the group or indented column
         // Controls.
-        Heading,        // a title across the grid (its text, or the key's while it holds one)
+        Heading,        // a title across the grid (its text, or the key's while it holds one;
+                        // or its fixed text)
         PopUp,          // a pop-up of the list key's view models shown by `textKey`
         GroupedPopUp,   // the same in groups, their entries under `childrenKey`
         TextListPopUp,  // a pop-up of the list key's texts, its index `currentKey`
@@ -187,6 +188,9 @@ struct InterfaceRow {
     const char* name = nullptr;
     // The text of a check box, a button or a heading ("IDS_..." key).
     const char* titleKey = nullptr;
+    // A heading's text as it is, in every language (the dots between the
+    // parts of an address), instead of a title.
+    const char* fixedText = nullptr;
     // The key of the label before the control, its buddy; a length's label
     // shows the text before the parentheses.
     const char* labelKey = nullptr;
