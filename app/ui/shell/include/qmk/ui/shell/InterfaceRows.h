@@ -140,6 +140,7 @@ struct InterfaceRow {
         // Nesting: the rows after it, to its `End`, in a column of their own.
         Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
                 // (without a title, a plain widget whose column has no margins)
+                // (in cells, at its `cell`)
         Indent, // a column set in from the left
         End,    // the end of the group or indented column
         // Controls.
@@ -275,6 +276,8 @@ struct InterfaceRow {
     // In cells: the control's cell (its label, if any, in the cell before
     // it, a heading centred in it); a stretch there is its column's.
     Cell cell{};
+    // In cells: the label in the cell above the control's rather than before it.
+    bool above = false;
     // A line's or a grid's margins, the room between a line's controls
     // (none: the layout's own).
     Margins margins{};
