@@ -96,6 +96,17 @@ The members, in the order the class declares them:
                                 model's command takes a V (else the T)
     vmdescription key           the view model's description is the key's text
 
+    relay   P  C  [=nullptr] [from=H.Q@C] [view] [announced=N]
+                                an observable presentation model held and observed, whose
+                                values the class relays (see relay_decl)
+    relayed P  T  [=default] from=R.Q [view] [announced=N]
+                                a value of relay R shown as the class's own, handed back
+                                only to R
+    chain   P  T  root [observable=F] | owned | from=H.Q [id=I] [receiving]  [announced=N]
+                                an owner chain: the owner, a presentation model the class
+                                owns, or a model object found through another link, each
+                                observed (see chain_decl)
+
 and, on a value, window or child line, vm=KIND:key[:Direction] names its view
 model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
 values/T (a list of plain values), hidden/Key (a flag holding the negation).
@@ -233,7 +244,7 @@ class Declaration:
             self.vmdescription = rest[0]
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
-        elif kind in ("owner", "holder", "window", "child", "value", "field", "link"):
+        elif kind in ("owner", "holder", "window", "child", "value", "field", "link", "relay", "relayed", "chain"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
             # A command has no type: every word after its name is an option.
@@ -244,11 +255,11 @@ class Declaration:
     # ---- the tree of holders
 
     def holders(self):
-        return [m for m in self.members if m.kind in ("holder", "child", "model")]
+        return [m for m in self.members if m.kind in ("holder", "child", "model", "relay")]
 
     def receives(self):
         """The class follows announcements: values read from the objects it holds."""
-        return any(receiver_groups(self, h) or self.children(h) for h in self.holders())
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self)
 
     def bound(self, m):
         """A value of the model the class stands for."""
@@ -265,7 +276,7 @@ class Declaration:
         return [m for m in self.members if m.kind == "holder" and m.holder == holder.name]
 
     def mirrors(self, holder):
-        return [m for m in self.members if m.kind in ("value", "field") and m.holder == holder.name]
+        return [m for m in self.members if m.kind in ("value", "field", "relay", "relayed") and m.holder == holder.name]
 
     def subtree(self, holder):
         yield holder
@@ -420,6 +431,7 @@ def write_header(d, out):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
             w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
+    o.extend(chain_private_decls(d))
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -536,6 +548,10 @@ def member_decl(d, m):
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {S} m_{P};")
+    elif m.kind in ("relay", "relayed"):
+        o.extend(relay_decl(d, m))
+    elif m.kind == "chain":
+        o.extend(chain_decl(d, m))
     elif m.kind == "field":
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
@@ -631,7 +647,7 @@ def slot_members(d):
     for m in d.members:
         if m.kind == "window":
             slots.append((m, "Window", f"&{d.cls}::qmkWindowOf_{m.name}"))
-        elif m.kind in ("value", "child") and "view" in m.flags:
+        elif m.kind in ("value", "child", "relayed") and "view" in m.flags:
             slots.append((m, "Property", None))
     return slots
 
@@ -976,6 +992,10 @@ def member_defs(d, m):
         w("}")
         if "view" in m.flags:
             o.extend(view_defs(d, m))
+    elif m.kind in ("relay", "relayed"):
+        o.extend(relay_defs(d, m))
+    elif m.kind == "chain":
+        o.extend(chain_defs(d, m))
     elif m.kind == "value":
         o.extend(observed_elements_def(d, m))
         w(f"void {C}::set{P}({T} value) {{")
@@ -1271,6 +1291,7 @@ def receivers(d):
                 w(f"    {hook}")
             w("}")
             w("")
+    o.extend(chain_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
     w(f"    void ({C}::*receive)(model::Observable* source);")
@@ -1278,7 +1299,7 @@ def receivers(d):
     w("")
     w(f"const {C}::Receiver {C}::receivers_[] = {{")
     for pid, name in entries:
-        w(f"    {{model::pid::{pid}, &{C}::{name}}},")
+        w(f"    {{{pid if '::' in pid else 'model::pid::' + pid}, &{C}::{name}}},")
     w("};")
     w("")
     w("// What the class caused itself is ignored.")
@@ -1523,10 +1544,336 @@ def link_receive(d):
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
+    if holder.kind == "relay" or any(v.kind == "relay" for v in values):
+        return relay_received(d, holder, values)
     if holder.kind != "model" and "relayed" not in holder.flags:
         return []
     return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{v.name}, this, nullptr);"
             for v in values if "announced" in v.opts]
+
+
+# ---- relays: a held object whose value the class shows and hands back to it
+
+
+def relayed_values(d, relay):
+    return [v for v in d.members if v.kind == "relayed" and v.holder == relay.name]
+
+
+def relay_decl(d, m):
+    """relay P C [=nullptr] [from=H.Q@C] [view] [announced=N]: an observable
+    presentation model C the class holds and observes, read from holder H
+    (the model) through C::convert and never written back. Taking one copies
+    its relayed values; every change of it runs the relayed values'
+    callbacks (view: also on binding), announces each relayed value with no
+    originator and runs its hook, then announces P and runs onPChanged.
+
+    relayed P T [=default] from=R.Q [view] [announced=N]: a value of relay R,
+    re-read on R's announcement of Q and announced again as the class's own;
+    setting it hands it to R's setFromObserverQ (never to the model), whose
+    echo the class ignores."""
+    P, T = m.name, m.type
+    if m.kind == "relay":
+        S = f"std::shared_ptr<{T}>"
+        return ["public:",
+                f"    {S} get{P}() const {{ return m_{P}; }}",
+                f"    void set{P}({S} value);",
+                "    // Observes the object and takes its relayed values (their defaults without one).",
+                f"    void setForSelf{P}({S} value);",
+                "    // setForSelf, the relayed values' callbacks whatever the flag, then the",
+                "    // announcements; nothing reaches the model.",
+                f"    virtual void setFromObserver{P}({S} value, model::Observer* originator, bool notifyView);",
+                "    // The relayed values' announcements (no originator) and hooks, then its own.",
+                f"    void notify{P}Changed(model::Observer* originator);",
+                "    // The relayed values' callbacks, whatever the flag.",
+                f"    void notifyForViewModel{P}Changed(bool notify);",
+                "protected:",
+                f"    virtual void on{P}Changed() {{}}",
+                f"    {S} m_{P};"]
+    o = ["public:",
+         f"    {T} get{P}() const {{ return m_{P}; }}",
+         f"    void set{P}({T} value);",
+         "    // Stores, calls the callback when asked, hands the value to the relay, announces.",
+         f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);",
+         f"    void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}",
+         f"    // Only into {m.holder}; never into the model.",
+         f"    void setForObservable{P}({T} value, model::Observer* originator);",
+         f"    void notify{P}Changed(model::Observer* originator);"]
+    if "view" in m.flags:
+        o += [f"    static void install{P}ChangedCallback(UiCallback callback);",
+              f"    void notifyForViewModel{P}Changed(bool notify);"]
+    return o + ["protected:",
+                f"    virtual void on{P}Changed() {{}}",
+                f"    {T} m_{P}{{{default_of(m)}}};"]
+
+
+def relay_announce(d, m, originator):
+    if "announced" not in m.opts:
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{m.name}, this, {originator});"]
+
+
+def relay_defs(d, m):
+    C, P, T = d.cls, m.name, m.type
+    if m.kind == "relay":
+        S = f"std::shared_ptr<{T}>"
+        values = relayed_values(d, m)
+        o = [f"void {C}::set{P}({S} value) {{",
+             f"    if (m_{P} != value) {{",
+             f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);",
+             "    }",
+             "}",
+             "",
+             f"void {C}::setForSelf{P}({S} value) {{",
+             f"    if (m_{P}) {{",
+             f"        m_{P}->removeObserver(qmkOwnObserver());",
+             "    }",
+             f"    m_{P} = std::move(value);",
+             f"    if (m_{P}) {{",
+             f"        m_{P}->addObserver(qmkOwnObserver());",
+             "    }"]
+        for v in values:
+            read = read_value(v, "m_" + P)
+            o.append(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
+        o += ["}",
+              "",
+              f"void {C}::setFromObserver{P}({S} value, model::Observer* originator, bool) {{",
+              f"    setForSelf{P}(std::move(value));",
+              f"    notifyForViewModel{P}Changed(true);",
+              f"    notify{P}Changed(originator);",
+              "}",
+              "",
+              f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{"]
+        for v in values:
+            o += relay_announce(d, v, "nullptr") + [f"    on{v.name}Changed();"]
+        o += relay_announce(d, m, "originator") + [f"    on{P}Changed();", "}", "",
+                                                  f"void {C}::notifyForViewModel{P}Changed(bool) {{"]
+        o += [f"    notifyForViewModel{v.name}Changed(true);" for v in values if "view" in v.flags]
+        return o + ["}", ""]
+    o = [f"void {C}::set{P}({T} value) {{",
+         f"    if (model::detail::differs(m_{P}, value)) {{",
+         f"        setFromObserver{P}(std::move(value), qmkOwnObserver(), true);",
+         "    }",
+         "}",
+         "",
+         f"void {C}::setFromObserver{P}({T} value, model::Observer* originator,",
+         "                               [[maybe_unused]] bool notifyView) {",
+         f"    setForSelf{P}(std::move(value));"]
+    if "view" in m.flags:
+        o += ["    if (notifyView) {", f"        notifyForViewModel{P}Changed(true);", "    }"]
+    o += [f"    setForObservable{P}(m_{P}, qmkOwnObserver());",
+          f"    notify{P}Changed(originator);",
+          "}",
+          "",
+          f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{",
+          f"    if (m_{m.holder}) {{",
+          f"        m_{m.holder}->setFromObserver{m.source}(std::move(value), originator, true);",
+          "    }",
+          "}",
+          "",
+          f"void {C}::notify{P}Changed([[maybe_unused]] model::Observer* originator) {{"]
+    o += relay_announce(d, m, "originator") + [f"    on{P}Changed();", "}"]
+    if "view" in m.flags:
+        o += view_defs(d, m)
+    return o + [""]
+
+
+def relay_received(d, holder, values):
+    """What an announcement read into a relay or its relayed values passes
+    on: a relayed value is announced again with no originator; a relay read
+    from the model announces its relayed values (each with its hook) before
+    itself."""
+    o = []
+    for v in values:
+        if v.kind == "relay":
+            for r in relayed_values(d, v):
+                o += relay_announce(d, r, "nullptr") + [f"    on{r.name}Changed();"]
+        if "announced" in v.opts and (v.kind != "relayed" or holder.kind == "relay"):
+            o += relay_announce(d, v, "nullptr")
+    return o
+
+
+# ---- owner chains: the owner, an owned presentation model and the model
+# objects found through them, each observed, with the values read from them
+
+
+def chained(d):
+    return any(m.kind == "chain" for m in d.members)
+
+
+def chain_under(d, link):
+    """What hangs on a link, in declaration order: the links found through
+    it and the values (and fields) read from it."""
+    return [m for m in d.members if m.holder == link.name and m.kind in ("chain", "value", "field")]
+
+
+def chain_read(m, obj):
+    """H.Q reads H's getQ(); H.q() calls the accessor as written (an owner
+    interface's own)."""
+    value = f"{obj}->{m.source}" if m.source.endswith("()") else f"{obj}->get{m.source}()"
+    return f"{m.converter}::convert({value})" if m.converter else value
+
+
+def chain_shown(d, link):
+    """The shown values of the link's subtree, in declaration order."""
+    names = set()
+    todo = [link]
+    while todo:
+        h = todo.pop()
+        for m in chain_under(d, h):
+            names.add(m.name)
+            if m.kind == "chain":
+                todo.append(m)
+    return [m for m in d.members if m.name in names and m.kind == "value" and "view" in m.flags]
+
+
+def chain_decl(d, m):
+    """chain P T root [observable=F] [announced=N]: the owner, held weakly and
+    observed (through its accessor F() when it is an interface); setP takes
+    a new one (nothing for the one held), binds what hangs on it, calls the
+    shown values' callbacks, then runs the bound sequence.
+    chain P T owned [announced=N]: the same for a presentation model the
+    class owns (held strongly).
+    chain P T from=H.Q [id=I] [receiving] [announced=N]: a model object found
+    through link H, held weakly and observed, found again on H's
+    announcement of Q (or of the identifier I, an expression); receiving:
+    isReceivingP() is true while that announcement rebinds it.
+    Binding a link stores what hangs on it in declaration order (values
+    read, links bound); its bound sequence runs, in that order, each value's
+    notify (its announcement naming no originator, then its hook) and each
+    link's bound sequence, then announces P (announced=N) and runs onPChanged.
+    A value read from a link is read again on the link's announcement: store,
+    callback (view), notify."""
+    P, T = m.name, m.type
+    owned = "owned" in m.flags
+    o = ["public:",
+         f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}"]
+    if "root" in m.flags or owned:
+        o.append(f"    // Nothing for the one held; else binds everything found through it.")
+        o.append(f"    void set{P}(const std::shared_ptr<{T}>& value);")
+    o += ["protected:", f"    virtual void on{P}Changed() {{}}"]
+    if "receiving" in m.flags:
+        o.append(f"    // While {m.holder}'s announcement rebinds it.")
+        o.append(f"    bool isReceiving{P}() const {{ return m_qmkReceiving{P}; }}")
+    o += ["private:", f"    std::{'shared' if owned else 'weak'}_ptr<{T}> m_{P};"]
+    if "receiving" in m.flags:
+        o.append(f"    bool m_qmkReceiving{P} = false;")
+    return o
+
+
+def chain_private_decls(d):
+    o = []
+    for m in d.members:
+        if m.kind == "chain":
+            if "root" not in m.flags and "owned" not in m.flags:
+                o.append(f"    void qmkBind{m.name}(const std::shared_ptr<{m.type}>& value);")
+            o.append(f"    void qmkNotify{m.name}Bound();")
+        if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain":
+            o.append(f"    void qmkOnChain_{m.name}(model::Observable* source);")
+    return o
+
+
+def chain_stores(d, link, obj):
+    o = []
+    for m in chain_under(d, link):
+        if m.kind == "chain":
+            o.append(f"    qmkBind{m.name}({obj} ? {chain_read(m, obj)} : nullptr);")
+        else:
+            o.append(f"    {store(m, f'{obj} ? {chain_read(m, obj)} : {empty_of(m)}')}")
+    return o
+
+
+def chain_callbacks(d, link):
+    return [f"    notifyForViewModel{v.name}Changed(true);" for v in chain_shown(d, link)]
+
+
+def chain_observe(m, value, call):
+    """Observing the held object: through the owner interface's accessor, or
+    the object's own observable."""
+    if "observable" in m.opts:
+        return f"{value}->{m.opts['observable']}()->{call}(qmkOwnObserver());"
+    return f"Observing::observable(*{value}).{call}(qmkOwnObserver());"
+
+
+def chain_defs(d, m):
+    C, P, T = d.cls, m.name, m.type
+    S = f"std::shared_ptr<{T}>"
+    o = []
+    if "root" in m.flags or "owned" in m.flags:
+        held = f"m_{P}" if "owned" in m.flags else f"m_{P}.lock()"
+        o += [f"void {C}::set{P}(const {S}& value) {{",
+              f"    const auto held = {held};",
+              "    if (held == value) {",
+              "        return;",
+              "    }",
+              "    if (held) {",
+              f"        {chain_observe(m, 'held', 'removeObserver')}",
+              "    }",
+              f"    m_{P} = value;",
+              "    if (value) {",
+              f"        {chain_observe(m, 'value', 'addObserver')}",
+              "    }"]
+    else:
+        o += [f"void {C}::qmkBind{P}(const {S}& value) {{",
+              f"    if (const auto old = m_{P}.lock(); old != value) {{",
+              "        if (old) {",
+              f"            {chain_observe(m, 'old', 'removeObserver')}",
+              "        }",
+              f"        m_{P} = value;",
+              "        if (value) {",
+              f"            {chain_observe(m, 'value', 'addObserver')}",
+              "        }",
+              "    }"]
+    o += chain_stores(d, m, "value")
+    if "root" in m.flags or "owned" in m.flags:
+        o += chain_callbacks(d, m)
+        o.append(f"    qmkNotify{P}Bound();")
+    o += ["}", "", f"void {C}::qmkNotify{P}Bound() {{"]
+    for v in chain_under(d, m):
+        o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
+                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    on{v.name}Changed();")
+    if "announced" in m.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, nullptr);")
+    return o + [f"    on{P}Changed();", "}", ""]
+
+
+def chain_holder(d, h):
+    """The statements that find the announcing object h holds, or return."""
+    if "observable" in h.opts:
+        check = f"source != holder->{h.opts['observable']}()"
+    else:
+        check = "&Observing::observable(*holder) != source"
+    return [f"    const auto holder = get{h.name}();",
+            f"    if (!holder || {check}) {{",
+            "        return;",
+            "    }"]
+
+
+def chain_receivers(d, entries):
+    o = []
+    for m in d.members:
+        h = d.member(m.holder) if m.holder else None
+        if h is None or h.kind != "chain":
+            continue
+        pid = m.opts.get("id", f"{model_type(h.type)}_{m.source}")
+        entries.append((pid, f"qmkOnChain_{m.name}"))
+        o += [f"// {d.file}:{m.line}",
+              f"void {d.cls}::qmkOnChain_{m.name}([[maybe_unused]] model::Observable* source) {{"]
+        o += chain_holder(d, h)
+        if m.kind == "chain":
+            if "receiving" in m.flags:
+                o.append(f"    m_qmkReceiving{m.name} = true;")
+            o.append(f"    qmkBind{m.name}({chain_read(m, 'holder')});")
+            o += chain_callbacks(d, m)
+            o.append(f"    qmkNotify{m.name}Bound();")
+            if "receiving" in m.flags:
+                o.append(f"    m_qmkReceiving{m.name} = false;")
+        else:
+            o.append(f"    {store(m, chain_read(m, 'holder'))}")
+            if "view" in m.flags:
+                o.append(f"    notifyForViewModel{m.name}Changed(true);")
+            o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    on{m.name}Changed();")
+        o += ["}", ""]
+    return o
 
 
 def write_ids(d, out):

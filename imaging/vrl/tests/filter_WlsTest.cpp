@@ -190,6 +190,32 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
         EXPECT_EQ(Values<float>(out), expected[3]) << threads << " threads";
     }
 
+    // With several iterations an image of enough rows is solved in bands of
+    // rows, the vertical solves handed from band to band strip by strip:
+    // up to one band a thread (two at two threads, eight at eight), a last
+    // band, strip and block that are not full, for one channel guided by
+    // a colour image and for a self-guided colour image; with one weight
+    // for every iteration (whose eliminations are made once) for both.
+    Matrix tallMap = RandomMatrix<unsigned char>(203, 333, vrl::D8UC1, 0, 255, 17);
+    Matrix tallGuideRgb = RandomMatrix<unsigned char>(203, 333, vrl::D8UC3, 0, 255, 18);
+    Matrix tallColour = RandomMatrix<float>(150, 110, vrl::D32FC3, 0, 255, 19);
+    const FastWlsFilter steady(0.05f, 30.0f, 4, false);
+    const std::vector<double> banded[4] = {NaiveWls<unsigned char>(f, tallMap, tallGuideRgb),
+                                           NaiveWls<unsigned char>(steady, tallMap, tallGuideRgb),
+                                           NaiveWls<float>(f, tallColour, tallColour),
+                                           NaiveWls<float>(steady, tallColour, tallColour)};
+    for (const char* threads : {"1", "2", "8", all.c_str()}) {
+        const mqt_test::ThreadCount scope(threads);
+        f(tallMap, tallGuideRgb, out);
+        EXPECT_EQ(Values<unsigned char>(out), banded[0]) << threads << " threads";
+        steady(tallMap, tallGuideRgb, out);
+        EXPECT_EQ(Values<unsigned char>(out), banded[1]) << threads << " threads";
+        f(tallColour, Matrix(), out);
+        EXPECT_EQ(Values<float>(out), banded[2]) << threads << " threads";
+        steady(tallColour, Matrix(), out);
+        EXPECT_EQ(Values<float>(out), banded[3]) << threads << " threads";
+    }
+
     // The horizontal pass solves blocks of rows side by side: more rows than
     // one block, a last block that is not full and a row length that is not
     // a multiple of four, with the weights looked up once (three iterations)
@@ -197,7 +223,7 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     Matrix tall = RandomMatrix<unsigned char>(37, 23, vrl::D8UC1, 0, 255, 11);
     Matrix tallGuide = RandomMatrix<unsigned char>(37, 23, vrl::D8UC1, 0, 255, 12);
     Matrix tallRgb = RandomMatrix<float>(21, 10, vrl::D32FC3, 0, 255, 13);
-    for (const FastWlsFilter* filter : {&f, &once}) {
+    for (const FastWlsFilter* filter : {&f, &once, &steady}) {
         filter->operator()(tall, tallGuide, out);
         EXPECT_EQ(Values<unsigned char>(out), NaiveWls<unsigned char>(*filter, tall, tallGuide));
         filter->operator()(tallRgb, Matrix(), out);

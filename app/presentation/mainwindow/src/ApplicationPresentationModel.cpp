@@ -72,6 +72,52 @@ ApplicationPresentationModel::~ApplicationPresentationModel() {
     connectionProvider_.reset();
 }
 
+void ApplicationPresentationModel::initialize() {
+    setEnvironment(EnvironmentPresentationModel::create());
+    setConfirmWindowHandler(ConfirmWindowHandlerPresentationModel::create());
+}
+
+void ApplicationPresentationModel::setFromObserverMainWindow(
+    std::shared_ptr<MainWindowPresentationModel> window, model::Observer* originator,
+    bool notifyView) {
+    if (const auto old = getMainWindow()) {
+        old->removeObserver(this);
+        old->setWindowPresentationModelDelegate(nullptr);
+    }
+    setForSelfMainWindow(std::move(window));
+    if (const auto held = getMainWindow()) {
+        held->setWindowPresentationModelDelegate(this);
+        held->addObserver(this);
+        held->setOwner(selfPointer_.lock());
+    }
+    notifyMainWindowChanged(originator);
+    notifyForViewModelMainWindowChanged(notifyView);
+}
+
+void ApplicationPresentationModel::setFromObserverPreferences(
+    std::shared_ptr<PreferencesPresentationModel> preferences, model::Observer* originator, bool) {
+    setForSelfPreferences(std::move(preferences));
+    if (const auto held = getPreferences()) {
+        held->setOwner(selfPointer_.lock());
+    }
+    notifyPreferencesChanged(originator);
+}
+
+void ApplicationPresentationModel::setForObservableEnvironment(
+    const std::shared_ptr<EnvironmentPresentationModel>& value, model::Observer* originator) {
+    if (const auto mainModel = getMainModel()) {
+        mainModel->setFromObserverEnvironment(
+            value ? EnvironmentPresentationModel::convert(value) : nullptr, originator);
+    }
+}
+
+void ApplicationPresentationModel::onCloseWindowModel(WindowPresentationModel* window) {
+    const auto held = getMainWindow();
+    if (window != nullptr && held && window == held.get()) {
+        onCloseMainWindow();
+    }
+}
+
 bool ApplicationPresentationModel::startup(const std::string& executablePath,
                                            model::LaunchAppType launchType,
                                            model::PrintMode printMode, void* hostConnection,

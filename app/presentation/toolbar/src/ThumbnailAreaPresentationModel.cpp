@@ -87,8 +87,17 @@ ThumbnailAreaPresentationModel::create(VisualPresentationModel* parent) {
     auto strip =
         qmk::createInstance<ThumbnailAreaPresentationModel, ThumbnailAreaPresentationModelBase>(
             parent);
-    strip->setSelfPointer(strip);
+    strip->selfPointer_ = strip;
     return strip;
+}
+
+void ThumbnailAreaPresentationModel::adoptThumbnailItems() {
+    const auto self = selfPointer_.lock();
+    for (const auto& item : getThumbnailItems()) {
+        if (item) {
+            item->setOwner(self);
+        }
+    }
 }
 
 // ---- values for the items ----
@@ -172,7 +181,7 @@ void ThumbnailAreaPresentationModel::setFromObserverThumbnailItems(ThumbnailItem
                                                                    bool) {
     setForSelfThumbnailItems(std::move(items));
     adoptThumbnailItems();
-    if (!isReceivingItems()) {
+    if (!isReceivingThumbnail()) {
         if (const auto thumbnail = getThumbnail()) {
             thumbnail->setFromObserverThumbnailItems(
                 ThumbnailItemPresentationModel::convert(getThumbnailItems()), this);
@@ -193,6 +202,8 @@ void ThumbnailAreaPresentationModel::setFromObserverMaxCountPerImage(uint32_t va
 }
 
 void ThumbnailAreaPresentationModel::onThumbnailItemsChanged() {
+    // The items the model's list brought are this strip's before anything reads them.
+    adoptThumbnailItems();
     const bool galleryWrap = isGalleryWrap();
     const bool printPreview = isPrintPreview();
     const ThumbnailItemList items = getThumbnailItems();

@@ -9,6 +9,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
+#include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ ToolBarAreaPresentationModel::create(VisualPresentationModel* parent) {
 }
 
 void ToolBarAreaPresentationModel::initialize() {
-    ToolBarAreaPresentationModelBase::initialize();
+    setContext(ToolBarContextPresentationModel::create());
     setZoomPresetItems({model::ResourceManager::getString("IDS_MAIN_TOOLBAR_FIT_WIDTH"),
                         model::ResourceManager::getString("IDS_MAIN_TOOLBAR_ALL_DISPLAY"), "400%",
                         "200%", "100%", "75%", "50%", "25%"});

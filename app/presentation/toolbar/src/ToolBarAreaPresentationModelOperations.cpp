@@ -12,6 +12,7 @@
 #include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/PagingService.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
+#include "qmk/presentation/toolbar/ToolBarContextPresentationModel.h"
 
 namespace qmk::view_model {
 
@@ -48,6 +49,32 @@ void ToolBarAreaPresentationModel::setFromObserverIsEnableSoftProofing(bool valu
 }
 
 // ---- paging and arrangement ----
+
+void ToolBarAreaPresentationModel::switchDefaultMode(const std::shared_ptr<model::LayoutInfo>& info,
+                                                     model::TypeID category) {
+    if (const auto context = getContext()) {
+        context->switchDefaultMode(info, category);
+    }
+}
+
+void ToolBarAreaPresentationModel::switchGWMode(
+    const std::shared_ptr<model::GWFrameSet>& frameSet) {
+    if (const auto context = getContext()) {
+        context->switchGWMode(frameSet);
+    }
+}
+
+void ToolBarAreaPresentationModel::onPageAdd() {
+    if (const auto mediator = getMediator()) {
+        door::pageAdd(*mediator);
+    }
+}
+
+void ToolBarAreaPresentationModel::onPageDelete() {
+    if (const auto mediator = getMediator()) {
+        door::pageDelete(*mediator);
+    }
+}
 
 void ToolBarAreaPresentationModel::onGotoPreviousPage() {
     const auto mediator = getMediator();

@@ -10,10 +10,10 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_TABLE(QMKApplicationViewModel);
+QMK_VM_DEFINE_TABLE(QMKApplicationViewModelBase);
 QMK_VM_INSTALLED(QMKApplicationViewModel)
 
-void QMKApplicationViewModel::installCallbacks() {
+void QMKApplicationViewModelBase::installCallbacks() {
     // Only the five property callbacks: this view model makes its
     // presentation model itself.
     for (const auto& entry : qmkKeyTable().entries) {

@@ -36,6 +36,17 @@ const TetrahedralInterpolation<double>* CodeTablesOf(const ImageConverterInterfa
     return &table->interpolation();
 }
 
+// A luminance clamped to 0..65535 and truncated toward zero, in T. The
+// 16-bit code's conversion truncates by itself (a NaN gives 0), without a
+// call to trunc per pixel.
+template <typename T> inline T TruncatedCode(double v) {
+    if constexpr (std::is_same_v<T, unsigned short>) {
+        return detail::Store<unsigned short>(v);
+    } else {
+        return static_cast<T>(std::trunc(std::clamp(v, 0.0, 65535.0)));
+    }
+}
+
 template <typename T, typename W>
 void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInterface& model,
               const W& toWork) {
@@ -62,7 +73,7 @@ void Simulate(const Matrix& source, Matrix& simulated, const ImageConverterInter
                 }
                 double ictcp[3] = {0.0, 0.0, 0.0};
                 toWork(printed, ictcp, 3);
-                out[x] = static_cast<T>(std::trunc(std::clamp(ictcp[0], 0.0, 65535.0)));
+                out[x] = TruncatedCode<T>(ictcp[0]);
             }
         }
     });
@@ -89,7 +100,7 @@ void Reconstruct(const Matrix& l, const Matrix& baseL, const Matrix& s, const Ma
                 if (double(pbl[x]) > minCode && value < minCode + floor) {
                     value = minCode + floor * std::exp(dL * k);
                 }
-                out[x] = static_cast<T>(std::trunc(std::clamp(value, 0.0, 65535.0)));
+                out[x] = TruncatedCode<T>(value);
             }
         }
     });
@@ -399,7 +410,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
                     model(rgb, printed, 3);
                 }
                 const double i = p.printToWork.Intensity(printed);
-                ps[x] = static_cast<unsigned short>(std::trunc(std::clamp(i, 0.0, 65535.0)));
+                ps[x] = TruncatedCode<unsigned short>(i);
             }
         }
     });
@@ -444,8 +455,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
                 if (double(pbl[x]) > minCode && value < minCode + floor) {
                     value = minCode + floor * std::exp(dL * k);
                 }
-                const unsigned short lum =
-                    static_cast<unsigned short>(std::trunc(std::clamp(value, 0.0, 65535.0)));
+                const unsigned short lum = TruncatedCode<unsigned short>(value);
                 const double v[3] = {double(lum), double(p1[stride * x]), double(p2[stride * x])};
                 double o[3];
                 p.toOutput(v, o, 3);

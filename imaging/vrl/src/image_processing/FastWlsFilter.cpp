@@ -4,11 +4,18 @@
 #include "PixelStore.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
+#include "vrl/core/ThreadPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <xmmintrin.h>
@@ -250,6 +257,217 @@ template <typename T> void ScaleInto(const Matrix& source, double factor, Matrix
     });
 }
 
+// The iterations of a call on bands of rows, so that the part of the work
+// image, its coefficients and weights that a band holds stay in one core's
+// cache through the passes. The vertical solves go down the bands strip by
+// strip as a wavefront: a band's forward sweep of a strip follows the sweep
+// of the band above it, its back substitution that of the band below; then
+// each band solves its own blocks of rows across. Every step is a small
+// piece of work that any thread may take once what it needs is done: each
+// thread takes its own band's steps first and its neighbours' when its own
+// wait, so a thread that the system stops holds up only the step it was in.
+// Every element sees the same operations in the same order as in the
+// line-by-line solve, so the bands change no result.
+constexpr int kMinBandRows = 2 * kRowBlock;
+constexpr int64_t kMinBandedElements = 16384;
+
+// The steps of one band handed out in order (counted over the iterations:
+// iteration times steps a pass plus the step) and how many are finished.
+// One cache line each.
+struct alignas(64) BandSteps {
+    std::atomic<int64_t> forwardTaken{0};
+    std::atomic<int64_t> backwardTaken{0};
+    std::atomic<int64_t> acrossTaken{0};
+    std::atomic<int64_t> backwardDone{0};
+    std::atomic<int64_t> acrossDone{0};
+};
+
+// Every finished step counts in `steps`; a thread that finds no step ready
+// spins a while on it, then sleeps, saying so first so that a finished step
+// wakes it only then.
+struct alignas(64) BandSignal {
+    std::atomic<uint32_t> steps{0};
+    std::atomic<int> sleepers{0};
+    std::atomic<bool> failed{false};
+};
+
+constexpr std::chrono::microseconds kBandSpin{50};
+// The step count is the word a sleeping thread waits on.
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
+              std::atomic<uint32_t>::is_always_lock_free);
+
+inline void PauseBriefly() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// A thread that spins also lets others that want its core run (the pool
+// may have more threads than the process has cores), and sleeps on the
+// counter itself once kBandSpin has passed.
+inline void WaitForStep(BandSignal& signal, uint32_t seen) {
+    const auto deadline = std::chrono::steady_clock::now() + kBandSpin;
+    for (int i = 1; signal.steps.load(std::memory_order_acquire) == seen; ++i) {
+        if (i % 64 != 0) {
+            PauseBriefly();
+            continue;
+        }
+        if (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+            continue;
+        }
+        signal.sleepers.fetch_add(1, std::memory_order_seq_cst);
+        signal.steps.wait(seen, std::memory_order_seq_cst);
+        signal.sleepers.fetch_sub(1, std::memory_order_seq_cst);
+    }
+}
+
+inline void StepFinished(BandSignal& signal) {
+    signal.steps.fetch_add(1, std::memory_order_seq_cst);
+    if (signal.sleepers.load(std::memory_order_seq_cst) > 0) {
+        signal.steps.notify_all();
+    }
+}
+
+// The forward sweep of the vertical solve over the rows [r0, r1) of strip s
+// of the work image (n rows, columns x0 .. x0 + w, wch channels), with the
+// weights to the row below looked up beforehand; cPrime holds the strip's
+// eliminated coefficients, a matrix row per strip. Row r0 - 1 of the strip
+// must have been swept. A source (of type G) is read into each work row
+// first. The operations are those of Vertical1DSolver's. Pivots, when
+// given, keep each row's divisor (the first row's) or inverted pivot, made
+// when `eliminated` is false and only read when it is true: an iteration of
+// the same weight as the one that made them then sweeps the values alone.
+template <typename G>
+void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix* source, int s,
+                  int r0, int r1, int n, int w, int wch, float negWeight, Matrix* pivots,
+                  bool eliminated) {
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int x0 = s * kTile;
+    float* tile = work.ptr<float>(s);
+    float* cps = cPrime.ptr<float>(s);
+    float* pivs = pivots != nullptr ? pivots->ptr<float>(s) : nullptr;
+    const float* toBelow = down.ptr<float>(s);
+    float a[kTile];
+    float c[kTile];
+    float b[kTile];
+    float m[kTile];
+    float* ai = a;
+    float* ci = c;
+    if (r0 == 0) {
+        std::fill(ai, ai + w, 0.0f);
+    } else {
+        const float* above = toBelow + static_cast<std::size_t>(r0 - 1) * kTile;
+        for (int j = 0; j < w; ++j) {
+            ai[j] = above[j] * negWeight;
+        }
+    }
+    for (int i = r0; i < r1; ++i) {
+        if (i + kAhead < r1 && source != nullptr) {
+            PrefetchRun(source->ptr<G>(i + kAhead) + static_cast<std::size_t>(x0) * wch,
+                        static_cast<std::size_t>(w) * wch * sizeof(G));
+        }
+        if (i + 1 < n) {
+            const float* below = toBelow + static_cast<std::size_t>(i) * kTile;
+            for (int j = 0; j < w; ++j) {
+                ci[j] = below[j] * negWeight;
+            }
+        } else {
+            std::fill(ci, ci + w, 0.0f);
+        }
+        float* cp = cps + static_cast<std::size_t>(i) * kTile;
+        float* xr = tile + static_cast<std::size_t>(i) * pitch;
+        if (source != nullptr) {
+            const G* in = source->ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
+            for (int j = 0; j < w * wch; ++j) {
+                xr[j] = static_cast<float>(in[j]);
+            }
+        }
+        float* piv = pivs != nullptr ? pivs + static_cast<std::size_t>(i) * kTile : m;
+        if (eliminated) {
+            if (i == 0) {
+                for (int j = 0; j < w * wch; ++j) {
+                    xr[j] = xr[j] / piv[j / wch];
+                }
+            } else if (wch == 1) {
+                const float* xp = xr - pitch;
+                for (int j = 0; j < w; ++j) {
+                    xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+                }
+            } else {
+                const float* xp = xr - pitch;
+                for (int j = 0; j < w; ++j) {
+                    for (int k = 0; k < wch; ++k) {
+                        const int e = j * wch + k;
+                        xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                    }
+                }
+            }
+            std::swap(ai, ci);
+            continue;
+        }
+        for (int j = 0; j < w; ++j) {
+            b[j] = 1.0f - ai[j] - ci[j];
+        }
+        if (i == 0) {
+            for (int j = 0; j < w; ++j) {
+                cp[j] = ci[j] / b[j];
+                piv[j] = b[j];
+            }
+            for (int j = 0; j < w * wch; ++j) {
+                xr[j] = xr[j] / b[j / wch];
+            }
+        } else {
+            const float* cpPrev = cp - kTile;
+            const float* xp = xr - pitch;
+            for (int j = 0; j < w; ++j) {
+                piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+                cp[j] = ci[j] * piv[j];
+            }
+            if (wch == 1) {
+                for (int j = 0; j < w; ++j) {
+                    xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+                }
+            } else {
+                for (int j = 0; j < w; ++j) {
+                    for (int k = 0; k < wch; ++k) {
+                        const int e = j * wch + k;
+                        xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                    }
+                }
+            }
+        }
+        std::swap(ai, ci);
+    }
+}
+
+// The back substitution of the vertical solve over the rows [r0, r1) of
+// strip s, bottom to top; below holds the solved row r1 (none when r1 is
+// the last row).
+void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, int s, int r0, int r1,
+                      int w, int wch) {
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    float* tile = work.ptr<float>(s);
+    const float* cps = cPrime.ptr<float>(s);
+    for (int i = below != nullptr ? r1 : r1 - 1; i > r0; --i) {
+        const float* cp = cps + static_cast<std::size_t>(i - 1) * kTile;
+        const float* xr = i == r1 ? below : tile + static_cast<std::size_t>(i) * pitch;
+        float* xp = tile + static_cast<std::size_t>(i - 1) * pitch;
+        if (wch == 1) {
+            for (int j = 0; j < w; ++j) {
+                xp[j] = xp[j] - cp[j] * xr[j];
+            }
+        } else {
+            for (int j = 0; j < w; ++j) {
+                for (int k = 0; k < wch; ++k) {
+                    const int e = j * wch + k;
+                    xp[e] = xp[e] - cp[j] * xr[e];
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool decay)
@@ -396,14 +614,33 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     }
     const Matrix* acrossWeights = numIterations_ > 1 ? &across : nullptr;
     const Matrix* downWeights = numIterations_ > 1 ? &down : nullptr;
+    if (numIterations_ > 1 && SolveOnBands<T>(guidance, across, down, work, source, target)) {
+        return;
+    }
     // The first vertical pass reads the source as it goes and the last
     // horizontal pass writes the target, so the work image is not filled
     // or read back in passes of their own.
+    // Iterations of one weight solve the same rows across: their
+    // eliminations are made once.
+    Matrix eliminations;
+    if (numIterations_ > 1 && !decayLambda_) {
+        eliminations.Create((source.rows() + kRowBlock - 1) / kRowBlock,
+                            2 * source.cols() * kRowBlock, MakeType(D32F, 1));
+    }
+    Matrix columnEliminations;
+    if (numIterations_ > 1 && !decayLambda_) {
+        columnEliminations.Create(TileCount(source.cols()), 2 * source.rows() * kTile,
+                                  MakeType(D32F, 1));
+    }
+    Matrix* kept = eliminations.empty() ? nullptr : &eliminations;
+    Matrix* columnsKept = columnEliminations.empty() ? nullptr : &columnEliminations;
     for (int t = 0; t < numIterations_; ++t) {
         const float weight = IterationWeight(t);
-        Vertical1DSolver<T>(guidance, downWeights, work, weight, t == 0 ? &source : nullptr);
+        Vertical1DSolver<T>(guidance, downWeights, work, weight, t == 0 ? &source : nullptr,
+                            columnsKept, columnsKept != nullptr && t > 0);
         Horizontal1DSolver<T>(guidance, acrossWeights, work, weight,
-                              t + 1 == numIterations_ ? &target : nullptr);
+                              t + 1 == numIterations_ ? &target : nullptr, 0, -1, kept,
+                              kept != nullptr && t > 0);
     }
 }
 
@@ -411,7 +648,8 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
 // every step walks a whole row of the strip's tile.
 template <typename G>
 void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                                     float weight, const Matrix* source) const {
+                                     float weight, const Matrix* source, Matrix* eliminations,
+                                     bool eliminated) const {
     const int n = guidance.rows();
     const int cols = guidance.cols();
     const int gch = guidance.channels();
@@ -428,9 +666,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
         float c[kTile];
         float b[kTile];
         float m[kTile];
-        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * n);
+        const bool kept = eliminations != nullptr;
+        detail::ScratchBuffer<float> cPrime(kept ? 0 : static_cast<std::size_t>(kTile) * n);
 
         for (int s = int(firstStrip); s < int(lastStrip); ++s) {
+            float* cps = kept ? eliminations->ptr<float>(s) : cPrime.data();
+            float* pivs = kept ? cps + static_cast<std::size_t>(kTile) * n : nullptr;
             const int x0 = s * kTile;
             const int w = std::min(kTile, cols - x0);
             float* tile = work.ptr<float>(s);
@@ -463,10 +704,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                 } else {
                     std::fill(ci, ci + w, 0.0f);
                 }
-                for (int j = 0; j < w; ++j) {
-                    b[j] = 1.0f - ai[j] - ci[j];
-                }
-                float* cp = cPrime.data() + static_cast<std::size_t>(i) * kTile;
+                float* cp = cps + static_cast<std::size_t>(i) * kTile;
+                float* piv = pivs != nullptr ? pivs + static_cast<std::size_t>(i) * kTile : m;
                 float* xr = tile + static_cast<std::size_t>(i) * pitch;
                 if (source != nullptr) {
                     const G* in = source->ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
@@ -474,9 +713,35 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                         xr[j] = static_cast<float>(in[j]);
                     }
                 }
+                if (eliminated) {
+                    if (i == 0) {
+                        for (int j = 0; j < w * wch; ++j) {
+                            xr[j] = xr[j] / piv[j / wch];
+                        }
+                    } else if (wch == 1) {
+                        const float* xp = xr - pitch;
+                        for (int j = 0; j < w; ++j) {
+                            xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
+                        }
+                    } else {
+                        const float* xp = xr - pitch;
+                        for (int j = 0; j < w; ++j) {
+                            for (int k = 0; k < wch; ++k) {
+                                const int e = j * wch + k;
+                                xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
+                            }
+                        }
+                    }
+                    std::swap(ai, ci);
+                    continue;
+                }
+                for (int j = 0; j < w; ++j) {
+                    b[j] = 1.0f - ai[j] - ci[j];
+                }
                 if (i == 0) {
                     for (int j = 0; j < w; ++j) {
                         cp[j] = ci[j] / b[j];
+                        piv[j] = b[j];
                     }
                     for (int j = 0; j < w * wch; ++j) {
                         xr[j] = xr[j] / b[j / wch];
@@ -485,18 +750,18 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                     const float* cpPrev = cp - kTile;
                     const float* xp = xr - pitch;
                     for (int j = 0; j < w; ++j) {
-                        m[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
-                        cp[j] = ci[j] * m[j];
+                        piv[j] = 1.0f / (b[j] - ai[j] * cpPrev[j]);
+                        cp[j] = ci[j] * piv[j];
                     }
                     if (wch == 1) {
                         for (int j = 0; j < w; ++j) {
-                            xr[j] = (xr[j] - ai[j] * xp[j]) * m[j];
+                            xr[j] = (xr[j] - ai[j] * xp[j]) * piv[j];
                         }
                     } else {
                         for (int j = 0; j < w; ++j) {
                             for (int k = 0; k < wch; ++k) {
                                 const int e = j * wch + k;
-                                xr[e] = (xr[e] - ai[j] * xp[e]) * m[j];
+                                xr[e] = (xr[e] - ai[j] * xp[e]) * piv[j];
                             }
                         }
                     }
@@ -505,7 +770,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
             }
             // Back substitution, bottom to top.
             for (int i = n - 1; i > 0; --i) {
-                const float* cp = cPrime.data() + static_cast<std::size_t>(i - 1) * kTile;
+                const float* cp = cps + static_cast<std::size_t>(i - 1) * kTile;
                 const float* xr = tile + static_cast<std::size_t>(i) * pitch;
                 float* xp = tile + static_cast<std::size_t>(i - 1) * pitch;
                 if (wch == 1) {
@@ -536,7 +801,8 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
 // walk reaches them.
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                                       float weight, Matrix* target) const {
+                                       float weight, Matrix* target, int firstOwn, int lastOwn,
+                                       Matrix* eliminations, bool eliminated) const {
     constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
@@ -553,17 +819,19 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     // Blocks of rows are independent systems: pieces of blocks run on the
     // pool, each with its own coefficients.
-    ParallelRange(0, blocks, int64_t(n) * kRowBlock, [&](int64_t firstBlock, int64_t lastBlock) {
-        detail::ScratchBuffer<float> cPrime(size);
+    auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
+        const bool kept = eliminations != nullptr;
+        detail::ScratchBuffer<float> cPrime(kept ? 0 : size);
         detail::ScratchBuffer<float> column(size);
-        detail::ScratchBuffer<float> inverse(wch > 1 ? size : 0);
+        detail::ScratchBuffer<float> inverse(wch > 1 && !kept ? size : 0);
         detail::ScratchBuffer<float> own(weights == nullptr ? chunk : 0);
         detail::ScratchBuffer<float> scratch(weights == nullptr ? chunk : 0);
-        Quad* cp = reinterpret_cast<Quad*>(cPrime.data());
         Quad* xs = reinterpret_cast<Quad*>(column.data());
-        Quad* m = reinterpret_cast<Quad*>(inverse.data());
         float* xf = column.data();
         for (int b = int(firstBlock); b < int(lastBlock); ++b) {
+            Quad* cp = reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) : cPrime.data());
+            Quad* m =
+                reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) + size : inverse.data());
             const int y0 = b * kRowBlock;
             const int block = std::min(kRowBlock, rows - y0);
             // Row r of the block in strip t.
@@ -614,7 +882,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                     const Quad* w = weightsFrom(first, last);
                     if (first == 0) {
                         for (int q = 0; q < kQuads; ++q) {
-                            if (k > 0) {
+                            if (k > 0 || eliminated) {
                                 xs[q] = xs[q] / m[q];
                                 continue;
                             }
@@ -622,7 +890,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                             const Quad b0 = one - c0;
                             cp[q] = c0 / b0;
                             xs[q] = xs[q] / b0;
-                            if (wch > 1) {
+                            if (wch > 1 || kept) {
                                 m[q] = b0;
                             }
                         }
@@ -630,7 +898,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                     for (int i = std::max(first, 1); i < last; ++i) {
                         const std::size_t at = static_cast<std::size_t>(i) * kQuads;
                         const Quad* wi = w + static_cast<std::size_t>(i - first) * kQuads;
-                        if (k > 0) {
+                        if (k > 0 || eliminated) {
                             for (int q = 0; q < kQuads; ++q) {
                                 const Quad ai = wi[q] * negWeight;
                                 xs[at + q] = (xs[at + q] - ai * xs[at - kQuads + q]) * m[at + q];
@@ -644,7 +912,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                             const Quad mi = one / (bi - ai * cp[at - kQuads + q]);
                             cp[at + q] = ci * mi;
                             xs[at + q] = (xs[at + q] - ai * xs[at - kQuads + q]) * mi;
-                            if (wch > 1) {
+                            if (wch > 1 || kept) {
                                 m[at + q] = mi;
                             }
                         }
@@ -695,7 +963,170 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                 }
             }
         }
+    };
+    if (lastOwn >= 0) {
+        solveBlocks(firstOwn, lastOwn);
+    } else {
+        ParallelRange(0, blocks, int64_t(n) * kRowBlock, solveBlocks);
+    }
+}
+
+template <typename T>
+bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, const Matrix& down,
+                                 Matrix& work, const Matrix& source, Matrix& target) const {
+    const int rows = guidance.rows();
+    const int cols = guidance.cols();
+    const int threads = ThreadPool::ThreadCount();
+    const int bands = std::min(threads, rows / kMinBandRows);
+    if (bands < 2 || int64_t(rows) * cols < kMinBandedElements) {
+        return false;
+    }
+    const int wch = source.channels();
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int strips = TileCount(cols);
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    const int iterations = numIterations_;
+    Matrix cPrime(strips, rows * kTile, MakeType(D32F, 1));
+    // Iterations of one weight solve the same systems: the first one's
+    // eliminations serve the others, which sweep the values alone.
+    Matrix pivots;
+    Matrix eliminations;
+    if (!decayLambda_) {
+        pivots.Create(strips, rows * kTile, MakeType(D32F, 1));
+        eliminations.Create(blocks, 2 * cols * kRowBlock, MakeType(D32F, 1));
+    }
+    Matrix* pivotsKept = decayLambda_ ? nullptr : &pivots;
+    Matrix* eliminationsKept = decayLambda_ ? nullptr : &eliminations;
+    // Each band's top row of every strip once substituted, read by the band
+    // above (whose own pass across may meanwhile change the row itself).
+    Matrix tops(bands, static_cast<int>(strips * pitch), MakeType(D32F, 1));
+    std::unique_ptr<BandSteps[]> steps(new BandSteps[bands]);
+    // The iteration (plus one) up to which each strip of each band is swept
+    // forward and substituted back.
+    std::unique_ptr<std::atomic<int>[]> swept(new std::atomic<int>[std::size_t(bands) * strips]);
+    std::unique_ptr<std::atomic<int>[]> solved(new std::atomic<int>[std::size_t(bands) * strips]);
+    for (std::size_t i = 0; i < std::size_t(bands) * strips; ++i) {
+        swept[i].store(0, std::memory_order_relaxed);
+        solved[i].store(0, std::memory_order_relaxed);
+    }
+    std::vector<int> firstBlock(bands + 1);
+    for (int k = 0; k <= bands; ++k) {
+        firstBlock[k] = int(int64_t(blocks) * k / bands);
+    }
+    const int64_t vertical = int64_t(iterations) * strips;
+    BandSignal signal;
+    std::atomic<int64_t> finished{0};
+    const int64_t total = int64_t(iterations) * (int64_t(2) * strips * bands + blocks);
+
+    // Takes step `at` of a band's counter when it is still the next one.
+    auto take = [](std::atomic<int64_t>& counter, int64_t at) {
+        return counter.compare_exchange_strong(at, at + 1, std::memory_order_acq_rel);
+    };
+    auto finish = [&] {
+        finished.fetch_add(1, std::memory_order_acq_rel);
+        StepFinished(signal);
+    };
+    // The next forward sweep of band k: strip s of iteration t, once the
+    // band's pass across of the iteration before and the band above's sweep
+    // of the strip are done.
+    auto forwardStep = [&](int k) {
+        BandSteps& band = steps[k];
+        const int64_t at = band.forwardTaken.load(std::memory_order_acquire);
+        if (at >= vertical) {
+            return false;
+        }
+        const int t = int(at / strips);
+        const int s = int(at % strips);
+        const int own = firstBlock[k + 1] - firstBlock[k];
+        if (band.acrossDone.load(std::memory_order_acquire) < int64_t(t) * own ||
+            (k > 0 &&
+             swept[std::size_t(k - 1) * strips + s].load(std::memory_order_acquire) <= t) ||
+            !take(band.forwardTaken, at)) {
+            return false;
+        }
+        const int r0 = firstBlock[k] * kRowBlock;
+        const int r1 = std::min(rows, firstBlock[k + 1] * kRowBlock);
+        ForwardSweep<T>(work, cPrime, down, t == 0 ? &source : nullptr, s, r0, r1, rows,
+                        std::min(kTile, cols - s * kTile), wch, -IterationWeight(t), pivotsKept,
+                        pivotsKept != nullptr && t > 0);
+        swept[std::size_t(k) * strips + s].store(t + 1, std::memory_order_release);
+        finish();
+        return true;
+    };
+    // The next back substitution of band k, once the band has swept the
+    // strip and the band below has substituted it.
+    auto backwardStep = [&](int k) {
+        BandSteps& band = steps[k];
+        const int64_t at = band.backwardTaken.load(std::memory_order_acquire);
+        if (at >= vertical) {
+            return false;
+        }
+        const int t = int(at / strips);
+        const int s = int(at % strips);
+        if (swept[std::size_t(k) * strips + s].load(std::memory_order_acquire) <= t ||
+            (k + 1 < bands &&
+             solved[std::size_t(k + 1) * strips + s].load(std::memory_order_acquire) <= t) ||
+            !take(band.backwardTaken, at)) {
+            return false;
+        }
+        const int r0 = firstBlock[k] * kRowBlock;
+        const int r1 = std::min(rows, firstBlock[k + 1] * kRowBlock);
+        const int w = std::min(kTile, cols - s * kTile);
+        BackSubstitution(work, cPrime, k + 1 < bands ? tops.ptr<float>(k + 1) + s * pitch : nullptr,
+                         s, r0, r1, w, wch);
+        std::memcpy(tops.ptr<float>(k) + s * pitch,
+                    work.ptr<float>(s) + static_cast<std::size_t>(r0) * pitch,
+                    static_cast<std::size_t>(w) * wch * sizeof(float));
+        solved[std::size_t(k) * strips + s].store(t + 1, std::memory_order_release);
+        band.backwardDone.fetch_add(1, std::memory_order_acq_rel);
+        finish();
+        return true;
+    };
+    // The next block of band k's pass across, once the band is substituted
+    // back in every strip.
+    auto acrossStep = [&](int k) {
+        BandSteps& band = steps[k];
+        const int own = firstBlock[k + 1] - firstBlock[k];
+        const int64_t at = band.acrossTaken.load(std::memory_order_acquire);
+        if (own < 1 || at >= int64_t(iterations) * own) {
+            return false;
+        }
+        const int t = int(at / own);
+        const int j = firstBlock[k] + int(at % own);
+        if (band.backwardDone.load(std::memory_order_acquire) < int64_t(t + 1) * strips ||
+            !take(band.acrossTaken, at)) {
+            return false;
+        }
+        Horizontal1DSolver<T>(guidance, &across, work, IterationWeight(t),
+                              t + 1 == iterations ? &target : nullptr, j, j + 1, eliminationsKept,
+                              eliminationsKept != nullptr && t > 0);
+        band.acrossDone.fetch_add(1, std::memory_order_acq_rel);
+        finish();
+        return true;
+    };
+    auto stepOf = [&](int k) { return forwardStep(k) || backwardStep(k) || acrossStep(k); };
+    RunTasks(bands, [&](int64_t task) {
+        const int home = int(task);
+        try {
+            while (finished.load(std::memory_order_acquire) < total &&
+                   !signal.failed.load(std::memory_order_acquire)) {
+                const uint32_t seen = signal.steps.load(std::memory_order_acquire);
+                bool found = stepOf(home);
+                for (int d = 1; !found && d < bands; ++d) {
+                    found = (home - d >= 0 && stepOf(home - d)) ||
+                            (home + d < bands && stepOf(home + d));
+                }
+                if (!found && finished.load(std::memory_order_acquire) < total) {
+                    WaitForStep(signal, seen);
+                }
+            }
+        } catch (...) {
+            signal.failed.store(true, std::memory_order_release);
+            StepFinished(signal);
+            throw;
+        }
     });
+    return true;
 }
 
 } // namespace vrl

@@ -62,17 +62,34 @@ private:
     // guidance's type and the work's channels) is read into each work row
     // just before the row is solved. Weights, when given, hold each pixel's
     // range weight to the one below it, in tiles of the same columns.
+    // Eliminations, when given, keep each strip's eliminated coefficients
+    // and then its divisors and inverted pivots (a matrix row per strip),
+    // made when `eliminated` is false and only read when it is true.
     template <typename G>
     void Vertical1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work, float weight,
-                          const Matrix* source) const;
+                          const Matrix* source, Matrix* eliminations = nullptr,
+                          bool eliminated = false) const;
     // The work image in the vertical pass's tiles. A target (of the
     // guidance's type) gets each block of rows, saturated, as soon as the
     // block is solved. Weights, when given, hold each pixel's
     // range weight to its left neighbour, a matrix row per block of rows
     // solved together, column-major within it.
+    // Blocks [firstOwn, lastOwn) of rows only, on the calling thread, when
+    // lastOwn is not negative; otherwise every block, on the pool.
+    // Eliminations, when given, keep each block's eliminated coefficients
+    // and inverted pivots (a matrix row per block): made when `eliminated`
+    // is false, only read when it is true, so that an iteration of the
+    // same weight solves the values alone.
     template <typename G>
     void Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
-                            float weight, Matrix* target) const;
+                            float weight, Matrix* target, int firstOwn = 0, int lastOwn = -1,
+                            Matrix* eliminations = nullptr, bool eliminated = false) const;
+    // Every iteration on bands of rows, the steps of each band shared out
+    // on the pool, with the weights looked up beforehand; false, with
+    // nothing done, when the image is too small for bands.
+    template <typename T>
+    bool SolveOnBands(const Matrix& guidance, const Matrix& across, const Matrix& down,
+                      Matrix& work, const Matrix& source, Matrix& target) const;
     void Dispatch(const Matrix& source, const Matrix& guidance, Matrix& target,
                   const char* depthMessage) const;
 

@@ -10,5 +10,6 @@
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_framework)
 #include "qmk/presentation/framework/FrameworkPropertyIds.def"
+#include "qmk/presentation/framework/ImageDrawPresentationModelIds.def"
 #include "qmk/presentation/framework/RectDoublePresentationModelIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_framework, 16000, 16099)

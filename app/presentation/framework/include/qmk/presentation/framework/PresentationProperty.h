@@ -124,9 +124,7 @@
 //                                              model's own P, turned both ways by C's
 //                                              convert; stored by plain assignment, not
 //                                              observed (it follows its own model)
-//   QMK_PM_BOUND_CHILD_NO_VIEW(C, P, ModelId)  the same without a callback
 //   QMK_PM_OBSERVABLE_BOUND_CHILD(C, P, ModelId, OwnId)
-//   QMK_PM_OBSERVABLE_BOUND_CHILD_NO_VIEW(C, P, ModelId, OwnId)
 //                                              a bound child in an observable class, also
 //                                              announced as pid::OwnId
 //   QMK_PM_CHILD(C, P)                         an observable presentation model that the
@@ -805,17 +803,10 @@ private:
     QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, QMK_PM_VIEW_(P),    \
                        QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P), , )
 
-#define QMK_PM_BOUND_CHILD_NO_VIEW(C, P, ModelId)                                                  \
-    QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, , , , , )
-
 #define QMK_PM_OBSERVABLE_BOUND_CHILD(C, P, ModelId, OwnId)                                        \
     QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, QMK_PM_VIEW_(P),    \
                        QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P), QMK_PM_ANNOUNCE_(OwnId),         \
                        QMK_PM_RECEIVE_ANNOUNCE_(OwnId))
-
-#define QMK_PM_OBSERVABLE_BOUND_CHILD_NO_VIEW(C, P, ModelId, OwnId)                                \
-    QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, , , ,               \
-                       QMK_PM_ANNOUNCE_(OwnId), QMK_PM_RECEIVE_ANNOUNCE_(OwnId))
 
 #define QMK_PM_MIRROR(T, P, ModelId)                                                               \
     QMK_PM_STORED_(T, P, , )                                                                       \

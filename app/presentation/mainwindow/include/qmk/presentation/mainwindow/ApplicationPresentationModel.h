@@ -36,6 +36,27 @@ public:
     ApplicationPresentationModel();
     ~ApplicationPresentationModel() override;
 
+    // The application itself, handed to the main window and the preferences
+    // as their owner.
+    std::weak_ptr<ApplicationPresentationModel> getSelfPointer() const { return selfPointer_; }
+    void setSelfPointer(std::weak_ptr<ApplicationPresentationModel> self) {
+        selfPointer_ = std::move(self);
+    }
+    // Makes the environment presentation model and the confirm-window handler.
+    void initialize() override;
+
+    // The main window: this class is its window delegate and observes it,
+    // and it is the window's owner; then the announcement, its hook and
+    // (when asked) the user interface.
+    void setFromObserverMainWindow(std::shared_ptr<MainWindowPresentationModel> window,
+                                   model::Observer* originator, bool notifyView) override;
+    // The preferences, owned by this class before they are announced.
+    void setFromObserverPreferences(std::shared_ptr<PreferencesPresentationModel> preferences,
+                                    model::Observer* originator, bool notifyView) override;
+    // Hands the presentation model's environment to the main model.
+    void setForObservableEnvironment(const std::shared_ptr<EnvironmentPresentationModel>& value,
+                                     model::Observer* originator);
+
     // True exactly when start-up succeeded; otherwise its result has been
     // shown (with the exit message) and the application quits.
     bool startup(const std::string& executablePath, model::LaunchAppType launchType,
@@ -72,6 +93,8 @@ protected:
     void onCancelImageTask() override;
     void onOpenMainWindow() override;
     void onCloseMainWindow() override;
+    // The main window asks to close: it is closed.
+    void onCloseWindowModel(WindowPresentationModel* window) override;
 
 private:
     void startupApplicationInfo(const model::IAppSettings& settings,
@@ -87,6 +110,7 @@ private:
     std::shared_ptr<model::ConnectionProvider> connectionProvider_;
     std::shared_ptr<model::ImageManager> imageManager_;
     std::shared_ptr<model::Environment> environment_;
+    std::weak_ptr<ApplicationPresentationModel> selfPointer_;
 };
 
 } // namespace qmk::view_model

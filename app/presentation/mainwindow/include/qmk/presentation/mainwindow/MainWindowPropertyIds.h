@@ -9,6 +9,7 @@
 #include "qmk/presentation/framework/PresentationPropertyIds.h"
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_main)
+#include "qmk/presentation/mainwindow/ApplicationPresentationModelIds.def"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelIds.def"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModelIds.def"
 #include "qmk/presentation/mainwindow/MainWindowPropertyIds.def"

@@ -95,6 +95,8 @@ protected:
                                          bool notifyView) override;
 
 private:
+    // Makes the strip the owner of every item of ThumbnailItems.
+    void adoptThumbnailItems();
     // Imports the dropped files at the drop position; true when the last
     // dragging-over check accepted them.
     bool dropFiles(const std::shared_ptr<DragEventDataPresentationModel>& data);
@@ -103,6 +105,8 @@ private:
     bool isPrintPreview() const { return isGalleryWrap() && getCurrentGWPreviewType() == 1; }
     const model::IGWFrameSetAccessor* frameSetAccessor() const;
 
+    // The strip itself, handed to its items as their owner.
+    std::weak_ptr<ThumbnailAreaPresentationModel> selfPointer_;
     int64_t newItemInsertIndex_ = -1;
     ThumbnailItemList savedArrangedThumbnailItems_;
     bool isEnteringGalleryWrap_ = false;

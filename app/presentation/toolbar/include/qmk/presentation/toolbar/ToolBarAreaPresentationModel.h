@@ -10,11 +10,17 @@
 // preview type chosen here are kept by the tool bar alone.
 #pragma once
 
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModelBase.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+
+namespace qmk::model {
+class GWFrameSet;
+class LayoutInfo;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
@@ -30,7 +36,11 @@ public:
     // The parent is the main window.
     static std::shared_ptr<ToolBarAreaPresentationModel> create(VisualPresentationModel* parent);
 
+    // Makes the paging context and binds it.
     void initialize() override;
+    // The paging source, handed to the context.
+    void switchDefaultMode(const std::shared_ptr<model::LayoutInfo>& info, model::TypeID category);
+    void switchGWMode(const std::shared_ptr<model::GWFrameSet>& frameSet);
 
     // The display scale as text: the whole percentage (a half to the even
     // neighbour) followed by "%", or "0" when it cannot be written.
@@ -97,6 +107,9 @@ protected:
     void onObservingCurrentLayoutCategoryTypeChanged() override;
     void onGwPreviewTypeChanged() override;
 
+    // The mediator's page add and delete; nothing without a mediator.
+    void onPageAdd() override;
+    void onPageDelete() override;
     void onZoomOut() override;
     void onZoomIn() override;
     void onPreviewFit() override;

@@ -1,7 +1,7 @@
 // The property identifiers of the tool bar and the thumbnail strip, in the
 // area's block 17400-17499 (the numbers below 10000 are the design's). How an
 // area declares its identifiers: qmk/common/PropertyId.h.
-// The identifiers are listed in ToolBarPropertyIds.def, in the kit's form:
+// Each model declares its identifiers (the generated <Name>Ids.def), in the kit's form:
 // qmk/presentation/framework/PresentationPropertyIds.h.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_toolbar)
 #include "qmk/presentation/toolbar/DragEventDataPresentationModelIds.def"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModelIds.def"
+#include "qmk/presentation/toolbar/ToolBarAreaPresentationModelIds.def"
 #include "qmk/presentation/toolbar/ToolBarContextPresentationModelIds.def"
-#include "qmk/presentation/toolbar/ToolBarPropertyIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_toolbar, 17400, 17499)

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
-#include "qmk/ui/viewmodel/ViewModelKeys.h"
+#include "qmk/ui/viewmodel/QMKApplicationViewModelBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,22 +21,7 @@
 
 namespace qmk::ui {
 
-class QMKConfirmWindowHandlerViewModel;
-class QMKEnvironmentViewModel;
-class QMKMainWindowViewModel;
-
-class QMKApplicationViewModel : public QMKObjectViewModel {
-    QMK_VM_CLASS(QMKApplicationViewModel, view_model::ApplicationPresentationModelBase)
-    QMK_VM_VIEW_MODEL(QMKEnvironmentViewModel, environment, Environment, Both)
-    QMK_VM_VIEW_MODEL(QMKMainWindowViewModel, mainWindow, MainWindow, Both)
-    QMK_VM_NUMBER(int32_t, showWindowType, ShowWindowType, Both)
-    QMK_VM_VIEW_MODEL(QMKConfirmWindowHandlerViewModel, confirmWindowHandler, ConfirmWindowHandler,
-                      Both)
-    QMK_VM_FLAG(taskState, TaskState, Both)
-    QMK_VM_COMMAND(checkTaskState)
-    QMK_VM_COMMAND(cancelImageTask)
-    QMK_VM_COMMAND(openMainWindow)
-
+class QMKApplicationViewModel : public QMKApplicationViewModelBase {
 public:
     QMKApplicationViewModel() = default;
     ~QMKApplicationViewModel() override;
