@@ -2,31 +2,19 @@
 
 #include "DialogRows.h"
 #include "DialogWidgets.h"
-#include "RowSelectionGuard.h"
-#include "ViewModelRowsTableModel.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKCorrectionSettingWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKFavoriteRegisterWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKHrpPreviewWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
 #include "qmk/ui/viewmodel/QMKLrpPreviewWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintConfirmWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
-#include "qmk/ui/views/MQTFavoriteTableView.h"
 
-#include <QBoxLayout>
 #include <QDialog>
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
-#include <QTableView>
 
 #include <memory>
 #include <optional>
@@ -36,7 +24,6 @@
 namespace qmk::ui {
 namespace {
 
-using PW = DialogWidgets;
 using PrintTree = std::unique_ptr<QWidget>;
 PrintTree buildPrintCheckWindow() {
     return InterfaceRows::buildDialog("IDS_DLG_PRINTCHECK_TITLE", DialogRows::printCheckWindow());
