@@ -51,15 +51,11 @@ namespace {
 using W = DialogWidgets;
 using DialogTree = std::unique_ptr<QWidget>;
 
-QVBoxLayout* dialogColumn(QWidget* window) {
-    return new QVBoxLayout(window);
-}
-
 // The address rule shown under the fields while what is typed breaks it:
 // an IPv4 part that is no number from 0 to 255 (also while it is typed, and
 // after a text that is no number was put back to the part's value), an IPv6
 // text that is no address.
-void followAddressRule(QWidget* window, QVBoxLayout* column, const std::vector<QLineEdit*>& parts) {
+void followAddressRule(QLabel* message, const std::vector<QLineEdit*>& parts) {
     struct Rule {
         bool v4 = false;
         bool v6 = false;
@@ -67,11 +63,7 @@ void followAddressRule(QWidget* window, QVBoxLayout* column, const std::vector<Q
         bool refused = false;
     };
     const auto rule = std::make_shared<Rule>();
-    auto* message = new QLabel(window);
-    message->setObjectName(QStringLiteral("addressRuleLabel"));
-    message->setWordWrap(true);
     message->setStyleSheet(QStringLiteral("color: #b00020;"));
-    column->addWidget(message);
     const auto partBreaksRule = [](const QLineEdit* part) {
         const QString text = part->text().trimmed();
         bool whole = false;
@@ -178,44 +170,26 @@ DialogTree buildPrinterSearchWindow() {
 }
 
 DialogTree buildPrinterIPInputWindow() {
-    auto window = W::dialog("IDS_DLG_PRINTERIPINPUT_TITLE");
-    QVBoxLayout* column = dialogColumn(window.get());
-    column->addWidget(
-        W::radioButton(window.get(), "ipV4Radio", "IDS_DLG_PRINTERIPINPUT_IPV4", "isIpV4Address"));
-    auto* v4 = new QHBoxLayout;
+    auto window = InterfaceRows::buildDialog("IDS_DLG_PRINTERIPINPUT_TITLE",
+                                             DialogRows::printerIPInputWindow());
+    // Each part as wide as its three digits, which it holds at most.
     std::vector<QLineEdit*> parts;
-    for (const char* key :
+    for (const char* name :
          {"ipV4AddressFirst", "ipV4AddressSecond", "ipV4AddressThird", "ipV4AddressFourth"}) {
-        QLineEdit* part = W::numberField(window.get(), key, key);
+        auto* part = window->findChild<QLineEdit*>(QLatin1String(name));
         part->setMaxLength(3);
         part->setMinimumWidth(part->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
-        W::bindEnabled(part, "isIpV4Address");
-        part->setAccessibleName(W::text("IDS_DLG_PRINTERIPINPUT_IPV4"));
-        if (!parts.empty()) {
-            v4->addWidget(new QLabel(QStringLiteral("."), window.get()));
-        }
-        v4->addWidget(part);
         parts.push_back(part);
     }
     auto* keys = new AddressPartKeys(parts, window.get());
     for (QLineEdit* part : parts) {
         part->installEventFilter(keys);
     }
-    column->addLayout(v4);
-    column->addWidget(
-        W::radioButton(window.get(), "ipV6Radio", "IDS_DLG_PRINTERIPINPUT_IPV6", "isIpV6Address"));
-    QLineEdit* v6 = W::textField(window.get(), "ipV6AddressField", "ipV6Address");
+    auto* v6 = window->findChild<QLineEdit*>(QStringLiteral("ipV6AddressField"));
     v6->setMinimumWidth(v6->fontMetrics().horizontalAdvance(
                             QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")) +
                         12);
-    W::bindEnabled(v6, "isIpV6Address");
-    v6->setAccessibleName(W::text("IDS_DLG_PRINTERIPINPUT_IPV6"));
-    column->addWidget(v6);
-    followAddressRule(window.get(), column, parts);
-    QBoxLayout* row = W::buttonRow(column);
-    W::addButtons(window.get(), row,
-                  {{"cancelButton", "IDS_ANY_CANCEL", "cancelIP"},
-                   {"okButton", "IDS_ANY_OK", "registerIP", "isSuitableIP", true}});
+    followAddressRule(window->findChild<QLabel*>(QStringLiteral("addressRuleLabel")), parts);
     return window;
 }
 
@@ -376,7 +350,8 @@ void DialogInterfaces::registerInterfaces(UiFactory& factory) {
                  {"window", "ipV4Radio", "ipV6Radio", "ipV4AddressFirst", "ipV6AddressField",
                   "okButton", "cancelButton"},
                  {},
-                 keysOfDialog<QMKPrinterIPInputWindowViewModelBase>()});
+                 keysOfDialog<QMKPrinterIPInputWindowViewModelBase>(),
+                 DialogRows::printerIPInputWindow()});
     factory.add({"PrinterRemoveWindow",
                  &buildPrinterRemoveWindow,
                  {"window", "printerInfoTable", "removeButton", "okButton", "cancelButton"},

@@ -1,6 +1,14 @@
 #include "DialogRowFunctions.h"
 
 #include "DialogWidgets.h"
+#include "RowSelectionGuard.h"
+#include "ViewModelRowsTableModel.h"
+#include "qmk/ui/shell/InterfaceRows.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
+#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKItemContentViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintHistoryInfoViewModel.h"
+#include "qmk/ui/views/MQTFavoriteTableView.h"
 
 #include "qmk/presentation/framework/EnumLocalize.h"
 #include "qmk/ui/views/GWImageEditPreviewView.h"
@@ -14,6 +22,125 @@
 #include <QTableView>
 
 namespace qmk::ui {
+namespace {
+
+using Rows = ViewModelRowsTableModel::Rows;
+
+// The rows a list key holds, whatever its element class.
+template <class V> bool printRowsOf(const std::any& value, Rows& out) {
+    return ListEntriesOf<V>::listOf(value, out);
+}
+
+Rows printRows(const std::any& value) {
+    Rows rows;
+    printRowsOf<QMKFavoriteInfoViewModel>(value, rows) ||
+        printRowsOf<QMKPrintHistoryInfoViewModel>(value, rows) ||
+        printRowsOf<QMKItemContentViewModel>(value, rows) ||
+        printRowsOf<QMKObjectViewModel>(value, rows);
+    return rows;
+}
+
+// A column reading a text key of its row.
+ViewModelRowsTableModel::Column textColumn(const char* titleKey, const char* key) {
+    return {titleKey ? DialogWidgets::text(titleKey) : QString(),
+            [key](const QMKObjectViewModel& row) {
+                return DialogWidgets::textOf(row.valueForKey(key));
+            }};
+}
+
+// A column reading the print time of its row.
+ViewModelRowsTableModel::Column printTimeColumn() {
+    return {DialogWidgets::text("IDS_DLG_PRINTHISTORY_DATE"), [](const QMKObjectViewModel& row) {
+                const std::any time = row.valueForKey("printTime");
+                const auto* held = std::any_cast<std::shared_ptr<QMKDateTimeViewModel>>(&time);
+                return held && *held ? DialogWidgets::textOf((*held)->valueForKey("dateTime"))
+                                     : QString();
+            }};
+}
+
+// A table over a view-model list key whose selected row is the index key
+// (none for a null index: the table shows only). Its selection asks the
+// RowSelectionGuard, whose answer the controller gives.
+QTableView* boundTable(QTableView* table, const char* name, const char* listPath,
+                       const char* indexPath,
+                       std::vector<ViewModelRowsTableModel::Column> columns) {
+    table->setObjectName(QLatin1String(name));
+    auto* rows = new ViewModelRowsTableModel(std::move(columns), table);
+    table->setModel(rows);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(indexPath ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto* guard = new RowSelectionGuard(rows, table);
+    table->setSelectionModel(guard);
+    // Set while the bindings show a value, so the selection they make is
+    // not written back.
+    const auto showing = std::make_shared<bool>(false);
+    const auto showIndex = [table, showing](const std::any& value) {
+        const auto row = DialogWidgets::numberOf(value);
+        *showing = true;
+        if (row && *row >= 0 && *row < table->model()->rowCount()) {
+            table->selectRow(static_cast<int>(*row));
+        } else {
+            table->clearSelection();
+        }
+        *showing = false;
+    };
+    WidgetBinding::bindWith(table, listPath,
+                            [rows, indexPath, showIndex](QWidget* widget, const std::any& value) {
+                                rows->setRows(printRows(value));
+                                // The index may have come before the list.
+                                if (!indexPath) {
+                                    return;
+                                }
+                                for (WidgetBinding* binding : WidgetBinding::bindingsIn(widget)) {
+                                    if (binding->keyPathBinding().keyPath() == indexPath) {
+                                        showIndex(binding->keyPathBinding().value());
+                                    }
+                                }
+                            });
+    if (!indexPath) {
+        return table;
+    }
+    WidgetBinding* index = WidgetBinding::bindWith(
+        table, indexPath, [showIndex](QWidget*, const std::any& value) { showIndex(value); });
+    QObject::connect(guard, &QItemSelectionModel::selectionChanged, index, [guard, index, showing] {
+        const QModelIndexList selected = guard->selectedRows();
+        if (!*showing && !selected.isEmpty()) {
+            DialogWidgets::writeNumber(index->keyPathBinding(), selected.first().row());
+        }
+    });
+    return table;
+}
+
+// A table of settings by their names and values: a row without a value
+// heads the rows under it (the tone curve's channels), its name across
+// both columns in bold.
+QTableView* settingsTable(QWidget* window, const char* name, const char* listPath) {
+    QTableView* table = boundTable(new QTableView(window), name, listPath, nullptr,
+                                   {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
+                                    textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")});
+    // The names whole, the values in the rest.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    auto* rows = static_cast<ViewModelRowsTableModel*>(table->model());
+    rows->setHeadingRule([](const QMKObjectViewModel& row) {
+        return DialogWidgets::textOf(row.valueForKey("content")).isEmpty() &&
+               !DialogWidgets::textOf(row.valueForKey("item")).isEmpty();
+    });
+    QObject::connect(rows, &QAbstractItemModel::modelReset, table, [table, rows] {
+        table->clearSpans();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->isHeading(row)) {
+                table->setSpan(row, 0, 1, rows->columnCount());
+            }
+        }
+    });
+    return table;
+}
+
+} // namespace
 
 void DialogRowFunctions::nameLengthFollows(QWidget* control, const std::any& value) {
     const auto length = DialogWidgets::numberOf(value);
@@ -79,6 +206,26 @@ QString DialogRowFunctions::qualityLevelText(int level) {
 void DialogRowFunctions::defaultWhileFlagged(QWidget* control, const std::any& value) {
     const bool* flagged = std::any_cast<bool>(&value);
     static_cast<QPushButton*>(control)->setDefault(flagged && *flagged);
+}
+
+QWidget* DialogRowFunctions::printHistoryTable(QWidget* parent) {
+    return boundTable(new QTableView(parent), "printHistroyTableView", "printHistories",
+                      "currentPrintHistoryIndex",
+                      {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()});
+}
+
+QWidget* DialogRowFunctions::favoriteTable(QWidget* parent) {
+    return boundTable(new MQTFavoriteTableView(parent), "favorityTableView", "favorites",
+                      "currentFavoriteIndex",
+                      {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()});
+}
+
+QWidget* DialogRowFunctions::basicSettingsTable(QWidget* parent) {
+    return settingsTable(parent, "basicSettingsTable", "currentBasicSettingsItems");
+}
+
+QWidget* DialogRowFunctions::colorSettingsTable(QWidget* parent) {
+    return settingsTable(parent, "colorSettingsTable", "currentColorSettingsItems");
 }
 
 } // namespace qmk::ui

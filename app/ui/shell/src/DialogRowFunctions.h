@@ -1,7 +1,7 @@
 // What the dialogs' rows (interfaces/DialogRows.rows) do beyond their plain
 // fields: a name field held to the length a key gives, the custom views of
 // the image edit dialogs, of the printer search and of the correction
-// settings, a quality level's own text, and a button that is the default
+// settings and of the print history, a quality level's own text, and a button that is the default
 // while a key holds.
 #pragma once
 
@@ -26,6 +26,14 @@ struct DialogRowFunctions {
     // The correction settings' table, its rows its controller's: whole rows
     // chosen one at a time, tall enough for a photograph's thumbnail.
     static QWidget* correctionTable(QWidget* parent);
+    // The print history's tables, whose selected rows are the window's
+    // index keys: the prints and the favourites by their names and times,
+    // the settings of the entry selected last by their names and values
+    // (a row without a value heads the rows under it, across both columns).
+    static QWidget* printHistoryTable(QWidget* parent);
+    static QWidget* favoriteTable(QWidget* parent);
+    static QWidget* basicSettingsTable(QWidget* parent);
+    static QWidget* colorSettingsTable(QWidget* parent);
     // The correction settings' animation, shown and running while the
     // window's image tasks run.
     static void shownWhileRunning(QWidget* control, const std::any& value);

@@ -503,7 +503,8 @@ QComboBox* numberPopUp(QWidget* root, const InterfaceRow& row) {
 
 // A heading: its text, or the key's where it holds one.
 QLabel* heading(QWidget* root, const InterfaceRow& row) {
-    QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
+    QLabel* title = row.fixedText ? new QLabel(QString::fromUtf8(row.fixedText), root)
+                                  : DialogWidgets::fixedLabel(root, row.titleKey);
     if (row.name) {
         title->setObjectName(QLatin1String(row.name));
     }
@@ -839,7 +840,7 @@ bool isNesting(Kind kind) {
 // widgets as they come.
 class SectionLayout {
 public:
-    SectionLayout(QBoxLayout* column, const InterfaceRow& sectionRow)
+    SectionLayout(QBoxLayout* column, const InterfaceRow& sectionRow, QGridLayout* cells)
         : column_(column)
         , section_(sectionRow.kind) {
         const Kind section = sectionRow.kind;
@@ -854,6 +855,9 @@ public:
                 grid_->setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
             }
             column->addLayout(grid_);
+        } else if (section == Kind::Cells && cells) {
+            // The cells go on after a group set in one of them.
+            grid_ = cells;
         } else if (section == Kind::Cells) {
             grid_ = new QGridLayout;
             column->addLayout(grid_);
@@ -941,6 +945,9 @@ public:
         besides_ = nullptr;
     }
 
+    // The grid of a section of cells (none for another section).
+    QGridLayout* cells() const { return section_ == Kind::Cells ? grid_ : nullptr; }
+
 private:
     // A control at its cell (a heading centred there), its label in the
     // column before it, the widgets beside it (a parameter's field) in the
@@ -952,7 +959,9 @@ private:
             grid_->addWidget(widgets.control, at, column, 1, -1);
             return;
         }
-        if (widgets.label) {
+        if (widgets.label && row.above) {
+            grid_->addWidget(widgets.label, at - 1, column);
+        } else if (widgets.label) {
             grid_->addWidget(widgets.label, at, column - 1);
         }
         grid_->addWidget(widgets.control, at, column,
@@ -1014,8 +1023,9 @@ private:
 // Lays the rows of one section out, from `at` to the next section; the row
 // after them. The last control it made is `last`'s.
 size_t buildSection(QWidget* root, QBoxLayout* column, const InterfaceRow& section,
-                    InterfaceTable rows, size_t at, QWidget*& last) {
-    SectionLayout layout(column, section);
+                    InterfaceTable rows, size_t at, QWidget*& last, QGridLayout*& cells) {
+    SectionLayout layout(column, section, cells);
+    cells = layout.cells();
     for (; at < rows.size() && !isSection(rows[at].kind) && !isNesting(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
         const Made widgets = made(root, rows[at], section.kind);
@@ -1051,11 +1061,15 @@ QVBoxLayout* sideColumn(QBoxLayout* column, QWidget* control) {
 // The widget and the column a group's rows go into: a group box or, set in,
 // the root's own.
 std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column,
-                                               const InterfaceRow& row) {
+                                               QGridLayout* cells, const InterfaceRow& row) {
     if (row.kind == Kind::Indent) {
         auto* inner = new QVBoxLayout;
         inner->setContentsMargins(24, 0, 0, 0);
-        column->addLayout(inner);
+        if (cells) {
+            cells->addLayout(inner, row.cell.row, row.cell.column);
+        } else {
+            column->addLayout(inner);
+        }
         return {root, inner};
     }
     QWidget* group = nullptr;
@@ -1069,7 +1083,11 @@ std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column
     if (row.hidden) {
         DialogWidgets::bindHidden(group, row.hidden);
     }
-    column->addWidget(group);
+    if (cells) {
+        cells->addWidget(group, row.cell.row, row.cell.column);
+    } else {
+        column->addWidget(group);
+    }
     auto* inner = new QVBoxLayout(group);
     if (!row.titleKey) {
         inner->setContentsMargins(0, 0, 0, 0);
@@ -1084,26 +1102,35 @@ size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_
     static constexpr InterfaceRow kColumn{.kind = Kind::Column};
     const InterfaceRow* section = &kColumn;
     QWidget* last = nullptr;
+    // The grid of the section of cells the rows are in, which a group set
+    // in one of its cells leaves for the rows after it.
+    QGridLayout* cells = nullptr;
     while (at < rows.size()) {
         if (rows[at].kind == Kind::End) {
             return at + 1;
         }
         if (isNesting(rows[at].kind)) {
-            const auto [inner, innerColumn] = nestedColumn(root, column, rows[at]);
+            if (section->kind == Kind::Cells && !cells) {
+                cells = new QGridLayout;
+                column->addLayout(cells);
+            }
+            const auto [inner, innerColumn] = nestedColumn(root, column, cells, rows[at]);
             at = buildColumn(inner, innerColumn, rows, at + 1);
             continue;
         }
         if (isSection(rows[at].kind)) {
             section = &rows[at];
+            cells = nullptr;
             ++at;
         }
         if (section->kind == Kind::Side) {
             QVBoxLayout* side = sideColumn(column, last);
-            at = buildSection(root, side, kColumn, rows, at, last);
+            QGridLayout* none = nullptr;
+            at = buildSection(root, side, kColumn, rows, at, last, none);
             side->addStretch();
             section = &kColumn;
         } else {
-            at = buildSection(root, column, *section, rows, at, last);
+            at = buildSection(root, column, *section, rows, at, last, cells);
         }
     }
     return at;

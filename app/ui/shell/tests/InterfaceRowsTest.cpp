@@ -1,7 +1,8 @@
 // The rows' builder lays a table out as the areas rely on: a hidden key
 // hides everything its row shows, rows beside each other share a grid row,
 // a length's count buttons are named by the length they step, and a
-// window's title and tab pages come from its rows.
+// window's title and tab pages come from its rows; a group can sit in a
+// cell, a label above its control.
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
@@ -239,6 +240,82 @@ TEST(InterfaceRows,
     EXPECT_EQ(arrows->accessibleName(),
               DialogWidgets::text("IDS_PREFERENCES_SLOT_MARGIN").remove(QLatin1Char('&')));
     EXPECT_FALSE(arrows->accessibleName().contains(QLatin1Char('&')));
+}
+
+// Two lists in cells titled above them, a group of buttons set in the cell
+// under the first, the second list's cell after the group's end, and a
+// heading's fixed text between two fields.
+constexpr InterfaceRow kCellRows[] = {
+    {.kind = K::Cells},
+    {.kind = K::TextList,
+     .name = "firstList",
+     .labelKey = "IDS_DLG_PRINTHISTORY_HISTORY",
+     .key = "first",
+     .cell = {1, 0},
+     .above = true},
+    {.kind = K::Group, .name = "buttons", .cell = {2, 0}},
+    {.kind = K::Line},
+    {.kind = K::Button, .name = "addButton", .titleKey = "IDS_DLG_PRINTHISTORY_ADD"},
+    {.kind = K::Stretch},
+    {.kind = K::End},
+    {.kind = K::TextList,
+     .name = "secondList",
+     .labelKey = "IDS_DLG_PRINTHISTORY_FAVORITES",
+     .key = "second",
+     .cell = {1, 1},
+     .above = true},
+    {.kind = K::Line},
+    {.kind = K::TextField, .name = "left", .key = "left"},
+    {.kind = K::Heading, .fixedText = "."},
+    {.kind = K::TextField, .name = "right", .key = "right"},
+};
+
+TEST(InterfaceRows, AGroupSetInACellLeavesTheCellsGoingOnAndALabelAboveItsControlTitlesIt) {
+    shelltest::shellTestApplication();
+    const auto root = InterfaceRows::build(nullptr, kCellRows);
+    auto* grid = root->findChild<QGridLayout*>();
+    auto* first = root->findChild<QListWidget*>(QStringLiteral("firstList"));
+    auto* second = root->findChild<QListWidget*>(QStringLiteral("secondList"));
+    auto* buttons = root->findChild<QWidget*>(QStringLiteral("buttons"));
+    auto* add = root->findChild<QPushButton*>(QStringLiteral("addButton"));
+    ASSERT_TRUE(grid && first && second && buttons && add);
+    // One grid: the group in its cell, the second list in the same grid.
+    EXPECT_EQ(root->findChildren<QGridLayout*>().size(), 1);
+    const auto cellOf = [grid](QWidget* widget) {
+        int row = -1;
+        int column = -1;
+        int rows = 0;
+        int columns = 0;
+        const int index = grid->indexOf(widget);
+        if (index >= 0) {
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+        }
+        return std::pair{row, column};
+    };
+    EXPECT_EQ(cellOf(first), std::pair(1, 0));
+    EXPECT_EQ(cellOf(buttons), std::pair(2, 0));
+    EXPECT_EQ(cellOf(second), std::pair(1, 1));
+    EXPECT_EQ(add->parentWidget(), buttons);
+    // Each list's title in the cell above it, naming it.
+    auto* title = qobject_cast<QLabel*>(grid->itemAtPosition(0, 1)->widget());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->buddy(), second);
+    EXPECT_EQ(second->accessibleName(),
+              DialogWidgets::text("IDS_DLG_PRINTHISTORY_FAVORITES").remove(QLatin1Char('&')));
+    // The fixed text as it is, no key looked up.
+    auto* left = root->findChild<QLineEdit*>(QStringLiteral("left"));
+    ASSERT_NE(left, nullptr);
+    QLayout* line = nullptr;
+    for (int at = 0; at < root->layout()->count(); ++at) {
+        QLayout* each = root->layout()->itemAt(at)->layout();
+        if (each && each->indexOf(left) >= 0) {
+            line = each;
+        }
+    }
+    ASSERT_NE(line, nullptr);
+    auto* dot = qobject_cast<QLabel*>(line->itemAt(line->indexOf(left) + 1)->widget());
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->text(), QStringLiteral("."));
 }
 
 } // namespace

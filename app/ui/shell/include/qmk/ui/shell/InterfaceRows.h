@@ -140,10 +140,12 @@ struct InterfaceRow {
         // Nesting: the rows after it, to its `End`, in a column of their own.
         Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
                 // (without a title, a plain widget whose column has no margins)
+                // (in cells, at its `cell`)
         Indent, // a column set in from the left
         End,    // the end of the group or indented column
         // Controls.
-        Heading,        // a title across the grid (its text, or the key's while it holds one)
+        Heading,        // a title across the grid (its text, or the key's while it holds one;
+                        // or its fixed text)
         PopUp,          // a pop-up of the list key's view models shown by `textKey`
         GroupedPopUp,   // the same in groups, their entries under `childrenKey`
         TextListPopUp,  // a pop-up of the list key's texts, its index `currentKey`
@@ -200,6 +202,9 @@ struct InterfaceRow {
     const char* name = nullptr;
     // The text of a check box, a button or a heading ("IDS_..." key).
     const char* titleKey = nullptr;
+    // A heading's text as it is, in every language (the dots between the
+    // parts of an address), instead of a title.
+    const char* fixedText = nullptr;
     // The key of the label before the control, its buddy; a length's label
     // shows the text before the parentheses.
     const char* labelKey = nullptr;
@@ -271,6 +276,8 @@ struct InterfaceRow {
     // In cells: the control's cell (its label, if any, in the cell before
     // it, a heading centred in it); a stretch there is its column's.
     Cell cell{};
+    // In cells: the label in the cell above the control's rather than before it.
+    bool above = false;
     // A line's or a grid's margins, the room between a line's controls
     // (none: the layout's own).
     Margins margins{};
