@@ -450,14 +450,12 @@ void ForwardSweep(Matrix& work, Matrix& cPrime, const Matrix& down, const Matrix
     }
 }
 
-// The back substitution of the vertical solve over the rows [r0, r1) of
-// strip s, bottom to top; below holds the solved row r1 (none when r1 is
-// the last row).
-void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, int s, int r0, int r1,
-                      int w, int wch) {
+// The back substitution of the vertical solve over the rows [r0, r1) of one
+// strip (its work rows and eliminated coefficients), bottom to top; below
+// holds the solved row r1 (none when r1 is the last row).
+void SubstituteBack(float* tile, const float* cps, const float* below, int r0, int r1, int w,
+                    int wch) {
     const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
-    float* tile = work.ptr<float>(s);
-    const float* cps = cPrime.ptr<float>(s);
     for (int i = below != nullptr ? r1 : r1 - 1; i > r0; --i) {
         const float* cp = cps + static_cast<std::size_t>(i - 1) * kTile;
         const float* xr = i == r1 ? below : tile + static_cast<std::size_t>(i) * pitch;
@@ -475,6 +473,11 @@ void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, in
             }
         }
     }
+}
+
+void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, int s, int r0, int r1,
+                      int w, int wch) {
+    SubstituteBack(work.ptr<float>(s), cPrime.ptr<float>(s), below, r0, r1, w, wch);
 }
 
 } // namespace
@@ -725,24 +728,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                 ForwardRow(i, xr, pitch, cp, piv, ai, ci, b, w, wch, eliminated);
                 std::swap(ai, ci);
             }
-            // Back substitution, bottom to top.
-            for (int i = n - 1; i > 0; --i) {
-                const float* cp = cps + static_cast<std::size_t>(i - 1) * kTile;
-                const float* xr = tile + static_cast<std::size_t>(i) * pitch;
-                float* xp = tile + static_cast<std::size_t>(i - 1) * pitch;
-                if (wch == 1) {
-                    for (int j = 0; j < w; ++j) {
-                        xp[j] = xp[j] - cp[j] * xr[j];
-                    }
-                } else {
-                    for (int j = 0; j < w; ++j) {
-                        for (int k = 0; k < wch; ++k) {
-                            const int e = j * wch + k;
-                            xp[e] = xp[e] - cp[j] * xr[e];
-                        }
-                    }
-                }
-            }
+            SubstituteBack(tile, cps, nullptr, 0, n, w, wch);
         }
     });
 }
