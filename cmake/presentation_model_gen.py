@@ -50,7 +50,7 @@ The members, in the order the class declares them:
                                 owned: held strongly, the class keeps it alive;
                                 announced=N: binding another is announced as
                                 <TableName>_P, before the hooks
-    holder  P  model::T  from=H.Q [pushed[=shown]] [announced=N]
+    holder  P  model::T  from=H.Q [pushed[=shown]|settable] [announced=N]
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type; pushed: setP
                                 also hands it to H's setFromObserverQ (shown: telling H's
@@ -82,7 +82,8 @@ The members, in the order the class declares them:
                                 setFromViewModel{P} name no originator; held: the value is
                                 an area the class holds, observes and is the owner of
                                 (needs self); cascade: H's announcement of Q also re-reads
-                                the values read from H declared after it, each in turn
+                                the values read from H declared after it (all stored,
+                                then their callbacks, then their hooks)
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
     command name [empty] [arg=T] [vm=V]
