@@ -145,8 +145,12 @@ struct PrintBench {
         }
         printers = std::make_unique<dp::print::PrinterManager>(
             store, std::make_shared<PrintBenchMediaReader>(entry.hmiFilePath("B")));
+        // The manager makes the current printer's configuration when it is
+        // first asked for; its setters change nothing before that.
         printers->setCurrentPrinterIndex(0);
-        printers->setMedia("A");
+        if (!printers->currentPrinter() || !printers->setMedia("A")) {
+            throw std::runtime_error("the bench's printer cannot be set up");
+        }
 
         const std::string runtime = qmk::base::privateRuntimeFolder();
         spool = home / "cache" / "marquetta" / "tmp" /
@@ -210,9 +214,9 @@ struct PrintBench {
     // Prints at 1200 dpi (media "B") or at 600 dpi (media "A"); false when
     // the current quality does not print at that resolution then.
     bool useResolution(uint32_t dpi) {
-        printers->setMedia(dpi == 1200 ? "B" : "A");
         const auto printer = printers->currentPrinter();
-        return printer && printer->resolutionByPrintQuality() == dpi;
+        return printer && printers->setMedia(dpi == 1200 ? "B" : "A") &&
+               printer->resolutionByPrintQuality() == dpi;
     }
 
     void removeJobs() {

@@ -320,6 +320,15 @@ void BM_PrintJobA4(benchmark::State& state) {
         state.SkipWithError("the media cannot be chosen");
         return;
     }
+    // One print outside the timing: a case finds what a print leaves
+    // (loaded components, caches) whether or not another case ran before.
+    try {
+        r.printOnce();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    r.bench.removeJobs();
     r.renders->imageNanoseconds = 0;
     r.renders->bands = 0;
     double total = 0;

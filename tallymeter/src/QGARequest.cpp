@@ -14,11 +14,6 @@ namespace {
 
 constexpr long kTimeoutMillis = 30000;
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     static_cast<QGARequest*>(user)->appendData(data, size * count);
     return size * count;
@@ -50,8 +45,9 @@ std::string requestAddress(const std::string& collectorAddress, bool dryRun, con
 }
 
 QGARequest::~QGARequest() {
+    // Headers are only ever made by a loaded library.
     if (headers_)
-        curl_slist_free_all(headers_);
+        curlLibrary()->slist_free_all(headers_);
 }
 
 std::string QGARequest::userAgent() {
@@ -63,38 +59,38 @@ std::string QGARequest::userAgent() {
 }
 
 void QGARequest::post(HttpTransfers& transfers, const std::string& collectorAddress) {
-    initCurlOnce();
+    const CurlLibrary* curl = curlLibrary();
     {
         std::lock_guard lock(mutex_);
         receivedData_.clear();
     }
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl ? curl->easy_init() : nullptr;
     if (easy) {
         // The address holds the secret: it is never written to the log.
         const std::string address = requestAddress(collectorAddress, dryRun, tid, apisecret);
-        headers_ = curl_slist_append(headers_, ("User-Agent: " + userAgent()).c_str());
-        headers_ = curl_slist_append(headers_, "Content-Type: application/json");
-        headers_ = curl_slist_append(headers_, "Cache-Control: no-cache");
-        headers_ = curl_slist_append(headers_, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(postString.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postString.c_str());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, kTimeoutMillis);
-        curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+        headers_ = curl->slist_append(headers_, ("User-Agent: " + userAgent()).c_str());
+        headers_ = curl->slist_append(headers_, "Content-Type: application/json");
+        headers_ = curl->slist_append(headers_, "Cache-Control: no-cache");
+        headers_ = curl->slist_append(headers_, "Expect:");
+        curl->easy_setopt(easy, CURLOPT_URL, address.c_str());
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_POST, 1L);
+        curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                          static_cast<curl_off_t>(postString.size()));
+        curl->easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postString.c_str());
+        curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, kTimeoutMillis);
+        curl->easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
         if (transfers.add(easy, shared_from_this())) {
             QGA_INFO("QGARequest::post", "start connect succeeded, connectionId[%s]",
                      requestId.c_str());
             return;
         }
-        curl_easy_cleanup(easy);
+        curl->easy_cleanup(easy);
     }
     // No exchange could start: the entry must not stay in flight for ever.
     QGA_ERROR("QGARequest::post", "start connect failed, connectionId[%s]", requestId.c_str());
@@ -116,7 +112,10 @@ void QGARequest::complete(CURLcode code, long status) {
         status_ = status;
         if (code != CURLE_OK) {
             hasError_ = true;
-            errorText_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
+            const CurlLibrary* curl = curlLibrary();
+            errorText_ = errorBuffer_[0] ? errorBuffer_
+                         : curl          ? curl->easy_strerror(code)
+                                         : "libcurl cannot be loaded";
         }
     }
     if (code == CURLE_OK)
@@ -126,7 +125,7 @@ void QGARequest::complete(CURLcode code, long status) {
                   errorText_.c_str());
     done();
     if (headers_) {
-        curl_slist_free_all(headers_);
+        curlLibrary()->slist_free_all(headers_);
         headers_ = nullptr;
     }
 }
@@ -160,42 +159,46 @@ void QGARequest::done() {
         callback(result, tid, requestId);
 }
 
-HttpTransfers::HttpTransfers() {
-    initCurlOnce();
-    multi_ = curl_multi_init();
-    if (multi_)
-        thread_ = std::thread([this] { run(); });
-}
+HttpTransfers::HttpTransfers() = default;
 
 HttpTransfers::~HttpTransfers() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    // No exchange starts from now on: multi_ stays as it is.
     if (multi_)
-        curl_multi_wakeup(multi_);
+        curl_->multi_wakeup(multi_);
     if (thread_.joinable())
         thread_.join();
     for (auto& [handle, request] : open_) {
-        curl_multi_remove_handle(multi_, handle);
-        curl_easy_cleanup(handle);
+        curl_->multi_remove_handle(multi_, handle);
+        curl_->easy_cleanup(handle);
     }
     for (auto& [handle, request] : incoming_)
-        curl_easy_cleanup(handle);
+        curl_->easy_cleanup(handle);
     if (multi_)
-        curl_multi_cleanup(multi_);
+        curl_->multi_cleanup(multi_);
 }
 
 bool HttpTransfers::add(CURL* handle, std::shared_ptr<QGARequest> request) {
-    if (!multi_)
-        return false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_)
             return false;
+        // The first exchange loads libcurl and starts the thread.
+        if (!started_) {
+            started_ = true;
+            curl_ = curlLibrary();
+            multi_ = curl_ ? curl_->multi_init() : nullptr;
+            if (multi_)
+                thread_ = std::thread([this] { run(); });
+        }
+        if (!multi_)
+            return false;
         incoming_.emplace_back(handle, std::move(request));
     }
-    curl_multi_wakeup(multi_);
+    curl_->multi_wakeup(multi_);
     return true;
 }
 
@@ -215,24 +218,24 @@ void HttpTransfers::run() {
             added.swap(incoming_);
         }
         for (auto& [handle, request] : added) {
-            if (curl_multi_add_handle(multi_, handle) == CURLM_OK) {
+            if (curl_->multi_add_handle(multi_, handle) == CURLM_OK) {
                 std::lock_guard lock(mutex_);
                 open_.emplace(handle, std::move(request));
             } else {
-                curl_easy_cleanup(handle);
+                curl_->easy_cleanup(handle);
                 request->complete(CURLE_FAILED_INIT, 0);
             }
         }
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_->multi_perform(multi_, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        while (CURLMsg* message = curl_->multi_info_read(multi_, &left)) {
             if (message->msg != CURLMSG_DONE)
                 continue;
             CURL* handle = message->easy_handle;
             const CURLcode code = message->data.result;
             long status = 0;
-            curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+            curl_->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
             std::shared_ptr<QGARequest> request;
             {
                 std::lock_guard lock(mutex_);
@@ -242,12 +245,12 @@ void HttpTransfers::run() {
                     open_.erase(it);
                 }
             }
-            curl_multi_remove_handle(multi_, handle);
-            curl_easy_cleanup(handle);
+            curl_->multi_remove_handle(multi_, handle);
+            curl_->easy_cleanup(handle);
             if (request)
                 request->complete(code, status);
         }
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        curl_->multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
 }
 

@@ -1,5 +1,8 @@
-// One POST of one queue entry to the collector, over libcurl.
+// One POST of one queue entry to the collector, over libcurl (loaded with
+// the first exchange).
 #pragma once
+
+#include <tallymeter/CurlLibrary.h>
 
 #include <curl/curl.h>
 
@@ -66,8 +69,8 @@ private:
     friend class HttpTransfers;
 };
 
-// Runs every open exchange on one thread of its own; the results are
-// handled on that thread.
+// Runs every open exchange on one thread of its own, started with the first
+// one; the results are handled on that thread.
 class HttpTransfers {
 public:
     HttpTransfers();
@@ -82,6 +85,10 @@ public:
 private:
     void run();
 
+    // Set by the first add; null when libcurl cannot be loaded, and every
+    // exchange then fails to start.
+    bool started_ = false;
+    const tallymeter::CurlLibrary* curl_ = nullptr;
     CURLM* multi_ = nullptr;
     std::mutex mutex_;
     std::vector<std::pair<CURL*, std::shared_ptr<QGARequest>>> incoming_;

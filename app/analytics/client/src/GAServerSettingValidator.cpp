@@ -2,6 +2,8 @@
 
 #include "qmk/common/ApplicationVersion.h"
 
+#include <tallymeter/CurlLibrary.h>
+
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
@@ -39,26 +41,26 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
 }
 
 // https, or plain http to a loopback host (the tests' collector).
-bool isAllowedAddress(const std::string& address) {
-    CURLU* url = curl_url();
+bool isAllowedAddress(const tallymeter::CurlLibrary& curl, const std::string& address) {
+    CURLU* url = curl.url();
     if (url == nullptr) {
         return false;
     }
     bool allowed = false;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (curl.url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+        curl.url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl.url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         const std::string_view s(scheme);
         const std::string_view h(host);
         const bool loopback =
             h == "localhost" || h == "[::1]" || (h.substr(0, 4) == "127." && h.size() > 4);
         allowed = s == "https" || (s == "http" && loopback);
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(url);
+    curl.free(scheme);
+    curl.free(host);
+    curl.url_cleanup(url);
     return allowed;
 }
 
@@ -171,35 +173,35 @@ bool GAServerSettingValidator::getDisableUsageSurveyInfo(const std::string& addr
     isConnectionSuccessed_ = false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline_ - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || !isAllowedAddress(address)) {
+    // Loaded and initialised with the first exchange of the process.
+    const tallymeter::CurlLibrary* curl = tallymeter::curlLibrary();
+    if (left.count() <= 0 || curl == nullptr || !isAllowedAddress(*curl, address)) {
         return false;
     }
-    // Once, before the first exchange of the process.
-    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = initialized == CURLE_OK ? curl_easy_init() : nullptr;
+    CURL* easy = curl->easy_init();
     if (easy == nullptr) {
         return false;
     }
     const long total = static_cast<long>(std::min(left, kRequestTimeout).count());
-    curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, total);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_URL, address.c_str());
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, total);
+    curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // An error status ends the exchange at once; any status but 200 fails.
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &receivedData_);
+    curl->easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, &receivedData_);
     // Never a copy from a cache on the way.
-    curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
-    headers = curl_slist_append(headers, "Pragma: no-cache");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    const CURLcode result = curl_easy_perform(easy);
+    curl_slist* headers = curl->slist_append(nullptr, "Cache-Control: no-cache");
+    headers = curl->slist_append(headers, "Pragma: no-cache");
+    curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    const CURLcode result = curl->easy_perform(easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->easy_cleanup(easy);
+    curl->slist_free_all(headers);
     isConnectionSuccessed_ = result == CURLE_OK && status == 200;
     return isConnectionSuccessed_;
 }

@@ -122,6 +122,7 @@ public:
     }
     bool running() { return !reap(); }
     void kill(int signal) { ::kill(pid_, signal); }
+    pid_t pid() const { return pid_; }
     std::string output() const { return readWholeFile(output_); }
     std::string errors() const { return readWholeFile(errors_); }
 

@@ -143,6 +143,20 @@ TEST_F(ApplicationProgramTest, HoldsTheLockWhileShownHandsASecondStartOverAndQui
     EXPECT_NE(readWholeFile(storeFile()).find("<PreferencesVersion>"), std::string::npos);
 }
 
+// The usage reports' HTTP library and the some twenty libraries it brings
+// are loaded with the first report sent, not at the start.
+TEST_F(ApplicationProgramTest, ShowsItsMainWindowWithoutLoadingTheHttpLibrary) {
+    ASSERT_NO_FATAL_FAILURE(prepareAnsweredHome());
+    ProgramProcess program(home_, "program");
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitShown()) << program.errors();
+    const std::string maps = readWholeFile("/proc/" + std::to_string(program.pid()) + "/maps");
+    ASSERT_NE(maps.find("QZMQTAPP"), std::string::npos);
+    EXPECT_EQ(maps.find("libcurl"), std::string::npos);
+    program.kill(SIGTERM);
+    EXPECT_EQ(program.waitExit(60s), 0) << program.errors();
+}
+
 TEST_F(ApplicationProgramTest, ASecondStartHandsItsHostTextToTheRunningInstanceAndTouchesNoStore) {
     // The test stands for the running instance: it holds the lock and
     // listens on the instance socket.
