@@ -13,6 +13,10 @@ comment, and those just above a table's line the comment of its function.
                                static functions the rows' function fields name
     set  name=value            a value the rows use as $name
     [table]                    starts the table Name::table() gives
+    column name Kind field=value...
+                               a column of the table's columns called name
+                               (InterfaceColumn: its kind, then its fields),
+                               which a table row's columns=name shows
     Kind [objectName] field=value... flag...
                                a row: its kind (InterfaceRow::Kind), the
                                object name of its control, then its fields
@@ -21,8 +25,9 @@ The kinds and fields are those of InterfaceRow, read from its header: a text
 field takes a word; a number field (stretch, minimumWidth...) a whole
 number; a flag (beside, isDefault...) stands alone or takes true or false;
 cell takes row,column; entries takes the class of the view models the list
-shows (its header qmk/ui/viewmodel/<Class>.h); a function field (follow,
-valueText, untitled) names a static function of the functions struct.
+shows (its header qmk/ui/viewmodel/<Class>.h); columns names columns given
+above; a function field (follow, valueText, untitled, make) names a static
+function of the functions struct.
 
 The header declares struct Name with a static function per table; the
 source defines the tables as constant arrays of InterfaceRow. An unknown
@@ -42,14 +47,15 @@ class RowError(Exception):
         super().__init__(f"{path}:{number}: {message}")
 
 
-def read_row_header(path):
-    """The kinds and the fields (name, type) of InterfaceRow in its header."""
+def read_row_header(path, struct="InterfaceRow"):
+    """The kinds and the fields (name, type) of the struct (InterfaceRow or
+    InterfaceColumn) in its header."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     text = re.sub(r"//[^\n]*", "", text)
-    start = text.find("struct InterfaceRow {")
+    start = text.find(f"struct {struct} {{")
     if start < 0:
-        sys.exit(f"{path}: no struct InterfaceRow")
+        sys.exit(f"{path}: no struct {struct}")
     # The struct's body up to its closing brace.
     depth, end = 0, None
     for i in range(text.index("{", start), len(text)):
@@ -77,7 +83,7 @@ def read_row_header(path):
             continue
         match = re.fullmatch(r"(.+?)\s*\b(\w+)(\{\})?", declaration)
         if not match:
-            sys.exit(f"{path}: cannot read the member '{declaration}' of InterfaceRow")
+            sys.exit(f"{path}: cannot read the member '{declaration}' of {struct}")
         type_, name = match.group(1).replace(" ", ""), match.group(2)
         kind = {
             "constchar*": "text",
@@ -86,9 +92,10 @@ def read_row_header(path):
             "Cell": "cell",
             "constListEntries*": "entries",
             "Kind": "kind",
+            "std::span<constInterfaceColumn>": "columns",
         }.get(type_)
         if kind is None:
-            sys.exit(f"{path}: the member {name} of InterfaceRow has a type ({type_}) "
+            sys.exit(f"{path}: the member {name} of {struct} has a type ({type_}) "
                      "the data files cannot give")
         fields.append((name, kind))
     return kinds, fields
@@ -105,11 +112,65 @@ class Table:
         self.rows = []
 
 
-def parse(path, kinds, fields):
+def column_array(name):
+    return "kColumns" + name[0].upper() + name[1:]
+
+
+def parse(path, kinds, fields, column_kinds=(), column_fields=()):
     field_kinds = dict(fields)
     order = {name: i for i, (name, _) in enumerate(fields)}
     header_comment, pending, opened = [], [], False
     functions, values, tables, classes = None, {}, [], set()
+    columns = {}
+
+    def read_fields(row, rest, fields, fail):
+        field_kinds = dict(fields)
+        for word in rest:
+            name, has_value, value = word.partition("=")
+            kind = field_kinds.get(name)
+            if kind is None or kind == "kind":
+                known = ", ".join(n for n, k in fields if k != "kind")
+                fail(f"unknown field '{name}' (fields: {known})")
+            if name in row:
+                fail(f"the field {name} is given twice")
+            if has_value and value.startswith("$"):
+                if value[1:] not in values:
+                    fail(f"no value {value} is set above")
+                value = values[value[1:]]
+            if kind == "flag":
+                if has_value and value not in ("true", "false"):
+                    fail(f"the flag {name} takes true or false, not '{value}'")
+                row[name] = "true" if not has_value or value == "true" else "false"
+                continue
+            if not has_value:
+                fail(f"the field {name} takes a value ({name}=...)")
+            if kind == "text":
+                row[name] = cpp_text(value)
+            elif kind == "number":
+                if not re.fullmatch(r"-?\d+", value):
+                    fail(f"the field {name} takes a whole number, not '{value}'")
+                row[name] = value
+            elif kind == "cell":
+                cell = re.fullmatch(r"(\d+),(\d+)", value)
+                if not cell:
+                    fail(f"the field cell takes row,column, not '{value}'")
+                row[name] = f"{{{cell.group(1)}, {cell.group(2)}}}"
+            elif kind == "entries":
+                if not re.fullmatch(r"[A-Za-z_]\w*", value):
+                    fail(f"the field entries takes a class name, not '{value}'")
+                classes.add(value)
+                row[name] = f"entriesOf<{value}>()"
+            elif kind == "columns":
+                if value not in columns:
+                    fail(f"no columns {value} are given above")
+                row[name] = column_array(value)
+            elif kind == "function":
+                if not functions:
+                    fail(f"the field {name} names a function: say 'functions Name' above")
+                if not re.fullmatch(r"[A-Za-z_]\w*", value):
+                    fail(f"the field {name} takes a function's name, not '{value}'")
+                row[name] = f"&{functions}::{value}"
+
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
     for number, line in enumerate(lines, 1):
@@ -149,6 +210,19 @@ def parse(path, kinds, fields):
             values[name] = value
             pending = []
             continue
+        if head == "column":
+            if len(words) < 3 or not re.fullmatch(r"[A-Za-z_]\w*", words[1]):
+                fail("'column' takes the columns' name, a kind and fields")
+            if words[2] not in column_kinds:
+                fail(f"unknown column kind '{words[2]}' (kinds: {', '.join(column_kinds)})")
+            column = {"kind": f"C::{words[2]}"}
+            read_fields(column, words[3:], column_fields, fail)
+            corder = {name: i for i, (name, _) in enumerate(column_fields)}
+            columns.setdefault(words[1], []).append(
+                (number, sorted(column.items(), key=lambda item: corder[item[0]]))
+            )
+            pending = []
+            continue
         table = re.fullmatch(r"\[([A-Za-z_]\w*)\]", stripped)
         if table:
             if any(t.name == table.group(1) for t in tables):
@@ -168,54 +242,14 @@ def parse(path, kinds, fields):
         if rest and "=" not in rest[0] and rest[0] not in field_kinds:
             row["name"] = cpp_text(rest[0])
             rest = rest[1:]
-        for word in rest:
-            name, has_value, value = word.partition("=")
-            kind = field_kinds.get(name)
-            if kind is None or kind == "kind":
-                known = ", ".join(n for n, k in fields if k != "kind")
-                fail(f"unknown field '{name}' (fields: {known})")
-            if name in row:
-                fail(f"the field {name} is given twice")
-            if has_value and value.startswith("$"):
-                if value[1:] not in values:
-                    fail(f"no value {value} is set above")
-                value = values[value[1:]]
-            if kind == "flag":
-                if has_value and value not in ("true", "false"):
-                    fail(f"the flag {name} takes true or false, not '{value}'")
-                row[name] = "true" if not has_value or value == "true" else "false"
-                continue
-            if not has_value:
-                fail(f"the field {name} takes a value ({name}=...)")
-            if kind == "text":
-                row[name] = cpp_text(value)
-            elif kind == "number":
-                if not re.fullmatch(r"-?\d+", value):
-                    fail(f"the field {name} takes a whole number, not '{value}'")
-                row[name] = value
-            elif kind == "cell":
-                cell = re.fullmatch(r"(\d+),(\d+)", value)
-                if not cell:
-                    fail(f"the field cell takes row,column, not '{value}'")
-                row[name] = f"{{{cell.group(1)}, {cell.group(2)}}}"
-            elif kind == "entries":
-                if not re.fullmatch(r"[A-Za-z_]\w*", value):
-                    fail(f"the field entries takes a class name, not '{value}'")
-                classes.add(value)
-                row[name] = f"entriesOf<{value}>()"
-            elif kind == "function":
-                if not functions:
-                    fail(f"the field {name} names a function: say 'functions Name' above")
-                if not re.fullmatch(r"[A-Za-z_]\w*", value):
-                    fail(f"the field {name} takes a function's name, not '{value}'")
-                row[name] = f"&{functions}::{value}"
+        read_fields(row, rest, fields, fail)
         tables[-1].rows.append(
             (number, sorted(row.items(), key=lambda item: order[item[0]]))
         )
     for table in tables:
         if not table.rows:
             raise RowError(path, len(lines), f"the table {table.name} has no rows")
-    return header_comment, functions, tables, sorted(classes)
+    return header_comment, functions, tables, sorted(classes), columns
 
 
 def comment_lines(lines, indent=""):
@@ -239,8 +273,10 @@ def main():
     args = parser.parse_args()
 
     kinds, fields = read_row_header(args.row_header)
+    column_kinds, column_fields = read_row_header(args.row_header, "InterfaceColumn")
     try:
-        header_comment, functions, tables, classes = parse(args.rows, kinds, fields)
+        header_comment, functions, tables, classes, columns = parse(
+            args.rows, kinds, fields, column_kinds, column_fields)
     except RowError as error:
         sys.exit(str(error))
 
@@ -266,6 +302,14 @@ def main():
     if classes:
         source += "\n"
     source += "namespace qmk::ui {\n\nnamespace {\n\nusing K = InterfaceRow::Kind;\n"
+    if columns:
+        source += "using C = InterfaceColumn::Kind;\n"
+    for name, shown_columns in columns.items():
+        source += f"\nconstexpr InterfaceColumn {column_array(name)}[] = {{\n"
+        for number, column in shown_columns:
+            members = ", ".join(f".{field} = {value}" for field, value in column)
+            source += f"    {{{members}}}, // {os.path.basename(args.rows)}:{number}\n"
+        source += "};\n"
     for table in tables:
         array = "k" + table.name[0].upper() + table.name[1:]
         source += f"\nconstexpr InterfaceRow {array}[] = {{\n"

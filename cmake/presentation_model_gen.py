@@ -117,13 +117,26 @@ For an area bound through a panel above its library:
                                 differs from the initial one
     value   ... announcing      its hook announces it too (naming no originator), on a
                                 rebinding as on its holder's announcement
-    command name unshown        the view model has no command for it
 
 A change of a value runs: store, callback (view, when the change tells the
 view), write-back (written), announcement (announced), hook. Rebinding a
 holder runs: its objects (each holder's values copied, then the holders hanging
 on it), the callbacks of the shown values read from them (holders in tree
 order), then the hooks (per holder: its values', its holders', its own).
+
+Further words (each told by its function's docstring):
+    child ... announced=N             taking one over is announced (child_announcement)
+    child ... made                    initialize() makes one and sets it (initialize_decl)
+    holder/child ... relayed          binding announces the values read from it
+                                      before itself (relayed_binding)
+    value ... observed                the class observes the held object, or each
+                                      element of a held list (self_store_decl)
+    value ... pushed told             the push sets the notify flag of the presentation
+                                      model it goes into (told_flag)
+    command ... unshown               no view-model command (shown_commands)
+    link P T model=H                  an owner known by its type only where it is set;
+                                      it hands the root holder H its model (link_decl)
+    holder ... inorder                hooks and callbacks in declaration order (in_order)
 """
 
 import argparse
@@ -236,7 +249,7 @@ class Declaration:
             self.vmdescription = rest[0]
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
-        elif kind in ("owner", "holder", "window", "child", "value", "field"):
+        elif kind in ("owner", "holder", "window", "child", "value", "field", "link"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
             # A command has no type: every word after its name is an option.
@@ -271,19 +284,24 @@ class Declaration:
         return [m for m in self.members if m.kind in ("value", "field") and m.holder == holder.name]
 
     def subtree(self, holder):
-        if "children-first" in holder.flags:
-            yield from children_first_subtree(self, holder)
-            return
         yield holder
         for child in self.children(holder):
             yield from self.subtree(child)
 
     def callbacks(self, holder):
-        return [m for h in self.subtree(holder) for m in self.mirrors(h) if "view" in m.flags]
+        if "inorder" in holder.flags:
+            return in_order(self, holder, lambda m: [m] if "view" in m.flags else [], self.callbacks, False)
+        if "children-first" in holder.flags:
+            return children_first_callbacks(self, holder)
+        # Pre-order, as subtree(): the holder's values, then each holder hanging on it.
+        own = [m for m in self.mirrors(holder) if "view" in m.flags]
+        return own + [m for child in self.children(holder) for m in self.callbacks(child)]
 
     def hooks(self, holder):
         if "children-first" in holder.flags:
             return children_first_hooks(self, holder)
+        if "inorder" in holder.flags:
+            return in_order(self, holder, lambda m: [f"on{m.name}Changed();"], self.hooks, True)
         names = [hook_call(m) for m in self.mirrors(holder)]
         for child in self.children(holder):
             names += self.hooks(child)
@@ -377,7 +395,7 @@ def write_header(d, out):
         w("    static void installDestructingCallback(UiCallback callback);")
         w("    // What qmk::createInstance runs: the constructed callback, then initialize().")
         w(f"    static void setUpInstance(const std::shared_ptr<{d.cls}>& object);")
-        w("    void initialize() override {}")
+        o.extend(initialize_decl(d))
     w("")
     if d.receives():
         w("    void recievePropertyChanged(model::PropertyId id, model::Observable* source,")
@@ -421,7 +439,7 @@ def write_header(d, out):
         for group in receiver_groups(d, h):
             w(f"    void {receiver_name(d, h, group[0])}(model::Observable* source);")
         for child in d.children(h):
-            w(f"    void qmkOn_{announces_as(h)}_{child.source}(model::Observable* source);")
+            w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -452,6 +470,8 @@ def command_hook(c):
 
 
 def member_decl(d, m):
+    if m.kind == "link":
+        return link_decl(d, m)
     o = comment_lines(d, m)
     w = o.append
     P, T = m.name, m.type
@@ -549,7 +569,7 @@ def member_decl(d, m):
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         w(f"    void set{P}({T} value);")
         w(f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);")
-        w(f"    void setForSelf{P}({T} value);" if "held" in m.flags else f"    {virtual_store(m)}void setForSelf{P}({T} value) {{ m_{P} = std::move(value); }}")
+        w(f"    void setForSelf{P}({T} value);") if "held" in m.flags else o.extend(virtual_store_decl(m, self_store_decl(m)))
         w(f"    void notify{P}Changed(model::Observer* originator);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
@@ -747,6 +767,7 @@ def write_source(d, header_include, out):
         w("    object->initialize();")
         w("}")
         w("")
+        o.extend(initialize_def(d))
         w(f"{C}::~{C}() {{")
         w("    if (void* data = this->getCallbackData()) {")
         w("        callbacks().destructing.call(data);")
@@ -777,6 +798,8 @@ def view_calls(m, indent="    "):
 
 
 def member_defs(d, m):
+    if m.kind == "link":
+        return link_defs(d, m)
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
@@ -881,10 +904,13 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
-            if "announced" in m.opts:
-                w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
-            for h in d.hooks(m):
-                w(f"    {h}")
+            if "relayed" in m.flags:
+                o.extend(relayed_binding(d, m))
+            else:
+                if "announced" in m.opts:
+                    w(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, qmkOwnObserver());")
+                for h in d.hooks(m):
+                    w(f"    {h}")
             w("}")
             w("")
         o.extend(pushed_holder_def(d, m))
@@ -954,7 +980,7 @@ def member_defs(d, m):
             w(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
         w("}")
         w("")
-        w(f"void {C}::setFromObserver{P}({S} value, model::Observer*, [[maybe_unused]] bool notifyView) {{")
+        w(f"void {C}::setFromObserver{P}({S} value, [[maybe_unused]] model::Observer* originator, [[maybe_unused]] bool notifyView) {{")
         if "guarded" in m.flags and d.guard:
             w(f"    const GuardSet guard({d.guard});")
         w(f"    setForSelf{P}(std::move(value));")
@@ -963,13 +989,14 @@ def member_defs(d, m):
                 o.extend(view_calls(v))
         if "view" in m.flags:
             w(f"    notifyForViewModel{P}Changed(notifyView);")
-        for v in d.mirrors(m):
-            w(f"    on{v.name}Changed();")
+        o.extend(mirror_hooks(d, m))
+        o.extend(child_announcement(d, m))
         w(f"    on{P}Changed();")
         w("}")
         if "view" in m.flags:
             o.extend(view_defs(d, m))
     elif m.kind == "value":
+        o.extend(observed_elements_def(d, m))
         w(f"void {C}::set{P}({T} value) {{")
         w(f"    if (model::detail::differs(m_{P}, value)) {{")
         w(f"        setFromObserver{P}(std::move(value), {setter_originator(m)}, true);")
@@ -1039,7 +1066,7 @@ def pushed_def(d, m):
     value = to_model(m, "std::move(value)")
     return [f"void {d.cls}::setForObservable{m.name}({m.type} value, model::Observer* originator) {{",
             f"    if (const auto holder = {held}) {{",
-            f"        holder->setFromObserver{m.source}({value}, originator);",
+            f"        holder->setFromObserver{m.source}({value}, originator{told_flag(m)});",
             "    }",
             "}",
             ""]
@@ -1164,7 +1191,7 @@ def runtime_dispatch(d):
             o += [f"    // {d.file}:{child.line}",
                   f"    if (const auto holder = get{h.name}(); holder && source == &Observing::observable(*holder)) {{",
                   f"        if (id == holder->get{child.opts['runtime-id']}()) {{",
-                  f"            qmkOn_{announces_as(h)}_{child.source}(source);",
+                  f"            {follower_receiver_name(d, h, child)}(source);",
                   "        }",
                   "        return;",
                   "    }"]
@@ -1230,9 +1257,9 @@ def receivers(d):
             w("")
         for child in d.children(h):
             pid = f"{announces_as(h)}_{child.source}"
-            entries += [] if "runtime-id" in child.opts else [(pid, f"qmkOn_{pid}")]
+            entries += [] if "runtime-id" in child.opts else [(pid, follower_receiver_name(d, h, child))]
             w(f"// {d.file}:{child.line}")
-            w(f"void {C}::qmkOn_{pid}(model::Observable*) {{")
+            w(f"void {C}::{follower_receiver_name(d, h, child)}(model::Observable*) {{")
             w(f"    const auto holder = {erased_holder(h)};")
             w("    if (!holder) {")
             w("        return;")
@@ -1261,6 +1288,7 @@ def receivers(d):
     w("        return;")
     w("    }")
     o.extend(runtime_dispatch(d))
+    o.extend(link_receive(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")
@@ -1272,10 +1300,226 @@ def receivers(d):
     return o
 
 
+# ---- commands the view model does not show
+
+def shown_commands(d):
+    """The commands that become the view model's; a command line with
+    unshown stays the presentation model's alone (a view model of the class's
+    own hands it on through members of its own)."""
+    return [c for c in d.commands if "unshown" not in c.flags]
+
+
+# ---- lists whose elements the class observes
+
+def self_store_decl(m):
+    """A value's store, setForSelf<P>; on a value marked observed it moves
+    the class's observation from the old object (of a list: the old
+    elements) to the new one (the class hears what each announces)."""
+    if "observed" in m.flags:
+        return [f"    void setForSelf{m.name}({m.type} value);"]
+    return [f"    void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"]
+
+
+def observed_elements_def(d, m):
+    if "observed" not in m.flags:
+        return []
+    C, P = d.cls, m.name
+    if m.type.startswith("std::shared_ptr<"):
+        # One object, not a list: observed itself while it is held.
+        return [f"void {C}::setForSelf{P}({m.type} value) {{",
+                f"    if (m_{P} == value) {{",
+                "        return;",
+                "    }",
+                f"    if (m_{P}) {{",
+                f"        m_{P}->removeObserver(qmkOwnObserver());",
+                "    }",
+                f"    m_{P} = std::move(value);",
+                f"    if (m_{P}) {{",
+                f"        m_{P}->addObserver(qmkOwnObserver());",
+                "    }",
+                "}",
+                ""]
+    return [f"void {C}::setForSelf{P}({m.type} value) {{",
+            f"    for (const auto& element : m_{P}) {{",
+            "        if (element) {",
+            "            element->removeObserver(qmkOwnObserver());",
+            "        }",
+            "    }",
+            f"    m_{P} = std::move(value);",
+            f"    for (const auto& element : m_{P}) {{",
+            "        if (element) {",
+            "            element->addObserver(qmkOwnObserver());",
+            "        }",
+            "    }",
+            "}",
+            ""]
+
+
+# ---- announced children
+
+def child_announcement(d, child):
+    """A child with announced=N: taking one over is announced as
+    <TableName>_P (with the taking's originator), after the hooks of the
+    values read from it and before its own."""
+    if "announced" not in child.opts:
+        return []
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{child.name}, this, originator);"]
+
+
+# ---- relayed holders, told pushes and children made at set-up
+
+def relayed_binding(d, holder):
+    """A root holder or child marked relayed tells the class's observers of
+    each value read from it: binding one runs, after the callbacks, each
+    value's notify (announced=N: its announcement, naming no originator, then
+    its hook), the hooks of the holders hanging on it, then the holder's own
+    announcement (announced=N) and hook. Its announcements pass on too (see
+    received_announcements)."""
+    o = mirror_hooks(d, holder)
+    for child in d.children(holder):
+        o += [f"    {h}" for h in d.hooks(child)]
+    if "announced" in holder.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{holder.name}, this, qmkOwnObserver());")
+    o.append(f"    on{holder.name}Changed();")
+    return o
+
+
+def mirror_hooks(d, holder):
+    """The hooks of the values read from a holder after taking it: each
+    value's hook, or, for a relayed holder, each value's notify."""
+    if "relayed" in holder.flags:
+        return [f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    on{v.name}Changed();"
+                for v in d.mirrors(holder)]
+    return [f"    on{v.name}Changed();" for v in d.mirrors(holder)]
+
+
+def told_flag(m):
+    """pushed and told: the value goes into a presentation model whose own
+    user interface hears it too (its setFromObserver's notify flag set)."""
+    return ", true" if "told" in m.flags else ""
+
+
+def initialize_decl(d):
+    """A child marked made: initialize() makes one (T::create()) and sets it."""
+    if any("made" in m.flags for m in d.members if m.kind == "child"):
+        return ["    // Makes the children the class starts with and sets them.",
+                "    void initialize() override;"]
+    return ["    void initialize() override {}"]
+
+
+def initialize_def(d):
+    made = [m for m in d.members if m.kind == "child" and "made" in m.flags]
+    if not made:
+        return []
+    return ([f"void {d.cls}::initialize() {{"] +
+            [f"    set{m.name}({m.type}::create());" for m in made] + ["}", ""])
+
+
+# ---- a holder and a value read from the same announcement
+
+def follower_receiver_name(d, holder, child):
+    """The receiver that takes child (a holder reached from holder) again:
+    qmkOn_<id>, or qmkOn_<id>_<child> where a value is read under the same
+    identifier too (both run, the value's first)."""
+    pid = f"{announces_as(holder)}_{child.source}"
+    if any(g[0] == pid for g in receiver_groups(d, holder)):
+        return f"qmkOn_{pid}_{child.name}"
+    return f"qmkOn_{pid}"
+
+
+# ---- holders whose hooks and callbacks run in declaration order
+
+def in_order(d, holder, own, nested, with_self):
+    """holder ... inorder: binding the holder runs the hooks (and the
+    callbacks) of what hangs on it in declaration order, values and the
+    holders reached from it interleaved (a holder's own: its subtree's, then
+    its hook), instead of its values' first."""
+    items = sorted(d.mirrors(holder) + d.children(holder), key=lambda m: m.line)
+    out = []
+    for m in items:
+        out += nested(m) if m.kind == "holder" else own(m)
+    if with_self:
+        out += chained_announcement(d, holder)
+        out.append(f"on{holder.name}Changed();")
+    return out
+
+
+# ---- an owner known by its type only where it is set
+
+def link_decl(d, m):
+    """link P T model=H: the presentation model holding this one, weakly
+    (getP), set through a template setP whose caller knows the owner's type:
+    the class observes it and reads its model through it (getModel), so that
+    this library need not know the owner's class. Setting one binds the root
+    holder H to the owner's model (its callbacks and hooks), then runs
+    onPChanged; an announcement of the owner binds H again when its model is
+    another one."""
+    P, T, H = m.name, m.type, d.member(m.opts["model"])
+    o = comment_lines(d, m)
+    return o + [
+        "public:",
+        f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}",
+        f"    template <class Owner> void set{P}(const std::shared_ptr<Owner>& owner) {{",
+        f"        if (owner == m_{P}.lock() && static_cast<bool>(owner) == m_{P}Held) {{",
+        "            return;",
+        "        }",
+        "        std::weak_ptr<Owner> weak = owner;",
+        f"        qmkBind{P}(owner, owner ? std::shared_ptr<model::Observable>(owner, owner.get()) : nullptr,",
+        "                  [weak] {",
+        "                      const auto held = weak.lock();",
+        "                      return held ? held->getModel() : nullptr;",
+        "                  });",
+        "    }",
+        "protected:",
+        f"    virtual void on{P}Changed() {{}}",
+        "private:",
+        f"    using QmkModelOf{P} = std::function<std::shared_ptr<{H.type}>()>;",
+        f"    void qmkBind{P}(const std::shared_ptr<{T}>& owner, const std::shared_ptr<model::Observable>& observable,",
+        f"                  QmkModelOf{P} modelOf);",
+        f"    std::weak_ptr<{T}> m_{P};",
+        f"    std::weak_ptr<model::Observable> m_{P}Observable;",
+        f"    bool m_{P}Held = false;",
+        f"    QmkModelOf{P} m_{P}ModelOf;",
+    ]
+
+
+def link_defs(d, m):
+    P, T, H = m.name, m.type, d.member(m.opts["model"])
+    return [f"// {d.file}:{m.line}",
+            f"void {d.cls}::qmkBind{P}(const std::shared_ptr<{T}>& owner,",
+            "    const std::shared_ptr<model::Observable>& observable, QmkModelOf" + P + " modelOf) {",
+            f"    rebind(m_{P}Observable, observable, qmkOwnObserver());",
+            f"    m_{P} = owner;",
+            f"    m_{P}Held = static_cast<bool>(owner);",
+            f"    m_{P}ModelOf = owner ? std::move(modelOf) : QmkModelOf{P}();",
+            f"    setFromObserver{H.name}(m_{P}ModelOf ? m_{P}ModelOf() : nullptr, qmkOwnObserver(), true);",
+            f"    on{P}Changed();",
+            "}",
+            ""]
+
+
+def link_receive(d):
+    """The owner's announcements: whatever it tells, its model is read again
+    and bound when it is another one; nothing else hears them."""
+    o = []
+    for m in d.members:
+        if m.kind != "link":
+            continue
+        P, H = m.name, d.member(m.opts["model"])
+        o += [f"    if (const auto owner = m_{P}Observable.lock(); owner && owner.get() == source) {{",
+              f"        const auto model = m_{P}ModelOf ? m_{P}ModelOf() : nullptr;",
+              f"        if (model != get{H.name}()) {{",
+              f"            setFromObserver{H.name}(model, qmkOwnObserver(), true);",
+              "        }",
+              "        return;",
+              "    }"]
+    return o
+
+
 def received_announcements(d, holder, values):
     """A value of the model the class stands for, announced=N, passes the
     model's change on to the class's own observers, naming no originator."""
-    if holder.kind != "model":
+    if holder.kind != "model" and "relayed" not in holder.flags:
         return []
     return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{v.name}, this, nullptr);"
             for v in values if "announced" in v.opts]
@@ -1283,15 +1527,13 @@ def received_announcements(d, holder, values):
 
 # ---- an area bound through a panel above its library: children-first
 # holders, relayed write-backs, unbound values, announcing hooks, virtual
-# stores, objects reached through a door, a type-erased owner and commands
-# the view model does not show
+# stores, objects reached through a door and a type-erased owner
 
-def children_first_subtree(d, holder):
+def children_first_callbacks(d, holder):
     """children-first on a holder: the objects hanging on it are read, called
     back and hooked before its own values."""
-    for child in d.children(holder):
-        yield from d.subtree(child)
-    yield holder
+    own = [m for m in d.mirrors(holder) if "view" in m.flags]
+    return [m for child in d.children(holder) for m in d.callbacks(child)] + own
 
 
 def children_first_hooks(d, holder):
@@ -1325,6 +1567,10 @@ def hook_call(m):
 def virtual_store(m):
     """virtual-store: setForSelfP is virtual, for the derived class to extend."""
     return "virtual " if "virtual-store" in m.flags else ""
+
+
+def virtual_store_decl(m, lines):
+    return [line.replace("    void ", "    " + virtual_store(m) + "void ", 1) for line in lines]
 
 
 def child_read(h, child, obj):
@@ -1478,7 +1724,7 @@ def write_viewmodel(d, header_include, out):
         o.append(line)
     if d.vmdescription:
         o.append(f"    QMK_VM_DESCRIPTION({d.vmdescription})")
-    for c in [c for c in d.commands if "unshown" not in c.flags]:
+    for c in shown_commands(d):
         o.append(f"    // {d.file}:{c.line}")
         if "vm" in c.opts or "arg" in c.opts:
             o.append(f"    QMK_VM_COMMAND_WITH({c.opts.get('vm', c.opts.get('arg'))}, {c.name})")

@@ -82,6 +82,96 @@ bool CorrectionSettingWindowPresentationModel::checkEdit() {
            (getIsLRP() && openingLevel_ != setting->getCurrentLRPSettingID());
 }
 
+// ---- the LRP switch and the level flags' radio group ----
+
+namespace {
+
+model::LRPSettingID levelOrNone(bool on, model::LRPSettingID level) {
+    return on ? level : model::LRPSettingID::None;
+}
+
+} // namespace
+
+bool CorrectionSettingWindowPresentationModel::convertIsNormalLrpSettingID(
+    model::LRPSettingID level) const {
+    return level == model::LRPSettingID::Normal;
+}
+
+bool CorrectionSettingWindowPresentationModel::convertIsMiddleLrpSettingID(
+    model::LRPSettingID level) const {
+    return level == model::LRPSettingID::Middle;
+}
+
+bool CorrectionSettingWindowPresentationModel::convertIsHighLrpSettingID(
+    model::LRPSettingID level) const {
+    return level == model::LRPSettingID::High;
+}
+
+model::LRPSettingID
+CorrectionSettingWindowPresentationModel::convertBackIsNormalLrpSettingID(bool on) const {
+    return levelOrNone(on, model::LRPSettingID::Normal);
+}
+
+model::LRPSettingID
+CorrectionSettingWindowPresentationModel::convertBackIsMiddleLrpSettingID(bool on) const {
+    return levelOrNone(on, model::LRPSettingID::Middle);
+}
+
+model::LRPSettingID
+CorrectionSettingWindowPresentationModel::convertBackIsHighLrpSettingID(bool on) const {
+    return levelOrNone(on, model::LRPSettingID::High);
+}
+
+void CorrectionSettingWindowPresentationModel::clearNormalLevel() {
+    setForSelfIsNormalLrpSettingID(false);
+    notifyForViewModelIsNormalLrpSettingIDChanged(true);
+    onIsNormalLrpSettingIDChanged();
+}
+
+void CorrectionSettingWindowPresentationModel::clearMiddleLevel() {
+    setForSelfIsMiddleLrpSettingID(false);
+    notifyForViewModelIsMiddleLrpSettingIDChanged(true);
+    onIsMiddleLrpSettingIDChanged();
+}
+
+void CorrectionSettingWindowPresentationModel::clearHighLevel() {
+    setForSelfIsHighLrpSettingID(false);
+    notifyForViewModelIsHighLrpSettingIDChanged(true);
+    onIsHighLrpSettingIDChanged();
+}
+
+void CorrectionSettingWindowPresentationModel::setForObservableIsNormalLrpSettingID(
+    bool value, model::Observer* originator) {
+    CorrectionSettingWindowPresentationModelBase::setForObservableIsNormalLrpSettingID(value,
+                                                                                       originator);
+    clearMiddleLevel();
+    clearHighLevel();
+}
+
+void CorrectionSettingWindowPresentationModel::setForObservableIsMiddleLrpSettingID(
+    bool value, model::Observer* originator) {
+    CorrectionSettingWindowPresentationModelBase::setForObservableIsMiddleLrpSettingID(value,
+                                                                                       originator);
+    clearNormalLevel();
+    clearHighLevel();
+}
+
+void CorrectionSettingWindowPresentationModel::setForObservableIsHighLrpSettingID(
+    bool value, model::Observer* originator) {
+    CorrectionSettingWindowPresentationModelBase::setForObservableIsHighLrpSettingID(value,
+                                                                                     originator);
+    clearNormalLevel();
+    clearMiddleLevel();
+}
+
+void CorrectionSettingWindowPresentationModel::setForObservableIsLRP(bool value,
+                                                                     model::Observer* originator) {
+    CorrectionSettingWindowPresentationModelBase::setForObservableIsLRP(value, originator);
+    setForSelfIsLRPVisibility(value);
+    notifyForViewModelIsLRPVisibilityChanged(true);
+    onIsLRPVisibilityChanged();
+}
+
 // ---- labels and the LRP preview button ----
 
 void CorrectionSettingWindowPresentationModel::updateIsLrpPreviewEnabled() {

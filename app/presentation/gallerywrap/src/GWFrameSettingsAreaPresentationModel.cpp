@@ -1,6 +1,7 @@
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 
 #include "qmk/common/Environment.h"
+#include "qmk/common/Length100mm.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/core/favorite/FavoriteDoor.h"
@@ -383,6 +384,20 @@ void GWFrameSettingsAreaPresentationModel::onEndChangeFrameSettingContinuous() {
     if (const auto service = getGWFrameSettingOperationService()) {
         service->endChangeFrameSettingContinuous();
     }
+}
+
+void GWFrameSettingsAreaPresentationModel::refreshFrameThicknessText() {
+    const auto length = getFrameThickness_length100mm();
+    setForSelfFrameThickness_100mm(length ? length->getText() : std::string());
+    notifyForViewModelFrameThickness_100mmChanged(true);
+    onFrameThickness_100mmChanged();
+}
+
+void GWFrameSettingsAreaPresentationModel::refreshFoldingAmountText() {
+    const auto length = getFoldingAmount_length100mm();
+    setForSelfFoldingAmount_100mm(length ? length->getText() : std::string());
+    notifyForViewModelFoldingAmount_100mmChanged(true);
+    onFoldingAmount_100mmChanged();
 }
 
 } // namespace qmk::view_model

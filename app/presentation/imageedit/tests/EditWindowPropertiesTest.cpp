@@ -1,9 +1,10 @@
 // The generated property layers of the two edit windows: what reaches the
-// user interface, what is announced, and how the bound models are followed.
+// user interface, what is announced, and how the bound models are followed,
+// on the windows' own classes, the ones the program builds.
 #include "qmk/color/TrimSetting.h"
 #include "qmk/gallerywrap/GWImageEdit.h"
-#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModelBase.h"
-#include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
+#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
+#include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 
 #include "qmk/presentationtest/PresentationTest.h"
 
@@ -27,9 +28,9 @@ public:
 };
 
 // Counts the display-area hook.
-class CountingGWEditWindow : public GWImageEditWindowPresentationModelBase {
+class CountingGWEditWindow : public GWImageEditWindowPresentationModel {
 public:
-    using GWImageEditWindowPresentationModelBase::GWImageEditWindowPresentationModelBase;
+    using GWImageEditWindowPresentationModel::GWImageEditWindowPresentationModel;
     int displayAreaHooks = 0;
 
 protected:
@@ -49,7 +50,9 @@ protected:
 };
 
 TEST_F(EditWindowPropertiesTest, TheTrimWindowComparesListsByTheirItemsAndIgnoresEqualValues) {
-    const auto window = qmk::createInstance<TrimSettingWindowPresentationModelBase>(nullptr);
+    const auto window = qmk::createInstance<TrimSettingWindowPresentationModel,
+                                            TrimSettingWindowPresentationModelBase>(
+        nullptr, model::ImageCacheSystemID{});
     ASSERT_NE(window->getMouseCursor(), nullptr) << "made by initialize";
     const auto a = RectDrawDoublePresentationModel::create();
     const auto b = RectDrawDoublePresentationModel::create();
@@ -66,7 +69,9 @@ TEST_F(EditWindowPropertiesTest, TheTrimWindowComparesListsByTheirItemsAndIgnore
 }
 
 TEST_F(EditWindowPropertiesTest, TheTrimWindowFollowsOnlyItsCurrentModelAndNotItsOwnEcho) {
-    const auto window = qmk::createInstance<TrimSettingWindowPresentationModelBase>(nullptr);
+    const auto window = qmk::createInstance<TrimSettingWindowPresentationModel,
+                                            TrimSettingWindowPresentationModelBase>(
+        nullptr, model::ImageCacheSystemID{});
     const auto first = trimModel();
     const auto second = trimModel();
     EditWindowAnnouncements heard;

@@ -683,10 +683,10 @@ void DialogWidgets::setEmptyText(QListWidget* list, const QString& text) {
 
 QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
                                             const ListEntries* entries, const char* listPath,
-                                            std::initializer_list<TableColumn> columns,
+                                            std::span<const TableColumn> columns,
                                             const char* indexPath) {
     auto* table = namedDialogWidget<QTableWidget>(parent, name);
-    const std::vector<TableColumn> shownColumns(columns);
+    const std::vector<TableColumn> shownColumns(columns.begin(), columns.end());
     table->setColumnCount(static_cast<int>(shownColumns.size()));
     QStringList titles;
     for (const TableColumn& column : shownColumns) {

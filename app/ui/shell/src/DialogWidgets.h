@@ -6,12 +6,14 @@
 #pragma once
 
 #include "qmk/ui/binding/WidgetBinding.h"
+#include "qmk/ui/shell/InterfaceRows.h"
 
 #include <QString>
 
 #include <any>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -31,8 +33,6 @@ class QTableWidget;
 class QWidget;
 
 namespace qmk::ui {
-
-struct ListEntries;
 
 // A pop-up, list or table of view models shows entries of the class its
 // caller names (ListEntries, as an interface row gives it); a list of
@@ -156,31 +156,14 @@ public:
     // The text shown in a list's own area while it has no rows (none: none).
     static void setEmptyText(QListWidget* list, const QString& text);
 
-    // One column of a table over a list of view models: its header text
-    // and the row's key it shows. A text column shows the key's text, a
-    // check column a check box whose click writes the key (its title the
-    // row's text key, hidden while the row's hidden key holds), an image
-    // column the key's picture, a position column the row's number from 1
-    // (its key unused). A cell is enabled while the row's enabled key holds
-    // (none: always).
-    struct TableColumn {
-        enum class Kind { Text, Check, Image, Position };
-        const char* titleKey;
-        const char* key;
-        Kind kind = Kind::Text;
-        const char* checkTitleKey = nullptr;
-        const char* hiddenKey = nullptr;
-        const char* enabledKey = nullptr;
-        // The text of a text cell whose row holds none, from the row's
-        // position (counted from 1); none leaves such a cell empty.
-        QString (*unnamed)(int position) = nullptr;
-    };
+    // One column of a table over a list of view models.
+    using TableColumn = InterfaceColumn;
     // A table with a row per view model of the list key, each cell bound to
     // its row (a row's own changes show at once), its selected row bound to
     // the index key (none for a null path: the table only shows).
     static QTableWidget* viewModelTable(QWidget* parent, const char* name,
                                         const ListEntries* entries, const char* listPath,
-                                        std::initializer_list<TableColumn> columns,
+                                        std::span<const TableColumn> columns,
                                         const char* indexPath);
 
     // The number a number key holds; none for another value.

@@ -2,12 +2,14 @@
 
 #include "DialogWidgets.h"
 
+#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/AreaInterfaces.h"
 #include "qmk/ui/shell/MQTStepperController.h"
 #include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTCountButton.h"
 #include "qmk/ui/views/MQTItemChangedActionPopUpButton.h"
+#include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
 #include "qmk/ui/views/MQTSlider.h"
@@ -19,11 +21,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,9 +38,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -134,6 +142,36 @@ void followLengthRule(QLineEdit* field, WidgetBinding* binding,
             rule->tell(typed);
         });
     });
+}
+
+// The decimal number a text starts with, read without the locale.
+std::optional<double> leadingNumber(const QString& text) {
+    const std::string held = text.trimmed().toStdString();
+    double value = 0.0;
+    const char* first = held.data();
+    if (!held.empty() && held.front() == '+') {
+        ++first;
+    }
+    const auto [end, error] = std::from_chars(first, held.data() + held.size(), value);
+    return error == std::errc() && end != first ? std::optional(value) : std::nullopt;
+}
+
+// A number field whose formatter its controller limits and whose text it
+// writes; a change of the key (a unit switched) shows with the formatter's
+// decimals.
+QLineEdit* decimalField(QWidget* root, const InterfaceRow& row) {
+    auto* field = named<QLineEdit>(root, row.name);
+    auto* formatter = new MQTNumFormatter(field);
+    field->setValidator(formatter);
+    if (!row.key) {
+        return field;
+    }
+    WidgetBinding::bindWith(field, row.key, [formatter](QWidget* widget, const std::any& value) {
+        const auto number = leadingNumber(DialogWidgets::textOf(value));
+        static_cast<QLineEdit*>(widget)->setText(number ? formatter->numberToString(*number)
+                                                        : QString());
+    });
+    return field;
 }
 
 // A check box of a selection state (0 off, 1 on, 2 mixed): the mixed state
@@ -293,6 +331,33 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     }
 }
 
+// The numbers of the list key, the chosen one the current key's value.
+QComboBox* numberPopUp(QWidget* root, const InterfaceRow& row) {
+    auto* popUp = named<QComboBox>(root, row.name);
+    WidgetBinding::bindWith(popUp, row.key, [](QWidget* widget, const std::any& value) {
+        auto* box = static_cast<QComboBox*>(widget);
+        const QVariant current = box->currentData();
+        box->clear();
+        if (const auto* numbers = std::any_cast<std::optional<std::vector<int32_t>>>(&value);
+            numbers && *numbers) {
+            for (const int32_t number : **numbers) {
+                box->addItem(QString::number(number), number);
+            }
+        }
+        box->setCurrentIndex(box->findData(current));
+    });
+    WidgetBinding* current =
+        WidgetBinding::bindWith(popUp, row.currentKey, [](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            const auto number = DialogWidgets::numberOf(value);
+            box->setCurrentIndex(number ? box->findData(static_cast<int>(*number)) : -1);
+        });
+    QObject::connect(popUp, &QComboBox::activated, current, [popUp, current](int chosen) {
+        DialogWidgets::writeNumber(current->keyPathBinding(), popUp->itemData(chosen).toDouble());
+    });
+    return popUp;
+}
+
 // A heading: its text, or the key's where it holds one.
 QLabel* heading(QWidget* root, const InterfaceRow& row) {
     QLabel* title = DialogWidgets::fixedLabel(root, row.titleKey);
@@ -313,7 +378,8 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
 // A text field, with the formatter that limits its text where one is named
 // (an empty name: a formatter without a name).
 QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
-    auto* field = DialogWidgets::textField(root, row.name, row.key);
+    auto* field = row.key ? DialogWidgets::textField(root, row.name, row.key)
+                          : named<QLineEdit>(root, row.name);
     if (row.formatter) {
         auto* formatter = new MQTTextFormatter(field);
         if (*row.formatter) {
@@ -332,78 +398,182 @@ QLabel* sliderValue(QWidget* root, const InterfaceRow& row) {
     return value;
 }
 
-// The widgets of the row's kind.
-Made widgetsOf(QWidget* root, const InterfaceRow& row) {
-    Made out;
+// A text that wraps (fixed, or the key's); a warning shows in the warning colour once its
+// controller shows it.
+QLabel* note(QWidget* root, const InterfaceRow& row) {
+    QLabel* text = DialogWidgets::fixedLabel(root, row.titleKey);
+    text->setObjectName(QLatin1String(row.name));
+    if (row.key) {
+        WidgetBinding::bind(text, Bound::Text, row.key);
+    }
+    if (row.kind == Kind::Warning) {
+        text->setStyleSheet(QStringLiteral("color: #b00020"));
+        text->hide();
+    } else {
+        text->setWordWrap(true);
+    }
+    return text;
+}
+
+// The texts of the key, each on a line of its own.
+QPlainTextEdit* textLines(QWidget* root, const InterfaceRow& row) {
+    auto* lines = named<QPlainTextEdit>(root, row.name);
+    lines->setReadOnly(true);
+    WidgetBinding::bindWith(lines, row.key, [](QWidget* widget, const std::any& value) {
+        QString text;
+        if (const auto* held =
+                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+            held && *held) {
+            for (const auto& line : **held) {
+                text += QString::fromStdString(line.value_or(std::string())) + QLatin1Char('\n');
+            }
+        }
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    });
+    return lines;
+}
+
+// An image key's picture, scaled into the label's least size.
+QLabel* picture(QWidget* root, const InterfaceRow& row) {
+    auto* shown = named<QLabel>(root, row.name);
+    shown->setMinimumSize(row.minimumWidth, row.minimumHeight);
+    shown->setAlignment(Qt::AlignCenter);
+    WidgetBinding::bindWith(shown, row.key, [](QWidget* widget, const std::any& value) {
+        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
+        auto* label = static_cast<QLabel*>(widget);
+        if (!image || !*image) {
+            label->clear();
+            return;
+        }
+        const QImage held = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
+        label->setPixmap(QPixmap::fromImage(
+            held.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+    return shown;
+}
+
+// Arrows alone: a number typed into them counts once the edit ends.
+QDoubleSpinBox* stepper(QWidget* root, const InterfaceRow& row) {
+    auto* arrows = named<QDoubleSpinBox>(root, row.name);
+    DialogWidgets::arrowsOnly(arrows);
+    arrows->setKeyboardTracking(false);
+    return arrows;
+}
+
+// A bar of work going on (busy) or of the work done, from 0 to 255.
+QProgressBar* bar(QWidget* root, const InterfaceRow& row) {
+    auto* shown = named<QProgressBar>(root, row.name);
+    if (row.kind == Kind::BusyBar) {
+        shown->setRange(0, 0);
+    } else {
+        shown->setRange(0, 255);
+        shown->setValue(0);
+        shown->setTextVisible(false);
+    }
+    return shown;
+}
+
+// The control of a row one chooses, marks or types in; none for another kind.
+QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
-    case Kind::Column:
-    case Kind::Grid:
-    case Kind::Cells:
-    case Kind::Line:
-    case Kind::Form:
-    case Kind::Buttons:
-    case Kind::Tabs:
-        break;
-    case Kind::Heading:
-        out.control = heading(root, row);
-        break;
     case Kind::PopUp:
     case Kind::GroupedPopUp:
     case Kind::TextListPopUp:
     case Kind::ValueListPopUp:
-        out.control = popUp(root, row);
-        break;
+        return popUp(root, row);
+    case Kind::NumberPopUp:
+        return numberPopUp(root, row);
     case Kind::CheckBox:
-        out.control = DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
-        break;
+        return DialogWidgets::checkBox(root, row.name, row.titleKey, row.key);
     case Kind::RadioButton:
-        out.control = DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
-        break;
+        return DialogWidgets::radioButton(root, row.name, row.titleKey, row.key);
     case Kind::StateCheckBox:
-        out.control = stateCheckBox(root, row);
-        break;
+        return stateCheckBox(root, row);
     case Kind::Button:
-        out.control = DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
-        break;
-    case Kind::Label:
-        out.control =
-            row.key ? DialogWidgets::label(root, row.name, row.key) : named<QLabel>(root, row.name);
-        break;
+        return DialogWidgets::actionButton(root, row.name, row.titleKey, row.action);
     case Kind::TextList:
-        out.control = DialogWidgets::textList(root, row.name, row.key, row.currentKey);
-        break;
+        return DialogWidgets::textList(root, row.name, row.key, row.currentKey);
+    case Kind::CheckList:
+        return DialogWidgets::checkList(root, row.name, row.entries, row.key, row.textKey,
+                                        row.markKey, row.markableKey);
+    case Kind::Table:
+        return DialogWidgets::viewModelTable(root, row.name, row.entries, row.key, row.columns,
+                                             row.currentKey);
     case Kind::TextField:
-        out.control = textField(root, row);
-        break;
+        return textField(root, row);
     case Kind::NumberField:
-        out.control = DialogWidgets::numberField(root, row.name, row.key);
-        break;
-    case Kind::Length:
+        return DialogWidgets::numberField(root, row.name, row.key);
+    case Kind::DecimalField:
+        return decimalField(root, row);
+    case Kind::Stepper:
+        return stepper(root, row);
+    default:
+        return nullptr;
+    }
+}
+
+// The control of a row that shows something; none for another kind.
+QWidget* shownOf(QWidget* root, const InterfaceRow& row) {
+    switch (row.kind) {
+    case Kind::Heading:
+        return heading(root, row);
+    case Kind::Label:
+        return row.key ? DialogWidgets::label(root, row.name, row.key)
+                       : named<QLabel>(root, row.name);
+    case Kind::Note:
+    case Kind::Warning:
+        return note(root, row);
+    case Kind::Container:
+        return named<QWidget>(root, row.name);
+    case Kind::View: {
+        QWidget* view = row.make(root);
+        view->setObjectName(QLatin1String(row.name));
+        return view;
+    }
+    case Kind::BusyBar:
+    case Kind::ProgressBar:
+        return bar(root, row);
+    case Kind::TextView:
+        return named<QTextEdit>(root, row.name);
+    case Kind::TextLines:
+        return textLines(root, row);
+    case Kind::Picture:
+        return picture(root, row);
+    default:
+        return nullptr;
+    }
+}
+
+// The widgets of the row's kind (none for a section's row or a stretch).
+Made widgetsOf(QWidget* root, const InterfaceRow& row) {
+    Made out;
+    if (row.kind == Kind::Length) {
         out = lengthRow(root, row);
-        break;
-    case Kind::LengthSlider:
+    } else if (row.kind == Kind::LengthSlider) {
         out.control = lengthSlider(root, row);
         out.more.push_back(sliderValue(root, row));
-        break;
-    case Kind::Container:
-        out.control = named<QWidget>(root, row.name);
-        break;
-    case Kind::BusyBar: {
-        auto* bar = named<QProgressBar>(root, row.name);
-        bar->setRange(0, 0);
-        out.control = bar;
-        break;
-    }
-    case Kind::TextView:
-        out.control = named<QTextEdit>(root, row.name);
-        break;
-    case Kind::WindowTitle:
+    } else if (row.kind == Kind::WindowTitle) {
         WidgetBinding::bind(root, Bound::Title, row.key);
-        break;
-    case Kind::Stretch:
-        break;
+    } else {
+        out.control = entryOf(root, row);
+        if (!out.control) {
+            out.control = shownOf(root, row);
+        }
     }
     return out;
+}
+
+// The name a screen reader reads where the shown text does not name the
+// control (no mnemonic's marker in it); a pop-up without a label is read
+// by an unshown one, as wide as its longest entry.
+void nameAloud(QWidget* control, const InterfaceRow& row) {
+    auto* untitled = row.labelKey ? nullptr : qobject_cast<QComboBox*>(control);
+    if (untitled) {
+        DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
+        untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    } else {
+        control->setAccessibleName(DialogWidgets::text(row.accessibleKey).remove(QLatin1Char('&')));
+    }
 }
 
 // The widgets of a control row in the section, with the row's bindings,
@@ -427,7 +597,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
     if (row.accessibleKey) {
-        control->setAccessibleName(DialogWidgets::text(row.accessibleKey));
+        nameAloud(control, row);
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
@@ -443,7 +613,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         // A pop-up beside its label as wide as its longest entry, so that
         // every choice shows whole.
         auto* shown = qobject_cast<QComboBox*>(control);
-        if (shown && section != Kind::Column) {
+        if (shown && section != Kind::Column && section != Kind::Cells) {
             shown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
     }
@@ -469,7 +639,12 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
 
 bool isSection(Kind kind) {
     return kind == Kind::Column || kind == Kind::Grid || kind == Kind::Cells ||
-           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons || kind == Kind::Tabs;
+           kind == Kind::Line || kind == Kind::Form || kind == Kind::Buttons ||
+           kind == Kind::Tabs || kind == Kind::Side;
+}
+
+bool isNesting(Kind kind) {
+    return kind == Kind::Group || kind == Kind::Indent || kind == Kind::End;
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -506,7 +681,9 @@ public:
     // The row's widgets placed; `nextBeside` when the next row goes beside it.
     void place(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
         QWidget* control = widgets.control;
-        if (row.kind == Kind::Stretch) {
+        if (row.kind == Kind::Stretch && section_ == Kind::Line) {
+            line_->addStretch();
+        } else if (row.kind == Kind::Stretch) {
             column_->addStretch();
         } else if (!control) {
             return;
@@ -514,12 +691,31 @@ public:
             if (widgets.label) {
                 column_->addWidget(widgets.label);
             }
-            column_->addWidget(control, 0, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
+            column_->addWidget(control, row.stretch, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
         } else if (section_ == Kind::Cells) {
-            grid_->addWidget(control, row.cell.row, row.cell.column);
+            if (widgets.label) {
+                grid_->addWidget(widgets.label, row.cell.row, row.cell.column - 1);
+            }
+            grid_->addWidget(control, row.cell.row, row.cell.column,
+                             row.kind == Kind::Heading ? Qt::AlignCenter : Qt::Alignment());
+            if (row.stretch > 0) {
+                grid_->setColumnStretch(row.cell.column, row.stretch);
+            }
         } else if (section_ == Kind::Tabs) {
             tabs_->addTab(control, DialogWidgets::text(row.titleKey));
+        } else if (section_ == Kind::Form && row.beside && besides_) {
+            besides_->addWidget(control, row.stretch);
+            stretched_ = stretched_ || row.stretch > 0;
+        } else if (section_ == Kind::Form && nextBeside) {
+            closeBesides();
+            besides_ = new QHBoxLayout;
+            besides_->addWidget(control, row.stretch);
+            stretched_ = row.stretch > 0;
+            QLabel* label =
+                widgets.label ? widgets.label : DialogWidgets::titleOf(control, row.labelKey);
+            form_->addRow(label, besides_);
         } else if (section_ == Kind::Form) {
+            closeBesides();
             if (widgets.label) {
                 form_->addRow(widgets.label, control);
             } else {
@@ -596,29 +792,96 @@ private:
 };
 
 // Lays the rows of one section out, from `at` to the next section; the row
-// after them.
+// after them. The last control it made is `last`'s.
 size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
-                    size_t at) {
+                    size_t at, QWidget*& last) {
     SectionLayout layout(column, section);
-    for (; at < rows.size() && !isSection(rows[at].kind); ++at) {
+    for (; at < rows.size() && !isSection(rows[at].kind) && !isNesting(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
-        layout.place(rows[at], made(root, rows[at], section), nextBeside);
+        const Made widgets = made(root, rows[at], section);
+        layout.place(rows[at], widgets, nextBeside);
+        last = widgets.control ? widgets.control : last;
     }
     layout.closeBesides();
     return at;
 }
 
-// Every section of the rows into the root's column, in their order.
-void buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows) {
-    size_t at = 0;
+// The column a side section's rows go into: the control before it moves
+// into a line with the column at its right.
+QVBoxLayout* sideColumn(QVBoxLayout* column, QWidget* control) {
+    auto* line = new QHBoxLayout;
+    const int place = control ? column->indexOf(control) : -1;
+    if (place >= 0) {
+        const int stretch = column->stretch(place);
+        delete column->takeAt(place);
+        line->addWidget(control, stretch);
+        column->insertLayout(place, line);
+    } else {
+        column->addLayout(line);
+    }
+    auto* side = new QVBoxLayout;
+    line->addLayout(side);
+    return side;
+}
+
+// The widget and the column a group's rows go into: a group box or, set in,
+// the root's own.
+std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QVBoxLayout* column,
+                                               const InterfaceRow& row) {
+    if (row.kind == Kind::Indent) {
+        auto* inner = new QVBoxLayout;
+        inner->setContentsMargins(24, 0, 0, 0);
+        column->addLayout(inner);
+        return {root, inner};
+    }
+    QWidget* group = nullptr;
+    if (row.titleKey) {
+        auto* box = named<QGroupBox>(root, row.name);
+        box->setTitle(DialogWidgets::text(row.titleKey));
+        group = box;
+    } else {
+        group = named<QWidget>(root, row.name);
+    }
+    if (row.hidden) {
+        DialogWidgets::bindHidden(group, row.hidden);
+    }
+    column->addWidget(group);
+    auto* inner = new QVBoxLayout(group);
+    if (!row.titleKey) {
+        inner->setContentsMargins(0, 0, 0, 0);
+    }
+    return {group, inner};
+}
+
+// Every section of the rows from `at` into the root's column, in their
+// order, to the end of the rows or of the group they are in; the row after
+// them.
+size_t buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows, size_t at = 0) {
     Kind section = Kind::Column;
+    QWidget* last = nullptr;
     while (at < rows.size()) {
+        if (rows[at].kind == Kind::End) {
+            return at + 1;
+        }
+        if (isNesting(rows[at].kind)) {
+            const auto [inner, innerColumn] = nestedColumn(root, column, rows[at]);
+            at = buildColumn(inner, innerColumn, rows, at + 1);
+            continue;
+        }
         if (isSection(rows[at].kind)) {
             section = rows[at].kind;
             ++at;
         }
-        at = buildSection(root, column, section, rows, at);
+        if (section == Kind::Side) {
+            QVBoxLayout* side = sideColumn(column, last);
+            at = buildSection(root, side, Kind::Column, rows, at, last);
+            side->addStretch();
+            section = Kind::Column;
+        } else {
+            at = buildSection(root, column, section, rows, at, last);
+        }
     }
+    return at;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "PrintDialogInterfaces.h"
 
+#include "DialogRows.h"
 #include "DialogWidgets.h"
 #include "RowSelectionGuard.h"
 #include "ViewModelRowsTableModel.h"
-#include "qmk/platform/qt/QMKOSImageDataConverter.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKAddFavoriteSettingWindowViewModel.h"
@@ -19,35 +19,24 @@
 #include "qmk/ui/viewmodel/QMKPrintHistoryWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 #include "qmk/ui/views/MQTFavoriteTableView.h"
-#include "qmk/ui/views/MQTProgressAnimationImageView.h"
-#include "qmk/ui/views/MQTTextFormatter.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace qmk::ui {
 namespace {
 
 using PW = DialogWidgets;
-using PrintBound = WidgetBinding::Property;
 using PrintTree = std::unique_ptr<QWidget>;
 using Rows = ViewModelRowsTableModel::Rows;
 
@@ -162,90 +151,19 @@ QTableView* settingsTable(QWidget* window, const char* name, const char* listPat
     return table;
 }
 
-// A text field with its length limit bound to a number key.
-QLineEdit* limitedField(QWidget* window, const char* name, const char* keyPath,
-                        const char* limitKey) {
-    QLineEdit* field = PW::textField(window, name, keyPath);
-    auto* formatter = new MQTTextFormatter(field);
-    WidgetBinding::bindWith(field, limitKey, [formatter](QWidget*, const std::any& value) {
-        const auto length = PW::numberOf(value);
-        formatter->setMaxLength(length ? static_cast<uint8_t>(*length) : 0);
-    });
-    return field;
-}
-
 // A title over a table, in a column of the grid from the row on.
 void titledTable(QGridLayout* grid, int row, int column, const char* titleKey, QTableView* table) {
     grid->addWidget(PW::titleOf(table, titleKey), row, column);
     grid->addWidget(table, row + 1, column);
 }
 
-// The row of the preview windows' close button, the default.
-void closeRow(QWidget* window, QBoxLayout* column) {
-    PW::addButtons(window, PW::buttonRow(column),
-                   {{"closeButton", "IDS_DLG_PREVIEW_CLOSE", "closingWindow", nullptr, true}});
-}
-
 PrintTree buildPrintCheckWindow() {
-    auto window = PW::dialog("IDS_DLG_PRINTCHECK_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* summary = new QPlainTextEdit(window.get());
-    summary->setObjectName(QStringLiteral("printInfoTextView"));
-    summary->setReadOnly(true);
-    summary->setMinimumSize(360, 200);
-    // The summary lines, each on a line of its own.
-    WidgetBinding::bindWith(summary, "printInfoItems", [](QWidget* widget, const std::any& value) {
-        QString text;
-        if (const auto* lines =
-                std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
-            lines && *lines) {
-            for (const auto& line : **lines) {
-                text += QString::fromStdString(line.value_or(std::string())) + QLatin1Char('\n');
-            }
-        }
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(text);
-    });
-    column->addWidget(summary, 1);
-    for (const auto& [name, key] : {std::pair{"rollPaperWarningLabel", "rollPaperWarningMessage"},
-                                    std::pair{"crpWarningLabel", "crpWarningMessage"}}) {
-        QLabel* warning = PW::label(window.get(), name, key);
-        warning->setWordWrap(true);
-        column->addWidget(warning);
-    }
-    column->addWidget(PW::checkBox(window.get(), "notShowCheckBox", "IDS_DLG_PRINTCHECK_NOTSHOW",
-                                   "isNotShowPrintConfirmWindow"));
-    PW::okCancelRow(window.get(), column, "ok", "cancel");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_PRINTCHECK_TITLE", DialogRows::printCheckWindow());
 }
 
 PrintTree buildPrintProgressWindow() {
-    auto window = PW::dialog("IDS_DLG_PRINTPROGRESS_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* copies = new QLabel(window.get());
-    copies->setObjectName(QStringLiteral("copiesNumberLabel"));
-    WidgetBinding::bind(copies, PrintBound::Hidden, "isCopiesHidden");
-    column->addWidget(copies);
-    auto* pageRow = new QHBoxLayout;
-    pageRow->addWidget(PW::fixedLabel(window.get(), "IDS_DLG_PRINTPROGRESS_PAGE"));
-    auto* page = new QLabel(window.get());
-    page->setObjectName(QStringLiteral("pageLabel"));
-    pageRow->addWidget(page, 1);
-    column->addLayout(pageRow);
-    auto* bar = new QProgressBar(window.get());
-    bar->setObjectName(QStringLiteral("progressIndecator"));
-    bar->setRange(0, 255);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    bar->setMinimumWidth(320);
-    column->addWidget(bar);
-    auto* crp = new QLabel(PW::text("IDS_DLG_PRINTPROGRESS_CRP"), window.get());
-    crp->setObjectName(QStringLiteral("crpMessageLabel"));
-    crp->setWordWrap(true);
-    WidgetBinding::bind(crp, PrintBound::Hidden, "isCrpMessageHidden");
-    column->addWidget(crp);
-    PW::addButtons(window.get(), PW::buttonRow(column),
-                   {{"stopButton", "IDS_DLG_PRINTPROGRESS_STOP", "stopPrint"}});
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_PRINTPROGRESS_TITLE",
+                                      DialogRows::printProgressWindow());
 }
 
 PrintTree buildPrintHistoryWindow() {
@@ -296,158 +214,31 @@ PrintTree buildPrintHistoryWindow() {
 }
 
 PrintTree buildAddFavoriteSettingWindow() {
-    auto window = PW::dialog("IDS_DLG_ADDFAVORITE_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* form = new QFormLayout;
-    form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
-                 limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
-    form->addRow(PW::text("IDS_DLG_ADDFAVORITE_COMMENT"),
-                 limitedField(window.get(), "commentTextField", "comment", "maxLengthOfComment"));
-    form->addRow(PW::text("IDS_MYSETTINGS_FILENAME"),
-                 PW::label(window.get(), "imageFileNameLabel", "imageFileName"));
-    form->addRow(PW::text("IDS_DLG_PRINTHISTORY_DATE"),
-                 PW::label(window.get(), "printTimeLabel", "printTime.dateTime"));
-    column->addLayout(form);
-    PW::okCancelRow(window.get(), column, "oK", "cancel", "isOkEnabled");
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_ADDFAVORITE_TITLE",
+                                      DialogRows::addFavoriteSettingWindow());
 }
 
 PrintTree buildFavoriteRegisterWindow() {
-    auto window = PW::dialog("IDS_DLG_FAVORITEREGISTER_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* form = new QFormLayout;
-    form->addRow(PW::text("IDS_DLG_SIZEEDIT_NAME"),
-                 limitedField(window.get(), "nameTextField", "name", "maxLengthOfName"));
-    column->addLayout(form);
-    PW::okCancelRow(window.get(), column, "ok", "cancel", "isRegisterEnabled");
-    return window;
-}
-
-// An image key shown as a picture scaled into the label.
-QLabel* imageLabel(QWidget* window, const char* name, const char* keyPath) {
-    auto* picture = new QLabel(window);
-    picture->setObjectName(QLatin1String(name));
-    picture->setMinimumSize(240, 180);
-    picture->setAlignment(Qt::AlignCenter);
-    WidgetBinding::bindWith(picture, keyPath, [](QWidget* widget, const std::any& value) {
-        const auto* image = std::any_cast<std::shared_ptr<view_model::OSImageData>>(&value);
-        auto* label = static_cast<QLabel*>(widget);
-        if (!image || !*image) {
-            label->clear();
-            return;
-        }
-        const QImage shown = platform::QMKOSImageDataConverter::imageWithOSImageData(*image);
-        label->setPixmap(QPixmap::fromImage(
-            shown.scaled(label->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    });
-    return picture;
+    return InterfaceRows::buildDialog("IDS_DLG_FAVORITEREGISTER_TITLE",
+                                      DialogRows::favoriteRegisterWindow());
 }
 
 PrintTree buildCorrectionSettingWindow() {
-    auto window = PW::dialog("IDS_DLG_CORRECTION_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    QLabel* title = PW::label(window.get(), "correctionLabel", "correctionLabel");
-    column->addWidget(title);
-    // The controller fills the rows.
-    auto* table = new QTableView(window.get());
-    table->setObjectName(QStringLiteral("correctionSettingTableView"));
-    title->setBuddy(table);
-    // Its title tells the photograph's state; a screen reader names the
-    // table by the window's subject.
-    table->setAccessibleName(PW::text("IDS_DLG_CORRECTION_TITLE"));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(56);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumSize(360, 240);
-    column->addWidget(table, 1);
-    // Why the list is empty, shown by the controller while it is.
-    auto* empty = new QLabel(PW::text("IDS_DLG_CORRECTION_NO_HRP_IMAGE"), window.get());
-    empty->setObjectName(QStringLiteral("correctionEmptyLabel"));
-    empty->setWordWrap(true);
-    empty->hide();
-    column->addWidget(empty);
-    auto* lrp = new QWidget(window.get());
-    lrp->setObjectName(QStringLiteral("lrpSettingView"));
-    WidgetBinding::bind(lrp, PrintBound::Hidden, "isLRPHidden");
-    auto* lrpColumn = new QVBoxLayout(lrp);
-    lrpColumn->setContentsMargins(0, 0, 0, 0);
-    lrpColumn->addWidget(PW::checkBox(lrp, "lrpCheckBox", "IDS_DLG_CORRECTION_LRP", "isLRP"));
-    auto* levels = new QHBoxLayout;
-    for (const auto& [name, title, key] :
-         {std::tuple{"normalLrpRadio", "IDS_DLG_CORRECTION_NORMAL", "isNormalLrpSettingID"},
-          std::tuple{"middleLrpRadio", "IDS_DLG_CORRECTION_MIDDLE", "isMiddleLrpSettingID"},
-          std::tuple{"highLrpRadio", "IDS_DLG_CORRECTION_HIGH", "isHighLrpSettingID"}}) {
-        QWidget* level = PW::radioButton(lrp, name, title, key);
-        PW::bindEnabled(level, "isLRP");
-        levels->addWidget(level);
-    }
-    levels->addStretch();
-    lrpColumn->addLayout(levels);
-    lrpColumn->addWidget(PW::label(lrp, "detailLRPLabel", "detailLRPLabel"));
-    column->addWidget(lrp);
-    auto* previews = new QHBoxLayout;
-    previews->addWidget(PW::actionButton(window.get(), "previewButton",
-                                         "IDS_DLG_CORRECTION_PREVIEW", "showPreview"));
-    auto* busy = new MQTProgressAnimationImageView(window.get());
-    busy->setObjectName(QStringLiteral("taskStateImage"));
-    busy->setFixedSize(24, 24);
-    // Turns while the window's image tasks run.
-    WidgetBinding::bindWith(busy, "taskState", [](QWidget* widget, const std::any& value) {
-        const bool* running = std::any_cast<bool>(&value);
-        auto* view = static_cast<MQTProgressAnimationImageView*>(widget);
-        view->setVisible(running && *running);
-        if (running && *running) {
-            view->start();
-        } else {
-            view->stop();
-        }
-    });
-    previews->addWidget(busy);
-    PW::addButtons(
-        window.get(), previews,
-        {{"cancelImageTaskButton", "IDS_DLG_PRINTPROGRESS_STOP", "cancelImageTask", "taskState"}});
-    previews->addStretch();
-    column->addLayout(previews);
-    PW::okCancelRow(window.get(), column, "setCorrectionSetting", "cancelCorrectionSetting",
-                    "isUpdateSettingEnabled");
+    auto window = InterfaceRows::buildDialog("IDS_DLG_CORRECTION_TITLE",
+                                             DialogRows::correctionSettingWindow());
+    // The title tells the table's photograph; the note waits for an empty list.
+    window->findChild<QLabel*>(QStringLiteral("correctionLabel"))
+        ->setBuddy(window->findChild<QWidget*>(QStringLiteral("correctionSettingTableView")));
+    window->findChild<QLabel*>(QStringLiteral("correctionEmptyLabel"))->hide();
     return window;
 }
 
 PrintTree buildHRPPreviewWindow() {
-    auto window = PW::dialog("IDS_DLG_HRPPREVIEW_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    QLabel* picture = imageLabel(window.get(), "currentImageView", "currentImage");
-    picture->setMinimumSize(480, 360);
-    column->addWidget(picture, 1);
-    QCheckBox* hrp = PW::checkBox(window.get(), "hrpCheckBox", "IDS_DLG_HRPPREVIEW_HRP", "isHRP");
-    PW::bindEnabled(hrp, "isLoadedImage");
-    // The switch is written, then the window is asked whether it holds.
-    hrp->setProperty(PW::kActionProperty, QStringLiteral("updateCheck"));
-    column->addWidget(hrp);
-    closeRow(window.get(), column);
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_HRPPREVIEW_TITLE", DialogRows::hrpPreviewWindow());
 }
 
 PrintTree buildLRPPreviewWindow() {
-    auto window = PW::dialog("IDS_DLG_LRPPREVIEW_TITLE");
-    auto* column = new QVBoxLayout(window.get());
-    auto* images = new QGridLayout;
-    int at = 0;
-    for (const auto& [name, title, key] :
-         {std::tuple{"normalImageView", "IDS_DLG_CORRECTION_NORMAL", "normalImage"},
-          std::tuple{"middleImageView", "IDS_DLG_CORRECTION_MIDDLE", "middleImage"},
-          std::tuple{"highImageView", "IDS_DLG_CORRECTION_HIGH", "highImage"}}) {
-        images->addWidget(PW::fixedLabel(window.get(), title), 0, at, Qt::AlignCenter);
-        images->addWidget(imageLabel(window.get(), name, key), 1, at);
-        ++at;
-    }
-    column->addLayout(images, 1);
-    closeRow(window.get(), column);
-    return window;
+    return InterfaceRows::buildDialog("IDS_DLG_LRPPREVIEW_TITLE", DialogRows::lrpPreviewWindow());
 }
 
 template <class VM> const ViewModelKeyTable* keysOfPrintDialog() {
@@ -461,12 +252,14 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildPrintCheckWindow,
                  {"window", "printInfoTextView", "notShowCheckBox", "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKPrintConfirmWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKPrintConfirmWindowViewModelBase>(),
+                 DialogRows::printCheckWindow()});
     factory.add({"PrintProgressWindow",
                  &buildPrintProgressWindow,
                  {"window", "copiesNumberLabel", "pageLabel", "progressIndecator", "stopButton"},
                  {},
-                 keysOfPrintDialog<QMKPrintProgressWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKPrintProgressWindowViewModelBase>(),
+                 DialogRows::printProgressWindow()});
     factory.add(
         {"PrintHistoryWindow",
          &buildPrintHistoryWindow,
@@ -478,28 +271,33 @@ void PrintDialogInterfaces::registerInterfaces(UiFactory& factory) {
                  &buildAddFavoriteSettingWindow,
                  {"window", "nameTextField", "commentTextField", "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKAddFavoriteSettingWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKAddFavoriteSettingWindowViewModelBase>(),
+                 DialogRows::addFavoriteSettingWindow()});
     factory.add({"FavoriteRegisterWindow",
                  &buildFavoriteRegisterWindow,
                  {"window", "nameTextField", "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKFavoriteRegisterWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKFavoriteRegisterWindowViewModelBase>(),
+                 DialogRows::favoriteRegisterWindow()});
     factory.add({"CorrectionSettingWindow",
                  &buildCorrectionSettingWindow,
                  {"window", "correctionSettingTableView", "lrpCheckBox", "previewButton",
                   "okButton", "cancelButton"},
                  {},
-                 keysOfPrintDialog<QMKCorrectionSettingWindowViewModelBase>()});
+                 keysOfPrintDialog<QMKCorrectionSettingWindowViewModelBase>(),
+                 DialogRows::correctionSettingWindow()});
     factory.add({"HRPPreviewWindow",
                  &buildHRPPreviewWindow,
                  {"window", "currentImageView", "hrpCheckBox", "closeButton"},
                  {},
-                 keysOfPrintDialog<QMKHrpPreviewWindowViewModel>()});
+                 keysOfPrintDialog<QMKHrpPreviewWindowViewModel>(),
+                 DialogRows::hrpPreviewWindow()});
     factory.add({"LRPPreviewWindow",
                  &buildLRPPreviewWindow,
                  {"window", "normalImageView", "middleImageView", "highImageView", "closeButton"},
                  {},
-                 keysOfPrintDialog<QMKLrpPreviewWindowViewModel>()});
+                 keysOfPrintDialog<QMKLrpPreviewWindowViewModel>(),
+                 DialogRows::lrpPreviewWindow()});
 }
 
 } // namespace qmk::ui

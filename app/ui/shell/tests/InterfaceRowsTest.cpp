@@ -7,11 +7,17 @@
 
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/InterfaceRows.h"
+#include "qmk/ui/viewmodel/QMKObjectViewModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -151,6 +157,88 @@ TEST(InterfaceRows, AWindowsTitleFollowsItsKeyAndItsTabsArePagesTitledInTheirOrd
     ASSERT_NE(ok, nullptr);
     EXPECT_GE(column->itemAt(1)->layout()->indexOf(ok), 0);
     EXPECT_TRUE(ok->isDefault());
+}
+
+constexpr InterfaceRow kNestedRows[] = {
+    {.kind = K::Group,
+     .name = "outer",
+     .titleKey = "IDS_PREFERENCES_UNIT",
+     .hidden = "isOuterHidden"},
+    {.kind = K::RadioButton, .name = "inGroup", .titleKey = "IDS_PREFERENCES_UNIT_MM", .key = "mm"},
+    {.kind = K::Group, .name = "plain"},
+    {.kind = K::CheckBox,
+     .name = "inPlain",
+     .titleKey = "IDS_PREFERENCES_UNIT_INCH",
+     .key = "inch"},
+    {.kind = K::End},
+    {.kind = K::End},
+    {.kind = K::CheckList,
+     .name = "list",
+     .key = "items",
+     .entries = entriesOf<QMKObjectViewModel>(),
+     .textKey = "name",
+     .markKey = "isMarked"},
+    {.kind = K::Side},
+    {.kind = K::Button, .name = "addButton", .titleKey = "IDS_DLG_SIZELIST_ADD"},
+    {.kind = K::Form},
+    {.kind = K::NumberPopUp,
+     .name = "numbers",
+     .labelKey = "IDS_PREFERENCES_BOX_NUMBER",
+     .key = "numbers",
+     .currentKey = "number"},
+    {.kind = K::Label, .name = "range", .key = "range", .beside = true},
+    {.kind = K::Stepper, .name = "arrows", .accessibleKey = "IDS_PREFERENCES_SLOT_MARGIN"},
+};
+
+TEST(InterfaceRows,
+     GroupsHoldTheirRowsToTheirEndASideColumnStandsBesideItsListAndAFormRowSharesItsLine) {
+    shelltest::shellTestApplication();
+    const auto root = InterfaceRows::build(nullptr, kNestedRows);
+    auto* outer = root->findChild<QGroupBox*>(QStringLiteral("outer"));
+    auto* plain = root->findChild<QWidget*>(QStringLiteral("plain"));
+    auto* inGroup = root->findChild<QWidget*>(QStringLiteral("inGroup"));
+    auto* inPlain = root->findChild<QWidget*>(QStringLiteral("inPlain"));
+    ASSERT_TRUE(outer && plain && inGroup && inPlain);
+    EXPECT_EQ(outer->title(), DialogWidgets::text("IDS_PREFERENCES_UNIT"));
+    EXPECT_EQ(hiddenKeysOf(outer), std::vector<std::string>{"isOuterHidden"});
+    EXPECT_EQ(inGroup->parentWidget(), outer);
+    // A group without a title is no box and sets nothing in.
+    EXPECT_EQ(qobject_cast<QGroupBox*>(plain), nullptr);
+    EXPECT_EQ(plain->parentWidget(), outer);
+    EXPECT_EQ(inPlain->parentWidget(), plain);
+    EXPECT_EQ(plain->layout()->contentsMargins(), QMargins());
+    // After the groups' ends the rows are the root's again: the list, its
+    // side column beside it.
+    auto* column = qobject_cast<QVBoxLayout*>(root->layout());
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->itemAt(0)->widget(), outer);
+    auto* list = root->findChild<QListWidget*>(QStringLiteral("list"));
+    auto* add = root->findChild<QPushButton*>(QStringLiteral("addButton"));
+    ASSERT_TRUE(list && add);
+    QLayout* line = column->itemAt(1)->layout();
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(line->indexOf(list), 0);
+    ASSERT_EQ(line->count(), 2);
+    ASSERT_NE(line->itemAt(1)->layout(), nullptr);
+    EXPECT_GE(line->itemAt(1)->layout()->indexOf(add), 0);
+    // The range beside its pop-up in one form row, the label naming the pop-up.
+    auto* numbers = root->findChild<QComboBox*>(QStringLiteral("numbers"));
+    auto* range = root->findChild<QLabel*>(QStringLiteral("range"));
+    auto* form = root->findChild<QFormLayout*>();
+    ASSERT_TRUE(numbers && range && form);
+    QLayoutItem* field = form->itemAt(0, QFormLayout::FieldRole);
+    ASSERT_TRUE(field && field->layout());
+    EXPECT_GE(field->layout()->indexOf(numbers), 0);
+    EXPECT_GE(field->layout()->indexOf(range), 0);
+    auto* title = qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->buddy(), numbers);
+    // A name read aloud carries no mnemonic's marker.
+    auto* arrows = root->findChild<QDoubleSpinBox*>(QStringLiteral("arrows"));
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->accessibleName(),
+              DialogWidgets::text("IDS_PREFERENCES_SLOT_MARGIN").remove(QLatin1Char('&')));
+    EXPECT_FALSE(arrows->accessibleName().contains(QLatin1Char('&')));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "qmk/ui/shell/PreferencesInterfaces.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 #include "qmk/ui/shell/UiFactory.h"
+#include "qmk/ui/viewmodel/QMKDateTimeViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
@@ -244,6 +245,7 @@ const ViewModelKeyTable* linkedTable(const ViewModelKey& key) {
         linkedClass<QMKLayoutSettingsAreaVisibilityViewModel>(),
         linkedClass<QMKRectLength100mmViewModel>(),
         linkedClass<QMKLength100mmViewModel>(),
+        linkedClass<QMKDateTimeViewModel>(),
     };
     for (const auto& [type, table] : classes) {
         if (*type == *key.type) {
@@ -336,8 +338,45 @@ std::vector<std::string> tableFaults(InterfaceTable rows, const ViewModelKeyTabl
                 faults.push_back(name + ": " + row.currentKey + " holds no view model");
             }
         }
-        if ((row.kind == Kind::TextListPopUp || row.kind == Kind::ValueListPopUp) && value &&
-            value->kind != KeyKind::ValueList) {
+        if (row.kind == Kind::Table) {
+            const ViewModelKeyTable* entryKeys = row.entries ? row.entries->keys() : nullptr;
+            if (!row.entries || row.columns.empty()) {
+                faults.push_back(name + ": a table names no entries or no columns");
+            }
+            if (value && row.entries && *value->type != *row.entries->listType) {
+                faults.push_back(name + ": " + row.key + " holds no list of " +
+                                 std::string(row.entries->className));
+            }
+            for (const InterfaceColumn& column : row.columns) {
+                const bool numbered = column.kind == InterfaceColumn::Kind::Position;
+                for (const char* entryKey : {numbered ? nullptr : column.key, column.checkTitleKey,
+                                             column.hiddenKey, column.enabledKey}) {
+                    if (entryKey && entryKeys && !entryKeys->find(entryKey)) {
+                        faults.push_back(name + ": " + std::string(row.entries->className) +
+                                         " has no key " + entryKey);
+                    }
+                }
+            }
+        }
+        if (row.kind == Kind::CheckList) {
+            const ViewModelKeyTable* entryKeys = row.entries ? row.entries->keys() : nullptr;
+            if (!row.entries || !row.markKey) {
+                faults.push_back(name + ": a check list names no entries or no mark");
+            }
+            if (value && row.entries && *value->type != *row.entries->listType) {
+                faults.push_back(name + ": " + row.key + " holds no list of " +
+                                 std::string(row.entries->className));
+            }
+            for (const char* entryKey : {row.textKey, row.markKey, row.markableKey}) {
+                if (entryKey && entryKeys && !entryKeys->find(entryKey)) {
+                    faults.push_back(name + ": " + std::string(row.entries->className) +
+                                     " has no key " + entryKey);
+                }
+            }
+        }
+        if ((row.kind == Kind::TextListPopUp || row.kind == Kind::ValueListPopUp ||
+             row.kind == Kind::NumberPopUp) &&
+            value && value->kind != KeyKind::ValueList) {
             faults.push_back(name + ": " + row.key + " holds no list of values");
         }
     }
@@ -365,6 +404,9 @@ TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
                     EXPECT_NE(table.find(textKey), nullptr) << textKey;
                 }
             }
+            for (const InterfaceColumn& column : row.columns) {
+                EXPECT_NE(table.find(column.titleKey), nullptr) << column.titleKey;
+            }
             if (row.name) {
                 EXPECT_NE(UiFactory::outlet<QWidget>(root.get(), row.name), nullptr) << row.name;
             }
@@ -377,6 +419,11 @@ TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
         EXPECT_EQ(tabled.count(area), 1u) << area;
     }
 }
+
+constexpr InterfaceColumn kMisnamedColumns[] = {
+    {.titleKey = "IDS_DLG_SIZEEDIT_NAME", .key = "name"},
+    {.titleKey = "IDS_DLG_SIZELIST_SIZE", .key = "title"},
+};
 
 TEST(ShellManifest, TheTableCheckFindsAMisspeltKeyAFlagThatIsNoneAndAListOfAnotherClass) {
     using K = InterfaceRow::Kind;
@@ -409,6 +456,25 @@ TEST(ShellManifest, TheTableCheckFindsAMisspeltKeyAFlagThatIsNoneAndAListOfAnoth
           .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
           .textKey = "title",
           .currentKey = "currentLayoutTypeInfo"},
+         "has no key title"},
+        {{.kind = K::CheckList,
+          .name = "list",
+          .key = "registeredLayoutTypeItems",
+          .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+          .textKey = "name"},
+         "names no entries or no mark"},
+        {{.kind = K::CheckList,
+          .name = "list",
+          .key = "registeredLayoutTypeItems",
+          .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+          .textKey = "name",
+          .markKey = "isMarked"},
+         "has no key isMarked"},
+        {{.kind = K::Table,
+          .name = "table",
+          .key = "registeredLayoutTypeItems",
+          .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+          .columns = kMisnamedColumns},
          "has no key title"},
     };
     for (const Case& each : cases) {

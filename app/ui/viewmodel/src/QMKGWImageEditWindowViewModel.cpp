@@ -9,7 +9,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_INSTALLED(QMKGWImageEditWindowViewModel, QMKGWImageEditWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKGWImageEditWindowViewModelBase, QMKGWImageEditWindowViewModel)
 
 namespace {
 
@@ -27,18 +27,18 @@ void forwardImageEditMouse(QMKGWImageEditWindowViewModel& self, ImageEditMouseMe
 }
 
 // The mouse commands in the class's table, beside the generated ones.
-const detail::VmCommandLink<QMKGWImageEditWindowViewModel,
+const detail::VmCommandLink<QMKGWImageEditWindowViewModelBase,
                             view_model::GWImageEditWindowPresentationModelBase>
     ImageEditMouseCommands[] = {
-        {QMKGWImageEditWindowViewModel::qmkKeyTable(),
+        {QMKGWImageEditWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseDown", &typeid(QMKMouseEventData)}},
-        {QMKGWImageEditWindowViewModel::qmkKeyTable(),
+        {QMKGWImageEditWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseDrag", &typeid(QMKMouseEventData)}},
-        {QMKGWImageEditWindowViewModel::qmkKeyTable(),
+        {QMKGWImageEditWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseUp", &typeid(QMKMouseEventData)}},
-        {QMKGWImageEditWindowViewModel::qmkKeyTable(),
+        {QMKGWImageEditWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseDragEnd", &typeid(QMKMouseEventData)}},
-        {QMKGWImageEditWindowViewModel::qmkKeyTable(),
+        {QMKGWImageEditWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseLeave", &typeid(QMKMouseEventData)}},
 };
 

@@ -6,12 +6,12 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_TABLE(QMKToneCurveViewModel);
+QMK_VM_DEFINE_TABLE(QMKToneCurveViewModelBase);
 QMK_VM_INSTALLED(QMKToneCurveViewModel)
 
 // The property callbacks only: the view model makes its presentation model
 // itself, so no presentation model made elsewhere gets one.
-void QMKToneCurveViewModel::installCallbacks() {
+void QMKToneCurveViewModelBase::installCallbacks() {
     for (const auto& entry : qmkKeyTable().entries) {
         entry.install();
     }

@@ -9,7 +9,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_INSTALLED(QMKTrimSettingWindowViewModel, QMKTrimSettingWindowViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKTrimSettingWindowViewModelBase, QMKTrimSettingWindowViewModel)
 
 namespace {
 
@@ -27,18 +27,18 @@ void forwardTrimMouse(QMKTrimSettingWindowViewModel& self, TrimMouseMember membe
 }
 
 // The mouse commands in the class's table, beside the generated ones.
-const detail::VmCommandLink<QMKTrimSettingWindowViewModel,
+const detail::VmCommandLink<QMKTrimSettingWindowViewModelBase,
                             view_model::TrimSettingWindowPresentationModelBase>
     TrimMouseCommands[] = {
-        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+        {QMKTrimSettingWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseDown", &typeid(QMKMouseEventData)}},
-        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+        {QMKTrimSettingWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseDrag", &typeid(QMKMouseEventData)}},
-        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+        {QMKTrimSettingWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseUp", &typeid(QMKMouseEventData)}},
-        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+        {QMKTrimSettingWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseDragEnd", &typeid(QMKMouseEventData)}},
-        {QMKTrimSettingWindowViewModel::qmkKeyTable(),
+        {QMKTrimSettingWindowViewModelBase::qmkKeyTable(),
          ViewModelCommand{"mouseLeave", &typeid(QMKMouseEventData)}},
 };
 

@@ -26,6 +26,12 @@ CASES = [
     ("FunctionWithoutItsStruct", "[area]\nButton ok follow=shown\n", 2,
      "the field follow names a function"),
     ("EmptyTable", "[area]\n[other]\nStretch\n", 3, "the table area has no rows"),
+    ("ColumnsNotGiven", "[dialog]\nTable sizes key=sizes columns=sizes\n", 2,
+     "no columns sizes are given above"),
+    ("UnknownColumnKind", "column sizes Picture key=thumbnail\n", 1,
+     "unknown column kind 'Picture'"),
+    ("UnknownColumnField", "column sizes Text titel=IDS_X key=name\n", 1,
+     "unknown field 'titel'"),
 ]
 
 

@@ -37,6 +37,21 @@ public:
     model::ImageSize getPreviewImageSize() const { return previewSize_; }
 
 protected:
+    // The level flags' radio group: a flag is on while the setting has its
+    // level; turned on it writes its level, turned off none, and the two
+    // others go off.
+    bool convertIsNormalLrpSettingID(model::LRPSettingID level) const override;
+    bool convertIsMiddleLrpSettingID(model::LRPSettingID level) const override;
+    bool convertIsHighLrpSettingID(model::LRPSettingID level) const override;
+    model::LRPSettingID convertBackIsNormalLrpSettingID(bool on) const override;
+    model::LRPSettingID convertBackIsMiddleLrpSettingID(bool on) const override;
+    model::LRPSettingID convertBackIsHighLrpSettingID(bool on) const override;
+    void setForObservableIsNormalLrpSettingID(bool value, model::Observer* originator) override;
+    void setForObservableIsMiddleLrpSettingID(bool value, model::Observer* originator) override;
+    void setForObservableIsHighLrpSettingID(bool value, model::Observer* originator) override;
+    // The switch into the setting; the LRP rows' visibility follows it.
+    void setForObservableIsLRP(bool value, model::Observer* originator) override;
+
     bool onWindowClose() override;
     void onCurrentCorrectionDataIndexChanged() override;
     void onIsLRPChanged() override;
@@ -54,6 +69,9 @@ protected:
     void onOpenLrpPreviewWindow() override;
 
 private:
+    void clearNormalLevel();
+    void clearMiddleLevel();
+    void clearHighLevel();
     void setCopyData(const std::shared_ptr<model::CorrectionImageSetting>& setting);
     void updateIsLrpPreviewEnabled();
     void stopImageTaskAll();

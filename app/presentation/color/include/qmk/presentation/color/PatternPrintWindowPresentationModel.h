@@ -11,6 +11,7 @@
 #include "qmk/common/IAffineTransform.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
 
 #include <functional>
 #include <memory>

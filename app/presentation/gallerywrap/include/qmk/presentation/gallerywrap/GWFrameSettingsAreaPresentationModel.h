@@ -78,6 +78,10 @@ protected:
     void onCloseFrameSizeSettingWindow() override;
 
 private:
+    // The thickness entry's and the folding amount's length texts read again
+    // after a forwarded change, with their callbacks and hooks.
+    void refreshFrameThicknessText();
+    void refreshFoldingAmountText();
     void updateFrameSizeItems();
     void updateCustomFrameThicknessLabel();
     void updateFoldingAmountLabel();

@@ -16,6 +16,7 @@
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageCacheSystemID.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/imageedit/GuidePosition.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"

@@ -105,6 +105,25 @@ template <class V> constexpr const ListEntries* entriesOf() {
     return &ListEntriesOf<V>::kEntries;
 }
 
+// One column of a table over a list of view models: its header's key and
+// the entry's key it shows. A text column shows the key's text, a check
+// column a check box whose click writes the key (its title the entry's text
+// key, hidden while the entry's hidden key holds), an image column the key's
+// picture, a position column the entry's number from 1 (its key unused). A
+// cell is enabled while the entry's enabled key holds (none: always).
+struct InterfaceColumn {
+    enum class Kind { Text, Check, Image, Position };
+    const char* titleKey = nullptr;
+    const char* key = nullptr;
+    Kind kind = Kind::Text;
+    const char* checkTitleKey = nullptr;
+    const char* hiddenKey = nullptr;
+    const char* enabledKey = nullptr;
+    // The text of a text cell whose entry holds none, from the entry's
+    // position (counted from 1); none leaves such a cell empty.
+    QString (*unnamed)(int position) = nullptr;
+};
+
 struct InterfaceRow {
     enum class Kind {
         // Sections: how the rows after it are laid out in the area's column.
@@ -115,25 +134,46 @@ struct InterfaceRow {
         Form,    // labelled rows of a dialog's form
         Buttons, // a dialog's buttons at the right (a leading one at the left)
         Tabs,    // the pages of a tab widget, each control a page titled by its `titleKey`
+        Side,    // a column at the right of the control before it (in a column), the
+                 // room left under its rows
+        // Nesting: the rows after it, to its `End`, in a column of their own.
+        Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
+                // (without a title, a plain widget whose column has no margins)
+        Indent, // a column set in from the left
+        End,    // the end of the group or indented column
         // Controls.
         Heading,        // a title across the grid (its text, or the key's while it holds one)
         PopUp,          // a pop-up of the list key's view models shown by `textKey`
         GroupedPopUp,   // the same in groups, their entries under `childrenKey`
         TextListPopUp,  // a pop-up of the list key's texts, its index `currentKey`
         ValueListPopUp, // a pop-up of the list key's numbers shown by `valueText`
+        NumberPopUp,    // a pop-up of the list key's numbers, the number chosen `currentKey`
         CheckBox,       // a check box of a flag key
         RadioButton,    // a radio button that sets its flag key when clicked
         StateCheckBox,  // a check box of a selection state (0 off, 1 on, 2 mixed)
         Button,         // a push button sending `action`
         Label,          // a label showing the key's text (none: the controller's)
+        Note,           // a text that wraps: its `titleKey`'s, or the key's
+        Warning,        // the same in the warning colour, hidden until its controller shows it
         TextList,       // a list of the key's texts, its current row `currentKey`
-        TextField,      // a field of a text key written as it is typed
+        CheckList,      // a list of the key's view models shown by `textKey`, each marked by
+                        // its `markKey` (and markable while its `markableKey` holds)
+        Table,          // a table of the key's view models, a column each of `columns`, its
+                        // selected row `currentKey` (none: the table only shows)
+        TextField,      // a field of a text key written as it is typed (none: the controller's)
         NumberField,    // a field of a number key written when the edit ends
+        DecimalField,   // a field of a number key shown with its formatter's decimals, its
+                        // controller's to write and to limit (no key: also to show)
         Length,         // a length field with its formatters and its two count buttons
         LengthSlider,   // a slider over a length key, its value beside it
+        Stepper,        // the arrows of a spin box alone, its controller's to bind
         Container,      // an empty widget a controller fills
+        View,           // a custom view that `make` makes
         BusyBar,        // a progress bar that only shows work going on
+        ProgressBar,    // a bar of the work done, from 0 to 255, its controller's to fill
         TextView,       // a text the controller fills, read and scrolled
+        TextLines,      // the key's texts read and scrolled, a line each
+        Picture,        // the key's image scaled into the control's least size
         WindowTitle,    // no control: the window's title follows the key's text
         Stretch,        // the room left, in a column
     };
@@ -166,6 +206,12 @@ struct InterfaceRow {
     const char* textKey = nullptr;
     const char* childrenKey = nullptr;
     const char* currentKey = nullptr;
+    // A check list's entries' flags: the one marking an entry, the one
+    // that lets it be marked (none: always).
+    const char* markKey = nullptr;
+    const char* markableKey = nullptr;
+    // A table's columns.
+    std::span<const InterfaceColumn> columns = {};
     // The pop-up sends its action at every choice, also of the entry it held.
     bool sendsEveryChoice = false;
     // A number entry's text.
@@ -173,7 +219,8 @@ struct InterfaceRow {
     // A text for an entry that holds none (one that opens a dialog).
     QString (*untitled)(const std::shared_ptr<QMKObjectViewModel>& entry) = nullptr;
     // The accessible name's key where the shown text does not name the
-    // control (a "Settings..." button, a field whose label is hidden).
+    // control (a "Settings..." button, a field whose label is hidden); a
+    // pop-up without a label gets an unshown one of that text too.
     const char* accessibleKey = nullptr;
     // A label of the row's own (a length's, a form row's): its name, the
     // key of its text (a length's names the range when `labelKey` is
@@ -194,11 +241,11 @@ struct InterfaceRow {
     const char* stepper = nullptr;
     const char* stepperFormatter = nullptr;
     const char* identifier = nullptr;
-    // In a grid: beside the previous row's control rather than a row of
-    // its own, or across the label's column too.
+    // In a grid (or a form): beside the previous row's control rather than
+    // a row of its own, or across the label's column too.
     bool beside = false;
     bool across = false;
-    // Beside others: the share of the room the control takes.
+    // Beside others (or in a column): the share of the room the control takes.
     int stretch = 0;
     // A dialog's button: the one Return presses; one at the row's left.
     bool isDefault = false;
@@ -208,10 +255,14 @@ struct InterfaceRow {
     // The least width and height the control takes (none: its own).
     int minimumWidth = 0;
     int minimumHeight = 0;
+    // In cells: the control's cell (its label, if any, in the cell before
+    // it, a heading centred in it); a stretch there is its column's.
     Cell cell{};
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
+    // A custom view, made with its parent.
+    QWidget* (*make)(QWidget* parent) = nullptr;
 };
 
 using InterfaceTable = std::span<const InterfaceRow>;

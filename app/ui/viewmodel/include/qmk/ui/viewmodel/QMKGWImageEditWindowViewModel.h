@@ -7,30 +7,12 @@
 // held as the root class.
 #pragma once
 
-#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModelBase.h"
+#include "qmk/ui/viewmodel/QMKGWImageEditWindowViewModelBase.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/ViewModelKeys.h"
-
-#include <cstdint>
 
 namespace qmk::ui {
 
-class QMKAffineTransformViewModel;
-class QMKRectDoubleViewModel;
-
-class QMKGWImageEditWindowViewModel : public QMKWindowViewModel {
-    QMK_VM_CLASS(QMKGWImageEditWindowViewModel, view_model::GWImageEditWindowPresentationModelBase)
-    QMK_VM_VIEW_MODEL(QMKAffineTransformViewModel, affineTransform, AffineTransform, FromModel)
-    QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, displayArea_gunit, DisplayArea_gunit, Both)
-    QMK_VM_VIEW_MODEL(QMKObjectViewModel, imageDraw_px, ImageDraw_px, FromModel)
-    QMK_VM_VIEW_MODEL_LIST(QMKObjectViewModel, auxiliaryDraws, AuxiliaryDraws, FromModel)
-    QMK_VM_NUMBER(int32_t, mouseCursorType, MouseCursorType, FromModel)
-    QMK_VM_FLAG(isEnableClear, IsEnableClear, FromModel)
-    QMK_VM_COMMAND(ok)
-    QMK_VM_COMMAND(cancel)
-    QMK_VM_COMMAND(clear)
-    QMK_VM_COMMAND(systemDidChangeMonitorProfile)
-
+class QMKGWImageEditWindowViewModel : public QMKGWImageEditWindowViewModelBase {
 public:
     // As the trim window's: converted and handed on, or nothing without a
     // presentation model.

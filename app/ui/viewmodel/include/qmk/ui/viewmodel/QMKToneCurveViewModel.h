@@ -16,29 +16,14 @@
 #include "qmk/presentation/color/ToneCurvePresentationModel.h"
 #include "qmk/ui/viewmodel/QMKKeyEventData.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/ViewModelKeys.h"
+#include "qmk/ui/viewmodel/QMKToneCurveViewModelBase.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 
 namespace qmk::ui {
 
-class QMKRectDoubleViewModel;
-
-class QMKToneCurveViewModel : public QMKObjectViewModel {
-    QMK_VM_CLASS(QMKToneCurveViewModel, view_model::ToneCurvePresentationModelBase)
-    QMK_VM_VALUE_LIST(std::shared_ptr<model::Point>, anchors, Anchors, Both)
-    QMK_VM_VALUE_LIST(std::shared_ptr<model::PointDouble>, displayAnchors, DisplayAnchors,
-                      FromModel)
-    QMK_VM_VALUE_LIST(std::shared_ptr<model::PointDouble>, displayCurve, DisplayCurve, FromModel)
-    QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, movableDisplayArea, MovableDisplayArea, Both)
-    QMK_VM_NUMBER(int32_t, selectedAnchorIndex, SelectedAnchorIndex, Both)
-    QMK_VM_NUMBER(int32_t, input, Input, Both)
-    QMK_VM_NUMBER(int32_t, output, Output, Both)
-    QMK_VM_FLAG(eventHandled, EventHandled, FromModel)
-    QMK_VM_NUMBER(int32_t, cursor, Cursor, FromModel)
-
+class QMKToneCurveViewModel : public QMKToneCurveViewModelBase {
 public:
     QMKToneCurveViewModel() = default;
     ~QMKToneCurveViewModel() override;

@@ -8,35 +8,12 @@
 // class.
 #pragma once
 
-#include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
 #include "qmk/ui/viewmodel/QMKMouseEventData.h"
-#include "qmk/ui/viewmodel/ViewModelKeys.h"
-
-#include <cstdint>
+#include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModelBase.h"
 
 namespace qmk::ui {
 
-class QMKAffineTransformViewModel;
-class QMKRectDoubleViewModel;
-
-class QMKTrimSettingWindowViewModel : public QMKWindowViewModel {
-    QMK_VM_CLASS(QMKTrimSettingWindowViewModel, view_model::TrimSettingWindowPresentationModelBase)
-    QMK_VM_VIEW_MODEL(QMKAffineTransformViewModel, affineTransform, AffineTransform, Both)
-    QMK_VM_VIEW_MODEL(QMKRectDoubleViewModel, drawArea_gunit, DrawArea_gunit, Both)
-    QMK_VM_VIEW_MODEL(QMKObjectViewModel, imageDraw_px, ImageDraw_px, Both)
-    QMK_VM_VIEW_MODEL_LIST(QMKObjectViewModel, trimRectDraws_gunit, TrimRectDraws_gunit, Both)
-    QMK_VM_VIEW_MODEL_LIST(QMKObjectViewModel, trimRectLines_gunit, TrimRectLines_gunit, Both)
-    QMK_VM_FLAG(isGuide, IsGuide, Both)
-    QMK_VM_FLAG(isFixedAspectRatio, IsFixedAspectRatio, Both)
-    QMK_VM_FLAG(isEnableGuide, IsEnableGuide, FromModel)
-    QMK_VM_FLAG(isEnableFixedAspectRatio, IsEnableFixedAspectRatio, FromModel)
-    QMK_VM_FLAG(isEnableClear, IsEnableClear, FromModel)
-    QMK_VM_NUMBER(int32_t, mouseCursorType, MouseCursorType, Both)
-    QMK_VM_COMMAND(ok)
-    QMK_VM_COMMAND(cancel)
-    QMK_VM_COMMAND(clear)
-    QMK_VM_COMMAND(systemDidChangeMonitorProfile)
-
+class QMKTrimSettingWindowViewModel : public QMKTrimSettingWindowViewModelBase {
 public:
     // Each converts the record and hands it to the presentation model's
     // member of the same name; without a presentation model nothing is
