@@ -24,7 +24,8 @@ comment, and those just above a table's line the comment of its function.
 The kinds and fields are those of InterfaceRow, read from its header: a text
 field takes a word; a number field (stretch, minimumWidth...) a whole
 number; a flag (beside, isDefault...) stands alone or takes true or false;
-cell takes row,column; entries takes the class of the view models the list
+a field of whole numbers takes them split by commas (cell=row,column,
+margins=left,top,right,bottom); entries takes the class of the view models the list
 shows (its header qmk/ui/viewmodel/<Class>.h); columns names columns given
 above; a function field (follow, valueText, untitled, make) names a static
 function of the functions struct.
@@ -70,6 +71,10 @@ def read_row_header(path, struct="InterfaceRow"):
     enum = re.search(r"enum class Kind\s*\{([^}]*)\}\s*;", body)
     kinds = [k.strip() for k in enum.group(1).split(",") if k.strip()]
     body = body[: enum.start()] + body[enum.end() :]
+    # Nested structs of whole numbers (a cell, margins): given as a,b,...
+    structs = {}
+    for nested in re.finditer(r"struct\s+(\w+)\s*\{([^}]*)\}\s*;", body):
+        structs[nested.group(1)] = re.findall(r"int\s+(\w+)", nested.group(2))
     body = re.sub(r"struct\s+\w+\s*\{[^}]*\}\s*;", "", body)
     fields = []
     for declaration in body.split(";"):
@@ -85,11 +90,13 @@ def read_row_header(path, struct="InterfaceRow"):
         if not match:
             sys.exit(f"{path}: cannot read the member '{declaration}' of {struct}")
         type_, name = match.group(1).replace(" ", ""), match.group(2)
+        if type_ in structs:
+            fields.append((name, ("numbers", structs[type_])))
+            continue
         kind = {
             "constchar*": "text",
             "bool": "flag",
             "int": "number",
-            "Cell": "cell",
             "constListEntries*": "entries",
             "Kind": "kind",
             "std::span<constInterfaceColumn>": "columns",
@@ -150,11 +157,14 @@ def parse(path, kinds, fields, column_kinds=(), column_fields=()):
                 if not re.fullmatch(r"-?\d+", value):
                     fail(f"the field {name} takes a whole number, not '{value}'")
                 row[name] = value
-            elif kind == "cell":
-                cell = re.fullmatch(r"(\d+),(\d+)", value)
-                if not cell:
-                    fail(f"the field cell takes row,column, not '{value}'")
-                row[name] = f"{{{cell.group(1)}, {cell.group(2)}}}"
+            elif isinstance(kind, tuple):
+                members = kind[1]
+                numbers = value.split(",")
+                if len(numbers) != len(members) or not all(
+                    re.fullmatch(r"-?\d+", n) for n in numbers
+                ):
+                    fail(f"the field {name} takes {','.join(members)}, not '{value}'")
+                row[name] = "{" + ", ".join(numbers) + "}"
             elif kind == "entries":
                 if not re.fullmatch(r"[A-Za-z_]\w*", value):
                     fail(f"the field entries takes a class name, not '{value}'")

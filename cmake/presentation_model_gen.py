@@ -62,13 +62,16 @@ The members, in the order the class declares them:
                                 runtime-id: H announces P under the identifier H's
                                 getGetter() names at run time, and the class follows
                                 nothing else H announces
+    (on a holder, value or field read from another, with announced=N:
+     reannounced, announced, naming no originator, whenever it is re-read from
+     the object it hangs on, before the hooks)
     window  P  W                a window the class opens and is the delegate of
     child   P  C  [view] [edited] [guarded]
                                 a presentation model the class observes; taking one over
                                 (guarded: with the guard set) re-reads the values read
                                 from it
     value   P  T  [=default] [from=H.Q[@Converter]] [view] [written|pushed] [edited] [anonymous]
-                  [announced=N]
+                  [announced=N] [overridable]
                                 a stored value; from: mirrors holder H's getQ() (through
                                 Converter::convert), re-read on H's announcement; view:
                                 the changed-callback; written: the write-back
@@ -82,8 +85,8 @@ The members, in the order the class declares them:
                                 setFromViewModel{P} name no originator; held: the value is
                                 an area the class holds, observes and is the owner of
                                 (needs self); cascade: H's announcement of Q also re-reads
-                                the values read from H declared after it (all stored,
-                                then their callbacks, then their hooks)
+                                the values read from H declared after it, each in turn;
+                                overridable: setForSelf{P}, the store, is virtual
     field   P  T  [=default] [from=H.Q]
                                 a value read from a holder only: getP and its hook
     command name [empty] [arg=T] [vm=V]
@@ -109,8 +112,7 @@ For an area bound through a panel above its library:
                                 reached as F(*H) rather than through H's getter
     holder  ... children-first  the holders hanging on it are read, called back and
                                 hooked before its own values
-    holder/value ... virtual-store
-                                setForSelfP is virtual, for the derived class to extend
+    holder  ... virtual-store   setForSelfP is virtual, for the derived class to extend
     value   ... relayed         the write-back names the change's originator, not the
                                 class's own observer
     value   ... unbound=V       the value stored while its holder is unbound, where it
@@ -569,7 +571,7 @@ def member_decl(d, m):
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         w(f"    void set{P}({T} value);")
         w(f"    virtual void setFromObserver{P}({T} value, model::Observer* originator, bool notifyView);")
-        w(f"    void setForSelf{P}({T} value);") if "held" in m.flags else o.extend(virtual_store_decl(m, self_store_decl(m)))
+        w(f"    void setForSelf{P}({T} value);") if "held" in m.flags else o.extend(self_store_decl(m))
         w(f"    void notify{P}Changed(model::Observer* originator);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
@@ -904,6 +906,7 @@ def member_defs(d, m):
             w(f"    setForSelf{P}(value);")
             for v in d.callbacks(m):
                 o.extend(view_calls(v))
+            o.extend(relay_lines(d, relayed_members(d, m)))
             if "relayed" in m.flags:
                 o.extend(relayed_binding(d, m))
             else:
@@ -1046,6 +1049,21 @@ def member_defs(d, m):
     return o
 
 
+def relayed_members(d, holder):
+    """reannounced, on a holder, value or field read from another holder (and
+    announced=N): the class announces it, naming no originator, whenever it
+    re-reads it from the object it hangs on (that object rebound or its
+    announcement), so that what observes the class follows the chain through
+    it. The reannounced members below holder, in declaration order."""
+    below = {h.name for h in d.subtree(holder)}
+    return [m for m in d.members if "reannounced" in m.flags and m.holder in below and m is not holder]
+
+
+def relay_lines(d, members):
+    return [f"    this->notifyPropertyChanged(model::pid::{d.table}_{m.name}, this, nullptr);"
+            for m in members]
+
+
 def setter_originator(m):
     """The originator set{P} and setFromViewModel{P} name: the class's own
     observer, or nobody for an anonymous value (its observers hear the change
@@ -1117,6 +1135,8 @@ def chained_announcement(d, holder):
     moving under it, or its setter) is announced, naming no originator,
     after the hooks of what hangs on it and before its own."""
     if holder.kind != "holder" or "root" in holder.flags or "announced" not in holder.opts:
+        return []
+    if "reannounced" in holder.flags:  # announced where it is re-read instead
         return []
     return [f"this->notifyPropertyChanged(model::pid::{d.table}_{holder.name}, this, nullptr);"]
 
@@ -1225,7 +1245,7 @@ def receivers(d):
     w("")
     for h in d.holders():
         weak = h.kind == "holder"
-        htype = model_type(h.type)
+        htype = announces_as(h)
         for group in receiver_groups(d, h):
             pid, values = group[0], group[1:]
             entries.append((pid, receiver_name(d, h, pid)))
@@ -1251,6 +1271,7 @@ def receivers(d):
                 if "view" in v.flags:
                     w(f"    notifyForViewModel{v.name}Changed(true);")
             o.extend(received_announcements(d, h, values))
+            o.extend(relay_lines(d, [v for v in values if "reannounced" in v.flags]))
             for v in values:
                 w(f"    {hook_call(v)}")
             w("}")
@@ -1267,6 +1288,7 @@ def receivers(d):
             w(f"    setForSelf{child.name}({child_read(h, child, 'holder')});")
             for v in d.callbacks(child):
                 w(f"    notifyForViewModel{v.name}Changed(true);")
+            o.extend(relay_lines(d, [c for c in [child] if "reannounced" in c.flags] + relayed_members(d, child)))
             for hook in d.hooks(child):
                 w(f"    {hook}")
             w("}")
@@ -1314,10 +1336,14 @@ def shown_commands(d):
 def self_store_decl(m):
     """A value's store, setForSelf<P>; on a value marked observed it moves
     the class's observation from the old object (of a list: the old
-    elements) to the new one (the class hears what each announces)."""
+    elements) to the new one (the class hears what each announces).
+    overridable, on a value: the store every road runs is virtual, so the
+    derived class can watch what is stored (and must call the base's to
+    store it)."""
+    virtual = "virtual " if "overridable" in m.flags else ""
     if "observed" in m.flags:
-        return [f"    void setForSelf{m.name}({m.type} value);"]
-    return [f"    void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"]
+        return [f"    {virtual}void setForSelf{m.name}({m.type} value);"]
+    return [f"    {virtual}void setForSelf{m.name}({m.type} value) {{ m_{m.name} = std::move(value); }}"]
 
 
 def observed_elements_def(d, m):
@@ -1565,12 +1591,9 @@ def hook_call(m):
 
 
 def virtual_store(m):
-    """virtual-store: setForSelfP is virtual, for the derived class to extend."""
+    """virtual-store on a holder: setForSelfP is virtual, for the derived
+    class to extend (a value's is: overridable)."""
     return "virtual " if "virtual-store" in m.flags else ""
-
-
-def virtual_store_decl(m, lines):
-    return [line.replace("    void ", "    " + virtual_store(m) + "void ", 1) for line in lines]
 
 
 def child_read(h, child, obj):

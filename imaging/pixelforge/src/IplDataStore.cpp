@@ -28,6 +28,7 @@ namespace {
 constexpr const char* kReadError = "IplColorProfile: readICCProfile() error.";
 // Blocks from this size on are mapped directly, aligned to large pages.
 constexpr size_t kLargePage = size_t{2} << 20;
+constexpr size_t kSmallPage = size_t{4} << 10;
 constexpr size_t kMapFrom = size_t{4} << 20;
 // Let-go mapped blocks kept for the next buffer of the same mapped length
 // (the band buffers of the next band, the images of the next run): a kept
@@ -87,8 +88,12 @@ void copyOnPool(uint8_t* to, const uint8_t* from, size_t bytes) {
     });
 }
 
+// A block starts on a large page and ends on its last small one: the
+// system backs the large pages inside it, while a length rounded up to
+// whole large pages would have its last one faulted in whole, up to 2 MiB
+// of every block that nothing uses.
 size_t mappedLength(size_t bytes) {
-    return (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    return (bytes + kSmallPage - 1) / kSmallPage * kSmallPage;
 }
 
 struct KeptBlock {

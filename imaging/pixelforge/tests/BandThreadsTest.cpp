@@ -1,4 +1,4 @@
-// The band engines through scenarios on one and on eight worker threads:
+// The band engines through scenarios on one, two, eight and all threads:
 // the depth mask made by analysis, depth bands, contrast bands, and one
 // scenario of HDR, depth and contrast bands in a row give the same bytes.
 #include "TestSupport.h"
@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace ipl;
@@ -58,7 +61,7 @@ void PlaceOnWholeImage(Record& p, int32_t id, const IplFilterBandParam& band) {
     p.filterImageCreateParam = FilterImageCreateParam{0, 0, 3, 1, 1, 1, 1, 1};
 }
 
-TEST(BandEngines, GiveTheSameBytesOnOneAndOnEightThreads) {
+TEST(BandEngines, GiveTheSameBytesOnOneTwoEightAndAllThreads) {
     void* lib = pf_test::library();
     ASSERT_NE(lib, nullptr);
     const std::vector<uint16_t> scene = mqt_test::hdrScene(kBandW, kBandH, 3, 0.9);
@@ -111,24 +114,29 @@ TEST(BandEngines, GiveTheSameBytesOnOneAndOnEightThreads) {
         {"HDR, depth and contrast bands",
          {IplOperation(IplHRPParam(hdr)), IplOperation(depth), IplOperation(contrast)}},
     };
-    std::vector<uint8_t> masks[2];
-    std::vector<uint8_t> results[2][3];
-    const char* counts[2] = {"1", "8"};
-    for (int t = 0; t < 2; ++t) {
-        const ThreadCount threads(counts[t]);
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    const std::string counts[] = {"1", "2", "8", all};
+    constexpr int kCounts = int(std::size(counts));
+    std::vector<uint8_t> masks[kCounts];
+    std::vector<uint8_t> results[kCounts][3];
+    for (int t = 0; t < kCounts; ++t) {
+        SCOPED_TRACE(counts[t] + " threads");
+        const ThreadCount threads(counts[t].c_str());
         masks[t] = RunScenario(lib, makeMask, analysisCopy);
         ASSERT_EQ(masks[t].size(), size_t(kAnalysisW) * kAnalysisH);
         mask = pf_test::makeImage(masks[t], kAnalysisW, kAnalysisH, kIplGray8);
         for (int s = 0; s < 3; ++s)
             results[t][s] = RunScenario(lib, scenarios[s].operations, photo);
     }
-    EXPECT_EQ(masks[0], masks[1]) << "the depth mask";
+    for (int t = 1; t < kCounts; ++t)
+        EXPECT_EQ(masks[0], masks[t]) << "the depth mask on " << counts[t] << " threads";
     const std::vector<uint8_t> input(photo.data(), photo.data() + photo.dataSize());
     for (int s = 0; s < 3; ++s) {
         SCOPED_TRACE(scenarios[s].what);
         ASSERT_EQ(results[0][s].size(), input.size());
         EXPECT_NE(results[0][s], input) << "the bands change the image";
-        EXPECT_EQ(results[0][s], results[1][s]);
+        for (int t = 1; t < kCounts; ++t)
+            EXPECT_EQ(results[0][s], results[t][s]) << counts[t] << " threads";
     }
     for (int32_t id : {drp, crp, hrp})
         iplReleaseHandleId(lib, id);

@@ -61,3 +61,19 @@ TEST(PixelforgeBlocks, ALowerBandTakesAKeptTallerBlockAndATallerOneGivesBackShor
     ipl::freeZeroed(taller, 40 * kMiB);
     ipl::releaseKeptBlocks();
 }
+
+// A block starts on a large page but ends on its last small one: the pages
+// past the bytes asked for are no part of it, so the system never faults a
+// large page in whole for a few bytes at the block's end.
+TEST(PixelforgeBlocks, ABlockEndsOnTheSmallPageAfterItsLastByte) {
+    ipl::releaseKeptBlocks();
+    constexpr size_t kBytes = 5 * kMiB;
+    auto* block = static_cast<uint8_t*>(ipl::allocateUncleared(kBytes));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % (2 * kMiB), 0u);
+    block[kBytes - 1] = 1;
+    EXPECT_TRUE(BlockPageIsMapped(block + kBytes - 1));
+    EXPECT_FALSE(BlockPageIsMapped(block + kBytes));
+    ipl::freeZeroed(block, kBytes);
+    ipl::releaseKeptBlocks();
+}

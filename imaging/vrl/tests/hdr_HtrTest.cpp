@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -174,6 +175,31 @@ TEST(HtrBands, AnalysisFillsTheBufferWithinItsTwentyCurves) {
     EXPECT_EQ(b.buffer.toneCurves.size(), 20u);
     EXPECT_EQ(b.buffer.toneCurves[0].size(), 65536u);
     EXPECT_EQ(b.buffer.labels.size(), vrl::Size(20, 30));
+}
+
+// The curves of segments the analysis did not make go back; analysing again
+// into the same buffer makes the same curves.
+TEST(HtrBands, AnalysisKeepsTheCurvesOfItsSegmentsAloneAndAnalysesAgainAlike) {
+    Banded b(true);
+    const int n = b.buffer.numSegments;
+    ASSERT_LT(n, 20);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(b.buffer.toneCurves[std::size_t(i)].size(), i < n ? 65536u : 0u) << i;
+    std::vector<std::vector<double>> first;
+    for (int i = 0; i < n; ++i) {
+        const vrl::Vector<double>& c = b.buffer.toneCurves[std::size_t(i)];
+        first.emplace_back(c.data(), c.data() + c.size());
+    }
+    for (vrl::Vector<double>& c : b.buffer.toneCurves)
+        c = vrl::Vector<double>();
+    vrl::Matrix reduced;
+    vrl::ImageScalingBilinear()(b.full, reduced, vrl::Size(20, 30));
+    vrl::Htr(b.info, b.params).Analyze(reduced, &b.buffer);
+    ASSERT_EQ(b.buffer.numSegments, n);
+    for (int i = 0; i < n; ++i) {
+        const vrl::Vector<double>& c = b.buffer.toneCurves[std::size_t(i)];
+        EXPECT_EQ(std::vector<double>(c.data(), c.data() + c.size()), first[std::size_t(i)]) << i;
+    }
 }
 
 TEST(HtrBands, MoreSegmentsThanTheCurveTableAreRefused) {

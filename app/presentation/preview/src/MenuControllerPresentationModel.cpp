@@ -1,4 +1,6 @@
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+#include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 
@@ -6,8 +8,48 @@ namespace qmk::view_model {
 
 std::shared_ptr<MenuControllerPresentationModel>
 MenuControllerPresentationModel::create(VisualPresentationModel* parent) {
-    return createInstance<MenuControllerPresentationModel, MenuControllerPresentationModelBase>(
-        parent);
+    return createInstance<MenuControllerPresentationModel>(parent);
+}
+
+void MenuControllerPresentationModel::setUpInstance(
+    const std::shared_ptr<MenuControllerPresentationModel>& object) {
+    object->selfPointer_ = object;
+    MenuControllerPresentationModelBase::setUpInstance(object);
+}
+
+void MenuControllerPresentationModel::initialize() {
+    MenuControllerPresentationModelBase::initialize();
+    setLeftClickMenu(PreviewFloatingMenuPresentationModel::create(this));
+    setRightClickMenu(RightClickMenuPresentationModel::create(this));
+}
+
+void MenuControllerPresentationModel::setForSelfLeftClickMenu(
+    std::shared_ptr<PreviewFloatingMenuPresentationModel> menu) {
+    MenuControllerPresentationModelBase::setForSelfLeftClickMenu(menu);
+    if (menu) {
+        menu->setOwner(selfPointer_.lock());
+    }
+}
+
+void MenuControllerPresentationModel::setForSelfRightClickMenu(
+    std::shared_ptr<RightClickMenuPresentationModel> menu) {
+    MenuControllerPresentationModelBase::setForSelfRightClickMenu(menu);
+    if (menu) {
+        menu->setOwner(selfPointer_.lock());
+    }
+}
+
+void MenuControllerPresentationModel::setFromObserverModel(
+    const std::shared_ptr<model::MainModel>& model, model::Observer* originator) {
+    MenuControllerPresentationModelBase::setFromObserverModel(model, originator);
+    notifyPropertyChanged(model::pid::MenuControllerPresentationModel_Model, this, originator);
+}
+
+void MenuControllerPresentationModel::setForObservableDisplayArea_gunit(
+    std::shared_ptr<RectDoublePresentationModel> area, model::Observer* originator) {
+    if (const auto owner = getOwner()) {
+        owner->setFromObserverDisplayArea_gunit(area, originator, true);
+    }
 }
 
 void MenuControllerPresentationModel::showLeftClickMenu() {

@@ -351,6 +351,20 @@ void PreviewFloatingMenuPresentationModel::setForSelfIsInscribe(bool value) {
     }
 }
 
+void PreviewFloatingMenuPresentationModel::setFromObserverIsInscribe(bool value,
+                                                                     model::Observer* originator,
+                                                                     bool notifyView) {
+    const bool fromTheView = !notifyView;
+    if (fromTheView) {
+        setForSelfIsApplyAllSelectedImageSlot(true);
+    }
+    PreviewFloatingMenuPresentationModelBase::setFromObserverIsInscribe(value, originator,
+                                                                        notifyView);
+    if (fromTheView) {
+        setForSelfIsApplyAllSelectedImageSlot(false);
+    }
+}
+
 void PreviewFloatingMenuPresentationModel::setForSelfIsApplyAllSelectedImageSlot(bool all) {
     const auto mediator = getMediator();
     if (!mediator) {

@@ -240,7 +240,7 @@ void PrintHistoryWindowPresentationModel::onCloseAddFavoriteSettingWindow() {
 
 PrintHistoryWindowPresentationModel::FavoriteEntries
 PrintHistoryWindowPresentationModel::convertFavorites(
-    const std::vector<std::shared_ptr<model::FavoriteInfo>>& favorites) {
+    const std::vector<std::shared_ptr<model::FavoriteInfo>>& favorites) const {
     FavoriteEntries entries;
     for (const auto& favorite : favorites) {
         entries.push_back(favorite ? FavoriteInfoPresentationModel::create(*favorite) : nullptr);
@@ -249,7 +249,7 @@ PrintHistoryWindowPresentationModel::convertFavorites(
 }
 
 std::vector<std::shared_ptr<model::FavoriteInfo>>
-PrintHistoryWindowPresentationModel::convertBackFavorites(const FavoriteEntries& entries) {
+PrintHistoryWindowPresentationModel::convertBackFavorites(FavoriteEntries entries) const {
     using Key = std::pair<int32_t, std::string>;
     std::map<Key, std::shared_ptr<model::FavoriteInfo>> known;
     if (const auto manager = getPrintHistoryWindowManager()) {
@@ -277,12 +277,33 @@ PrintHistoryWindowPresentationModel::convertBackFavorites(const FavoriteEntries&
 
 PrintHistoryWindowPresentationModel::HistoryEntries
 PrintHistoryWindowPresentationModel::convertPrintHistories(
-    const std::vector<std::shared_ptr<model::PrintHistoryInfo>>& entries) {
+    const std::vector<std::shared_ptr<model::PrintHistoryInfo>>& entries) const {
     HistoryEntries rows;
     for (const auto& entry : entries) {
         rows.push_back(entry ? PrintHistoryInfoPresentationModel::create(*entry) : nullptr);
     }
     return rows;
+}
+
+std::vector<std::shared_ptr<model::PrintHistoryInfo>>
+PrintHistoryWindowPresentationModel::convertBackPrintHistories(HistoryEntries entries) const {
+    return PrintHistoryInfoPresentationModel::convert(entries);
+}
+
+bool PrintHistoryWindowPresentationModel::isValidCurrentFavoriteIndex() const {
+    const auto index = getCurrentFavoriteIndex();
+    return index >= 0 && static_cast<size_t>(index) < getFavorites().size();
+}
+
+bool PrintHistoryWindowPresentationModel::isValidCurrentPrintHistoryIndex() const {
+    const auto index = getCurrentPrintHistoryIndex();
+    return index >= 0 && static_cast<size_t>(index) < getPrintHistories().size();
+}
+
+void PrintHistoryWindowPresentationModel::onCorrectFavorite() {
+    if (const auto manager = getPrintHistoryWindowManager()) {
+        manager->notifyFavorite();
+    }
 }
 
 } // namespace qmk::view_model

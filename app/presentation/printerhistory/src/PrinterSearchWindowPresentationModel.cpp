@@ -4,6 +4,7 @@
 #include "qmk/presentation/printerhistory/PrinterIPInputWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/SearchTypeInfoPresentationModel.h"
+#include "qmk/printsettings/PrinterInfoConverter.h"
 
 #include <algorithm>
 #include <string>
@@ -11,7 +12,7 @@
 namespace qmk::view_model {
 
 PrinterSearchWindowPresentationModel::~PrinterSearchWindowPresentationModel() {
-    for (const auto& entry : searchedPrinters_) {
+    for (const auto& entry : m_SearchedPrinters) {
         if (entry) {
             entry->removeObserver(this);
         }
@@ -35,17 +36,42 @@ PrinterSearchWindowPresentationModel::create(VisualPresentationModel* parent) {
 
 void PrinterSearchWindowPresentationModel::setForSelfSearchedPrinters(
     PrinterInfoPresentationModelList printers) {
-    for (const auto& entry : searchedPrinters_) {
+    for (const auto& entry : m_SearchedPrinters) {
         if (entry) {
             entry->removeObserver(this);
         }
     }
     PrinterSearchWindowPresentationModelBase::setForSelfSearchedPrinters(std::move(printers));
-    for (const auto& entry : searchedPrinters_) {
+    for (const auto& entry : m_SearchedPrinters) {
         if (entry) {
             entry->addObserver(this);
         }
     }
+}
+
+PrinterInfoPresentationModelList PrinterSearchWindowPresentationModel::convertSearchedPrinters(
+    model::SearchedPrinterList found) const {
+    decltype(foundRecords_) kept;
+    PrinterInfoPresentationModelList entries;
+    for (const auto& printer : found) {
+        if (!printer) {
+            continue;
+        }
+        std::shared_ptr<model::PrinterInfo> record;
+        for (const auto& [seen, known] : foundRecords_) {
+            if (seen == printer) {
+                record = known;
+            }
+        }
+        if (!record) {
+            record = std::make_shared<model::PrinterInfo>(
+                model::PrinterInfoConverter::convertDplToQmk(*printer));
+        }
+        kept.emplace_back(printer, record);
+        entries.push_back(PrinterInfoPresentationModel::convert(record));
+    }
+    foundRecords_ = std::move(kept);
+    return entries;
 }
 
 void PrinterSearchWindowPresentationModel::onRegisteredPrintersChanged() {
@@ -105,18 +131,12 @@ void PrinterSearchWindowPresentationModel::updateIsRegisterPrinterEnable() {
 
 // What the window adds before the base's handling: an entry marked or
 // unmarked, whoever did it, offers register anew.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(PrinterSearchWindowPresentationModel) = {
-    QMK_PM_ON(PrinterInfoPresentationModel_IsTarget, {
-        self.updateIsRegisterPrinterEnable();
-    })
-};
-// clang-format on
-
 void PrinterSearchWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                                   model::Observable* source,
                                                                   model::Observer* originator) {
-    QMK_PM_RECEIVE(id, source);
+    if (id == model::pid::PrinterInfoPresentationModel_IsTarget) {
+        updateIsRegisterPrinterEnable();
+    }
     PrinterSearchWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
 }
 
@@ -219,7 +239,8 @@ bool PrinterSearchWindowPresentationModel::onWindowClose() {
 
 void PrinterSearchWindowPresentationModel::initialize() {
     PrinterSearchWindowPresentationModelBase::initialize();
-    makeModels();
+    setManager(model::SearchPrinterWindowManager::create());
+    setSearchSetting(model::SearchSetting::create());
 }
 
 } // namespace qmk::view_model

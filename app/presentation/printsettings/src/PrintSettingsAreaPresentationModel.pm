@@ -73,7 +73,7 @@ holder  GalleryWrap                 model::GalleryWrap                    from=M
 
 # The gallery wrap's preview; binding announces it too.
 value   CurrentGWPreviewType        model::GWPreviewType                  =model::kGWWholePreview from=GalleryWrap.CurrentPreviewType announced=16900 announcing
-value   LayoutCategoryType          model::TypeID                         =model::kCategoryStandard from=LayoutSetting.LayoutCategoryType pushed relayed virtual-store
+value   LayoutCategoryType          model::TypeID                         =model::kCategoryStandard from=LayoutSetting.LayoutCategoryType pushed relayed overridable
 value   IsExpanded                  bool                                  =false view announced=16901 edited                                      vm=flag:isExpanded
 value   MediaTypeItems              std::vector<std::shared_ptr<MediaTypeDataPresentationModel>>  view edited                             vm=list/QMKMediaTypeDataViewModel:mediaTypeItems
 value   MediaTypes                  MediaTypeDataPresentationModels       from=PrintSetting.MediaTypes@MediaTypeDataPresentationModel pushed relayed

@@ -87,7 +87,8 @@ void AreaInterfaces::registerInterfaces(UiFactory& factory) {
                  &AreaInterfaces::buildPreviewInformationArea,
                  {"view", "leftContentLabel", "rightContentLabel"},
                  {},
-                 &QMKPreviewInformationAreaViewModel::qmkKeyTable().published});
+                 &QMKPreviewInformationAreaViewModel::qmkKeyTable().published,
+                 AreaRows::previewInformationArea()});
     // The basic settings panel and its colour management, gallery-wrap frame
     // and text settings areas.
     factory.add({"BasicSettingsPanelUserControl",
@@ -207,28 +208,9 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewArea() {
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
-    std::unique_ptr<QWidget> view(areaView());
-    QWidget* root = view.get();
+    auto view = InterfaceRows::build(nullptr, AreaRows::previewInformationArea(), nullptr, true);
     // A screen reader names the line, whose labels read the paper.
-    root->setAccessibleName(DialogWidgets::text("IDS_MAIN_PREVIEW_PAPER_INFORMATION"));
-    auto* row = new QHBoxLayout(root);
-    row->setContentsMargins(6, 2, 6, 2);
-    // The roll paper's width, named as the print settings name it.
-    auto* left = areaWidget<QLabel>(root, "leftContentLabel");
-    WidgetBinding::bindWith(
-        left, "leftContentItem.content", [](QWidget* widget, const std::any& value) {
-            const QString content = DialogWidgets::textOf(value);
-            static_cast<QLabel*>(widget)->setText(
-                content.isEmpty()
-                    ? QString()
-                    : DialogWidgets::text("IDS_MAIN_PRINTSETTINGS_ROLLPAPERWIDTH") + content);
-        });
-    WidgetBinding::bind(left, AreaBound::Hidden, "leftContentItem.isHidden");
-    row->addWidget(left);
-    row->addStretch();
-    auto* right = DialogWidgets::label(root, "rightContentLabel", "rightContentItem.content");
-    WidgetBinding::bind(right, AreaBound::Hidden, "rightContentItem.isHidden");
-    row->addWidget(right);
+    view->setAccessibleName(DialogWidgets::text("IDS_MAIN_PREVIEW_PAPER_INFORMATION"));
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <optional>
@@ -43,6 +44,13 @@ void AreaRowFunctions::shownWhileIndexLayoutOffered(QWidget* control, const std:
 QString AreaRowFunctions::renderingIntentText(int intent) {
     return QString::fromStdString(view_model::enum_localize::convertRenderingIntentToString(
         static_cast<model::RenderingIntent>(intent)));
+}
+
+void AreaRowFunctions::rollPaperWidthText(QWidget* control, const std::any& value) {
+    const QString content = DialogWidgets::textOf(value);
+    static_cast<QLabel*>(control)->setText(
+        content.isEmpty() ? QString()
+                          : DialogWidgets::text("IDS_MAIN_PRINTSETTINGS_ROLLPAPERWIDTH") + content);
 }
 
 } // namespace qmk::ui

@@ -1,6 +1,7 @@
 // What the settings areas' rows (interfaces/AreaRows.rows) do beyond their
 // plain fields: the layout list's dialog entries named, the index layout's
-// button shown only where it does something, a rendering intent's name.
+// button shown only where it does something, a rendering intent's name,
+// the roll paper's width under the preview.
 #pragma once
 
 #include <QString>
@@ -22,6 +23,8 @@ struct AreaRowFunctions {
     static void shownWhileIndexLayoutOffered(QWidget* control, const std::any& value);
     // A rendering intent by its name.
     static QString renderingIntentText(int intent);
+    // The roll paper's width after its title; nothing for none.
+    static void rollPaperWidthText(QWidget* control, const std::any& value);
 };
 
 } // namespace qmk::ui

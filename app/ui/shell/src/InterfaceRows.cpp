@@ -12,8 +12,11 @@
 #include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTToolButton.h"
+#include "qmk/ui/views/MQTToolPopUpButton.h"
 #include "qmk/ui/views/MQTValueTransformer.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
@@ -33,6 +36,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -255,6 +261,38 @@ struct Made {
     QLabel* label = nullptr;
 };
 
+// A parameter: its label, a slider (a press-and-hold control whose
+// identifier names the parameter) and a number field, both over the key;
+// the field holds a number beyond the slider's range at its limit and is
+// named as the label.
+Made parameterRow(QWidget* root, const InterfaceRow& row) {
+    Made made;
+    made.label = DialogWidgets::fixedLabel(root, row.labelKey);
+    auto* slider = named<MQTSlider>(root, row.name, Qt::Horizontal);
+    made.label->setBuddy(slider);
+    slider->setRange(row.minimumValue, row.maximumValue);
+    // Its track stands out from the panel, as the layout area's do.
+    slider->setBackColor(gray128Color());
+    slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(row.identifier));
+    WidgetBinding* binding =
+        WidgetBinding::bindWith(slider, row.key, [](QWidget* widget, const std::any& value) {
+            const auto number = DialogWidgets::numberOf(value);
+            static_cast<MQTSlider*>(widget)->setValue(number ? static_cast<int>(*number) : 0);
+        });
+    QObject::connect(slider, &QSlider::valueChanged, binding, [binding](int value) {
+        DialogWidgets::writeNumber(binding->keyPathBinding(), value);
+    });
+    made.control = slider;
+    constexpr int kFieldWidth = 56;
+    auto* field =
+        DialogWidgets::numberField(root, row.valueName, row.key,
+                                   std::pair<double, double>(row.minimumValue, row.maximumValue));
+    field->setAccessibleName(made.label->text());
+    field->setMaximumWidth(kFieldWidth);
+    made.more.push_back(field);
+    return made;
+}
+
 // A length field with its formatter, its action when the edit ends and a
 // stepper of count buttons, whose identifier names the continuous change.
 Made lengthRow(QWidget* root, const InterfaceRow& row) {
@@ -308,9 +346,114 @@ Made lengthRow(QWidget* root, const InterfaceRow& row) {
     return made;
 }
 
+// A pop-up as wide as the item it shows, not as its widest item (the
+// floating menu's paper sizes have names of some forty letters; the open
+// list is as wide as its widest item). Given less room, it shows as much of
+// the item as fits, ending in an ellipsis.
+class ShownItemPopUp : public QComboBox {
+public:
+    explicit ShownItemPopUp(QWidget* parent)
+        : QComboBox(parent) {
+        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override { return sizeFor(currentText()); }
+    QSize minimumSizeHint() const override { return sizeFor(QStringLiteral("xxxx")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, this);
+        option.currentText =
+            fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
+private:
+    QSize sizeFor(const QString& text) const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        const QSize contents(metrics.horizontalAdvance(text), std::max(metrics.height(), 14) + 2);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    }
+};
+
+// A tool pop-up over a list of texts (the list key's, or its own entries'),
+// its current index bound to the index key; named for assistive technology
+// by its tool tip or its accessible key.
+MQTToolPopUpButton* toolPopUp(QWidget* root, const InterfaceRow& row) {
+    auto* popUp = named<MQTToolPopUpButton>(root, row.name);
+    WidgetBinding* index =
+        WidgetBinding::bindWith(popUp, row.currentKey, [](QWidget* widget, const std::any& value) {
+            const auto at = DialogWidgets::numberOf(value);
+            static_cast<QComboBox*>(widget)->setCurrentIndex(at ? static_cast<int>(*at) : -1);
+        });
+    if (row.key) {
+        WidgetBinding::bindWith(popUp, row.key, [index](QWidget* widget, const std::any& value) {
+            auto* box = static_cast<QComboBox*>(widget);
+            box->clear();
+            if (const auto* texts =
+                    std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
+                texts && *texts) {
+                for (const auto& entry : **texts) {
+                    box->addItem(QString::fromStdString(entry.value_or(std::string())));
+                }
+            }
+            // The index may have come before the list.
+            const auto at = DialogWidgets::numberOf(index->keyPathBinding().value());
+            box->setCurrentIndex(at ? static_cast<int>(*at) : -1);
+        });
+    }
+    QObject::connect(popUp, &QComboBox::activated, index,
+                     [index](int at) { DialogWidgets::writeNumber(index->keyPathBinding(), at); });
+    if (row.entryKeys) {
+        for (const QString& key : QString::fromLatin1(row.entryKeys).split(QLatin1Char(','))) {
+            popUp->addItem(key.isEmpty() ? QString() : DialogWidgets::text(key.toLatin1().data()));
+        }
+    }
+    if (row.wholeEntries) {
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    if (row.toolTipKey) {
+        popUp->setToolTip(DialogWidgets::text(row.toolTipKey));
+    }
+    if (const char* nameKey = row.accessibleKey ? row.accessibleKey : row.toolTipKey) {
+        DialogWidgets::nameUntitledPopUp(popUp, DialogWidgets::text(nameKey));
+    }
+    return popUp;
+}
+
+// A tool button: a glyph, a glyph wide and named by its tool tip, or its
+// title's text.
+MQTToolButton* toolButton(QWidget* root, const InterfaceRow& row) {
+    auto* button = named<MQTToolButton>(root, row.name);
+    if (row.glyph) {
+        constexpr int kGlyphWidth = 32;
+        button->setText(QString::fromUtf8(row.glyph));
+        button->setFixedWidth(kGlyphWidth);
+    } else {
+        button->setText(DialogWidgets::text(row.titleKey));
+    }
+    if (row.toolTipKey) {
+        button->setToolTip(DialogWidgets::text(row.toolTipKey));
+        button->setAccessibleName(button->toolTip());
+    }
+    return button;
+}
+
 QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
     case Kind::PopUp:
+        if (row.fitsShownEntry) {
+            return DialogWidgets::bindViewModelPopUp(named<ShownItemPopUp>(root, row.name),
+                                                     row.entries, row.key, row.textKey,
+                                                     row.currentKey);
+        }
         if (row.sendsEveryChoice) {
             return DialogWidgets::bindViewModelPopUp(
                 named<MQTItemChangedActionPopUpButton>(root, row.name), row.entries, row.key,
@@ -364,6 +507,7 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
     if (row.name) {
         title->setObjectName(QLatin1String(row.name));
     }
+    title->setWordWrap(row.wordWrap);
     if (row.key) {
         WidgetBinding::bindWith(title, row.key, [](QWidget* widget, const std::any& value) {
             const QString text = DialogWidgets::textOf(value);
@@ -507,6 +651,15 @@ QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
         return decimalField(root, row);
     case Kind::Stepper:
         return stepper(root, row);
+    case Kind::ToolButton:
+        return toolButton(root, row);
+    case Kind::ToolPopUp:
+        return toolPopUp(root, row);
+    case Kind::SelectButton: {
+        auto* button = named<MQTSelectButton>(root, row.name);
+        button->setProperty("tag", row.tag);
+        return button;
+    }
     default:
         return nullptr;
     }
@@ -539,6 +692,11 @@ QWidget* shownOf(QWidget* root, const InterfaceRow& row) {
         return textLines(root, row);
     case Kind::Picture:
         return picture(root, row);
+    case Kind::Placeholder: {
+        auto* room = named<QWidget>(root, row.name);
+        room->hide();
+        return room;
+    }
     default:
         return nullptr;
     }
@@ -552,6 +710,8 @@ Made widgetsOf(QWidget* root, const InterfaceRow& row) {
     } else if (row.kind == Kind::LengthSlider) {
         out.control = lengthSlider(root, row);
         out.more.push_back(sliderValue(root, row));
+    } else if (row.kind == Kind::Parameter) {
+        out = parameterRow(root, row);
     } else if (row.kind == Kind::WindowTitle) {
         WidgetBinding::bind(root, Bound::Title, row.key);
     } else {
@@ -576,14 +736,8 @@ void nameAloud(QWidget* control, const InterfaceRow& row) {
     }
 }
 
-// The widgets of a control row in the section, with the row's bindings,
-// action, accessible name and label.
-Made made(QWidget* root, const InterfaceRow& row, Kind section) {
-    Made out = widgetsOf(root, row);
-    QWidget* control = out.control;
-    if (!control) {
-        return out;
-    }
+// What every control row may ask of its control beyond its kind.
+void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.textFrom) {
         WidgetBinding::bind(control, Bound::Text, row.textFrom);
     }
@@ -593,15 +747,45 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     if (row.minimumHeight > 0) {
         control->setMinimumHeight(row.minimumHeight);
     }
+    if (row.fixedWidth > 0 && row.fixedHeight > 0) {
+        control->setFixedSize(row.fixedWidth, row.fixedHeight);
+    }
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
-    if (row.accessibleKey) {
+    if (row.noFocus) {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    if (row.centered) {
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setAlignment(Qt::AlignCenter);
+        }
+    }
+    if (row.toolTipKey && row.kind != Kind::ToolButton && row.kind != Kind::ToolPopUp) {
+        control->setToolTip(DialogWidgets::text(row.toolTipKey));
+        // An image button says nothing else: it is named by its tool tip.
+        if (row.kind == Kind::SelectButton) {
+            control->setAccessibleName(control->toolTip());
+        }
+    }
+    // A tool pop-up names itself.
+    if (row.accessibleKey && row.kind != Kind::ToolPopUp) {
         nameAloud(control, row);
     }
     if (row.follow) {
         WidgetBinding::bindWith(control, row.followKey, row.follow);
     }
+}
+
+// The widgets of a control row in the section, with the row's bindings,
+// action, accessible name and label.
+Made made(QWidget* root, const InterfaceRow& row, Kind section) {
+    Made out = widgetsOf(root, row);
+    QWidget* control = out.control;
+    if (!control) {
+        return out;
+    }
+    decorate(control, row);
     // A form row's label of its own, showing a key's text.
     if (!out.label && section == Kind::Form && row.labelName) {
         out.label = DialogWidgets::label(root, row.labelName, row.limitKey);
@@ -631,8 +815,12 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
             DialogWidgets::bindHidden(each, row.hidden);
         }
     }
+    // A row's enabled key enables its control and the controls beside it.
     if (row.enabled) {
         DialogWidgets::bindEnabled(control, row.enabled);
+        for (QWidget* each : out.more) {
+            DialogWidgets::bindEnabled(each, row.enabled);
+        }
     }
     return out;
 }
@@ -651,21 +839,33 @@ bool isNesting(Kind kind) {
 // widgets as they come.
 class SectionLayout {
 public:
-    SectionLayout(QVBoxLayout* column, Kind section)
+    SectionLayout(QBoxLayout* column, const InterfaceRow& sectionRow)
         : column_(column)
-        , section_(section) {
+        , section_(sectionRow.kind) {
+        const Kind section = sectionRow.kind;
         if (section == Kind::Grid) {
             // The label in column 0, the control across the columns 1 to 3
             // (a length row puts its count buttons in 2 and 3).
             grid_ = new QGridLayout;
             grid_->setColumnStretch(1, 1);
             grid_->setHorizontalSpacing(6);
+            const InterfaceRow::Margins& margins = sectionRow.margins;
+            if (margins.left >= 0) {
+                grid_->setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
+            }
             column->addLayout(grid_);
         } else if (section == Kind::Cells) {
             grid_ = new QGridLayout;
             column->addLayout(grid_);
         } else if (section == Kind::Line) {
             line_ = new QHBoxLayout;
+            const InterfaceRow::Margins& margins = sectionRow.margins;
+            if (margins.left >= 0) {
+                line_->setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
+            }
+            if (sectionRow.spacing >= 0) {
+                line_->setSpacing(sectionRow.spacing);
+            }
             column->addLayout(line_);
         } else if (section == Kind::Form) {
             form_ = new QFormLayout;
@@ -691,16 +891,12 @@ public:
             if (widgets.label) {
                 column_->addWidget(widgets.label);
             }
-            column_->addWidget(control, row.stretch, row.atLeft ? Qt::AlignLeft : Qt::Alignment());
+            column_->addWidget(control, row.stretch,
+                               row.atLeft     ? Qt::AlignLeft
+                               : row.centered ? Qt::AlignHCenter
+                                              : Qt::Alignment());
         } else if (section_ == Kind::Cells) {
-            if (widgets.label) {
-                grid_->addWidget(widgets.label, row.cell.row, row.cell.column - 1);
-            }
-            grid_->addWidget(control, row.cell.row, row.cell.column,
-                             row.kind == Kind::Heading ? Qt::AlignCenter : Qt::Alignment());
-            if (row.stretch > 0) {
-                grid_->setColumnStretch(row.cell.column, row.stretch);
-            }
+            placeInCells(row, widgets);
         } else if (section_ == Kind::Tabs) {
             tabs_->addTab(control, DialogWidgets::text(row.titleKey));
         } else if (section_ == Kind::Form && row.beside && besides_) {
@@ -746,6 +942,30 @@ public:
     }
 
 private:
+    // A control at its cell (a heading centred there), its label in the
+    // column before it, the widgets beside it (a parameter's field) in the
+    // columns after; across, it reaches the grid's right edge. Its stretch
+    // is its column's.
+    void placeInCells(const InterfaceRow& row, const Made& widgets) {
+        const auto [at, column] = row.cell;
+        if (row.across) {
+            grid_->addWidget(widgets.control, at, column, 1, -1);
+            return;
+        }
+        if (widgets.label) {
+            grid_->addWidget(widgets.label, at, column - 1);
+        }
+        grid_->addWidget(widgets.control, at, column,
+                         row.kind == Kind::Heading ? Qt::AlignCenter : Qt::Alignment());
+        int next = column;
+        for (QWidget* each : widgets.more) {
+            grid_->addWidget(each, at, ++next);
+        }
+        if (row.stretch > 0) {
+            grid_->setColumnStretch(column, row.stretch);
+        }
+    }
+
     void placeInGrid(const InterfaceRow& row, const Made& widgets, bool nextBeside) {
         QWidget* control = widgets.control;
         if (row.beside && besides_) {
@@ -780,7 +1000,7 @@ private:
         }
     }
 
-    QVBoxLayout* column_;
+    QBoxLayout* column_;
     Kind section_;
     QGridLayout* grid_ = nullptr;
     QHBoxLayout* line_ = nullptr;
@@ -793,12 +1013,16 @@ private:
 
 // Lays the rows of one section out, from `at` to the next section; the row
 // after them. The last control it made is `last`'s.
-size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceTable rows,
-                    size_t at, QWidget*& last) {
+size_t buildSection(QWidget* root, QBoxLayout* column, const InterfaceRow& section,
+                    InterfaceTable rows, size_t at, QWidget*& last) {
     SectionLayout layout(column, section);
     for (; at < rows.size() && !isSection(rows[at].kind) && !isNesting(rows[at].kind); ++at) {
         const bool nextBeside = at + 1 < rows.size() && rows[at + 1].beside;
-        const Made widgets = made(root, rows[at], section);
+        const Made widgets = made(root, rows[at], section.kind);
+        // A placeholder keeps the room of the control before it.
+        if (rows[at].kind == Kind::Placeholder && widgets.control && last) {
+            widgets.control->setFixedSize(last->sizeHint());
+        }
         layout.place(rows[at], widgets, nextBeside);
         last = widgets.control ? widgets.control : last;
     }
@@ -808,7 +1032,7 @@ size_t buildSection(QWidget* root, QVBoxLayout* column, Kind section, InterfaceT
 
 // The column a side section's rows go into: the control before it moves
 // into a line with the column at its right.
-QVBoxLayout* sideColumn(QVBoxLayout* column, QWidget* control) {
+QVBoxLayout* sideColumn(QBoxLayout* column, QWidget* control) {
     auto* line = new QHBoxLayout;
     const int place = control ? column->indexOf(control) : -1;
     if (place >= 0) {
@@ -826,7 +1050,7 @@ QVBoxLayout* sideColumn(QVBoxLayout* column, QWidget* control) {
 
 // The widget and the column a group's rows go into: a group box or, set in,
 // the root's own.
-std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QVBoxLayout* column,
+std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column,
                                                const InterfaceRow& row) {
     if (row.kind == Kind::Indent) {
         auto* inner = new QVBoxLayout;
@@ -856,8 +1080,9 @@ std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QVBoxLayout* colum
 // Every section of the rows from `at` into the root's column, in their
 // order, to the end of the rows or of the group they are in; the row after
 // them.
-size_t buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows, size_t at = 0) {
-    Kind section = Kind::Column;
+size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at = 0) {
+    static constexpr InterfaceRow kColumn{.kind = Kind::Column};
+    const InterfaceRow* section = &kColumn;
     QWidget* last = nullptr;
     while (at < rows.size()) {
         if (rows[at].kind == Kind::End) {
@@ -869,16 +1094,16 @@ size_t buildColumn(QWidget* root, QVBoxLayout* column, InterfaceTable rows, size
             continue;
         }
         if (isSection(rows[at].kind)) {
-            section = rows[at].kind;
+            section = &rows[at];
             ++at;
         }
-        if (section == Kind::Side) {
+        if (section->kind == Kind::Side) {
             QVBoxLayout* side = sideColumn(column, last);
-            at = buildSection(root, side, Kind::Column, rows, at, last);
+            at = buildSection(root, side, kColumn, rows, at, last);
             side->addStretch();
-            section = Kind::Column;
+            section = &kColumn;
         } else {
-            at = buildSection(root, column, section, rows, at, last);
+            at = buildSection(root, column, *section, rows, at, last);
         }
     }
     return at;
@@ -922,6 +1147,10 @@ std::unique_ptr<QWidget> InterfaceRows::buildWindow(const char* titleKey, Interf
     auto* column = new QVBoxLayout(window.get());
     buildColumn(window.get(), column, rows);
     return window;
+}
+
+void InterfaceRows::buildInto(QWidget* root, QBoxLayout* layout, InterfaceTable rows) {
+    buildColumn(root, layout, rows);
 }
 
 std::vector<std::string_view> InterfaceRows::keyPaths(InterfaceTable rows) {

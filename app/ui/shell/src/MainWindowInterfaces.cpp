@@ -1,43 +1,32 @@
 #include "qmk/ui/shell/MainWindowInterfaces.h"
 
 #include "DialogWidgets.h"
+#include "MainWindowRowFunctions.h"
+#include "MainWindowRows.h"
 
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/InterfaceRows.h"
 #include "qmk/ui/shell/UiFactory.h"
-#include "qmk/ui/viewmodel/QMKFavoriteInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
-#include "qmk/ui/viewmodel/QMKPaperSizeDataViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
-#include "qmk/ui/viewmodel/QMKPrinterInfoViewModel.h"
-#include "qmk/ui/viewmodel/QMKTypeInfoViewModel.h"
 #include "qmk/ui/views/MQTCloseBarButton.h"
 #include "qmk/ui/views/MQTColorStackView.h"
 #include "qmk/ui/views/MQTSPlitView.h"
-#include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSettingAreaScrollView.h"
-#include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -50,55 +39,6 @@ namespace qmk::ui {
 namespace {
 
 using MainWindowBound = WidgetBinding::Property;
-
-// A pop-up as wide as the item it shows, not as its widest item (the
-// floating menu's paper sizes have names of some forty letters; the open
-// list is as wide as its widest item). Given less room, it shows as much of
-// the item as fits, ending in an ellipsis.
-class ShownItemPopUp : public QComboBox {
-public:
-    explicit ShownItemPopUp(QWidget* parent)
-        : QComboBox(parent) {
-        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
-    }
-
-    QSize sizeHint() const override { return sizeFor(currentText()); }
-    QSize minimumSizeHint() const override { return sizeFor(QStringLiteral("xxxx")); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                   QStyle::SC_ComboBoxEditField, this);
-        option.currentText =
-            fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width() - 2);
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-
-private:
-    QSize sizeFor(const QString& text) const {
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const QFontMetrics metrics = fontMetrics();
-        const QSize contents(metrics.horizontalAdvance(text), std::max(metrics.height(), 14) + 2);
-        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
-    }
-};
-
-QPushButton* floatingMenuButton(QWidget* parent, QLayout* row, const char* name,
-                                const char* textKey, const char* action,
-                                const char* enabledKey = nullptr) {
-    QPushButton* button = DialogWidgets::actionButton(parent, name, textKey, action);
-    button->setFocusPolicy(Qt::NoFocus);
-    if (enabledKey) {
-        WidgetBinding::bind(button, MainWindowBound::Enabled, enabledKey);
-    }
-    row->addWidget(button);
-    return button;
-}
 
 struct MainWindowMenuItem {
     const char* action; // null for a separator
@@ -207,20 +147,6 @@ const std::vector<MainWindowMenu>& mainWindowMenus() {
          }},
     };
     return menus;
-}
-
-// The three layout buttons, each with its tag and tool tip.
-MQTSelectButton* layoutButton(QWidget* parent, QLayout* row, const char* name, int tag,
-                              const char* toolTipKey) {
-    auto* button = new MQTSelectButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("tag", tag);
-    button->setToolTip(DialogWidgets::text(toolTipKey));
-    button->setAccessibleName(button->toolTip());
-    button->setFixedSize(24, 20);
-    button->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(button);
-    return button;
 }
 
 // The settings panel's scroll area: its preferred width shows its widest
@@ -391,10 +317,7 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     auto* info = new MQTColorStackView(Qt::Horizontal, previewColumn);
     info->setObjectName(QStringLiteral("previewInfoAreaView"));
     info->stackLayout()->setContentsMargins(4, 2, 4, 2);
-    info->stackLayout()->addStretch();
-    layoutButton(info, info->stackLayout(), "leftButton", 0, "IDS_MAINWINDOW_LAYOUT_LEFT");
-    layoutButton(info, info->stackLayout(), "bottomButton", 1, "IDS_MAINWINDOW_LAYOUT_BOTTOM");
-    layoutButton(info, info->stackLayout(), "rightButton", 2, "IDS_MAINWINDOW_LAYOUT_RIGHT");
+    InterfaceRows::buildInto(info, info->stackLayout(), MainWindowRows::previewLayoutButtons());
     previewColumn->layout()->addWidget(info);
     auto* preview = mainWindowPart<QWidget>(previewColumn, "previewAreaView");
     // The page a photographer lays out, and the strip of the photographs
@@ -424,39 +347,11 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
     QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
     panels->layout()->setContentsMargins(4, 4, 4, 4);
     panels->layout()->setSpacing(6);
-    // The printer and the favourite (each layout category's own settings
-    // among them) chosen from the window's lists, and the layout category
-    // (standard, arrange, nesting, gallery wrap): the choice goes to the
-    // window, which switches the layout settings to it. Each with its label.
-    auto* favorites = mainWindowPart<QWidget>(panels, "favoriteAreaView");
-    auto* grid = new QGridLayout(favorites);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setColumnStretch(1, 1);
-    const auto labelled = [&](QComboBox* popUp, const char* titleKey) {
-        auto* label = new QLabel(DialogWidgets::text(titleKey), favorites);
-        label->setBuddy(popUp);
-        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(popUp, row, 1);
-    };
-    auto* printers = DialogWidgets::viewModelPopUp(
-        favorites, "printerPopUpButton", entriesOf<QMKPrinterInfoViewModel>(),
-        "registeredPrinterItems", "displayName", "currentPrinter");
-    printers->setProperty(DialogWidgets::kActionProperty,
-                          QStringLiteral("printerSelectionChanged"));
-    labelled(printers, "IDS_MYSETTINGS_PRINTER");
-    auto* favoriteSettings = DialogWidgets::viewModelPopUp(
-        favorites, "favoritePopUpButton", entriesOf<QMKFavoriteInfoViewModel>(), "favoriteItems",
-        "name", "currentFavorite");
-    favoriteSettings->setProperty(DialogWidgets::kActionProperty,
-                                  QStringLiteral("favoriteSelectChanged"));
-    labelled(favoriteSettings, "IDS_DLG_PRINTHISTORY_FAVORITES");
-    labelled(DialogWidgets::viewModelPopUp(favorites, "layoutTypePopUpButton",
-                                           entriesOf<QMKTypeInfoViewModel>(), "types", "name",
-                                           "currentType"),
-             "IDS_MAIN_CHANGE_LAYOUT_MODE_TITLE");
-    panels->layout()->addWidget(favorites);
+    // The printer, the favourite and the layout category, each with its label.
+    std::unique_ptr<QWidget> favorites =
+        InterfaceRows::build(nullptr, MainWindowRows::favoriteArea(), nullptr, true);
+    favorites->setObjectName(QStringLiteral("favoriteAreaView"));
+    panels->layout()->addWidget(favorites.release());
     // The basic settings panel's areas, then the colour panel, in one
     // scrolled column.
     for (const char* container : {"basicSettingsPanelUserControlViewModelView",
@@ -559,82 +454,23 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                  {"f_grp_default_N", "f_grp_default_R", "f_grp_default_C", "f_grp_default_H",
                   "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
                   "f_grp_r_C", "f_grp_r_H"},
-                 &QMKMainWindowViewModel::qmkKeyTable().published});
+                 &QMKMainWindowViewModel::qmkKeyTable().published,
+                 MainWindowRows::favoriteArea()});
     factory.add({"ImageSlotLeftClickMenu",
                  &MainWindowInterfaces::buildFloatingMenu,
                  {"view", "paperSizePopUp", "paperSizeSettingButton", "inscribeButton",
                   "trimButton", "trimSettingButton", "rotateButton", "gwImageEditButton",
                   "addImageSlotButton", "addImageSlotButtonDummy"},
                  {},
-                 &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published});
+                 &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published,
+                 MainWindowRows::floatingMenu()});
 }
 
 std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
-    auto view = std::make_unique<QWidget>();
-    view->setObjectName(QStringLiteral("view"));
+    auto view = InterfaceRows::build(nullptr, MainWindowRows::floatingMenu(), nullptr, true);
     view->setAutoFillBackground(true);
     // Shown only while the menu is.
-    WidgetBinding::bindWith(view.get(), "isVisible", [](QWidget* widget, const std::any& value) {
-        const auto* visible = std::any_cast<bool>(&value);
-        widget->setVisible(visible && *visible);
-    });
-    auto* row = new QHBoxLayout(view.get());
-    row->setContentsMargins(4, 4, 4, 4);
-    row->setSpacing(2);
-
-    auto* sizes = new ShownItemPopUp(view.get());
-    sizes->setObjectName(QStringLiteral("paperSizePopUp"));
-    DialogWidgets::bindViewModelPopUp(sizes, entriesOf<QMKPaperSizeDataViewModel>(),
-                                      "paperSizeItems", "displayName", "selectedPaperSize");
-    sizes->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotSize"));
-    sizes->setFocusPolicy(Qt::NoFocus);
-    WidgetBinding::bind(sizes, MainWindowBound::Enabled, "canSetImageSlotSize");
-    WidgetBinding::bind(sizes, MainWindowBound::Hidden, "isSlotSizeSettingHidden");
-    row->addWidget(sizes);
-    QPushButton* sizeSettings =
-        floatingMenuButton(view.get(), row, "paperSizeSettingButton",
-                           "IDS_FLOATMENU_PAPERSIZE_SETTING", "openPaperSizeSettingWindow");
-    WidgetBinding::bind(sizeSettings, MainWindowBound::Hidden, "isSlotSizeSettingHidden");
-
-    auto* inscribe = new QCheckBox(DialogWidgets::text("IDS_FLOATMENU_INSCRIBE"), view.get());
-    inscribe->setObjectName(QStringLiteral("inscribeButton"));
-    inscribe->setFocusPolicy(Qt::NoFocus);
-    inscribe->setProperty(DialogWidgets::kActionProperty, QStringLiteral("setImageSlotContent"));
-    WidgetBinding::bind(inscribe, MainWindowBound::Checked, "isInscribe");
-    WidgetBinding::bind(inscribe, MainWindowBound::Enabled, "canSwitchInscribe");
-    WidgetBinding::bind(inscribe, MainWindowBound::Hidden, "isSwitchInscribeHidden");
-    row->addWidget(inscribe);
-
-    floatingMenuButton(view.get(), row, "trimButton", "IDS_FLOATMENU_TRIM", "trim", "canTrim");
-    floatingMenuButton(view.get(), row, "trimSettingButton", "IDS_FLOATMENU_TRIM_SETTING",
-                       "openTrimSettingWindow");
-    floatingMenuButton(view.get(), row, "rotateButton", "IDS_FLOATMENU_ROTATE", "rotate",
-                       "canRotate");
-    QPushButton* galleryWrapEdit =
-        floatingMenuButton(view.get(), row, "gwImageEditButton", "IDS_FLOATMENU_GW_IMAGE_EDIT",
-                           "openGwImageEditWindow");
-    // The gallery wrap's own window: shown on the gallery wrap's menu (the
-    // one without the page's slot sizes), where it edits the wrapped photo;
-    // a page's photo is trimmed with Trim and Trimming… instead.
-    WidgetBinding::bindWith(galleryWrapEdit, "isSlotSizeSettingHidden",
-                            [](QWidget* widget, const std::any& value) {
-                                const auto* galleryWrap = std::any_cast<bool>(&value);
-                                widget->setVisible(galleryWrap && *galleryWrap);
-                            });
-
-    auto* add = new MQTToolButton(view.get());
-    add->setObjectName(QStringLiteral("addImageSlotButton"));
-    add->setText(DialogWidgets::text("IDS_FLOATMENU_ADD_IMAGE_SLOT"));
-    add->setFocusPolicy(Qt::NoFocus);
-    // The main window creates the slot (the menu hands the action on).
-    add->setProperty(DialogWidgets::kActionProperty, QStringLiteral("createImageSlot"));
-    row->addWidget(add);
-    // Keeps the button's room while the button is hidden.
-    auto* dummy = new QWidget(view.get());
-    dummy->setObjectName(QStringLiteral("addImageSlotButtonDummy"));
-    dummy->setFixedSize(add->sizeHint());
-    dummy->hide();
-    row->addWidget(dummy);
+    WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);
     view->adjustSize();
     return view;
 }

@@ -26,8 +26,6 @@
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
 #include "qmk/ui/views/MQTToneCurveView.h"
-#include "qmk/ui/views/MQTToolButton.h"
-#include "qmk/ui/views/MQTToolPopUpButton.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -54,112 +52,6 @@ namespace qmk::ui {
 namespace {
 
 using PanelBound = WidgetBinding::Property;
-
-constexpr int kToolButtonWidth = 32;
-
-QWidget* panelView() {
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("view"));
-    return view;
-}
-
-// A colour parameter: its title, a slider (a press-and-hold control whose
-// identifier names the parameter) and a number field, both over the key.
-struct PanelParameter {
-    const char* titleKey;
-    const char* key;
-    const char* slider;
-    const char* field;
-    const char* identifier;
-    int minimum;
-    int maximum;
-};
-
-MQTSlider* panelParameterRow(QWidget* root, QGridLayout* grid, int row,
-                             const PanelParameter& parameter) {
-    QLabel* label = DialogWidgets::fixedLabel(root, parameter.titleKey);
-    grid->addWidget(label, row, 0);
-    auto* slider = new MQTSlider(Qt::Horizontal, root);
-    label->setBuddy(slider);
-    slider->setObjectName(QLatin1String(parameter.slider));
-    slider->setRange(parameter.minimum, parameter.maximum);
-    // Its track stands out from the panel, as the layout area's do.
-    slider->setBackColor(gray128Color());
-    slider->setProperty(AreaInterfaces::kIdentifierProperty, QLatin1String(parameter.identifier));
-    WidgetBinding* binding =
-        WidgetBinding::bindWith(slider, parameter.key, [](QWidget* widget, const std::any& value) {
-            const auto number = DialogWidgets::numberOf(value);
-            static_cast<MQTSlider*>(widget)->setValue(number ? static_cast<int>(*number) : 0);
-        });
-    QObject::connect(slider, &QSlider::valueChanged, binding, [binding](int value) {
-        DialogWidgets::writeNumber(binding->keyPathBinding(), value);
-    });
-    grid->addWidget(slider, row, 1);
-    // The field holds a number beyond the slider's range at its limit.
-    auto* field =
-        DialogWidgets::numberField(root, parameter.field, parameter.key,
-                                   std::pair<double, double>(parameter.minimum, parameter.maximum));
-    field->setAccessibleName(label->text());
-    field->setMaximumWidth(56);
-    grid->addWidget(field, row, 2);
-    return slider;
-}
-
-// A tool pop-up over a list of texts, its current index bound to the
-// index key.
-MQTToolPopUpButton* toolTextPopUp(QWidget* root, const char* name, const char* listPath,
-                                  const char* indexPath) {
-    auto* popUp = new MQTToolPopUpButton(root);
-    popUp->setObjectName(QLatin1String(name));
-    WidgetBinding* index =
-        WidgetBinding::bindWith(popUp, indexPath, [](QWidget* widget, const std::any& value) {
-            const auto row = DialogWidgets::numberOf(value);
-            static_cast<QComboBox*>(widget)->setCurrentIndex(row ? static_cast<int>(*row) : -1);
-        });
-    if (listPath) {
-        WidgetBinding::bindWith(popUp, listPath, [index](QWidget* widget, const std::any& value) {
-            auto* box = static_cast<QComboBox*>(widget);
-            box->clear();
-            if (const auto* texts =
-                    std::any_cast<std::optional<std::vector<std::optional<std::string>>>>(&value);
-                texts && *texts) {
-                for (const auto& entry : **texts) {
-                    box->addItem(QString::fromStdString(entry.value_or(std::string())));
-                }
-            }
-            // The index may have come before the list.
-            const auto row = DialogWidgets::numberOf(index->keyPathBinding().value());
-            box->setCurrentIndex(row ? static_cast<int>(*row) : -1);
-        });
-    }
-    QObject::connect(popUp, &QComboBox::activated, index, [index](int row) {
-        DialogWidgets::writeNumber(index->keyPathBinding(), row);
-    });
-    return popUp;
-}
-
-MQTToolButton* toolButton(QWidget* root, QBoxLayout* row, const char* name, const char* text,
-                          const char* toolTipKey, const char* action, const char* enabledKey,
-                          const char* hiddenKey) {
-    auto* button = new MQTToolButton(root);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QString::fromUtf8(text));
-    // A glyph's width, not a push button's.
-    button->setFixedWidth(kToolButtonWidth);
-    button->setToolTip(DialogWidgets::text(toolTipKey));
-    // A glyph says little: the button is named by its command.
-    button->setAccessibleName(button->toolTip());
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setProperty(DialogWidgets::kActionProperty, QLatin1String(action));
-    if (enabledKey) {
-        WidgetBinding::bind(button, PanelBound::Enabled, enabledKey);
-    }
-    if (hiddenKey) {
-        WidgetBinding::bind(button, PanelBound::Hidden, hiddenKey);
-    }
-    row->addWidget(button);
-    return button;
-}
 
 // A scroll area as wide as what it holds with a scroll bar beside it,
 // scrolling only up and down.
@@ -211,7 +103,8 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
           "colorBalanceMSlider", "colorBalanceYSlider", "highlightSlider", "shadowSlider",
           "darkerToneValueSlider", "openPatternPrintWindowButton"},
          {},
-         &QMKColorSettingsPanelUserControlViewModel::qmkKeyTable().published});
+         &QMKColorSettingsPanelUserControlViewModel::qmkKeyTable().published,
+         PanelRows::colorSettingsPanelUserControl()});
     factory.add({"ToolBarArea",
                  &PanelInterfaces::buildToolBarArea,
                  {"view", "scaleSelectButton", "pageDirectionPopUpButton", "pageAddButton",
@@ -219,7 +112,8 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
                   "gotoPreviousPageButton", "pageCountLabel", "gotoNextPageButton",
                   "autoArrangeSlotsButton", "previewTypePopUpButton", "softProofingCheckBox"},
                  {},
-                 &QMKToolBarAreaViewModelBase::qmkKeyTable().published});
+                 &QMKToolBarAreaViewModelBase::qmkKeyTable().published,
+                 PanelRows::toolBarArea()});
     factory.add({"PatternPrintWindow",
                  &PanelInterfaces::buildPatternPrintWindow,
                  {"window", "patternPrintPreviewView", "patternPrintSettingsPanelView",
@@ -237,219 +131,12 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
-    // Titled as a group of the settings panel, in the main window as in the
-    // pattern print window.
-    auto* group = new QGroupBox(DialogWidgets::text("IDS_DLG_PRINTHISTORY_COLOR"));
-    group->setObjectName(QStringLiteral("view"));
-    std::unique_ptr<QWidget> view(group);
-    QWidget* root = view.get();
-    auto* column = new QVBoxLayout(root);
-    // The document holds one set of corrections: the panel says so, so that
-    // a photographer who selected one photo is not surprised.
-    auto* scope = DialogWidgets::fixedLabel(root, "IDS_MAIN_CORRECTION_APPLIES_TO_EVERY_IMAGE");
-    scope->setObjectName(QStringLiteral("correctionScopeLabel"));
-    scope->setWordWrap(true);
-    WidgetBinding::bind(scope, PanelBound::Hidden, "isMainWindowColorSettingHidden");
-    column->addWidget(scope);
-
-    auto* parameters = new QGridLayout;
-    static constexpr PanelParameter kTone[] = {
-        {"IDS_PRINT_STRING_PATTERNPRINT_BRIGHTNESS", "brightness", "brightnessSlider",
-         "brightnessTextField", "ColorParameterBrightnessSlider", ipl::kIplCorrectionMin,
-         ipl::kIplCorrectionMax},
-        {"IDS_PRINT_STRING_PATTERNPRINT_CONTRAST", "contrast", "contrastSlider",
-         "contrastTextField", "ColorParameterContrastSlider", ipl::kIplCorrectionMin,
-         ipl::kIplCorrectionMax},
-        {"IDS_MAIN_CORRECTION_HIGHLIGHT", "highlight", "highlightSlider", "highlightTextField",
-         "ColorParameterHighlightSlider", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax},
-        {"IDS_MAIN_CORRECTION_SHADOW", "shadow", "shadowSlider", "shadowTextField",
-         "ColorParameterShadowSlider", ipl::kIplCorrectionMin, ipl::kIplCorrectionMax},
-    };
-    int row = 0;
-    for (const PanelParameter& parameter : kTone) {
-        panelParameterRow(root, parameters, row++, parameter);
-    }
-    column->addLayout(parameters);
-
-    // The colour balance, hidden in a monochrome mode.
-    auto* colorBox = new QWidget(root);
-    colorBox->setObjectName(QStringLiteral("colorSettingsView"));
-    WidgetBinding::bind(colorBox, PanelBound::Hidden, "isColorHidden");
-    auto* colorGrid = new QGridLayout(colorBox);
-    colorGrid->setContentsMargins(0, 0, 0, 0);
-    colorGrid->addWidget(
-        DialogWidgets::fixedLabel(colorBox, "IDS_MAIN_INFOPALLET_HEADER_COLOR_BALANCE"), 0, 0, 1,
-        3);
-    static constexpr PanelParameter kBalance[] = {
-        {"IDS_PATTERNPRINT_COLOR_DIRECTIONC", "colorBalanceC", "colorBalanceCSlider",
-         "colorBalanceCTextField", "ColorParameterColorBalanceCSlider", ipl::kIplCorrectionMin,
-         ipl::kIplCorrectionMax},
-        {"IDS_PATTERNPRINT_COLOR_DIRECTIONM", "colorBalanceM", "colorBalanceMSlider",
-         "colorBalanceMTextField", "ColorParameterColorBalanceMSlider", ipl::kIplCorrectionMin,
-         ipl::kIplCorrectionMax},
-        {"IDS_PATTERNPRINT_COLOR_DIRECTIONY", "colorBalanceY", "colorBalanceYSlider",
-         "colorBalanceYTextField", "ColorParameterColorBalanceYSlider", ipl::kIplCorrectionMin,
-         ipl::kIplCorrectionMax},
-    };
-    row = 1;
-    for (const PanelParameter& parameter : kBalance) {
-        panelParameterRow(colorBox, colorGrid, row++, parameter);
-    }
-    column->addWidget(colorBox);
-
-    // The monochrome tone and contrast, hidden in a colour mode.
-    auto* monochromeBox = new QWidget(root);
-    monochromeBox->setObjectName(QStringLiteral("monochromeSettingsView"));
-    WidgetBinding::bind(monochromeBox, PanelBound::Hidden, "isMonochromeHidden");
-    auto* monochromeColumn = new QVBoxLayout(monochromeBox);
-    monochromeColumn->setContentsMargins(0, 0, 0, 0);
-    auto* tones = DialogWidgets::viewModelPopUp(monochromeBox, "monochromeTonePopUpButton",
-                                                entriesOf<QMKMonochroToneDataViewModel>(),
-                                                "monochromeTones", "name", "currentMonochromeTone");
-    tones->setProperty(DialogWidgets::kActionProperty,
-                       QStringLiteral("reactionCurrentMonochromeToneChanged"));
-    WidgetBinding::bind(tones, PanelBound::Enabled, "canMonochromeTone");
-    auto* contrasties = DialogWidgets::viewModelPopUp(
-        monochromeBox, "monochromeContrastyPopUpButton",
-        entriesOf<QMKMonochromeContrastyDataViewModel>(), "monochromeContrasties", "name",
-        "currentMonochromeContrasty");
-    auto* monochromeGrid = new QGridLayout;
-    monochromeGrid->setColumnStretch(1, 1);
-    const auto monochromeRow = [&](QComboBox* popUp, const char* titleKey) {
-        auto* label = DialogWidgets::fixedLabel(monochromeBox, titleKey);
-        label->setBuddy(popUp);
-        const int at = monochromeGrid->rowCount();
-        monochromeGrid->addWidget(label, at, 0);
-        monochromeGrid->addWidget(popUp, at, 1);
-    };
-    monochromeRow(tones, "IDS_MYSETTINGS_MONOCHROME_TONE");
-    monochromeRow(contrasties, "IDS_MYSETTINGS_HALFTONE");
-    monochromeColumn->addLayout(monochromeGrid);
-    column->addWidget(monochromeBox);
-
-    // The darker tone.
-    auto* darker = new QGridLayout;
-    darker->addWidget(DialogWidgets::checkBox(root, "applyDarkerToneCheckBox",
-                                              "IDS_MAIN_CORRECTION_DARKER_TONE", "applyDarkerTone"),
-                      0, 0, 1, 3);
-    MQTSlider* darkerValue = panelParameterRow(
-        root, darker, 1,
-        {"IDS_MAIN_CORRECTION_DARKER_TONE", "darkerToneValue", "darkerToneValueSlider",
-         "darkerToneValueTextField", "ColorParameterDarkerToneSlider", 0, 10});
-    WidgetBinding::bind(darkerValue, PanelBound::Enabled, "isDarkerToneValueEnabled");
-    WidgetBinding::bind(UiFactory::outlet<QLineEdit>(root, "darkerToneValueTextField"),
-                        PanelBound::Enabled, "isDarkerToneValueEnabled");
-    column->addLayout(darker);
-
-    // The tone curves: the channel, the editor over the channel's anchors
-    // (the controller binds the list and sets the editor up) and their
-    // buttons.
-    auto* channels = DialogWidgets::viewModelPopUp(
-        root, "toneCurveChannelPopUpButton", entriesOf<QMKToneCurveChannelViewModel>(),
-        "toneCurveChannels", "name", "currentToneCurveChannel");
-    auto* channelRow = new QHBoxLayout;
-    auto* channelLabel = DialogWidgets::fixedLabel(root, "IDS_MYSETTINGS_TONECURVE");
-    channelLabel->setBuddy(channels);
-    channelRow->addWidget(channelLabel);
-    channelRow->addWidget(channels, 1);
-    column->addLayout(channelRow);
-    // The editor with its artwork: the framed grid it draws the curve on,
-    // the anchors and the cursors.
-    auto* curve = new MQTMyToneCurveView(root);
-    curve->setObjectName(QStringLiteral("toneCurveView"));
-    curve->setFixedSize(258, 258);
-    curve->image = platform::ApplicationImages::image("tone_curve_background_N");
-    curve->setItemsController(std::make_shared<MQTToneCurveAnchorItemModel>());
-    column->addWidget(curve, 0, Qt::AlignHCenter);
-    column->addLayout(DialogWidgets::addButtons(
-        root, new QHBoxLayout,
-        {{"resetToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_RESET", "resetToneCurves"},
-         {"loadToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_LOAD", "loadToneCurves"},
-         {"saveToneCurvesButton", "IDS_MAIN_CORRECTION_TONECURVE_SAVE", "saveToneCurves"}}));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(DialogWidgets::actionButton(root, "resetCorrectionButton",
-                                                   "IDS_MAIN_CORRECTION_RESET", "resetCorrection"));
-    // The pattern print is the main window's panel's only.
-    auto* pattern =
-        DialogWidgets::actionButton(root, "openPatternPrintWindowButton",
-                                    "IDS_MAIN_CORRECTION_PATTERN_PRINT", "openPatternPrintWindow");
-    WidgetBinding::bind(pattern, PanelBound::Enabled, "patternPrintEnabled");
-    WidgetBinding::bind(pattern, PanelBound::Hidden, "isMainWindowColorSettingHidden");
-    buttons->addWidget(pattern);
-    column->addLayout(buttons);
-    column->addStretch();
-    return view;
+    return InterfaceRows::build("IDS_DLG_PRINTHISTORY_COLOR",
+                                PanelRows::colorSettingsPanelUserControl());
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildToolBarArea() {
-    std::unique_ptr<QWidget> view(panelView());
-    QWidget* root = view.get();
-    auto* row = new QHBoxLayout(root);
-    row->setContentsMargins(4, 2, 4, 2);
-    // The tool buttons carry room of their own; close together, the bar
-    // shows its pop-ups' choices whole in a preview of some 700 points.
-    row->setSpacing(2);
-    toolButton(root, row, "pageAddButton", "+", "IDS_MAINMENU_PAGE_ADD", "pageAdd",
-               "isPageAddEnable", "isPageAddDeleteHidden");
-    toolButton(root, row, "pageDeleteButton", "\u2212", "IDS_MAINMENU_PAGE_DELETE", "pageDelete",
-               "isPageDeleteEnable", "isPageAddDeleteHidden");
-    auto* direction =
-        toolTextPopUp(root, "pageDirectionPopUpButton", nullptr, "currentPageDirectionID");
-    // The standing page first, the lying page second; their images and tool
-    // tips follow the view model (the controller's item controllers).
-    direction->addItem(QString());
-    direction->addItem(QString());
-    WidgetBinding::bind(direction, PanelBound::Enabled, "isPageDirectionEnable");
-    DialogWidgets::nameUntitledPopUp(direction,
-                                     DialogWidgets::text("IDS_MAIN_TOOLBAR_PAGE_DIRECTION"));
-    row->addWidget(direction);
-    toolButton(root, row, "autoArrangeSlotsButton", "\u229e", "IDS_MAINMENU_AUTO_ARRANGE_SLOTS",
-               "autoArrangeSlots", "isAutoArrangeSlotEnable", "isAutoArrangeSlotHidden");
-    row->addStretch();
-    toolButton(root, row, "gotoPreviousPageButton", "\u25c0", "IDS_MAINMENU_GOTO_PREVIOUS_PAGE",
-               "gotoPreviousPage", "isGotoPreviousPageEnable", nullptr);
-    // The page counter ("2/5"), which the controller keeps.
-    auto* pageCount = new QLabel(root);
-    pageCount->setObjectName(QStringLiteral("pageCountLabel"));
-    pageCount->setAlignment(Qt::AlignCenter);
-    pageCount->setMinimumWidth(48);
-    row->addWidget(pageCount);
-    toolButton(root, row, "gotoNextPageButton", "\u25b6", "IDS_MAINMENU_GOTO_NEXT_PAGE",
-               "gotoNextPage", "isGotoNextPageEnable", nullptr);
-    row->addStretch();
-    toolButton(root, row, "zoomOutButton", "\u2212", "IDS_MAINMENU_ZOOM_OUT", "zoomOut",
-               "isZoomOutEnable", nullptr);
-    auto* scale =
-        toolTextPopUp(root, "scaleSelectButton", "zoomPresetItems", "currentZoomPresetID");
-    DialogWidgets::nameUntitledPopUp(scale, DialogWidgets::text("IDS_MAIN_TOOLBAR_SCALE"));
-    row->addWidget(scale);
-    toolButton(root, row, "zoomInButton", "+", "IDS_MAINMENU_ZOOM_IN", "zoomIn", "isZoomInEnable",
-               nullptr);
-    toolButton(root, row, "previewFitButton", "\u2922", "IDS_MAINMENU_PREVIEW_FIT", "previewFit",
-               nullptr, nullptr);
-    row->addStretch();
-    // The preview type: the paper (0) or the roll paper it is printed on (1),
-    // each name whole.
-    auto* previewType =
-        toolTextPopUp(root, "previewTypePopUpButton", nullptr, "currentPreviewTypeID");
-    previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_PAPER_PREVIEW"));
-    previewType->addItem(DialogWidgets::text("IDS_MAIN_TOOLBAR_ROLLPAPER_PREVIEW"));
-    previewType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    previewType->setToolTip(DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
-    DialogWidgets::nameUntitledPopUp(previewType,
-                                     DialogWidgets::text("IDS_MAIN_TOOLBAR_PREVIEW_TYPE"));
-    WidgetBinding::bind(previewType, PanelBound::Enabled, "isPreviewTypeEnable");
-    WidgetBinding::bind(previewType, PanelBound::Hidden, "isPreviewTypeHidden");
-    row->addWidget(previewType);
-    // Soft proofing: the preview shows the print through the printer's
-    // profile.
-    auto* softProofing = DialogWidgets::checkBox(root, "softProofingCheckBox",
-                                                 "IDS_MYSETTINGS_SOFTPROOF", "isSoftProofing");
-    softProofing->setFocusPolicy(Qt::NoFocus);
-    WidgetBinding::bind(softProofing, PanelBound::Enabled, "isEnableSoftProofing");
-    row->addWidget(softProofing);
-    return view;
+    return InterfaceRows::build(nullptr, PanelRows::toolBarArea(), nullptr, true);
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildPatternPrintWindow() {

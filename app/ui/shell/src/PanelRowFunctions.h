@@ -1,5 +1,6 @@
 // What the panels' rows (interfaces/PanelRows.rows) do beyond their plain
-// fields: a pop-up named for assistive technology by a key's text.
+// fields: a pop-up named for assistive technology by a key's text, the
+// tone curve's editor.
 #pragma once
 
 #include <any>
@@ -11,6 +12,9 @@ namespace qmk::ui {
 struct PanelRowFunctions {
     // A pop-up named for assistive technology as the choice above it is.
     static void namedByText(QWidget* control, const std::any& value);
+    // The tone curve's editor with its artwork: the framed grid it draws the
+    // curve on, the anchors and the cursors.
+    static QWidget* toneCurveView(QWidget* parent);
 };
 
 } // namespace qmk::ui

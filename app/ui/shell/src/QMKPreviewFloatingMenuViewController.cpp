@@ -216,15 +216,25 @@ void QMKPreviewFloatingMenuViewController::fitToControls() {
     // A control whose size changed with its signals blocked (the bindings
     // choose the pop-up's item that way) has not told the layout: measured
     // again, once, where the layout's measure differs from its own.
-    if (QLayout* layout = root->layout()) {
-        for (int at = 0; at < layout->count(); ++at) {
+    // The controls sit in the rows' line, inside the view's column: a line
+    // measured again forgets its own measure too.
+    const std::function<bool(QLayout*)> measure = [&measure](QLayout* layout) {
+        bool changed = false;
+        for (int at = 0; layout && at < layout->count(); ++at) {
             QLayoutItem* item = layout->itemAt(at);
             QWidget* control = item ? item->widget() : nullptr;
             if (control && item->sizeHint() != QWidgetItem(control).sizeHint()) {
                 control->updateGeometry();
+                changed = true;
             }
+            changed = (item && measure(item->layout())) || changed;
         }
-    }
+        if (changed && layout) {
+            layout->invalidate();
+        }
+        return changed;
+    };
+    measure(root->layout());
     const QSize wanted = root->sizeHint();
     int width = wanted.width();
     // Within the visible part of the preview, its margin kept; narrower than

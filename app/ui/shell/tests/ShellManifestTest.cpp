@@ -19,6 +19,7 @@
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKLength100mmViewModel.h"
+#include "qmk/ui/viewmodel/QMKPreviewInformationItemViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 
 #include <QMessageBox>
@@ -245,6 +246,7 @@ const ViewModelKeyTable* linkedTable(const ViewModelKey& key) {
         linkedClass<QMKLayoutSettingsAreaVisibilityViewModel>(),
         linkedClass<QMKRectLength100mmViewModel>(),
         linkedClass<QMKLength100mmViewModel>(),
+        linkedClass<QMKPreviewInformationItemViewModel>(),
         linkedClass<QMKDateTimeViewModel>(),
     };
     for (const auto& [type, table] : classes) {
@@ -399,7 +401,8 @@ TEST(ShellManifest, EveryRowOfAnInterfaceTableNamesKeysItsViewModelPublishes) {
         // in the tree the interface builds.
         const std::unique_ptr<QWidget> root = UiFactory::shared().load(interface.name);
         for (const InterfaceRow& row : interface.rows) {
-            for (const char* textKey : {row.titleKey, row.labelKey, row.accessibleKey}) {
+            for (const char* textKey :
+                 {row.titleKey, row.labelKey, row.accessibleKey, row.toolTipKey}) {
                 if (textKey) {
                     EXPECT_NE(table.find(textKey), nullptr) << textKey;
                 }

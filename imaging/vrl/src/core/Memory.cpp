@@ -67,9 +67,12 @@ constexpr bool kKeepBlocks = true;
 #endif
 constexpr std::size_t kKeepFrom = std::size_t{256} << 10;
 constexpr std::size_t kPage = std::size_t{4} << 10;
-// Blocks from this size on are mapped in whole large pages.
+// Blocks from this size on ask the system for large pages. They are mapped
+// to their last small page all the same: the system backs the large pages
+// that lie wholly inside the block, while a length rounded up to whole large
+// pages would have its last one faulted in whole, up to 2 MiB of every
+// block that nothing uses.
 constexpr std::size_t kLargeFrom = std::size_t{4} << 20;
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kMaxKeptBytes = std::size_t{768} << 20;
 constexpr std::size_t kMaxKeptBlocks = 48;
 // A kept block that none of this many later large requests took is no
@@ -91,14 +94,13 @@ void Unmap(BlockHeader* h) noexcept {
 }
 
 BlockHeader* MapBlock(std::size_t size) {
-    const std::size_t unit = size >= kLargeFrom ? kLargePage : kPage;
-    const std::size_t length = (size + kHeaderBytes + unit - 1) / unit * unit;
+    const std::size_t length = (size + kHeaderBytes + kPage - 1) / kPage * kPage;
     void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) {
         return nullptr;
     }
 #ifdef MADV_HUGEPAGE
-    if (unit == kLargePage) {
+    if (size >= kLargeFrom) {
         madvise(p, length, MADV_HUGEPAGE);
     }
 #endif

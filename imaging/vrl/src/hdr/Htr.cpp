@@ -507,6 +507,17 @@ void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
     buffer->labels = labels;
     buffer->numSegments = count;
     labels.Release();
+    // The bands read the curves of the segments alone: the others go back
+    // (half a megabyte each, held as long as the analysed handle), and a
+    // curve let go by an earlier analysis of fewer segments is made again.
+    for (std::size_t i = 0; i < buffer->toneCurves.size(); ++i) {
+        Vector<double>& curve = buffer->toneCurves[i];
+        if (i >= static_cast<std::size_t>(count)) {
+            curve = Vector<double>();
+        } else if (curve.size() == 0) {
+            curve = Vector<double>(_HRP_ANALYSIS_BUFFER::kCurveLength, 0.0);
+        }
+    }
     // The base is only read from here on: without smoothing it is the
     // luminance itself.
     Matrix base;

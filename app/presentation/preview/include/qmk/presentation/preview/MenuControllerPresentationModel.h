@@ -24,6 +24,29 @@ public:
     using MenuControllerPresentationModelBase::MenuControllerPresentationModelBase;
 
     static std::shared_ptr<MenuControllerPresentationModel> create(VisualPresentationModel* parent);
+    // What qmk::createInstance runs: keeps the pointer to the controller
+    // before the base's set-up runs initialize().
+    static void setUpInstance(const std::shared_ptr<MenuControllerPresentationModel>& object);
+
+    // Creates the floating menu and the right-click menu.
+    void initialize() override;
+
+    void setSelfPointer(const std::shared_ptr<MenuControllerPresentationModel>& self) {
+        selfPointer_ = self;
+    }
+    std::weak_ptr<MenuControllerPresentationModel> getSelfPointer() const { return selfPointer_; }
+
+    // A menu stored is owned by the controller.
+    void
+    setForSelfLeftClickMenu(std::shared_ptr<PreviewFloatingMenuPresentationModel> menu) override;
+    void setForSelfRightClickMenu(std::shared_ptr<RightClickMenuPresentationModel> menu) override;
+    // A main model handed to the controller goes up into the preview area and
+    // is announced, naming who handed it over.
+    void setFromObserverModel(const std::shared_ptr<model::MainModel>& model,
+                              model::Observer* originator) override;
+    // The display area the view wrote goes up into the preview area.
+    void setForObservableDisplayArea_gunit(std::shared_ptr<RectDoublePresentationModel> area,
+                                           model::Observer* originator) override;
 
     void showLeftClickMenu() override;
     void closeLeftClickMenu() override;
@@ -39,6 +62,9 @@ public:
     void openTrimWindow();
     void refreshPreviewFloatingMenu();
     void refreshPreviewFloatingMenuPosition();
+
+private:
+    std::weak_ptr<MenuControllerPresentationModel> selfPointer_;
 };
 
 } // namespace qmk::view_model

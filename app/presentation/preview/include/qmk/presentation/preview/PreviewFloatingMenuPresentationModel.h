@@ -86,7 +86,14 @@ protected:
     void onOpenGwImageEditWindow() override;
     void onCloseGwImageEditWindow() override;
     void setForSelfIsInscribe(bool value) override;
-    void setForSelfIsApplyAllSelectedImageSlot(bool all) override;
+    // The apply-to-all-selected-slots mode of the slot operations.
+    void setForSelfIsApplyAllSelectedImageSlot(bool all);
+
+public:
+    // A change the user made (the view's, not told back to it) applies to
+    // every selected slot.
+    void setFromObserverIsInscribe(bool value, model::Observer* originator,
+                                   bool notifyView) override;
 
 private:
     // Installs the size text on the list's rows, then rebuilds the list.

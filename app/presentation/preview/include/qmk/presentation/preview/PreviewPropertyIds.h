@@ -4,14 +4,16 @@
 // identifiers: qmk/common/PropertyId.h.
 // The identifiers are listed in PreviewPropertyIds.def, in the kit's form:
 // qmk/presentation/framework/PresentationPropertyIds.h; the information
-// strip's and the cursor's come from their declarations
-// (PreviewInformationAreaPresentationModelIds.def and
-// MouseCursorPresentationModelIds.def, written at build time).
+// strip's, the cursor's and the menu controller's come from their
+// declarations (PreviewInformationAreaPresentationModelIds.def,
+// MouseCursorPresentationModelIds.def and
+// MenuControllerPresentationModelIds.def, written at build time).
 #pragma once
 
 #include "qmk/presentation/framework/PresentationPropertyIds.h"
 
 QMK_PM_PROPERTY_IDS_BEGIN(pm_preview)
+#include "qmk/presentation/preview/MenuControllerPresentationModelIds.def"
 #include "qmk/presentation/preview/MouseCursorPresentationModelIds.def"
 #include "qmk/presentation/preview/PreviewInformationAreaPresentationModelIds.def"
 #include "qmk/presentation/preview/PreviewPropertyIds.def"

@@ -59,12 +59,24 @@ protected:
     void onOK() override;
     void onOpenAddFavoriteSettingWindow() override;
     void onCloseAddFavoriteSettingWindow() override;
-    FavoriteEntries
-    convertFavorites(const std::vector<std::shared_ptr<model::FavoriteInfo>>& favorites) override;
+    // Has the model publish its favourites and their selection again.
+    void onCorrectFavorite() override;
+
+public:
+    // Each record as a row of its own; the rows' records back, each favourite
+    // once, the model's own records.
+    FavoriteEntries convertFavorites(
+        const std::vector<std::shared_ptr<model::FavoriteInfo>>& favorites) const override;
     std::vector<std::shared_ptr<model::FavoriteInfo>>
-    convertBackFavorites(const FavoriteEntries& entries) override;
+    convertBackFavorites(FavoriteEntries entries) const override;
     HistoryEntries convertPrintHistories(
-        const std::vector<std::shared_ptr<model::PrintHistoryInfo>>& entries) override;
+        const std::vector<std::shared_ptr<model::PrintHistoryInfo>>& entries) const override;
+    std::vector<std::shared_ptr<model::PrintHistoryInfo>>
+    convertBackPrintHistories(HistoryEntries entries) const override;
+
+    // Whether the selection names a row of its list.
+    bool isValidCurrentFavoriteIndex() const;
+    bool isValidCurrentPrintHistoryIndex() const;
 
 private:
     void createItemContents(const model::favorite::FavoriteInfoData& data);

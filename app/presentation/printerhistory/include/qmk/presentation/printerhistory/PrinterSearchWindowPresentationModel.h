@@ -11,7 +11,12 @@
 #include "dp/discovery/PrinterInfo.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace qmk::model {
+class PrinterInfo;
+} // namespace qmk::model
 
 namespace qmk::view_model {
 
@@ -23,7 +28,7 @@ public:
     static std::shared_ptr<PrinterSearchWindowPresentationModel>
     create(VisualPresentationModel* parent);
 
-    // Makes the search model and the search setting.
+    // Makes and binds the search model and the search setting.
     void initialize() override;
 
     // Register is offered while no search runs and a found printer is marked.
@@ -45,15 +50,21 @@ protected:
     void onCheckSearchType() override;
     void onOpenPrinterIPInputWindow() override;
     void onClosePrinterIPInputWindow() override;
+    // Stores the found printers' entries, watching each one's mark.
     void setForSelfSearchedPrinters(PrinterInfoPresentationModelList printers) override;
+    // The entries of the manager's found printers, one record each, made on
+    // first sight and kept while the printer is listed.
+    PrinterInfoPresentationModelList
+    convertSearchedPrinters(model::SearchedPrinterList found) const override;
 
 private:
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isAddressEntryCancelled_ = false;
     bool isRegisterCancel_ = false;
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    QMK_PM_RECEIVERS_OF(PrinterSearchWindowPresentationModel)
+    // The records of the printers listed, by the found printer they were made of.
+    mutable std::vector<
+        std::pair<std::shared_ptr<dp::discovery::PrinterInfo>, std::shared_ptr<model::PrinterInfo>>>
+        foundRecords_;
 };
 
 } // namespace qmk::view_model

@@ -21,6 +21,7 @@
 #include <typeinfo>
 #include <vector>
 
+class QBoxLayout;
 class QWidget;
 
 namespace qmk::ui {
@@ -129,7 +130,7 @@ struct InterfaceRow {
         // Sections: how the rows after it are laid out in the area's column.
         Column,  // one under the other, a label above its control (where a table starts)
         Grid,    // labelled rows: the label, then the control across the rest
-        Cells,   // a grid of controls, each at its `cell`
+        Cells,   // a grid of controls, each at its `cell` (see placeInCells)
         Line,    // side by side, each with its label before it
         Form,    // labelled rows of a dialog's form
         Buttons, // a dialog's buttons at the right (a leading one at the left)
@@ -175,12 +176,24 @@ struct InterfaceRow {
         TextLines,      // the key's texts read and scrolled, a line each
         Picture,        // the key's image scaled into the control's least size
         WindowTitle,    // no control: the window's title follows the key's text
-        Stretch,        // the room left, in a column
+        Stretch,        // the room left, in a column or a line
+        ToolButton,     // a tool button sending `action`: its `glyph` or its title
+        ToolPopUp,      // a tool pop-up of texts (the key's or its own), its index `currentKey`
+        Placeholder,    // hidden, the size of the control before it (it keeps its room)
+        Parameter,      // a slider over a number key, its number field `valueName` beside it
+        SelectButton,   // an image button of the main window's, its `tag` and tool tip
     };
     // Where a control goes in a section of cells.
     struct Cell {
         int row = 0;
         int column = 0;
+    };
+    // A line's or a grid's margins (none given: the layout's own).
+    struct Margins {
+        int left = -1;
+        int top = -1;
+        int right = -1;
+        int bottom = -1;
     };
 
     Kind kind;
@@ -258,6 +271,33 @@ struct InterfaceRow {
     // In cells: the control's cell (its label, if any, in the cell before
     // it, a heading centred in it); a stretch there is its column's.
     Cell cell{};
+    // A line's or a grid's margins, the room between a line's controls
+    // (none: the layout's own).
+    Margins margins{};
+    int spacing = -1;
+    // A tool button's glyph (UTF-8), and the key of a control's tool tip
+    // (a glyph's button and a tool pop-up are named by it too).
+    const char* glyph = nullptr;
+    const char* toolTipKey = nullptr;
+    // A tool pop-up's own entries, their text keys split by commas (an empty
+    // one: an entry the controller gives an image).
+    const char* entryKeys = nullptr;
+    // A pop-up as wide as each of its entries (or, fitsShownEntry, as wide
+    // as the entry it shows, the rest of a longer one cut with an ellipsis).
+    bool wholeEntries = false;
+    bool fitsShownEntry = false;
+    // A label's text centred (a control in a column: centred across it); a
+    // label's text wrapped; a control the keyboard focus passes by.
+    bool centered = false;
+    bool wordWrap = false;
+    bool noFocus = false;
+    // A control's fixed width and height (none: its own); a select button's tag.
+    int fixedWidth = 0;
+    int fixedHeight = 0;
+    int tag = 0;
+    // A parameter's lowest and highest values.
+    int minimumValue = 0;
+    int maximumValue = 0;
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
@@ -280,6 +320,9 @@ public:
     // The same as a plain window of the dialog kind (a title key or none),
     // for the windows their controllers run themselves.
     static std::unique_ptr<QWidget> buildWindow(const char* titleKey, InterfaceTable rows);
+    // The rows built into the widget's own layout, after what it holds (a
+    // custom view's, such as a coloured stack's).
+    static void buildInto(QWidget* root, QBoxLayout* layout, InterfaceTable rows);
     // Every key path the rows name, as bindings start from the view model.
     static std::vector<std::string_view> keyPaths(InterfaceTable rows);
 };
