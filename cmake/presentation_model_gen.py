@@ -50,7 +50,7 @@ The members, in the order the class declares them:
                                 owned: held strongly, the class keeps it alive;
                                 announced=N: binding another is announced as
                                 <TableName>_P, before the hooks
-    holder  P  model::T  from=H.Q [pushed[=shown]] [announced=N]
+    holder  P  model::T  from=H.Q [pushed[=shown]|settable] [announced=N]
                                 a model object reached from holder H's getQ() and followed
                                 through H's announcement T_Q of H's type; pushed: setP
                                 also hands it to H's setFromObserverQ (shown: telling H's
@@ -112,6 +112,24 @@ model key: flag, number/T, point, text, view/ViewModel, list/ViewModel,
 values/T (a list of plain values), hidden/Key (a flag holding the negation).
 Where several held objects of one type announce the same identifier, each
 takes only its own object's announcement.
+
+For an area bound through a panel above its library:
+
+    holder  P  T  root erased=Getter
+                                the owner's class is incomplete here: setP is a template
+                                its caller instantiates; the class keeps the owner, the
+                                owner as an observable and a reader of its getGetter()
+    holder  P  T  from=H.Q door=F
+                                reached as F(*H) rather than through H's getter
+    holder  ... children-first  the holders hanging on it are read, called back and
+                                hooked before its own values
+    holder  ... virtual-store   setForSelfP is virtual, for the derived class to extend
+    value   ... originated      the write-back names the change's originator, not the
+                                class's own observer
+    value   ... unbound=V       the value stored while its holder is unbound, where it
+                                differs from the initial one
+    value   ... announcing      its hook announces it too (naming no originator), on a
+                                rebinding as on its holder's announcement
 
 A change of a value runs: store, callback (view, when the change tells the
 view), write-back (written), announcement (announced), hook. Rebinding a
@@ -286,14 +304,18 @@ class Declaration:
     def callbacks(self, holder):
         if "inorder" in holder.flags:
             return in_order(self, holder, lambda m: [m] if "view" in m.flags else [], self.callbacks, False)
+        if "children-first" in holder.flags:
+            return children_first_callbacks(self, holder)
         # Pre-order, as subtree(): the holder's values, then each holder hanging on it.
         own = [m for m in self.mirrors(holder) if "view" in m.flags]
         return own + [m for child in self.children(holder) for m in self.callbacks(child)]
 
     def hooks(self, holder):
+        if "children-first" in holder.flags:
+            return children_first_hooks(self, holder)
         if "inorder" in holder.flags:
             return in_order(self, holder, lambda m: [f"on{m.name}Changed();"], self.hooks, True)
-        names = [f"on{m.name}Changed();" for m in self.mirrors(holder)]
+        names = [hook_call(m) for m in self.mirrors(holder)]
         for child in self.children(holder):
             names += self.hooks(child)
         names += chained_announcement(self, holder)
@@ -502,13 +524,15 @@ def member_decl(d, m):
         owned = "owned" in m.flags
         w("public:")
         w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}")
-        if "root" in m.flags:
+        if "erased" in m.opts:
+            o.extend(erased_decl(d, m))
+        elif "root" in m.flags:
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
             w("                                    model::Observer* originator, bool notifyView);")
         o.extend(pushed_holder_decl(d, m))
         w("protected:")
-        w(f"    void setForSelf{P}(const std::shared_ptr<{T}>& value);")
+        w(f"    {virtual_store(m)}void setForSelf{P}(const std::shared_ptr<{T}>& value);")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    std::{'shared' if owned else 'weak'}_ptr<{T}> m_{P};")
     elif m.kind == "window":
@@ -883,6 +907,8 @@ def member_defs(d, m):
         w(f"        on{P}Changed();")
         w("    }")
         w("}")
+    elif m.kind == "holder" and "erased" in m.opts:
+        o.extend(erased_def(d, m))
     elif m.kind == "holder":
         if "root" in m.flags:
             w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
@@ -909,11 +935,7 @@ def member_defs(d, m):
         o.extend(pushed_holder_def(d, m))
         w(f"void {C}::setForSelf{P}(const std::shared_ptr<{T}>& value) {{")
         w(f"    rebind(m_{P}, value, qmkOwnObserver());")
-        for v in d.mirrors(m):
-            read = read_value(v, "value")
-            w(f"    {store(v, f'value ? {read} : {empty_of(v)}')}")
-        for child in d.children(m):
-            w(f"    setForSelf{child.name}(value ? value->get{child.source}() : nullptr);")
+        o.extend(holder_reads(d, m))
         w("}")
     elif m.kind == "window":
         w(f"std::shared_ptr<WindowPresentationModel> {C}::qmkWindowOf_{P}(ObjectPresentationModel& owner) {{")
@@ -1012,7 +1034,7 @@ def member_defs(d, m):
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
         if "written" in m.flags or "pushed" in m.flags or d.bound(m):
-            w(f"    setForObservable{P}(m_{P}, qmkOwnObserver());")
+            w(f"    setForObservable{P}(m_{P}, {write_back_originator(m)});")
         w(f"    notify{P}Changed(originator);")
         w("}")
         w("")
@@ -1271,7 +1293,7 @@ def receivers(d):
             o.extend(received_announcements(d, h, values))
             o.extend(relay_lines(d, [v for v in values if "reannounced" in v.flags]))
             for v in values:
-                w(f"    on{v.name}Changed();")
+                w(f"    {hook_call(v)}")
             w("}")
             w("")
         for child in d.children(h):
@@ -1279,11 +1301,11 @@ def receivers(d):
             entries += [] if "runtime-id" in child.opts else [(pid, follower_receiver_name(d, h, child))]
             w(f"// {d.file}:{child.line}")
             w(f"void {C}::{follower_receiver_name(d, h, child)}(model::Observable*) {{")
-            w(f"    const auto holder = get{h.name}();")
+            w(f"    const auto holder = {erased_holder(h)};")
             w("    if (!holder) {")
             w("        return;")
             w("    }")
-            w(f"    setForSelf{child.name}(holder->get{child.source}());")
+            w(f"    setForSelf{child.name}({child_read(h, child, 'holder')});")
             for v in d.callbacks(child):
                 w(f"    notifyForViewModel{v.name}Changed(true);")
             o.extend(relay_lines(d, [c for c in [child] if "reannounced" in c.flags] + relayed_members(d, child)))
@@ -1873,6 +1895,135 @@ def chain_receivers(d, entries):
                 o.append(f"    notifyForViewModel{m.name}Changed(true);")
             o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    on{m.name}Changed();")
         o += ["}", ""]
+    return o
+
+
+# ---- an area bound through a panel above its library: children-first
+# holders, originated write-backs, unbound values, announcing hooks, virtual
+# stores, objects reached through a door and a type-erased owner
+
+def children_first_callbacks(d, holder):
+    """children-first on a holder: the objects hanging on it are read, called
+    back and hooked before its own values."""
+    own = [m for m in d.mirrors(holder) if "view" in m.flags]
+    return [m for child in d.children(holder) for m in d.callbacks(child)] + own
+
+
+def children_first_hooks(d, holder):
+    names = []
+    for child in d.children(holder):
+        names += d.hooks(child)
+    names += [hook_call(m) for m in d.mirrors(holder)]
+    names += chained_announcement(d, holder)
+    return names + [f"on{holder.name}Changed();"]
+
+
+def write_back_originator(m):
+    """originated: the write-back names the change's originator, so the object
+    it reaches tells its observers who made the change (not the class's own
+    observer)."""
+    return "originator" if "originated" in m.flags else "qmkOwnObserver()"
+
+
+def unbound_of(m):
+    """unbound=V: the value stored while its holder is unbound, where it
+    differs from the initial value."""
+    return m.opts.get("unbound", empty_of(m))
+
+
+def hook_call(m):
+    """announcing: the value's hook also announces it (naming no originator),
+    on a rebinding as on its holder's announcement."""
+    return f"notify{m.name}Changed(nullptr);" if "announcing" in m.flags else f"on{m.name}Changed();"
+
+
+def virtual_store(m):
+    """virtual-store on a holder: setForSelfP is virtual, for the derived
+    class to extend (a value's is: overridable)."""
+    return "virtual " if "virtual-store" in m.flags else ""
+
+
+def child_read(h, child, obj):
+    """door=F on a holder: it is reached as F(*H), not H's getter; a child of
+    an erased owner is read through the getter the owner was set with."""
+    if "erased" in h.opts:
+        return f"m_{h.name}Read ? m_{h.name}Read(*{obj}) : nullptr"
+    if "door" in child.opts:
+        return f"{child.opts['door']}(*{obj})"
+    return f"{obj}->get{child.source}()"
+
+
+def holder_reads(d, m):
+    """What rebinding a holder copies: its values (unbound ones when it is
+    gone) and the holders hanging on it; children-first reads those first."""
+    values = []
+    for v in d.mirrors(m):
+        read = read_value(v, "value")
+        values.append(f"    {store(v, f'value ? {read} : {unbound_of(v)}')}")
+    children = [f"    setForSelf{c.name}(value ? {child_read(m, c, 'value')} : nullptr);"
+                for c in d.children(m)]
+    return children + values if "children-first" in m.flags else values + children
+
+
+def erased_holder(h):
+    return f"m_{h.name}Observable.lock()" if "erased" in h.opts else f"get{h.name}()"
+
+
+def erased_decl(d, m):
+    """erased=Getter on the root holder: the owner's class lives in a library
+    above this one. setP is a template its caller instantiates where the
+    owner is complete; the class keeps the owner, the owner as an observable
+    and a reader of the owner's getGetter()."""
+    P, T, G = m.name, m.type, m.opts["erased"]
+    R = d.member(next(c.name for c in d.children(m))).type
+    return ["public:",
+            f"    template <class Owned> void set{P}(const std::shared_ptr<Owned>& value) {{",
+            f"        if (value == m_{P}.lock() && (value || !m_{P}Observable.lock())) {{",
+            "            return;",
+            "        }",
+            f"        {P}Link link;",
+            f"        link.object = value;",
+            f"        link.observable = value;",
+            f"        link.read = [](model::Observable& owner) {{ return static_cast<Owned&>(owner).get{G}(); }};",
+            f"        setFromObserver{P}(link, qmkOwnObserver(), true);",
+            "    }",
+            "protected:",
+            f"    // What the class keeps of its {P}.",
+            f"    struct {P}Link {{",
+            f"        std::shared_ptr<{T}> object;",
+            "        std::shared_ptr<model::Observable> observable;",
+            f"        std::shared_ptr<{R}> (*read)(model::Observable&) = nullptr;",
+            "    };",
+            f"    virtual void setFromObserver{P}(const {P}Link& value, model::Observer* originator,",
+            "                                    bool notifyView);",
+            f"    void setForSelf{P}(const {P}Link& value);",
+            f"    std::weak_ptr<model::Observable> m_{P}Observable;",
+            f"    std::shared_ptr<{R}> (*m_{P}Read)(model::Observable&) = nullptr;",
+            "public:"]
+
+
+def erased_def(d, m):
+    C, P = d.cls, m.name
+    o = ["// Binding always refreshes the user interface.",
+         f"void {C}::setFromObserver{P}(const {P}Link& value, model::Observer*, bool) {{",
+         f"    setForSelf{P}(value);"]
+    o += view_calls_of(d, m)
+    o += [f"    {h}" for h in d.hooks(m)]
+    o += ["}",
+          "",
+          f"void {C}::setForSelf{P}(const {P}Link& value) {{",
+          f"    if (const auto old = m_{P}Observable.lock()) {{",
+          "        old->removeObserver(qmkOwnObserver());",
+          "    }",
+          f"    m_{P} = value.object;",
+          f"    m_{P}Observable = value.observable;",
+          f"    m_{P}Read = value.observable ? value.read : nullptr;",
+          "    if (value.observable) {",
+          "        value.observable->addObserver(qmkOwnObserver());",
+          "    }"]
+    o += [f"    setForSelf{c.name}(value.observable ? {child_read(m, c, 'value.observable')} : nullptr);"
+          for c in d.children(m)]
+    o += ["}"]
     return o
 
 

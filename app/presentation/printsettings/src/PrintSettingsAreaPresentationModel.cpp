@@ -1,5 +1,6 @@
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 
+#include "qmk/color/CRPMediator.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutSlotModifyService.h"
@@ -9,6 +10,7 @@
 #include "qmk/core/print/SelectHistoryService.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/SizePresentationModel.h"
 #include "qmk/presentation/printsettings/CustomPrintQualityWindowPresentationModel.h"
@@ -20,6 +22,7 @@
 #include "qmk/presentation/printsettings/PaperSizeItemType.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/PrintSetting.h"
+#include "qmk/printsettings/PrintSettingBase.h"
 
 #include <utility>
 
@@ -217,11 +220,17 @@ void PrintSettingsAreaPresentationModel::onCurrentInputBinIndexChanged() {
 
 // ---- print quality ----
 
-bool PrintSettingsAreaPresentationModel::convertIsPrintQualityEnabled(bool isFinestQuality) {
+bool PrintSettingsAreaPresentationModel::convertIsPrintQualityEnabled(bool isFinestQuality) const {
     return !isFinestQuality;
 }
 
-int32_t PrintSettingsAreaPresentationModel::convertCurrentPrintQualityIndex(int32_t modelIndex) {
+// The flag the model gives this value through the same conversion.
+bool PrintSettingsAreaPresentationModel::convertBackIsPrintQualityEnabled(bool value) const {
+    return convertIsPrintQualityEnabled(true) == value;
+}
+
+int32_t
+PrintSettingsAreaPresentationModel::convertCurrentPrintQualityIndex(int32_t modelIndex) const {
     const auto printSetting = getPrintSetting();
     if (hasNoPrintSetting_ || !printSetting) {
         return modelIndex;
@@ -635,6 +644,55 @@ void PrintSettingsAreaPresentationModel::updateStateForLayoutType(model::TypeID 
     }
     updateFitRollVisibility(category, getFitRollStatus());
     updateRotate90AngleVisibility();
+}
+
+// ---- the busy flag of the media worker ----
+
+bool PrintSettingsAreaPresentationModel::isUsing(EasyPrintSettingsFlag& flag) {
+    const common::MutexLock hold(flag.mutex, true);
+    return flag.isUsing;
+}
+
+void PrintSettingsAreaPresentationModel::setUsing(EasyPrintSettingsFlag& flag, bool value) {
+    const common::MutexLock hold(flag.mutex, true);
+    flag.isUsing = value;
+}
+
+bool PrintSettingsAreaPresentationModel::getIsUsingEasyPrintSettings() const {
+    return isUsing(*easyPrintSettings_);
+}
+
+void PrintSettingsAreaPresentationModel::setIsUsingEasyPrintSettings(bool value) {
+    setUsing(*easyPrintSettings_, value);
+}
+
+// ---- CRP and DRP, and the layout's paper-dependent answers ----
+
+void PrintSettingsAreaPresentationModel::onUpdateCRPSettings(bool on) {
+    if (const auto mediator = getCrpMediator()) {
+        mediator->setCRPDatas(on);
+    }
+}
+
+void PrintSettingsAreaPresentationModel::onUpdateDRPSettings(bool on) {
+    if (const auto mediator = getCrpMediator()) {
+        mediator->setDRPDatas(on);
+    }
+}
+
+void PrintSettingsAreaPresentationModel::setForObservableCrpStatus(model::StateID value,
+                                                                   model::Observer* originator) {
+    if (const auto printSetting = getPrintSetting()) {
+        // The stored property's own setter; the print setting's override
+        // derives the DRP state from it.
+        model::PrintSettingBase& stored = *printSetting;
+        stored.setFromObserverCrpStatus(value, originator);
+    }
+}
+
+std::shared_ptr<model::ILayoutModifier>
+PrintSettingsAreaPresentationModel::getLayoutModifier() const {
+    return getLayout();
 }
 
 } // namespace qmk::view_model

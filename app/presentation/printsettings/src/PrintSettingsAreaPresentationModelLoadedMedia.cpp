@@ -35,7 +35,7 @@ using InputBinList = std::vector<std::shared_ptr<model::InputBin>>;
 
 // What the worker that reads the media loaded in the paper sources owns.
 struct MediaWorkerJob {
-    std::weak_ptr<PrintSettingsAreaPresentationModelBase::EasyPrintSettingsFlag> flag;
+    std::weak_ptr<PrintSettingsAreaPresentationModel::EasyPrintSettingsFlag> flag;
     model::PrintSettingInputBinQuery query;
     std::shared_ptr<ProgressPresentationModel> progress;
     std::promise<InputBinList> answer;
@@ -43,7 +43,7 @@ struct MediaWorkerJob {
 
 void setFlagOf(const MediaWorkerJob& job, bool value) {
     if (const auto flag = job.flag.lock()) {
-        PrintSettingsAreaPresentationModelBase::setUsing(*flag, value);
+        PrintSettingsAreaPresentationModel::setUsing(*flag, value);
     }
 }
 
@@ -63,7 +63,7 @@ void runMediaWorker(std::unique_ptr<MediaWorkerJob> job) {
         job.reset();
     }
     if (const auto flag = weakFlag.lock()) {
-        PrintSettingsAreaPresentationModelBase::setUsing(*flag, false);
+        PrintSettingsAreaPresentationModel::setUsing(*flag, false);
     }
 }
 

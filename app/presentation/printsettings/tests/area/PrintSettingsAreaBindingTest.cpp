@@ -103,8 +103,11 @@ protected:
     void onOpenCrpSettingWindow() override {}
     void onOpenSelectMediaTypeWindow() override {}
     void onOpenProgressWindow() override {}
-    bool convertIsPrintQualityEnabled(bool finest) override { return !finest; }
-    int32_t convertCurrentPrintQualityIndex(int32_t index) override { return index; }
+    bool convertIsPrintQualityEnabled(bool finest) const override { return !finest; }
+    bool convertBackIsPrintQualityEnabled(bool enabled) const override { return !enabled; }
+    int32_t convertCurrentPrintQualityIndex(int32_t index) const override { return index; }
+    int32_t convertBackCurrentPrintQualityIndex(int32_t index) const override { return index; }
+    void setForObservableCrpStatus(model::StateID, model::Observer*) override {}
 };
 
 const Names kPrintSettingCallbacks{"CurrentRollPaperIndexChanged",

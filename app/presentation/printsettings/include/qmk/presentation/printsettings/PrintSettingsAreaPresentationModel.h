@@ -7,6 +7,7 @@
 // area weakly and touches only its busy flag.
 #pragma once
 
+#include "qmk/common/Mutex.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModelBase.h"
 #include "qmk/printsettings/PortType.h"
 #include "qmk/printsettings/RollPaperOption.h"
@@ -18,6 +19,7 @@
 
 namespace qmk::model {
 class IGalleryWrapAccessor;
+class ILayoutModifier;
 class IPrintSettingAccessor;
 } // namespace qmk::model
 
@@ -71,6 +73,22 @@ public:
     // sources: 3 seconds on USB, 1 second otherwise.
     static std::chrono::milliseconds mediaAnswerLimit(model::PortType portType);
 
+    // ---- the busy flag of the media worker (any thread) ----
+    // Kept apart from the area, so that a worker that outlives the area
+    // sets it on nothing.
+    struct EasyPrintSettingsFlag {
+        common::Mutex mutex;
+        bool isUsing = false;
+    };
+    bool getIsUsingEasyPrintSettings() const;
+    void setIsUsingEasyPrintSettings(bool value);
+    std::weak_ptr<EasyPrintSettingsFlag> easyPrintSettingsFlag() const {
+        return easyPrintSettings_;
+    }
+    // Stores and loads the flag under its mutex.
+    static bool isUsing(EasyPrintSettingsFlag& flag);
+    static void setUsing(EasyPrintSettingsFlag& flag, bool value);
+
 protected:
     // ---- change hooks ----
     void onCurrentGWPreviewTypeChanged() override;
@@ -117,8 +135,23 @@ protected:
     void onOpenProgressWindow() override {}
     void onCloseProgressWindow() override;
 
-    bool convertIsPrintQualityEnabled(bool isFinestQuality) override;
-    int32_t convertCurrentPrintQualityIndex(int32_t modelIndex) override;
+    // The flag the user interface enables the quality selector with, from
+    // the print setting's IsFinestQuality, and back; a model quality index
+    // to a row of PrintQualityItems (handed back as it is).
+    bool convertIsPrintQualityEnabled(bool isFinestQuality) const override;
+    bool convertBackIsPrintQualityEnabled(bool value) const override;
+    int32_t convertCurrentPrintQualityIndex(int32_t modelIndex) const override;
+    int32_t convertBackCurrentPrintQualityIndex(int32_t value) const override { return value; }
+
+    // The CRP (DRP) choice of every image, through the CRP mediator.
+    void onUpdateCRPSettings(bool on) override;
+    void onUpdateDRPSettings(bool on) override;
+    // Through the print setting's stored property, whose override derives
+    // the DRP state from it.
+    void setForObservableCrpStatus(model::StateID value, model::Observer* originator) override;
+    // The layout through the interface its paper-dependent answers are asked
+    // of; none without a layout.
+    std::shared_ptr<model::ILayoutModifier> getLayoutModifier() const;
 
 public:
     void setFromObserverCurrentInputBinIndex(int32_t value, model::Observer* originator,
@@ -181,6 +214,8 @@ private:
     bool isPrintQualitySelectionPending_ = false;
     bool isUpdatingPrintQualityItems_ = false;
     model::RollPaperOption savedRollPaperOption_;
+    std::shared_ptr<EasyPrintSettingsFlag> easyPrintSettings_ =
+        std::make_shared<EasyPrintSettingsFlag>();
 };
 
 } // namespace qmk::view_model
