@@ -27,6 +27,9 @@ MQTCollectionView::~MQTCollectionView() = default;
 void MQTCollectionView::setItemViews(const QList<QWidget*>& views) {
     for (QWidget* old : items_) {
         if (!views.contains(old)) {
+            // Hidden at once: until it is deleted it would still be drawn
+            // where it was, under the view that takes its place.
+            old->hide();
             old->deleteLater();
         }
         layout_->removeWidget(old);

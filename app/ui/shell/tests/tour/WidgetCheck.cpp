@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -321,6 +322,50 @@ std::string beyondScreen(const QWidget* window) {
 
 } // namespace
 
+// Two controls laid out over each other (a label over another row's slider,
+// say) hide a part of each: the controls a photographer reads or acts on
+// must each have their own place. A control and what it holds (a group's
+// title and its rows) do not count, nor do two controls a pixel or two
+// apart at their edges. Controls are compared within what scrolls them
+// together: a settings pane scrolled under a window's buttons covers none.
+const QWidget* scrolledBy(const QWidget* widget) {
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(up)) {
+            return up;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> overlaps(QWidget* window) {
+    std::vector<std::pair<QWidget*, QRect>> placed;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!isShown(widget, window) || isPartOfAnother(widget)) {
+            continue;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!isNamedControl(widget) && !(label && !label->text().isEmpty())) {
+            continue;
+        }
+        placed.emplace_back(widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    }
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const auto& [a, ra] = placed[i];
+            const auto& [b, rb] = placed[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || scrolledBy(a) != scrolledBy(b)) {
+                continue;
+            }
+            const QRect both = ra.intersected(rb);
+            if (both.width() > 2 && both.height() > 2) {
+                out.push_back(controlName(a) + ": lies over " + controlName(b));
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> widgetViolations(QWidget* window, const std::string& windowName) {
     std::vector<std::string> out;
     const QList<QLabel*> labels = window->findChildren<QLabel*>();
@@ -332,6 +377,9 @@ std::vector<std::string> widgetViolations(QWidget* window, const std::string& wi
     }
     if (const std::string beyond = beyondScreen(window); !beyond.empty()) {
         add(window, beyond);
+    }
+    for (const std::string& over : overlaps(window)) {
+        out.push_back(windowName + ": " + over);
     }
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!isShown(widget, window) || isPartOfAnother(widget)) {
