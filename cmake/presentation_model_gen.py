@@ -307,7 +307,7 @@ class Declaration:
         if "children-first" in holder.flags:
             return children_first_callbacks(self, holder)
         # Pre-order, as subtree(): the holder's values, then each holder hanging on it.
-        own = [m for m in self.mirrors(holder) if "view" in m.flags]
+        own = [m for m in items_before(self, self.mirrors(holder)) if "view" in m.flags]
         return own + [m for child in self.children(holder) for m in self.callbacks(child)]
 
     def hooks(self, holder):
@@ -315,11 +315,11 @@ class Declaration:
             return children_first_hooks(self, holder)
         if "inorder" in holder.flags:
             return in_order(self, holder, lambda m: [f"on{m.name}Changed();"], self.hooks, True)
-        names = [hook_call(m) for m in self.mirrors(holder)]
+        names = [hook_call(m) for m in items_before(self, self.mirrors(holder))]
         for child in self.children(holder):
             names += self.hooks(child)
         names += chained_announcement(self, holder)
-        return names + [f"on{holder.name}Changed();"]
+        return announced_first(holder, names + [f"on{holder.name}Changed();"])
 
 
 def include_line(h):
@@ -454,6 +454,7 @@ def write_header(d, out):
         for child in d.children(h):
             w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
     o.extend(chain_private_decls(d))
+    o.extend(item_private_decls(d))
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -579,6 +580,7 @@ def member_decl(d, m):
     elif m.kind == "field":
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
+        o.extend(announcing_field_decl(d, m))
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {T} m_{P}{{{default_of(m)}}};")
@@ -597,6 +599,8 @@ def member_decl(d, m):
             w(f"    void setForObservable{P}({T} value, model::Observer* originator);")
         elif "pushed" in m.flags:
             o.extend(pushed_decl(d, m))
+        elif "item" in m.opts:
+            o.extend(item_decl(d, m))
         elif "written" in m.flags:
             w(f"    // The write-back, the derived class's.")
             w(f"    virtual void setForObservable{P}({T} value, model::Observer* originator) = 0;")
@@ -818,6 +822,8 @@ def view_calls(m, indent="    "):
 def member_defs(d, m):
     if m.kind == "link":
         return link_defs(d, m)
+    if m.kind == "field":
+        return announcing_field_def(d, m)
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
@@ -934,7 +940,7 @@ def member_defs(d, m):
             w("")
         o.extend(pushed_holder_def(d, m))
         w(f"void {C}::setForSelf{P}(const std::shared_ptr<{T}>& value) {{")
-        w(f"    rebind(m_{P}, value, qmkOwnObserver());")
+        w(f"    {holder_store(m)}")
         o.extend(holder_reads(d, m))
         w("}")
     elif m.kind == "window":
@@ -1033,11 +1039,13 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags or "pushed" in m.flags or d.bound(m):
+        if "written" in m.flags or "pushed" in m.flags or d.bound(m) or "item" in m.opts:
             w(f"    setForObservable{P}(m_{P}, {write_back_originator(m)});")
+        o.extend(item_shown(d, m))
         w(f"    notify{P}Changed(originator);")
         w("}")
         w("")
+        o.extend(item_defs(d, m))
         if d.bound(m):
             w(f"void {C}::setForObservable{P}({T} value, model::Observer* originator) {{")
             w("    if (auto model = qmkLiveModel()) {")
@@ -1287,12 +1295,12 @@ def receivers(d):
             w("    }")
             for v in values:
                 w(f"    {store(v, read_value(v, 'holder'))}")
-            for v in values:
+            for v in items_before(d, values):
                 if "view" in v.flags:
                     w(f"    notifyForViewModel{v.name}Changed(true);")
             o.extend(received_announcements(d, h, values))
             o.extend(relay_lines(d, [v for v in values if "reannounced" in v.flags]))
-            for v in values:
+            for v in items_before(d, values):
                 w(f"    {hook_call(v)}")
             w("}")
             w("")
@@ -1314,6 +1322,7 @@ def receivers(d):
             w("}")
             w("")
     o.extend(chain_receivers(d, entries))
+    o.extend(item_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
     w(f"    void ({C}::*receive)(model::Observable* source);")
@@ -1384,6 +1393,7 @@ def observed_elements_def(d, m):
                 f"    if (m_{P}) {{",
                 f"        m_{P}->addObserver(qmkOwnObserver());",
                 "    }",
+                *item_reads(d, m),
                 "}",
                 ""]
     return [f"void {C}::setForSelf{P}({m.type} value) {{",
@@ -1553,9 +1563,10 @@ def link_receive(d):
         if m.kind != "link":
             continue
         P, H = m.name, d.member(m.opts["model"])
-        o += [f"    if (const auto owner = m_{P}Observable.lock(); owner && owner.get() == source) {{",
+        check, same = link_followed(d, m)
+        o += [f"    if (const auto owner = m_{P}Observable.lock(); owner && owner.get() == source{check}) {{",
               f"        const auto model = m_{P}ModelOf ? m_{P}ModelOf() : nullptr;",
-              f"        if (model != get{H.name}()) {{",
+              f"        if ({same}) {{",
               f"            setFromObserver{H.name}(model, qmkOwnObserver(), true);",
               "        }",
               "        return;",
@@ -2025,6 +2036,133 @@ def erased_def(d, m):
           for c in d.children(m)]
     o += ["}"]
     return o
+
+
+# ---- a value read from an observed value's object, announcements first, a followed owner
+
+def item_values(d, x):
+    """The values read from the object the observed value x holds."""
+    return [m for m in d.members if m.kind == "value" and m.opts.get("item", "").split(".")[0] == x.name]
+
+
+def items_before(d, values):
+    """value P T item=X.Q: P's callback and hook run just before X's,
+    wherever X's run (a rebinding, X's announcement, X set)."""
+    out = []
+    for v in values:
+        out += item_values(d, v) + [v]
+    return out
+
+
+def item_reads(d, x):
+    """Storing X re-reads each item value from X's object (its default
+    without one)."""
+    return [f"    m_{v.name} = m_{x.name} ? m_{x.name}->get{v.opts['item'].split('.')[1]}() : {default_of(v)};"
+            for v in item_values(d, x)]
+
+
+def item_shown(d, x):
+    """Setting X tells the user interface of each item value and runs its
+    hook, after X's callback and before X's hook."""
+    return [line for v in item_values(d, x)
+            for line in ([f"    notifyForViewModel{v.name}Changed(true);"] if "view" in v.flags else [])
+            + [f"    {hook_call(v)}"]]
+
+
+def item_decl(d, m):
+    """item=X.Q: the write-back hands the value to X's object's
+    setFromObserverQ, not telling that object's view."""
+    X, Q = m.opts["item"].split(".")
+    return [f"    // Into the object {X} holds: its {Q}.",
+            f"    virtual void setForObservable{m.name}({m.type} value, model::Observer* originator);"]
+
+
+def item_defs(d, m):
+    if "item" not in m.opts:
+        return []
+    X, Q = m.opts["item"].split(".")
+    return [f"void {d.cls}::setForObservable{m.name}({m.type} value, [[maybe_unused]] model::Observer* originator) {{",
+            f"    if (m_{X}) {{",
+            f"        m_{X}->setFromObserver{Q}(value, {write_back_originator(m)}, false);",
+            "    }",
+            "}",
+            ""]
+
+
+def item_announcement(d, v):
+    X, Q = v.opts["item"].split(".")
+    kind = re.sub(r"^std::shared_ptr<(.*)>$", r"\1", d.member(X).type)
+    return f"{kind.split('::')[-1]}_{Q}", f"qmkOnItem_{v.name}"
+
+
+def item_private_decls(d):
+    return [f"    void {item_announcement(d, v)[1]}(model::Observable* source);"
+            for v in d.members if v.kind == "value" and "item" in v.opts]
+
+
+def item_receivers(d, entries):
+    """The object's announcement <Type>_Q, from the object X holds only,
+    re-reads P, tells the user interface and runs P's hook."""
+    o = []
+    for v in d.members:
+        if v.kind != "value" or "item" not in v.opts:
+            continue
+        X, Q = v.opts["item"].split(".")
+        pid, name = item_announcement(d, v)
+        entries.append((pid, name))
+        o += [f"// {d.file}:{v.line}",
+              f"void {d.cls}::{name}(model::Observable* source) {{",
+              f"    const auto& holder = m_{X};",
+              "    if (!holder || source != holder.get()) {",
+              "        return;",
+              "    }",
+              f"    m_{v.name} = holder->get{Q}();"]
+        o += [f"    notifyForViewModel{v.name}Changed(true);"] if "view" in v.flags else []
+        o += [f"    {hook_call(v)}", "}", ""]
+    return o
+
+
+def announcing_field_decl(d, m):
+    """announcing on a field: notifyPChanged announces it (with the
+    originator given) and runs its hook; its hook call on a rebinding and
+    on its holder's announcement is that, naming no originator."""
+    if "announcing" not in m.flags:
+        return []
+    return ["public:", f"    void notify{m.name}Changed(model::Observer* originator);"]
+
+
+def announcing_field_def(d, m):
+    if m.kind != "field" or "announcing" not in m.flags:
+        return []
+    return [f"void {d.cls}::notify{m.name}Changed(model::Observer* originator) {{",
+            f"    this->notifyPropertyChanged(model::pid::{d.table}_{m.name}, this, originator);",
+            f"    on{m.name}Changed();",
+            "}",
+            ""]
+
+
+def holder_store(m):
+    """unobserved on a holder: the object is only stored (weakly), not
+    observed; what hangs on it is still read."""
+    return f"m_{m.name} = value;" if "unobserved" in m.flags else f"rebind(m_{m.name}, value, qmkOwnObserver());"
+
+
+def announced_first(holder, names):
+    """announced-first on a holder: the announcements of its subtree run
+    before any of its hooks, each list in its own order."""
+    if "announced-first" not in holder.flags:
+        return names
+    told = [n for n in names if n.startswith("this->notifyPropertyChanged(")]
+    return told + [n for n in names if n not in told]
+
+
+def link_followed(d, m):
+    """link ... follows=ID [rebinding]: of the owner's announcements only ID
+    is followed (others are ignored); rebinding: it binds the model again,
+    its callbacks and hooks, even when it is the one already bound."""
+    check = f" && id == model::pid::{m.opts['follows']}" if "follows" in m.opts else ""
+    same = "true" if "rebinding" in m.flags else f"model != get{d.member(m.opts['model']).name}()"
+    return check, same
 
 
 def write_ids(d, out):

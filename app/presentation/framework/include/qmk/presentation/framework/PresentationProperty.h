@@ -185,11 +185,6 @@
 //                                which is stored; setP(object): nothing for the
 //                                object held, else setForSelfP; no callback, no
 //                                hook call
-//   QMK_PM_WEAK_LINK(T, P)       a link of the class's binding chain: setP(object)
-//                                hands an object other than the live one to
-//                                setFromObserverP(object, own, true); the class
-//                                defines setFromObserverP(object, originator,
-//                                notifyView) and setForSelfP(object)
 //
 // ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
 //   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
@@ -213,7 +208,7 @@
 //     };
 // A handler reaches the instance as self and the announcing object as source;
 // QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
-// as holder; QMK_PM_ON_FROM only while HOLDER holds the announcing object.
+// as holder.
 // QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
 // runs the handler of the first entry with the identifier and says whether
 // there was one; QMK_PM_DEFINE_RECEIVE(Class) defines a recievePropertyChanged
@@ -369,16 +364,6 @@ bool receiveBy(const PmReceiver<Self> (&table)[N], Self& self, model::PropertyId
         }
     }
     return false;
-}
-
-// The held object while it is the announcing one; none otherwise.
-template <class T>
-std::shared_ptr<T> announcing(const std::shared_ptr<T>& held, model::Observable* source) {
-    return held && static_cast<model::Observable*>(held.get()) == source ? held : nullptr;
-}
-template <class T>
-std::shared_ptr<T> announcing(const std::weak_ptr<T>& held, model::Observable* source) {
-    return announcing(held.lock(), source);
 }
 
 } // namespace qmk::view_model::detail
@@ -964,21 +949,6 @@ protected:                                                                      
                                                                                                    \
 private:
 
-// A weakly held link of the binding chain; the class stores and follows it.
-#define QMK_PM_WEAK_LINK(T, P)                                                                     \
-    QMK_PM_WEAK(T, P)                                                                              \
-public:                                                                                            \
-    void set##P(const std::shared_ptr<T>& value) {                                                 \
-        if (value != m_##P.lock()) {                                                               \
-            setFromObserver##P(value, qmkOwnObserver(), true);                                     \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(const std::shared_ptr<T>& value,                               \
-                                    ::qmk::model::Observer* originator, bool notifyView);          \
-    void setForSelf##P(const std::shared_ptr<T>& value);                                           \
-                                                                                                   \
-private:
-
 // ---- write-backs ----------------------------------------------------------------------
 
 // A plain write-back, in the class's source file.
@@ -1024,10 +994,6 @@ private:                                                                        
 // The same while HOLDER (an expression over self giving a pointer) holds an
 // object, reached as holder; nothing when it holds none.
 #define QMK_PM_ON_HELD(Id, HOLDER, ...) QMK_PM_ON(Id, if (const auto holder = HOLDER){__VA_ARGS__})
-
-// The same while HOLDER (a shared or weak pointer) holds the announcing object.
-#define QMK_PM_ON_FROM(Id, HOLDER, ...)                                                            \
-    QMK_PM_ON_HELD(Id, ::qmk::view_model::detail::announcing(HOLDER, source), __VA_ARGS__)
 
 // After the table: runs the handler of the first entry with the identifier;
 // false when there is none.
