@@ -993,13 +993,8 @@ def member_defs(d, m):
             w("}")
             w("")
         w(f"void {C}::setForSelf{P}({S} value) {{")
-        w(f"    if (m_{P}) {{")
-        w(f"        m_{P}->removeObserver(qmkOwnObserver());")
-        w("    }")
-        w(f"    m_{P} = std::move(value);")
-        w(f"    if (m_{P}) {{")
-        w(f"        m_{P}->addObserver(qmkOwnObserver());")
-        w("    }")
+        for line in observation_moved(P):
+            w(line)
         for v in d.mirrors(m):
             read = read_value(v, "m_" + P)
             w(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
@@ -1136,6 +1131,19 @@ def self_decl(d):
             "protected:"]
 
 
+def observation_moved(P, also=()):
+    """The store of an observed object: the class stops observing the one it
+    held and observes the new one (with what `also` does for a new one)."""
+    return [f"    if (m_{P}) {{",
+            f"        m_{P}->removeObserver(qmkOwnObserver());",
+            "    }",
+            f"    m_{P} = std::move(value);",
+            f"    if (m_{P}) {{",
+            f"        m_{P}->addObserver(qmkOwnObserver());",
+            *[f"        {line}" for line in also],
+            "    }"]
+
+
 def held_def(d, m):
     """held: the class holds the area it stores, observes it and is its
     owner (the area's setOwner takes the class as self gives it)."""
@@ -1146,14 +1154,7 @@ def held_def(d, m):
     C, P = d.cls, m.name
     return [f"// The area held: observed, and owned by this class.",
             f"void {C}::setForSelf{P}({m.type} value) {{",
-            f"    if (m_{P}) {{",
-            f"        m_{P}->removeObserver(qmkOwnObserver());",
-            "    }",
-            f"    m_{P} = std::move(value);",
-            f"    if (m_{P}) {{",
-            f"        m_{P}->addObserver(qmkOwnObserver());",
-            f"        m_{P}->setOwner(getSelfPointer().lock());",
-            "    }",
+            *observation_moved(P, also=[f"m_{P}->setOwner(getSelfPointer().lock());"]),
             "}",
             ""]
 
@@ -1386,13 +1387,7 @@ def observed_elements_def(d, m):
                 f"    if (m_{P} == value) {{",
                 "        return;",
                 "    }",
-                f"    if (m_{P}) {{",
-                f"        m_{P}->removeObserver(qmkOwnObserver());",
-                "    }",
-                f"    m_{P} = std::move(value);",
-                f"    if (m_{P}) {{",
-                f"        m_{P}->addObserver(qmkOwnObserver());",
-                "    }",
+                *observation_moved(P),
                 *item_reads(d, m),
                 "}",
                 ""]
@@ -1657,13 +1652,7 @@ def relay_defs(d, m):
              "}",
              "",
              f"void {C}::setForSelf{P}({S} value) {{",
-             f"    if (m_{P}) {{",
-             f"        m_{P}->removeObserver(qmkOwnObserver());",
-             "    }",
-             f"    m_{P} = std::move(value);",
-             f"    if (m_{P}) {{",
-             f"        m_{P}->addObserver(qmkOwnObserver());",
-             "    }"]
+             *observation_moved(P)]
         for v in values:
             read = read_value(v, "m_" + P)
             o.append(f"    {store(v, f'm_{P} ? {read} : {empty_of(v)}')}")
