@@ -90,9 +90,19 @@ Vector<double> DefocusAnalysis::SegmentVariances(const Matrix& edges, const Matr
                           double sum = 0.0;
                           double sumSq = 0.0;
                           uint64_t count = 0;
+                          // The pixels ascend in raster order: the row
+                          // changes seldom and is found again only then.
+                          std::size_t rowStart = 0;
+                          std::size_t rowEnd = 0;
+                          const double* row = nullptr;
                           for (const uint32_t* p = buckets.begin(s); p != buckets.end(s); ++p) {
-                              const double e =
-                                  edges.ptr<double>(static_cast<int>(*p / cols))[*p % cols];
+                              if (*p >= rowEnd) {
+                                  const std::size_t y = *p / cols;
+                                  row = edges.ptr<double>(static_cast<int>(y));
+                                  rowStart = y * cols;
+                                  rowEnd = rowStart + cols;
+                              }
+                              const double e = row[*p - rowStart];
                               if (std::isnan(e)) {
                                   continue;
                               }
