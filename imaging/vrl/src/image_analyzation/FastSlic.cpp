@@ -656,30 +656,34 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             }
         }
     }
-    // Every pixel's component (its root) and every component's size; the
-    // trees are only read from here on.
-    Vector<uint32_t> rootOf;
-    rootOf.Create(static_cast<uint64_t>(count));
+    // Every pixel's component (its root), written over its parent, and
+    // every component's size. A parent is never after its child, so one
+    // inside the piece already holds its root; a walk from a parent before
+    // the piece may meet entries another piece is rewriting, each of them
+    // its old parent or its root, both on the way to the same root.
     Vector<uint32_t> slot;
     slot.Create(static_cast<uint64_t>(count));
-    uint32_t* root = rootOf.data();
     uint32_t* size = slot.data();
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
-        // A parent is never after its child: one inside this piece has
-        // its root already.
+        const auto entry = [up](uint32_t p) {
+            return std::atomic_ref<uint32_t>(up[p]).load(std::memory_order_relaxed);
+        };
         for (int64_t p = first; p < last; ++p) {
-            uint32_t r = up[p];
-            if (r != uint32_t(p) && int64_t(r) >= first) {
-                r = root[r];
-            } else {
-                while (up[r] != r) {
-                    r = up[r];
+            uint32_t r = entry(static_cast<uint32_t>(p));
+            if (r != uint32_t(p)) {
+                if (int64_t(r) >= first) {
+                    r = entry(r);
+                } else {
+                    for (uint32_t next = entry(r); next != r; next = entry(r)) {
+                        r = next;
+                    }
                 }
+                std::atomic_ref<uint32_t>(up[p]).store(r, std::memory_order_relaxed);
             }
-            root[p] = r;
             size[p] = 0;
         }
     });
+    const uint32_t* root = up;
     // Neighbouring pixels mostly share their component: each run of them
     // is added at once.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
