@@ -7,7 +7,6 @@
 #include "vrl/image_processing/ColorMatrices.h"
 #include "vrl/image_processing/FastWlsFilter.h"
 #include "vrl/image_processing/ImageConverter.h"
-#include "vrl/image_processing/LaplacianFilter.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -165,20 +164,48 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
             }
         });
     }
-    // Edge map: the Laplacian of the luminance.
-    Matrix luma(rows, cols, D64FC1);
-    ParallelFor(luma, [&](int y) {
-        const unsigned char* in = p8.ptr<unsigned char>(y);
-        double* l = luma.ptr<double>(y);
-        for (int x = 0; x < cols; ++x) {
-            const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
-            double ycc[3];
-            color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
-            l[x] = ycc[0];
+    // Edge map: the Laplacian of the luminance (four neighbours, borders
+    // replicated). Each piece of rows makes the luminance of its rows and of
+    // the two beside them as it goes, in a ring of three: the luminance is
+    // finite, so the zero taps of the Laplacian filter add nothing and each
+    // value is its sum of the same terms in the same order.
+    Matrix edges(rows, cols, D64FC1);
+    ParallelRange(0, rows, int64_t(cols) * 8, [&](int64_t first, int64_t last) {
+        std::vector<double> ring(3 * static_cast<std::size_t>(cols));
+        const auto lumaRow = [&](int y) {
+            double* l = ring.data() + static_cast<std::size_t>(y % 3) * cols;
+            const unsigned char* in = p8.ptr<unsigned char>(y);
+            for (int x = 0; x < cols; ++x) {
+                const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
+                                       double(in[3 * x + 2])};
+                double ycc[3];
+                color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
+                l[x] = ycc[0];
+            }
+        };
+        const int begin = static_cast<int>(first);
+        const int end = static_cast<int>(last);
+        if (begin > 0) {
+            lumaRow(begin - 1);
+        }
+        lumaRow(begin);
+        for (int y = begin; y < end; ++y) {
+            if (y + 1 < rows) {
+                lumaRow(y + 1);
+            }
+            const double* mid = ring.data() + static_cast<std::size_t>(y % 3) * cols;
+            const double* up =
+                y > 0 ? ring.data() + static_cast<std::size_t>((y - 1) % 3) * cols : mid;
+            const double* down =
+                y + 1 < rows ? ring.data() + static_cast<std::size_t>((y + 1) % 3) * cols : mid;
+            double* e = edges.ptr<double>(y);
+            for (int x = 0; x < cols; ++x) {
+                const double left = mid[x > 0 ? x - 1 : 0];
+                const double right = mid[x + 1 < cols ? x + 1 : cols - 1];
+                e[x] = (((up[x] + left) + -4.0 * mid[x]) + right) + down[x];
+            }
         }
     });
-    Matrix edges;
-    LaplacianFilter()(luma, edges);
     // Superpixels.
     Matrix_t<int> labels;
     const int segments = std::max(1, FastSlic(params_.slicRatio * 255.0, params_.slicNumItr)(
