@@ -155,12 +155,21 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
     if (source.depth() == D8U) {
         p8 = source;
     } else {
+        // Every 16-bit sample's 8-bit value, made once.
+        static const std::vector<unsigned char> to8 = [] {
+            std::vector<unsigned char> table(65536);
+            for (std::size_t v = 0; v < table.size(); ++v) {
+                table[v] = StorePixelValue<unsigned char>(double(v) * 0.0038910505836575876);
+            }
+            return table;
+        }();
         p8.Create(rows, cols, D8UC3);
         ParallelFor(p8, [&](int y) {
             const unsigned short* in = source.ptr<unsigned short>(y);
             unsigned char* out = p8.ptr<unsigned char>(y);
+            const unsigned char* table = to8.data();
             for (int x = 0; x < 3 * cols; ++x) {
-                out[x] = StorePixelValue<unsigned char>(in[x] * 0.0038910505836575876);
+                out[x] = table[in[x]];
             }
         });
     }
