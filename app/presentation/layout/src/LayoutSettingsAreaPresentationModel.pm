@@ -20,11 +20,13 @@ include     cstdint
 include     memory
 include     string
 include     vector
+declare     qmk::model  Length100mm
 declare     qmk::view_model  CenterAlignmentPresentationModel IndexLayoutSettingsWindowPresentationModel LayoutRegisterWindowPresentationModel LayoutSettingsAreaPresentationModel LayoutSettingsAreaStateHandlerPresentationModel LayoutSettingsAreaVisibilityPresentationModel LayoutSettingsContextPresentationModel LayoutTypeInfoPresentationModel MarginAlignmentPresentationModel MarginLength100mmPresentationModel MarginPresentationModel PositionTypePresentationModel RectLength100mmPresentationModel RectPresentationModel RegistrationMarksWindowPresentationModel
 using       LayoutTypeItems       std::vector<std::shared_ptr<LayoutTypeInfoPresentationModel>>
 using       MarginAlignmentItems  std::vector<std::shared_ptr<MarginAlignmentPresentationModel>>
 using       PositionTypeItems     std::vector<std::shared_ptr<PositionTypePresentationModel>>
 using       CenterAlignmentItems  std::vector<std::shared_ptr<CenterAlignmentPresentationModel>>
+source      qmk/common/Length100mm.h
 source      qmk/presentation/framework/MarginLength100mmPresentationModel.h
 source      qmk/presentation/framework/MarginPresentationModel.h
 source      qmk/presentation/framework/RectLength100mmPresentationModel.h
@@ -65,15 +67,25 @@ value   IsApplyingAllPages            bool                                      
 value   IsApplyingAllImages           bool                                                =false view written edited                     vm=flag:isApplyingAllImages
 value   ImagePositionTypes            PositionTypeItems                                   view written edited                            vm=list/QMKPositionTypeViewModel:imagePositionTypes
 value   CurrentImagePositionType      std::shared_ptr<PositionTypePresentationModel>      view written announced=16704 edited            vm=view/QMKPositionTypeViewModel:currentImagePositionType
-# The eight slot texts, each written into its length object.
-value   CurrentImageRectLeft_100mm    std::string                                         view written edited                            vm=text:currentImageRectLeft_100mm
-value   CurrentImageRectTop_100mm     std::string                                         view written edited                            vm=text:currentImageRectTop_100mm
-value   CurrentImageRectWidth_100mm   std::string                                         view written edited                            vm=text:currentImageRectWidth_100mm
-value   CurrentImageRectHeight_100mm  std::string                                         view written edited                            vm=text:currentImageRectHeight_100mm
-value   CurrentImageMarginLeft_100mm  std::string                                         view written edited                            vm=text:currentImageMarginLeft_100mm
-value   CurrentImageMarginTop_100mm   std::string                                         view written edited                            vm=text:currentImageMarginTop_100mm
-value   CurrentImageMarginRight_100mm std::string                                         view written edited                            vm=text:currentImageMarginRight_100mm
-value   CurrentImageMarginBottom_100mm std::string                                        view written edited                            vm=text:currentImageMarginBottom_100mm
+# The eight length objects the derived class makes for the slot's fields,
+# held and observed: each one's text is the field's, written back into it.
+holder  CurrentImageRectLeft_Length100mm      model::Length100mm  root owned
+holder  CurrentImageRectTop_Length100mm       model::Length100mm  root owned
+holder  CurrentImageRectWidth_Length100mm     model::Length100mm  root owned
+holder  CurrentImageRectHeight_Length100mm    model::Length100mm  root owned
+holder  CurrentImageMarginLeft_Length100mm    model::Length100mm  root owned
+holder  CurrentImageMarginTop_Length100mm     model::Length100mm  root owned
+holder  CurrentImageMarginRight_Length100mm   model::Length100mm  root owned
+holder  CurrentImageMarginBottom_Length100mm  model::Length100mm  root owned
+# The eight slot texts.
+value   CurrentImageRectLeft_100mm    std::string                                         from=CurrentImageRectLeft_Length100mm.Text view pushed edited  vm=text:currentImageRectLeft_100mm
+value   CurrentImageRectTop_100mm     std::string                                         from=CurrentImageRectTop_Length100mm.Text view pushed edited  vm=text:currentImageRectTop_100mm
+value   CurrentImageRectWidth_100mm   std::string                                         from=CurrentImageRectWidth_Length100mm.Text view pushed edited  vm=text:currentImageRectWidth_100mm
+value   CurrentImageRectHeight_100mm  std::string                                         from=CurrentImageRectHeight_Length100mm.Text view pushed edited  vm=text:currentImageRectHeight_100mm
+value   CurrentImageMarginLeft_100mm  std::string                                         from=CurrentImageMarginLeft_Length100mm.Text view pushed edited  vm=text:currentImageMarginLeft_100mm
+value   CurrentImageMarginTop_100mm   std::string                                         from=CurrentImageMarginTop_Length100mm.Text view pushed edited  vm=text:currentImageMarginTop_100mm
+value   CurrentImageMarginRight_100mm std::string                                         from=CurrentImageMarginRight_Length100mm.Text view pushed edited  vm=text:currentImageMarginRight_100mm
+value   CurrentImageMarginBottom_100mm std::string                                        from=CurrentImageMarginBottom_Length100mm.Text view pushed edited  vm=text:currentImageMarginBottom_100mm
 value   NumberOfDecimals              uint32_t                                            =0 view                                        vm=number/uint32_t:numberOfDecimals:FromModel
 value   IncrementConstant             double                                              =0 view                                        vm=number/double:incrementConstant:FromModel
 value   CurrentIsAspectRatioFixed     bool                                                =false view written edited                     vm=flag:currentIsAspectRatioFixed

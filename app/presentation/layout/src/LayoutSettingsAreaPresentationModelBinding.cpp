@@ -1,8 +1,6 @@
 // The layout settings area's bindings: the chain of objects it finds through
-// its owner, what their announcements do, the slot's eight length objects and
-// the write-backs into the bound objects.
-#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
-#include "qmk/common/Length100mm.h"
+// its owner, what their announcements do and the write-backs into the bound
+// objects.
 #include "qmk/common/Margin.h"
 #include "qmk/common/Rect.h"
 #include "qmk/core/document/DocumentDoor.h"
@@ -25,6 +23,7 @@
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
@@ -34,9 +33,6 @@
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
-
-#include <cassert>
-#include <iterator>
 
 namespace qmk::view_model {
 
@@ -249,114 +245,6 @@ void LayoutSettingsAreaPresentationModel::setForSelfRegisterLayoutInfo(
              : LayoutTypeItems{};
 }
 
-// ---- the length objects ----
-
-void LayoutSettingsAreaPresentationModel::setLength(size_t index, Length length) {
-    assert(index < std::size(lengths_) && "one of the area's eight length fields");
-    if (length == lengths_[index]) {
-        return;
-    }
-    if (lengths_[index]) {
-        lengths_[index]->removeObserver(this);
-    }
-    lengths_[index] = std::move(length);
-    if (lengths_[index]) {
-        lengths_[index]->addObserver(this);
-    }
-    const std::string text = lengths_[index] ? lengths_[index]->getText() : std::string();
-    switch (index) {
-    case 0:
-        m_CurrentImageRectLeft_100mm = text;
-        break;
-    case 1:
-        m_CurrentImageRectTop_100mm = text;
-        break;
-    case 2:
-        m_CurrentImageRectWidth_100mm = text;
-        break;
-    case 3:
-        m_CurrentImageRectHeight_100mm = text;
-        break;
-    case 4:
-        m_CurrentImageMarginLeft_100mm = text;
-        break;
-    case 5:
-        m_CurrentImageMarginTop_100mm = text;
-        break;
-    case 6:
-        m_CurrentImageMarginRight_100mm = text;
-        break;
-    default:
-        m_CurrentImageMarginBottom_100mm = text;
-        break;
-    }
-    notifyLengthChanged(index);
-    switch (index) {
-    case 0:
-        onCurrentImageRectLeft_Length100mmChanged();
-        break;
-    case 1:
-        onCurrentImageRectTop_Length100mmChanged();
-        break;
-    case 2:
-        onCurrentImageRectWidth_Length100mmChanged();
-        break;
-    case 3:
-        onCurrentImageRectHeight_Length100mmChanged();
-        break;
-    case 4:
-        onCurrentImageMarginLeft_Length100mmChanged();
-        break;
-    case 5:
-        onCurrentImageMarginTop_Length100mmChanged();
-        break;
-    case 6:
-        onCurrentImageMarginRight_Length100mmChanged();
-        break;
-    default:
-        onCurrentImageMarginBottom_Length100mmChanged();
-        break;
-    }
-}
-
-// The text's callback and hook.
-void LayoutSettingsAreaPresentationModel::notifyLengthChanged(size_t index) {
-    switch (index) {
-    case 0:
-        notifyForViewModelCurrentImageRectLeft_100mmChanged(true);
-        onCurrentImageRectLeft_100mmChanged();
-        break;
-    case 1:
-        notifyForViewModelCurrentImageRectTop_100mmChanged(true);
-        onCurrentImageRectTop_100mmChanged();
-        break;
-    case 2:
-        notifyForViewModelCurrentImageRectWidth_100mmChanged(true);
-        onCurrentImageRectWidth_100mmChanged();
-        break;
-    case 3:
-        notifyForViewModelCurrentImageRectHeight_100mmChanged(true);
-        onCurrentImageRectHeight_100mmChanged();
-        break;
-    case 4:
-        notifyForViewModelCurrentImageMarginLeft_100mmChanged(true);
-        onCurrentImageMarginLeft_100mmChanged();
-        break;
-    case 5:
-        notifyForViewModelCurrentImageMarginTop_100mmChanged(true);
-        onCurrentImageMarginTop_100mmChanged();
-        break;
-    case 6:
-        notifyForViewModelCurrentImageMarginRight_100mmChanged(true);
-        onCurrentImageMarginRight_100mmChanged();
-        break;
-    default:
-        notifyForViewModelCurrentImageMarginBottom_100mmChanged(true);
-        onCurrentImageMarginBottom_100mmChanged();
-        break;
-    }
-}
-
 // ---- write-backs ----
 
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, RegisteredPresetLayoutTypes,
@@ -365,49 +253,28 @@ QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, RegisteredPresetLa
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, RegisteredCustomLayoutTypes,
                          registerLayoutInfo_.lock(), RegisteredCustomLayoutTypes,
                          LayoutTypeInfoPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CustomLayoutTypeInfo,
-                         layout_.lock(), CustomLayoutTypeInfo,
-                         LayoutTypeInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CustomLayoutTypeInfo, layout_.lock(),
+                         CustomLayoutTypeInfo, LayoutTypeInfoPresentationModel::convert)
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MarginAlignments, setting_.lock(),
                          MarginAlignments, MarginAlignmentPresentationModel::convert)
 
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, ImagePositionTypes,
-                         setting_.lock(), ImagePositionTypes,
-                         PositionTypePresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, ImagePositionTypes, setting_.lock(),
+                         ImagePositionTypes, PositionTypePresentationModel::convert)
 
-// The eight slot texts, each into its length object.
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageRectLeft_100mm,
-                         lengths_[0], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageRectTop_100mm,
-                         lengths_[1], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageRectWidth_100mm,
-                         lengths_[2], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageRectHeight_100mm,
-                         lengths_[3], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageMarginLeft_100mm,
-                         lengths_[4], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageMarginTop_100mm,
-                         lengths_[5], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageMarginRight_100mm,
-                         lengths_[6], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CurrentImageMarginBottom_100mm,
-                         lengths_[7], Text, )
-
-
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageMargin_100mm,
-                         layout_.lock(), MinImageMargin_100mm, MarginPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageMargin_100mm,
-                         layout_.lock(), MaxImageMargin_100mm, MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageMargin_100mm, layout_.lock(),
+                         MinImageMargin_100mm, MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageMargin_100mm, layout_.lock(),
+                         MaxImageMargin_100mm, MarginPresentationModel::convert)
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageMarginPosition_100mm,
                          layout_.lock(), MinImageMarginPosition_100mm,
                          MarginPresentationModel::convert)
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageMarginPosition_100mm,
                          layout_.lock(), MaxImageMarginPosition_100mm,
                          MarginPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageRect_100mm,
-                         layout_.lock(), MinImageRect_100mm, RectPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageRect_100mm,
-                         layout_.lock(), MaxImageRect_100mm, RectPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageRect_100mm, layout_.lock(),
+                         MinImageRect_100mm, RectPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageRect_100mm, layout_.lock(),
+                         MaxImageRect_100mm, RectPresentationModel::convert)
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, SwitchAlignment, layout_.lock(),
                          SwitchAlignment, )
 QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CenterAlignments, setting_.lock(),
@@ -735,8 +602,7 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModel) = {
         self.notifyForViewModelCurrentCenterAlignmentChanged(true);
         self.onCurrentCenterAlignmentChanged();
     })
-    // The registered layouts, the layout category, the gallery wrap and the
-    // slot's lengths.
+    // The registered layouts, the layout category and the gallery wrap.
     QMK_PM_ON_HELD(RegisterLayoutInfo_RegisteredCustomLayoutTypes,
                    self.registerLayoutInfo_.lock(), {
         self.m_RegisteredCustomLayoutTypes =
@@ -753,40 +619,6 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModel) = {
         self.setForSelfFrameSetting(holder->getFrameSetting());
         self.onFrameSettingChanged();
     })
-    QMK_PM_ON(Length100mm_Text, {
-        for (size_t index = 0; index < std::size(self.lengths_); ++index) {
-            if (self.lengths_[index] && source == self.lengths_[index].get()) {
-                const std::string text = self.lengths_[index]->getText();
-                switch (index) {
-                case 0:
-                    self.m_CurrentImageRectLeft_100mm = text;
-                    break;
-                case 1:
-                    self.m_CurrentImageRectTop_100mm = text;
-                    break;
-                case 2:
-                    self.m_CurrentImageRectWidth_100mm = text;
-                    break;
-                case 3:
-                    self.m_CurrentImageRectHeight_100mm = text;
-                    break;
-                case 4:
-                    self.m_CurrentImageMarginLeft_100mm = text;
-                    break;
-                case 5:
-                    self.m_CurrentImageMarginTop_100mm = text;
-                    break;
-                case 6:
-                    self.m_CurrentImageMarginRight_100mm = text;
-                    break;
-                default:
-                    self.m_CurrentImageMarginBottom_100mm = text;
-                    break;
-                }
-                self.notifyLengthChanged(index);
-            }
-        }
-    })
 };
 // clang-format on
 
@@ -794,7 +626,7 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModel) = {
 // announce when they are bound, not as constants the table could list: each is
 // matched with its announcing object here. True when one of them was.
 bool LayoutSettingsAreaPresentationModel::receiveFromSurroundings(model::PropertyId id,
-                                                                      model::Observable* source) {
+                                                                  model::Observable* source) {
     const auto owner = owner_.lock();
     if (owner && source == ownerObservable_) {
         if (id == owner->getAreaOwnerOwnerChangedId()) {
@@ -827,8 +659,8 @@ bool LayoutSettingsAreaPresentationModel::receiveFromSurroundings(model::Propert
 }
 
 void LayoutSettingsAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                     model::Observable* source,
-                                                                     model::Observer* originator) {
+                                                                 model::Observable* source,
+                                                                 model::Observer* originator) {
     if (originator == this || receiveFromSurroundings(id, source)) {
         return;
     }

@@ -23,7 +23,6 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/layout/LayoutSettingsPropertyIds.h"
 
-#include <cstddef>
 #include <memory>
 
 namespace qmk::model {
@@ -34,7 +33,6 @@ class Layout;
 class LayoutCategoryType;
 class LayoutInfo;
 class LayoutSetting;
-class Length100mm;
 class MainMediator;
 class MainModel;
 class Margin;
@@ -56,8 +54,6 @@ class LayoutSettingsAreaSlotFields;
 
 class LayoutSettingsAreaPresentationModel : public LayoutSettingsAreaPresentationModelBase {
 public:
-    using Length = std::shared_ptr<model::Length100mm>;
-
     explicit LayoutSettingsAreaPresentationModel(VisualPresentationModel* parent);
     // An open dialog loses its delegate first.
     ~LayoutSettingsAreaPresentationModel() override;
@@ -148,24 +144,6 @@ public:
     void setForSelfCurrentImageRect_100mm(const std::shared_ptr<model::Rect>& rect);
     void setForSelfCurrentImageMargin_100mm(const std::shared_ptr<model::Margin>& margin);
 
-    // ---- the eight length objects (observed; their texts are the slot texts) ----
-    Length getCurrentImageRectLeft_Length100mm() const { return lengths_[0]; }
-    Length getCurrentImageRectTop_Length100mm() const { return lengths_[1]; }
-    Length getCurrentImageRectWidth_Length100mm() const { return lengths_[2]; }
-    Length getCurrentImageRectHeight_Length100mm() const { return lengths_[3]; }
-    Length getCurrentImageMarginLeft_Length100mm() const { return lengths_[4]; }
-    Length getCurrentImageMarginTop_Length100mm() const { return lengths_[5]; }
-    Length getCurrentImageMarginRight_Length100mm() const { return lengths_[6]; }
-    Length getCurrentImageMarginBottom_Length100mm() const { return lengths_[7]; }
-    void setCurrentImageRectLeft_Length100mm(Length length) { setLength(0, std::move(length)); }
-    void setCurrentImageRectTop_Length100mm(Length length) { setLength(1, std::move(length)); }
-    void setCurrentImageRectWidth_Length100mm(Length length) { setLength(2, std::move(length)); }
-    void setCurrentImageRectHeight_Length100mm(Length length) { setLength(3, std::move(length)); }
-    void setCurrentImageMarginLeft_Length100mm(Length length) { setLength(4, std::move(length)); }
-    void setCurrentImageMarginTop_Length100mm(Length length) { setLength(5, std::move(length)); }
-    void setCurrentImageMarginRight_Length100mm(Length length) { setLength(6, std::move(length)); }
-    void setCurrentImageMarginBottom_Length100mm(Length length) { setLength(7, std::move(length)); }
-
     // The orientation the boxes show for the layout's (and back): the same
     // on an upright sheet, the other one on a sheet lying across.
     model::LayoutOrientation orientationAsSeen(model::LayoutOrientation page) const;
@@ -202,14 +180,6 @@ protected:
     virtual void onRegisterLayoutInfoChanged() {}
     virtual void onGalleryWrapChanged() {}
     virtual void onFrameSettingChanged() {}
-    virtual void onCurrentImageRectLeft_Length100mmChanged() {}
-    virtual void onCurrentImageRectTop_Length100mmChanged() {}
-    virtual void onCurrentImageRectWidth_Length100mmChanged() {}
-    virtual void onCurrentImageRectHeight_Length100mmChanged() {}
-    virtual void onCurrentImageMarginLeft_Length100mmChanged() {}
-    virtual void onCurrentImageMarginTop_Length100mmChanged() {}
-    virtual void onCurrentImageMarginRight_Length100mmChanged() {}
-    virtual void onCurrentImageMarginBottom_Length100mmChanged() {}
 
     // ---- cascades ----
     void notifyOwnerChanged(model::Observer* originator);
@@ -294,22 +264,6 @@ protected:
                                           model::Observer* originator) override;
     void setForObservableImagePositionTypes(PositionTypeItems value,
                                             model::Observer* originator) override;
-    void setForObservableCurrentImageRectLeft_100mm(std::string value,
-                                                    model::Observer* originator) override;
-    void setForObservableCurrentImageRectTop_100mm(std::string value,
-                                                   model::Observer* originator) override;
-    void setForObservableCurrentImageRectWidth_100mm(std::string value,
-                                                     model::Observer* originator) override;
-    void setForObservableCurrentImageRectHeight_100mm(std::string value,
-                                                      model::Observer* originator) override;
-    void setForObservableCurrentImageMarginLeft_100mm(std::string value,
-                                                      model::Observer* originator) override;
-    void setForObservableCurrentImageMarginTop_100mm(std::string value,
-                                                     model::Observer* originator) override;
-    void setForObservableCurrentImageMarginRight_100mm(std::string value,
-                                                       model::Observer* originator) override;
-    void setForObservableCurrentImageMarginBottom_100mm(std::string value,
-                                                        model::Observer* originator) override;
     void setForObservableMinImageMargin_100mm(std::shared_ptr<MarginPresentationModel> value,
                                               model::Observer* originator) override;
     void setForObservableMaxImageMargin_100mm(std::shared_ptr<MarginPresentationModel> value,
@@ -329,8 +283,6 @@ protected:
                                           model::Observer* originator) override;
 
 private:
-    void setLength(size_t index, Length length);
-    void notifyLengthChanged(size_t index);
     void rereadCurrentLayoutCategoryType();
     void rereadPreviewUpsideAngle();
     void rereadOrientation(bool tellBothFalseFirst);
@@ -361,7 +313,6 @@ private:
     std::weak_ptr<model::Margin> currentImageMargin_;
     std::shared_ptr<TypeInfoPresentationModel> currentLayoutCategoryType_;
     int32_t previewUpsideAngle_ = 0;
-    Length lengths_[8];
 
     // What the bound objects' announcements do (LayoutSettingsAreaBinding.cpp lists them).
     QMK_PM_RECEIVERS_OF(LayoutSettingsAreaPresentationModel)
