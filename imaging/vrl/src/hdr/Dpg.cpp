@@ -361,11 +361,15 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     const int cols = source.cols();
     // A destination of the result's size and type that is not the source
     // holds the chroma channels in its second and third values until the
-    // result replaces them.
-    const bool intoDestination = &destination != &source && destination.rows() == rows &&
-                                 destination.cols() == cols && destination.type() == D16UC3 &&
-                                 destination.data() != nullptr &&
-                                 destination.data() != source.data();
+    // result replaces them; so does the source itself when it is the
+    // destination and no other matrix holds its buffer (each pixel is read
+    // before it is written).
+    const bool inPlace = &destination == &source && source.type() == D16UC3 &&
+                         source.data() != nullptr && (source.isWrapped() || source.useCount() == 1);
+    const bool intoDestination =
+        inPlace || (&destination != &source && destination.rows() == rows &&
+                    destination.cols() == cols && destination.type() == D16UC3 &&
+                    destination.data() != nullptr && destination.data() != source.data());
     // One pass: the work colour space split into its channels, the guide of
     // the smoothing and the simulated print luminance.
     Matrix l, c1, c2, guide, simulated;
@@ -388,7 +392,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
             unsigned short* pg = guide.ptr<unsigned short>(r);
             unsigned short* ps = simulated.ptr<unsigned short>(r);
             for (int x = 0; x < cols; ++x) {
-                const unsigned short* px = in + 3 * x;
+                const unsigned short px[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
                 const double v[3] = {double(degamma[px[0]]), double(degamma[px[1]]),
                                      double(degamma[px[2]])};
                 double o[3];
@@ -416,7 +420,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     });
     // The source is not read again: when it is also the destination, or
     // handed over, its buffer goes now rather than at the end.
-    if (releaseAfterRead != nullptr) {
+    if (releaseAfterRead != nullptr && !inPlace) {
         releaseAfterRead->Release();
     }
     Matrix baseL;
