@@ -426,6 +426,21 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     Matrix baseL;
     Matrix baseS;
     p.smoothing(l, guide, baseL);
+    // The luminance is only read by the last pass from here on: into the
+    // destination's first value, free until that pass, so that its plane
+    // goes before the second smoothing.
+    if (intoDestination) {
+        ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
+            for (int r = int(first_); r < int(last_); ++r) {
+                const unsigned short* pl = l.ptr<unsigned short>(r);
+                unsigned short* pd = destination.ptr<unsigned short>(r);
+                for (int x = 0; x < cols; ++x) {
+                    pd[3 * x] = pl[x];
+                }
+            }
+        });
+        l.Release();
+    }
     p.smoothing(simulated, guide, baseS);
     guide.Release();
     // One pass: the rebuilt luminance with the kept chroma back to the
@@ -443,17 +458,18 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     }
     ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
-            const unsigned short* pl = l.ptr<unsigned short>(r);
             const unsigned short* pbl = baseL.ptr<unsigned short>(r);
             const unsigned short* ps = simulated.ptr<unsigned short>(r);
             const unsigned short* pbs = baseS.ptr<unsigned short>(r);
             unsigned short* po = out.ptr<unsigned short>(r);
-            // The chroma of pixel x is read before its result is written.
+            // The luminance and chroma of pixel x are read before its result
+            // is written.
+            const unsigned short* pl = intoDestination ? po : l.ptr<unsigned short>(r);
             const unsigned short* p1 = intoDestination ? po + 1 : c1.ptr<unsigned short>(r);
             const unsigned short* p2 = intoDestination ? po + 2 : c2.ptr<unsigned short>(r);
             const int stride = intoDestination ? 3 : 1;
             for (int x = 0; x < cols; ++x) {
-                const double dL = double(pl[x]) - double(pbl[x]);
+                const double dL = double(pl[stride * x]) - double(pbl[x]);
                 const double dS = double(ps[x]) - double(pbs[x]);
                 double value = double(pbl[x]) + dL + (dL - dS);
                 if (double(pbl[x]) > minCode && value < minCode + floor) {
