@@ -330,29 +330,32 @@ template <typename Planes>
 void FastSlic::ShiftSeeds(const Planes& colors, int cols, int rows, SEEDS& seeds) const {
     static constexpr int kDx[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
     static constexpr int kDy[9] = {0, 0, -1, -1, -1, 0, 1, 1, 1};
-    for (uint64_t n = 0; n < seeds.size(); ++n) {
-        const int ox = static_cast<int>(seeds.x[n]);
-        const int oy = static_cast<int>(seeds.y[n]);
-        int bestX = ox;
-        int bestY = oy;
-        float best = EdgeAt(colors, cols, rows, ox, oy);
-        for (int k = 1; k < 9; ++k) {
-            const int x = ox + kDx[k];
-            const int y = oy + kDy[k];
-            if (x < 0 || x >= cols || y < 0 || y >= rows) {
-                continue;
+    // Each seed looks at its own neighbourhood and changes only itself.
+    ParallelRange(0, static_cast<int64_t>(seeds.size()), 27, [&](int64_t first, int64_t last) {
+        for (int64_t n = first; n < last; ++n) {
+            const int ox = static_cast<int>(seeds.x[n]);
+            const int oy = static_cast<int>(seeds.y[n]);
+            int bestX = ox;
+            int bestY = oy;
+            float best = EdgeAt(colors, cols, rows, ox, oy);
+            for (int k = 1; k < 9; ++k) {
+                const int x = ox + kDx[k];
+                const int y = oy + kDy[k];
+                if (x < 0 || x >= cols || y < 0 || y >= rows) {
+                    continue;
+                }
+                const float e = EdgeAt(colors, cols, rows, x, y);
+                if (e < best) {
+                    best = e;
+                    bestX = x;
+                    bestY = y;
+                }
             }
-            const float e = EdgeAt(colors, cols, rows, x, y);
-            if (e < best) {
-                best = e;
-                bestX = x;
-                bestY = y;
+            if (bestX != ox || bestY != oy) {
+                PlaceSeed(colors, cols, bestX, bestY, seeds, static_cast<uint64_t>(n));
             }
         }
-        if (bestX != ox || bestY != oy) {
-            PlaceSeed(colors, cols, bestX, bestY, seeds, n);
-        }
-    }
+    });
 }
 
 namespace {
@@ -707,35 +710,44 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // 0 when there is none. Each root's slot then holds its label.
     static constexpr int kDx[4] = {-1, 0, 1, 0};
     static constexpr int kDy[4] = {0, -1, 0, 1};
-    // The roots, gathered in chunks of pixels on the pool and visited in
-    // chunk order: ascending, as the scan meets them.
+    // The roots, gathered in chunks of pixels on the pool with the root of
+    // that neighbour (the pixel's own root when there is none), and visited
+    // in chunk order: ascending, as the scan meets them.
     constexpr int64_t kRootChunk = int64_t(1) << 16;
-    std::vector<std::vector<uint32_t>> roots(
+    struct Start {
+        uint32_t root;
+        uint32_t adjacent;
+    };
+    std::vector<std::vector<Start>> roots(
         static_cast<std::size_t>((count + kRootChunk - 1) / kRootChunk));
     ParallelChunks(count, kRootChunk, [&](int64_t c, int64_t first, int64_t last) {
-        std::vector<uint32_t>& found = roots[static_cast<std::size_t>(c)];
+        std::vector<Start>& found = roots[static_cast<std::size_t>(c)];
         for (int64_t p = first; p < last; ++p) {
-            if (root[p] == uint32_t(p)) {
-                found.push_back(static_cast<uint32_t>(p));
+            if (root[p] != uint32_t(p)) {
+                continue;
             }
-        }
-    });
-    int next = 0;
-    for (const std::vector<uint32_t>& chunk : roots) {
-        for (const uint32_t s : chunk) {
-            const int x = static_cast<int>(s % cols);
-            const int y = static_cast<int>(s / cols);
-            int adjacent = 0;
+            const int x = static_cast<int>(p % cols);
+            const int y = static_cast<int>(p / cols);
+            uint32_t adjacent = static_cast<uint32_t>(p);
             for (int k = 0; k < 4; ++k) {
                 const int nx = x + kDx[k];
                 const int ny = y + kDy[k];
                 if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
                     const uint32_t r = root[int64_t(ny) * cols + nx];
-                    if (r < uint32_t(s)) {
-                        adjacent = static_cast<int>(size[r]);
+                    if (r < uint32_t(p)) {
+                        adjacent = r;
                     }
                 }
             }
+            found.push_back(Start{static_cast<uint32_t>(p), adjacent});
+        }
+    });
+    // An earlier root's slot holds its label by the time a later one asks.
+    int next = 0;
+    for (const std::vector<Start>& chunk : roots) {
+        for (const Start& start : chunk) {
+            const uint32_t s = start.root;
+            const int adjacent = start.adjacent == s ? 0 : static_cast<int>(size[start.adjacent]);
             const bool large = int64_t(size[s]) > threshold;
             size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
         }
