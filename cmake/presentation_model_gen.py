@@ -150,6 +150,8 @@ Further words (each told by its function's docstring):
     link P T model=H                  an owner known by its type only where it is set;
                                       it hands the root holder H its model (link_decl)
     holder ... inorder                hooks and callbacks in declaration order (in_order)
+    announces Name N                  an identifier the derived class announces by
+                                      itself, in the ids file only (announces_decl)
 """
 
 import argparse
@@ -264,6 +266,8 @@ class Declaration:
             self.vmmembers.append(" ".join(rest))
         elif kind in ("owner", "holder", "window", "child", "value", "field", "link", "relay", "relayed", "chain"):
             self.members.append(Item(kind, rest, number, comments))
+        elif kind == "announces":
+            announces_decl(self, rest, number)
         elif kind == "command":
             # A command has no type: every word after its name is an option.
             self.commands.append(Item(kind, rest[:1] + [""] + rest[1:], number, comments))
@@ -2154,12 +2158,34 @@ def link_followed(d, m):
     return check, same
 
 
+# ---- identifiers the derived class announces by itself
+
+def announces_decl(d, rest, number):
+    """announces Name N: the derived class announces <TableName>_Name, numbered
+    N, itself (what it follows by hand: an object of its model, a window);
+    the generated class declares no member for it, only its identifier."""
+    if len(rest) != 2 or not rest[1].isdigit():
+        d.fail(number, "an announcement reads 'announces Name Number'")
+    if not hasattr(d, "announced_only"):
+        d.announced_only = []
+    d.announced_only.append((rest[0], rest[1], number))
+
+
+def announces_ids(d):
+    o = []
+    for name, value, number in getattr(d, "announced_only", []):
+        o.append(f"// {d.file}:{number}")
+        o.append(f"QMK_PM_PROPERTY_ID({d.table}_{name}, {value})")
+    return o
+
+
 def write_ids(d, out):
     o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration."]
     for m in d.members:
         if "announced" in m.opts:
             o.append(f"// {d.file}:{m.line}")
             o.append(f"QMK_PM_PROPERTY_ID({d.table}_{m.name}, {m.opts['announced']})")
+    o.extend(announces_ids(d))
     out.write("\n".join(o) + "\n")
 
 
