@@ -147,11 +147,11 @@ Further words (each told by its function's docstring):
     value ... pushed told             the push sets the notify flag of the presentation
                                       model it goes into (told_flag)
     command ... unshown               no view-model command (shown_commands)
+    announces P N                     an identifier the derived class announces under,
+                                      <TableName>_P, numbered N (announced_ids)
     link P T model=H                  an owner known by its type only where it is set;
                                       it hands the root holder H its model (link_decl)
     holder ... inorder                hooks and callbacks in declaration order (in_order)
-    announces Name N                  an identifier the derived class announces by
-                                      itself, in the ids file only (announces_decl)
 """
 
 import argparse
@@ -204,6 +204,7 @@ class Declaration:
         self.ids = None
         self.viewmodel = None
         self.self = None
+        self.announces = []
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -252,6 +253,8 @@ class Declaration:
             self.constants.append((rest[0], rest[1], " ".join(rest[2:]), comments))
         elif kind == "self":
             self.self = rest[0]
+        elif kind == "announces":
+            self.announces.append((rest[0], rest[1], number))
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "model":
@@ -266,8 +269,6 @@ class Declaration:
             self.vmmembers.append(" ".join(rest))
         elif kind in ("owner", "holder", "window", "child", "value", "field", "link", "relay", "relayed", "chain"):
             self.members.append(Item(kind, rest, number, comments))
-        elif kind == "announces":
-            announces_decl(self, rest, number)
         elif kind == "command":
             # A command has no type: every word after its name is an option.
             self.commands.append(Item(kind, rest[:1] + [""] + rest[1:], number, comments))
@@ -2158,24 +2159,16 @@ def link_followed(d, m):
     return check, same
 
 
-# ---- identifiers the derived class announces by itself
+# ---- identifiers announced by the derived class
 
-def announces_decl(d, rest, number):
-    """announces Name N: the derived class announces <TableName>_Name, numbered
-    N, itself (what it follows by hand: an object of its model, a window);
-    the generated class declares no member for it, only its identifier."""
-    if len(rest) != 2 or not rest[1].isdigit():
-        d.fail(number, "an announcement reads 'announces Name Number'")
-    if not hasattr(d, "announced_only"):
-        d.announced_only = []
-    d.announced_only.append((rest[0], rest[1], number))
-
-
-def announces_ids(d):
+def announced_ids(d):
+    """announces P N: the class announces P's change under <TableName>_P,
+    numbered N, from the derived class's own code (a binding it writes by
+    hand); the identifier is listed with the declared ones."""
     o = []
-    for name, value, number in getattr(d, "announced_only", []):
-        o.append(f"// {d.file}:{number}")
-        o.append(f"QMK_PM_PROPERTY_ID({d.table}_{name}, {value})")
+    for name, number, line in d.announces:
+        o.append(f"// {d.file}:{line}")
+        o.append(f"QMK_PM_PROPERTY_ID({d.table}_{name}, {number})")
     return o
 
 
@@ -2185,7 +2178,7 @@ def write_ids(d, out):
         if "announced" in m.opts:
             o.append(f"// {d.file}:{m.line}")
             o.append(f"QMK_PM_PROPERTY_ID({d.table}_{m.name}, {m.opts['announced']})")
-    o.extend(announces_ids(d))
+    o.extend(announced_ids(d))
     out.write("\n".join(o) + "\n")
 
 
