@@ -680,7 +680,7 @@ private:
 
 // Following the model's P: the entry of the class's table. TO_PM turns the
 // model's value into the stored one (empty for a plain value).
-#define QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, TO_MODEL, RECEIVE_UI, PUSH)                           \
+#define QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, RECEIVE_UI, PUSH)                                     \
 private:                                                                                           \
     static void qmkReceive_##P(QmkPmSelf* self) {                                                  \
         if (auto model = self->qmkLiveModel()) {                                                   \
@@ -726,8 +726,7 @@ private:
 #define QMK_PM_BOUND_FULL_(T, P, ModelId, TO_PM, TO_MODEL, VIEW, UI_STEP, RECEIVE_UI)              \
     QMK_PM_STORED_(T, P, , )                                                                       \
     VIEW QMK_PM_PUSH_(T, P, TO_MODEL) QMK_PM_SETTERS_(T, P, UI_STEP, QMK_PM_PUSH_STEP_(P))         \
-        QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, TO_MODEL, RECEIVE_UI,                                 \
-                       QMK_PM_PUSH_PLAIN_(P, TO_MODEL))
+        QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, RECEIVE_UI, QMK_PM_PUSH_PLAIN_(P, TO_MODEL))
 
 // ---- the variants --------------------------------------------------------------------
 
@@ -758,11 +757,11 @@ private:
 #define QMK_PM_MIRROR(T, P, ModelId)                                                               \
     QMK_PM_STORED_(T, P, , )                                                                       \
     QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_FOLLOW_(T, P, ModelId, , , QMK_PM_RECEIVE_UI_(P), )
+    QMK_PM_FOLLOW_(T, P, ModelId, , QMK_PM_RECEIVE_UI_(P), )
 
 #define QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)                                                       \
     QMK_PM_STORED_(T, P, , )                                                                       \
-    QMK_PM_FOLLOW_(T, P, ModelId, , , , )
+    QMK_PM_FOLLOW_(T, P, ModelId, , , )
 
 // ---- one declaration per property ----------------------------------------------------
 
