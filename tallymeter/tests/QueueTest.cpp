@@ -67,6 +67,36 @@ TEST_F(QueueTest, AnEntryFileHoldsKeyTidAndPayloadButNoSecret) {
     EXPECT_EQ(files[0].parent_path().filename(), detail::QGAArchive::convertSHA256(kTid));
 }
 
+TEST(QueueFolderTest, TheFolderDigestIsSha256AtEveryPaddingBoundary) {
+    // The standard answers; the lengths put the length field in the first
+    // block (55), push it into a second (56, 63), fill a block exactly
+    // (64) and run over several blocks.
+    const std::string bytes = [] {
+        std::string all;
+        for (int round = 0; round < 3; ++round)
+            for (int b = 0; b < 256; ++b)
+                all += static_cast<char>(b);
+        return all;
+    }();
+    const struct {
+        std::string text;
+        const char* digest;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+        {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+        {std::string(63, 'a'), "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},
+        {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+        {std::string(1000, 'a'),
+         "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+        {bytes, "f3a25aa93aa2fbba28d79260535bbd6a5eb0fc1c24a8b0f04e12b484c1dfe363"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(detail::QGAArchive::convertSHA256(c.text), c.digest) << c.text.size() << " bytes";
+}
+
 TEST_F(QueueTest, AKeyTakenOnDiskWaitsForTheClockToMoveOn) {
     // Files for this millisecond and the next three: the new entry's key
     // must come after all of them.

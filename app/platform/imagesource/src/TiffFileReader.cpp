@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <dlfcn.h>
 #include <new>
 #include <sys/stat.h>
 #include <tiffio.h>
@@ -39,11 +40,86 @@ std::optional<double> toDpi(float value, uint16_t unit) {
     return unit == RESUNIT_CENTIMETER ? double(value) * 2.54 : double(value);
 }
 
+// libtiff, loaded when the first TIFF is opened, so that the program starts
+// without it and the codecs' libraries it brings; never unloaded.
+struct TiffLibrary {
+    decltype(&::TIFFClose) close = nullptr;
+    decltype(&::TIFFGetField) getField = nullptr;
+    decltype(&::TIFFGetFieldDefaulted) getFieldDefaulted = nullptr;
+    decltype(&::TIFFGetStrileByteCountWithErr) getStrileByteCountWithErr = nullptr;
+    decltype(&::TIFFIsCODECConfigured) isCODECConfigured = nullptr;
+    decltype(&::TIFFIsTiled) isTiled = nullptr;
+    decltype(&::TIFFNumberOfStrips) numberOfStrips = nullptr;
+    decltype(&::TIFFOpenExt) openExt = nullptr;
+    decltype(&::TIFFOpenOptionsAlloc) openOptionsAlloc = nullptr;
+    decltype(&::TIFFOpenOptionsFree) openOptionsFree = nullptr;
+    decltype(&::TIFFOpenOptionsSetErrorHandlerExtR) openOptionsSetErrorHandlerExtR = nullptr;
+    decltype(&::TIFFOpenOptionsSetMaxSingleMemAlloc) openOptionsSetMaxSingleMemAlloc = nullptr;
+    decltype(&::TIFFOpenOptionsSetWarningHandlerExtR) openOptionsSetWarningHandlerExtR = nullptr;
+    decltype(&::TIFFReadScanline) readScanline = nullptr;
+    decltype(&::TIFFReadTile) readTile = nullptr;
+    decltype(&::TIFFScanlineSize) scanlineSize = nullptr;
+    decltype(&::TIFFScanlineSize64) scanlineSize64 = nullptr;
+    decltype(&::TIFFSetField) setField = nullptr;
+    decltype(&::TIFFTileSize) tileSize = nullptr;
+    decltype(&::TIFFTileSize64) tileSize64 = nullptr;
+};
+
+// The soname of the libtiff whose headers the tree is built with.
+constexpr const char* kTiffSoname = "libtiff.so.6";
+
+template <typename F> bool resolve(void* module, const char* name, F& entry) {
+    entry = reinterpret_cast<F>(::dlsym(module, name));
+    return entry != nullptr;
+}
+
+const TiffLibrary* loadTiffLibrary() {
+    static TiffLibrary library;
+    void* module = ::dlopen(kTiffSoname, RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        return nullptr;
+    }
+    TiffLibrary& l = library;
+    const bool complete =
+        resolve(module, "TIFFClose", l.close) && resolve(module, "TIFFGetField", l.getField) &&
+        resolve(module, "TIFFGetFieldDefaulted", l.getFieldDefaulted) &&
+        resolve(module, "TIFFGetStrileByteCountWithErr", l.getStrileByteCountWithErr) &&
+        resolve(module, "TIFFIsCODECConfigured", l.isCODECConfigured) &&
+        resolve(module, "TIFFIsTiled", l.isTiled) &&
+        resolve(module, "TIFFNumberOfStrips", l.numberOfStrips) &&
+        resolve(module, "TIFFOpenExt", l.openExt) &&
+        resolve(module, "TIFFOpenOptionsAlloc", l.openOptionsAlloc) &&
+        resolve(module, "TIFFOpenOptionsFree", l.openOptionsFree) &&
+        resolve(module, "TIFFOpenOptionsSetErrorHandlerExtR", l.openOptionsSetErrorHandlerExtR) &&
+        resolve(module, "TIFFOpenOptionsSetMaxSingleMemAlloc", l.openOptionsSetMaxSingleMemAlloc) &&
+        resolve(module, "TIFFOpenOptionsSetWarningHandlerExtR",
+                l.openOptionsSetWarningHandlerExtR) &&
+        resolve(module, "TIFFReadScanline", l.readScanline) &&
+        resolve(module, "TIFFReadTile", l.readTile) &&
+        resolve(module, "TIFFScanlineSize", l.scanlineSize) &&
+        resolve(module, "TIFFScanlineSize64", l.scanlineSize64) &&
+        resolve(module, "TIFFSetField", l.setField) &&
+        resolve(module, "TIFFTileSize", l.tileSize) &&
+        resolve(module, "TIFFTileSize64", l.tileSize64);
+    return complete ? &library : nullptr;
+}
+
+// Null when libtiff cannot be loaded or lacks an entry the reader calls.
+const TiffLibrary* tiffLibrary() {
+    static const TiffLibrary* const library = loadTiffLibrary();
+    return library;
+}
+
+// Only after open has found the library.
+const TiffLibrary& tiff() {
+    return *tiffLibrary();
+}
+
 class TiffFileReader final : public ImageFileReader {
 public:
     ~TiffFileReader() override {
         if (tiff_) {
-            TIFFClose(tiff_);
+            tiff().close(tiff_);
         }
     }
 
@@ -96,25 +172,28 @@ private:
 };
 
 ReadStatus TiffFileReader::open(const std::string& path) {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (tiffLibrary() == nullptr) {
+        return ReadStatus::Unreadable;
+    }
+    TIFFOpenOptions* options = tiff().openOptionsAlloc();
     if (!options) {
         return ReadStatus::OutOfMemory;
     }
-    TIFFOpenOptionsSetErrorHandlerExtR(options, swallowError, &failed_);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, swallowWarning, nullptr);
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderMemory));
+    tiff().openOptionsSetErrorHandlerExtR(options, swallowError, &failed_);
+    tiff().openOptionsSetWarningHandlerExtR(options, swallowWarning, nullptr);
+    tiff().openOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kMaxDecoderMemory));
     // Read, not mapped: mapping a large file costs a page fault per page on
     // every open.
-    tiff_ = TIFFOpenExt(path.c_str(), "rm", options);
-    TIFFOpenOptionsFree(options);
+    tiff_ = tiff().openExt(path.c_str(), "rm", options);
+    tiff().openOptionsFree(options);
     if (!tiff_) {
         return ReadStatus::Unreadable;
     }
 
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, sampleFormat = SAMPLEFORMAT_UINT, photometric = 0, compression = 0;
-    if (!TIFFGetField(tiff_, TIFFTAG_IMAGEWIDTH, &width) ||
-        !TIFFGetField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
+    if (!tiff().getField(tiff_, TIFFTAG_IMAGEWIDTH, &width) ||
+        !tiff().getField(tiff_, TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
         return ReadStatus::Unreadable;
     }
     if (uint64_t{width} * height > kMaxImagePixels) {
@@ -123,18 +202,18 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     if (const ReadStatus fit = stripsFit(path); fit != ReadStatus::Ok) {
         return fit;
     }
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel_);
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_PLANARCONFIG, &planar_);
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_COMPRESSION, &compression);
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_BITSPERSAMPLE, &bits);
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_SAMPLESPERPIXEL, &samplesPerPixel_);
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_PLANARCONFIG, &planar_);
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_COMPRESSION, &compression);
     uint16_t extraCount = 0;
     uint16_t* extraTypes = nullptr;
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
-    if (!TIFFGetField(tiff_, TIFFTAG_PHOTOMETRIC, &photometric)) {
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
+    if (!tiff().getField(tiff_, TIFFTAG_PHOTOMETRIC, &photometric)) {
         photometric = samplesPerPixel_ >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
     }
-    if (!TIFFIsCODECConfigured(compression)) {
+    if (!tiff().isCODECConfigured(compression)) {
         return ReadStatus::Unreadable;
     }
     info_.width = width;
@@ -158,14 +237,14 @@ ReadStatus TiffFileReader::open(const std::string& path) {
     case PHOTOMETRIC_YCBCR:
         // JPEG-compressed YCbCr is handed out as RGB by the codec.
         if (compression == COMPRESSION_JPEG &&
-            TIFFSetField(tiff_, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB)) {
+            tiff().setField(tiff_, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB)) {
             info_.colorModel = ColorModel::RGB;
             needed = 3;
         }
         break;
     case PHOTOMETRIC_SEPARATED: {
         uint16_t inkSet = INKSET_CMYK;
-        TIFFGetFieldDefaulted(tiff_, TIFFTAG_INKSET, &inkSet);
+        tiff().getFieldDefaulted(tiff_, TIFFTAG_INKSET, &inkSet);
         if (inkSet == INKSET_CMYK) {
             info_.colorModel = ColorModel::CMYK;
             needed = 4;
@@ -184,20 +263,20 @@ ReadStatus TiffFileReader::open(const std::string& path) {
 
     uint32_t profileLength = 0;
     void* profile = nullptr;
-    if (TIFFGetField(tiff_, TIFFTAG_ICCPROFILE, &profileLength, &profile) && profile &&
+    if (tiff().getField(tiff_, TIFFTAG_ICCPROFILE, &profileLength, &profile) && profile &&
         profileLength > 0) {
         const auto* p = static_cast<const uint8_t*>(profile);
         info_.iccProfile.assign(p, p + profileLength);
     }
 
     uint16_t unit = RESUNIT_INCH;
-    TIFFGetFieldDefaulted(tiff_, TIFFTAG_RESOLUTIONUNIT, &unit);
+    tiff().getFieldDefaulted(tiff_, TIFFTAG_RESOLUTIONUNIT, &unit);
     if (unit == RESUNIT_INCH || unit == RESUNIT_CENTIMETER) {
         float x = 0, y = 0;
-        if (TIFFGetField(tiff_, TIFFTAG_XRESOLUTION, &x)) {
+        if (tiff().getField(tiff_, TIFFTAG_XRESOLUTION, &x)) {
             info_.dpiX = toDpi(x, unit);
         }
-        if (TIFFGetField(tiff_, TIFFTAG_YRESOLUTION, &y)) {
+        if (tiff().getField(tiff_, TIFFTAG_YRESOLUTION, &y)) {
             info_.dpiY = toDpi(y, unit);
         }
     }
@@ -212,18 +291,18 @@ ReadStatus TiffFileReader::stripsFit(const std::string& path) const {
     if (::stat(path.c_str(), &file) != 0) {
         return ReadStatus::Unreadable;
     }
-    const uint64_t buffer =
-        TIFFIsTiled(tiff_) ? uint64_t(TIFFTileSize64(tiff_)) : uint64_t(TIFFScanlineSize64(tiff_));
+    const uint64_t buffer = tiff().isTiled(tiff_) ? uint64_t(tiff().tileSize64(tiff_))
+                                                  : uint64_t(tiff().scanlineSize64(tiff_));
     if (buffer == 0) {
         return ReadStatus::Unreadable;
     }
     if (buffer > kMaxDecoderMemory) {
         return ReadStatus::TooLarge;
     }
-    const uint32_t count = TIFFNumberOfStrips(tiff_);
+    const uint32_t count = tiff().numberOfStrips(tiff_);
     for (uint32_t i = 0; i < count; ++i) {
         int error = 0;
-        const uint64_t bytes = TIFFGetStrileByteCountWithErr(tiff_, i, &error);
+        const uint64_t bytes = tiff().getStrileByteCountWithErr(tiff_, i, &error);
         if (error != 0 || bytes > uint64_t(file.st_size)) {
             return ReadStatus::Unreadable;
         }
@@ -299,7 +378,7 @@ void TiffFileReader::writeBoxes(const PixelRegion& region) {
 
 ReadStatus TiffFileReader::readStrips(const PixelRegion& region) {
     const bool separate = planar_ == PLANARCONFIG_SEPARATE;
-    const tmsize_t lineSize = TIFFScanlineSize(tiff_);
+    const tmsize_t lineSize = tiff().scanlineSize(tiff_);
     const uint64_t pixelSamples = separate ? 1 : samplesPerPixel_;
     if (lineSize <= 0 || uint64_t(lineSize) < uint64_t{info_.width} * pixelSamples * sampleBytes_) {
         return ReadStatus::Unreadable;
@@ -312,7 +391,7 @@ ReadStatus TiffFileReader::readStrips(const PixelRegion& region) {
     const uint32_t planes = separate ? colorSamples_ : 1;
     for (uint32_t plane = 0; plane < planes; ++plane) {
         for (uint32_t y = region.top; y < region.bottom; ++y) {
-            if (TIFFReadScanline(tiff_, line.get(), y, uint16_t(plane)) < 0 || failed_) {
+            if (tiff().readScanline(tiff_, line.get(), y, uint16_t(plane)) < 0 || failed_) {
                 return ReadStatus::Unreadable;
             }
             if (separate) {
@@ -328,12 +407,12 @@ ReadStatus TiffFileReader::readStrips(const PixelRegion& region) {
 
 ReadStatus TiffFileReader::readTiles(const PixelRegion& region) {
     uint32_t tileWidth = 0, tileHeight = 0;
-    if (!TIFFGetField(tiff_, TIFFTAG_TILEWIDTH, &tileWidth) ||
-        !TIFFGetField(tiff_, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 ||
+    if (!tiff().getField(tiff_, TIFFTAG_TILEWIDTH, &tileWidth) ||
+        !tiff().getField(tiff_, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 ||
         tileHeight == 0) {
         return ReadStatus::Unreadable;
     }
-    const tmsize_t tileSize = TIFFTileSize(tiff_);
+    const tmsize_t tileSize = tiff().tileSize(tiff_);
     if (tileSize <= 0) {
         return ReadStatus::Unreadable;
     }
@@ -353,7 +432,7 @@ ReadStatus TiffFileReader::readTiles(const PixelRegion& region) {
              ty += tileHeight) {
             for (uint32_t tx = region.left / tileWidth * tileWidth; tx < region.right;
                  tx += tileWidth) {
-                if (TIFFReadTile(tiff_, tile.get(), tx, ty, 0, uint16_t(plane)) < 0 || failed_) {
+                if (tiff().readTile(tiff_, tile.get(), tx, ty, 0, uint16_t(plane)) < 0 || failed_) {
                     return ReadStatus::Unreadable;
                 }
                 const uint32_t x0 = std::max(tx, region.left);
@@ -421,7 +500,7 @@ ReadStatus TiffFileReader::readPixels(const PixelRegion& asked, uint32_t minWidt
     }
     out_ = bytes.get();
     rowBytes_ = uint32_t(rowBytes);
-    const ReadStatus status = TIFFIsTiled(tiff_) ? readTiles(region) : readStrips(region);
+    const ReadStatus status = tiff().isTiled(tiff_) ? readTiles(region) : readStrips(region);
     if (status != ReadStatus::Ok) {
         return status;
     }

@@ -144,7 +144,9 @@ TEST_F(ApplicationProgramTest, HoldsTheLockWhileShownHandsASecondStartOverAndQui
 }
 
 // The usage reports' HTTP library and the some twenty libraries it brings
-// are loaded with the first report sent, not at the start.
+// are loaded with the first report sent, libtiff and its codecs' libraries
+// with the first TIFF opened, not at the start; no cryptography library
+// at all.
 TEST_F(ApplicationProgramTest, ShowsItsMainWindowWithoutLoadingTheHttpLibrary) {
     ASSERT_NO_FATAL_FAILURE(prepareAnsweredHome());
     ProgramProcess program(home_, "program");
@@ -152,7 +154,9 @@ TEST_F(ApplicationProgramTest, ShowsItsMainWindowWithoutLoadingTheHttpLibrary) {
     ASSERT_TRUE(program.waitShown()) << program.errors();
     const std::string maps = readWholeFile("/proc/" + std::to_string(program.pid()) + "/maps");
     ASSERT_NE(maps.find("QZMQTAPP"), std::string::npos);
-    EXPECT_EQ(maps.find("libcurl"), std::string::npos);
+    for (const char* library : {"libcurl", "libcrypto", "libtiff"}) {
+        EXPECT_EQ(maps.find(library), std::string::npos) << library;
+    }
     program.kill(SIGTERM);
     EXPECT_EQ(program.waitExit(60s), 0) << program.errors();
 }
