@@ -176,8 +176,7 @@
 // notifyPChanged, the hook and the callback, and virtual setFromObserverP(T,
 // originator, notifyView) declared only (what a change runs is the class's).
 //
-// QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
-// hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
+// QMK_PM_WEAK(T, P) holds a model object weakly: getP
 // (empty once it died), the hook and m_P, the weak reference. Weak holders
 // add a setter:
 //   QMK_PM_WEAK_OBSERVED(T, P)   setForSelfP(object) (protected): the own observer
@@ -892,19 +891,6 @@ public:                                                                         
                                                                                                    \
 private:                                                                                           \
     QMK_PM_FROM_VIEW_MODEL(P)
-
-// A value the class fills itself (no setters): getP, the hook and m_P.
-#define QMK_PM_FIELD(T, P, ...)                                                                    \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P{__VA_ARGS__};                                                                          \
-                                                                                                   \
-private:
 
 // A model object the class holds weakly: getP (empty once it died), the hook
 // and m_P, the weak reference.
