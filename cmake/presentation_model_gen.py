@@ -152,6 +152,8 @@ Further words (each told by its function's docstring):
     holder ... inorder                hooks and callbacks in declaration order (in_order)
     chain ... root observer-set       setFromObserverP binds the root; its announcement
                                       names the binder's originator (observer_set_decl)
+    chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
+                                      hand it to H (pushed_link)
 """
 
 import argparse
@@ -1791,7 +1793,7 @@ def chain_private_decls(d):
         if m.kind == "chain":
             if "root" not in m.flags and "owned" not in m.flags:
                 o.append(f"    void qmkBind{m.name}(const std::shared_ptr<{m.type}>& value);")
-            o.append(f"    void qmkNotify{m.name}Bound({observer_set_parameter(m)});")
+            o.append(f"    void qmkNotify{m.name}Bound({observer_set_parameter(m)}{' = nullptr' if pushed_link(m) else ''});")
         if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain":
             o.append(f"    void qmkOnChain_{m.name}(model::Observable* source);")
     return o
@@ -1854,12 +1856,12 @@ def chain_defs(d, m):
     if "root" in m.flags or "owned" in m.flags:
         o += chain_callbacks(d, m)
         o.append(f"    qmkNotify{P}Bound();")
-    o += ["}", "", f"void {C}::qmkNotify{P}Bound() {{"]
+    o += ["}", ""] + pushed_link_defs(d, m) + [f"void {C}::qmkNotify{P}Bound({'[[maybe_unused]] ' if pushed_link(m) else ''}{observer_set_parameter(m)}) {{"]
     for v in chain_under(d, m):
         o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
                  f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
     if "announced" in m.opts:
-        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, nullptr);")
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, {'originator' if pushed_link(m) else 'nullptr'});")
     return o + [f"    on{P}Changed();", "}", ""]
 
 
@@ -1873,8 +1875,39 @@ def chain_weak(h):
 
 
 def observer_set_parameter(m):
-    """observer-set: the root's bound sequence names the binder's originator."""
-    return "model::Observer* originator" if "observer-set" in m.flags else ""
+    """observer-set, or a pushed link: the bound sequence names the binder's
+    originator (a link bound with its holder names none)."""
+    return "model::Observer* originator" if "observer-set" in m.flags or pushed_link(m) else ""
+
+
+def pushed_link(m):
+    """chain P T from=H.Q pushed [announced=N]: setP (nothing for the one
+    held) calls the virtual setFromObserverP(value, originator, notifyView),
+    which binds it, calls the shown values' callbacks, hands it to H's
+    setFromObserverQ (naming the class's own observer), then runs P's bound
+    sequence, P's announcement naming the originator."""
+    return m.kind == "chain" and "pushed" in m.flags and "root" not in m.flags and "owned" not in m.flags
+
+
+def pushed_link_defs(d, m):
+    if not pushed_link(m):
+        return []
+    C, P, S = d.cls, m.name, f"std::shared_ptr<{m.type}>"
+    return [f"void {C}::set{P}(const {S}& value) {{",
+            f"    if (get{P}() != value) {{",
+            f"        setFromObserver{P}(value, qmkOwnObserver(), true);",
+            "    }",
+            "}",
+            "",
+            f"void {C}::setFromObserver{P}(const {S}& value, model::Observer* originator, bool) {{",
+            f"    qmkBind{P}(value);",
+            *chain_callbacks(d, m),
+            f"    if (const auto holder = get{m.holder}()) {{",
+            f"        holder->setFromObserver{m.source}(value, qmkOwnObserver());",
+            "    }",
+            f"    qmkNotify{P}Bound(originator);",
+            "}",
+            ""]
 
 
 def observer_set_decl(m):
@@ -1883,6 +1916,11 @@ def observer_set_decl(m):
     it held before; setP (nothing for the one held) calls it with the class's
     own observer. P's own announcement, last, names that originator; the
     values' announcements before it name none."""
+    if pushed_link(m):
+        return [f"    // Binds the object by hand and hands it to {m.holder}.",
+                f"    void set{m.name}(const std::shared_ptr<{m.type}>& value);",
+                f"    virtual void setFromObserver{m.name}(const std::shared_ptr<{m.type}>& value,",
+                "                                    model::Observer* originator, bool notifyView);"]
     if "observer-set" not in m.flags:
         return []
     if "root" not in m.flags:

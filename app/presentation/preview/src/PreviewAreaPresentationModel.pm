@@ -84,26 +84,27 @@ source      qmk/printsettings/RollPaperOption.h
 # kind  name                       type                                                    default / mirrored value / options                                          view model key
 # The main window holding the area.
 owner   Owner                      MainWindowPresentationModel
-# The chain: the main model, and what hangs on it, each bound in this order.
+# The chain: the main model, and what hangs on it, each bound in this order;
+# a link set by hand (pushed) goes up into the object it hangs on.
 chain   Model                      model::MainModel                                        root observer-set announced=609
-chain   Mediator                   model::MainMediator                                     from=Model.Mediator announced=607
+chain   Mediator                   model::MainMediator                                     from=Model.Mediator announced=607 pushed
 chain   LayoutCategoryType         model::LayoutCategoryType                               from=Model.LayoutCategoryType announced=605
 # The category's processor is chosen on this hook, before any other runs.
 field   CurrentLayoutCategory      std::shared_ptr<TypeInfoPresentationModel>              from=LayoutCategoryType.CurrentLayoutCategoryType@TypeInfoPresentationModel
-chain   Render                     model::Render                                           from=Model.Render announced=621
+chain   Render                     model::Render                                           from=Model.Render announced=621 pushed
 value   ImageDraws_100mm           std::vector<std::shared_ptr<ImageDrawPresentationModel>>                        from=Render.ImageDrawContents@ImageDrawPresentationModel pushed announced=597
 value   TextDraws_100mm            std::vector<std::shared_ptr<TextDrawPresentationModel>>                         from=Render.TextDrawContents@TextDrawPresentationModel pushed announced=622
 value   RectDraws_100mm            std::vector<std::shared_ptr<RectDrawPresentationModel>>                         from=Render.RectDrawContents@RectDrawPresentationModel pushed announced=620
 value   IsSuspendCreateImage       bool                                                    =false from=Render.IsSuspendCreateImage pushed announced=603
 value   LineDraws_100mm            std::vector<std::shared_ptr<LineDrawPresentationModel>>                         from=Render.LineDrawContents@LineDrawPresentationModel pushed announced=606
-chain   Layout                     model::Layout                                           from=Model.Layout announced=604
-chain   CurrentLayoutInfo          model::LayoutInfo                                       from=Layout.CurrentLayoutInfo announced=588
+chain   Layout                     model::Layout                                           from=Model.Layout announced=604 pushed
+chain   CurrentLayoutInfo          model::LayoutInfo                                       from=Layout.CurrentLayoutInfo announced=588 pushed
 field   PaperOrient                model::LayoutOrientation                                =model::LayoutOrientationPortrait from=CurrentLayoutInfo.PaperOrient announcing announced=613
 chain   CurrentImageSlot           model::ImageSlotInfo                                    from=CurrentLayoutInfo.CurrentImageSlotInfo
 field   CurrentImageSlotIsInscribed  bool                                                  =false from=CurrentImageSlot.IsInscribed
-chain   CurrentLayoutSetting       model::LayoutSetting                                    from=Layout.Setting announced=589
+chain   CurrentLayoutSetting       model::LayoutSetting                                    from=Layout.Setting announced=589 pushed
 value   IsBorderlessLayout         bool                                                    =false from=CurrentLayoutSetting.IsBorderlessLayout
-chain   CurrentPaperSizeInfo       model::PaperSizeInfo                                    from=CurrentLayoutSetting.PaperSizeInfo announced=591
+chain   CurrentPaperSizeInfo       model::PaperSizeInfo                                    from=CurrentLayoutSetting.PaperSizeInfo announced=591 pushed
 field   PaperSize                  std::shared_ptr<RectPresentationModel>                  from=CurrentPaperSizeInfo.PaperRect@RectPresentationModel announcing announced=614
 chain   Printer                    model::Printer                                          from=Model.Printer
 chain   PrintSetting               model::PrintSetting                                     from=Printer.PrintSetting
@@ -145,7 +146,7 @@ value   IsGWPreviewTypeSwitchVisibility  bool                                   
 # The gallery wrap and its frame objects. Its preview type gives the two
 # flags the user interface shows (the derived class reads them); a flag the
 # user sets goes to the derived class's write-back.
-chain   GalleryWrap                model::GalleryWrap                                      from=Model.GalleryWrap
+chain   GalleryWrap                model::GalleryWrap                                      from=Model.GalleryWrap pushed
 field   CurrentGWPreviewType       model::GWPreviewType                                    =0 from=GalleryWrap.CurrentPreviewType announcing announced=587
 value   IsGWWholePreview           bool                                                    =false view written edited announced=601                                    vm=flag:isGWWholePreview
 value   IsGWPrintPreview           bool                                                    =false view written edited announced=600                                    vm=flag:isGWPrintPreview

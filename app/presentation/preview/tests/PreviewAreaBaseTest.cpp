@@ -207,6 +207,31 @@ TEST_F(PreviewAreaBase, NoModelUnbindsTheChainAndEmptiesTheDrawLists) {
     EXPECT_EQ(area->getPaperSize(), nullptr);
 }
 
+TEST_F(PreviewAreaBase, ALinkSetByHandIsReadHandedUpAndAnnouncedLastWithItsOriginator) {
+    area->setModel(model);
+    recorder.heard.clear();
+    const auto render = model::Render::create();
+    render->setImageDrawContents({model::ImageDraw::create()});
+    AnnouncementRecorder caller;
+
+    area->setFromObserverRender(render, &caller, true);
+
+    EXPECT_EQ(area->getRender(), render);
+    EXPECT_EQ(model->getRender(), render);
+    EXPECT_TRUE(render->hasObserver(area.get()));
+    EXPECT_EQ(area->getImageDraws_100mm().size(), 1u);
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.front().id, pid::PreviewAreaPresentationModel_ImageDraws_100mm);
+    EXPECT_EQ(recorder.heard.front().originator, nullptr);
+    EXPECT_EQ(recorder.heard.back().id, pid::PreviewAreaPresentationModel_Render);
+    EXPECT_EQ(recorder.heard.back().originator, &caller);
+
+    // The same render through the plain setter: nothing.
+    recorder.heard.clear();
+    area->setRender(render);
+    EXPECT_TRUE(recorder.heard.empty());
+}
+
 TEST_F(PreviewAreaBase, ConvertingTheSameRenderListsTwiceGivesTheSameItems) {
     model->getRender()->setImageDrawContents(
         {model::ImageDraw::create(), model::ImageDraw::create()});
