@@ -30,9 +30,14 @@ shows (its header qmk/ui/viewmodel/<Class>.h); columns names columns given
 above; a function field (follow, valueText, untitled, make) names a static
 function of the functions struct.
 
+A Group, Indent, Stack, Splitter or Scroll row opens a container, which an
+End row closes; the rows of a Splitter are its panes and the row of a Scroll
+its content, each a container itself (Group, Stack, Splitter or Scroll).
+
 The header declares struct Name with a static function per table; the
 source defines the tables as constant arrays of InterfaceRow. An unknown
-kind or field, a bad value or a row outside a table fails with the file and
+kind or field, a bad value, a row outside a table, an End with no container
+open or a row a splitter or scroll area cannot hold fails with the file and
 line.
 """
 
@@ -129,6 +134,8 @@ def parse(path, kinds, fields, column_kinds=(), column_fields=()):
     header_comment, pending, opened = [], [], False
     functions, values, tables, classes = None, {}, [], set()
     columns = {}
+    # The containers open in the table, innermost last: [kind, rows in it].
+    open_containers = []
 
     def read_fields(row, rest, fields, fail):
         field_kinds = dict(fields)
@@ -238,6 +245,7 @@ def parse(path, kinds, fields, column_kinds=(), column_fields=()):
             if any(t.name == table.group(1) for t in tables):
                 fail(f"the table {table.group(1)} is given twice")
             tables.append(Table(table.group(1), pending))
+            open_containers = []
             pending = []
             continue
         if stripped.startswith("["):
@@ -247,6 +255,7 @@ def parse(path, kinds, fields, column_kinds=(), column_fields=()):
             fail("a row before the first [table]")
         if head not in kinds:
             fail(f"unknown kind '{head}' (kinds: {', '.join(kinds)})")
+        check_nesting(head, open_containers, fail)
         row = {"kind": f"K::{head}"}
         rest = words[1:]
         if rest and "=" not in rest[0] and rest[0] not in field_kinds:
@@ -260,6 +269,32 @@ def parse(path, kinds, fields, column_kinds=(), column_fields=()):
         if not table.rows:
             raise RowError(path, len(lines), f"the table {table.name} has no rows")
     return header_comment, functions, tables, sorted(classes), columns
+
+
+# The rows that open a container, to its End; a splitter's and a scroll
+# area's rows are containers themselves (a scroll area holds one).
+OPENING = ("Group", "Indent", "Stack", "Splitter", "Scroll")
+WIDGET_CONTAINERS = ("Group", "Stack", "Splitter", "Scroll")
+
+
+def check_nesting(kind, open_containers, fail):
+    """Follows the containers a row opens and ends; fails on a row a
+    splitter or a scroll area cannot hold and on an End with none open."""
+    if kind == "End":
+        if not open_containers:
+            fail("an End with no container open")
+        open_containers.pop()
+        return
+    if open_containers and open_containers[-1][0] in ("Splitter", "Scroll"):
+        holder = open_containers[-1]
+        if kind not in WIDGET_CONTAINERS:
+            fail(f"a {holder[0]} holds containers only ({', '.join(WIDGET_CONTAINERS)}), "
+                 f"not a {kind}")
+        if holder[0] == "Scroll" and holder[1] >= 1:
+            fail("a Scroll holds one container")
+        holder[1] += 1
+    if kind in OPENING:
+        open_containers.append([kind, 0])
 
 
 def comment_lines(lines, indent=""):

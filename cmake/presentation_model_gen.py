@@ -147,6 +147,8 @@ Further words (each told by its function's docstring):
     value ... pushed told             the push sets the notify flag of the presentation
                                       model it goes into (told_flag)
     command ... unshown               no view-model command (shown_commands)
+    announces P N                     an identifier the derived class announces under,
+                                      <TableName>_P, numbered N (announced_ids)
     link P T model=H                  an owner known by its type only where it is set;
                                       it hands the root holder H its model (link_decl)
     holder ... inorder                hooks and callbacks in declaration order (in_order)
@@ -206,6 +208,7 @@ class Declaration:
         self.ids = None
         self.viewmodel = None
         self.self = None
+        self.announces = []
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -254,6 +257,8 @@ class Declaration:
             self.constants.append((rest[0], rest[1], " ".join(rest[2:]), comments))
         elif kind == "self":
             self.self = rest[0]
+        elif kind == "announces":
+            self.announces.append((rest[0], rest[1], number))
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "model":
@@ -2259,12 +2264,26 @@ def link_followed(d, m):
     return check, same
 
 
+# ---- identifiers announced by the derived class
+
+def announced_ids(d):
+    """announces P N: the class announces P's change under <TableName>_P,
+    numbered N, from the derived class's own code (a binding it writes by
+    hand); the identifier is listed with the declared ones."""
+    o = []
+    for name, number, line in d.announces:
+        o.append(f"// {d.file}:{line}")
+        o.append(f"QMK_PM_PROPERTY_ID({d.table}_{name}, {number})")
+    return o
+
+
 def write_ids(d, out):
     o = [f"// Generated from {d.file} by cmake/presentation_model_gen.py: edit the declaration."]
     for m in d.members:
         if "announced" in m.opts:
             o.append(f"// {d.file}:{m.line}")
             o.append(f"QMK_PM_PROPERTY_ID({d.table}_{m.name}, {m.opts['announced']})")
+    o.extend(announced_ids(d))
     out.write("\n".join(o) + "\n")
 
 

@@ -12,6 +12,7 @@
 #include "qmk/ui/views/MQTNumFormatter.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 #include "qmk/ui/views/MQTNumberFormatter.h"
+#include "qmk/ui/views/MQTSPlitView.h"
 #include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
@@ -35,7 +36,9 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -751,6 +754,9 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     if (row.fixedWidth > 0 && row.fixedHeight > 0) {
         control->setFixedSize(row.fixedWidth, row.fixedHeight);
     }
+    if (row.expanding) {
+        control->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
     if (row.action && row.kind != Kind::Button) {
         control->setProperty(DialogWidgets::kActionProperty, QLatin1String(row.action));
     }
@@ -833,7 +839,81 @@ bool isSection(Kind kind) {
 }
 
 bool isNesting(Kind kind) {
-    return kind == Kind::Group || kind == Kind::Indent || kind == Kind::End;
+    return kind == Kind::Group || kind == Kind::Indent || kind == Kind::Stack ||
+           kind == Kind::Splitter || kind == Kind::Scroll || kind == Kind::End;
+}
+
+// Where a container's widget goes: the column or the cell of a section, a
+// splitter's next pane, a scroll area's content.
+struct ContainerPlace {
+    QBoxLayout* column = nullptr;
+    QGridLayout* cells = nullptr;
+    // A splitter or a scroll area whose rows are containers.
+    QWidget* holder = nullptr;
+};
+
+void placeContainer(const ContainerPlace& place, QWidget* widget, const InterfaceRow& row) {
+    if (auto* split = qobject_cast<QSplitter*>(place.holder)) {
+        split->addWidget(widget);
+        if (row.stretch > 0) {
+            split->setStretchFactor(split->indexOf(widget), row.stretch);
+        }
+    } else if (auto* scroll = qobject_cast<QScrollArea*>(place.holder)) {
+        scroll->setWidget(widget);
+    } else if (place.cells) {
+        place.cells->addWidget(widget, row.cell.row, row.cell.column);
+    } else if (place.column) {
+        place.column->addWidget(widget, row.stretch);
+    }
+}
+
+// A stack's widget and its box: the made widget's own box where it has
+// one, turned the stack's way; no margins and no room between its rows
+// unless the row gives them.
+std::pair<QWidget*, QBoxLayout*> stackOf(QWidget* root, const InterfaceRow& row) {
+    QWidget* stack = row.make ? row.make(root) : new QWidget(root);
+    stack->setObjectName(QLatin1String(row.name));
+    const auto direction = row.horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    auto* box = qobject_cast<QBoxLayout*>(stack->layout());
+    if (box) {
+        box->setDirection(direction);
+    } else {
+        box = new QBoxLayout(direction, stack);
+    }
+    const InterfaceRow::Margins& margins = row.margins;
+    if (margins.left >= 0) {
+        box->setContentsMargins(margins.left, margins.top, margins.right, margins.bottom);
+    } else {
+        box->setContentsMargins(0, 0, 0, 0);
+    }
+    box->setSpacing(std::max(row.spacing, 0));
+    return {stack, box};
+}
+
+// A scroll area (the row's class's where it makes one) whose content is as
+// wide as the area and scrolls up and down only.
+QScrollArea* scrollOf(QWidget* root, const InterfaceRow& row) {
+    auto* scroll = row.make ? qobject_cast<QScrollArea*>(row.make(root)) : nullptr;
+    if (!scroll) {
+        scroll = new QScrollArea(root);
+    }
+    scroll->setObjectName(QLatin1String(row.name));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
+
+// The size a container's row asks of it: its least size, the room left.
+void shapeContainer(QWidget* container, const InterfaceRow& row) {
+    if (row.minimumWidth > 0) {
+        container->setMinimumWidth(row.minimumWidth);
+    }
+    if (row.minimumHeight > 0) {
+        container->setMinimumHeight(row.minimumHeight);
+    }
+    if (row.expanding) {
+        container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
 }
 
 // The layout of one section in the area's column, which places each row's
@@ -1058,19 +1138,45 @@ QVBoxLayout* sideColumn(QBoxLayout* column, QWidget* control) {
     return side;
 }
 
-// The widget and the column a group's rows go into: a group box or, set in,
-// the root's own.
-std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column,
-                                               QGridLayout* cells, const InterfaceRow& row) {
+// The widget and the column a container's rows go into: a group box, a
+// stack, set in the root's own column, or a splitter or scroll area whose
+// rows are containers (no column).
+std::pair<QWidget*, QBoxLayout*> nestedColumn(QWidget* root, const ContainerPlace& place,
+                                              const InterfaceRow& row) {
+    QBoxLayout* column = place.column;
+    QGridLayout* cells = place.cells;
     if (row.kind == Kind::Indent) {
         auto* inner = new QVBoxLayout;
         inner->setContentsMargins(24, 0, 0, 0);
         if (cells) {
             cells->addLayout(inner, row.cell.row, row.cell.column);
-        } else {
+        } else if (column) {
             column->addLayout(inner);
         }
         return {root, inner};
+    }
+    if (row.kind == Kind::Splitter || row.kind == Kind::Scroll) {
+        QWidget* panes = nullptr;
+        if (row.kind == Kind::Splitter) {
+            auto* split =
+                named<MQTSPlitView>(root, row.name, row.horizontal ? Qt::Horizontal : Qt::Vertical);
+            split->setChildrenCollapsible(false);
+            panes = split;
+        } else {
+            panes = scrollOf(root, row);
+        }
+        shapeContainer(panes, row);
+        placeContainer(place, panes, row);
+        return {panes, nullptr};
+    }
+    if (row.kind == Kind::Stack) {
+        const auto [stack, box] = stackOf(root, row);
+        shapeContainer(stack, row);
+        if (row.hidden) {
+            DialogWidgets::bindHidden(stack, row.hidden);
+        }
+        placeContainer(place, stack, row);
+        return {stack, box};
     }
     QWidget* group = nullptr;
     if (row.titleKey) {
@@ -1083,11 +1189,7 @@ std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column
     if (row.hidden) {
         DialogWidgets::bindHidden(group, row.hidden);
     }
-    if (cells) {
-        cells->addWidget(group, row.cell.row, row.cell.column);
-    } else {
-        column->addWidget(group);
-    }
+    placeContainer(place, group, row);
     auto* inner = new QVBoxLayout(group);
     if (!row.titleKey) {
         inner->setContentsMargins(0, 0, 0, 0);
@@ -1095,10 +1197,33 @@ std::pair<QWidget*, QVBoxLayout*> nestedColumn(QWidget* root, QBoxLayout* column
     return {group, inner};
 }
 
+size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at = 0);
+
+// The container rows of a splitter or a scroll area from `at`, each a pane
+// (or the content), to the splitter's or scroll area's end; the row after
+// it. A row of another kind has no place there and is left out.
+size_t buildPanes(QWidget* holder, InterfaceTable rows, size_t at) {
+    while (at < rows.size() && rows[at].kind != Kind::End) {
+        const InterfaceRow& row = rows[at];
+        if (!isNesting(row.kind) || row.kind == Kind::Indent) {
+            qWarning("InterfaceRows: the row %s is no container, which a splitter or scroll "
+                     "area holds alone",
+                     row.name ? row.name : "(unnamed)");
+            ++at;
+            continue;
+        }
+        const auto [inner, innerColumn] =
+            nestedColumn(holder, ContainerPlace{.holder = holder}, row);
+        at = innerColumn ? buildColumn(inner, innerColumn, rows, at + 1)
+                         : buildPanes(inner, rows, at + 1);
+    }
+    return at + 1;
+}
+
 // Every section of the rows from `at` into the root's column, in their
 // order, to the end of the rows or of the group they are in; the row after
 // them.
-size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at = 0) {
+size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_t at) {
     static constexpr InterfaceRow kColumn{.kind = Kind::Column};
     const InterfaceRow* section = &kColumn;
     QWidget* last = nullptr;
@@ -1114,8 +1239,10 @@ size_t buildColumn(QWidget* root, QBoxLayout* column, InterfaceTable rows, size_
                 cells = new QGridLayout;
                 column->addLayout(cells);
             }
-            const auto [inner, innerColumn] = nestedColumn(root, column, cells, rows[at]);
-            at = buildColumn(inner, innerColumn, rows, at + 1);
+            const auto [inner, innerColumn] =
+                nestedColumn(root, ContainerPlace{.column = column, .cells = cells}, rows[at]);
+            at = innerColumn ? buildColumn(inner, innerColumn, rows, at + 1)
+                             : buildPanes(inner, rows, at + 1);
             continue;
         }
         if (isSection(rows[at].kind)) {

@@ -9,36 +9,20 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
-#include "qmk/ui/views/MQTCloseBarButton.h"
-#include "qmk/ui/views/MQTColorStackView.h"
-#include "qmk/ui/views/MQTSPlitView.h"
-#include "qmk/ui/views/MQTSettingAreaScrollView.h"
 #include "qmk/ui/views/MQTWindow.h"
 
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <algorithm>
 #include <any>
 #include <string_view>
 
 namespace qmk::ui {
 namespace {
-
-using MainWindowBound = WidgetBinding::Property;
 
 struct MainWindowMenuItem {
     const char* action; // null for a separator
@@ -149,130 +133,10 @@ const std::vector<MainWindowMenu>& mainWindowMenus() {
     return menus;
 }
 
-// The settings panel's scroll area: its preferred width shows its widest
-// area whole (every label and field), with room for the scroll bar;
-// a pop-up, slider or spin box inside takes no wheel turns (they scroll the
-// panel), so that a value changes only when the photographer sets it.
-class SettingsPanelScrollView : public MQTSettingAreaScrollView {
-public:
-    explicit SettingsPanelScrollView(QWidget* parent)
-        : MQTSettingAreaScrollView(parent) {
-        qApp->installEventFilter(this);
-    }
-
-    QSize sizeHint() const override {
-        QSize size = MQTSettingAreaScrollView::sizeHint();
-        if (const QWidget* content = widget()) {
-            // The content's preferred width: a pop-up's minimum size hint
-            // stays at its first, empty, list's, its size hint follows its
-            // entries.
-            size.setWidth(content->sizeHint().width() + verticalScrollBar()->sizeHint().width() +
-                          2 * frameWidth());
-        }
-        return size;
-    }
-    // Never narrower than the content's least width: the panel does not
-    // scroll sideways, and a layout mode whose areas need more room (the
-    // gallery wrap's) would otherwise cut the controls at the right.
-    QSize minimumSizeHint() const override {
-        QSize size = MQTSettingAreaScrollView::minimumSizeHint();
-        if (const QWidget* content = widget()) {
-            size.setWidth(std::max(size.width(), content->minimumSizeHint().width() +
-                                                     verticalScrollBar()->sizeHint().width() +
-                                                     2 * frameWidth()));
-        }
-        return size;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Wheel && widget()) {
-            auto* control = qobject_cast<QWidget*>(watched);
-            // A pop-up, a slider or a spin box: a value the wheel would
-            // change on its way down the panel.
-            const bool takesTurns =
-                qobject_cast<QComboBox*>(watched) || qobject_cast<QAbstractSpinBox*>(watched) ||
-                (qobject_cast<QAbstractSlider*>(watched) && !qobject_cast<QScrollBar*>(watched));
-            if (takesTurns && widget()->isAncestorOf(control)) {
-                QCoreApplication::sendEvent(verticalScrollBar(), event);
-                return true;
-            }
-        }
-        // A new area or a longer text inside changes the width needed.
-        if (event->type() == QEvent::LayoutRequest && watched == widget()) {
-            updateGeometry();
-            QTimer::singleShot(0, this, [this] { widenToContent(); });
-        }
-        return MQTSettingAreaScrollView::eventFilter(watched, event);
-    }
-
-private:
-    // The split view keeps the divider where it was when the content comes
-    // to need more width (another layout mode's areas): the divider moves
-    // left by what is missing, as far as the preview's least width allows.
-    void widenToContent() {
-        const int missing = minimumSizeHint().width() - width();
-        QWidget* column = this;
-        QSplitter* split = nullptr;
-        while (missing > 0 && column->parentWidget() != nullptr &&
-               (split = qobject_cast<QSplitter*>(column->parentWidget())) == nullptr) {
-            column = column->parentWidget();
-        }
-        const int at = split ? split->indexOf(column) : -1;
-        if (at < 1 || !column->isVisible() || column->maximumWidth() < column->width() + missing) {
-            return;
-        }
-        QList<int> sizes = split->sizes();
-        const int room = sizes[at - 1] - split->widget(at - 1)->minimumSizeHint().width();
-        const int given = std::min(missing, room);
-        if (given > 0) {
-            sizes[at - 1] -= given;
-            sizes[at] += given;
-            split->setSizes(sizes);
-        }
-    }
-};
-
-template <class W> W* mainWindowPart(QWidget* parent, const char* name) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QWidget* mainWindowStack(QWidget* parent, const char* name, Qt::Orientation orientation) {
-    auto* stack = mainWindowPart<QWidget>(parent, name);
-    auto* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(stack))
-                                               : static_cast<QBoxLayout*>(new QHBoxLayout(stack));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return stack;
-}
-
-} // namespace
-
-const std::vector<const char*>& MainWindowInterfaces::menuActions() {
-    static const std::vector<const char*> actions = [] {
-        std::vector<const char*> names;
-        for (const MainWindowMenu& menu : mainWindowMenus()) {
-            for (const MainWindowMenuItem& item : menu.items) {
-                if (item.action) {
-                    names.push_back(item.action);
-                }
-            }
-        }
-        return names;
-    }();
-    return actions;
-}
-
-std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
-    auto window = std::make_unique<MQTWindow>();
-    window->setObjectName(QStringLiteral("window"));
-    window->setWindowTitle(DialogWidgets::text("IDS_MAIN_APPNAME"));
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->resize(1200, 800);
+// The menu bar's menus, each item an action named after its action.
+void addMenus(QMenuBar* bar) {
     for (const MainWindowMenu& entry : mainWindowMenus()) {
-        QMenu* menu = window->menuBar()->addMenu(DialogWidgets::text(entry.titleKey));
+        QMenu* menu = bar->addMenu(DialogWidgets::text(entry.titleKey));
         menu->setObjectName(QLatin1String(entry.titleKey));
         for (const MainWindowMenuItem& item : entry.items) {
             if (!item.action) {
@@ -298,76 +162,36 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
                                  name == "switchSettingsAreaDeployed");
         }
     }
+}
 
+} // namespace
+
+const std::vector<const char*>& MainWindowInterfaces::menuActions() {
+    static const std::vector<const char*> actions = [] {
+        std::vector<const char*> names;
+        for (const MainWindowMenu& menu : mainWindowMenus()) {
+            for (const MainWindowMenuItem& item : menu.items) {
+                if (item.action) {
+                    names.push_back(item.action);
+                }
+            }
+        }
+        return names;
+    }();
+    return actions;
+}
+
+std::unique_ptr<QWidget> MainWindowInterfaces::buildMainWindow() {
+    auto window = std::make_unique<MQTWindow>();
+    window->setObjectName(QStringLiteral("window"));
+    window->setWindowTitle(DialogWidgets::text("IDS_MAIN_APPNAME"));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1200, 800);
+    addMenus(window->menuBar());
     auto* central = new QWidget(window.get());
-    auto* centralLayout = new QHBoxLayout(central);
-    centralLayout->setContentsMargins(0, 0, 0, 0);
-    auto* split = new MQTSPlitView(Qt::Horizontal, central);
-    split->setObjectName(QStringLiteral("splitView"));
-    split->setChildrenCollapsible(false);
-    centralLayout->addWidget(split);
-
-    // The left part: the preview beside the side stack, the tool bar and,
-    // at the bottom, the strip.
-    QWidget* bottom = mainWindowStack(split, "bottomThumbnailAreaContainer", Qt::Vertical);
-    QWidget* side = mainWindowStack(bottom, "sideThumbnailAreaContainer", Qt::Horizontal);
-    bottom->layout()->addWidget(side);
-    QWidget* previewColumn = mainWindowStack(side, "previewColumn", Qt::Vertical);
-    side->layout()->addWidget(previewColumn);
-    auto* info = new MQTColorStackView(Qt::Horizontal, previewColumn);
-    info->setObjectName(QStringLiteral("previewInfoAreaView"));
-    info->stackLayout()->setContentsMargins(4, 2, 4, 2);
-    InterfaceRows::buildInto(info, info->stackLayout(), MainWindowRows::previewLayoutButtons());
-    previewColumn->layout()->addWidget(info);
-    auto* preview = mainWindowPart<QWidget>(previewColumn, "previewAreaView");
-    // The page a photographer lays out, and the strip of the photographs
-    // to place, as a screen reader names them.
-    preview->setAccessibleName(DialogWidgets::text("IDS_DLG_CORRECTION_PREVIEW"));
-    // The preview keeps this much of the window, whatever the right-hand area's width.
-    preview->setMinimumSize(kPreviewMinimumWidth, 200);
-    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    previewColumn->layout()->addWidget(preview);
-    bottom->layout()->addWidget(mainWindowPart<QWidget>(bottom, "toolBarAreaView"));
-    auto* strip = mainWindowPart<QWidget>(bottom, "thumbnailAreaView");
-    strip->setAccessibleName(DialogWidgets::text("IDS_MAIN_MENU_DISPLAY_THUMBNAIL"));
-    bottom->layout()->addWidget(strip);
-    split->addWidget(bottom);
-
-    // The right part: the close bar and the settings panels.
-    QWidget* right = mainWindowStack(split, "rightArea", Qt::Horizontal);
-    auto* closer = mainWindowPart<MQTCloseBarButton>(right, "rightAreaViewCloser");
-    // It shows or hides the settings, as the View menu's item does.
-    closer->setAccessibleName(DialogWidgets::text("IDS_MAINMENU_SWITCH_SETTINGS_AREA_DEPLOYED"));
-    closer->setFixedWidth(kRightAreaBarWidth);
-    closer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    right->layout()->addWidget(closer);
-    auto* scroll = new SettingsPanelScrollView(right);
-    scroll->setObjectName(QStringLiteral("rightAreaScrollView"));
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QWidget* panels = mainWindowStack(nullptr, "rightAreaContent", Qt::Vertical);
-    panels->layout()->setContentsMargins(4, 4, 4, 4);
-    panels->layout()->setSpacing(6);
-    // The printer, the favourite and the layout category, each with its label.
-    std::unique_ptr<QWidget> favorites =
-        InterfaceRows::build(nullptr, MainWindowRows::favoriteArea(), nullptr, true);
-    favorites->setObjectName(QStringLiteral("favoriteAreaView"));
-    panels->layout()->addWidget(favorites.release());
-    // The basic settings panel's areas, then the colour panel, in one
-    // scrolled column.
-    for (const char* container : {"basicSettingsPanelUserControlViewModelView",
-                                  "colorSettingsPanelUserControlViewModelView"}) {
-        panels->layout()->addWidget(mainWindowPart<QWidget>(panels, container));
-    }
-    static_cast<QVBoxLayout*>(panels->layout())->addStretch();
-    scroll->setWidget(panels);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumWidth(120);
-    right->layout()->addWidget(scroll);
-    closer->setExpandView(scroll);
-    closer->setIsDeployed(true);
-    split->addWidget(right);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    InterfaceRows::buildInto(central, column, MainWindowRows::frame());
     window->setCentralWidget(central);
     return window;
 }
@@ -455,7 +279,7 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                   "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
                   "f_grp_r_C", "f_grp_r_H"},
                  &QMKMainWindowViewModel::qmkKeyTable().published,
-                 MainWindowRows::favoriteArea()});
+                 MainWindowRows::frame()});
     factory.add({"ImageSlotLeftClickMenu",
                  &MainWindowInterfaces::buildFloatingMenu,
                  {"view", "paperSizePopUp", "paperSizeSettingButton", "inscribeButton",

@@ -2,7 +2,8 @@
 // hides everything its row shows, rows beside each other share a grid row,
 // a length's count buttons are named by the length they step, and a
 // window's title and tab pages come from its rows; a group can sit in a
-// cell, a label above its control.
+// cell, a label above its control; a splitter's panes and a scroll area's
+// content are the containers in it.
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -316,6 +319,81 @@ TEST(InterfaceRows, AGroupSetInACellLeavesTheCellsGoingOnAndALabelAboveItsContro
     auto* dot = qobject_cast<QLabel*>(line->itemAt(line->indexOf(left) + 1)->widget());
     ASSERT_NE(dot, nullptr);
     EXPECT_EQ(dot->text(), QStringLiteral("."));
+}
+
+// A window's frame: a splitter of two stacks, the second a stack side by
+// side of a bar and a scroll area, whose content has margins of its own.
+constexpr InterfaceRow kFrameRows[] = {
+    {.kind = K::Splitter, .name = "split", .horizontal = true},
+    {.kind = K::Stack, .name = "leftPane", .stretch = 1},
+    {.kind = K::Container,
+     .name = "page",
+     .expanding = true,
+     .minimumWidth = 320,
+     .minimumHeight = 200},
+    {.kind = K::Container, .name = "strip"},
+    {.kind = K::End},
+    // No container: a splitter has no place for it.
+    {.kind = K::Container, .name = "stray"},
+    {.kind = K::Stack, .name = "rightPane", .horizontal = true},
+    {.kind = K::Container, .name = "bar"},
+    {.kind = K::Scroll, .name = "scroll", .minimumWidth = 120},
+    {.kind = K::Stack, .name = "content", .margins = {4, 4, 4, 4}, .spacing = 6},
+    {.kind = K::Container, .name = "panel"},
+    {.kind = K::Stretch},
+    {.kind = K::End},
+    {.kind = K::End},
+    {.kind = K::End},
+    {.kind = K::End},
+    // After the splitter, in the root's column again.
+    {.kind = K::Container, .name = "below"},
+};
+
+TEST(InterfaceRows, ASplittersPanesAndAScrollAreasContentAreTheContainersInIt) {
+    shelltest::shellTestApplication();
+    const auto root = InterfaceRows::build(nullptr, kFrameRows, nullptr, true);
+    auto* split = root->findChild<QSplitter*>(QStringLiteral("split"));
+    auto* left = root->findChild<QWidget*>(QStringLiteral("leftPane"));
+    auto* right = root->findChild<QWidget*>(QStringLiteral("rightPane"));
+    auto* scroll = root->findChild<QScrollArea*>(QStringLiteral("scroll"));
+    auto* content = root->findChild<QWidget*>(QStringLiteral("content"));
+    auto* page = root->findChild<QWidget*>(QStringLiteral("page"));
+    ASSERT_TRUE(split && left && right && scroll && content && page);
+    EXPECT_EQ(root->findChild<QWidget*>(QStringLiteral("stray")), nullptr);
+    // The panes side by side, in their order, the first taking the room left.
+    EXPECT_EQ(split->orientation(), Qt::Horizontal);
+    ASSERT_EQ(split->count(), 2);
+    EXPECT_EQ(split->widget(0), left);
+    EXPECT_EQ(split->widget(1), right);
+    EXPECT_FALSE(split->childrenCollapsible());
+    EXPECT_EQ(left->sizePolicy().horizontalStretch(), 1);
+    EXPECT_EQ(right->sizePolicy().horizontalStretch(), 0);
+    // A stack's rows one under the other (or side by side), close together.
+    const auto boxOf = [](QWidget* widget) { return qobject_cast<QBoxLayout*>(widget->layout()); };
+    ASSERT_TRUE(boxOf(left) && boxOf(right) && boxOf(content));
+    EXPECT_EQ(boxOf(left)->direction(), QBoxLayout::TopToBottom);
+    EXPECT_EQ(boxOf(right)->direction(), QBoxLayout::LeftToRight);
+    for (QWidget* stack : {left, right}) {
+        EXPECT_EQ(boxOf(stack)->contentsMargins(), QMargins(0, 0, 0, 0));
+        EXPECT_EQ(boxOf(stack)->spacing(), 0);
+    }
+    EXPECT_EQ(boxOf(left)->indexOf(page), 0);
+    EXPECT_GE(boxOf(right)->indexOf(scroll), 0);
+    EXPECT_EQ(page->minimumSize(), QSize(320, 200));
+    EXPECT_EQ(page->sizePolicy(), QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+    // The scroll area's content: as wide as the area, up and down only.
+    EXPECT_EQ(scroll->widget(), content);
+    EXPECT_TRUE(scroll->widgetResizable());
+    EXPECT_EQ(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(scroll->minimumWidth(), 120);
+    EXPECT_EQ(boxOf(content)->contentsMargins(), QMargins(4, 4, 4, 4));
+    EXPECT_EQ(boxOf(content)->spacing(), 6);
+    EXPECT_EQ(content->findChild<QWidget*>(QStringLiteral("panel"))->parentWidget(), content);
+    // The row after the splitter's end back in the root's column.
+    auto* below = root->findChild<QWidget*>(QStringLiteral("below"));
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->parentWidget(), root.get());
+    EXPECT_GE(root->layout()->indexOf(below), 0);
 }
 
 } // namespace

@@ -352,6 +352,22 @@ private:
         }
         return rows.size() == opened_.size() ? rows : std::vector<QModelIndex>{};
     }
+    // The open dialog's list adds the files of a folder as it reads them, at
+    // the end, and sorts them on a timer of its own after each batch; a sort
+    // puts the chosen rows in the list's order, not in the order they were
+    // pressed. The rows are pressed once the last rows added are sorted.
+    void followListSorting() {
+        QPointer<QAbstractItemView> list = openDialogList();
+        if (list == nullptr || list->model() == nullptr) {
+            return;
+        }
+        QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list,
+                         [this, list](const QModelIndex& parent) {
+                             listAwaitsSort_ = listAwaitsSort_ || parent == list->rootIndex();
+                         });
+        QObject::connect(list->model(), &QAbstractItemModel::layoutChanged, list,
+                         [this] { listAwaitsSort_ = false; });
+    }
     // What the open dialog holds, for a step that did not end.
     std::string openDialogState() const {
         QFileDialog* dialog = openDialog();
@@ -360,8 +376,9 @@ private:
         }
         QLineEdit* name = nameField();
         return " in " + dialog->directory().absolutePath().toStdString() + ", the name field \"" +
-               (name ? name->text().toStdString() : std::string()) + "\", Open " +
-               (openButtonOn() ? "on" : "off");
+               (name ? name->text().toStdString() : std::string()) + "\", chosen \"" +
+               dialog->selectedFiles().join(QStringLiteral("\" \"")).toStdString() + "\", Open " +
+               (openButtonOn() ? "on" : "off") + (listAwaitsSort_ ? ", its list unsorted" : "");
     }
     bool openButtonOn() const { return openButton() != nullptr && openButton()->isEnabled(); }
     QPushButton* openButton() const {
@@ -481,6 +498,7 @@ private:
         add({"the open dialog shows", [this] { return openDialog() != nullptr; },
              [this] {
                  openDialog()->activateWindow();
+                 followListSorting();
                  if (QLineEdit* name = nameField()) {
                      name->setFocus();
                  }
@@ -499,7 +517,8 @@ private:
                  return nameField() != nullptr && nameField()->text() == folder && openButtonOn();
              },
              [this] { enterNameField(); }, true});
-        add({"the open dialog lists the photographs", [this] { return !photographRows().empty(); },
+        add({"the open dialog lists the photographs",
+             [this] { return !photographRows().empty() && !listAwaitsSort_; },
              [this] {
                  // Each photograph's row pressed in the list, the first alone,
                  // the others with Ctrl, in the order they are to open.
@@ -859,6 +878,8 @@ private:
     printeremu::PrinterEmulator& printer_;
     std::vector<fs::path> opened_;
     size_t photographs_;
+    // The open dialog's list holds rows it has not sorted yet.
+    bool listAwaitsSort_ = false;
     std::vector<Step> steps_;
     size_t current_ = 0;
     Clock::time_point stepStarted_;

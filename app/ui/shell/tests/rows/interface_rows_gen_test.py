@@ -32,6 +32,14 @@ CASES = [
      "unknown column kind 'Picture'"),
     ("UnknownColumnField", "column sizes Text titel=IDS_X key=name\n", 1,
      "unknown field 'titel'"),
+    ("ControlInASplitter", "[frame]\nSplitter split\nStack left\nEnd\nContainer right\n", 5,
+     "a Splitter holds containers only (Group, Stack, Splitter, Scroll), not a Container"),
+    ("SectionInAScroll", "[frame]\nScroll scroll\nGrid\n", 3,
+     "a Scroll holds containers only"),
+    ("TwoContentsInAScroll", "[frame]\nScroll scroll\nStack one\nEnd\nStack two\n", 5,
+     "a Scroll holds one container"),
+    ("EndWithNoneOpen", "[area]\nGroup box\nEnd\nEnd\nButton ok\n", 4,
+     "an End with no container open"),
 ]
 
 

@@ -658,6 +658,55 @@ TEST_F(MainWindowPanelTest, TheBarsPlusAndMinusButtonsShowTheirToolTipsUnderTheP
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
+// The divider between the preview and the settings panel dragged by the
+// pointer: to the left, the panel widens by what the divider moved and the
+// preview narrows by as much, keeping its least width (320); dragged back,
+// both are as they were.
+TEST_F(MainWindowPanelTest, TheDividerDraggedByThePointerSharesTheRoomBetweenPreviewAndPanel) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    // Where the close bar is and how wide the preview is, once they stay.
+    const auto settled = [&] {
+        return waitUntilSettled<std::pair<long, long>>(
+            [&]() -> std::optional<std::pair<long, long>> {
+                const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+                const auto shown = placeOf("Preview", "^Marquetta$");
+                if (!bar || !shown) {
+                    return std::nullopt;
+                }
+                return std::pair(bar->rect.x, shown->width);
+            },
+            30s);
+    };
+    const auto first = settled();
+    const auto preview = placeOf("Preview", "^Marquetta$");
+    const auto closer = waitControl("check box", "Show Settings", "^Marquetta$");
+    ASSERT_TRUE(first && preview && closer);
+    // The divider lies between the preview's pane and the close bar.
+    ASSERT_GE(closer->rect.x, preview->x + preview->width) << "the close bar is not at the right";
+    const auto dividerAt = [&](const std::pair<long, long>& at) {
+        return (preview->x + at.second + at.first) / 2;
+    };
+    const long y = closer->rect.centerY();
+
+    ASSERT_TRUE(drag(dividerAt(*first), y, dividerAt(*first) - 200, y));
+    const auto left = settled();
+    ASSERT_TRUE(left);
+    const long moved = first->first - left->first;
+    EXPECT_GT(moved, 20) << "the divider did not follow the pointer";
+    EXPECT_NEAR(first->second - left->second, moved, 4) << "the preview did not give the room";
+    EXPECT_GE(left->second, 320) << "the preview gave up its least width";
+
+    ASSERT_TRUE(drag(dividerAt(*left), y, dividerAt(*first), y));
+    const auto back = settled();
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->first, first->first, 4) << "the divider did not come back";
+    EXPECT_NEAR(back->second, first->second, 4);
+
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 // The page of two slots of the page layout category, standing on A4. The
 // layout area's Landscape box clicked: the page is drawn lying across, the
 // box checked and Portrait cleared; Portrait clicked: the page stands

@@ -137,12 +137,21 @@ struct InterfaceRow {
         Tabs,    // the pages of a tab widget, each control a page titled by its `titleKey`
         Side,    // a column at the right of the control before it (in a column), the
                  // room left under its rows
-        // Nesting: the rows after it, to its `End`, in a column of their own.
-        Group,  // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
-                // (without a title, a plain widget whose column has no margins)
-                // (in cells, at its `cell`)
-        Indent, // a column set in from the left
-        End,    // the end of the group or indented column
+        // Nesting: the rows after it, to its `End`, in a column of their own (a splitter's
+        // and a scroll area's rows: the containers it holds).
+        Group,    // a group box named `name`, titled by `titleKey`, hidden while `hidden` holds
+                  // (without a title, a plain widget whose column has no margins)
+                  // (in cells, at its `cell`)
+        Indent,   // a column set in from the left
+        Stack,    // a plain widget named `name` whose rows lie one under the other (or,
+                  // horizontal, side by side), without margins or room between them unless
+                  // given; its `make` gives a widget of a class of its own, laid in its box
+        Splitter, // panes side by side (horizontal) or one under the other, their divider
+                  // dragged by the pointer, none of them collapsing; its rows are the panes,
+                  // each a container, sharing the room left by their `stretch`
+        Scroll,   // a scroll area (its `make`'s, of a class of its own) whose one container
+                  // row scrolls up and down, never sideways, as wide as the area
+        End,      // the end of the group, indented column, stack, splitter or scroll area
         // Controls.
         Heading,        // a title across the grid (its text, or the key's while it holds one;
                         // or its fixed text)
@@ -270,6 +279,10 @@ struct InterfaceRow {
     bool leading = false;
     // In a column: at the left rather than across.
     bool atLeft = false;
+    // A stack or a splitter: side by side rather than one under the other.
+    bool horizontal = false;
+    // The control (or container) takes the room left, across and down.
+    bool expanding = false;
     // The least width and height the control takes (none: its own).
     int minimumWidth = 0;
     int minimumHeight = 0;
@@ -308,7 +321,8 @@ struct InterfaceRow {
     // A binding of its own: the control follows the key as the function says.
     const char* followKey = nullptr;
     void (*follow)(QWidget* control, const std::any& value) = nullptr;
-    // A custom view, made with its parent.
+    // A custom view, made with its parent (a stack's or a scroll area's
+    // widget of a class of its own).
     QWidget* (*make)(QWidget* parent) = nullptr;
 };
 
