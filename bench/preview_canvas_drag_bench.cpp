@@ -28,7 +28,7 @@
 #include "qmk/platform/qt/OSImageDataImpl.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
@@ -76,9 +76,9 @@ constexpr QSize kCanvas(900, 700);
 
 // The preview's presentation model; its drag step is the bench's slot
 // handler.
-class DraggedPreviewArea : public view_model::PreviewAreaPresentationModelBase {
+class DraggedPreviewArea : public view_model::PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
     static inline std::function<void(double, double)> handler;
 
 protected:
@@ -166,8 +166,8 @@ struct Canvas {
         host.resize(kCanvas);
         display = new ui::MQTPreviewDisplayAreaView(&host);
         display->setGeometry(0, 0, kCanvas.width(), kCanvas.height());
-        area = createInstance<DraggedPreviewArea, view_model::PreviewAreaPresentationModelBase>(
-            nullptr);
+        area =
+            createInstance<DraggedPreviewArea, view_model::PreviewAreaPresentationModel>(nullptr);
         vm = ui::QMKViewModelUtils::viewModelFrom<ui::QMKPreviewAreaViewModel>(area);
         auto affine = std::make_shared<ui::QMKAffineTransformViewModel>();
         affine->setM11(1);

@@ -17,7 +17,7 @@
 #include "qmk/platform/qt/OSImageDataImpl.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
@@ -68,9 +68,9 @@ using AidList = std::vector<std::shared_ptr<ui::QMKRectDrawDoubleViewModel>>;
 constexpr QSize kCanvas(900, 700);
 
 // The preview's presentation model; its move step announces the aids.
-class HoveredPreviewArea : public view_model::PreviewAreaPresentationModelBase {
+class HoveredPreviewArea : public view_model::PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
     static inline std::function<void(double, double)> handler;
 
 protected:
@@ -158,7 +158,7 @@ void BM_PointerMoveOver100Slots(benchmark::State& state) {
     auto* display = new ui::MQTPreviewDisplayAreaView(&host);
     display->setGeometry(0, 0, kCanvas.width(), kCanvas.height());
     const auto area =
-        createInstance<HoveredPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
+        createInstance<HoveredPreviewArea, view_model::PreviewAreaPresentationModel>(nullptr);
     const auto vm = ui::QMKViewModelUtils::viewModelFrom<ui::QMKPreviewAreaViewModel>(area);
     auto affine = std::make_shared<ui::QMKAffineTransformViewModel>();
     affine->setM11(1);

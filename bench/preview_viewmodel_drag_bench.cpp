@@ -7,7 +7,7 @@
 #include "qmk/common/InputEventData.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKAffineTransformViewModel.h"
 #include "qmk/ui/viewmodel/QMKDrawFilterInfoViewModel.h"
@@ -39,9 +39,9 @@ constexpr int kItems = 100;
 
 // A preview that announces its image items again on every drag step, as a
 // preview processor does when a drag moves a slot.
-class RepublishingPreviewArea : public view_model::PreviewAreaPresentationModelBase {
+class RepublishingPreviewArea : public view_model::PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
 
 protected:
     void onMouseDrag(const std::shared_ptr<model::MouseEventData>&) override {
@@ -76,8 +76,7 @@ void installPreviewCallbacks() {
 void BM_DragStepRepublishesTheItems(benchmark::State& state) {
     installPreviewCallbacks();
     const auto area =
-        createInstance<RepublishingPreviewArea, view_model::PreviewAreaPresentationModelBase>(
-            nullptr);
+        createInstance<RepublishingPreviewArea, view_model::PreviewAreaPresentationModel>(nullptr);
     std::vector<std::shared_ptr<view_model::PreviewImageDrawPresentationModel>> items;
     for (int i = 0; i < kItems; ++i) {
         items.push_back(view_model::PreviewImageDrawPresentationModel::create());

@@ -153,6 +153,10 @@ Further words (each told by its function's docstring):
                                       it hands the root holder H its model (the section
                                       "an owner known by its type only where it is set")
     holder ... inorder                hooks and callbacks in declaration order (in_order)
+    chain ... root observer-set       setFromObserverP binds the root; its announcement
+                                      names the binder's originator (observer_set_decl)
+    chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
+                                      hand it to H (pushed_link)
 """
 
 import argparse
@@ -1109,7 +1113,7 @@ def pushed_decl(d, m):
 
 def pushed_def(d, m):
     h = d.member(m.holder)
-    held = f"get{h.name}()" if h.kind == "holder" else f"m_{h.name}"
+    held = f"get{h.name}()" if h.kind == "holder" or chain_weak(h) else f"m_{h.name}"
     value = to_model(m, "std::move(value)")
     return [f"void {d.cls}::setForObservable{m.name}({m.type} value, model::Observer* originator) {{",
             f"    if (const auto holder = {held}) {{",
@@ -1705,6 +1709,7 @@ def chain_decl(d, m):
     if "root" in m.flags or owned:
         o.append(f"    // Nothing for the one held; else binds everything found through it.")
         o.append(f"    void set{P}(const std::shared_ptr<{T}>& value);")
+    o += observer_set_decl(m)
     o += ["protected:", f"    virtual void on{P}Changed() {{}}"]
     if "receiving" in m.flags:
         o.append(f"    // While {m.holder}'s announcement rebinds it.")
@@ -1721,7 +1726,7 @@ def chain_private_decls(d):
         if m.kind == "chain":
             if "root" not in m.flags and "owned" not in m.flags:
                 o.append(f"    void qmkBind{m.name}(const std::shared_ptr<{m.type}>& value);")
-            o.append(f"    void qmkNotify{m.name}Bound();")
+            o.append(f"    void qmkNotify{m.name}Bound({observer_set_parameter(m)}{' = nullptr' if pushed_link(m) else ''});")
         if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain":
             o.append(f"    void qmkOnChain_{m.name}(model::Observable* source);")
     return o
@@ -1753,6 +1758,8 @@ def chain_defs(d, m):
     C, P, T = d.cls, m.name, m.type
     S = f"std::shared_ptr<{T}>"
     o = []
+    if "observer-set" in m.flags:
+        return observer_set_defs(d, m)
     if "root" in m.flags or "owned" in m.flags:
         held = f"m_{P}" if "owned" in m.flags else f"m_{P}.lock()"
         o += [f"void {C}::set{P}(const {S}& value) {{",
@@ -1782,12 +1789,110 @@ def chain_defs(d, m):
     if "root" in m.flags or "owned" in m.flags:
         o += chain_callbacks(d, m)
         o.append(f"    qmkNotify{P}Bound();")
-    o += ["}", "", f"void {C}::qmkNotify{P}Bound() {{"]
+    o += ["}", ""] + pushed_link_defs(d, m) + [f"void {C}::qmkNotify{P}Bound({'[[maybe_unused]] ' if pushed_link(m) else ''}{observer_set_parameter(m)}) {{"]
     for v in chain_under(d, m):
         o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
-                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    on{v.name}Changed();")
+                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
     if "announced" in m.opts:
-        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, nullptr);")
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, {'originator' if pushed_link(m) else 'nullptr'});")
+    return o + [f"    on{P}Changed();", "}", ""]
+
+
+# ---- a chain's root bound with the binder's originator, and values pushed
+# into a link held weakly
+
+def chain_weak(h):
+    """A link of a chain held weakly (found through another, or the root):
+    a value pushed into it reaches it through its getter."""
+    return h.kind == "chain" and "owned" not in h.flags
+
+
+def observer_set_parameter(m):
+    """observer-set, or a pushed link: the bound sequence names the binder's
+    originator (a link bound with its holder names none)."""
+    return "model::Observer* originator" if "observer-set" in m.flags or pushed_link(m) else ""
+
+
+def pushed_link(m):
+    """chain P T from=H.Q pushed [announced=N]: setP (nothing for the one
+    held) calls the virtual setFromObserverP(value, originator, notifyView),
+    which binds it, calls the shown values' callbacks, hands it to H's
+    setFromObserverQ (naming the class's own observer), then runs P's bound
+    sequence, P's announcement naming the originator."""
+    return m.kind == "chain" and "pushed" in m.flags and "root" not in m.flags and "owned" not in m.flags
+
+
+def pushed_link_defs(d, m):
+    if not pushed_link(m):
+        return []
+    C, P, S = d.cls, m.name, f"std::shared_ptr<{m.type}>"
+    return [f"void {C}::set{P}(const {S}& value) {{",
+            f"    if (get{P}() != value) {{",
+            f"        setFromObserver{P}(value, qmkOwnObserver(), true);",
+            "    }",
+            "}",
+            "",
+            f"void {C}::setFromObserver{P}(const {S}& value, model::Observer* originator, bool) {{",
+            f"    qmkBind{P}(value);",
+            *chain_callbacks(d, m),
+            f"    if (const auto holder = get{m.holder}()) {{",
+            f"        holder->setFromObserver{m.source}(value, qmkOwnObserver());",
+            "    }",
+            f"    qmkNotify{P}Bound(originator);",
+            "}",
+            ""]
+
+
+def observer_set_decl(m):
+    """chain P T root observer-set [announced=N]: besides setP, the virtual
+    setFromObserverP(value, originator, notifyView) binds the object whatever
+    it held before; setP (nothing for the one held) calls it with the class's
+    own observer. P's own announcement, last, names that originator; the
+    values' announcements before it name none."""
+    if pushed_link(m):
+        return [f"    // Binds the object by hand and hands it to {m.holder}.",
+                f"    void set{m.name}(const std::shared_ptr<{m.type}>& value);",
+                f"    virtual void setFromObserver{m.name}(const std::shared_ptr<{m.type}>& value,",
+                "                                    model::Observer* originator, bool notifyView);"]
+    if "observer-set" not in m.flags:
+        return []
+    if "root" not in m.flags:
+        raise SystemExit(f"line {m.line}: observer-set is a root's word")
+    T = m.type
+    return [f"    // Binds the object and everything found through it; {m.name}'s own",
+            "    // announcement names the originator.",
+            f"    virtual void setFromObserver{m.name}(const std::shared_ptr<{T}>& value,",
+            "                                    model::Observer* originator, bool notifyView);"]
+
+
+def observer_set_defs(d, m):
+    C, P, T = d.cls, m.name, m.type
+    S = f"std::shared_ptr<{T}>"
+    o = [f"void {C}::set{P}(const {S}& value) {{",
+         f"    if (m_{P}.lock() != value) {{",
+         f"        setFromObserver{P}(value, qmkOwnObserver(), true);",
+         "    }",
+         "}",
+         "",
+         f"void {C}::setFromObserver{P}(const {S}& value, model::Observer* originator, bool) {{",
+         f"    if (const auto held = m_{P}.lock(); held != value) {{",
+         "        if (held) {",
+         f"            {chain_observe(m, 'held', 'removeObserver')}",
+         "        }",
+         f"        m_{P} = value;",
+         "        if (value) {",
+         f"            {chain_observe(m, 'value', 'addObserver')}",
+         "        }",
+         "    }"]
+    o += chain_stores(d, m, "value")
+    o += chain_callbacks(d, m)
+    o += [f"    qmkNotify{P}Bound(originator);", "}", "",
+          f"void {C}::qmkNotify{P}Bound(model::Observer* originator) {{"]
+    for v in chain_under(d, m):
+        o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
+                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
+    if "announced" in m.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
     return o + [f"    on{P}Changed();", "}", ""]
 
 
@@ -1826,7 +1931,7 @@ def chain_receivers(d, entries):
             o.append(f"    {store(m, chain_read(m, 'holder'))}")
             if "view" in m.flags:
                 o.append(f"    notifyForViewModel{m.name}Changed(true);")
-            o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    on{m.name}Changed();")
+            o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    {hook_call(m)}")
         o += ["}", ""]
     return o
 

@@ -19,7 +19,7 @@
 #include "qmk/presentation/framework/AffineTransformPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
@@ -56,9 +56,9 @@ private:
     std::shared_ptr<view_model::MouseCursorPresentationModel> cursor_;
 };
 
-class EditPreviewArea : public view_model::PreviewAreaPresentationModelBase {
+class EditPreviewArea : public view_model::PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
 };
 
 // The page shown unturned.
@@ -128,8 +128,7 @@ protected:
     // A preview area over the window's model with the floating menu's
     // default processor, page points as view points.
     void makePreviewMenu() {
-        area =
-            createInstance<EditPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
+        area = createInstance<EditPreviewArea, view_model::PreviewAreaPresentationModel>(nullptr);
         area->setOwner(window);
         area->setModel(model);
         const auto controller = area->getMenuController();

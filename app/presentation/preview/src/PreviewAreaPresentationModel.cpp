@@ -9,11 +9,15 @@
 #include "qmk/core/gallerywrap/GWImageRootImageUpdateService.h"
 #include "qmk/core/gallerywrap/GWPreviewTypeUpdateService.h"
 #include "qmk/core/gallerywrap/GalleryWrapDoor.h"
+#include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/layout/LayoutInfo.h"
 #include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewAffineTransformFactory.h"
+#include "qmk/presentation/preview/PreviewInformationAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewProcessorFactory.h"
 
 #include <utility>
@@ -44,12 +48,20 @@ PreviewAreaPresentationModel::~PreviewAreaPresentationModel() {
 
 std::shared_ptr<PreviewAreaPresentationModel>
 PreviewAreaPresentationModel::create(VisualPresentationModel* parent) {
-    return qmk::createInstance<PreviewAreaPresentationModel, PreviewAreaPresentationModelBase>(
-        parent);
+    return qmk::createInstance<PreviewAreaPresentationModel>(parent);
+}
+
+void PreviewAreaPresentationModel::setUpInstance(
+    const std::shared_ptr<PreviewAreaPresentationModel>& object) {
+    object->setSelfPointer(object);
+    PreviewAreaPresentationModelBase::setUpInstance(object);
 }
 
 void PreviewAreaPresentationModel::initialize() {
     PreviewAreaPresentationModelBase::initialize();
+    setMenuController(MenuControllerPresentationModel::create(this));
+    setMouseCursor(MouseCursorPresentationModel::create());
+    setInformationArea(PreviewInformationAreaPresentationModel::create(this));
     PreviewAreaPresentationModelBase::setDrawArea_gunit(RectDoublePresentationModel::create());
     setDisplayArea_gunit(RectDoublePresentationModel::create());
     setCurrentPageDirection(0);
@@ -126,10 +138,33 @@ void PreviewAreaPresentationModel::setForObservableIsGWPrintPreview(bool value, 
     }
 }
 
+void PreviewAreaPresentationModel::setForObservableCurrentPageDirection(
+    model::PreviewOrientID direction, model::Observer* originator) {
+    if (const auto info = getCurrentLayoutInfo()) {
+        info->setFromObserverCurrentPageDirection(direction, originator);
+    }
+}
+
+void PreviewAreaPresentationModel::readGalleryWrapFlags() {
+    m_IsGWWholePreview = false;
+    m_IsGWPrintPreview = false;
+    if (getGalleryWrap()) {
+        notifyForViewModelIsGWWholePreviewChanged(true);
+        notifyForViewModelIsGWPrintPreviewChanged(true);
+        m_IsGWWholePreview = getCurrentGWPreviewType() == model::kGWWholePreview;
+        m_IsGWPrintPreview = getCurrentGWPreviewType() == 1;
+    }
+    notifyForViewModelIsGWWholePreviewChanged(true);
+    notifyForViewModelIsGWPrintPreviewChanged(true);
+    notifyIsGWWholePreviewChanged(nullptr);
+    notifyIsGWPrintPreviewChanged(nullptr);
+}
+
 // What the area adds to the base's handling: a display area's new width or
 // height is a change of the display area, whoever made it.
 // clang-format off
 QMK_PM_DEFINE_RECEIVERS(PreviewAreaPresentationModel) = {
+
     QMK_PM_ON(RectDoublePresentationModel_Width, {
         self.onDisplayArea_gunitChanged();
     })
@@ -144,6 +179,16 @@ void PreviewAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                           model::Observer* originator) {
     PreviewAreaPresentationModelBase::recievePropertyChanged(id, source, originator);
     QMK_PM_RECEIVE(id, source);
+    // The layout information's page direction, in the paper preview only
+    // (the preview type 0) and not when the layout information is bound;
+    // what the area wrote back itself is not taken again.
+    if (id == model::pid::LayoutInfo_CurrentPageDirection && originator != qmkOwnObserver()) {
+        const auto info = getCurrentLayoutInfo();
+        if (info && getCurrentPreviewType() == 0) {
+            setForSelfCurrentPageDirection(info->getCurrentPageDirection());
+            notifyCurrentPageDirectionChanged(nullptr);
+        }
+    }
 }
 
 // ---- the processor's choice ----
@@ -155,6 +200,7 @@ void PreviewAreaPresentationModel::onCurrentLayoutCategoryChanged() {
 }
 
 void PreviewAreaPresentationModel::onCurrentGWPreviewTypeChanged() {
+    readGalleryWrapFlags();
     const auto category = getCurrentLayoutCategory();
     if (!category || category->getTypeID() != model::kCategoryGalleryWrap) {
         return;

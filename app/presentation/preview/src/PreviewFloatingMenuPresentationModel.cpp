@@ -76,6 +76,9 @@ void PreviewFloatingMenuPresentationModel::close() {
 
 std::shared_ptr<RectDoublePresentationModel>
 PreviewFloatingMenuPresentationModel::placedRect() const {
+    if (!processor_) {
+        return RectDoublePresentationModel::create(0, 0, 0, 0);
+    }
     const model::RectDouble rect = unitConvert_->convertRect(processor_->getDstRect_100mm());
     return RectDoublePresentationModel::create(rect.getLeft(), rect.getTop(), rect.getWidth(),
                                                rect.getHeight());
@@ -87,6 +90,9 @@ void PreviewFloatingMenuPresentationModel::resetStatus() {
 }
 
 void PreviewFloatingMenuPresentationModel::refresh() {
+    if (!processor_) {
+        return;
+    }
     setCanRotate(processor_->getCanRotate());
     setCanSetImageSlotSize(processor_->getCanSetImageSlotSize());
     setCanSwitchInscribe(processor_->getCanSwitchInscribe());

@@ -1,5 +1,5 @@
-// The preview area's generated part over a plain main model (its default
-// children, no mediator), through a small area that records its hooks.
+// The preview area over a plain main model (its default children, no
+// mediator), through a small area that records the hooks it forwards.
 #include "qmk/common/Rect.h"
 #include "qmk/common/RgbaColor.h"
 #include "qmk/core/document/MainModel.h"
@@ -9,7 +9,7 @@
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewImageDrawPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/printjob/ImageDraw.h"
@@ -41,20 +41,41 @@ public:
     }
 };
 
-// Records the hooks the derived preview area forwards.
-class RecordingPreviewArea : public PreviewAreaPresentationModelBase {
+// Records the hooks of the preview area, each then run as the area runs it
+// (but for the category's, below).
+class RecordingPreviewArea : public PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
     std::vector<std::string> hooks;
 
 protected:
+    // No processor is chosen: the area's own behaviour, without the
+    // processor's answers to each hook.
     void onCurrentLayoutCategoryChanged() override { hooks.push_back("CurrentLayoutCategory"); }
-    void onModelChanged() override { hooks.push_back("Model"); }
-    void onMediatorChanged() override { hooks.push_back("Mediator"); }
-    void onDisplayArea_gunitChanged() override { hooks.push_back("DisplayArea_gunit"); }
-    void onIsBorderlessLayoutChanged() override { hooks.push_back("IsBorderlessLayout"); }
-    void onCurrentGWPreviewTypeChanged() override { hooks.push_back("CurrentGWPreviewType"); }
-    void onPreviewImageDraws_mmChanged() override { hooks.push_back("PreviewImageDraws_mm"); }
+    void onModelChanged() override {
+        hooks.push_back("Model");
+        PreviewAreaPresentationModel::onModelChanged();
+    }
+    void onMediatorChanged() override {
+        hooks.push_back("Mediator");
+        PreviewAreaPresentationModel::onMediatorChanged();
+    }
+    void onDisplayArea_gunitChanged() override {
+        hooks.push_back("DisplayArea_gunit");
+        PreviewAreaPresentationModel::onDisplayArea_gunitChanged();
+    }
+    void onIsBorderlessLayoutChanged() override {
+        hooks.push_back("IsBorderlessLayout");
+        PreviewAreaPresentationModel::onIsBorderlessLayoutChanged();
+    }
+    void onCurrentGWPreviewTypeChanged() override {
+        hooks.push_back("CurrentGWPreviewType");
+        PreviewAreaPresentationModel::onCurrentGWPreviewTypeChanged();
+    }
+    void onPreviewImageDraws_mmChanged() override {
+        hooks.push_back("PreviewImageDraws_mm");
+        PreviewAreaPresentationModel::onPreviewImageDraws_mmChanged();
+    }
 };
 
 struct Heard {
@@ -81,7 +102,9 @@ public:
 class PreviewAreaBase : public presentationtest::PresentationTest {
 protected:
     void SetUp() override {
-        area = createInstance<RecordingPreviewArea, PreviewAreaPresentationModelBase>(nullptr);
+        area = createInstance<RecordingPreviewArea, PreviewAreaPresentationModel>(nullptr);
+        // What the area's set-up ran is not the tests' concern.
+        area->hooks.clear();
         area->addObserver(&recorder);
         model = PlainMainModel::make();
     }
@@ -184,6 +207,31 @@ TEST_F(PreviewAreaBase, NoModelUnbindsTheChainAndEmptiesTheDrawLists) {
     EXPECT_EQ(area->getPaperSize(), nullptr);
 }
 
+TEST_F(PreviewAreaBase, ALinkSetByHandIsReadHandedUpAndAnnouncedLastWithItsOriginator) {
+    area->setModel(model);
+    recorder.heard.clear();
+    const auto render = model::Render::create();
+    render->setImageDrawContents({model::ImageDraw::create()});
+    AnnouncementRecorder caller;
+
+    area->setFromObserverRender(render, &caller, true);
+
+    EXPECT_EQ(area->getRender(), render);
+    EXPECT_EQ(model->getRender(), render);
+    EXPECT_TRUE(render->hasObserver(area.get()));
+    EXPECT_EQ(area->getImageDraws_100mm().size(), 1u);
+    ASSERT_FALSE(recorder.heard.empty());
+    EXPECT_EQ(recorder.heard.front().id, pid::PreviewAreaPresentationModel_ImageDraws_100mm);
+    EXPECT_EQ(recorder.heard.front().originator, nullptr);
+    EXPECT_EQ(recorder.heard.back().id, pid::PreviewAreaPresentationModel_Render);
+    EXPECT_EQ(recorder.heard.back().originator, &caller);
+
+    // The same render through the plain setter: nothing.
+    recorder.heard.clear();
+    area->setRender(render);
+    EXPECT_TRUE(recorder.heard.empty());
+}
+
 TEST_F(PreviewAreaBase, ConvertingTheSameRenderListsTwiceGivesTheSameItems) {
     model->getRender()->setImageDrawContents(
         {model::ImageDraw::create(), model::ImageDraw::create()});
@@ -270,25 +318,23 @@ TEST_F(PreviewAreaBase, TheGalleryWrapTypeGoingToPrintCallsEachFlagTwiceThenAnno
     EXPECT_EQ(area->hooks, std::vector<std::string>{"CurrentGWPreviewType"});
 }
 
-TEST_F(PreviewAreaBase, AFlagFromTheUserInterfaceIsWrittenIntoTheGalleryWrapAndClearsItsPartner) {
+// The flag the user sets reaches the gallery wrap only through the
+// mediator's preview-type service (the application tests follow that road);
+// without a mediator the gallery wrap and the type stay as they are, and the
+// flag is stored and announced, not called back.
+TEST_F(PreviewAreaBase, AFlagFromTheUserInterfaceReachesTheGalleryWrapOnlyThroughTheMediator) {
     area->setModel(model);
     harness.clearCalls();
     recorder.heard.clear();
 
     area->setFromViewModelIsGWPrintPreview(true);
 
-    EXPECT_EQ(model->getGalleryWrap()->getCurrentPreviewType(), 1);
-    EXPECT_EQ(area->getCurrentGWPreviewType(), 1);
-    EXPECT_FALSE(area->getIsGWWholePreview());
+    EXPECT_EQ(model->getGalleryWrap()->getCurrentPreviewType(), 0);
+    EXPECT_EQ(area->getCurrentGWPreviewType(), 0);
     EXPECT_TRUE(area->getIsGWPrintPreview());
-    // The partner is called back; the flag the user set is not.
-    EXPECT_EQ(callsNamed("IsGW"),
-              std::vector<std::string>{"PreviewAreaPresentationModel.IsGWWholePreviewChanged"});
-    EXPECT_EQ(recorder.ids(), (std::vector<model::PropertyId>{
-                                  pid::PreviewAreaPresentationModel_CurrentGWPreviewType,
-                                  pid::PreviewAreaPresentationModel_IsGWWholePreview,
-                                  pid::PreviewAreaPresentationModel_IsGWPrintPreview,
-                              }));
+    EXPECT_TRUE(callsNamed("IsGW").empty());
+    EXPECT_EQ(recorder.ids(),
+              std::vector<model::PropertyId>{pid::PreviewAreaPresentationModel_IsGWPrintPreview});
 }
 
 TEST_F(PreviewAreaBase, ThePageDirectionFollowsTheLayoutOnlyInThePaperPreview) {

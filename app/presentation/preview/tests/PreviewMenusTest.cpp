@@ -11,7 +11,7 @@
 #include "qmk/presentation/preview/IRotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemFactory.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
@@ -43,9 +43,9 @@ public:
     }
 };
 
-class MenuTestArea : public PreviewAreaPresentationModelBase {
+class MenuTestArea : public PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
 };
 
 class IdListener : public model::Observer {
@@ -129,7 +129,7 @@ protected:
         setting->setCustomPaperSizeWidthRange_100mm(model::Range::create(1000, 30000));
         setting->setCustomPaperSizeHeightRange_100mm(model::Range::create(1000, 30000));
         model->getPrinter()->setPrintSetting(setting);
-        area = createInstance<MenuTestArea, PreviewAreaPresentationModelBase>(nullptr);
+        area = createInstance<MenuTestArea, PreviewAreaPresentationModel>(nullptr);
         controller = area->getMenuController();
         menu = controller->getLeftClickMenu();
         processor = std::make_shared<RecordingMenuProcessor>();
@@ -213,7 +213,7 @@ TEST_F(PreviewMenus, TheSlotMenuFollowsItsSettingsAndKeepsTheSubmenuHeadsEnabled
 }
 
 TEST_F(PreviewMenus, ANewOwnerMakesTheControllerAnnounceModelDisplayAreaAngleAndOwnerInOrder) {
-    const auto other = createInstance<MenuTestArea, PreviewAreaPresentationModelBase>(nullptr);
+    const auto other = createInstance<MenuTestArea, PreviewAreaPresentationModel>(nullptr);
     other->setModel(model);
     IdListener listener;
     controller->addObserver(&listener);
@@ -332,6 +332,24 @@ TEST_F(PreviewMenus, RotationTurnsLeftForAnyNonZeroDirectionAndResetsIt) {
         EXPECT_EQ(processor->calls, std::vector<std::string>{c.call}) << c.direction;
         EXPECT_EQ(menu->getTurnDirection(), 0);
     }
+}
+
+// A document without a mediator gives the menu no processor: the
+// processors still refresh it, and showing it places it on a zero rectangle.
+TEST_F(PreviewMenus, AMenuWithoutAProcessorRefreshesToNothingAndShowsOnAZeroRectangle) {
+    const auto other = createInstance<MenuTestArea, PreviewAreaPresentationModel>(nullptr);
+    const auto bare = other->getMenuController();
+    const auto bareMenu = bare->getLeftClickMenu();
+    bare->setUnitConvertAffine(std::make_shared<common::AffineTransform>(
+        72.0 / 2540, 0, 0, 72.0 / 2540, 0, 0, common::AffineTransformRotateType::Rotate0));
+
+    bare->refreshPreviewFloatingMenu();
+    bare->showLeftClickMenu();
+
+    EXPECT_TRUE(bareMenu->getIsVisible());
+    ASSERT_NE(bareMenu->getDstRect(), nullptr);
+    EXPECT_DOUBLE_EQ(bareMenu->getDstRect()->getWidth(), 0.0);
+    EXPECT_DOUBLE_EQ(bareMenu->getDstRect()->getHeight(), 0.0);
 }
 
 TEST_F(PreviewMenus, ShowingPlacesTheMenuAndCopiesTheProcessorsState) {

@@ -9,7 +9,7 @@
 #include "qmk/presentation/framework/RgbaColorPresentationModel.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
 #include "qmk/presentation/preview/MenuItemPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModelBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
@@ -58,9 +58,9 @@ struct ReceivedMouse {
 };
 
 // Records the mouse members the view model reaches.
-class MouseRecordingPreviewArea : public PreviewAreaPresentationModelBase {
+class MouseRecordingPreviewArea : public PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
     static inline std::vector<ReceivedMouse> received;
 
 protected:
@@ -161,7 +161,7 @@ protected:
     }
 
     static std::shared_ptr<MouseRecordingPreviewArea> makeArea() {
-        return createInstance<MouseRecordingPreviewArea, PreviewAreaPresentationModelBase>(nullptr);
+        return createInstance<MouseRecordingPreviewArea, PreviewAreaPresentationModel>(nullptr);
     }
     template <class V, class T> static std::shared_ptr<V> viewOf(const std::shared_ptr<T>& pm) {
         return QMKViewModelUtils::viewModelFrom<V>(pm);

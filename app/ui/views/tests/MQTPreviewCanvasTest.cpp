@@ -6,7 +6,7 @@
 #include "PreviewItemFixtures.h"
 #include "ViewsTestApplication.h"
 #include "qmk/common/InputEventData.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/ui/viewmodel/QMKLineDrawDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKMenuControllerViewModel.h"
 #include "qmk/ui/viewmodel/QMKMenuItemViewModel.h"
@@ -50,9 +50,9 @@ struct ReceivedMouse {
 };
 
 // The preview area's presentation model, recording the mouse commands.
-class RecordingPreviewArea : public view_model::PreviewAreaPresentationModelBase {
+class RecordingPreviewArea : public view_model::PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
     static inline std::vector<ReceivedMouse> received;
 
 protected:
@@ -255,7 +255,7 @@ TEST_F(PreviewCanvas, NothingIsRebuiltWhileTheButtonIsHeld) {
 TEST_F(PreviewCanvas, EditingAidsChangeInPlaceAndOnlyThePointersOwnCrossingEntersOrLeaves) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     const auto pm =
-        createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
+        createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModel>(nullptr);
     const auto area = QMKViewModelUtils::viewModelFrom<QMKPreviewAreaViewModel>(pm);
     ASSERT_NE(area, nullptr);
     canvas->setViewModel(area);
@@ -331,7 +331,7 @@ TEST_F(PreviewCanvas, EditingAidsChangeInPlaceAndOnlyThePointersOwnCrossingEnter
 TEST_F(PreviewCanvas, AMetaClickShowsTheContextMenuAsARightClickDoesWithNoPressForTheHost) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     const auto pm =
-        createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModelBase>(nullptr);
+        createInstance<RecordingPreviewArea, view_model::PreviewAreaPresentationModel>(nullptr);
     const auto area = QMKViewModelUtils::viewModelFrom<QMKPreviewAreaViewModel>(pm);
     ASSERT_NE(area, nullptr);
     canvas->setViewModel(area);

@@ -17,7 +17,7 @@
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewFloatingMenuProcessor.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
-#include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
+#include "qmk/presentation/preview/PreviewAreaPresentationModel.h"
 #include "qmk/presentation/preview/PreviewFloatingMenuPresentationModel.h"
 #include "qmk/presentation/preview/RightClickMenuPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
@@ -39,9 +39,9 @@
 namespace qmk::view_model::previewappmenutest {
 namespace {
 
-class AppPreviewArea : public PreviewAreaPresentationModelBase {
+class AppPreviewArea : public PreviewAreaPresentationModel {
 public:
-    using PreviewAreaPresentationModelBase::PreviewAreaPresentationModelBase;
+    using PreviewAreaPresentationModel::PreviewAreaPresentationModel;
 };
 
 // The page shown turned by a quarter turn, or not.
@@ -70,7 +70,7 @@ protected:
         model = window->getModel();
         ASSERT_NE(model, nullptr);
         mediator = model->getMediator();
-        area = createInstance<AppPreviewArea, PreviewAreaPresentationModelBase>(nullptr);
+        area = createInstance<AppPreviewArea, PreviewAreaPresentationModel>(nullptr);
         area->setOwner(window);
         area->setModel(model);
         controller = area->getMenuController();

@@ -160,8 +160,7 @@
 // A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
 // announcement (ANNOUNCED), hook.
 //
-// QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
-// hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
+// QMK_PM_WEAK(T, P) holds a model object weakly: getP
 // (empty once it died), the hook and m_P, the weak reference. Weak holders
 // add a setter:
 //   QMK_PM_WEAK_OBSERVED(T, P)   setForSelfP(object) (protected): the own observer
@@ -839,18 +838,6 @@ private:
                     QMK_PM_EACH_(QMK_PM_OPT_WRITE_, P, __VA_ARGS__))                               \
     QMK_PM_EACH_(QMK_PM_OPT_EDIT_, P, __VA_ARGS__)
 
-// A value the class fills itself (no setters): getP, the hook and m_P.
-#define QMK_PM_FIELD(T, P, ...)                                                                    \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P{__VA_ARGS__};                                                                          \
-                                                                                                   \
-private:
 
 // A model object the class holds weakly: getP (empty once it died), the hook
 // and m_P, the weak reference.

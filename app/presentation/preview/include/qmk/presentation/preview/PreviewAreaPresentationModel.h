@@ -9,6 +9,7 @@
 #pragma once
 
 #include "qmk/image/ImageCacheSystemID.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
@@ -40,9 +41,13 @@ public:
     ~PreviewAreaPresentationModel() override;
 
     static std::shared_ptr<PreviewAreaPresentationModel> create(VisualPresentationModel* parent);
+    // Keeps the area's pointer to itself (what its menu controller takes as
+    // its owner), then the base's set-up.
+    static void setUpInstance(const std::shared_ptr<PreviewAreaPresentationModel>& object);
 
-    // The base's set-up, empty draw and display areas, page direction and
-    // preview type 0, and the unit transform, handed to the menu controller.
+    // The menu controller, the mouse cursor and the information strip; empty
+    // draw and display areas, page direction and preview type 0, and the
+    // unit transform, handed to the menu controller.
     void initialize() override;
 
     // What the processor reads of the area and writes into it.
@@ -120,8 +125,17 @@ protected:
     // keeps one of its two previews.
     void setForObservableIsGWWholePreview(bool value, model::Observer* originator) override;
     void setForObservableIsGWPrintPreview(bool value, model::Observer* originator) override;
+    // The tool bar's page direction goes into the bound layout information.
+    void setForObservableCurrentPageDirection(model::PreviewOrientID direction,
+                                              model::Observer* originator) override;
 
 private:
+    // The two gallery-wrap flags from the bound gallery wrap's preview type:
+    // both cleared and called back first, then the pair (whole 0, print 1)
+    // called back; without a gallery wrap both stay cleared and are called
+    // back once. Each is announced after.
+    void readGalleryWrapFlags();
+
     // The processor goes first: it holds the accessor and modifier.
     std::unique_ptr<PreviewAreaModifier> m_modifier;
     std::unique_ptr<PreviewAreaAccessor> m_accessor;

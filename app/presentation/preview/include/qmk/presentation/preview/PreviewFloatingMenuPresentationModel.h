@@ -42,9 +42,11 @@ public:
     // Places and refreshes the menu, then shows it.
     void show();
     void close();
-    // Places the menu from the processor's rectangle, then refreshes.
+    // Places the menu from the processor's rectangle (a zero one without a
+    // processor), then refreshes.
     void resetStatus();
-    // Copies the processor's answers through the plain setters.
+    // Copies the processor's answers through the plain setters; nothing
+    // without a processor (a document without a mediator has none).
     void refresh();
     // While shown: a moved slot hides the menu, places it anew and shows it.
     void refreshPosition();
