@@ -60,6 +60,8 @@
 //                                             the class)
 // The class derives from ObjectPresentationModel (or a visual, view or
 // window base) and from model::Observer, whose part is the own observer.
+// Each slot of the table (the head's two life-cycle slots, then every
+// property's changed-callback) is declared by QMK_PM_CALLBACK_SLOT.
 //
 // ---- the bound model object (QMK_PM_MODEL, QMK_PM_MODEL_ON_DEMAND) -----------------
 //   getModel()                     the model locked: empty when none is bound or it died
@@ -97,11 +99,10 @@
 //                                  1. store; 2. the callback with the data when notifyView;
 //                                  3. bound: push into the live model with the own
 //                                  observer as originator (the model's setFromObserverP);
-//                                  4. (observable) announce P with the originator;
-//                                  5. onPChanged()
+//                                  4. onPChanged()
 //   setForSelfP(T)                 stores only
 //   setForObservableP(T, originator)   bound only: the model's setFromObserverP
-//   notifyPChanged(originator)     (observable) announces P, then onPChanged()
+//   notifyPChanged(originator)     onPChanged()
 //   notifyForViewModelPChanged(bool)   the callback with the data when asked and installed
 //   virtual onPChanged()           empty hook; a derived class (a test's recorder)
 //                                  overrides it with QMK_PM_OVERRIDE_HOOK(P, statements),
@@ -127,39 +128,15 @@
 //                                              in the parent's recievePropertyChanged
 //   QMK_PM_LIST(C, P)                          a vector of presentation models, compared
 //                                              element by element; not observed
-//   QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, default...)
-//                                              in a class that is itself an Observable
-//                                              (bases ObjectPresentationModel, Observable,
-//                                              Observer): every step that changes P also
-//                                              announces it as pid::OwnId
 //   QMK_PM_WINDOW(W, P)                        a window the owner opened (see below)
 //   QMK_PM_FROM_VIEW_MODEL(P)                  adds setFromViewModelP(v): setFromObserverP
 //                                              (v, own, false), no comparison (the view
 //                                              model compares before it calls); only for
 //                                              properties the user interface edits
-// Id and OwnId name identifiers of qmk::model::pid (qmk/common/PropertyId.h).
+// ModelId names an identifier of qmk::model::pid (qmk/common/PropertyId.h).
 // A type with a comma needs an alias first.
 //
-// ---- one declaration per property (QMK_PM_VALUE) ------------------------------------
-// QMK_PM_VALUE(T, P, options...) declares a stored property P (getP, setP,
-// setFromObserverP, setForSelfP, notifyPChanged, onPChanged) with what its
-// options add, in any order:
-//   VIEW                 the changed-callback: installPChangedCallback,
-//                        notifyForViewModelPChanged; a change told with
-//                        notifyView calls it
-//   WRITTEN              a write-back the class defines in its source file,
-//                        virtual setForObservableP(T, originator), which every
-//                        change runs with the own observer
-//   RELAYED              the same write-back, run with the change's originator
-//                        (an area that hands a change on along its binding
-//                        chain tells the model object who made it)
-//   ANNOUNCED(OwnId)     every change is announced as pid::OwnId with its
-//                        originator
-//   EDITED               setFromViewModelP (QMK_PM_FROM_VIEW_MODEL)
-//   DEFAULT(value...)    the initial value (else T{})
-// A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
-// announcement (ANNOUNCED), hook.
-//
+// ---- weakly held model objects (QMK_PM_WEAK) ----------------------------------------
 // QMK_PM_WEAK(T, P) holds a model object weakly: getP
 // (empty once it died), the hook and m_P, the weak reference. Weak holders
 // add a setter:
@@ -596,13 +573,10 @@ private:
 
 // ---- building blocks of a property ------------------------------------------------
 
-#define QMK_PM_ANNOUNCE_(Id) this->notifyPropertyChanged(::qmk::model::pid::Id, this, originator);
-
 // The stored value, its getter, plain store, notification and hook.
-#define QMK_PM_STORED_(T, P, ANNOUNCE, ...)                                                        \
-    QMK_PM_STORED_BY_(T, P, ANNOUNCE, m_##P = std::move(value);, __VA_ARGS__)
+#define QMK_PM_STORED_(T, P, ...) QMK_PM_STORED_BY_(T, P, m_##P = std::move(value);, __VA_ARGS__)
 // The same with the store's statement, which reads the new value as value.
-#define QMK_PM_STORED_BY_(T, P, ANNOUNCE, STORE, ...)                                              \
+#define QMK_PM_STORED_BY_(T, P, STORE, ...)                                                        \
 public:                                                                                            \
     T get##P() const {                                                                             \
         return m_##P;                                                                              \
@@ -610,8 +584,7 @@ public:                                                                         
     void setForSelf##P(T value) {                                                                  \
         STORE                                                                                      \
     }                                                                                              \
-    void notify##P##Changed([[maybe_unused]] ::qmk::model::Observer* originator) {                 \
-        ANNOUNCE                                                                                   \
+    void notify##P##Changed(::qmk::model::Observer*) {                                             \
         on##P##Changed();                                                                          \
     }                                                                                              \
                                                                                                    \
@@ -645,7 +618,7 @@ public:                                                                         
     }
 #define QMK_PM_PUSH_STEP_(P) setForObservable##P(m_##P, qmkOwnObserver());
 
-// set and setFromObserver: store, user interface, model, announce, hook.
+// set and setFromObserver: store, user interface, model, hook.
 #define QMK_PM_SETTERS_(T, P, UI_STEP, PUSH_STEP)                                                  \
     QMK_PM_SETTERS_FROM_(T, P, UI_STEP, PUSH_STEP, qmkOwnObserver())
 // The setters with the originator a change of set##P names.
@@ -723,25 +696,20 @@ private:
 
 // A property that follows the model's P with the full member set.
 #define QMK_PM_BOUND_FULL_(T, P, ModelId, TO_PM, TO_MODEL, VIEW, UI_STEP, RECEIVE_UI)              \
-    QMK_PM_STORED_(T, P, , )                                                                       \
+    QMK_PM_STORED_(T, P, )                                                                         \
     VIEW QMK_PM_PUSH_(T, P, TO_MODEL) QMK_PM_SETTERS_(T, P, UI_STEP, QMK_PM_PUSH_STEP_(P))         \
         QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, RECEIVE_UI, QMK_PM_PUSH_PLAIN_(P, TO_MODEL))
 
 // ---- the variants --------------------------------------------------------------------
 
 #define QMK_PM_PROPERTY(T, P, ...)                                                                 \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_STORED_(T, P, __VA_ARGS__)                                                              \
     QMK_PM_VIEW_(P)                                                                                \
     QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
 
 #define QMK_PM_PROPERTY_NO_VIEW(T, P, ...)                                                         \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
+    QMK_PM_STORED_(T, P, __VA_ARGS__)                                                              \
     QMK_PM_SETTERS_(T, P, , )
-
-#define QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, ...)                                               \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), __VA_ARGS__)                                     \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
 
 #define QMK_PM_BOUND(T, P, ModelId)                                                                \
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
@@ -754,90 +722,15 @@ private:
                        QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P))
 
 #define QMK_PM_MIRROR(T, P, ModelId)                                                               \
-    QMK_PM_STORED_(T, P, , )                                                                       \
+    QMK_PM_STORED_(T, P, )                                                                         \
     QMK_PM_VIEW_(P)                                                                                \
     QMK_PM_FOLLOW_(T, P, ModelId, , QMK_PM_RECEIVE_UI_(P), )
 
 #define QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)                                                       \
-    QMK_PM_STORED_(T, P, , )                                                                       \
+    QMK_PM_STORED_(T, P, )                                                                         \
     QMK_PM_FOLLOW_(T, P, ModelId, , , )
 
-// ---- one declaration per property ----------------------------------------------------
-
-// Calls M##option(P) for each option: an option with arguments, OPTION(args),
-// makes M##OPTION(args)(P), whose expansion ends in QMK_PM_DROP_ to take (P).
-#define QMK_PM_PARENS_ ()
-#define QMK_PM_EXPAND_(...) QMK_PM_EXPAND4_(QMK_PM_EXPAND4_(QMK_PM_EXPAND4_(__VA_ARGS__)))
-#define QMK_PM_EXPAND4_(...) QMK_PM_EXPAND1_(QMK_PM_EXPAND1_(QMK_PM_EXPAND1_(__VA_ARGS__)))
-#define QMK_PM_EXPAND1_(...) __VA_ARGS__
-#define QMK_PM_EACH_(M, P, ...) __VA_OPT__(QMK_PM_EXPAND_(QMK_PM_EACH_STEP_(M, P, __VA_ARGS__)))
-#define QMK_PM_EACH_STEP_(M, P, OPTION, ...)                                                       \
-    M##OPTION(P) __VA_OPT__(QMK_PM_EACH_AGAIN_ QMK_PM_PARENS_(M, P, __VA_ARGS__))
-#define QMK_PM_EACH_AGAIN_() QMK_PM_EACH_STEP_
-#define QMK_PM_DROP_(...)
-
-// The announcement step.
-#define QMK_PM_OPT_ANNOUNCE_VIEW(P)
-#define QMK_PM_OPT_ANNOUNCE_WRITTEN(P)
-#define QMK_PM_OPT_ANNOUNCE_RELAYED(P)
-#define QMK_PM_OPT_ANNOUNCE_EDITED(P)
-#define QMK_PM_OPT_ANNOUNCE_ANNOUNCED(Id) QMK_PM_ANNOUNCE_(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_ANNOUNCE_DEFAULT(...) QMK_PM_DROP_
-// The initial value.
-#define QMK_PM_OPT_INIT_VIEW(P)
-#define QMK_PM_OPT_INIT_WRITTEN(P)
-#define QMK_PM_OPT_INIT_RELAYED(P)
-#define QMK_PM_OPT_INIT_EDITED(P)
-#define QMK_PM_OPT_INIT_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_INIT_DEFAULT(...) __VA_ARGS__ QMK_PM_DROP_
-// The callback slot and its calls.
-#define QMK_PM_OPT_SLOT_VIEW(P) QMK_PM_VIEW_(P)
-#define QMK_PM_OPT_SLOT_WRITTEN(P)
-#define QMK_PM_OPT_SLOT_RELAYED(P)
-#define QMK_PM_OPT_SLOT_EDITED(P)
-#define QMK_PM_OPT_SLOT_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_SLOT_DEFAULT(...) QMK_PM_DROP_
-// The callback step of a change.
-#define QMK_PM_OPT_UI_VIEW(P) QMK_PM_UI_STEP_(P)
-#define QMK_PM_OPT_UI_WRITTEN(P)
-#define QMK_PM_OPT_UI_RELAYED(P)
-#define QMK_PM_OPT_UI_EDITED(P)
-#define QMK_PM_OPT_UI_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_UI_DEFAULT(...) QMK_PM_DROP_
-// The write-back: its declaration and its step.
-#define QMK_PM_OPT_WRITE_DECL_VIEW(P)
-#define QMK_PM_OPT_WRITE_DECL_WRITTEN(P)                                                           \
-public:                                                                                            \
-    virtual void setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer* originator);   \
-                                                                                                   \
-private:
-#define QMK_PM_OPT_WRITE_DECL_RELAYED(P) QMK_PM_OPT_WRITE_DECL_WRITTEN(P)
-#define QMK_PM_OPT_WRITE_DECL_EDITED(P)
-#define QMK_PM_OPT_WRITE_DECL_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_WRITE_DECL_DEFAULT(...) QMK_PM_DROP_
-#define QMK_PM_OPT_WRITE_VIEW(P)
-#define QMK_PM_OPT_WRITE_WRITTEN(P) QMK_PM_PUSH_STEP_(P)
-#define QMK_PM_OPT_WRITE_RELAYED(P) setForObservable##P(m_##P, originator);
-#define QMK_PM_OPT_WRITE_EDITED(P)
-#define QMK_PM_OPT_WRITE_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_WRITE_DEFAULT(...) QMK_PM_DROP_
-// The view model's setter.
-#define QMK_PM_OPT_EDIT_VIEW(P)
-#define QMK_PM_OPT_EDIT_WRITTEN(P)
-#define QMK_PM_OPT_EDIT_RELAYED(P)
-#define QMK_PM_OPT_EDIT_EDITED(P) QMK_PM_FROM_VIEW_MODEL(P)
-#define QMK_PM_OPT_EDIT_ANNOUNCED(Id) QMK_PM_DROP_
-#define QMK_PM_OPT_EDIT_DEFAULT(...) QMK_PM_DROP_
-
-#define QMK_PM_VALUE(T, P, ...)                                                                    \
-    QMK_PM_STORED_(T, P, QMK_PM_EACH_(QMK_PM_OPT_ANNOUNCE_, P, __VA_ARGS__),                       \
-                   QMK_PM_EACH_(QMK_PM_OPT_INIT_, P, __VA_ARGS__))                                 \
-    QMK_PM_EACH_(QMK_PM_OPT_SLOT_, P, __VA_ARGS__)                                                 \
-    QMK_PM_EACH_(QMK_PM_OPT_WRITE_DECL_, P, __VA_ARGS__)                                           \
-    QMK_PM_SETTERS_(T, P, QMK_PM_EACH_(QMK_PM_OPT_UI_, P, __VA_ARGS__),                            \
-                    QMK_PM_EACH_(QMK_PM_OPT_WRITE_, P, __VA_ARGS__))                               \
-    QMK_PM_EACH_(QMK_PM_OPT_EDIT_, P, __VA_ARGS__)
-
+// ---- weakly held model objects ----------------------------------------------------
 
 // A model object the class holds weakly: getP (empty once it died), the hook
 // and m_P, the weak reference.
