@@ -1,6 +1,7 @@
 // The depth analysis on an analysis-size photo (1200 x 800, 16-bit RGB): the
-// superpixel segmentation alone and the whole defocus map (conversion,
-// Laplacian edges, superpixels, segment variances, WLS smoothing). Each runs
+// whole defocus map (conversion, Laplacian edges, superpixels, segment
+// variances, WLS smoothing) and its steps alone: the superpixels, the
+// Laplacian, the segment variances and the smoothing. Each runs
 // at one thread (MQT_THREADS=1) beside eight and all of the machine's
 // threads (Arg 0), in the same run; the ratios are the speed-ups of the pool.
 #include "ImageBenchSupport.h"
@@ -9,6 +10,7 @@
 #include "vrl/depth_reproduction/DefocusAnalysis.h"
 #include "vrl/image_analyzation/FastSlic.h"
 #include "vrl/image_processing/FastWlsFilter.h"
+#include "vrl/image_processing/LaplacianFilter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +92,63 @@ void BM_DefocusAnalysis(benchmark::State& state) {
     Rate(state, cpuStart);
 }
 BENCHMARK(BM_DefocusAnalysis)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The map's edges alone: the Laplacian of a luminance of doubles.
+void BM_LaplacianEdges(benchmark::State& state) {
+    const vrl::Matrix photo = Photo();
+    vrl::Matrix luma(kRows, kCols, vrl::D64FC1);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kCols; ++x) {
+            luma.at<double>(y, x) = photo.at<unsigned short>(y, x, 1) / 257.0;
+        }
+    }
+    const ThreadCount threads(state.range(0));
+    const vrl::LaplacianFilter laplacian;
+    vrl::Matrix edges;
+    const double cpuStart = mqt_bench::cpuMilliseconds(RUSAGE_SELF);
+    for (auto _ : state) {
+        laplacian(luma, edges);
+        benchmark::DoNotOptimize(edges.data());
+    }
+    Rate(state, cpuStart);
+}
+BENCHMARK(BM_LaplacianEdges)->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The variances of the map's superpixels alone: the Laplacian of the
+// photo's green over the superpixels of its 8-bit copy.
+void BM_SegmentVariances(benchmark::State& state) {
+    const vrl::Matrix photo = Photo();
+    vrl::Matrix p8(kRows, kCols, vrl::D8UC3);
+    vrl::Matrix luma(kRows, kCols, vrl::D64FC1);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kCols; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                p8.at<unsigned char>(y, x, k) =
+                    static_cast<unsigned char>(photo.at<unsigned short>(y, x, k) / 257);
+            }
+            luma.at<double>(y, x) = p8.at<unsigned char>(y, x, 1);
+        }
+    }
+    vrl::Matrix edges;
+    vrl::LaplacianFilter()(luma, edges);
+    const vrl::DefocusAnalysis::PARAMS params{};
+    vrl::Matrix_t<int> labels;
+    const int segments = vrl::FastSlic(params.slicRatio * 255.0,
+                                       params.slicNumItr)(p8, params.slicNumLabels, labels);
+    const ThreadCount threads(state.range(0));
+    const vrl::DefocusAnalysis analysis(params, vrl::DefocusAnalysis::FOCUS_INFO{});
+    const double cpuStart = mqt_bench::cpuMilliseconds(RUSAGE_SELF);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analysis.SegmentVariances(edges, labels, segments));
+    }
+    Rate(state, cpuStart);
+}
+BENCHMARK(BM_SegmentVariances)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The defocus map's smoothing alone: the map of levels (blocks of a few
 // values) smoothed along the photo's 8-bit edges with the analysis's own

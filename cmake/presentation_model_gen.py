@@ -147,8 +147,11 @@ Further words (each told by its function's docstring):
     value ... pushed told             the push sets the notify flag of the presentation
                                       model it goes into (told_flag)
     command ... unshown               no view-model command (shown_commands)
+    announces P N                     an identifier the derived class announces under,
+                                      <TableName>_P, numbered N (announced_ids)
     link P T model=H                  an owner known by its type only where it is set;
-                                      it hands the root holder H its model (link_decl)
+                                      it hands the root holder H its model (the section
+                                      "an owner known by its type only where it is set")
     holder ... inorder                hooks and callbacks in declaration order (in_order)
 """
 
@@ -202,6 +205,7 @@ class Declaration:
         self.ids = None
         self.viewmodel = None
         self.self = None
+        self.announces = []
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -250,6 +254,8 @@ class Declaration:
             self.constants.append((rest[0], rest[1], " ".join(rest[2:]), comments))
         elif kind == "self":
             self.self = rest[0]
+        elif kind == "announces":
+            self.announces.append((rest[0], rest[1], number))
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "model":
@@ -486,7 +492,7 @@ def command_hook(c):
 
 def member_decl(d, m):
     if m.kind == "link":
-        return link_decl(d, m)
+        return erased_owner_decl(d, m)
     o = comment_lines(d, m)
     w = o.append
     P, T = m.name, m.type
@@ -525,8 +531,8 @@ def member_decl(d, m):
         owned = "owned" in m.flags
         w("public:")
         w(f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}{'' if owned else '.lock()'}; }}")
-        if "erased" in m.opts:
-            o.extend(erased_decl(d, m))
+        if erased_owner(m):
+            o.extend(erased_owner_decl(d, m))
         elif "root" in m.flags:
             w(f"    void set{P}(const std::shared_ptr<{T}>& value);")
             w(f"    virtual void setFromObserver{P}(const std::shared_ptr<{T}>& value,")
@@ -821,7 +827,7 @@ def view_calls(m, indent="    "):
 
 def member_defs(d, m):
     if m.kind == "link":
-        return link_defs(d, m)
+        return erased_owner_defs(d, m)
     if m.kind == "field":
         return announcing_field_def(d, m)
     C, P, T = d.cls, m.name, m.type
@@ -913,8 +919,8 @@ def member_defs(d, m):
         w(f"        on{P}Changed();")
         w("    }")
         w("}")
-    elif m.kind == "holder" and "erased" in m.opts:
-        o.extend(erased_def(d, m))
+    elif m.kind == "holder" and erased_owner(m):
+        o.extend(erased_owner_defs(d, m))
     elif m.kind == "holder":
         if "root" in m.flags:
             w(f"void {C}::set{P}(const std::shared_ptr<{T}>& value) {{")
@@ -1341,7 +1347,7 @@ def receivers(d):
     w("        return;")
     w("    }")
     o.extend(runtime_dispatch(d))
-    o.extend(link_receive(d))
+    o.extend(erased_owner_receive(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
     w("        if (entry.id == id) {")
@@ -1494,79 +1500,6 @@ def in_order(d, holder, own, nested, with_self):
         out += chained_announcement(d, holder)
         out.append(f"on{holder.name}Changed();")
     return out
-
-
-# ---- an owner known by its type only where it is set
-
-def link_decl(d, m):
-    """link P T model=H: the presentation model holding this one, weakly
-    (getP), set through a template setP whose caller knows the owner's type:
-    the class observes it and reads its model through it (getModel), so that
-    this library need not know the owner's class. Setting one binds the root
-    holder H to the owner's model (its callbacks and hooks), then runs
-    onPChanged; an announcement of the owner binds H again when its model is
-    another one."""
-    P, T, H = m.name, m.type, d.member(m.opts["model"])
-    o = comment_lines(d, m)
-    return o + [
-        "public:",
-        f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}",
-        f"    template <class Owner> void set{P}(const std::shared_ptr<Owner>& owner) {{",
-        f"        if (owner == m_{P}.lock() && static_cast<bool>(owner) == m_{P}Held) {{",
-        "            return;",
-        "        }",
-        "        std::weak_ptr<Owner> weak = owner;",
-        f"        qmkBind{P}(owner, owner ? std::shared_ptr<model::Observable>(owner, owner.get()) : nullptr,",
-        "                  [weak] {",
-        "                      const auto held = weak.lock();",
-        "                      return held ? held->getModel() : nullptr;",
-        "                  });",
-        "    }",
-        "protected:",
-        f"    virtual void on{P}Changed() {{}}",
-        "private:",
-        f"    using QmkModelOf{P} = std::function<std::shared_ptr<{H.type}>()>;",
-        f"    void qmkBind{P}(const std::shared_ptr<{T}>& owner, const std::shared_ptr<model::Observable>& observable,",
-        f"                  QmkModelOf{P} modelOf);",
-        f"    std::weak_ptr<{T}> m_{P};",
-        f"    std::weak_ptr<model::Observable> m_{P}Observable;",
-        f"    bool m_{P}Held = false;",
-        f"    QmkModelOf{P} m_{P}ModelOf;",
-    ]
-
-
-def link_defs(d, m):
-    P, T, H = m.name, m.type, d.member(m.opts["model"])
-    return [f"// {d.file}:{m.line}",
-            f"void {d.cls}::qmkBind{P}(const std::shared_ptr<{T}>& owner,",
-            "    const std::shared_ptr<model::Observable>& observable, QmkModelOf" + P + " modelOf) {",
-            f"    rebind(m_{P}Observable, observable, qmkOwnObserver());",
-            f"    m_{P} = owner;",
-            f"    m_{P}Held = static_cast<bool>(owner);",
-            f"    m_{P}ModelOf = owner ? std::move(modelOf) : QmkModelOf{P}();",
-            f"    setFromObserver{H.name}(m_{P}ModelOf ? m_{P}ModelOf() : nullptr, qmkOwnObserver(), true);",
-            f"    on{P}Changed();",
-            "}",
-            ""]
-
-
-def link_receive(d):
-    """The owner's announcements: whatever it tells, its model is read again
-    and bound when it is another one; nothing else hears them."""
-    o = []
-    for m in d.members:
-        if m.kind != "link":
-            continue
-        P, H = m.name, d.member(m.opts["model"])
-        check, same = link_followed(d, m)
-        o += [f"    if (const auto owner = m_{P}Observable.lock(); owner && owner.get() == source{check}) {{",
-              f"        const auto model = m_{P}ModelOf ? m_{P}ModelOf() : nullptr;",
-              f"        if ({same}) {{",
-              f"            setFromObserver{H.name}(model, qmkOwnObserver(), true);",
-              "        }",
-              "        return;",
-              "    }"]
-    return o
 
 
 def received_announcements(d, holder, values):
@@ -1947,7 +1880,7 @@ def child_read(h, child, obj):
     """door=F on a holder: it is reached as F(*H), not H's getter; a child of
     an erased owner is read through the getter the owner was set with."""
     if "erased" in h.opts:
-        return f"m_{h.name}Read ? m_{h.name}Read(*{obj}) : nullptr"
+        return erased_owner_read(h, obj)
     if "door" in child.opts:
         return f"{child.opts['door']}(*{obj})"
     return f"{obj}->get{child.source}()"
@@ -1965,20 +1898,42 @@ def holder_reads(d, m):
     return children + values if "children-first" in m.flags else values + children
 
 
-def erased_holder(h):
-    return f"m_{h.name}Observable.lock()" if "erased" in h.opts else f"get{h.name}()"
+# ---- an owner known by its type only where it is set
+#
+# holder P T root erased=Getter and link P T model=H both hold a presentation
+# model above this library, whose class the generated code cannot name: the
+# class observes it as m_<P>Observable and reads it only through a reader
+# made by a template setP where the caller knows its type (erased: the
+# owner's getGetter(), for the holders hanging on it; link: the owner's
+# model, handed to the root holder H). One function per concern serves both.
+
+def erased_owner(m):
+    """The owner's class is known only where it is set: a root holder with
+    erased=Getter, or a link."""
+    return m.kind == "link" or (m.kind == "holder" and "erased" in m.opts)
 
 
-def erased_decl(d, m):
-    """erased=Getter on the root holder: the owner's class lives in a library
-    above this one. setP is a template its caller instantiates where the
-    owner is complete; the class keeps the owner, the owner as an observable
-    and a reader of the owner's getGetter()."""
+def erased_owner_observable(m):
+    """The owner as the class observes it."""
+    return f"m_{m.name}Observable"
+
+
+def erased_owner_decl(d, m):
+    """The template setP, instantiated where the owner is complete, and what
+    the class keeps of the owner.
+
+    erased: setP hands an owner link (the owner, the owner as an
+    observable, a reader of its getGetter()) to the virtual
+    setFromObserverP; the root holder's getter and hook are the holder's.
+    link: getP and the hook onPChanged are the link's own; setP hands the
+    owner, its observable and a reader of its model to qmkBindP."""
+    if m.kind == "link":
+        return erased_owner_link_decl(d, m)
     P, T, G = m.name, m.type, m.opts["erased"]
     R = d.member(next(c.name for c in d.children(m))).type
     return ["public:",
             f"    template <class Owned> void set{P}(const std::shared_ptr<Owned>& value) {{",
-            f"        if (value == m_{P}.lock() && (value || !m_{P}Observable.lock())) {{",
+            f"        if (value == m_{P}.lock() && (value || !{erased_owner_observable(m)}.lock())) {{",
             "            return;",
             "        }",
             f"        {P}Link link;",
@@ -1997,13 +1952,64 @@ def erased_decl(d, m):
             f"    virtual void setFromObserver{P}(const {P}Link& value, model::Observer* originator,",
             "                                    bool notifyView);",
             f"    void setForSelf{P}(const {P}Link& value);",
-            f"    std::weak_ptr<model::Observable> m_{P}Observable;",
+            f"    std::weak_ptr<model::Observable> {erased_owner_observable(m)};",
             f"    std::shared_ptr<{R}> (*m_{P}Read)(model::Observable&) = nullptr;",
             "public:"]
 
 
-def erased_def(d, m):
+def erased_owner_link_decl(d, m):
+    P, T, H = m.name, m.type, d.member(m.opts["model"])
+    o = comment_lines(d, m)
+    return o + [
+        "public:",
+        f"    std::shared_ptr<{T}> get{P}() const {{ return m_{P}.lock(); }}",
+        f"    template <class Owner> void set{P}(const std::shared_ptr<Owner>& owner) {{",
+        f"        if (owner == m_{P}.lock() && static_cast<bool>(owner) == m_{P}Held) {{",
+        "            return;",
+        "        }",
+        "        std::weak_ptr<Owner> weak = owner;",
+        f"        qmkBind{P}(owner, owner ? std::shared_ptr<model::Observable>(owner, owner.get()) : nullptr,",
+        "                  [weak] {",
+        "                      const auto held = weak.lock();",
+        "                      return held ? held->getModel() : nullptr;",
+        "                  });",
+        "    }",
+        "protected:",
+        f"    virtual void on{P}Changed() {{}}",
+        "private:",
+        f"    using QmkModelOf{P} = std::function<std::shared_ptr<{H.type}>()>;",
+        f"    void qmkBind{P}(const std::shared_ptr<{T}>& owner, const std::shared_ptr<model::Observable>& observable,",
+        f"                  QmkModelOf{P} modelOf);",
+        f"    std::weak_ptr<{T}> m_{P};",
+        f"    std::weak_ptr<model::Observable> {erased_owner_observable(m)};",
+        f"    bool m_{P}Held = false;",
+        f"    QmkModelOf{P} m_{P}ModelOf;",
+    ]
+
+
+def erased_owner_defs(d, m):
+    """What setting the owner does: the class's observer moves from the old
+    owner's observable to the new one, the reader is kept (dropped with no
+    owner), and what hangs on the owner is bound again.
+
+    erased: the holders hanging on the owner are read through the reader;
+    then the callbacks and hooks of the holder (binding always refreshes the
+    user interface). link: the root holder H is bound to the owner's model
+    (its callbacks and hooks), then onPChanged runs."""
     C, P = d.cls, m.name
+    if m.kind == "link":
+        T, H = m.type, d.member(m.opts["model"])
+        return [f"// {d.file}:{m.line}",
+                f"void {C}::qmkBind{P}(const std::shared_ptr<{T}>& owner,",
+                "    const std::shared_ptr<model::Observable>& observable, QmkModelOf" + P + " modelOf) {",
+                f"    rebind({erased_owner_observable(m)}, observable, qmkOwnObserver());",
+                f"    m_{P} = owner;",
+                f"    m_{P}Held = static_cast<bool>(owner);",
+                f"    m_{P}ModelOf = owner ? std::move(modelOf) : QmkModelOf{P}();",
+                f"    setFromObserver{H.name}({erased_owner_read(m)}, qmkOwnObserver(), true);",
+                f"    on{P}Changed();",
+                "}",
+                ""]
     o = ["// Binding always refreshes the user interface.",
          f"void {C}::setFromObserver{P}(const {P}Link& value, model::Observer*, bool) {{",
          f"    setForSelf{P}(value);"]
@@ -2012,11 +2018,11 @@ def erased_def(d, m):
     o += ["}",
           "",
           f"void {C}::setForSelf{P}(const {P}Link& value) {{",
-          f"    if (const auto old = m_{P}Observable.lock()) {{",
+          f"    if (const auto old = {erased_owner_observable(m)}.lock()) {{",
           "        old->removeObserver(qmkOwnObserver());",
           "    }",
           f"    m_{P} = value.object;",
-          f"    m_{P}Observable = value.observable;",
+          f"    {erased_owner_observable(m)} = value.observable;",
           f"    m_{P}Read = value.observable ? value.read : nullptr;",
           "    if (value.observable) {",
           "        value.observable->addObserver(qmkOwnObserver());",
@@ -2024,6 +2030,44 @@ def erased_def(d, m):
     o += [f"    setForSelf{c.name}(value.observable ? {child_read(m, c, 'value.observable')} : nullptr);"
           for c in d.children(m)]
     o += ["}"]
+    return o
+
+
+def erased_owner_read(m, obj=None):
+    """What the class reads through the owner's reader: erased, the object
+    its getGetter() gives for the owner obj (nothing without a reader);
+    link, the owner's model (nothing without an owner)."""
+    if m.kind == "link":
+        return f"m_{m.name}ModelOf ? m_{m.name}ModelOf() : nullptr"
+    return f"m_{m.name}Read ? m_{m.name}Read(*{obj}) : nullptr"
+
+
+def erased_holder(h):
+    """The holder as its receivers reach it: an erased owner only as its
+    observable."""
+    return f"{erased_owner_observable(h)}.lock()" if "erased" in h.opts else f"get{h.name}()"
+
+
+def erased_owner_receive(d):
+    """The links' announcements: of the owner's announcements (all, or only
+    follows=ID), the owner's model is read again and H bound to it when it is
+    another one (rebinding: always); nothing else hears them. An erased
+    root holder's announcements reach the holders hanging on it through the
+    class's receivers, as any holder's do."""
+    o = []
+    for m in d.members:
+        if m.kind != "link":
+            continue
+        P, H = m.name, d.member(m.opts["model"])
+        check = f" && id == model::pid::{m.opts['follows']}" if "follows" in m.opts else ""
+        same = "true" if "rebinding" in m.flags else f"model != get{H.name}()"
+        o += [f"    if (const auto owner = {erased_owner_observable(m)}.lock(); owner && owner.get() == source{check}) {{",
+              f"        const auto model = {erased_owner_read(m)};",
+              f"        if ({same}) {{",
+              f"            setFromObserver{H.name}(model, qmkOwnObserver(), true);",
+              "        }",
+              "        return;",
+              "    }"]
     return o
 
 
@@ -2145,13 +2189,17 @@ def announced_first(holder, names):
     return told + [n for n in names if n not in told]
 
 
-def link_followed(d, m):
-    """link ... follows=ID [rebinding]: of the owner's announcements only ID
-    is followed (others are ignored); rebinding: it binds the model again,
-    its callbacks and hooks, even when it is the one already bound."""
-    check = f" && id == model::pid::{m.opts['follows']}" if "follows" in m.opts else ""
-    same = "true" if "rebinding" in m.flags else f"model != get{d.member(m.opts['model']).name}()"
-    return check, same
+# ---- identifiers announced by the derived class
+
+def announced_ids(d):
+    """announces P N: the class announces P's change under <TableName>_P,
+    numbered N, from the derived class's own code (a binding it writes by
+    hand); the identifier is listed with the declared ones."""
+    o = []
+    for name, number, line in d.announces:
+        o.append(f"// {d.file}:{line}")
+        o.append(f"QMK_PM_PROPERTY_ID({d.table}_{name}, {number})")
+    return o
 
 
 def write_ids(d, out):
@@ -2160,6 +2208,7 @@ def write_ids(d, out):
         if "announced" in m.opts:
             o.append(f"// {d.file}:{m.line}")
             o.append(f"QMK_PM_PROPERTY_ID({d.table}_{m.name}, {m.opts['announced']})")
+    o.extend(announced_ids(d))
     out.write("\n".join(o) + "\n")
 
 

@@ -182,7 +182,12 @@ void LinearizeAndCorrect(const vrl::Matrix& source, const tagHRP_PROCESS_INFO& i
         table == nullptr ? LinearCodes(info) : std::vector<uint16_t>();
     const uint16_t* codes = table == nullptr ? made.data() : table->data();
     const int cols = source.cols();
-    linear.Create(source.rows(), cols, vrl::D16UC3);
+    // A given buffer of the source's size and type is written as it is:
+    // each pixel is read before it is written, so it may be the source's.
+    if (linear.rows() != source.rows() || linear.cols() != cols || linear.type() != vrl::D16UC3 ||
+        linear.data() == nullptr) {
+        linear.Create(source.rows(), cols, vrl::D16UC3);
+    }
     vrl::ParallelRangeFine(0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int r = int(first); r < int(last); ++r) {
             const uint16_t* in = source.ptr<uint16_t>(r);
@@ -733,20 +738,16 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
         }
         const BandSetup& cached = *bandSetup_;
         const vrl::Matrix source = Wrap(*src);
-        vrl::Matrix linear;
-        LinearizeAndCorrect(source, *info, *cached.correction, &cached.linearCodes, linear);
-        // In place, as the compensation below: each step lets the band's
-        // previous buffer go as soon as it has read it.
-        vrl::Matrix& result = linear;
-        cached.htr->Correct(linear, result, &buffer_, &band);
-        GammaEncode(result, result);
-        // Straight into the caller's destination; the band's buffer goes
-        // as soon as the compensation has read it.
-        vrl::Matrix target = Wrap(*dst);
-        const void* pixels = target.data();
-        (*cached.dpg)(std::move(result), target);
-        if (target.data() != pixels) {
-            CopyOut(target, *dst);
+        // Every step works in the caller's destination, which has the
+        // band's size and type: the band is never copied into the engine's
+        // own memory, and each step reads a pixel before writing it.
+        vrl::Matrix work = Wrap(*dst);
+        LinearizeAndCorrect(source, *info, *cached.correction, &cached.linearCodes, work);
+        cached.htr->Correct(work, work, &buffer_, &band);
+        GammaEncode(work, work);
+        (*cached.dpg)(work, work);
+        if (work.data() != dst->pixels) {
+            CopyOut(work, *dst);
         }
     } catch (const vrl::Exception& e) {
         std::cout << e.message() << '\n';

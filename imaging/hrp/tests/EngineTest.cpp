@@ -352,6 +352,7 @@ TEST(HrpBands, BandPrintRunsAfterAnAnalysis) {
         Image out(width, 40, false);
         XIP_TANSBANDINFO rect{0, 0, int32_t(width) - 1, 39, 1, 1, 0, 0};
         HRP_BANDPOSINFO pos{0, top, width - 1, top + 39, width, height};
+        const std::vector<uint16_t> input = band.pixels;
         ASSERT_EQ(
             HRP_CorrectionForPrint(handle.h, &out.info, &band.info, &kHdr, 12, &param, &rect, &pos),
             HRP_OK);
@@ -360,6 +361,13 @@ TEST(HrpBands, BandPrintRunsAfterAnAnalysis) {
             sum += v;
         }
         EXPECT_GT(sum, 0u);
+        // The source is only read; the band as its own destination comes
+        // out the same.
+        EXPECT_EQ(band.pixels, input);
+        ASSERT_EQ(HRP_CorrectionForPrint(handle.h, &band.info, &band.info, &kHdr, 12, &param, &rect,
+                                         &pos),
+                  HRP_OK);
+        EXPECT_EQ(band.pixels, out.pixels);
     }
     // A band position that does not match the band image fails inside.
     Image band(width, 40, false);

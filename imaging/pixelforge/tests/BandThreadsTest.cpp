@@ -1,6 +1,8 @@
 // The band engines through scenarios on one, two, eight and all threads:
 // the depth mask made by analysis, depth bands, contrast bands, and one
-// scenario of HDR, depth and contrast bands in a row give the same bytes.
+// scenario of HDR, depth and contrast bands in a row give the same bytes,
+// and the same bytes as the engines gave when their checksums were taken
+// (a change of speed that changes a pixel shows here).
 #include "TestSupport.h"
 
 #include "mqt_test/HdrScene.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -46,6 +50,16 @@ std::vector<uint8_t> RunScenario(void* lib, const std::vector<IplOperation>& ope
     iplScenarioTerminate(lib, s);
     return ok ? std::vector<uint8_t>(out.data(), out.data() + out.dataSize())
               : std::vector<uint8_t>{};
+}
+
+// FNV-1a of the bytes, as sixteen hexadecimal digits.
+std::string Checksum(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (uint8_t b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
 }
 
 // Places a depth or contrast record on the whole image as one band of
@@ -108,11 +122,13 @@ TEST(BandEngines, GiveTheSameBytesOnOneTwoEightAndAllThreads) {
     const struct {
         const char* what;
         std::vector<IplOperation> operations;
+        const char* checksum;
     } scenarios[] = {
-        {"depth bands", {IplOperation(depth)}},
-        {"contrast bands", {IplOperation(contrast)}},
+        {"depth bands", {IplOperation(depth)}, "f6b1e81a065d46c3"},
+        {"contrast bands", {IplOperation(contrast)}, "2eb89430ae4efaa7"},
         {"HDR, depth and contrast bands",
-         {IplOperation(IplHRPParam(hdr)), IplOperation(depth), IplOperation(contrast)}},
+         {IplOperation(IplHRPParam(hdr)), IplOperation(depth), IplOperation(contrast)},
+         "8b0d2fe09eb57967"},
     };
     const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
     const std::string counts[] = {"1", "2", "8", all};
@@ -135,6 +151,7 @@ TEST(BandEngines, GiveTheSameBytesOnOneTwoEightAndAllThreads) {
         SCOPED_TRACE(scenarios[s].what);
         ASSERT_EQ(results[0][s].size(), input.size());
         EXPECT_NE(results[0][s], input) << "the bands change the image";
+        EXPECT_EQ(Checksum(results[0][s]), scenarios[s].checksum) << "the bytes as before";
         for (int t = 1; t < kCounts; ++t)
             EXPECT_EQ(results[0][s], results[t][s]) << counts[t] << " threads";
     }

@@ -151,42 +151,45 @@ TEST(DefocusAnalysis, FindsTheSharpHalfInFocusAndTheBlurredHalfDefocused) {
 
 // Conversion, edges, superpixels, segment variances and smoothing run on the
 // pool: the defocus mask is the same at one, two, three, eight and every
-// thread.
+// thread, also for a height that is no whole number of row bands or pieces.
 TEST(DefocusAnalysis, GivesTheSameMaskAtAnyThreadCount) {
-    const int rows = 360, cols = 1200;
-    vrl::Matrix photo(rows, cols, vrl::D16UC3);
-    uint32_t state = 88172645u;
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < cols; ++x) {
-            state = state * 1664525u + 1013904223u;
-            // Noise that fades out to the right over bands of colour.
-            const int noise = x < 400 ? int(state >> 25) : (x < 800 ? int(state >> 28) : 0);
-            for (int k = 0; k < 3; ++k) {
-                const int base = 40 + ((y / 45 + x / 150 + k) % 3) * 60;
-                photo.at<unsigned short>(y, x, k) =
-                    static_cast<unsigned short>((base + noise) * 257);
+    for (const int rows : {360, 203}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        const int cols = 1200;
+        vrl::Matrix photo(rows, cols, vrl::D16UC3);
+        uint32_t state = 88172645u;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < cols; ++x) {
+                state = state * 1664525u + 1013904223u;
+                // Noise that fades out to the right over bands of colour.
+                const int noise = x < 400 ? int(state >> 25) : (x < 800 ? int(state >> 28) : 0);
+                for (int k = 0; k < 3; ++k) {
+                    const int base = 40 + ((y / 45 + x / 150 + k) % 3) * 60;
+                    photo.at<unsigned short>(y, x, k) =
+                        static_cast<unsigned short>((base + noise) * 257);
+                }
             }
         }
-    }
-    const auto analysis = Analysis();
-    std::vector<unsigned char> first;
-    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
-    for (const char* threads : {"1", "2", "3", "8", all.c_str()}) {
-        const mqt_test::ThreadCount scope(threads);
-        vrl::Matrix mask;
-        analysis(photo, mask);
-        ASSERT_EQ(mask.type(), vrl::D8UC1);
-        std::vector<unsigned char> bytes;
-        for (int y = 0; y < rows; ++y) {
-            bytes.insert(bytes.end(), mask.ptr<unsigned char>(y),
-                         mask.ptr<unsigned char>(y) + cols);
+        const auto analysis = Analysis();
+        std::vector<unsigned char> first;
+        const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+        for (const char* threads : {"1", "2", "3", "8", all.c_str()}) {
+            const mqt_test::ThreadCount scope(threads);
+            vrl::Matrix mask;
+            analysis(photo, mask);
+            ASSERT_EQ(mask.type(), vrl::D8UC1);
+            std::vector<unsigned char> bytes;
+            for (int y = 0; y < rows; ++y) {
+                bytes.insert(bytes.end(), mask.ptr<unsigned char>(y),
+                             mask.ptr<unsigned char>(y) + cols);
+            }
+            if (first.empty()) {
+                first = bytes;
+            } else {
+                EXPECT_EQ(bytes, first) << threads << " threads";
+            }
         }
-        if (first.empty()) {
-            first = bytes;
-        } else {
-            EXPECT_EQ(bytes, first) << threads << " threads";
-        }
+        EXPECT_NE(*std::min_element(first.begin(), first.end()),
+                  *std::max_element(first.begin(), first.end()));
     }
-    EXPECT_NE(*std::min_element(first.begin(), first.end()),
-              *std::max_element(first.begin(), first.end()));
 }

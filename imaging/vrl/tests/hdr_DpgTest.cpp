@@ -275,10 +275,17 @@ TEST(DetailCompensation, TablePrintModelAndInPlaceRunGiveTheSamePixels) {
 
 // The per-pixel passes share out rows and the smoothing of the two
 // luminances tiles of columns and blocks of rows: one, two, eight and every
-// thread give the same bytes, into a new image and in place.
+// thread give the same bytes, into a new image and in place (in its own
+// buffer, in caller memory it wraps, and in a buffer another matrix shares,
+// which keeps its pixels).
 TEST(DetailCompensation, GivesTheSameBytesAtAnyThreadCount) {
     const vrl::Dpg dpg = DpgOnModel(CompressingPrint());
     const vrl::Matrix image = hdr_test::Scene(90, 700);
+    std::vector<uint16_t> input;
+    for (int r = 0; r < image.rows(); ++r) {
+        const uint16_t* row = image.ptr<uint16_t>(r);
+        input.insert(input.end(), row, row + 3 * image.cols());
+    }
     std::vector<uint16_t> expected;
     const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
     for (const char* threads : {"1", "2", "8", all.c_str()}) {
@@ -288,7 +295,20 @@ TEST(DetailCompensation, GivesTheSameBytesAtAnyThreadCount) {
         vrl::Matrix inPlace;
         image.CloneTo(inPlace);
         dpg(inPlace, inPlace);
-        for (const vrl::Matrix* m : {&fresh, &inPlace}) {
+        std::vector<uint16_t> memory = input;
+        vrl::Matrix wrapped(90, 700, 700 * 3, vrl::D16UC3, memory.data());
+        dpg(wrapped, wrapped);
+        EXPECT_EQ(wrapped.data(), memory.data()) << threads << " threads";
+        vrl::Matrix shared;
+        image.CloneTo(shared);
+        const vrl::Matrix holder = shared;
+        dpg(shared, shared);
+        for (int r = 0; r < holder.rows(); ++r) {
+            const uint16_t* row = holder.ptr<uint16_t>(r);
+            ASSERT_TRUE(std::equal(row, row + 3 * holder.cols(), input.begin() + r * 3 * 700))
+                << threads << " threads";
+        }
+        for (const vrl::Matrix* m : {&fresh, &inPlace, &wrapped, &shared}) {
             ASSERT_EQ(m->type(), vrl::D16UC3);
             std::vector<uint16_t> bytes;
             for (int r = 0; r < m->rows(); ++r) {

@@ -6,10 +6,14 @@
 #include "vrl/image_processing/ImageScalingBilinear.h"
 #include "vrl/image_processing/PQ.h"
 
+#include "mqt_test/ThreadCount.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -247,6 +251,55 @@ TEST(HtrBands, CorrectionIsTheSameWhateverTheBandCut) {
                         << "vertical cut " << cut;
                 }
             }
+        }
+    }
+}
+
+std::vector<uint16_t> BytesOf(const vrl::Matrix& m) {
+    std::vector<uint16_t> bytes;
+    for (int r = 0; r < m.rows(); ++r) {
+        const uint16_t* row = m.ptr<uint16_t>(r);
+        bytes.insert(bytes.end(), row, row + 3 * m.cols());
+    }
+    return bytes;
+}
+
+// A band corrected into a new image, in its own buffer, in caller memory it
+// wraps, and in a buffer another matrix shares (which keeps its pixels):
+// the same bytes on one, two, eight and every thread, with and without the
+// detail kept apart.
+TEST(HtrBands, CorrectionInPlaceGivesTheSameBytesAtAnyThreadCount) {
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const bool detail : {false, true}) {
+        const Banded b(detail);
+        const vrl::Htr htr(b.info, b.params);
+        const vrl::Matrix band = b.Band(10, 0, 40, 90);
+        const std::vector<uint16_t> input = BytesOf(band);
+        vrl::Htr::BAND_INFO rect{0, 10, 89, 49, 1, 1, 0, 0};
+        std::vector<uint16_t> expected;
+        for (const char* threads : {"1", "2", "8", all.c_str()}) {
+            const mqt_test::ThreadCount scope(threads);
+            vrl::Matrix fresh;
+            htr.Correct(band, fresh, &b.buffer, &rect);
+            vrl::Matrix own;
+            band.CloneTo(own);
+            htr.Correct(own, own, &b.buffer, &rect);
+            std::vector<uint16_t> memory = input;
+            vrl::Matrix wrapped(40, 90, 90 * 3, vrl::D16UC3, memory.data());
+            htr.Correct(wrapped, wrapped, &b.buffer, &rect);
+            vrl::Matrix shared;
+            band.CloneTo(shared);
+            const vrl::Matrix holder = shared;
+            htr.Correct(shared, shared, &b.buffer, &rect);
+            if (expected.empty()) {
+                expected = BytesOf(fresh);
+                ASSERT_NE(expected, input);
+            }
+            EXPECT_EQ(BytesOf(fresh), expected) << threads << " threads, detail " << detail;
+            EXPECT_EQ(BytesOf(own), expected) << threads << " threads, detail " << detail;
+            EXPECT_EQ(memory, expected) << threads << " threads, detail " << detail;
+            EXPECT_EQ(BytesOf(shared), expected) << threads << " threads, detail " << detail;
+            EXPECT_EQ(BytesOf(holder), input) << threads << " threads, detail " << detail;
         }
     }
 }

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -363,7 +368,8 @@ TEST(FastSlicConnectivity, MatchesOneRasterScanAtAnyThreadCount) {
 } // namespace
 
 // The clustering runs on the pool: labels and their count are the same at
-// one, three and eight threads, for given and for grid seeds.
+// one, two, three, eight and every thread, for given and for grid seeds, on a
+// 16-bit image whose cluster sums round and whose height is not whole bands.
 TEST(FastSlic, GivesTheSameLabelsAtAnyThreadCount) {
     const int rows = 150, cols = 210;
     vrl::Matrix image(rows, cols, vrl::D16UC3);
@@ -390,7 +396,8 @@ TEST(FastSlic, GivesTheSameLabelsAtAnyThreadCount) {
     for (int s = 0; s < 2; ++s) {
         std::vector<int> first;
         int firstCount = 0;
-        for (const char* threads : {"1", "3", "8"}) {
+        const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+        for (const char* threads : {"1", "2", "3", "8", all.c_str()}) {
             const mqt_test::ThreadCount scope(threads);
             vrl::Matrix_t<int> labels;
             const int found = slicers[s](image, 90, labels);
@@ -403,6 +410,178 @@ TEST(FastSlic, GivesTheSameLabelsAtAnyThreadCount) {
                 EXPECT_EQ(found, firstCount) << threads << " threads";
                 EXPECT_EQ(flat, first) << threads << " threads";
             }
+        }
+    }
+}
+
+namespace {
+
+// The clustering in its plain form, the yardstick of the banded one: float
+// planes, the edge map of the whole image, every seed's window in seed
+// order over the whole image, then one raster scan for the normalisers and
+// the sums; the connectivity as the segmenter's own.
+int ScanSlic(const vrl::Matrix& image, int numLabels, double compactness, int iterations,
+             std::vector<int>& out) {
+    const int rows = image.rows(), cols = image.cols();
+    const size_t count = size_t(rows) * cols;
+    const float top = std::numeric_limits<float>::max();
+    vrl::FastSlic::COLORS colors;
+    colors.ch0.Create(count);
+    colors.ch1.Create(count);
+    colors.ch2.Create(count);
+    vrl::Vector<float>* planes[3] = {&colors.ch0, &colors.ch1, &colors.ch2};
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < cols; ++x) {
+            for (int k = 0; k < 3; ++k) {
+                (*planes[k])[size_t(y) * cols + x] = float(image.at<unsigned char>(y, x, k));
+            }
+        }
+    }
+    std::vector<float> edges(count, top);
+    for (int y = 1; y + 1 < rows; ++y) {
+        for (int x = 1; x + 1 < cols; ++x) {
+            const size_t i = size_t(y) * cols + x;
+            float e = 0.0f;
+            for (vrl::Vector<float>* p : planes) {
+                const float dx = (*p)[i - 1] - (*p)[i + 1];
+                const float dy = (*p)[i - cols] - (*p)[i + cols];
+                e += dx * dx + dy * dy;
+            }
+            edges[i] = e;
+        }
+    }
+    const vrl::FastSlic slic(compactness, iterations);
+    vrl::FastSlic::SEEDS seeds;
+    slic.GetSeeds(colors, cols, rows, numLabels, seeds);
+    const int dxs[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
+    const int dys[9] = {0, 0, -1, -1, -1, 0, 1, 1, 1};
+    for (uint64_t n = 0; n < seeds.size(); ++n) {
+        const int ox = int(seeds.x[n]), oy = int(seeds.y[n]);
+        int bx = ox, by = oy;
+        for (int k = 1; k < 9; ++k) {
+            const int x = ox + dxs[k], y = oy + dys[k];
+            if (x >= 0 && x < cols && y >= 0 && y < rows &&
+                edges[size_t(y) * cols + x] < edges[size_t(by) * cols + bx]) {
+                bx = x;
+                by = y;
+            }
+        }
+        const size_t i = size_t(by) * cols + bx;
+        seeds.ch0[n] = colors.ch0[i];
+        seeds.ch1[n] = colors.ch1[i];
+        seeds.ch2[n] = colors.ch2[i];
+        seeds.x[n] = float(bx);
+        seeds.y[n] = float(by);
+    }
+    const int step = int(std::sqrt(double(count) / numLabels) + 2.0);
+    const int offset = step < 10 ? int(1.5 * step) : step;
+    const float weight = 1.0f / float(step * step);
+    std::vector<float> norm(seeds.size(), float(compactness * compactness));
+    std::vector<float> best(count), colour(count, top);
+    std::vector<int> labels(count, 0);
+    for (int pass = 0; pass < iterations; ++pass) {
+        std::fill(best.begin(), best.end(), top);
+        for (uint64_t n = 0; n < seeds.size(); ++n) {
+            const float kx = seeds.x[n], ky = seeds.y[n];
+            const int y1 = int(std::max(ky - offset, 0.0f));
+            const int y2 = int(std::min(ky + offset, float(rows - 1)));
+            const int x1 = int(std::max(kx - offset, 0.0f));
+            const int x2 = int(std::min(kx + offset, float(cols - 1)));
+            for (int y = y1; y <= y2; ++y) {
+                for (int x = x1; x <= x2; ++x) {
+                    const size_t i = size_t(y) * cols + x;
+                    const float d0 = colors.ch0[i] - seeds.ch0[n];
+                    const float d1 = colors.ch1[i] - seeds.ch1[n];
+                    const float d2 = colors.ch2[i] - seeds.ch2[n];
+                    const float dc = d0 * d0 + d1 * d1 + d2 * d2;
+                    const float fx = float(x) - kx, fy = float(y) - ky;
+                    colour[i] = dc;
+                    const float d = (fx * fx + fy * fy) * weight + dc / norm[n];
+                    if (d < best[i]) {
+                        best[i] = d;
+                        labels[i] = int(n);
+                    }
+                }
+            }
+        }
+        std::vector<float> sums(seeds.size() * 5, 0.0f);
+        std::vector<int> sizes(seeds.size(), 0);
+        for (size_t i = 0; i < count; ++i) {
+            const int l = labels[i];
+            norm[l] = std::max(norm[l], colour[i]);
+            float* s = &sums[size_t(l) * 5];
+            s[0] += colors.ch0[i];
+            s[1] += colors.ch1[i];
+            s[2] += colors.ch2[i];
+            s[3] += float(int(i % cols));
+            s[4] += float(int(i / cols));
+            ++sizes[l];
+        }
+        for (uint64_t n = 0; n < seeds.size(); ++n) {
+            const float inv = sizes[n] > 0 ? 1.0f / float(sizes[n]) : 1.0f;
+            seeds.ch0[n] = sums[n * 5] * inv;
+            seeds.ch1[n] = sums[n * 5 + 1] * inv;
+            seeds.ch2[n] = sums[n * 5 + 2] * inv;
+            seeds.x[n] = sums[n * 5 + 3] * inv;
+            seeds.y[n] = sums[n * 5 + 4] * inv;
+        }
+    }
+    vrl::Matrix_t<int> raw(rows, cols);
+    for (int y = 0; y < rows; ++y) {
+        std::copy(labels.begin() + ptrdiff_t(y) * cols, labels.begin() + ptrdiff_t(y + 1) * cols,
+                  raw[y]);
+    }
+    vrl::Matrix_t<int> relabelled;
+    const int found = slic.EnforceLabelConnectivity(raw, relabelled, numLabels);
+    out.assign(relabelled[0], relabelled[0] + count);
+    return found;
+}
+
+// Blobs of colour with noise, so that seeds move and windows overlap
+// unevenly; 8-bit samples, whose cluster sums are whole numbers and exact in
+// any order.
+vrl::Matrix NoisyBlobs(int rows, int cols, uint32_t state) {
+    vrl::Matrix image(rows, cols, vrl::D8UC3);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            for (int k = 0; k < 3; ++k) {
+                const int blob = ((r / 17 + c / 23 + k) % 4) * 50;
+                image.at<unsigned char>(r, c, k) =
+                    static_cast<unsigned char>(blob + ((state >> (8 * k)) & 0x3f));
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+// The clustering goes band by band over the pool: on images whose heights
+// are not whole bands (one row, a few, many), with windows cut by the image's
+// edges, its labels are the plain form's at one, two, eight and every thread.
+TEST(FastSlic, ClustersAsThePlainRasterFormAtAnyThreadCount) {
+    const struct {
+        int rows, cols, labels, iterations;
+    } cases[] = {{101, 173, 60, 4}, {45, 300, 30, 5},  {250, 37, 100, 3}, {7, 90, 6, 4},
+                 {1, 120, 5, 2},    {33, 33, 1000, 4}, {64, 48, 20, 0}};
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    uint32_t state = 88172645u;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " x " << c.cols << ", K = " << c.labels << ", "
+                                        << c.iterations << " passes");
+        const vrl::Matrix image = NoisyBlobs(c.rows, c.cols, state += 977);
+        std::vector<int> expected;
+        const int expectedCount = ScanSlic(image, c.labels, 10.2, c.iterations, expected);
+        for (const char* threads : {"1", "2", "8", all.c_str()}) {
+            const mqt_test::ThreadCount scope(threads);
+            vrl::Matrix_t<int> labels;
+            EXPECT_EQ(vrl::FastSlic(10.2, c.iterations)(image, c.labels, labels), expectedCount)
+                << threads << " threads";
+            const std::vector<int> got(labels[0], labels[0] + c.rows * c.cols);
+            EXPECT_EQ(got, expected) << threads << " threads";
         }
     }
 }

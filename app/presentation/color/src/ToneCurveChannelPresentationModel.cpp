@@ -2,12 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ToneCurveChannelPresentationModel)
-QMK_PM_DEFINE_MODEL(ToneCurveChannelPresentationModel, ToneCurveChannelPresentationModel,
-                    model::ToneCurve)
-
 std::shared_ptr<ToneCurveChannelPresentationModel> ToneCurveChannelPresentationModel::create() {
-    return qmk::createInstance<ToneCurveChannelPresentationModel>();
+    return qmk::createInstance<ToneCurveChannelPresentationModel,
+                               ToneCurveChannelPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(RectDrawPresentationModel)
-QMK_PM_DEFINE_MODEL(RectDrawPresentationModel, RectDrawPresentationModel, model::RectDraw)
-
 std::shared_ptr<RectDrawPresentationModel> RectDrawPresentationModel::create() {
-    return qmk::createInstance<RectDrawPresentationModel>();
+    return qmk::createInstance<RectDrawPresentationModel, RectDrawPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,11 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(RequestStatusInfoPresentationModel, RequestStatusInfoPresentationModel,
-                    model::RequestStatusInfo)
-
 std::shared_ptr<RequestStatusInfoPresentationModel> RequestStatusInfoPresentationModel::create() {
-    return qmk::createInstance<RequestStatusInfoPresentationModel>();
+    return qmk::createInstance<RequestStatusInfoPresentationModel,
+                               RequestStatusInfoPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

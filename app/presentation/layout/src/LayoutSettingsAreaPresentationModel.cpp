@@ -3,6 +3,7 @@
 #include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
 #include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/PositionTypePresentationModel.h"
@@ -63,6 +64,7 @@ LayoutSettingsAreaPresentationModel::~LayoutSettingsAreaPresentationModel() {
 
 void LayoutSettingsAreaPresentationModel::initialize() {
     LayoutSettingsAreaPresentationModelBase::initialize();
+    setStateHandler(LayoutSettingsAreaStateHandlerPresentationModel::create());
     slotFields_->resetRectInfo();
     setNumberOfDecimals(static_cast<uint32_t>(model::Environment::getNumberOfDecimals()));
     setIncrementConstant(model::Environment::isMetric() ? 1.0 : 0.1);

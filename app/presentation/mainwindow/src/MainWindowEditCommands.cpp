@@ -12,7 +12,7 @@
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -39,7 +39,7 @@ editLayoutUpdateService(const std::shared_ptr<model::MainMediator>& mediator) {
     return mediator ? door::layoutUpdateService(*mediator) : nullptr;
 }
 
-const model::ILayoutAccessor* layoutAccessorOf(const MainWindowPresentationModelBase& window) {
+const model::ILayoutAccessor* layoutAccessorOf(const MainWindowPresentationModel& window) {
     const auto mainModel = window.getModel();
     return mainModel ? mainModel->getLayoutAccessor() : nullptr;
 }

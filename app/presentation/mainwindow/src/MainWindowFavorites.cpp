@@ -9,7 +9,7 @@
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
@@ -219,7 +219,7 @@ void MainWindowFavorites::closePrintHistoryWindow() {
         const auto manager =
             window->getIsSuccess() ? window->getPrintHistoryWindowManager() : nullptr;
         if (manager) {
-            const std::weak_ptr<MainWindowPresentationModelBase> self = window_.getSelfPointer();
+            const std::weak_ptr<MainWindowPresentationModel> self = window_.getSelfPointer();
             const auto ask = [self]() {
                 const auto owner = self.lock();
                 return owner && ResultMessageAction::showErrorMessageIfNecessary(

@@ -15,11 +15,11 @@ class Observer;
 namespace qmk::view_model {
 
 class FavoriteInfoPresentationModel;
-class MainWindowPresentationModelBase;
+class MainWindowPresentationModel;
 
 class MainWindowFavorites {
 public:
-    explicit MainWindowFavorites(MainWindowPresentationModelBase& window)
+    explicit MainWindowFavorites(MainWindowPresentationModel& window)
         : window_(window) {}
 
     // The pop-up: the favourites (a separator after the first when there
@@ -53,7 +53,7 @@ private:
     // The previous favourite shown in the pop-up again.
     void restorePreviousFavorite();
 
-    MainWindowPresentationModelBase& window_;
+    MainWindowPresentationModel& window_;
     std::shared_ptr<FavoriteInfoPresentationModel> favoriteSaveItem_;
     std::shared_ptr<FavoriteInfoPresentationModel> favoriteEditItem_;
     std::vector<std::shared_ptr<FavoriteInfoPresentationModel>> favoriteSeparatorItems_;

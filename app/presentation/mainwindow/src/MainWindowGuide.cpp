@@ -8,7 +8,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/WebManuals.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h"
@@ -74,7 +74,7 @@ void MainWindowGuide::contentRendered() {
 
 void MainWindowGuide::showInstructions() {
     // Where nothing opens the manual the user is told, with its address.
-    const std::weak_ptr<MainWindowPresentationModelBase> self = window_.getSelfPointer();
+    const std::weak_ptr<MainWindowPresentationModel> self = window_.getSelfPointer();
     common::WebManuals::showInstructions([self] {
         if (const auto window = self.lock()) {
             ResultMessageAction::showErrorMessageIfNecessary(

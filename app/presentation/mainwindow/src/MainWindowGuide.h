@@ -6,14 +6,14 @@
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModelBase;
+class MainWindowPresentationModel;
 
 class MainWindowGuide {
 public:
     // The version the privacy policy is confirmed for when its window closes.
     static constexpr const char* kPrivacyPolicyVersion = "1.6.0";
 
-    explicit MainWindowGuide(MainWindowPresentationModelBase& window)
+    explicit MainWindowGuide(MainWindowPresentationModel& window)
         : window_(window) {}
 
     // Whether the privacy policy is shown at the first start and whether the
@@ -30,7 +30,7 @@ public:
     void closePrivacyPolicyWindow();
 
 private:
-    MainWindowPresentationModelBase& window_;
+    MainWindowPresentationModel& window_;
 };
 
 } // namespace qmk::view_model

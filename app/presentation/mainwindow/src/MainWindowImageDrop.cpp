@@ -17,7 +17,7 @@
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/presentation/framework/FileDialog.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 
 #include <string>
@@ -29,7 +29,7 @@ namespace {
 
 // Whether image files can be opened now (the mediator's answer; false
 // without one).
-bool canOpenImageFiles(const MainWindowPresentationModelBase& window) {
+bool canOpenImageFiles(const MainWindowPresentationModel& window) {
     const auto mediator = window.getMediator();
     return mediator && door::canOpenImageFile(*mediator);
 }

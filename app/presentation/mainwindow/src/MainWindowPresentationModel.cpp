@@ -56,7 +56,7 @@ void observeChildArea(std::weak_ptr<model::Observable>& observed, const std::sha
 
 // The footer follows the frame set in the gallery-wrap category and the
 // current layout information in every other.
-void updateIsPrintEnable(const MainWindowPresentationModelBase& window) {
+void updateIsPrintEnable(const MainWindowPresentationModel& window) {
     const auto footer = window.getFooterAreaContext();
     if (!footer) {
         return;
@@ -71,7 +71,7 @@ void updateIsPrintEnable(const MainWindowPresentationModelBase& window) {
 
 // The tool bar pages the frame set in the gallery-wrap category and the
 // current layout information in every other.
-void updateToolBar(MainWindowPresentationModelBase& window) {
+void updateToolBar(MainWindowPresentationModel& window) {
     const auto bar = window.getToolBarArea();
     if (!bar) {
         return;
@@ -94,14 +94,6 @@ MainWindowPresentationModel::create(VisualPresentationModel* parent) {
     window->setSelfPointer(window);
     MainWindowPresentationModelBase::setUpInstance(window);
     return window;
-}
-
-void MainWindowPresentationModel::initialize() {
-    MainWindowPresentationModelBase::initialize();
-    createPreviewArea(*this);
-    favorites().createFavoriteItemData();
-    favorites().updateFavoriteItems();
-    guide().updatePrivacyPolicyFlags();
 }
 
 const model::ILayoutAccessor* MainWindowPresentationModel::getLayoutAccessor() const {
@@ -224,7 +216,7 @@ void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
     if (originator == this) {
         return;
     }
-    MainWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
+    receiveChain(id, source);
     QMK_PM_RECEIVE(id, source);
 }
 

@@ -23,7 +23,7 @@
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPrintStart.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h"
@@ -307,7 +307,7 @@ void MainWindowPrinters::closePrinterRemoveWindow() {
                     indexes.push_back(static_cast<uint32_t>(index));
                 }
             }
-            const std::weak_ptr<MainWindowPresentationModelBase> self = window_.getSelfPointer();
+            const std::weak_ptr<MainWindowPresentationModel> self = window_.getSelfPointer();
             // Runs only when the current printer went: the one current now
             // is applied.
             operations->removePrinters(indexes, [self] {

@@ -20,7 +20,7 @@
 
 namespace qmk::ui {
 
-QMK_VM_DEFINE_INSTALLED(QMKLayoutSettingsAreaViewModel, QMKLayoutSettingsAreaViewModel)
+QMK_VM_DEFINE_INSTALLED(QMKLayoutSettingsAreaViewModelBase, QMKLayoutSettingsAreaViewModel)
 
 QMKLayoutSettingsAreaViewModel::ContinuousPair
 QMKLayoutSettingsAreaViewModel::continuousPairOf(std::string_view controlIdentifier) {
@@ -71,10 +71,10 @@ void QMKLayoutSettingsAreaViewModel::didChangeValueForKey(std::string_view key) 
         if (!listHoldsCurrentLayoutTypeInfo()) {
             needsToResetRegisteredLayoutTypeItems_ = true;
         }
-        QMKViewViewModel::didChangeValueForKey(key);
+        QMKLayoutSettingsAreaViewModelBase::didChangeValueForKey(key);
         return;
     }
-    QMKViewViewModel::didChangeValueForKey(key);
+    QMKLayoutSettingsAreaViewModelBase::didChangeValueForKey(key);
     if (key == "currentLayoutTypeInfo" && needsToResetRegisteredLayoutTypeItems_) {
         const auto keep = weak_from_this().lock();
         registeredLayoutTypeItemsChanged(registeredLayoutTypeItems());

@@ -110,8 +110,11 @@ BlockHeader* MapBlock(std::size_t size) {
     return h;
 }
 
-// The smallest kept block that holds size bytes and is at most eight times
-// as large; null when there is none. Under g_mtx.
+// The smallest kept block that holds size bytes and is at most twice as
+// large; null when there is none. A larger block taken for a small request
+// leaves the next request of its own size to map a block afresh, which the
+// bands' planes, worked on in the band's own buffer, would otherwise do
+// band after band. Under g_mtx.
 BlockHeader* TakeKept(std::size_t size) {
     std::vector<BlockHeader*>& kept = Kept();
     std::size_t best = kept.size();
@@ -119,7 +122,7 @@ BlockHeader* TakeKept(std::size_t size) {
     // stay idle and go back instead of taking turns.
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const std::size_t c = kept[i]->capacity;
-        if (c >= size && c / 8 <= size && (best == kept.size() || c <= kept[best]->capacity)) {
+        if (c >= size && c / 2 <= size && (best == kept.size() || c <= kept[best]->capacity)) {
             best = i;
         }
     }

@@ -7,7 +7,6 @@
 #include "vrl/image_processing/ColorMatrices.h"
 #include "vrl/image_processing/FastWlsFilter.h"
 #include "vrl/image_processing/ImageConverter.h"
-#include "vrl/image_processing/LaplacianFilter.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -90,9 +89,19 @@ Vector<double> DefocusAnalysis::SegmentVariances(const Matrix& edges, const Matr
                           double sum = 0.0;
                           double sumSq = 0.0;
                           uint64_t count = 0;
+                          // The pixels ascend in raster order: the row
+                          // changes seldom and is found again only then.
+                          std::size_t rowStart = 0;
+                          std::size_t rowEnd = 0;
+                          const double* row = nullptr;
                           for (const uint32_t* p = buckets.begin(s); p != buckets.end(s); ++p) {
-                              const double e =
-                                  edges.ptr<double>(static_cast<int>(*p / cols))[*p % cols];
+                              if (*p >= rowEnd) {
+                                  const std::size_t y = *p / cols;
+                                  row = edges.ptr<double>(static_cast<int>(y));
+                                  rowStart = y * cols;
+                                  rowEnd = rowStart + cols;
+                              }
+                              const double e = row[*p - rowStart];
                               if (std::isnan(e)) {
                                   continue;
                               }
@@ -146,29 +155,66 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
     if (source.depth() == D8U) {
         p8 = source;
     } else {
+        // Every 16-bit sample's 8-bit value, made once.
+        static const std::vector<unsigned char> to8 = [] {
+            std::vector<unsigned char> table(65536);
+            for (std::size_t v = 0; v < table.size(); ++v) {
+                table[v] = StorePixelValue<unsigned char>(double(v) * 0.0038910505836575876);
+            }
+            return table;
+        }();
         p8.Create(rows, cols, D8UC3);
         ParallelFor(p8, [&](int y) {
             const unsigned short* in = source.ptr<unsigned short>(y);
             unsigned char* out = p8.ptr<unsigned char>(y);
+            const unsigned char* table = to8.data();
             for (int x = 0; x < 3 * cols; ++x) {
-                out[x] = StorePixelValue<unsigned char>(in[x] * 0.0038910505836575876);
+                out[x] = table[in[x]];
             }
         });
     }
-    // Edge map: the Laplacian of the luminance.
-    Matrix luma(rows, cols, D64FC1);
-    ParallelFor(luma, [&](int y) {
-        const unsigned char* in = p8.ptr<unsigned char>(y);
-        double* l = luma.ptr<double>(y);
-        for (int x = 0; x < cols; ++x) {
-            const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]), double(in[3 * x + 2])};
-            double ycc[3];
-            color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
-            l[x] = ycc[0];
+    // Edge map: the Laplacian of the luminance (four neighbours, borders
+    // replicated). Each piece of rows makes the luminance of its rows and of
+    // the two beside them as it goes, in a ring of three: the luminance is
+    // finite, so the zero taps of the Laplacian filter add nothing and each
+    // value is its sum of the same terms in the same order.
+    Matrix edges(rows, cols, D64FC1);
+    ParallelRange(0, rows, int64_t(cols) * 8, [&](int64_t first, int64_t last) {
+        std::vector<double> ring(3 * static_cast<std::size_t>(cols));
+        const auto lumaRow = [&](int y) {
+            double* l = ring.data() + static_cast<std::size_t>(y % 3) * cols;
+            const unsigned char* in = p8.ptr<unsigned char>(y);
+            for (int x = 0; x < cols; ++x) {
+                const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
+                                       double(in[3 * x + 2])};
+                double ycc[3];
+                color::MultiplyMatrix3(color::kSRGB2YCbCr, rgb, ycc);
+                l[x] = ycc[0];
+            }
+        };
+        const int begin = static_cast<int>(first);
+        const int end = static_cast<int>(last);
+        if (begin > 0) {
+            lumaRow(begin - 1);
+        }
+        lumaRow(begin);
+        for (int y = begin; y < end; ++y) {
+            if (y + 1 < rows) {
+                lumaRow(y + 1);
+            }
+            const double* mid = ring.data() + static_cast<std::size_t>(y % 3) * cols;
+            const double* up =
+                y > 0 ? ring.data() + static_cast<std::size_t>((y - 1) % 3) * cols : mid;
+            const double* down =
+                y + 1 < rows ? ring.data() + static_cast<std::size_t>((y + 1) % 3) * cols : mid;
+            double* e = edges.ptr<double>(y);
+            for (int x = 0; x < cols; ++x) {
+                const double left = mid[x > 0 ? x - 1 : 0];
+                const double right = mid[x + 1 < cols ? x + 1 : cols - 1];
+                e[x] = (((up[x] + left) + -4.0 * mid[x]) + right) + down[x];
+            }
         }
     });
-    Matrix edges;
-    LaplacianFilter()(luma, edges);
     // Superpixels.
     Matrix_t<int> labels;
     const int segments = std::max(1, FastSlic(params_.slicRatio * 255.0, params_.slicNumItr)(

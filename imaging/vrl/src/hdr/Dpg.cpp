@@ -361,11 +361,15 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     const int cols = source.cols();
     // A destination of the result's size and type that is not the source
     // holds the chroma channels in its second and third values until the
-    // result replaces them.
-    const bool intoDestination = &destination != &source && destination.rows() == rows &&
-                                 destination.cols() == cols && destination.type() == D16UC3 &&
-                                 destination.data() != nullptr &&
-                                 destination.data() != source.data();
+    // result replaces them; so does the source itself when it is the
+    // destination and no other matrix holds its buffer (each pixel is read
+    // before it is written).
+    const bool inPlace = &destination == &source && source.type() == D16UC3 &&
+                         source.data() != nullptr && (source.isWrapped() || source.useCount() == 1);
+    const bool intoDestination =
+        inPlace || (&destination != &source && destination.rows() == rows &&
+                    destination.cols() == cols && destination.type() == D16UC3 &&
+                    destination.data() != nullptr && destination.data() != source.data());
     // One pass: the work colour space split into its channels, the guide of
     // the smoothing and the simulated print luminance.
     Matrix l, c1, c2, guide, simulated;
@@ -388,7 +392,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
             unsigned short* pg = guide.ptr<unsigned short>(r);
             unsigned short* ps = simulated.ptr<unsigned short>(r);
             for (int x = 0; x < cols; ++x) {
-                const unsigned short* px = in + 3 * x;
+                const unsigned short px[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
                 const double v[3] = {double(degamma[px[0]]), double(degamma[px[1]]),
                                      double(degamma[px[2]])};
                 double o[3];
@@ -416,12 +420,27 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     });
     // The source is not read again: when it is also the destination, or
     // handed over, its buffer goes now rather than at the end.
-    if (releaseAfterRead != nullptr) {
+    if (releaseAfterRead != nullptr && !inPlace) {
         releaseAfterRead->Release();
     }
     Matrix baseL;
     Matrix baseS;
     p.smoothing(l, guide, baseL);
+    // The luminance is only read by the last pass from here on: into the
+    // destination's first value, free until that pass, so that its plane
+    // goes before the second smoothing.
+    if (intoDestination) {
+        ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
+            for (int r = int(first_); r < int(last_); ++r) {
+                const unsigned short* pl = l.ptr<unsigned short>(r);
+                unsigned short* pd = destination.ptr<unsigned short>(r);
+                for (int x = 0; x < cols; ++x) {
+                    pd[3 * x] = pl[x];
+                }
+            }
+        });
+        l.Release();
+    }
     p.smoothing(simulated, guide, baseS);
     guide.Release();
     // One pass: the rebuilt luminance with the kept chroma back to the
@@ -439,17 +458,18 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     }
     ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
-            const unsigned short* pl = l.ptr<unsigned short>(r);
             const unsigned short* pbl = baseL.ptr<unsigned short>(r);
             const unsigned short* ps = simulated.ptr<unsigned short>(r);
             const unsigned short* pbs = baseS.ptr<unsigned short>(r);
             unsigned short* po = out.ptr<unsigned short>(r);
-            // The chroma of pixel x is read before its result is written.
+            // The luminance and chroma of pixel x are read before its result
+            // is written.
+            const unsigned short* pl = intoDestination ? po : l.ptr<unsigned short>(r);
             const unsigned short* p1 = intoDestination ? po + 1 : c1.ptr<unsigned short>(r);
             const unsigned short* p2 = intoDestination ? po + 2 : c2.ptr<unsigned short>(r);
             const int stride = intoDestination ? 3 : 1;
             for (int x = 0; x < cols; ++x) {
-                const double dL = double(pl[x]) - double(pbl[x]);
+                const double dL = double(pl[stride * x]) - double(pbl[x]);
                 const double dS = double(ps[x]) - double(pbs[x]);
                 double value = double(pbl[x]) + dL + (dL - dS);
                 if (double(pbl[x]) > minCode && value < minCode + floor) {

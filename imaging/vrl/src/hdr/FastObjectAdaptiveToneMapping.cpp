@@ -434,7 +434,14 @@ void BlendStrip(const Matrix& band, Matrix& dst, const Size& fullSize, const Siz
     if (band.channels() != 1) {
         ThrowBand();
     }
-    Matrix out(band.rows(), band.cols(), band.type());
+    // A destination that is the band itself, its buffer held by no other
+    // matrix, is written in place: each row is read before it is written.
+    Matrix out;
+    if (&dst == &band && (band.isWrapped() || band.useCount() == 1)) {
+        out = dst;
+    } else {
+        out.Create(band.rows(), band.cols(), band.type());
+    }
     Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
                           double(labelSize.cols) / fullSize.cols, horizontal ? offset : 0,
                           horizontal ? 0 : offset, curves, Maps{weights});

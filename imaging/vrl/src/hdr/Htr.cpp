@@ -599,12 +599,20 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     const int rows = src.rows();
     const int cols = src.cols();
     const bool separate = params_.detailSeparation;
-    // One pass to the work colour space, split into its channels, with the
-    // guide of the smoothing.
-    Matrix l, c1, c2, guide;
+    // The result's buffer keeps the chroma channels in its second and third
+    // values until the last pass replaces them: the band itself when it is
+    // also the destination and no other matrix holds its buffer (each pixel
+    // is read before it is written), a new one otherwise.
+    Matrix out;
+    if (&dst == &src && (src.isWrapped() || src.useCount() == 1)) {
+        out = dst;
+    } else {
+        out.Create(rows, cols, D16UC3);
+    }
+    // One pass to the work colour space: the luminance and the guide of the
+    // smoothing as planes of their own.
+    Matrix l, guide;
     l.Create(rows, cols, D16UC1);
-    c1.Create(rows, cols, D16UC1);
-    c2.Create(rows, cols, D16UC1);
     if (separate) {
         guide.Create(rows, cols, D16UC1);
     }
@@ -613,8 +621,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* in = src.ptr<unsigned short>(r);
             unsigned short* pl = l.ptr<unsigned short>(r);
-            unsigned short* p1 = c1.ptr<unsigned short>(r);
-            unsigned short* p2 = c2.ptr<unsigned short>(r);
+            unsigned short* po = out.ptr<unsigned short>(r);
             unsigned short* pg = separate ? guide.ptr<unsigned short>(r) : nullptr;
             for (int x = 0; x < cols; ++x) {
                 const double v[3] = {double(in[3 * x]), double(in[3 * x + 1]),
@@ -622,33 +629,36 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
                 double o[3];
                 cv.toWork(v, o, 3);
                 pl[x] = StorePixelValue<unsigned short>(o[0]);
-                p1[x] = StorePixelValue<unsigned short>(o[1]);
-                p2[x] = StorePixelValue<unsigned short>(o[2]);
+                po[3 * x + 1] = StorePixelValue<unsigned short>(o[1]);
+                po[3 * x + 2] = StorePixelValue<unsigned short>(o[2]);
                 if (pg != nullptr) {
                     pg[x] = Store<unsigned short>(pl[x] * factor);
                 }
             }
         }
     });
-    // The source is not read again: when it is also the destination, its
-    // buffer goes now rather than at the end.
-    if (&dst == &src) {
-        dst.Release();
-    }
+    // The detail goes into the luminance's plane and the tone-mapped base
+    // into the base's, each pixel read before it is written.
     Matrix base;
-    Matrix detail;
     if (separate) {
         cv.smoothing(l, guide, base);
         guide.Release();
-        ExtractDetail<unsigned short>(l, base, detail, offset);
-        l.Release();
+        ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
+            for (int r = int(first_); r < int(last_); ++r) {
+                unsigned short* pl = l.ptr<unsigned short>(r);
+                const unsigned short* pb = base.ptr<unsigned short>(r);
+                for (int x = 0; x < cols; ++x) {
+                    pl[x] = Store<unsigned short>(double(pl[x]) - double(pb[x]) + offset);
+                }
+            }
+        });
     } else {
         base = l;
+        l.Release();
     }
-    Matrix toned;
-    ToneMapBand(base, toned, *buffer, *band);
-    base.Release();
-    l.Release();
+    ToneMapBand(base, base, *buffer, *band);
+    const Matrix& toned = base;
+    const Matrix& detail = l;
     // One pass adding the detail back, merging the channels and converting
     // to the output colour space.
     const double hi = inRange_.maxCode;
@@ -657,14 +667,10 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     const bool gainActive = t < hi - kHtrDoubleEpsilon;
     const double a = gainActive ? (1.0 - y) / (t - hi) : 0.0;
     const double b = gainActive ? (t * y - hi) / (t - hi) : 0.0;
-    Matrix out;
-    out.Create(rows, cols, D16UC3);
     ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* pt = toned.ptr<unsigned short>(r);
             const unsigned short* pd = separate ? detail.ptr<unsigned short>(r) : nullptr;
-            const unsigned short* p1 = c1.ptr<unsigned short>(r);
-            const unsigned short* p2 = c2.ptr<unsigned short>(r);
             unsigned short* po = out.ptr<unsigned short>(r);
             for (int x = 0; x < cols; ++x) {
                 unsigned short lum = pt[x];
@@ -679,7 +685,7 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
                     const double g = boost ? gain : 1.0;
                     lum = Store<unsigned short>(base + g * d);
                 }
-                const double v[3] = {double(lum), double(p1[x]), double(p2[x])};
+                const double v[3] = {double(lum), double(po[3 * x + 1]), double(po[3 * x + 2])};
                 double o[3];
                 cv.toOutput(v, o, 3);
                 po[3 * x] = StorePixelValue<unsigned short>(o[0]);

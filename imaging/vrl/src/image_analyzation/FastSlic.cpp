@@ -1,7 +1,6 @@
 // Superpixel segmentation: grid seeds, windowed clustering, connectivity.
 #include "vrl/image_analyzation/FastSlic.h"
 
-#include "image_analyzation/LabelBuckets.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/ParallelFor.h"
 
@@ -9,7 +8,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -40,20 +41,25 @@ void CreateSeeds(FastSlic::SEEDS& seeds, uint64_t n) {
     CreateFloats(seeds.y, n);
 }
 
-// The planes of a 16-bit image: its samples as they are, each read as the
-// float the float planes would hold.
-struct Planes16 {
-    Vector<unsigned short> ch0;
-    Vector<unsigned short> ch1;
-    Vector<unsigned short> ch2;
+// The planes of an 8- or 16-bit image: its samples as they are, each read
+// as the float the float planes would hold (a quarter or half of their
+// memory to fill and to stream through every pass).
+template <typename T> struct IntegerPlanes {
+    Vector<T> ch0;
+    Vector<T> ch1;
+    Vector<T> ch2;
 };
 
 template <typename T> struct PlanesFor {
     using type = FastSlic::COLORS;
     using element = float;
 };
+template <> struct PlanesFor<unsigned char> {
+    using type = IntegerPlanes<unsigned char>;
+    using element = unsigned char;
+};
 template <> struct PlanesFor<unsigned short> {
-    using type = Planes16;
+    using type = IntegerPlanes<unsigned short>;
     using element = unsigned short;
 };
 
@@ -85,6 +91,13 @@ inline __m128 Load4(const float* p) {
 inline __m128 Load4(const unsigned short* p) {
     const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+}
+inline __m128 Load4(const unsigned char* p) {
+    int32_t four = 0;
+    std::memcpy(&four, p, sizeof four);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
 }
 #endif
 
@@ -210,36 +223,6 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
         }
     });
 
-    // Edge strength of the interior pixels; the border counts as the
-    // strongest edge so that no seed settles there.
-    // Each row is written whole on the pool: border rows and the first and
-    // last pixel of the others take the largest value.
-    Vector<float> edges;
-    edges.Create(count);
-    const P* planes[3] = {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()};
-    ParallelRange(0, rows, int64_t(cols) * 3, [&](int64_t first, int64_t last) {
-        for (int64_t r = first; r < last; ++r) {
-            float* row = edges.data() + static_cast<std::size_t>(r) * cols;
-            if (r == 0 || r == rows - 1) {
-                std::fill(row, row + cols, kSlicFloatMax);
-                continue;
-            }
-            row[0] = kSlicFloatMax;
-            row[cols - 1] = kSlicFloatMax;
-            for (int c = 1; c <= cols - 2; ++c) {
-                const std::size_t i = static_cast<std::size_t>(r) * cols + c;
-                float e = 0.0f;
-                for (const P* p : planes) {
-                    const float dx = static_cast<float>(p[i - 1]) - static_cast<float>(p[i + 1]);
-                    const float dy =
-                        static_cast<float>(p[i - cols]) - static_cast<float>(p[i + cols]);
-                    e += dx * dx + dy * dy;
-                }
-                edges[i] = e;
-            }
-        }
-    });
-
     SEEDS seeds;
     if (seedPoints_.empty()) {
         PlaceGridSeeds(colors, cols, rows, numLabels, seeds);
@@ -250,15 +233,12 @@ int FastSlic::DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& 
         return single();
     }
 
-    ShiftSeeds(colors, edges, cols, rows, seeds);
-    edges = Vector<float>();
+    ShiftSeeds(colors, cols, rows, seeds);
     const int step = static_cast<int>(std::sqrt(static_cast<double>(count) / numLabels) + 2.0);
-    // Pixels no seed's window reaches keep label 0.
+    // Every label starts at 0 (the clustering clears them band by band);
+    // pixels no seed's window reaches keep it.
     Vector<int> klabels;
     klabels.Create(count);
-    ParallelRange(0, static_cast<int64_t>(count), 1, [&](int64_t first, int64_t last) {
-        std::fill(klabels.data() + first, klabels.data() + last, 0);
-    });
     Segmentation(colors, cols, rows, step, seeds, klabels);
     colors = Planes();
 
@@ -322,164 +302,260 @@ void FastSlic::SetSeedsWithGivenPoints(const Planes& colors, int cols, int rows,
     }
 }
 
+namespace {
+
+// The edge strength of pixel (x, y): over the three planes the squared
+// differences of its left and right and of its upper and lower neighbours;
+// the border counts as the strongest edge so that no seed settles there.
+template <typename Planes> float EdgeAt(const Planes& colors, int cols, int rows, int x, int y) {
+    if (x <= 0 || y <= 0 || x >= cols - 1 || y >= rows - 1) {
+        return kSlicFloatMax;
+    }
+    const std::size_t i = static_cast<std::size_t>(y) * cols + x;
+    const std::size_t width = static_cast<std::size_t>(cols);
+    float e = 0.0f;
+    for (const auto* p : {colors.ch0.data(), colors.ch1.data(), colors.ch2.data()}) {
+        const float dx = static_cast<float>(p[i - 1]) - static_cast<float>(p[i + 1]);
+        const float dy = static_cast<float>(p[i - width]) - static_cast<float>(p[i + width]);
+        e += dx * dx + dy * dy;
+    }
+    return e;
+}
+
+} // namespace
+
+// Only the seeds' neighbourhoods are looked at, so the edge strength is
+// taken there alone instead of for the whole image.
 template <typename Planes>
-void FastSlic::ShiftSeeds(const Planes& colors, const Vector<float>& edges, int cols, int rows,
-                          SEEDS& seeds) const {
+void FastSlic::ShiftSeeds(const Planes& colors, int cols, int rows, SEEDS& seeds) const {
     static constexpr int kDx[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
     static constexpr int kDy[9] = {0, 0, -1, -1, -1, 0, 1, 1, 1};
-    for (uint64_t n = 0; n < seeds.size(); ++n) {
-        const int ox = static_cast<int>(seeds.x[n]);
-        const int oy = static_cast<int>(seeds.y[n]);
-        int bestX = ox;
-        int bestY = oy;
-        float best = edges[static_cast<std::size_t>(oy) * cols + ox];
-        for (int k = 1; k < 9; ++k) {
-            const int x = ox + kDx[k];
-            const int y = oy + kDy[k];
-            if (x < 0 || x >= cols || y < 0 || y >= rows) {
-                continue;
+    // Each seed looks at its own neighbourhood and changes only itself.
+    ParallelRange(0, static_cast<int64_t>(seeds.size()), 27, [&](int64_t first, int64_t last) {
+        for (int64_t n = first; n < last; ++n) {
+            const int ox = static_cast<int>(seeds.x[n]);
+            const int oy = static_cast<int>(seeds.y[n]);
+            int bestX = ox;
+            int bestY = oy;
+            float best = EdgeAt(colors, cols, rows, ox, oy);
+            for (int k = 1; k < 9; ++k) {
+                const int x = ox + kDx[k];
+                const int y = oy + kDy[k];
+                if (x < 0 || x >= cols || y < 0 || y >= rows) {
+                    continue;
+                }
+                const float e = EdgeAt(colors, cols, rows, x, y);
+                if (e < best) {
+                    best = e;
+                    bestX = x;
+                    bestY = y;
+                }
             }
-            const float e = edges[static_cast<std::size_t>(y) * cols + x];
-            if (e < best) {
-                best = e;
-                bestX = x;
-                bestY = y;
+            if (bestX != ox || bestY != oy) {
+                PlaceSeed(colors, cols, bestX, bestY, seeds, static_cast<uint64_t>(n));
             }
         }
-        if (bestX != ox || bestY != oy) {
-            PlaceSeed(colors, cols, bestX, bestY, seeds, n);
-        }
-    }
+    });
 }
+
+namespace {
+
+// Rows of one band of the clustering. Fixed, so that the bands, and the
+// order in which their partial sums are added, are the same at any thread
+// count.
+constexpr int kBandRows = 16;
+
+// One seed's share of a band: the largest colour distance of its pixels
+// there and the sums of their channels and positions, in raster order.
+struct BandSums {
+    float largest;
+    float s0;
+    float s1;
+    float s2;
+    float sx;
+    float sy;
+    int size;
+};
+
+// The seeds a band's pixels belong to lie in [first, first + sums.size()).
+struct BandPart {
+    int first = 0;
+    std::vector<BandSums> sums;
+};
+
+} // namespace
 
 template <typename Planes>
 void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, SEEDS& seeds,
                             Vector<int>& klabels) const {
-    const std::size_t count = static_cast<std::size_t>(rows) * cols;
     const uint64_t numSeeds = seeds.size();
     const int offset = step < 10 ? static_cast<int>(1.5 * step) : step;
     const float spatialWeight = 1.0f / static_cast<float>(step * step);
+    const std::size_t width = static_cast<std::size_t>(cols);
 
     Vector<float> normaliser(numSeeds, static_cast<float>(compactness_ * compactness_));
-    // Every pass sets best in full; the last colour distances start at the
-    // largest value, filled on the pool.
-    Vector<float> best;
+    // The last colour distance of every pixel; it starts at the largest
+    // value and outlives a pass for the pixels no window of the next reaches.
     Vector<float> lastColour;
-    best.Create(count);
-    lastColour.Create(count);
-    ParallelRange(0, static_cast<int64_t>(count), 1, [&](int64_t first, int64_t last) {
-        std::fill(lastColour.data() + first, lastColour.data() + last, kSlicFloatMax);
-    });
+    lastColour.Create(static_cast<uint64_t>(rows) * width);
 
     const auto* c0 = colors.ch0.data();
     const auto* c1 = colors.ch1.data();
     const auto* c2 = colors.ch2.data();
-    // Every 16-bit value as a float, looked up in the cluster sums.
-    constexpr bool kWide =
-        std::is_same_v<std::remove_cv_t<std::remove_pointer_t<decltype(c0)>>, unsigned short>;
-    std::vector<float> asFloat(kWide ? 65536 : 0);
-    for (std::size_t v = 0; v < asFloat.size(); ++v) {
-        asFloat[v] = static_cast<float>(v);
-    }
-    const float* toFloat = asFloat.data();
     int* label = klabels.data();
-    float* bestDistance = best.data();
     float* colourDistance = lastColour.data();
     const float lastRow = static_cast<float>(rows - 1);
     const float lastCol = static_cast<float>(cols - 1);
 
-    detail::LabelBuckets members;
+    const int bands = (rows + kBandRows - 1) / kBandRows;
+    std::vector<BandPart> parts(static_cast<std::size_t>(bands));
+    // Each seed's window rows for the pass.
+    std::vector<int> windowTop(numSeeds);
+    std::vector<int> windowBottom(numSeeds);
+
+    // Pass 0 clears the labels first (later passes keep those of pixels no
+    // window reaches).
+    const auto clearBand = [&](int64_t band) {
+        const int y0 = static_cast<int>(band) * kBandRows;
+        const int y1 = std::min(rows, y0 + kBandRows);
+        std::fill(label + y0 * width, label + y1 * width, 0);
+        std::fill(colourDistance + y0 * width, colourDistance + y1 * width, kSlicFloatMax);
+    };
+    if (iterations_ < 1) {
+        ParallelChunks(bands, 1, [&](int64_t band, int64_t, int64_t) { clearBand(band); });
+        return;
+    }
+
     for (int pass = 0; pass < iterations_; ++pass) {
-        // Assign every pixel of each seed's window to the nearest seed. The
-        // rows go to the pool in pieces; within a piece the seeds come in
-        // index order as in one pass over the image, so each pixel ends with
-        // the same seed and distances at any thread count.
-        const int64_t windowWork = int64_t(2 * offset + 1) * (2 * offset + 1);
-        ParallelRange(
-            0, rows, std::max<int64_t>(cols, windowWork), [&](int64_t first, int64_t last) {
-                std::fill(bestDistance + first * cols, bestDistance + last * cols, kSlicFloatMax);
-                for (uint64_t n = 0; n < numSeeds; ++n) {
-                    const float kx = seeds.x[n];
-                    const float ky = seeds.y[n];
-                    const int y1 = std::max(static_cast<int>(std::max(ky - offset, 0.0f)),
-                                            static_cast<int>(first));
-                    const int y2 = std::min(static_cast<int>(std::min(ky + offset, lastRow)),
-                                            static_cast<int>(last - 1));
-                    if (y1 > y2) {
-                        continue;
-                    }
-                    const float k0 = seeds.ch0[n];
-                    const float k1 = seeds.ch1[n];
-                    const float k2 = seeds.ch2[n];
-                    const float norm = normaliser[n];
-                    const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
-                    const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
-                    for (int y = y1; y <= y2; ++y) {
-                        const float fy = static_cast<float>(y) - ky;
-                        const float dy2 = fy * fy;
-                        const std::size_t base = static_cast<std::size_t>(y) * cols + x1;
-                        AssignRow(c0 + base, c1 + base, c2 + base, colourDistance + base,
-                                  bestDistance + base, label + base, x1, x2 - x1 + 1, kx, dy2, k0,
-                                  k1, k2, norm, spatialWeight, static_cast<int>(n));
-                    }
+        for (uint64_t n = 0; n < numSeeds; ++n) {
+            const float ky = seeds.y[n];
+            windowTop[n] = static_cast<int>(std::max(ky - offset, 0.0f));
+            windowBottom[n] = static_cast<int>(std::min(ky + offset, lastRow));
+        }
+        // Band by band, any thread taking any band: every pixel of the
+        // band's rows goes to the nearest seed whose window holds it, the
+        // seeds in index order as in one pass over the image, so each pixel
+        // ends with the same seed and distances at any thread count. Then
+        // the band's pixels, in raster order, give each seed's largest
+        // colour distance and its sums over the band.
+        ParallelChunks(bands, 1, [&](int64_t band, int64_t, int64_t) {
+            if (pass == 0) {
+                clearBand(band);
+            }
+            const int y0 = static_cast<int>(band) * kBandRows;
+            const int y1 = std::min(rows, y0 + kBandRows) - 1;
+            // The best distances live only through the pass: one band's
+            // worth, in this core's cache.
+            std::unique_ptr<float[]> best(new float[static_cast<std::size_t>(y1 - y0 + 1) * width]);
+            std::fill(best.get(), best.get() + static_cast<std::size_t>(y1 - y0 + 1) * width,
+                      kSlicFloatMax);
+            for (uint64_t n = 0; n < numSeeds; ++n) {
+                const int top = std::max(windowTop[n], y0);
+                const int bottom = std::min(windowBottom[n], y1);
+                if (top > bottom) {
+                    continue;
                 }
-            });
+                const float kx = seeds.x[n];
+                const float ky = seeds.y[n];
+                const float k0 = seeds.ch0[n];
+                const float k1 = seeds.ch1[n];
+                const float k2 = seeds.ch2[n];
+                const float norm = normaliser[n];
+                const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
+                const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
+                for (int y = top; y <= bottom; ++y) {
+                    const float fy = static_cast<float>(y) - ky;
+                    const float dy2 = fy * fy;
+                    const std::size_t base = static_cast<std::size_t>(y) * width + x1;
+                    AssignRow(c0 + base, c1 + base, c2 + base, colourDistance + base,
+                              best.get() + static_cast<std::size_t>(y - y0) * width + x1,
+                              label + base, x1, x2 - x1 + 1, kx, dy2, k0, k1, k2, norm,
+                              spatialWeight, static_cast<int>(n));
+                }
+            }
+            // The seeds this band's pixels went to.
+            const int* bandLabels = label + static_cast<std::size_t>(y0) * width;
+            const std::size_t pixels = static_cast<std::size_t>(y1 - y0 + 1) * width;
+            int low = bandLabels[0];
+            int high = bandLabels[0];
+            for (std::size_t i = 1; i < pixels; ++i) {
+                low = std::min(low, bandLabels[i]);
+                high = std::max(high, bandLabels[i]);
+            }
+            BandPart& part = parts[static_cast<std::size_t>(band)];
+            part.first = low;
+            part.sums.assign(static_cast<std::size_t>(high - low + 1),
+                             BandSums{-kSlicFloatMax, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0});
+            // A run of one label along a row is added in registers.
+            const auto* const p0 = c0;
+            const auto* const p1 = c1;
+            const auto* const p2 = c2;
+            const int* const owners = label;
+            const float* const distances = colourDistance;
+            for (int y = y0; y <= y1; ++y) {
+                const std::size_t row = static_cast<std::size_t>(y) * width;
+                const float fy = static_cast<float>(y);
+                for (int x = 0; x < cols;) {
+                    const int owner = owners[row + static_cast<std::size_t>(x)];
+                    BandSums& sums = part.sums[static_cast<std::size_t>(owner - low)];
+                    BandSums run = sums;
+                    for (; x < cols && owners[row + static_cast<std::size_t>(x)] == owner; ++x) {
+                        const std::size_t i = row + static_cast<std::size_t>(x);
+                        if (distances[i] > run.largest) {
+                            run.largest = distances[i];
+                        }
+                        run.s0 += static_cast<float>(p0[i]);
+                        run.s1 += static_cast<float>(p1[i]);
+                        run.s2 += static_cast<float>(p2[i]);
+                        run.sx += static_cast<float>(x);
+                        run.sy += fy;
+                        run.size += 1;
+                    }
+                    sums = run;
+                }
+            }
+        });
 
         // Each seed's normaliser follows the largest colour distance of its
-        // cluster, and the seed moves to the cluster's mean. The clusters'
-        // pixels are visited seed by seed in raster order, so the float sums
-        // add the same values in the same order as one raster scan.
-        members.Build(rows, cols, static_cast<int>(numSeeds),
-                      [&](int y) { return label + static_cast<std::size_t>(y) * cols; });
-        const int64_t perSeed =
-            std::max<int64_t>(1, static_cast<int64_t>(count / std::max<uint64_t>(numSeeds, 1)));
+        // cluster, and the seed moves to the cluster's mean: the bands'
+        // shares added in band order.
+        const int64_t perSeed = std::max<int64_t>(1, bands);
         ParallelRange(0, static_cast<int64_t>(numSeeds), perSeed, [&](int64_t first, int64_t last) {
             for (int64_t n = first; n < last; ++n) {
-                const int s = static_cast<int>(n);
-                float norm = normaliser[static_cast<std::size_t>(n)];
+                const std::size_t s = static_cast<std::size_t>(n);
+                float norm = normaliser[s];
                 float s0 = 0.0f;
                 float s1 = 0.0f;
                 float s2 = 0.0f;
                 float sx = 0.0f;
                 float sy = 0.0f;
                 int size = 0;
-                // The pixels ascend in raster order: the row changes seldom
-                // and is found again only then.
-                const std::size_t width = static_cast<std::size_t>(cols);
-                std::size_t rowStart = 0;
-                std::size_t rowEnd = 0;
-                float fy = 0.0f;
-                for (const uint32_t* p = members.begin(s); p != members.end(s); ++p) {
-                    const std::size_t i = *p;
-                    if (i >= rowEnd) {
-                        const int y = static_cast<int>(i / width);
-                        fy = static_cast<float>(y);
-                        rowStart = static_cast<std::size_t>(y) * width;
-                        rowEnd = rowStart + width;
+                for (const BandPart& part : parts) {
+                    const int64_t k = n - part.first;
+                    if (k < 0 || k >= static_cast<int64_t>(part.sums.size())) {
+                        continue;
                     }
-                    if (colourDistance[i] > norm) {
-                        norm = colourDistance[i];
+                    const BandSums& sums = part.sums[static_cast<std::size_t>(k)];
+                    if (sums.size == 0) {
+                        continue;
                     }
-                    if constexpr (kWide) {
-                        s0 += toFloat[c0[i]];
-                        s1 += toFloat[c1[i]];
-                        s2 += toFloat[c2[i]];
-                    } else {
-                        s0 += c0[i];
-                        s1 += c1[i];
-                        s2 += c2[i];
+                    if (sums.largest > norm) {
+                        norm = sums.largest;
                     }
-                    sx += static_cast<float>(static_cast<int>(i - rowStart));
-                    sy += fy;
-                    size += 1;
+                    s0 += sums.s0;
+                    s1 += sums.s1;
+                    s2 += sums.s2;
+                    sx += sums.sx;
+                    sy += sums.sy;
+                    size += sums.size;
                 }
-                normaliser[static_cast<std::size_t>(n)] = norm;
+                normaliser[s] = norm;
                 const float inv = size > 0 ? 1.0f / static_cast<float>(size) : 1.0f;
-                seeds.ch0[static_cast<std::size_t>(n)] = s0 * inv;
-                seeds.ch1[static_cast<std::size_t>(n)] = s1 * inv;
-                seeds.ch2[static_cast<std::size_t>(n)] = s2 * inv;
-                seeds.x[static_cast<std::size_t>(n)] = sx * inv;
-                seeds.y[static_cast<std::size_t>(n)] = sy * inv;
+                seeds.ch0[s] = s0 * inv;
+                seeds.ch1[s] = s1 * inv;
+                seeds.ch2[s] = s2 * inv;
+                seeds.x[s] = sx * inv;
+                seeds.y[s] = sy * inv;
             }
         });
     }
@@ -583,24 +659,34 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             }
         }
     }
-    // Every pixel's component (its root) and every component's size; the
-    // trees are only read from here on.
-    Vector<uint32_t> rootOf;
-    rootOf.Create(static_cast<uint64_t>(count));
+    // Every pixel's component (its root), written over its parent, and
+    // every component's size. A parent is never after its child, so one
+    // inside the piece already holds its root; a walk from a parent before
+    // the piece may meet entries another piece is rewriting, each of them
+    // its old parent or its root, both on the way to the same root.
     Vector<uint32_t> slot;
     slot.Create(static_cast<uint64_t>(count));
-    uint32_t* root = rootOf.data();
     uint32_t* size = slot.data();
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
+        const auto entry = [up](uint32_t p) {
+            return std::atomic_ref<uint32_t>(up[p]).load(std::memory_order_relaxed);
+        };
         for (int64_t p = first; p < last; ++p) {
-            uint32_t r = static_cast<uint32_t>(p);
-            while (up[r] != r) {
-                r = up[r];
+            uint32_t r = entry(static_cast<uint32_t>(p));
+            if (r != uint32_t(p)) {
+                if (int64_t(r) >= first) {
+                    r = entry(r);
+                } else {
+                    for (uint32_t next = entry(r); next != r; next = entry(r)) {
+                        r = next;
+                    }
+                }
+                std::atomic_ref<uint32_t>(up[p]).store(r, std::memory_order_relaxed);
             }
-            root[p] = r;
             size[p] = 0;
         }
     });
+    const uint32_t* root = up;
     // Neighbouring pixels mostly share their component: each run of them
     // is added at once.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
@@ -624,35 +710,44 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // 0 when there is none. Each root's slot then holds its label.
     static constexpr int kDx[4] = {-1, 0, 1, 0};
     static constexpr int kDy[4] = {0, -1, 0, 1};
-    // The roots, gathered in chunks of pixels on the pool and visited in
-    // chunk order: ascending, as the scan meets them.
+    // The roots, gathered in chunks of pixels on the pool with the root of
+    // that neighbour (the pixel's own root when there is none), and visited
+    // in chunk order: ascending, as the scan meets them.
     constexpr int64_t kRootChunk = int64_t(1) << 16;
-    std::vector<std::vector<uint32_t>> roots(
+    struct Start {
+        uint32_t root;
+        uint32_t adjacent;
+    };
+    std::vector<std::vector<Start>> roots(
         static_cast<std::size_t>((count + kRootChunk - 1) / kRootChunk));
     ParallelChunks(count, kRootChunk, [&](int64_t c, int64_t first, int64_t last) {
-        std::vector<uint32_t>& found = roots[static_cast<std::size_t>(c)];
+        std::vector<Start>& found = roots[static_cast<std::size_t>(c)];
         for (int64_t p = first; p < last; ++p) {
-            if (root[p] == uint32_t(p)) {
-                found.push_back(static_cast<uint32_t>(p));
+            if (root[p] != uint32_t(p)) {
+                continue;
             }
-        }
-    });
-    int next = 0;
-    for (const std::vector<uint32_t>& chunk : roots) {
-        for (const uint32_t s : chunk) {
-            const int x = static_cast<int>(s % cols);
-            const int y = static_cast<int>(s / cols);
-            int adjacent = 0;
+            const int x = static_cast<int>(p % cols);
+            const int y = static_cast<int>(p / cols);
+            uint32_t adjacent = static_cast<uint32_t>(p);
             for (int k = 0; k < 4; ++k) {
                 const int nx = x + kDx[k];
                 const int ny = y + kDy[k];
                 if (nx >= 0 && nx < cols && ny >= 0 && ny < rows) {
                     const uint32_t r = root[int64_t(ny) * cols + nx];
-                    if (r < uint32_t(s)) {
-                        adjacent = static_cast<int>(size[r]);
+                    if (r < uint32_t(p)) {
+                        adjacent = r;
                     }
                 }
             }
+            found.push_back(Start{static_cast<uint32_t>(p), adjacent});
+        }
+    });
+    // An earlier root's slot holds its label by the time a later one asks.
+    int next = 0;
+    for (const std::vector<Start>& chunk : roots) {
+        for (const Start& start : chunk) {
+            const uint32_t s = start.root;
+            const int adjacent = start.adjacent == s ? 0 : static_cast<int>(size[start.adjacent]);
             const bool large = int64_t(size[s]) > threshold;
             size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
         }

@@ -35,8 +35,10 @@ public:
     ~Dpg() = default;
 
     // source: three channels, 16U or 32F; destination re-created alike.
-    // The destination may be the source. A 16U destination that already has
-    // the source's size and type (and another buffer) is written in place.
+    // The destination may be the source: a 16U source whose buffer no other
+    // matrix holds is then written in place. A 16U destination that already
+    // has the source's size and type (and another buffer) is written in
+    // place.
     void operator()(const Matrix& source, Matrix& destination) const;
     // The same with the source handed over: its buffer goes as soon as it
     // has been read.

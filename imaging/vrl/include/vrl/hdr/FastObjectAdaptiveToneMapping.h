@@ -82,7 +82,9 @@ public:
                           const VectorC<Vector<double>>& curves,
                           const SegmentWeights& weights) const;
     // A horizontal strip of the full image starting at full-image row
-    // rowOffset, and a vertical strip starting at column columnOffset.
+    // rowOffset, and a vertical strip starting at column columnOffset. dst
+    // may be band: its buffer is then written in place unless another
+    // matrix holds it too.
     void ApplyToneMapping_TB(const Matrix& band, Matrix& dst, const Size& fullSize,
                              const Size& labelSize, const VectorC<Vector<double>>& curves,
                              const VectorC<Matrix>& weights, int rowOffset) const;

@@ -94,7 +94,8 @@ public:
     // Analysis of a reduced image (3 channels, 16U, the buffer's analysis size).
     void Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const;
     // One band of the full image (3 channels, 16U) with a filled buffer; dst
-    // may be src.
+    // may be src: the result then takes the band's own buffer, written in
+    // place, unless another matrix holds that buffer too.
     void Correct(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFER* buffer,
                  const BAND_INFO* band) const;
 

@@ -14,9 +14,11 @@ namespace vrl {
 // edges, and gather the pixels of a window of twice the grid step around
 // them; the colour distance of each seed is normalised by the largest one
 // seen in its cluster. Small fragments are merged into a neighbour at the
-// end. Work buffers are single-precision (the planes of a 16-bit image keep
-// its samples, read as the same floats) and private to each call, so one
-// object may serve several threads.
+// end. Work buffers are single-precision (the planes of an 8- or 16-bit
+// image keep its samples, read as the same floats) and private to each call,
+// so one object may serve several threads. Each pass sums the clusters over
+// fixed bands of rows and adds the bands' sums in band order, so the labels
+// are the same at any thread count.
 class FastSlic : public ImageSegmentation {
 public:
     // The image's channels 0, 1 and 2 as row-major planes.
@@ -76,13 +78,12 @@ public:
 private:
     template <typename T>
     int DoSegmentation(const Matrix& image, int numLabels, Matrix_t<int>& labels) const;
-    // Planes: COLORS, or three planes of 16-bit samples for a 16-bit image
-    // (the same values, read as floats).
+    // Planes: COLORS, or three planes of 8- or 16-bit samples for an 8- or
+    // 16-bit image (the same values, read as floats).
     template <typename Planes>
     void SetSeedsWithGivenPoints(const Planes& colors, int cols, int rows, SEEDS& seeds) const;
     template <typename Planes>
-    void ShiftSeeds(const Planes& colors, const Vector<float>& edges, int cols, int rows,
-                    SEEDS& seeds) const;
+    void ShiftSeeds(const Planes& colors, int cols, int rows, SEEDS& seeds) const;
     template <typename Planes>
     void Segmentation(const Planes& colors, int cols, int rows, int step, SEEDS& seeds,
                       Vector<int>& klabels) const;

@@ -61,8 +61,7 @@
 // The class derives from ObjectPresentationModel (or a visual, view or
 // window base) and from model::Observer, whose part is the own observer.
 //
-// ---- the bound model object (QMK_PM_MODEL, QMK_PM_MODEL_ON_DEMAND,
-//      QMK_PM_OBSERVABLE_MODEL) ------------------------------------------------
+// ---- the bound model object (QMK_PM_MODEL, QMK_PM_MODEL_ON_DEMAND) -----------------
 //   getModel()                     the model locked: empty when none is bound or it died
 //                                  (QMK_PM_MODEL_ON_DEMAND: never empty; without a live
 //                                  model it makes one from the stored values, observes it
@@ -79,12 +78,11 @@
 //                                  whatever the argument: binding always refreshes the
 //                                  user interface
 //   notifyModelChanged(originator) notify<P>Changed(no originator) of every bound
-//                                  property, then (observable) announces Model with the
-//                                  originator, then onModelChanged()
+//                                  property, then onModelChanged()
 //   recievePropertyChanged         ignores what the own observer caused; a model id of a
 //                                  bound property re-reads that property from the model,
-//                                  calls its callback, (observable) announces it with no
-//                                  originator and runs its hook; other ids are ignored
+//                                  calls its callback and runs its hook; other ids are
+//                                  ignored
 //   static convert(shared_ptr<Model>)      the one presentation model of the model
 //                                          object (ObserverManager.h)
 //   static convert(shared_ptr<PM>)         its model; and both for vectors
@@ -124,25 +122,16 @@
 //                                              model's own P, turned both ways by C's
 //                                              convert; stored by plain assignment, not
 //                                              observed (it follows its own model)
-//   QMK_PM_OBSERVABLE_BOUND_CHILD(C, P, ModelId, OwnId)
-//                                              a bound child in an observable class, also
-//                                              announced as pid::OwnId
 //   QMK_PM_CHILD(C, P)                         an observable presentation model that the
 //                                              parent observes; its announcements arrive
 //                                              in the parent's recievePropertyChanged
 //   QMK_PM_LIST(C, P)                          a vector of presentation models, compared
 //                                              element by element; not observed
 //   QMK_PM_OBSERVABLE_PROPERTY(T, P, OwnId, default...)
-//   QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)
 //                                              in a class that is itself an Observable
 //                                              (bases ObjectPresentationModel, Observable,
 //                                              Observer): every step that changes P also
 //                                              announces it as pid::OwnId
-//   QMK_PM_OBSERVABLE_FOLLOWER(T, P, ModelId, OwnId)
-//                                              follows the model's P and announces it as
-//                                              pid::OwnId, without a callback; its setters
-//                                              store and announce but never push into the
-//                                              model
 //   QMK_PM_WINDOW(W, P)                        a window the owner opened (see below)
 //   QMK_PM_FROM_VIEW_MODEL(P)                  adds setFromViewModelP(v): setFromObserverP
 //                                              (v, own, false), no comparison (the view
@@ -170,11 +159,6 @@
 //   DEFAULT(value...)    the initial value (else T{})
 // A change runs: store, callback (VIEW, when notifyView), write-back (WRITTEN),
 // announcement (ANNOUNCED), hook.
-//
-// QMK_PM_DECLARED(T, P, default...) is a stored property with its callback whose
-// change the class writes itself: getP, setP, setFromViewModelP, setForSelfP,
-// notifyPChanged, the hook and the callback, and virtual setFromObserverP(T,
-// originator, notifyView) declared only (what a change runs is the class's).
 //
 // QMK_PM_FIELD(T, P, default...) is a value the class fills itself: getP, the
 // hook and m_P, no setters. QMK_PM_WEAK(T, P) holds a model object weakly: getP
@@ -518,7 +502,7 @@ private:
         return made;                                                                               \
     }
 
-#define QMK_PM_MODEL_(Model, PM, GET_MODEL, MODEL_ANNOUNCE)                                        \
+#define QMK_PM_MODEL_(Model, PM, GET_MODEL)                                                        \
 public:                                                                                            \
     using QmkPmModel = Model;                                                                      \
     GET_MODEL(Model)                                                                               \
@@ -555,7 +539,6 @@ public:                                                                         
         for (const auto& entry : qmkProperties().bound) {                                          \
             entry.notify(this);                                                                    \
         }                                                                                          \
-        MODEL_ANNOUNCE                                                                             \
         onModelChanged();                                                                          \
     }                                                                                              \
     void recievePropertyChanged(::qmk::model::PropertyId id, ::qmk::model::Observable* source,     \
@@ -586,10 +569,8 @@ protected:                                                                      
                                                                                                    \
 private:
 
-#define QMK_PM_MODEL(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_PLAIN_, )
-#define QMK_PM_MODEL_ON_DEMAND(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_ON_DEMAND_, )
-#define QMK_PM_OBSERVABLE_MODEL(Model, PM, OwnId)                                                  \
-    QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_PLAIN_, QMK_PM_ANNOUNCE_(OwnId))
+#define QMK_PM_MODEL(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_PLAIN_)
+#define QMK_PM_MODEL_ON_DEMAND(Model, PM) QMK_PM_MODEL_(Model, PM, QMK_PM_GET_MODEL_ON_DEMAND_)
 
 // The registry and the converts, in the class's source file.
 #define QMK_PM_DEFINE_MODEL(Base, PM, Model)                                                       \
@@ -617,8 +598,6 @@ private:
 // ---- building blocks of a property ------------------------------------------------
 
 #define QMK_PM_ANNOUNCE_(Id) this->notifyPropertyChanged(::qmk::model::pid::Id, this, originator);
-#define QMK_PM_RECEIVE_ANNOUNCE_(Id)                                                               \
-    self->notifyPropertyChanged(::qmk::model::pid::Id, self, nullptr);
 
 // The stored value, its getter, plain store, notification and hook.
 #define QMK_PM_STORED_(T, P, ANNOUNCE, ...)                                                        \
@@ -701,13 +680,12 @@ private:
 
 // Following the model's P: the entry of the class's table. TO_PM turns the
 // model's value into the stored one (empty for a plain value).
-#define QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, TO_MODEL, RECEIVE_UI, RECEIVE_ANNOUNCE, PUSH)         \
+#define QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, RECEIVE_UI, PUSH)                                     \
 private:                                                                                           \
     static void qmkReceive_##P(QmkPmSelf* self) {                                                  \
         if (auto model = self->qmkLiveModel()) {                                                   \
             self->setForSelf##P(TO_PM(model->get##P()));                                           \
             RECEIVE_UI                                                                             \
-            RECEIVE_ANNOUNCE                                                                       \
             self->on##P##Changed();                                                                \
         }                                                                                          \
     }                                                                                              \
@@ -745,12 +723,10 @@ private:
     }
 
 // A property that follows the model's P with the full member set.
-#define QMK_PM_BOUND_FULL_(T, P, ModelId, TO_PM, TO_MODEL, VIEW, UI_STEP, RECEIVE_UI, ANNOUNCE,    \
-                           RECEIVE_ANNOUNCE)                                                       \
-    QMK_PM_STORED_(T, P, ANNOUNCE, )                                                               \
+#define QMK_PM_BOUND_FULL_(T, P, ModelId, TO_PM, TO_MODEL, VIEW, UI_STEP, RECEIVE_UI)              \
+    QMK_PM_STORED_(T, P, , )                                                                       \
     VIEW QMK_PM_PUSH_(T, P, TO_MODEL) QMK_PM_SETTERS_(T, P, UI_STEP, QMK_PM_PUSH_STEP_(P))         \
-        QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, TO_MODEL, RECEIVE_UI, RECEIVE_ANNOUNCE,               \
-                       QMK_PM_PUSH_PLAIN_(P, TO_MODEL))
+        QMK_PM_FOLLOW_(T, P, ModelId, TO_PM, RECEIVE_UI, QMK_PM_PUSH_PLAIN_(P, TO_MODEL))
 
 // ---- the variants --------------------------------------------------------------------
 
@@ -770,37 +746,22 @@ private:
 
 #define QMK_PM_BOUND(T, P, ModelId)                                                                \
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
-                       QMK_PM_RECEIVE_UI_(P), , )
+                       QMK_PM_RECEIVE_UI_(P))
 
-#define QMK_PM_BOUND_NO_VIEW(T, P, ModelId) QMK_PM_BOUND_FULL_(T, P, ModelId, , , , , , , )
-
-#define QMK_PM_OBSERVABLE_BOUND(T, P, ModelId, OwnId)                                              \
-    QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
-                       QMK_PM_RECEIVE_UI_(P), QMK_PM_ANNOUNCE_(OwnId),                             \
-                       QMK_PM_RECEIVE_ANNOUNCE_(OwnId))
-
-#define QMK_PM_OBSERVABLE_FOLLOWER(T, P, ModelId, OwnId)                                           \
-    QMK_PM_STORED_(T, P, QMK_PM_ANNOUNCE_(OwnId), )                                                \
-    QMK_PM_SETTERS_(T, P, , )                                                                      \
-    QMK_PM_FOLLOW_(T, P, ModelId, , , , QMK_PM_RECEIVE_ANNOUNCE_(OwnId), )
+#define QMK_PM_BOUND_NO_VIEW(T, P, ModelId) QMK_PM_BOUND_FULL_(T, P, ModelId, , , , , )
 
 #define QMK_PM_BOUND_CHILD(C, P, ModelId)                                                          \
     QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, QMK_PM_VIEW_(P),    \
-                       QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P), , )
-
-#define QMK_PM_OBSERVABLE_BOUND_CHILD(C, P, ModelId, OwnId)                                        \
-    QMK_PM_BOUND_FULL_(std::shared_ptr<C>, P, ModelId, C::convert, C::convert, QMK_PM_VIEW_(P),    \
-                       QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P), QMK_PM_ANNOUNCE_(OwnId),         \
-                       QMK_PM_RECEIVE_ANNOUNCE_(OwnId))
+                       QMK_PM_UI_STEP_(P), QMK_PM_RECEIVE_UI_(P))
 
 #define QMK_PM_MIRROR(T, P, ModelId)                                                               \
     QMK_PM_STORED_(T, P, , )                                                                       \
     QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_FOLLOW_(T, P, ModelId, , , QMK_PM_RECEIVE_UI_(P), , )
+    QMK_PM_FOLLOW_(T, P, ModelId, , QMK_PM_RECEIVE_UI_(P), )
 
 #define QMK_PM_MIRROR_NO_VIEW(T, P, ModelId)                                                       \
     QMK_PM_STORED_(T, P, , )                                                                       \
-    QMK_PM_FOLLOW_(T, P, ModelId, , , , , )
+    QMK_PM_FOLLOW_(T, P, ModelId, , , )
 
 // ---- one declaration per property ----------------------------------------------------
 
@@ -877,21 +838,6 @@ private:
     QMK_PM_SETTERS_(T, P, QMK_PM_EACH_(QMK_PM_OPT_UI_, P, __VA_ARGS__),                            \
                     QMK_PM_EACH_(QMK_PM_OPT_WRITE_, P, __VA_ARGS__))                               \
     QMK_PM_EACH_(QMK_PM_OPT_EDIT_, P, __VA_ARGS__)
-
-// A value whose change the class defines: setFromObserverP is only declared.
-#define QMK_PM_DECLARED(T, P, ...)                                                                 \
-    QMK_PM_STORED_(T, P, , __VA_ARGS__)                                                            \
-    QMK_PM_VIEW_(P)                                                                                \
-public:                                                                                            \
-    void set##P(T value) {                                                                         \
-        if (::qmk::model::detail::differs(m_##P, value)) {                                         \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    virtual void setFromObserver##P(T value, ::qmk::model::Observer* originator, bool notifyView); \
-                                                                                                   \
-private:                                                                                           \
-    QMK_PM_FROM_VIEW_MODEL(P)
 
 // A value the class fills itself (no setters): getP, the hook and m_P.
 #define QMK_PM_FIELD(T, P, ...)                                                                    \

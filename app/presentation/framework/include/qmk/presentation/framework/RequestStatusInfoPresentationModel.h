@@ -4,24 +4,13 @@
 // it has no user-interface callbacks; nothing set here reaches the model.
 #pragma once
 
-#include "qmk/presentation/framework/FrameworkPropertyIds.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/printjob/RequestStatusInfo.h"
+#include "qmk/presentation/framework/RequestStatusInfoPresentationModelBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
 
-class RequestStatusInfoPresentationModel : public ObjectPresentationModel,
-                                           public model::Observable,
-                                           public model::Observer {
-    QMK_PM_UNMIRRORED_CLASS(RequestStatusInfoPresentationModel)
-    QMK_PM_OBSERVABLE_MODEL(model::RequestStatusInfo, RequestStatusInfoPresentationModel,
-                            RequestStatusInfoPresentationModel_Model)
-    QMK_PM_OBSERVABLE_FOLLOWER(model::ImageRequestStatus, RequestStatus,
-                               RequestStatusInfo_RequestStatus,
-                               RequestStatusInfoPresentationModel_RequestStatus)
-
+class RequestStatusInfoPresentationModel : public RequestStatusInfoPresentationModelBase {
 public:
     // Unbound, no request made.
     static std::shared_ptr<RequestStatusInfoPresentationModel> create();

@@ -8,7 +8,7 @@
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModelBase;
+class MainWindowPresentationModel;
 
 class MainWindowEditCommands {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr int32_t kZoomFitWidth = 0;
     static constexpr int32_t kZoomShowAll = 1;
 
-    explicit MainWindowEditCommands(MainWindowPresentationModelBase& window)
+    explicit MainWindowEditCommands(MainWindowPresentationModel& window)
         : window_(window) {}
 
     // Recomputes the slot commands' flags from the layout, the copy service
@@ -54,7 +54,7 @@ public:
     void deleteThumbnail();
 
 private:
-    MainWindowPresentationModelBase& window_;
+    MainWindowPresentationModel& window_;
     int32_t requestedZoomPreset_ = -1;
 };
 

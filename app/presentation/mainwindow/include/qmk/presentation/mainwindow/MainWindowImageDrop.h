@@ -16,14 +16,14 @@ class ThumbnailDataDouble;
 namespace qmk::view_model {
 
 class DragEventDataPresentationModel;
-class MainWindowPresentationModelBase;
+class MainWindowPresentationModel;
 
 class MainWindowImageDrop {
 public:
     // The file types the open dialog offers.
     static constexpr const char* kImageFileTypes = "jpg,jpeg,jpe,tif,tiff";
 
-    explicit MainWindowImageDrop(MainWindowPresentationModelBase& window)
+    explicit MainWindowImageDrop(MainWindowPresentationModel& window)
         : window_(window) {}
 
     void openImageFile();
@@ -53,7 +53,7 @@ private:
     bool
     importImageFilesWithApplicationService(const std::shared_ptr<model::ImportFileData>& files);
 
-    MainWindowPresentationModelBase& window_;
+    MainWindowPresentationModel& window_;
 };
 
 } // namespace qmk::view_model

@@ -7,7 +7,10 @@
 // the printer question). Main thread only.
 #pragma once
 
+#include "qmk/gallerywrap/GWPreviewType.h"
+#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
+#include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/toolbar/IToolBarAreaOwner.h"
@@ -16,6 +19,11 @@
 #include <vector>
 
 namespace qmk::model {
+class GalleryWrap;
+class GWFrameSet;
+class LayoutInfo;
+class LayoutPageInfo;
+class LayoutSetting;
 class ImportFileData;
 class ThumbnailDataDouble;
 class ILayoutAccessor;
@@ -23,17 +31,76 @@ class ILayoutAccessor;
 
 namespace qmk::view_model {
 
+class ApplicationPresentationModel;
+class MainWindowFavorites;
+class MainWindowGuide;
+class MainWindowImageDrop;
+class MainWindowPrintStart;
+class MainWindowPrinters;
+
 class MainWindowPresentationModel : public MainWindowPresentationModelBase,
                                     public IToolBarAreaOwner,
                                     public IPreviewDragDropOwner,
                                     public ILayoutSettingsAreaMainWindow {
 public:
-    using MainWindowPresentationModelBase::MainWindowPresentationModelBase;
+    explicit MainWindowPresentationModel(VisualPresentationModel* parent);
+    ~MainWindowPresentationModel() override;
 
     // A new, initialised main window; the application passes no parent.
     static std::shared_ptr<MainWindowPresentationModel> create(VisualPresentationModel* parent);
 
+    // Creates the child areas, the preview, the favourite entries and the
+    // privacy-policy flags.
     void initialize() override;
+
+    // ---- Owner: observed; its main model becomes Model ----
+    std::shared_ptr<ApplicationPresentationModel> getOwner() const { return owner_.lock(); }
+    void setOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
+    virtual void setFromObserverOwner(const std::shared_ptr<ApplicationPresentationModel>& owner,
+                                      model::Observer* originator, bool notifyView);
+    void setForSelfOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
+
+    // ---- the model chain taken from Model ----
+    // Stores the model, observed while held, and re-reads the objects below it.
+    void setForSelfModel(std::shared_ptr<model::MainModel> model) override;
+    // Binding: the objects' values told to the user interface and announced,
+    // each object's derived values first, then the object itself, Model last.
+    void setFromObserverModel(std::shared_ptr<model::MainModel> model, model::Observer* originator,
+                              bool notifyView) override;
+    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
+    std::shared_ptr<model::Printer> getPrinter() const { return printer_.lock(); }
+    std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
+    std::shared_ptr<model::LayoutInfo> getCurrentLayoutInfo() const {
+        return currentLayoutInfo_.lock();
+    }
+    std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
+        return layoutCategoryType_.lock();
+    }
+    std::shared_ptr<model::Environment> getEnvironment() const { return environment_.lock(); }
+    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
+    std::shared_ptr<model::GWFrameSet> getFrameSet() const { return frameSet_.lock(); }
+    std::shared_ptr<model::LayoutSetting> getLayoutSetting() const { return layoutSetting_.lock(); }
+    std::shared_ptr<model::LayoutPageInfo> getCurrentLayoutPageInfo() const {
+        return currentLayoutPageInfo_.lock();
+    }
+    std::shared_ptr<model::ImageRoot> getImageRoot() const { return imageRoot_.lock(); }
+    std::shared_ptr<model::OtherSettingData> getOtherSettingData() const {
+        return otherSettingData_.lock();
+    }
+    std::shared_ptr<model::Thumbnail> getThumbnail() const { return thumbnail_.lock(); }
+    std::shared_ptr<model::Favorite> getFavorite() const { return favorite_.lock(); }
+    std::shared_ptr<model::OperationHistory> getOperationHistory() const {
+        return operationHistory_.lock();
+    }
+    model::GWPreviewType getCurrentGWPreviewType() const { return currentGWPreviewType_; }
+
+    // The edit commands and their flags; the edit and zoom commands run there.
+    MainWindowEditCommands& editCommands() { return editCommands_; }
+    const MainWindowEditCommands& editCommands() const { return editCommands_; }
+
+    // The collaborators the commands run in, made with the window.
+    MainWindowPrinters& printers();
+    MainWindowPrintStart& printStart();
 
     // Also written back into the thumbnail strip's IsDeployed.
     void setFromObserverIsThumbnailAreaDeployed(bool value, model::Observer* originator,
@@ -100,10 +167,82 @@ public:
     // ---- end of the preview area and dropped images ----
 
 protected:
-    // The number of the model's print mode, unchanged.
-    int32_t convertPrintMode(model::PrintMode mode) const override {
+    // The window's value for the main model's print mode: its number, unchanged.
+    virtual int32_t convertPrintMode(model::PrintMode mode) const {
         return static_cast<int32_t>(mode);
     }
+    // ---- the commands ----
+    void onContentRendered() override;
+    void onShowInstructions() override;
+    void onShowPrivacyPolicy() override;
+    void onOpenPrivacyPolicyWindow() override;
+    void onStartPrint() override;
+    void onFavoriteSelectChanged() override;
+    void onPrinterSelectionChanged() override;
+    void onOpenImageFile() override;
+    void onOpenPrinterSearchWindow() override;
+    void onOpenPrinterStatusWindow() override;
+    void onOpenPrinterRemoveWindow() override;
+    void onOpenFavoriteRegisterWindow() override;
+    void onOpenPrintConfirmWindow() override;
+    void onOpenPrintHistoryWindow() override;
+    void onOpenPrintProgressWindow() override;
+    void onDraggingOver(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    void
+    onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    // Handed to the thumbnail strip or the tool bar while it exists.
+    void onSortByDefaults() override;
+    void onSortByDate() override;
+    void onSortByName() override;
+    void onSortByOrientation() override;
+    void onSortByReversing() override;
+    void onSwitchThumbnailAreaDeployed() override;
+    void onPageAdd() override;
+    void onPageDelete() override;
+    void onZoomOut() override;
+    void onZoomIn() override;
+    void onGotoPreviousPage() override;
+    void onGotoNextPage() override;
+    void onAutoArrangeSlots() override;
+    // Run in the edit commands.
+    void onCopySlot() override { editCommands_.copySlot(); }
+    void onPasteSlot() override { editCommands_.pasteSlot(); }
+    void onDeleteSlot() override { editCommands_.deleteSlot(); }
+    void onRotateSlotRight() override { editCommands_.rotateSlotRight(); }
+    void onRotateSlotLeft() override { editCommands_.rotateSlotLeft(); }
+    void onBingToFront() override { editCommands_.bingToFront(); }
+    void onSendToBack() override { editCommands_.sendToBack(); }
+    void onCreateImageSlot() override { editCommands_.createImageSlot(); }
+    void onSetZoomPresetWidthFit() override { editCommands_.updateZoomPreset(0); }
+    void onSetZoomPresetAllDisplay() override { editCommands_.updateZoomPreset(1); }
+    void onSetZoomPreset400() override { editCommands_.updateZoomPreset(2); }
+    void onSetZoomPreset200() override { editCommands_.updateZoomPreset(3); }
+    void onSetZoomPreset100() override { editCommands_.updateZoomPreset(4); }
+    void onSetZoomPreset75() override { editCommands_.updateZoomPreset(5); }
+    void onSetZoomPreset50() override { editCommands_.updateZoomPreset(6); }
+    void onSetZoomPreset25() override { editCommands_.updateZoomPreset(7); }
+    void onAlignSlotCenter() override { editCommands_.alignSlotCenter(); }
+    void onAlignSlotVerticalCenter() override { editCommands_.alignSlotVerticalCenter(); }
+    void onAlignSlotHorizontalCenter() override { editCommands_.alignSlotHorizontalCenter(); }
+    void onUndoAction() override { editCommands_.undoAction(); }
+    void onRedoAction() override { editCommands_.redoAction(); }
+    void onSelectAllSlot() override { editCommands_.selectAllSlot(); }
+    void onDeselectAllSlot() override { editCommands_.deselectAllSlot(); }
+    void onDeleteThumbnail() override { editCommands_.deleteThumbnail(); }
+    // ---- end of the commands ----
+
+    MainWindowFavorites& favorites();
+    MainWindowImageDrop& imageDrop();
+    MainWindowGuide& guide();
+
+    // Reads the footer's print state into IsPrintEnable.
+    void readFooter();
+    // Reads the cursor's type into MouseCursorType (None without a cursor).
+    void readMouseCursor();
+    // Read the flags of the tool bar and the thumbnail strip (false without).
+    void readToolBar();
+    void readThumbnailArea();
     // The cursor is observed while held.
     void onMouseCursorChanged() override;
     // The child areas are observed while held; the panel gets this window
@@ -117,9 +256,11 @@ protected:
     void onWindowLoaded() override;
     void onModelChanged() override;
     void onCurrentLayoutChanged() override;
-    void onEnvironmentChanged() override;
-    void onFrameSetChanged() override;
-    void onCurrentLayoutInfoChanged() override;
+    // What the main model's environment, gallery-wrap frame set and current
+    // layout information, followed here, change.
+    void onEnvironmentChanged();
+    void onFrameSetChanged();
+    void onCurrentLayoutInfoChanged();
     void onSwitchSettingsAreaDeployed() override;
     void onClosePrivacyPolicyWindow() override;
     // ---- the tool bar and the thumbnail strip ----
@@ -152,6 +293,67 @@ protected:
     // ---- end of the preferences window ----
 
 private:
+    // Re-reads the objects below the main model (or empties them).
+    void readModelChain();
+    // The layout document: follows the model's layout (none without a model)
+    // and re-reads the layout setting, the current layout and its current
+    // page from it.
+    void followLayout();
+    void readLayout();
+    // The image root and the thumbnail list: each followed from the model
+    // (none without one), the image root's CanAddImageFile read (false
+    // without a root).
+    void followImageRoot();
+    void readCanAddImageFile();
+    void followThumbnail();
+    void readGalleryWrap();
+    // The categories and the current one (or none) of the layout category
+    // type, followed from the model (none without one) and read.
+    void followLayoutCategoryType();
+    void readTypes();
+    // The operation history's CanUndo and CanRedo (false without one).
+    void readOperationHistory();
+    // The registered printers' entries and the current one (or none).
+    void readPrinter();
+    // The favourites' entries, the current one and its index (or none).
+    void readFavorite();
+    // Tells the favourite values again after readFavorite.
+    void announceFavorite(bool notifyView);
+    // Announces a value with no originator.
+    void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
+
+    std::weak_ptr<ApplicationPresentationModel> owner_;
+    std::weak_ptr<model::MainMediator> mediator_;
+    std::weak_ptr<model::Printer> printer_;
+    std::weak_ptr<model::Layout> layout_;
+    std::weak_ptr<model::LayoutInfo> currentLayoutInfo_;
+    std::weak_ptr<model::LayoutCategoryType> layoutCategoryType_;
+    std::weak_ptr<model::Environment> environment_;
+    std::weak_ptr<model::GalleryWrap> galleryWrap_;
+    std::weak_ptr<model::GWFrameSet> frameSet_;
+    std::weak_ptr<model::LayoutSetting> layoutSetting_;
+    std::weak_ptr<model::LayoutPageInfo> currentLayoutPageInfo_;
+    std::weak_ptr<model::ImageRoot> imageRoot_;
+    std::weak_ptr<model::OtherSettingData> otherSettingData_;
+    std::weak_ptr<model::Thumbnail> thumbnail_;
+    std::weak_ptr<model::Favorite> favorite_;
+    std::weak_ptr<model::OperationHistory> operationHistory_;
+    model::GWPreviewType currentGWPreviewType_ = 0;
+    MainWindowEditCommands editCommands_{*this};
+    // Shared so that the header needs them only declared.
+    std::shared_ptr<MainWindowFavorites> favorites_;
+    std::shared_ptr<MainWindowPrinters> printers_;
+    std::shared_ptr<MainWindowPrintStart> printStart_;
+    std::shared_ptr<MainWindowImageDrop> imageDrop_;
+    std::shared_ptr<MainWindowGuide> guide_;
+
+    // What the owner's, the model chain's, the cursor's and the child areas'
+    // announcements do, by the identifier announced: values read again, told
+    // to the user interface and announced with no originator, each only while
+    // its object is held. Run before the table below.
+    static const detail::PmReceiver<MainWindowPresentationModel> chainReceivers_[];
+    void receiveChain(model::PropertyId id, model::Observable* source);
+
     // The child areas observed now, each let go of when another is held.
     struct ObservedChildAreas {
         std::weak_ptr<model::Observable> panel;
@@ -167,8 +369,6 @@ private:
     // CanOpenImageFile set from canOpenImageFile().
     void updateCanOpenImageFile();
 
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
     // What the layout's, the category's and the open-image conditions'
     // announcements do for the edit commands and CanOpenImageFile.
     QMK_PM_RECEIVERS_OF(MainWindowPresentationModel)

@@ -5,11 +5,11 @@
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModelBase;
+class MainWindowPresentationModel;
 
 class MainWindowPrintStart {
 public:
-    explicit MainWindowPrintStart(MainWindowPresentationModelBase& window)
+    explicit MainWindowPrintStart(MainWindowPresentationModel& window)
         : window_(window) {}
 
     // The checks, then (with "ShowConfirmPrintingWindow" on) the print
@@ -43,7 +43,7 @@ private:
     // The nesting sheet's roll length: for the print or for the preview.
     void applyNestingRollPaperSize(bool preview);
 
-    MainWindowPresentationModelBase& window_;
+    MainWindowPresentationModel& window_;
     // Whether the last print confirmation ended with OK; true while none is
     // asked.
     bool isPrintConfirmed_ = false;

@@ -19,13 +19,13 @@ class Observer;
 
 namespace qmk::view_model {
 
-class MainWindowPresentationModelBase;
+class MainWindowPresentationModel;
 class PrinterInfoPresentationModel;
 class TypeInfoPresentationModel;
 
 class MainWindowPrinters {
 public:
-    explicit MainWindowPrinters(MainWindowPresentationModelBase& window)
+    explicit MainWindowPrinters(MainWindowPresentationModel& window)
         : window_(window) {}
 
     // The registered printers, a separator and the add and remove entries.
@@ -56,7 +56,7 @@ public:
     void closePrinterRemoveWindow();
 
 private:
-    MainWindowPresentationModelBase& window_;
+    MainWindowPresentationModel& window_;
     std::shared_ptr<PrinterInfoPresentationModel> previousPrinter_;
     std::vector<dp::discovery::PrinterInfo> targetPrinters_;
     bool isRevertingPrinterSelection_ = false;

@@ -2,8 +2,8 @@
 // presentation models, in the area's block 16100-16299 (the numbers below
 // 10000 are the design's). How an area declares its identifiers:
 // qmk/common/PropertyId.h.
-// The identifiers are listed in MainWindowPropertyIds.def, in the kit's form:
-// qmk/presentation/framework/PresentationPropertyIds.h.
+// The identifiers are generated from each model's declaration, in the kit's
+// form: qmk/presentation/framework/PresentationPropertyIds.h.
 #pragma once
 
 #include "qmk/presentation/framework/PresentationPropertyIds.h"
@@ -12,5 +12,5 @@ QMK_PM_PROPERTY_IDS_BEGIN(pm_main)
 #include "qmk/presentation/mainwindow/ApplicationPresentationModelIds.def"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModelIds.def"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModelIds.def"
-#include "qmk/presentation/mainwindow/MainWindowPropertyIds.def"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModelIds.def"
 QMK_PM_PROPERTY_IDS_END(pm_main, 16100, 16299)

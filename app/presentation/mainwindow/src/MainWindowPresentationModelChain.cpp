@@ -1,19 +1,23 @@
 // The main window's binding to its owner and the main model: the objects of
-// the model it follows, what it reads from them, and its answers to what
-// they, its cursor and its child areas announce. Following the layout
-// document is in MainWindowPresentationModelBaseLayout.cpp, the images' in
-// MainWindowPresentationModelBaseImages.cpp; the child areas and the
-// commands are in MainWindowPresentationModelBase.cpp.
+// the model it follows (the layout document, the images, the printer, the
+// favourites, ...), what it reads from them, and its answers to what they,
+// its cursor and its child areas announce. The child areas and the commands
+// are in MainWindowPresentationModelCommands.cpp.
 
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/image/ImagePropertyIds.h"
+#include "qmk/imagemodel/ImageRoot.h"
+#include "qmk/imagemodel/Thumbnail.h"
+#include "qmk/layout/Layout.h"
 #include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
+#include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
+#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
 #include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
@@ -25,7 +29,35 @@
 
 namespace qmk::view_model {
 
-void MainWindowPresentationModelBase::readTypes() {
+void MainWindowPresentationModel::followLayout() {
+    Observing::follow(layout_, m_Model ? m_Model->getLayout() : nullptr, this);
+    readLayout();
+}
+
+void MainWindowPresentationModel::readLayout() {
+    const auto layout = layout_.lock();
+    Observing::follow(layoutSetting_, layout ? layout->getSetting() : nullptr, this);
+    Observing::follow(currentLayoutInfo_, layout ? layout->getCurrentLayoutInfo() : nullptr, this);
+    const auto info = currentLayoutInfo_.lock();
+    Observing::follow(currentLayoutPageInfo_, info ? info->getCurrentLayoutPageInfo() : nullptr,
+                      this);
+}
+
+void MainWindowPresentationModel::followImageRoot() {
+    Observing::follow(imageRoot_, m_Model ? m_Model->getImageRoot() : nullptr, this);
+    readCanAddImageFile();
+}
+
+void MainWindowPresentationModel::readCanAddImageFile() {
+    const auto imageRoot = imageRoot_.lock();
+    setForSelfCanAddImageFile(imageRoot && imageRoot->getCanAddImageFile());
+}
+
+void MainWindowPresentationModel::followThumbnail() {
+    Observing::follow(thumbnail_, m_Model ? m_Model->getThumbnail() : nullptr, this);
+}
+
+void MainWindowPresentationModel::readTypes() {
     const auto category = layoutCategoryType_.lock();
     setForSelfTypes(category
                         ? TypeInfoPresentationModel::convert(category->getLayoutCategoryTypes())
@@ -37,14 +69,14 @@ void MainWindowPresentationModelBase::readTypes() {
 
 // ---- Owner ----
 
-void MainWindowPresentationModelBase::setOwner(
+void MainWindowPresentationModel::setOwner(
     const std::shared_ptr<ApplicationPresentationModel>& owner) {
     if (owner != owner_.lock()) {
         setFromObserverOwner(owner, this, true);
     }
 }
 
-void MainWindowPresentationModelBase::setFromObserverOwner(
+void MainWindowPresentationModel::setFromObserverOwner(
     const std::shared_ptr<ApplicationPresentationModel>& owner, model::Observer* originator,
     bool notifyView) {
     setForSelfOwner(owner);
@@ -52,7 +84,7 @@ void MainWindowPresentationModelBase::setFromObserverOwner(
     notifyPropertyChanged(model::pid::MainWindowPresentationModel_Owner, this, originator);
 }
 
-void MainWindowPresentationModelBase::setForSelfOwner(
+void MainWindowPresentationModel::setForSelfOwner(
     const std::shared_ptr<ApplicationPresentationModel>& owner) {
     if (const auto old = owner_.lock()) {
         old->removeObserver(this);
@@ -65,15 +97,9 @@ void MainWindowPresentationModelBase::setForSelfOwner(
 
 // ---- Model ----
 
-void MainWindowPresentationModelBase::setModel(std::shared_ptr<model::MainModel> model) {
-    if (model != model_) {
-        setFromObserverModel(std::move(model), this, true);
-    }
-}
-
-void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model::MainModel> model,
-                                                           model::Observer* originator,
-                                                           bool notifyView) {
+void MainWindowPresentationModel::setFromObserverModel(std::shared_ptr<model::MainModel> model,
+                                                       model::Observer* originator,
+                                                       bool notifyView) {
     namespace id = model::pid;
     setForSelfModel(std::move(model));
     if (notifyView) {
@@ -117,21 +143,21 @@ void MainWindowPresentationModelBase::setFromObserverModel(std::shared_ptr<model
     notifyModelChanged(originator);
 }
 
-void MainWindowPresentationModelBase::setForSelfModel(std::shared_ptr<model::MainModel> model) {
-    if (model_) {
-        model_->removeObserver(this);
+void MainWindowPresentationModel::setForSelfModel(std::shared_ptr<model::MainModel> model) {
+    if (m_Model) {
+        m_Model->removeObserver(this);
     }
-    model_ = std::move(model);
-    if (model_) {
-        model_->addObserver(this);
+    MainWindowPresentationModelBase::setForSelfModel(std::move(model));
+    if (m_Model) {
+        m_Model->addObserver(this);
     }
     readModelChain();
 }
 
-void MainWindowPresentationModelBase::readModelChain() {
-    const auto& m = model_;
+void MainWindowPresentationModel::readModelChain() {
+    const auto& m = m_Model;
     mediator_ = m ? m->getMediator() : nullptr;
-    printMode_ = m ? convertPrintMode(m->getPrintMode()) : 0;
+    setForSelfPrintMode(m ? convertPrintMode(m->getPrintMode()) : 0);
     Observing::follow(printer_, m ? m->getPrinter() : nullptr, this);
     readPrinter();
     followLayout();
@@ -148,19 +174,19 @@ void MainWindowPresentationModelBase::readModelChain() {
     readOperationHistory();
 }
 
-void MainWindowPresentationModelBase::followLayoutCategoryType() {
-    Observing::follow(layoutCategoryType_, model_ ? model_->getLayoutCategoryType() : nullptr,
+void MainWindowPresentationModel::followLayoutCategoryType() {
+    Observing::follow(layoutCategoryType_, m_Model ? m_Model->getLayoutCategoryType() : nullptr,
                       this);
     readTypes();
 }
 
-void MainWindowPresentationModelBase::readOperationHistory() {
+void MainWindowPresentationModel::readOperationHistory() {
     const auto history = operationHistory_.lock();
     setForSelfCanUndoAction(history && history->getCanUndo());
     setForSelfCanRedoAction(history && history->getCanRedo());
 }
 
-void MainWindowPresentationModelBase::readPrinter() {
+void MainWindowPresentationModel::readPrinter() {
     const auto printer = printer_.lock();
     PrinterInfoPresentationModelList entries;
     if (printer) {
@@ -173,7 +199,7 @@ void MainWindowPresentationModelBase::readPrinter() {
     setForSelfCurrentPrinter(current ? PrinterInfoPresentationModel::convert(current) : nullptr);
 }
 
-void MainWindowPresentationModelBase::readFavorite() {
+void MainWindowPresentationModel::readFavorite() {
     const auto favorite = favorite_.lock();
     setForSelfFavorites(favorite ? FavoriteInfoPresentationModel::convert(favorite->getFavorites())
                                  : FavoriteInfoPresentationModelList{});
@@ -182,7 +208,7 @@ void MainWindowPresentationModelBase::readFavorite() {
     setForSelfCurrentFavoriteIndex(favorite ? favorite->getCurrentFavoriteIndex() : 0);
 }
 
-void MainWindowPresentationModelBase::announceFavorite(bool notifyView) {
+void MainWindowPresentationModel::announceFavorite(bool notifyView) {
     notifyForViewModelCurrentFavoriteChanged(notifyView);
     notifyForViewModelCurrentFavoriteIndexChanged(notifyView);
     notifyFavoritesChanged(nullptr);
@@ -190,35 +216,31 @@ void MainWindowPresentationModelBase::announceFavorite(bool notifyView) {
     notifyCurrentFavoriteIndexChanged(nullptr);
 }
 
-void MainWindowPresentationModelBase::readGalleryWrap() {
+void MainWindowPresentationModel::readGalleryWrap() {
     const auto galleryWrap = galleryWrap_.lock();
     frameSet_ = galleryWrap ? galleryWrap->getFrameSet() : nullptr;
     currentGWPreviewType_ = galleryWrap ? galleryWrap->getCurrentPreviewType() : 0;
-}
-
-void MainWindowPresentationModelBase::notifyModelChanged(model::Observer* originator) {
-    notifyPropertyChanged(model::pid::MainWindowPresentationModel_Model, this, originator);
-    onModelChanged();
 }
 
 // What the owner, the objects of the model chain, the window's cursor and
 // its child areas announce: values read again, told to the user interface and
 // announced with no originator, each only while its object is held.
 // clang-format off
-QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
+constinit const detail::PmReceiver<MainWindowPresentationModel>
+    MainWindowPresentationModel::chainReceivers_[] = {
     QMK_PM_ON_HELD(ApplicationPresentationModel_MainModel, self.owner_.lock(), {
         self.setFromObserverModel(holder->getMainModel(), nullptr, true);
     })
     QMK_PM_ON(MainModel_Environment, {
-        if (self.model_) {
-            Observing::follow(self.environment_, self.model_->getEnvironment(), &self);
+        if (self.m_Model) {
+            Observing::follow(self.environment_, self.m_Model->getEnvironment(), &self);
             self.announce(model::pid::MainWindowPresentationModel_Environment);
             self.onEnvironmentChanged();
         }
     })
     QMK_PM_ON(MainModel_GalleryWrap, {
-        if (self.model_) {
-            Observing::follow(self.galleryWrap_, self.model_->getGalleryWrap(), &self);
+        if (self.m_Model) {
+            Observing::follow(self.galleryWrap_, self.m_Model->getGalleryWrap(), &self);
             self.readGalleryWrap();
             self.onFrameSetChanged();
             self.announce(model::pid::MainWindowPresentationModel_CurrentGWPreviewType);
@@ -237,7 +259,7 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
         }
     })
     QMK_PM_ON(MainModel_Layout, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.followLayout();
             self.announce(model::pid::MainWindowPresentationModel_LayoutSetting);
             self.announce(model::pid::MainWindowPresentationModel_CurrentLayoutPageInfo);
@@ -267,27 +289,27 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
         }
     })
     QMK_PM_ON(MainModel_ImageRoot, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.followImageRoot();
             self.notifyCanAddImageFileChanged(nullptr);
             self.announce(model::pid::MainWindowPresentationModel_ImageRoot);
         }
     })
     QMK_PM_ON(ImageRoot_CanAddImageFile, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.readCanAddImageFile();
             self.notifyCanAddImageFileChanged(nullptr);
         }
     })
     QMK_PM_ON(MainModel_Thumbnail, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.followThumbnail();
             self.announce(model::pid::MainWindowPresentationModel_Thumbnail);
         }
     })
     QMK_PM_ON(MainModel_OperationHistory, {
-        if (self.model_) {
-            Observing::follow(self.operationHistory_, self.model_->getOperationHistory(), &self);
+        if (self.m_Model) {
+            Observing::follow(self.operationHistory_, self.m_Model->getOperationHistory(), &self);
             self.readOperationHistory();
             self.notifyForViewModelCanUndoActionChanged(true);
             self.notifyCanUndoActionChanged(nullptr);
@@ -297,28 +319,28 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
         }
     })
     QMK_PM_ON(OperationHistory_CanUndo, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.readOperationHistory();
             self.notifyForViewModelCanUndoActionChanged(true);
             self.notifyCanUndoActionChanged(nullptr);
         }
     })
     QMK_PM_ON(OperationHistory_CanRedo, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.readOperationHistory();
             self.notifyForViewModelCanRedoActionChanged(true);
             self.notifyCanRedoActionChanged(nullptr);
         }
     })
     QMK_PM_ON(MainModel_OtherSettingData, {
-        if (self.model_) {
-            Observing::follow(self.otherSettingData_, self.model_->getOtherSettingData(), &self);
+        if (self.m_Model) {
+            Observing::follow(self.otherSettingData_, self.m_Model->getOtherSettingData(), &self);
             self.announce(model::pid::MainWindowPresentationModel_OtherSettingData);
         }
     })
     QMK_PM_ON(MainModel_Favorite, {
-        if (self.model_) {
-            Observing::follow(self.favorite_, self.model_->getFavorite(), &self);
+        if (self.m_Model) {
+            Observing::follow(self.favorite_, self.m_Model->getFavorite(), &self);
             self.readFavorite();
             self.announceFavorite(true);
             self.announce(model::pid::MainWindowPresentationModel_Favorite);
@@ -346,13 +368,13 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
         }
     })
     QMK_PM_ON(MainModel_Mediator, {
-        if (self.model_) {
-            self.mediator_ = self.model_->getMediator();
+        if (self.m_Model) {
+            self.mediator_ = self.m_Model->getMediator();
             self.announce(model::pid::MainWindowPresentationModel_Mediator);
         }
     })
     QMK_PM_ON(MainModel_LayoutCategoryType, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.followLayoutCategoryType();
             self.notifyForViewModelTypesChanged(true);
             self.notifyForViewModelCurrentTypeChanged(true);
@@ -362,37 +384,37 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
         }
     })
     QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.followLayoutCategoryType();
             self.notifyForViewModelCurrentTypeChanged(true);
             self.notifyCurrentTypeChanged(nullptr);
         }
     })
     QMK_PM_ON(LayoutCategoryType_LayoutCategoryTypes, {
-        if (self.model_) {
+        if (self.m_Model) {
             self.followLayoutCategoryType();
             self.notifyForViewModelTypesChanged(true);
             self.notifyTypesChanged(nullptr);
         }
     })
     QMK_PM_ON(MainModel_PrintMode, {
-        if (self.model_) {
-            self.printMode_ = self.convertPrintMode(self.model_->getPrintMode());
+        if (self.m_Model) {
+            self.setForSelfPrintMode(self.convertPrintMode(self.m_Model->getPrintMode()));
             self.notifyForViewModelPrintModeChanged(true);
             self.announce(model::pid::MainWindowPresentationModel_PrintMode);
             self.onPrintModeChanged();
         }
     })
     QMK_PM_ON(MouseCursorPresentationModel_MouseCursorType, {
-        if (self.m_MouseCursor) {
+        if (self.getMouseCursor()) {
             self.readMouseCursor();
             self.notifyForViewModelMouseCursorTypeChanged(true);
             self.notifyMouseCursorTypeChanged(nullptr);
         }
     })
     QMK_PM_ON(MainModel_Printer, {
-        if (self.model_) {
-            Observing::follow(self.printer_, self.model_->getPrinter(), &self);
+        if (self.m_Model) {
+            Observing::follow(self.printer_, self.m_Model->getPrinter(), &self);
             self.readPrinter();
             self.notifyForViewModelCurrentPrinterChanged(true);
             self.notifyRegisteredPrintersChanged(nullptr);
@@ -418,78 +440,78 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
             self.notifyCurrentPrinterChanged(nullptr);
         }
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanDeleteThumbnail, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanDeleteThumbnail, self.getThumbnailArea(), {
         self.setForSelfCanDeleteThumbnail(holder->getCanDeleteThumbnail());
         self.notifyForViewModelCanDeleteThumbnailChanged(true);
         self.notifyCanDeleteThumbnailChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDate, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDate, self.getThumbnailArea(), {
         self.setForSelfCanSortByDate(holder->getCanSortByDate());
         self.notifyForViewModelCanSortByDateChanged(true);
         self.notifyCanSortByDateChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDefaults, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDefaults, self.getThumbnailArea(), {
         self.setForSelfCanSortByDefaults(holder->getCanSortByDefaults());
         self.notifyForViewModelCanSortByDefaultsChanged(true);
         self.notifyCanSortByDefaultsChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByName, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByName, self.getThumbnailArea(), {
         self.setForSelfCanSortByName(holder->getCanSortByName());
         self.notifyForViewModelCanSortByNameChanged(true);
         self.notifyCanSortByNameChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByOrientation, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByOrientation, self.getThumbnailArea(), {
         self.setForSelfCanSortByOrientation(holder->getCanSortByOrientation());
         self.notifyForViewModelCanSortByOrientationChanged(true);
         self.notifyCanSortByOrientationChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByReversing, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByReversing, self.getThumbnailArea(), {
         self.setForSelfCanSortByReversing(holder->getCanSortByReversing());
         self.notifyForViewModelCanSortByReversingChanged(true);
         self.notifyCanSortByReversingChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_IsDeployed, self.m_ThumbnailArea, {
+    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_IsDeployed, self.getThumbnailArea(), {
         self.setForSelfIsThumbnailAreaDeployed(holder->getIsDeployed());
         self.notifyForViewModelIsThumbnailAreaDeployedChanged(true);
         self.notifyIsThumbnailAreaDeployedChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, self.getToolBarArea(), {
         self.setForSelfCanAutoArrangeSlots(holder->getIsAutoArrangeSlotEnable());
         self.notifyForViewModelCanAutoArrangeSlotsChanged(true);
         self.notifyCanAutoArrangeSlotsChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoNextPageEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoNextPageEnable, self.getToolBarArea(), {
         self.setForSelfCanGotoNextPage(holder->getIsGotoNextPageEnable());
         self.notifyForViewModelCanGotoNextPageChanged(true);
         self.notifyCanGotoNextPageChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, self.getToolBarArea(), {
         self.setForSelfCanGotoPreviousPage(holder->getIsGotoPreviousPageEnable());
         self.notifyForViewModelCanGotoPreviousPageChanged(true);
         self.notifyCanGotoPreviousPageChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageAddEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageAddEnable, self.getToolBarArea(), {
         self.setForSelfCanPageAdd(holder->getIsPageAddEnable());
         self.notifyForViewModelCanPageAddChanged(true);
         self.notifyCanPageAddChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageDeleteEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageDeleteEnable, self.getToolBarArea(), {
         self.setForSelfCanPageDelete(holder->getIsPageDeleteEnable());
         self.notifyForViewModelCanPageDeleteChanged(true);
         self.notifyCanPageDeleteChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomInEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomInEnable, self.getToolBarArea(), {
         self.setForSelfCanZoomIn(holder->getIsZoomInEnable());
         self.notifyForViewModelCanZoomInChanged(true);
         self.notifyCanZoomInChanged(nullptr);
     })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomOutEnable, self.m_ToolBarArea, {
+    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomOutEnable, self.getToolBarArea(), {
         self.setForSelfCanZoomOut(holder->getIsZoomOutEnable());
         self.notifyForViewModelCanZoomOutChanged(true);
         self.notifyCanZoomOutChanged(nullptr);
     })
     QMK_PM_ON(FooterAreaContextPresentationModel_IsPrintEnable, {
-        if (self.m_FooterAreaContext) {
+        if (self.getFooterAreaContext()) {
             self.readFooter();
             self.notifyForViewModelIsPrintEnableChanged(true);
             self.onIsPrintEnableChanged();
@@ -498,6 +520,8 @@ QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModelBase) = {
 };
 // clang-format on
 
-QMK_PM_DEFINE_RECEIVE(MainWindowPresentationModelBase)
+void MainWindowPresentationModel::receiveChain(model::PropertyId id, model::Observable* source) {
+    detail::receiveBy(chainReceivers_, *this, id, source);
+}
 
 } // namespace qmk::view_model

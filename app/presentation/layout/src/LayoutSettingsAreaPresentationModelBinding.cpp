@@ -1,22 +1,29 @@
-#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModelBase.h"
-#include "qmk/common/Length100mm.h"
+// The layout settings area's bindings: the chain of objects it finds through
+// its owner, what their announcements do and the write-backs into the bound
+// objects.
 #include "qmk/common/Margin.h"
 #include "qmk/common/Rect.h"
+#include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/layout/Layout.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/LayoutInfo.h"
 #include "qmk/layout/LayoutSetting.h"
 #include "qmk/layout/RegisterLayoutInfo.h"
 #include "qmk/presentation/framework/MarginPresentationModel.h"
+#include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/layout/CenterAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaOwner.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/layout/IndexLayoutSettingsWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaStateHandlerPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaVisibilityPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsContextPresentationModel.h"
@@ -24,17 +31,11 @@
 #include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/PositionTypePresentationModel.h"
 #include "qmk/presentation/layout/RegistrationMarksWindowPresentationModel.h"
+#include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
-
-#include "qmk/presentation/framework/Observing.h"
-#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
-
-#include <cassert>
-#include <iterator>
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(LayoutSettingsAreaPresentationModelBase)
 namespace {
 
 // The same for an object reached through one of the area's interfaces,
@@ -55,15 +56,9 @@ void areaFollowsInterface(std::weak_ptr<T>& held, model::Observable*& observed,
 
 } // namespace
 
-void LayoutSettingsAreaPresentationModelBase::initialize() {
-    setContext(LayoutSettingsContextPresentationModel::create());
-    setVisibilities(LayoutSettingsAreaVisibilityPresentationModel::create());
-    setStateHandler(LayoutSettingsAreaStateHandlerPresentationModel::create());
-}
-
 // ---- the owner ----
 
-void LayoutSettingsAreaPresentationModelBase::setOwner(
+void LayoutSettingsAreaPresentationModel::setOwner(
     const std::shared_ptr<ILayoutSettingsAreaOwner>& owner) {
     if (owner == owner_.lock()) {
         return;
@@ -71,21 +66,21 @@ void LayoutSettingsAreaPresentationModelBase::setOwner(
     setFromObserverOwner(owner, this, true);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setFromObserverOwner(
+void LayoutSettingsAreaPresentationModel::setFromObserverOwner(
     const std::shared_ptr<ILayoutSettingsAreaOwner>& owner, model::Observer* originator, bool) {
     setForSelfOwner(owner);
     notifyForViewModelLayoutChanged();
     notifyOwnerChanged(originator);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setFromObserverModel(
+void LayoutSettingsAreaPresentationModel::setFromObserverModel(
     const std::shared_ptr<model::MainModel>& model, model::Observer* originator, bool) {
     setForSelfModel(model);
     notifyForViewModelLayoutChanged();
     notifyModelChanged(originator);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setFromObserverLayout(
+void LayoutSettingsAreaPresentationModel::setFromObserverLayout(
     const std::shared_ptr<model::Layout>& layout, model::Observer*, bool) {
     setForSelfLayout(layout);
     notifyForViewModelLayoutChanged();
@@ -97,7 +92,7 @@ void LayoutSettingsAreaPresentationModelBase::setFromObserverLayout(
 
 // ---- bindings ----
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfOwner(
+void LayoutSettingsAreaPresentationModel::setForSelfOwner(
     const std::shared_ptr<ILayoutSettingsAreaOwner>& owner) {
     areaFollowsInterface<ILayoutSettingsAreaOwner>(
         owner_, ownerObservable_, owner, owner ? &owner->getAreaOwnerObservable() : nullptr, this);
@@ -105,7 +100,7 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfOwner(
     setForSelfModel(owner ? owner->getAreaOwnerModel() : nullptr);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfMainWindow(
+void LayoutSettingsAreaPresentationModel::setForSelfMainWindow(
     const std::shared_ptr<ILayoutSettingsAreaMainWindow>& mainWindow) {
     areaFollowsInterface<ILayoutSettingsAreaMainWindow>(
         mainWindow_, mainWindowObservable_, mainWindow,
@@ -113,7 +108,7 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfMainWindow(
     setForSelfPreviewArea(mainWindow ? mainWindow->getAreaPreviewArea() : nullptr);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfPreviewArea(
+void LayoutSettingsAreaPresentationModel::setForSelfPreviewArea(
     const std::shared_ptr<ILayoutSettingsAreaPreviewArea>& previewArea) {
     areaFollowsInterface<ILayoutSettingsAreaPreviewArea>(
         previewArea_, previewAreaObservable_, previewArea,
@@ -121,12 +116,12 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfPreviewArea(
     rereadPreviewUpsideAngle();
 }
 
-void LayoutSettingsAreaPresentationModelBase::rereadPreviewUpsideAngle() {
+void LayoutSettingsAreaPresentationModel::rereadPreviewUpsideAngle() {
     const auto previewArea = previewArea_.lock();
     previewUpsideAngle_ = previewArea ? previewArea->getAreaPreviewUpsideAngle() : 0;
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfLayout(
+void LayoutSettingsAreaPresentationModel::setForSelfLayout(
     const std::shared_ptr<model::Layout>& layout) {
     Observing::follow(layout_, layout, this);
     setForSelfCurrentLayoutInfo(layout ? layout->getCurrentLayoutInfo() : nullptr);
@@ -138,7 +133,7 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfLayout(
     }
 }
 
-void LayoutSettingsAreaPresentationModelBase::readLayoutValues() {
+void LayoutSettingsAreaPresentationModel::readLayoutValues() {
     const auto layout = layout_.lock();
     m_CustomLayoutTypeInfo =
         layout ? LayoutTypeInfoPresentationModel::convert(layout->getCustomLayoutTypeInfo())
@@ -163,12 +158,12 @@ void LayoutSettingsAreaPresentationModelBase::readLayoutValues() {
         layout ? RectPresentationModel::convert(layout->getMaxImageRect_100mm()) : nullptr;
 }
 
-void LayoutSettingsAreaPresentationModelBase::writeSwitchAlignmentInto(
+void LayoutSettingsAreaPresentationModel::writeSwitchAlignmentInto(
     const std::shared_ptr<model::Layout>& layout) {
     layout->setFromObserverSwitchAlignment(m_SwitchAlignment, this);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
+void LayoutSettingsAreaPresentationModel::setForSelfCurrentLayoutInfo(
     const std::shared_ptr<model::LayoutInfo>& info) {
     Observing::follow(currentLayoutInfo_, info, this);
     if (!info) {
@@ -186,30 +181,30 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentLayoutInfo(
     m_IsLandscape = convertIsLandscape(orientationAsSeen(info->getPaperOrient()));
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageSlotInfo(
+void LayoutSettingsAreaPresentationModel::setForSelfCurrentImageSlotInfo(
     const std::shared_ptr<model::ImageSlotInfo>& slot) {
     Observing::follow(currentImageSlotInfo_, slot, this);
     setForSelfCurrentImageRect_100mm(slot ? slot->getRect_100mm() : nullptr);
     m_CurrentIsAspectRatioFixed = slot && slot->getIsAspectRatioFixed();
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageRect_100mm(
+void LayoutSettingsAreaPresentationModel::setForSelfCurrentImageRect_100mm(
     const std::shared_ptr<model::Rect>& rect) {
     Observing::follow(currentImageRect_, rect, this);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfCurrentImageMargin_100mm(
+void LayoutSettingsAreaPresentationModel::setForSelfCurrentImageMargin_100mm(
     const std::shared_ptr<model::Margin>& margin) {
     Observing::follow(currentImageMargin_, margin, this);
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfSetting(
+void LayoutSettingsAreaPresentationModel::setForSelfSetting(
     const std::shared_ptr<model::LayoutSetting>& setting) {
     Observing::follow(setting_, setting, this);
     readSettingValues();
 }
 
-void LayoutSettingsAreaPresentationModelBase::readSettingValues() {
+void LayoutSettingsAreaPresentationModel::readSettingValues() {
     const auto setting = setting_.lock();
     if (!setting) {
         m_RegisteredPresetLayoutTypes.clear();
@@ -242,7 +237,7 @@ void LayoutSettingsAreaPresentationModelBase::readSettingValues() {
         CenterAlignmentPresentationModel::convert(setting->getCurrentCenterAlignment());
 }
 
-void LayoutSettingsAreaPresentationModelBase::setForSelfRegisterLayoutInfo(
+void LayoutSettingsAreaPresentationModel::setForSelfRegisterLayoutInfo(
     const std::shared_ptr<model::RegisterLayoutInfo>& info) {
     Observing::follow(registerLayoutInfo_, info, this);
     m_RegisteredCustomLayoutTypes =
@@ -250,312 +245,61 @@ void LayoutSettingsAreaPresentationModelBase::setForSelfRegisterLayoutInfo(
              : LayoutTypeItems{};
 }
 
-// ---- the length objects ----
-
-void LayoutSettingsAreaPresentationModelBase::setLength(size_t index, Length length) {
-    assert(index < std::size(lengths_) && "one of the area's eight length fields");
-    if (length == lengths_[index]) {
-        return;
-    }
-    if (lengths_[index]) {
-        lengths_[index]->removeObserver(this);
-    }
-    lengths_[index] = std::move(length);
-    if (lengths_[index]) {
-        lengths_[index]->addObserver(this);
-    }
-    const std::string text = lengths_[index] ? lengths_[index]->getText() : std::string();
-    switch (index) {
-    case 0:
-        m_CurrentImageRectLeft_100mm = text;
-        break;
-    case 1:
-        m_CurrentImageRectTop_100mm = text;
-        break;
-    case 2:
-        m_CurrentImageRectWidth_100mm = text;
-        break;
-    case 3:
-        m_CurrentImageRectHeight_100mm = text;
-        break;
-    case 4:
-        m_CurrentImageMarginLeft_100mm = text;
-        break;
-    case 5:
-        m_CurrentImageMarginTop_100mm = text;
-        break;
-    case 6:
-        m_CurrentImageMarginRight_100mm = text;
-        break;
-    default:
-        m_CurrentImageMarginBottom_100mm = text;
-        break;
-    }
-    notifyLengthChanged(index);
-    switch (index) {
-    case 0:
-        onCurrentImageRectLeft_Length100mmChanged();
-        break;
-    case 1:
-        onCurrentImageRectTop_Length100mmChanged();
-        break;
-    case 2:
-        onCurrentImageRectWidth_Length100mmChanged();
-        break;
-    case 3:
-        onCurrentImageRectHeight_Length100mmChanged();
-        break;
-    case 4:
-        onCurrentImageMarginLeft_Length100mmChanged();
-        break;
-    case 5:
-        onCurrentImageMarginTop_Length100mmChanged();
-        break;
-    case 6:
-        onCurrentImageMarginRight_Length100mmChanged();
-        break;
-    default:
-        onCurrentImageMarginBottom_Length100mmChanged();
-        break;
-    }
-}
-
-// The text's callback and hook.
-void LayoutSettingsAreaPresentationModelBase::notifyLengthChanged(size_t index) {
-    switch (index) {
-    case 0:
-        notifyForViewModelCurrentImageRectLeft_100mmChanged(true);
-        onCurrentImageRectLeft_100mmChanged();
-        break;
-    case 1:
-        notifyForViewModelCurrentImageRectTop_100mmChanged(true);
-        onCurrentImageRectTop_100mmChanged();
-        break;
-    case 2:
-        notifyForViewModelCurrentImageRectWidth_100mmChanged(true);
-        onCurrentImageRectWidth_100mmChanged();
-        break;
-    case 3:
-        notifyForViewModelCurrentImageRectHeight_100mmChanged(true);
-        onCurrentImageRectHeight_100mmChanged();
-        break;
-    case 4:
-        notifyForViewModelCurrentImageMarginLeft_100mmChanged(true);
-        onCurrentImageMarginLeft_100mmChanged();
-        break;
-    case 5:
-        notifyForViewModelCurrentImageMarginTop_100mmChanged(true);
-        onCurrentImageMarginTop_100mmChanged();
-        break;
-    case 6:
-        notifyForViewModelCurrentImageMarginRight_100mmChanged(true);
-        onCurrentImageMarginRight_100mmChanged();
-        break;
-    default:
-        notifyForViewModelCurrentImageMarginBottom_100mmChanged(true);
-        onCurrentImageMarginBottom_100mmChanged();
-        break;
-    }
-}
-
-// ---- the children ----
-
-void LayoutSettingsAreaPresentationModelBase::setContext(
-    const std::shared_ptr<LayoutSettingsContextPresentationModel>& context) {
-    if (context != context_) {
-        setFromObserverContext(context, this, true);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setFromObserverContext(
-    const std::shared_ptr<LayoutSettingsContextPresentationModel>& context,
-    model::Observer* originator, bool) {
-    if (context_) {
-        context_->removeObserver(this);
-    }
-    context_ = context;
-    if (context_) {
-        context_->addObserver(this);
-    }
-    m_IsUsingRegistrationMarks = context_ && context_->getIsUsingRegistrationMarks();
-    notifyForViewModelIsUsingRegistrationMarksChanged(true);
-    onIsUsingRegistrationMarksChanged();
-    notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Context, this,
-                          originator);
-    onContextChanged();
-}
-
-void LayoutSettingsAreaPresentationModelBase::setVisibilities(
-    const std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel>& visibilities) {
-    if (visibilities != visibilities_) {
-        setFromObserverVisibilities(visibilities, this, true);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setFromObserverVisibilities(
-    const std::shared_ptr<LayoutSettingsAreaVisibilityPresentationModel>& visibilities,
-    model::Observer* originator, bool notifyView) {
-    if (visibilities_) {
-        visibilities_->removeObserver(this);
-    }
-    visibilities_ = visibilities;
-    if (visibilities_) {
-        visibilities_->addObserver(this);
-    }
-    notifyForViewModelVisibilitiesChanged(notifyView);
-    notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Visibilities, this,
-                          originator);
-    onVisibilitiesChanged();
-}
-
-void LayoutSettingsAreaPresentationModelBase::setStateHandler(
-    const std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>& stateHandler) {
-    if (stateHandler != stateHandler_) {
-        setFromObserverStateHandler(stateHandler, this, true);
-    }
-}
-
-void LayoutSettingsAreaPresentationModelBase::setFromObserverStateHandler(
-    const std::shared_ptr<LayoutSettingsAreaStateHandlerPresentationModel>& stateHandler,
-    model::Observer*, bool) {
-    if (stateHandler_) {
-        stateHandler_->removeObserver(this);
-    }
-    stateHandler_ = stateHandler;
-    if (stateHandler_) {
-        stateHandler_->addObserver(this);
-        stateHandler_->setOwner(selfPointer_.lock());
-    }
-    onStateHandlerChanged();
-}
-
 // ---- write-backs ----
 
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, RegisteredPresetLayoutTypes,
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, RegisteredPresetLayoutTypes,
                          setting_.lock(), RegisteredPresetLayoutTypes,
                          LayoutTypeInfoPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, RegisteredCustomLayoutTypes,
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, RegisteredCustomLayoutTypes,
                          registerLayoutInfo_.lock(), RegisteredCustomLayoutTypes,
                          LayoutTypeInfoPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CustomLayoutTypeInfo,
-                         layout_.lock(), CustomLayoutTypeInfo,
-                         LayoutTypeInfoPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentLayoutTypeInfo,
-                         layout_.lock(), CurrentLayoutTypeInfo,
-                         LayoutTypeInfoPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MarginAlignments, setting_.lock(),
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CustomLayoutTypeInfo, layout_.lock(),
+                         CustomLayoutTypeInfo, LayoutTypeInfoPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MarginAlignments, setting_.lock(),
                          MarginAlignments, MarginAlignmentPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentMarginAlignment,
-                         setting_.lock(), CurrentMarginAlignment,
-                         MarginAlignmentPresentationModel::convert)
 
-void LayoutSettingsAreaPresentationModelBase::setForObservableIsPortrate(
-    bool value, model::Observer* originator) {
-    const auto info = currentLayoutInfo_.lock();
-    if (!info) {
-        return;
-    }
-    info->setFromObserverPaperOrient(orientationAsSeen(convertBackIsPortrate(value)), originator);
-    m_IsLandscape = false;
-    onIsLandscapeChanged();
-    notifyForViewModelIsLandscapeChanged(true);
-}
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, ImagePositionTypes, setting_.lock(),
+                         ImagePositionTypes, PositionTypePresentationModel::convert)
 
-void LayoutSettingsAreaPresentationModelBase::setForObservableIsLandscape(
-    bool value, model::Observer* originator) {
-    const auto info = currentLayoutInfo_.lock();
-    if (!info) {
-        return;
-    }
-    info->setFromObserverPaperOrient(orientationAsSeen(convertBackIsLandscape(value)), originator);
-    m_IsPortrate = false;
-    onIsPortrateChanged();
-    notifyForViewModelIsPortrateChanged(true);
-}
-
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, IsApplyingAllPages,
-                         setting_.lock(), IsApplyingAllPages, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, IsApplyingAllImages,
-                         setting_.lock(), IsApplyingAllImages, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, ImagePositionTypes,
-                         setting_.lock(), ImagePositionTypes,
-                         PositionTypePresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImagePositionType,
-                         setting_.lock(), CurrentImagePositionType,
-                         PositionTypePresentationModel::convert)
-
-// The eight slot texts, each into its length object.
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectLeft_100mm,
-                         lengths_[0], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectTop_100mm,
-                         lengths_[1], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectWidth_100mm,
-                         lengths_[2], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageRectHeight_100mm,
-                         lengths_[3], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginLeft_100mm,
-                         lengths_[4], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginTop_100mm,
-                         lengths_[5], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginRight_100mm,
-                         lengths_[6], Text, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentImageMarginBottom_100mm,
-                         lengths_[7], Text, )
-
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentIsAspectRatioFixed,
-                         currentImageSlotInfo_.lock(), IsAspectRatioFixed, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, IsBlackBlankArea, setting_.lock(),
-                         IsBlackBlankArea, )
-
-void LayoutSettingsAreaPresentationModelBase::setForObservableIsUsingRegistrationMarks(
-    bool value, model::Observer*) {
-    if (context_) {
-        context_->setIsUsingRegistrationMarks(value);
-    }
-}
-
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MinImageMargin_100mm,
-                         layout_.lock(), MinImageMargin_100mm, MarginPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MaxImageMargin_100mm,
-                         layout_.lock(), MaxImageMargin_100mm, MarginPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MinImageMarginPosition_100mm,
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageMargin_100mm, layout_.lock(),
+                         MinImageMargin_100mm, MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageMargin_100mm, layout_.lock(),
+                         MaxImageMargin_100mm, MarginPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageMarginPosition_100mm,
                          layout_.lock(), MinImageMarginPosition_100mm,
                          MarginPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MaxImageMarginPosition_100mm,
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageMarginPosition_100mm,
                          layout_.lock(), MaxImageMarginPosition_100mm,
                          MarginPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MinImageRect_100mm,
-                         layout_.lock(), MinImageRect_100mm, RectPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, MaxImageRect_100mm,
-                         layout_.lock(), MaxImageRect_100mm, RectPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, SwitchAlignment, layout_.lock(),
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MinImageRect_100mm, layout_.lock(),
+                         MinImageRect_100mm, RectPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, MaxImageRect_100mm, layout_.lock(),
+                         MaxImageRect_100mm, RectPresentationModel::convert)
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, SwitchAlignment, layout_.lock(),
                          SwitchAlignment, )
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CenterAlignments, setting_.lock(),
+QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModel, CenterAlignments, setting_.lock(),
                          CenterAlignments, CenterAlignmentPresentationModel::convert)
-QMK_PM_DEFINE_WRITE_BACK(LayoutSettingsAreaPresentationModelBase, CurrentCenterAlignment,
-                         setting_.lock(), CurrentCenterAlignment,
-                         CenterAlignmentPresentationModel::convert)
 
 // ---- hook cascades ----
 
-void LayoutSettingsAreaPresentationModelBase::notifyOwnerChanged(model::Observer* originator) {
+void LayoutSettingsAreaPresentationModel::notifyOwnerChanged(model::Observer* originator) {
     notifyMainWindowChanged();
     notifyModelChanged(nullptr);
     notifyPropertyChanged(model::pid::LayoutSettingsAreaPresentationModel_Owner, this, originator);
     onOwnerChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyMainWindowChanged() {
+void LayoutSettingsAreaPresentationModel::notifyMainWindowChanged() {
     notifyPreviewAreaChanged();
     onMainWindowChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyPreviewAreaChanged() {
+void LayoutSettingsAreaPresentationModel::notifyPreviewAreaChanged() {
     onPreviewUpsideAngleChanged();
     onPreviewAreaChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyModelChanged(model::Observer* originator) {
+void LayoutSettingsAreaPresentationModel::notifyModelChanged(model::Observer* originator) {
     onMediatorChanged();
     onPrintSettingChanged();
     onPrinterChanged();
@@ -568,7 +312,7 @@ void LayoutSettingsAreaPresentationModelBase::notifyModelChanged(model::Observer
     onModelChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyLayoutChanged() {
+void LayoutSettingsAreaPresentationModel::notifyLayoutChanged() {
     notifyCurrentLayoutInfoChanged();
     notifySettingChanged();
     onRegisteredCustomLayoutTypesChanged();
@@ -585,20 +329,20 @@ void LayoutSettingsAreaPresentationModelBase::notifyLayoutChanged() {
     onLayoutChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyCurrentLayoutInfoChanged() {
+void LayoutSettingsAreaPresentationModel::notifyCurrentLayoutInfoChanged() {
     notifyCurrentImageSlotInfoChanged();
     onIsPortrateChanged();
     onIsLandscapeChanged();
     onCurrentLayoutInfoChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyCurrentImageSlotInfoChanged() {
+void LayoutSettingsAreaPresentationModel::notifyCurrentImageSlotInfoChanged() {
     onCurrentImageRect_100mmChanged();
     onCurrentIsAspectRatioFixedChanged();
     onCurrentImageSlotInfoChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifySettingChanged() {
+void LayoutSettingsAreaPresentationModel::notifySettingChanged() {
     onRegisteredPresetLayoutTypesChanged();
     onMarginAlignmentsChanged();
     onCurrentMarginAlignmentChanged();
@@ -615,19 +359,19 @@ void LayoutSettingsAreaPresentationModelBase::notifySettingChanged() {
     onSettingChanged();
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyForViewModelLayoutChanged() {
+void LayoutSettingsAreaPresentationModel::notifyForViewModelLayoutChanged() {
     notifyForViewModelCurrentLayoutInfoChanged();
     notifyForViewModelSettingChanged();
     notifyForViewModelCurrentLayoutTypeInfoChanged(true);
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyForViewModelCurrentLayoutInfoChanged() {
+void LayoutSettingsAreaPresentationModel::notifyForViewModelCurrentLayoutInfoChanged() {
     notifyForViewModelCurrentIsAspectRatioFixedChanged(true);
     notifyForViewModelIsPortrateChanged(true);
     notifyForViewModelIsLandscapeChanged(true);
 }
 
-void LayoutSettingsAreaPresentationModelBase::notifyForViewModelSettingChanged() {
+void LayoutSettingsAreaPresentationModel::notifyForViewModelSettingChanged() {
     notifyForViewModelMarginAlignmentsChanged(true);
     notifyForViewModelCurrentMarginAlignmentChanged(true);
     notifyForViewModelIsApplyingAllPagesChanged(true);
@@ -640,7 +384,7 @@ void LayoutSettingsAreaPresentationModelBase::notifyForViewModelSettingChanged()
 }
 
 model::LayoutOrientation
-LayoutSettingsAreaPresentationModelBase::orientationAsSeen(model::LayoutOrientation page) const {
+LayoutSettingsAreaPresentationModel::orientationAsSeen(model::LayoutOrientation page) const {
     // The layout's orientation is that of the sheet as the printer gives it
     // (portrait: read as it lies). A sheet lying across read as it lies is a
     // landscape page, and turned a quarter a portrait one.
@@ -660,7 +404,7 @@ LayoutSettingsAreaPresentationModelBase::orientationAsSeen(model::LayoutOrientat
 
 // ---- reactions ----
 
-void LayoutSettingsAreaPresentationModelBase::rereadOrientation(bool) {
+void LayoutSettingsAreaPresentationModel::rereadOrientation(bool) {
     const auto info = currentLayoutInfo_.lock();
     const model::LayoutOrientation orientation = orientationAsSeen(info->getPaperOrient());
     m_IsPortrate = false;
@@ -677,7 +421,7 @@ void LayoutSettingsAreaPresentationModelBase::rereadOrientation(bool) {
 
 // What each announced identifier of the bound objects does.
 // clang-format off
-QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
+QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModel) = {
     // The main model and the printer.
     QMK_PM_ON_HELD(MainModel_Mediator, self.model_.lock(), {
         self.setForSelfMediator(holder->getMediator());
@@ -858,8 +602,7 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
         self.notifyForViewModelCurrentCenterAlignmentChanged(true);
         self.onCurrentCenterAlignmentChanged();
     })
-    // The registered layouts, the layout category, the gallery wrap, the context and
-    // the slot's lengths.
+    // The registered layouts, the layout category and the gallery wrap.
     QMK_PM_ON_HELD(RegisterLayoutInfo_RegisteredCustomLayoutTypes,
                    self.registerLayoutInfo_.lock(), {
         self.m_RegisteredCustomLayoutTypes =
@@ -876,55 +619,14 @@ QMK_PM_DEFINE_RECEIVERS(LayoutSettingsAreaPresentationModelBase) = {
         self.setForSelfFrameSetting(holder->getFrameSetting());
         self.onFrameSettingChanged();
     })
-    QMK_PM_ON(LayoutSettingsContextPresentationModel_IsUsingRegistrationMarks, {
-        if (self.context_) {
-            self.m_IsUsingRegistrationMarks = self.context_->getIsUsingRegistrationMarks();
-            self.notifyForViewModelIsUsingRegistrationMarksChanged(true);
-            self.onIsUsingRegistrationMarksChanged();
-        }
-    })
-    QMK_PM_ON(Length100mm_Text, {
-        for (size_t index = 0; index < std::size(self.lengths_); ++index) {
-            if (self.lengths_[index] && source == self.lengths_[index].get()) {
-                const std::string text = self.lengths_[index]->getText();
-                switch (index) {
-                case 0:
-                    self.m_CurrentImageRectLeft_100mm = text;
-                    break;
-                case 1:
-                    self.m_CurrentImageRectTop_100mm = text;
-                    break;
-                case 2:
-                    self.m_CurrentImageRectWidth_100mm = text;
-                    break;
-                case 3:
-                    self.m_CurrentImageRectHeight_100mm = text;
-                    break;
-                case 4:
-                    self.m_CurrentImageMarginLeft_100mm = text;
-                    break;
-                case 5:
-                    self.m_CurrentImageMarginTop_100mm = text;
-                    break;
-                case 6:
-                    self.m_CurrentImageMarginRight_100mm = text;
-                    break;
-                default:
-                    self.m_CurrentImageMarginBottom_100mm = text;
-                    break;
-                }
-                self.notifyLengthChanged(index);
-            }
-        }
-    })
 };
 // clang-format on
 
 // The owner, the main window and the preview area name the identifiers they
 // announce when they are bound, not as constants the table could list: each is
 // matched with its announcing object here. True when one of them was.
-bool LayoutSettingsAreaPresentationModelBase::receiveFromSurroundings(model::PropertyId id,
-                                                                      model::Observable* source) {
+bool LayoutSettingsAreaPresentationModel::receiveFromSurroundings(model::PropertyId id,
+                                                                  model::Observable* source) {
     const auto owner = owner_.lock();
     if (owner && source == ownerObservable_) {
         if (id == owner->getAreaOwnerOwnerChangedId()) {
@@ -956,13 +658,67 @@ bool LayoutSettingsAreaPresentationModelBase::receiveFromSurroundings(model::Pro
     return false;
 }
 
-void LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(model::PropertyId id,
-                                                                     model::Observable* source,
-                                                                     model::Observer* originator) {
+void LayoutSettingsAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
+                                                                 model::Observable* source,
+                                                                 model::Observer* originator) {
     if (originator == this || receiveFromSurroundings(id, source)) {
         return;
     }
-    QMK_PM_RECEIVE(id, source);
+    // The context's flag is the generated half's.
+    if (!QMK_PM_RECEIVE(id, source)) {
+        LayoutSettingsAreaPresentationModelBase::recievePropertyChanged(id, source, originator);
+    }
+}
+
+// ---- the main model and what it reaches besides the layout ----
+
+void LayoutSettingsAreaPresentationModel::setForSelfModel(
+    const std::shared_ptr<model::MainModel>& model) {
+    Observing::follow(model_, model, this);
+    setForSelfMediator(model ? model->getMediator() : nullptr);
+    setForSelfPrinter(model ? model->getPrinter() : nullptr);
+    setForSelfLayout(model ? model->getLayout() : nullptr);
+    setForSelfLayoutCategoryType(model ? model->getLayoutCategoryType() : nullptr);
+    setForSelfGalleryWrap(model ? model->getGalleryWrap() : nullptr);
+}
+
+void LayoutSettingsAreaPresentationModel::setForSelfMediator(
+    const std::shared_ptr<model::MainMediator>& mediator) {
+    Observing::follow(mediator_, mediator, this);
+}
+
+void LayoutSettingsAreaPresentationModel::setForSelfPrinter(
+    const std::shared_ptr<model::Printer>& printer) {
+    Observing::follow(printer_, printer, this);
+    setForSelfPrintSetting(printer ? printer->getPrintSetting() : nullptr);
+}
+
+void LayoutSettingsAreaPresentationModel::setForSelfPrintSetting(
+    const std::shared_ptr<model::PrintSetting>& setting) {
+    Observing::follow(printSetting_, setting, this);
+}
+
+void LayoutSettingsAreaPresentationModel::setForSelfLayoutCategoryType(
+    const std::shared_ptr<model::LayoutCategoryType>& type) {
+    Observing::follow(layoutCategoryType_, type, this);
+    rereadCurrentLayoutCategoryType();
+}
+
+void LayoutSettingsAreaPresentationModel::rereadCurrentLayoutCategoryType() {
+    const auto type = layoutCategoryType_.lock();
+    currentLayoutCategoryType_ =
+        type ? TypeInfoPresentationModel::convert(type->getCurrentLayoutCategoryType()) : nullptr;
+}
+
+void LayoutSettingsAreaPresentationModel::setForSelfGalleryWrap(
+    const std::shared_ptr<model::GalleryWrap>& galleryWrap) {
+    Observing::follow(galleryWrap_, galleryWrap, this);
+    setForSelfFrameSetting(galleryWrap ? galleryWrap->getFrameSetting() : nullptr);
+}
+
+void LayoutSettingsAreaPresentationModel::setForSelfFrameSetting(
+    const std::shared_ptr<model::GWFrameSetting>& frameSetting) {
+    Observing::follow(frameSetting_, frameSetting, this);
 }
 
 } // namespace qmk::view_model

@@ -1,7 +1,10 @@
-#include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"
+// The main window's collaborators, its child areas and its commands.
+
+#include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
 #include "MainWindowFavorites.h"
 #include "MainWindowGuide.h"
+#include "MainWindowPreview.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
@@ -23,37 +26,37 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MainWindowPresentationModelBase)
-
-MainWindowPresentationModelBase::MainWindowPresentationModelBase(VisualPresentationModel* parent)
-    : WindowPresentationModel(parent)
+MainWindowPresentationModel::MainWindowPresentationModel(VisualPresentationModel* parent)
+    : MainWindowPresentationModelBase(parent)
     , favorites_(std::make_shared<MainWindowFavorites>(*this))
     , printers_(std::make_shared<MainWindowPrinters>(*this))
     , printStart_(std::make_shared<MainWindowPrintStart>(*this))
     , imageDrop_(std::make_shared<MainWindowImageDrop>(*this))
     , guide_(std::make_shared<MainWindowGuide>(*this)) {}
 
-MainWindowPrinters& MainWindowPresentationModelBase::printers() {
+MainWindowPresentationModel::~MainWindowPresentationModel() = default;
+
+MainWindowPrinters& MainWindowPresentationModel::printers() {
     return *printers_;
 }
 
-MainWindowPrintStart& MainWindowPresentationModelBase::printStart() {
+MainWindowPrintStart& MainWindowPresentationModel::printStart() {
     return *printStart_;
 }
 
-MainWindowFavorites& MainWindowPresentationModelBase::favorites() {
+MainWindowFavorites& MainWindowPresentationModel::favorites() {
     return *favorites_;
 }
 
-MainWindowImageDrop& MainWindowPresentationModelBase::imageDrop() {
+MainWindowImageDrop& MainWindowPresentationModel::imageDrop() {
     return *imageDrop_;
 }
 
-MainWindowGuide& MainWindowPresentationModelBase::guide() {
+MainWindowGuide& MainWindowPresentationModel::guide() {
     return *guide_;
 }
 
-void MainWindowPresentationModelBase::initialize() {
+void MainWindowPresentationModel::initialize() {
     setBasicSettingsPanelUserControlViewModel(
         BasicSettingsPanelUserControlPresentationModel::create(this));
     setColorSettingsPanelUserControlViewModel(
@@ -62,19 +65,24 @@ void MainWindowPresentationModelBase::initialize() {
     setThumbnailArea(ThumbnailAreaPresentationModel::create(this));
     setFooterAreaContext(FooterAreaContextPresentationModel::create());
     setMouseCursor(MouseCursorPresentationModel::create());
+    createPreviewArea(*this);
+    favorites().createFavoriteItemData();
+    favorites().updateFavoriteItems();
+    guide().updatePrivacyPolicyFlags();
 }
 
-void MainWindowPresentationModelBase::readMouseCursor() {
-    setForSelfMouseCursorType(m_MouseCursor ? m_MouseCursor->getMouseCursorType()
-                                            : MouseCursorTypeID::None);
+void MainWindowPresentationModel::readMouseCursor() {
+    setForSelfMouseCursorType(getMouseCursor() ? getMouseCursor()->getMouseCursorType()
+                                               : MouseCursorTypeID::None);
 }
 
-void MainWindowPresentationModelBase::readFooter() {
-    isPrintEnable_ = m_FooterAreaContext ? m_FooterAreaContext->getIsPrintEnable() : false;
+void MainWindowPresentationModel::readFooter() {
+    const auto footer = getFooterAreaContext();
+    setForSelfIsPrintEnable(footer ? footer->getIsPrintEnable() : false);
 }
 
-void MainWindowPresentationModelBase::readToolBar() {
-    const auto& bar = m_ToolBarArea;
+void MainWindowPresentationModel::readToolBar() {
+    const auto bar = getToolBarArea();
     setForSelfCanPageAdd(bar && bar->getIsPageAddEnable());
     setForSelfCanPageDelete(bar && bar->getIsPageDeleteEnable());
     setForSelfCanZoomOut(bar && bar->getIsZoomOutEnable());
@@ -84,8 +92,8 @@ void MainWindowPresentationModelBase::readToolBar() {
     setForSelfCanAutoArrangeSlots(bar && bar->getIsAutoArrangeSlotEnable());
 }
 
-void MainWindowPresentationModelBase::readThumbnailArea() {
-    const auto& strip = m_ThumbnailArea;
+void MainWindowPresentationModel::readThumbnailArea() {
+    const auto strip = getThumbnailArea();
     setForSelfCanSortByDefaults(strip && strip->getCanSortByDefaults());
     setForSelfCanSortByDate(strip && strip->getCanSortByDate());
     setForSelfCanSortByName(strip && strip->getCanSortByName());
@@ -106,167 +114,147 @@ void MainWindowPresentationModelBase::readThumbnailArea() {
 
 // ---- the commands handed to the thumbnail strip and the tool bar ----
 
-void MainWindowPresentationModelBase::onSortByDefaults() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->sortByDefaults();
+void MainWindowPresentationModel::onSortByDefaults() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->sortByDefaults();
     }
 }
-void MainWindowPresentationModelBase::onSortByDate() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->sortByDate();
+void MainWindowPresentationModel::onSortByDate() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->sortByDate();
     }
 }
-void MainWindowPresentationModelBase::onSortByName() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->sortByName();
+void MainWindowPresentationModel::onSortByName() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->sortByName();
     }
 }
-void MainWindowPresentationModelBase::onSortByOrientation() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->sortByOrientation();
+void MainWindowPresentationModel::onSortByOrientation() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->sortByOrientation();
     }
 }
-void MainWindowPresentationModelBase::onSortByReversing() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->sortByReversing();
+void MainWindowPresentationModel::onSortByReversing() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->sortByReversing();
     }
 }
-void MainWindowPresentationModelBase::onSwitchThumbnailAreaDeployed() {
-    if (m_ThumbnailArea) {
-        m_ThumbnailArea->switchDeployed();
+void MainWindowPresentationModel::onSwitchThumbnailAreaDeployed() {
+    if (const auto strip = getThumbnailArea()) {
+        strip->switchDeployed();
     }
 }
-void MainWindowPresentationModelBase::onPageAdd() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->pageAdd();
+void MainWindowPresentationModel::onPageAdd() {
+    if (const auto bar = getToolBarArea()) {
+        bar->pageAdd();
     }
 }
-void MainWindowPresentationModelBase::onPageDelete() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->pageDelete();
+void MainWindowPresentationModel::onPageDelete() {
+    if (const auto bar = getToolBarArea()) {
+        bar->pageDelete();
     }
 }
-void MainWindowPresentationModelBase::onZoomOut() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->zoomOut();
+void MainWindowPresentationModel::onZoomOut() {
+    if (const auto bar = getToolBarArea()) {
+        bar->zoomOut();
     }
 }
-void MainWindowPresentationModelBase::onZoomIn() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->zoomIn();
+void MainWindowPresentationModel::onZoomIn() {
+    if (const auto bar = getToolBarArea()) {
+        bar->zoomIn();
     }
 }
-void MainWindowPresentationModelBase::onGotoPreviousPage() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->gotoPreviousPage();
+void MainWindowPresentationModel::onGotoPreviousPage() {
+    if (const auto bar = getToolBarArea()) {
+        bar->gotoPreviousPage();
     }
 }
-void MainWindowPresentationModelBase::onGotoNextPage() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->gotoNextPage();
+void MainWindowPresentationModel::onGotoNextPage() {
+    if (const auto bar = getToolBarArea()) {
+        bar->gotoNextPage();
     }
 }
-void MainWindowPresentationModelBase::onAutoArrangeSlots() {
-    if (m_ToolBarArea) {
-        m_ToolBarArea->autoArrangeSlots();
+void MainWindowPresentationModel::onAutoArrangeSlots() {
+    if (const auto bar = getToolBarArea()) {
+        bar->autoArrangeSlots();
     }
 }
 
 // ---- the commands that run in the window's collaborators ----
 
-void MainWindowPresentationModelBase::contentRendered() {
+void MainWindowPresentationModel::onContentRendered() {
     guide().contentRendered();
 }
 
-void MainWindowPresentationModelBase::showInstructions() {
+void MainWindowPresentationModel::onShowInstructions() {
     guide().showInstructions();
 }
 
-void MainWindowPresentationModelBase::showPrivacyPolicy() {
+void MainWindowPresentationModel::onShowPrivacyPolicy() {
     guide().openPrivacyPolicyWindow();
 }
 
-void MainWindowPresentationModelBase::openPrivacyPolicyWindow() {
+void MainWindowPresentationModel::onOpenPrivacyPolicyWindow() {
     guide().openPrivacyPolicyWindow();
 }
 
-void MainWindowPresentationModelBase::startPrint() {
+void MainWindowPresentationModel::onStartPrint() {
     printStart().startPrint();
 }
 
-void MainWindowPresentationModelBase::favoriteSelectChanged() {
+void MainWindowPresentationModel::onFavoriteSelectChanged() {
     favorites().favoriteSelectChanged();
 }
 
-void MainWindowPresentationModelBase::printerSelectionChanged() {
+void MainWindowPresentationModel::onPrinterSelectionChanged() {
     printers().printerSelectionChanged();
 }
 
-void MainWindowPresentationModelBase::openImageFile() {
+void MainWindowPresentationModel::onOpenImageFile() {
     imageDrop().openImageFile();
 }
 
-void MainWindowPresentationModelBase::openPrinterSearchWindow() {
+void MainWindowPresentationModel::onOpenPrinterSearchWindow() {
     printers().openPrinterSearchWindow();
 }
 
-void MainWindowPresentationModelBase::openPrinterStatusWindow() {
+void MainWindowPresentationModel::onOpenPrinterStatusWindow() {
     printers().openPrinterStatusWindow();
 }
 
-void MainWindowPresentationModelBase::openPrinterRemoveWindow() {
+void MainWindowPresentationModel::onOpenPrinterRemoveWindow() {
     printers().openPrinterRemoveWindow();
 }
 
-void MainWindowPresentationModelBase::openFavoriteRegisterWindow() {
+void MainWindowPresentationModel::onOpenFavoriteRegisterWindow() {
     favorites().openFavoriteRegisterWindow();
 }
 
-void MainWindowPresentationModelBase::openPrintConfirmWindow() {
+void MainWindowPresentationModel::onOpenPrintConfirmWindow() {
     printStart().openPrintConfirmWindow();
 }
 
-void MainWindowPresentationModelBase::openPrintHistoryWindow() {
+void MainWindowPresentationModel::onOpenPrintHistoryWindow() {
     favorites().openPrintHistoryWindow();
 }
 
-void MainWindowPresentationModelBase::openPrintProgressWindow() {
+void MainWindowPresentationModel::onOpenPrintProgressWindow() {
     printStart().openPrintProgressWindow();
 }
 
-void MainWindowPresentationModelBase::draggingOver(
+void MainWindowPresentationModel::onDraggingOver(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
     imageDrop().draggingOver(data);
 }
 
-void MainWindowPresentationModelBase::acceptDrop(
+void MainWindowPresentationModel::onAcceptDrop(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
     imageDrop().acceptDrop(data);
 }
 
-void MainWindowPresentationModelBase::draggingOverImageFile(
+void MainWindowPresentationModel::onDraggingOverImageFile(
     const std::shared_ptr<DragEventDataPresentationModel>& data) {
     imageDrop().draggingOverImageFile(data);
-}
-
-void MainWindowPresentationModelBase::notifyForViewModelIsPrintEnableChanged(bool notify) {
-    if (notify) {
-        qmkSlot_IsPrintEnableChanged().call(getCallbackData());
-    }
-}
-
-void MainWindowPresentationModelBase::installIsPrintEnableChangedCallback(UiCallback callback) {
-    qmkSlot_IsPrintEnableChanged().install(callback);
-}
-
-void MainWindowPresentationModelBase::notifyForViewModelPrintModeChanged(bool notify) {
-    if (notify) {
-        qmkSlot_PrintModeChanged().call(getCallbackData());
-    }
-}
-
-void MainWindowPresentationModelBase::installPrintModeChangedCallback(UiCallback callback) {
-    qmkSlot_PrintModeChanged().install(callback);
 }
 
 } // namespace qmk::view_model

@@ -1,0 +1,278 @@
+# The main window presentation model's generated half: the window's areas
+# (the two settings panels, the layout settings area, the tool bar, the
+# thumbnail strip, the footer, the preview and the mouse cursor), the lists
+# and current entries of the layout categories, favourites and printers, the
+# dialogs it opens, its arrangement and deployed areas, and the enabled state
+# of its menu and tool-bar commands. The window publishes its own changes to
+# its observers and is the window delegate of the dialogs it holds. Following
+# the owner and the main model's objects, reading the areas' flags and every
+# command are the derived class's.
+# The form of a line: cmake/presentation_model_gen.py.
+
+class       MainWindowPresentationModelBase  MainWindowPresentationModel  WindowPresentationModel  model::Observable  model::Observer  IWindowPresentationModelDelegate
+parent      VisualPresentationModel*
+ids         qmk/presentation/mainwindow/MainWindowPropertyIds.h
+# The main window: the main model's print mode, the areas it holds (the
+# basic settings and colour settings panels, the layout settings area, the
+# tool bar, the thumbnail strip and the preview), the number of copies, the
+# layout categories offered and the chosen one, the dialogs it opens (one
+# window key each, nil while the dialog is closed: printer status, search
+# and removal, preferences, favourite register, print confirmation, history
+# and progress, privacy policy), the window's arrangement, deployed areas
+# and mouse cursor, and the enabled state of its menu and tool-bar commands
+# (a key named can followed by the command's name enables that command's
+# menu item; the commands themselves are passed on whatever the key holds).
+# The keys whose presentation model takes nothing from this side
+# (canPageAdd, canUndoAction, ...) change only for their observers until the
+# presentation model's next report.
+viewmodel   QMKMainWindowViewModelBase  QMKWindowViewModel  qmk/ui/viewmodel/QMKWindowViewModel.h
+vminclude   qmk/ui/viewmodel/QMKDragEventDataViewModel.h
+# The window's areas and dialogs hand themselves the window as its derived
+# class.
+self        MainWindowPresentationModel
+
+include     qmk/core/document/MainModel.h
+include     qmk/presentation/mainwindow/MainWindowPropertyIds.h
+include     qmk/presentation/preview/MouseCursorTypes.h
+include     cstdint
+declare     qmk::view_model  BasicSettingsPanelUserControlPresentationModel ColorSettingsPanelUserControlPresentationModel DragEventDataPresentationModel FavoriteInfoPresentationModel FavoriteRegisterWindowPresentationModel FooterAreaContextPresentationModel LayoutSettingsAreaPresentationModel MainWindowPresentationModel MouseCursorPresentationModel OtherSettingsWindowPresentationModel PreviewAreaPresentationModel PrintConfirmWindowPresentationModel PrintHistoryWindowPresentationModel PrintProgressWindowPresentationModel PrinterInfoPresentationModel PrinterRemoveWindowPresentationModel PrinterSearchWindowPresentationModel PrinterStatusWindowPresentationModel PrivacyPolicyWindowPresentationModel ThumbnailAreaPresentationModel ToolBarAreaPresentationModel TypeInfoPresentationModel
+source      qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h
+source      qmk/presentation/framework/TypeInfoPresentationModel.h
+source      qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h
+source      qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h
+source      qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h
+source      qmk/presentation/mainwindow/MainWindowPresentationModel.h
+source      qmk/presentation/mainwindow/PrivacyPolicyWindowPresentationModel.h
+source      qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h
+source      qmk/presentation/preview/MouseCursorPresentationModel.h
+source      qmk/presentation/preview/PreviewAreaPresentationModel.h
+source      qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h
+source      qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h
+source      qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h
+source      qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h
+source      qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h
+source      qmk/presentation/printerhistory/PrinterInfoPresentationModel.h
+source      qmk/presentation/printerhistory/PrinterRemoveWindowPresentationModel.h
+source      qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel.h
+source      qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h
+source      qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h
+source      qmk/presentation/toolbar/ToolBarAreaPresentationModel.h
+
+# The registered printers' entries.
+alias       PrinterInfoPresentationModelList   std::vector<std::shared_ptr<PrinterInfoPresentationModel>>
+# The window layout the user interface chose; 3 is the default.
+alias       WindowLayout                       int32_t
+# 0 for window layout 3, 1 for any other.
+alias       DisplayOrientation                 int32_t
+# The favourites' entries, and those of the favourite pop-up.
+alias       FavoriteInfoPresentationModelList  std::vector<std::shared_ptr<FavoriteInfoPresentationModel>>
+# The layout categories the window offers.
+alias       TypeInfoPresentationModelList      std::vector<std::shared_ptr<TypeInfoPresentationModel>>
+
+# The objects of the main model the derived class follows, each announced
+# (naming no originator) after what it reads from it, and the owner,
+# announced when the derived class takes another; then the dialogs'
+# identifiers, which nothing announces, kept with their numbers.
+announces   Owner                  454
+announces   Mediator               445
+announces   Printer                457
+announces   LayoutSetting          443
+announces   CurrentLayoutPageInfo  425
+announces   CurrentLayoutInfo      424
+announces   Layout                 441
+announces   ImageRoot              434
+announces   OtherSettingData       452
+announces   Thumbnail              467
+announces   LayoutCategoryType     442
+announces   Favorite               429
+announces   Environment            428
+announces   CurrentGWPreviewType   422
+announces   OperationHistory       450
+announces   PrinterStatusWindow    460
+announces   PrinterSearchWindow    459
+announces   PrinterRemoveWindow    458
+announces   OtherSettingsWindow    453
+announces   FavoriteRegisterWindow 431
+announces   PrintConfirmWindow     456
+announces   PrintHistoryWindow     461
+announces   PrintProgressWindow    463
+announces   PrivacyPolicyWindow    464
+
+# kind  name                                    type                                                             default / options                 view model key
+# The main model the window stands for: the derived class's store follows
+# its objects, and its setFromObserverModel announces them.
+value   Model                                   std::shared_ptr<model::MainModel>                                announced=446 overridable
+# The main model's print mode as the window shows it (the derived class's
+# conversion).
+value   PrintMode                               int32_t                                                          =0 view announced=462             vm=number/int32_t:printMode:FromModel
+# ---- the window's areas, observed while held (the derived class's hooks)
+value   BasicSettingsPanelUserControlViewModel  std::shared_ptr<BasicSettingsPanelUserControlPresentationModel>  view edited announced=391          vm=view/QMKBasicSettingsPanelUserControlViewModel:basicSettingsPanelUserControlViewModel
+value   ColorSettingsPanelUserControlViewModel  std::shared_ptr<ColorSettingsPanelUserControlPresentationModel>  view edited announced=419          vm=view/QMKColorSettingsPanelUserControlViewModel:colorSettingsPanelUserControlViewModel
+# Set by the user interface only; observed, with no owner.
+value   LayoutSettingsArea                      std::shared_ptr<LayoutSettingsAreaPresentationModel>             view edited announced=444          vm=view/QMKLayoutSettingsAreaViewModel:layoutSettingsArea
+value   ToolBarArea                             std::shared_ptr<ToolBarAreaPresentationModel>                    view edited announced=469          vm=view/QMKToolBarAreaViewModel:toolBarArea
+value   ThumbnailArea                           std::shared_ptr<ThumbnailAreaPresentationModel>                  view edited announced=468          vm=view/QMKThumbnailAreaViewModel:thumbnailArea
+# The presentation model takes no preview from this side.
+value   PreviewArea                             std::shared_ptr<PreviewAreaPresentationModel>                    view announced=455                 vm=view/QMKPreviewAreaViewModel:previewArea:ViewOnly
+value   NumberOfCopy                            int32_t                                                          =1 view edited announced=449      vm=number/int32_t:numberOfCopy
+# The layout category type's categories (those the print setting allows),
+# in the presentation model's order, and the chosen one among them.
+value   Types                                   TypeInfoPresentationModelList                                    view edited announced=470          vm=list/QMKTypeInfoViewModel:types
+value   CurrentType                             std::shared_ptr<TypeInfoPresentationModel>                       view edited announced=427          vm=view/QMKTypeInfoViewModel:currentType
+# ---- the favourites and the printer lists
+# What the favourite pop-up lists.
+value   FavoriteItems                           FavoriteInfoPresentationModelList                                view edited announced=430          vm=list/QMKFavoriteInfoViewModel:favoriteItems
+# The favourite model's current favourite and index. A pick is not written
+# back: applying it is the mediator's.
+value   CurrentFavorite                         std::shared_ptr<FavoriteInfoPresentationModel>                   view edited announced=420          vm=view/QMKFavoriteInfoViewModel:currentFavorite
+value   CurrentFavoriteIndex                    int32_t                                                          =0 view edited announced=421      vm=number/int32_t:currentFavoriteIndex
+value   CurrentPrinter                          std::shared_ptr<PrinterInfoPresentationModel>                    view edited announced=426          vm=view/QMKPrinterInfoViewModel:currentPrinter
+# What the printer pop-up lists.
+value   RegisteredPrinterItems                  PrinterInfoPresentationModelList                                 view edited announced=465          vm=list/QMKPrinterInfoViewModel:registeredPrinterItems
+# ---- the printer dialogs
+window  PrinterStatusWindow                     PrinterStatusWindowPresentationModel                                                               vm=view/QMKPrinterStatusWindowViewModel:printerStatusWindow
+window  PrinterSearchWindow                     PrinterSearchWindowPresentationModel                                                               vm=view/QMKPrinterSearchWindowViewModel:printerSearchWindow
+window  PrinterRemoveWindow                     PrinterRemoveWindowPresentationModel                                                               vm=view/QMKPrinterRemoveWindowViewModel:printerRemoveWindow
+value   CanOpenImageFile                        bool                                                             =false view edited announced=402  vm=flag:canOpenImageFile
+# The preferences window, open while set.
+window  OtherSettingsWindow                     OtherSettingsWindowPresentationModel                                                               vm=view/QMKOtherSettingsWindowViewModel:otherSettingsWindow
+# The flags read from the thumbnail strip.
+value   CanSortByDefaults                       bool                                                             =false view edited announced=412  vm=flag:canSortByDefaults
+value   CanSortByDate                           bool                                                             =false view edited announced=411  vm=flag:canSortByDate
+value   CanSortByName                           bool                                                             =false view edited announced=413  vm=flag:canSortByName
+value   CanSortByOrientation                    bool                                                             =false view edited announced=414  vm=flag:canSortByOrientation
+value   CanSortByReversing                      bool                                                             =false view edited announced=415  vm=flag:canSortByReversing
+window  FavoriteRegisterWindow                  FavoriteRegisterWindowPresentationModel                                                            vm=view/QMKFavoriteRegisterWindowViewModel:favoriteRegisterWindow
+value   CurrentLayout                           WindowLayout                                                     =3 view edited announced=423      vm=number/int64_t:currentLayout
+value   Orientation                             DisplayOrientation                                               =0 view edited announced=451      vm=number/int64_t:orientation
+value   IsFavoriteAreaExpanded                  bool                                                             =false view edited announced=435  vm=flag:isFavoriteAreaExpanded
+value   IsThumbnailAreaDeployed                 bool                                                             =false view edited announced=437  vm=flag:isThumbnailAreaDeployed
+value   IsSettingsAreaDeployed                  bool                                                             =true view edited announced=436   vm=flag:isSettingsAreaDeployed
+# ---- the print dialogs and the history
+window  PrintConfirmWindow                      PrintConfirmWindowPresentationModel                                                                vm=view/QMKPrintConfirmWindowViewModel:printConfirmWindow
+window  PrintHistoryWindow                      PrintHistoryWindowPresentationModel                                                                vm=view/QMKPrintHistoryWindowViewModel:printHistoryWindow
+window  PrintProgressWindow                     PrintProgressWindowPresentationModel                                                               vm=view/QMKPrintProgressWindowViewModel:printProgressWindow
+window  PrivacyPolicyWindow                     PrivacyPolicyWindowPresentationModel                                                               vm=view/QMKPrivacyPolicyWindowViewModel:privacyPolicyWindow
+value   IsVisiblePrivacyPolicy                  bool                                                             =false view announced=438         vm=hidden/IsVisiblePrivacyPolicyHidden:isVisiblePrivacyPolicyHidden:FromModel
+value   IsVisiblePrivacyPolicyMenuItem          bool                                                             =false view announced=439         vm=hidden/IsVisiblePrivacyPolicyMenuItemHidden:isVisiblePrivacyPolicyMenuItemHidden:FromModel
+# ---- command availability the edit commands keep
+value   CanPasteSlot                            bool                                                             =false view announced=405         vm=flag:canPasteSlot:FromModel
+value   CanCopySlot                             bool                                                             =false view announced=395         vm=flag:canCopySlot:FromModel
+value   CanCreateImageSlot                      bool                                                             =false view announced=396         vm=flag:canCreateImageSlot:FromModel
+value   CanDeleteSlot                           bool                                                             =false view announced=397         vm=flag:canDeleteSlot:FromModel
+value   CanRotateSlotRight                      bool                                                             =false view announced=408         vm=flag:canRotateSlotRight:FromModel
+value   CanRotateSlotLeft                       bool                                                             =false view announced=407         vm=flag:canRotateSlotLeft:FromModel
+value   CanBingToFront                          bool                                                             =false view announced=394         vm=flag:canBingToFront:FromModel
+value   CanSendToBack                           bool                                                             =false view announced=410         vm=flag:canSendToBack:FromModel
+# The footer's IsPrintEnable: announced by nobody.
+value   IsPrintEnable                           bool                                                             =false view                       vm=flag:isPrintEnable:FromModel
+# The flags read from the tool bar.
+value   CanPageAdd                              bool                                                             =false view announced=403         vm=flag:canPageAdd:ViewOnly
+value   CanPageDelete                           bool                                                             =false view announced=404         vm=flag:canPageDelete:ViewOnly
+value   CanZoomOut                              bool                                                             =false view announced=418         vm=flag:canZoomOut:ViewOnly
+value   CanZoomIn                               bool                                                             =false view announced=417         vm=flag:canZoomIn:ViewOnly
+value   CanGotoPreviousPage                     bool                                                             =false view announced=401         vm=flag:canGotoPreviousPage:ViewOnly
+value   CanGotoNextPage                         bool                                                             =false view announced=400         vm=flag:canGotoNextPage:ViewOnly
+value   CanAutoArrangeSlots                     bool                                                             =false view announced=393         vm=flag:canAutoArrangeSlots:ViewOnly
+value   CanDeleteThumbnail                      bool                                                             =false view edited announced=398  vm=flag:canDeleteThumbnail
+value   IsVisibleThumbnailContextMenu           bool                                                             =false view announced=440         vm=hidden/IsVisibleThumbnailContextMenuHidden:isVisibleThumbnailContextMenuHidden:FromModel
+value   CanAlignSlotCenter                      bool                                                             =false view                       vm=flag:canAlignSlotCenter:ViewOnly
+value   CanAlignSlotHorizontalCenter            bool                                                             =false view                       vm=flag:canAlignSlotHorizontalCenter:ViewOnly
+value   CanAlignSlotVerticalCenter              bool                                                             =false view                       vm=flag:canAlignSlotVerticalCenter:ViewOnly
+# The operation history's CanUndo and CanRedo.
+value   CanUndoAction                           bool                                                             =false view announced=416         vm=flag:canUndoAction:ViewOnly
+value   CanRedoAction                           bool                                                             =false view announced=406         vm=flag:canRedoAction:ViewOnly
+value   CanSelectAllSlot                        bool                                                             =false view announced=409         vm=flag:canSelectAllSlot:ViewOnly
+value   CanDeselectAllSlot                      bool                                                             =false view announced=399         vm=flag:canDeselectAllSlot:ViewOnly
+# The cursor shown over the window (a MouseCursorTypeID number): the
+# presentation model's changes arrive, and a cursor written here is pushed
+# into the window's cursor.
+value   MouseCursorType                         MouseCursorTypeID                                                =MouseCursorTypeID::None view edited announced=448  vm=number/int32_t:mouseCursorType
+# ---- shown by no key
+# The image root's flag.
+value   CanAddImageFile                         bool                                                             =false view announced=392
+value   FooterAreaContext                       std::shared_ptr<FooterAreaContextPresentationModel>              view announced=433
+# The printer model's registered printers (their entries, in its order).
+value   RegisteredPrinters                      PrinterInfoPresentationModelList                                 view announced=466
+# The favourite model's favourites (their entries, in its order).
+value   Favorites                               FavoriteInfoPresentationModelList                                view announced=432
+# The window's cursor, observed while held; MouseCursorType follows its
+# cursor type (None without one).
+value   MouseCursor                             std::shared_ptr<MouseCursorPresentationModel>                    view announced=447
+
+# The commands, each the derived class's (empty: nothing unless it does
+# something).
+command showPrintSettings              empty
+command startPrint
+command updatePaperInfo                empty
+command systemDidChangeMonitorProfile  empty
+command favoriteSelectChanged
+command printerSelectionChanged
+command openImageFile
+command contentRendered
+command sortByDefaults
+command sortByDate
+command sortByName
+command sortByOrientation
+command sortByReversing
+command switchThumbnailAreaDeployed
+command switchSettingsAreaDeployed     empty
+command showInstructions
+command showPrivacyPolicy
+command copySlot
+command pasteSlot
+command deleteSlot
+command rotateSlotRight
+command rotateSlotLeft
+command bingToFront
+command sendToBack
+command createImageSlot
+command pageAdd
+command pageDelete
+command zoomOut
+command zoomIn
+command gotoPreviousPage
+command gotoNextPage
+command autoArrangeSlots
+command setZoomPresetWidthFit
+command setZoomPresetAllDisplay
+command setZoomPreset400
+command setZoomPreset200
+command setZoomPreset100
+command setZoomPreset75
+command setZoomPreset50
+command setZoomPreset25
+command deleteThumbnail
+command alignSlotCenter
+command alignSlotVerticalCenter
+command alignSlotHorizontalCenter
+command undoAction
+command redoAction
+command selectAllSlot
+command deselectAllSlot
+command openPrinterStatusWindow
+command openPrinterSearchWindow
+command openPrinterRemoveWindow
+command openOtherSettingsWindow
+command openFavoriteRegisterWindow
+command openPrintConfirmWindow
+command openPrintHistoryWindow
+command openPrintProgressWindow
+command openPrivacyPolicyWindow
+# Something dragged over, or dropped on, the window or its preview, and
+# files dragged over the window's file-drop target: the view model hands
+# them on through members of its own.
+command draggingOver                   arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
+command acceptDrop                     arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
+command draggingOverImageFile          arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
+
+# The view model's drags: the drag data's own presentation model is handed
+# on (an empty one for no drag data), which sets the effects the caller
+# reads afterwards; nothing once the presentation model is gone. Files
+# dropped on the window's file-drop target are imported, without the drop
+# position, when image files may be opened now, through the window's strip
+# owner's member.
+vmmember    void draggingOver(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+vmmember    void acceptDrop(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+vmmember    void draggingOverImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
+vmmember    void acceptDropImageFile(const std::shared_ptr<QMKDragEventDataViewModel>& data);
