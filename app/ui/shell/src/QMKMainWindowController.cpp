@@ -607,6 +607,11 @@ void QMKMainWindowController::setUpSplitViewIfNeeds() {
     const int left = std::max(first, splitView_->widget(0)->minimumSizeHint().width());
     splitView_->setSizes({left, std::max(0, total - left - splitView_->handleWidth())});
     isRightViewDeployedOnce_ = true;
+    // The width it shows is the one kept: a stored width too narrow for the
+    // panel's controls comes back widened to their least.
+    if (rightAreaWidth() > 0) {
+        rightViewDeployedWidth_ = rightAreaWidth();
+    }
 }
 
 bool QMKMainWindowController::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 // dialog announced twice, and the thumbnails' context menu.
 #include "ShellTestModels.h"
 
+#include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/PreferencesKeys.h"
 #include "qmk/platform/qt/MQTPreferences.h"
 #include "qmk/platform/qt/ResourceStrings.h"
@@ -24,12 +25,15 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +44,8 @@ namespace {
 namespace keys = common::preferences_keys;
 
 constexpr int kWindowPatience = 5000;
-// The tool bar shows its texts' keys here, wider than the program's words: the
-// divider's tests take a window wide enough for the preview's least width
-// beside the panel widths they try.
+// The divider's tests take a window wide enough for the preview's least
+// width beside the panel widths they try.
 constexpr int kWideWindow = 1400;
 
 // The strip's controller as the window sees it: its layout and deployed
@@ -70,6 +73,9 @@ class MainWindowControllerTest : public presentationtest::PresentationTest {
 protected:
     void SetUp() override {
         shelltest::shellTestApplication();
+        // The program's words, not their keys (wider): the settings panel is
+        // as wide as the program's.
+        useProgramsWords();
         harness.registerStandardPreferences(kWindowKeys);
         QMKMainWindowControllerBase::setAreaControllerMaker(
             [this](std::string_view name) -> std::shared_ptr<QMKViewController> {
@@ -84,6 +90,25 @@ protected:
         controllers_.clear();
         QMKMainWindowControllerBase::setAreaControllerMaker({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The program's string table in the harness's resource folder, the
+    // resource manager reading it.
+    static void useProgramsWords() {
+        const char* installed = std::getenv("MQT_RESOURCE_DIR");
+        ASSERT_NE(installed, nullptr) << "MQT_RESOURCE_DIR names no resource folder";
+        const std::filesystem::path strings = "QZMQTAPP/strings";
+        const std::filesystem::path into =
+            std::filesystem::path(ApplicationDataPath::getXMLResourceDirPath()) / strings;
+        std::error_code error;
+        std::filesystem::create_directories(into, error);
+        std::filesystem::copy(std::filesystem::path(installed) / strings, into,
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive,
+                              error);
+        ASSERT_FALSE(error) << error.message();
+        platform::installResourceStrings();
+        ASSERT_NE(platform::resourceString("IDS_MYSETTINGS_PRINTER"), "IDS_MYSETTINGS_PRINTER");
     }
 
     inline static const common::Preferences::KeyValues kWindowKeys = {
@@ -114,6 +139,12 @@ protected:
         T* found = dynamic_cast<T*>(UiFactory::outlet<QWidget>(controller.window(), name));
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+    // The least width of the right-hand area with the settings panel open:
+    // the close bar and a panel that shows each of its controls whole.
+    static int panelLeastWidth(QMKMainWindowController& controller) {
+        auto* split = outlet<QSplitter>(controller, "splitView");
+        return split ? split->widget(1)->minimumSizeHint().width() : 0;
     }
     static QAction* menuItem(QMKMainWindowController& controller, const char* action) {
         return static_cast<QMainWindow*>(controller.window())
@@ -203,31 +234,69 @@ TEST_F(MainWindowControllerTest, TheWidthBeforeACollapseAndAtClosingIsWhatTheNex
     auto* split = outlet<QSplitter>(*first, "splitView");
     ASSERT_NE(split, nullptr);
     const int total = split->width();
-    split->setSizes({total - 300 - split->handleWidth(), 300});
-    ASSERT_EQ(split->widget(1)->width(), 300);
+    // Widths the panel can take: wider than its least.
+    const int wide = panelLeastWidth(*first) + 60;
+    const int narrower = wide - 40;
+    split->setSizes({total - wide - split->handleWidth(), wide});
+    ASSERT_EQ(split->widget(1)->width(), wide);
 
     viewModel->isSettingsAreaDeployedChanged(false);
     EXPECT_FALSE(first->isRightAreaDeployed());
     EXPECT_TRUE(first->shouldHideDivider());
-    EXPECT_EQ(first->rightViewDeployedWidth(), 300.0);
+    EXPECT_EQ(first->rightViewDeployedWidth(), wide);
     EXPECT_EQ(split->widget(1)->maximumWidth(), MainWindowInterfaces::kRightAreaBarWidth);
     // Expanded again, it gets its width back.
     viewModel->isSettingsAreaDeployedChanged(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return split->widget(1)->width() == 300; }, kWindowPatience));
-    split->setSizes({total - 260 - split->handleWidth(), 260});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return split->widget(1)->width() == wide; }, kWindowPatience));
+    split->setSizes({total - narrower - split->handleWidth(), narrower});
     first->close();
-    EXPECT_EQ(MQTPreferencesGetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH), 260.0);
+    EXPECT_EQ(MQTPreferencesGetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH), narrower);
     harness.reloadStandardPreferences(kWindowKeys);
 
     const auto second = open(makeViewModel(), kWideWindow);
-    EXPECT_EQ(second->rightViewDeployedWidth(), 260.0);
+    EXPECT_EQ(second->rightViewDeployedWidth(), narrower);
     auto* secondSplit = outlet<QSplitter>(*second, "splitView");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return secondSplit->widget(1)->width() == 260; }, kWindowPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondSplit->widget(1)->width() == narrower; },
+                                kWindowPatience));
+}
+
+// A width remembered from a panel narrower than its controls need (dragged
+// there before it was kept from it, or stored by hand) comes back widened
+// to the panel's least width, which shows each control whole; that width
+// is the one remembered next. Dragging or setting the divider toward the
+// panel stops there too.
+TEST_F(MainWindowControllerTest, ARememberedWidthTooNarrowForThePanelComesBackWidenedAndIsKeptSo) {
+    MQTPreferencesSetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, 132.0);
+    const auto controller = open(makeViewModel(), kWideWindow);
+    auto* split = outlet<QSplitter>(*controller, "splitView");
+    auto* scroll = outlet<QScrollArea>(*controller, "rightAreaScrollView");
+    ASSERT_TRUE(split && scroll && scroll->widget());
+    // The panel's view holds its content's least width: nothing is cut at
+    // its right.
+    const auto whole = [&] {
+        return scroll->viewport()->width() >= scroll->widget()->minimumSizeHint().width() &&
+               scroll->widget()->width() == scroll->viewport()->width();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(whole, kWindowPatience))
+        << "the panel's view is " << scroll->viewport()->width() << " px wide, its content needs "
+        << scroll->widget()->minimumSizeHint().width();
+    const int widened = split->widget(1)->width();
+    EXPECT_GT(widened, 132);
+    EXPECT_EQ(controller->rightViewDeployedWidth(), widened);
+
+    const int total = split->width();
+    split->setSizes({total - 100 - split->handleWidth(), 100});
+    EXPECT_EQ(split->widget(1)->width(), widened);
+    EXPECT_TRUE(whole());
+    controller->close();
+    EXPECT_EQ(MQTPreferencesGetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH), widened);
 }
 
 TEST_F(MainWindowControllerTest, CollapsedAtTheFirstShowingTheDividerIsPlacedAtTheFirstExpansion) {
-    MQTPreferencesSetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, 280.0);
+    // A width the panel can take: wider than its least.
+    const int stored = panelLeastWidth(*open(makeViewModel(), kWideWindow)) + 40;
+    MQTPreferencesSetDoubleValue(keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH, stored);
     const auto viewModel = makeViewModel();
     viewModel->isSettingsAreaDeployedChanged(false);
     const auto controller = open(viewModel, kWideWindow);
@@ -236,7 +305,8 @@ TEST_F(MainWindowControllerTest, CollapsedAtTheFirstShowingTheDividerIsPlacedAtT
     viewModel->isSettingsAreaDeployedChanged(true);
     EXPECT_TRUE(controller->isRightViewDeployedOnce());
     auto* split = outlet<QSplitter>(*controller, "splitView");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return split->widget(1)->width() == 280; }, kWindowPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return split->widget(1)->width() == stored; }, kWindowPatience));
 }
 
 TEST_F(MainWindowControllerTest, TheFrameComesBackAndOneThatIsNoFrameOrOffEveryScreenIsIgnored) {

@@ -2,14 +2,15 @@
 // accessibility bus (AT-SPI): each shown object of each application's
 // windows, one a line, as
 //   <window title> TAB <role> TAB <name> TAB <x> <y> <width> <height> TAB <states> TAB <label>
-//   TAB <the window's x> <y> <width> <height>
+//   TAB <the window's x> <y> <width> <height> TAB <whole x> <y> <width> <height>
 // with the part of its extents on the screen that its window and every box
 // around it show (none, 0 0 0 0, for a control scrolled out of sight), the
 // states among "enabled", "focused",
 // "checked" and "selected", and the name of the label it is labelled by (a
 // pop-up's name is its current choice, its label its title), and where its
-// window is (two windows may have one title). An object that is not shown is passed over with
-// everything inside it. The Xvfb tests find the controls they press in it.
+// window is (two windows may have one title), and the whole of its extents,
+// shown or not (a control its box cuts is wider than its part shown). An object that is not shown
+// is passed over with everything inside it. The Xvfb tests find the controls they press in it.
 // Exits 2 when the accessibility bus cannot be reached.
 #include <atspi/atspi.h>
 
@@ -129,9 +130,10 @@ void walk(AtspiAccessible* object, const std::string& window, const Box& windowB
         g_array_free(relations, TRUE);
     }
     g_clear_error(&error);
-    std::printf("%s\t%s\t%s\t%ld %ld %ld %ld\t%s\t%s\t%ld %ld %ld %ld\n", title.c_str(),
-                role.c_str(), name.c_str(), seen.x, seen.y, seen.width, seen.height, flags.c_str(),
-                label.c_str(), frame.x, frame.y, frame.width, frame.height);
+    std::printf("%s\t%s\t%s\t%ld %ld %ld %ld\t%s\t%s\t%ld %ld %ld %ld\t%ld %ld %ld %ld\n",
+                title.c_str(), role.c_str(), name.c_str(), seen.x, seen.y, seen.width, seen.height,
+                flags.c_str(), label.c_str(), frame.x, frame.y, frame.width, frame.height,
+                extents.x, extents.y, extents.width, extents.height);
     if (depth >= kDeepest) {
         return;
     }

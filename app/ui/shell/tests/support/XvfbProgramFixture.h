@@ -58,6 +58,9 @@ struct AccessibleControl {
     std::string label;
     // Where its window is.
     ScreenRect windowRect;
+    // The whole of it, shown or not: wider than `rect` where a box around
+    // it cuts it.
+    ScreenRect extents;
     bool is(const std::string& state) const {
         std::stringstream words(states);
         for (std::string word; std::getline(words, word, ',');) {
@@ -361,7 +364,7 @@ protected:
             if (fields.size() < 4) {
                 continue;
             }
-            AccessibleControl control{fields[0], fields[1], fields[2], {}, {}, {}, {}};
+            AccessibleControl control{fields[0], fields[1], fields[2], {}, {}, {}, {}, {}};
             std::stringstream extents(fields[3]);
             extents >> control.rect.x >> control.rect.y >> control.rect.width >>
                 control.rect.height;
@@ -370,6 +373,9 @@ protected:
             std::stringstream frame(fields.size() > 6 ? fields[6] : std::string());
             frame >> control.windowRect.x >> control.windowRect.y >> control.windowRect.width >>
                 control.windowRect.height;
+            std::stringstream whole(fields.size() > 7 ? fields[7] : std::string());
+            whole >> control.extents.x >> control.extents.y >> control.extents.width >>
+                control.extents.height;
             found.push_back(std::move(control));
         }
         return found;

@@ -707,6 +707,81 @@ TEST_F(MainWindowPanelTest, TheDividerDraggedByThePointerSharesTheRoomBetweenPre
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
+// The divider dragged by the pointer toward the settings panel, far past
+// what its controls need: it stops where the panel still shows each of
+// them whole, every control in the panel ending inside the panel's view,
+// left of its scroll bar.
+TEST_F(MainWindowPanelTest, TheDividerDraggedIntoThePanelStopsWhereItsControlsShowWhole) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const auto closer = waitControl("check box", "Show Settings", "^Marquetta$");
+    const auto preview = placeOf("Preview", "^Marquetta$");
+    ASSERT_TRUE(closer && preview);
+    const long y = closer->rect.centerY();
+    const long windowRight = closer->windowRect.x + closer->windowRect.width;
+    // Where the close bar is, once it stays; the divider lies just left of
+    // it.
+    const auto barAt = [&] {
+        return waitUntilSettled<long>(
+            [&]() -> std::optional<long> {
+                const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+                return bar ? std::optional(bar->rect.x) : std::nullopt;
+            },
+            30s);
+    };
+    const auto first = barAt();
+    ASSERT_TRUE(first);
+    const long dividerX = (preview->x + preview->width + *first) / 2;
+    // First widened (as far as the preview's least width lets it), so that
+    // the drag into it has room to move.
+    ASSERT_TRUE(drag(dividerX, y, dividerX - 150, y));
+    const auto widened = barAt();
+    ASSERT_TRUE(widened);
+    ASSERT_LT(*widened, *first - 20) << "the divider did not follow the pointer";
+    // The divider keeps its distance to the close bar.
+    const long movedDividerX = dividerX - (*first - *widened);
+    ASSERT_TRUE(drag(movedDividerX, y, windowRight - 10, y));
+    const auto into = barAt();
+    ASSERT_TRUE(into);
+    screen("divider-into-panel");
+    EXPECT_GT(*into, *widened + 20) << "the divider did not follow the pointer into the panel";
+    const long panelLeft = *into + closer->rect.width;
+
+    // The panel's scroll bar: the upright one right of the close bar. Its
+    // left side is the right edge of the panel's view.
+    const std::vector<qmk::testing::AccessibleControl> tree = accessibleTree();
+    std::optional<qmk::testing::ScreenRect> scrollBar;
+    for (const auto& control : tree) {
+        if (control.role == "scroll bar" && control.rect.x >= panelLeft &&
+            control.rect.height > control.rect.width && control.rect.width > 0) {
+            scrollBar = control.rect;
+        }
+    }
+    ASSERT_TRUE(scrollBar) << "the panel shows no scroll bar";
+    const long viewRight = scrollBar->x;
+    // The panel's controls (in sight right of the close bar and left of the
+    // scroll bar), each whole: the whole of it ends inside the view.
+    size_t seen = 0;
+    std::string cut;
+    for (const auto& control : tree) {
+        if (control.rect.width <= 0 || control.rect.x < panelLeft || control.rect.x >= viewRight ||
+            control.role == "scroll bar" || control.role == "filler") {
+            continue;
+        }
+        ++seen;
+        const long right = control.extents.x + control.extents.width;
+        if (right > viewRight) {
+            cut += "\n  " + control.role + " \"" + control.name + "\" ends at " +
+                   std::to_string(right);
+        }
+    }
+    EXPECT_GT(seen, 10u) << "the panel shows no controls right of x " << panelLeft;
+    EXPECT_TRUE(cut.empty()) << "the panel's view ends at x " << viewRight << "; cut:" << cut;
+
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 // The page of two slots of the page layout category, standing on A4. The
 // layout area's Landscape box clicked: the page is drawn lying across, the
 // box checked and Portrait cleared; Portrait clicked: the page stands
