@@ -1754,6 +1754,29 @@ def chain_observe(m, value, call):
     return f"Observing::observable(*{value}).{call}(qmkOwnObserver());"
 
 
+def chain_rebind(m, old, pad):
+    """Leaves the object held in `old`, stores the new value and observes it."""
+    return [f"{pad}if ({old}) {{",
+            f"{pad}    {chain_observe(m, old, 'removeObserver')}",
+            f"{pad}}}",
+            f"{pad}m_{m.name} = value;",
+            f"{pad}if (value) {{",
+            f"{pad}    {chain_observe(m, 'value', 'addObserver')}",
+            f"{pad}}}"]
+
+
+def chain_bound_body(d, m, originator):
+    """What a link's bind tells once it holds its object: the links and values
+    found through it, its announcement naming `originator`, its hook."""
+    o = []
+    for v in chain_under(d, m):
+        o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
+                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
+    if "announced" in m.opts:
+        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{m.name}, this, {originator});")
+    return o + [f"    on{m.name}Changed();", "}", ""]
+
+
 def chain_defs(d, m):
     C, P, T = d.cls, m.name, m.type
     S = f"std::shared_ptr<{T}>"
@@ -1767,35 +1790,18 @@ def chain_defs(d, m):
               "    if (held == value) {",
               "        return;",
               "    }",
-              "    if (held) {",
-              f"        {chain_observe(m, 'held', 'removeObserver')}",
-              "    }",
-              f"    m_{P} = value;",
-              "    if (value) {",
-              f"        {chain_observe(m, 'value', 'addObserver')}",
-              "    }"]
+              *chain_rebind(m, "held", "    ")]
     else:
         o += [f"void {C}::qmkBind{P}(const {S}& value) {{",
               f"    if (const auto old = m_{P}.lock(); old != value) {{",
-              "        if (old) {",
-              f"            {chain_observe(m, 'old', 'removeObserver')}",
-              "        }",
-              f"        m_{P} = value;",
-              "        if (value) {",
-              f"            {chain_observe(m, 'value', 'addObserver')}",
-              "        }",
+              *chain_rebind(m, "old", "        "),
               "    }"]
     o += chain_stores(d, m, "value")
     if "root" in m.flags or "owned" in m.flags:
         o += chain_callbacks(d, m)
         o.append(f"    qmkNotify{P}Bound();")
     o += ["}", ""] + pushed_link_defs(d, m) + [f"void {C}::qmkNotify{P}Bound({'[[maybe_unused]] ' if pushed_link(m) else ''}{observer_set_parameter(m)}) {{"]
-    for v in chain_under(d, m):
-        o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
-                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
-    if "announced" in m.opts:
-        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, {'originator' if pushed_link(m) else 'nullptr'});")
-    return o + [f"    on{P}Changed();", "}", ""]
+    return o + chain_bound_body(d, m, "originator" if pushed_link(m) else "nullptr")
 
 
 # ---- a chain's root bound with the binder's originator, and values pushed
@@ -1876,24 +1882,13 @@ def observer_set_defs(d, m):
          "",
          f"void {C}::setFromObserver{P}(const {S}& value, model::Observer* originator, bool) {{",
          f"    if (const auto held = m_{P}.lock(); held != value) {{",
-         "        if (held) {",
-         f"            {chain_observe(m, 'held', 'removeObserver')}",
-         "        }",
-         f"        m_{P} = value;",
-         "        if (value) {",
-         f"            {chain_observe(m, 'value', 'addObserver')}",
-         "        }",
+         *chain_rebind(m, "held", "        "),
          "    }"]
     o += chain_stores(d, m, "value")
     o += chain_callbacks(d, m)
     o += [f"    qmkNotify{P}Bound(originator);", "}", "",
           f"void {C}::qmkNotify{P}Bound(model::Observer* originator) {{"]
-    for v in chain_under(d, m):
-        o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
-                 f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
-    if "announced" in m.opts:
-        o.append(f"    this->notifyPropertyChanged(model::pid::{d.table}_{P}, this, originator);")
-    return o + [f"    on{P}Changed();", "}", ""]
+    return o + chain_bound_body(d, m, "originator")
 
 
 def chain_holder(d, h):
