@@ -574,15 +574,13 @@ private:
 // ---- building blocks of a property ------------------------------------------------
 
 // The stored value, its getter, plain store, notification and hook.
-#define QMK_PM_STORED_(T, P, ...) QMK_PM_STORED_BY_(T, P, m_##P = std::move(value);, __VA_ARGS__)
-// The same with the store's statement, which reads the new value as value.
-#define QMK_PM_STORED_BY_(T, P, STORE, ...)                                                        \
+#define QMK_PM_STORED_(T, P, ...)                                                                  \
 public:                                                                                            \
     T get##P() const {                                                                             \
         return m_##P;                                                                              \
     }                                                                                              \
     void setForSelf##P(T value) {                                                                  \
-        STORE                                                                                      \
+        m_##P = std::move(value);                                                                  \
     }                                                                                              \
     void notify##P##Changed(::qmk::model::Observer*) {                                             \
         on##P##Changed();                                                                          \
