@@ -542,11 +542,20 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     ASSERT_TRUE(preview);
     ASSERT_TRUE(
         drag(turned->center().x(), turned->center().y(), preview->x + 1, turned->center().y(), 20));
+    // Its place once moved and two pictures agree: a picture taken while the
+    // preview still redraws the drag shows the slot on its way.
     std::optional<QRect> atEdge;
+    std::optional<QRect> seen;
     ASSERT_TRUE(waitUntil(
         [&] {
-            atEdge = photoOnPage(screen("at-edge"), violet);
-            return atEdge && atEdge->left() < turned->left() - turned->width() / 2;
+            const auto now = photoOnPage(screen("at-edge"), violet);
+            const bool moved = now && now->left() < turned->left() - turned->width() / 2;
+            const bool settled = moved && seen && *now == *seen;
+            seen = now;
+            if (settled) {
+                atEdge = now;
+            }
+            return settled;
         },
         30s))
         << "the drag did not move the slot";
