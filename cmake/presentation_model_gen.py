@@ -123,7 +123,8 @@ For an area bound through a panel above its library:
                                 reached as F(*H) rather than through H's getter
     holder  ... children-first  the holders hanging on it are read, called back and
                                 hooked before its own values
-    holder  ... virtual-store   setForSelfP is virtual, for the derived class to extend
+    holder/child ... virtual-store
+                                setForSelfP is virtual, for the derived class to extend
     value   ... originated      the write-back names the change's originator, not the
                                 class's own observer
     value   ... unbound=V       the value stored while its holder is unbound, where it
@@ -157,6 +158,14 @@ Further words (each told by its function's docstring):
                                       names the binder's originator (observer_set_decl)
     chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
                                       hand it to H (pushed_link)
+    command ... to=H[.member]         the hook hands the command to the area value H
+                                      holds, nothing without one (forwarded_hook_decl)
+    hears ID hook...                  announcement ID, from any object the class
+                                      observes, runs each hook in turn (heard_decls)
+    value ... pushed by-hand          the write-back into H exists, run by its callers
+                                      only (pushed_by_hand)
+    value ... follows=A.Q             re-read from the area value A on its announcement
+                                      of Q while the class holds one (followed_area)
 """
 
 import argparse
@@ -210,6 +219,7 @@ class Declaration:
         self.viewmodel = None
         self.self = None
         self.announces = []
+        self.hears = []
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -260,6 +270,8 @@ class Declaration:
             self.self = rest[0]
         elif kind == "announces":
             self.announces.append((rest[0], rest[1], number))
+        elif kind == "hears":
+            self.hears.append((rest[0], rest[1:], number, comments))
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "model":
@@ -287,7 +299,7 @@ class Declaration:
 
     def receives(self):
         """The class follows announcements: values read from the objects it holds."""
-        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self)
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self) or heard(self)
 
     def bound(self, m):
         """A value of the model the class stands for."""
@@ -448,6 +460,7 @@ def write_header(d, out):
             o.extend(comment_lines(d, c))
             o.extend(command_hook(c))
         w("")
+    o.extend(heard_decls(d))
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
         w("public:")
@@ -465,6 +478,7 @@ def write_header(d, out):
             w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
     o.extend(chain_private_decls(d))
     o.extend(item_private_decls(d))
+    o.extend(heard_private_decls(d))
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -488,6 +502,8 @@ def command_decl(c):
 
 
 def command_hook(c):
+    if "to" in c.opts:
+        return forwarded_hook_decl(c)
     hook = f"on{c.name[0].upper()}{c.name[1:]}"
     body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
     p = command_parameter(c)
@@ -576,7 +592,7 @@ def member_decl(d, m):
         w(f"    virtual void setFromObserver{P}({S} value, model::Observer* originator, bool notifyView);")
         w(f"    void notify{P}Changed(model::Observer*) {{ on{P}Changed(); }}")
         w(f"    // Observes the object and copies the values read from it.")
-        w(f"    void setForSelf{P}({S} value);")
+        w(f"    {virtual_store(m)}void setForSelf{P}({S} value);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
             w(f"    void notifyForViewModel{P}Changed(bool notify);")
@@ -808,6 +824,7 @@ def write_source(d, header_include, out):
         w("")
     for m in d.members:
         o.extend(member_defs(d, m))
+    o.extend(forwarded_hook_defs(d))
     # windows' close requests
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
@@ -1044,7 +1061,7 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags or "pushed" in m.flags or d.bound(m) or "item" in m.opts:
+        if ("written" in m.flags or "pushed" in m.flags or d.bound(m) or "item" in m.opts) and not pushed_by_hand(m):
             w(f"    setForObservable{P}(m_{P}, {write_back_originator(m)});")
         o.extend(item_shown(d, m))
         w(f"    notify{P}Changed(originator);")
@@ -1334,6 +1351,7 @@ def receivers(d):
             w("")
     o.extend(chain_receivers(d, entries))
     o.extend(item_receivers(d, entries))
+    o.extend(heard_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
     w(f"    void ({C}::*receive)(model::Observable* source);")
@@ -2418,6 +2436,140 @@ def main():
     if args.viewmodel and d.viewmodel:
         write_if_changed(args.viewmodel, write_viewmodel, d, args.header_include)
 
+
+# ---- commands handed to an area the class holds
+
+def forwarded_target(c):
+    """to=H[.member]: the area value H and the member the command calls on
+    it (the command's own name unless given)."""
+    target = c.opts["to"]
+    holder, _, member = target.partition(".")
+    return holder, member or c.name
+
+
+def forwarded_hook_decl(c):
+    """command name to=H[.member]: the hook, onName, calls getH()->member()
+    while H holds an area and does nothing without one; the derived class may
+    still override it. Defined in the source, where H's class is complete."""
+    hook = f"on{c.name[0].upper()}{c.name[1:]}"
+    holder, member = forwarded_target(c)
+    return [f"    // {holder}'s {member}, nothing without one.", f"    virtual void {hook}();"]
+
+
+def forwarded_hook_defs(d):
+    o = []
+    for c in d.commands:
+        if "to" not in c.opts:
+            continue
+        hook = f"on{c.name[0].upper()}{c.name[1:]}"
+        holder, member = forwarded_target(c)
+        o += [f"// {d.file}:{c.line}",
+              f"void {d.cls}::{hook}() {{",
+              f"    if (const auto area = get{holder}()) {{",
+              f"        area->{member}();",
+              "    }",
+              "}",
+              ""]
+    return o
+
+
+# ---- announcements the class hears from whatever object it observes
+
+def heard_hooks(d):
+    """Each hook a hears line names, once, in the order first named."""
+    names = []
+    for _, hooks, _, _ in d.hears:
+        names += [h for h in hooks if h not in names]
+    return names
+
+
+def heard_decls(d):
+    """hears ID hook...: announcement ID (a pid name), whichever object the
+    class observes announces it, runs each hook in turn; each hook is a
+    protected virtual of the base that does nothing, the derived class's
+    behaviour. The entries join the class's receiver table, after those of
+    its holders; the class's own announcements are not heard."""
+    if not d.hears:
+        return []
+    comments = {}
+    for _, hooks, line, lines in d.hears:
+        for h in hooks:
+            comments.setdefault(h, (lines, line))
+    o = ["protected:"]
+    for h in heard_hooks(d):
+        lines, line = comments[h]
+        o += [f"    // {c}" if c else "    //" for c in lines]
+        o += [f"    // {d.file}:{line}", f"    virtual void {h}() {{}}"]
+    return o + [""]
+
+
+def heard_private_decls(d):
+    return ([f"    void qmkHeard_{pid}(model::Observable* source);" for pid, _, _, _ in d.hears] +
+            [f"    void qmkFollow_{m.name}(model::Observable* source);" for m in followed_values(d)])
+
+
+def heard_receivers(d, entries):
+    o = []
+    for pid, hooks, line, _ in d.hears:
+        entries.append((pid, f"qmkHeard_{pid}"))
+        o += [f"// {d.file}:{line}",
+              f"void {d.cls}::qmkHeard_{pid}(model::Observable*) {{"]
+        o += [f"    {h}();" for h in hooks]
+        o += ["}", ""]
+    return o + followed_receivers(d, entries)
+
+
+def heard(d):
+    """The class hears announcements of its own words: hears lines, or
+    values following an area value."""
+    return bool(d.hears) or bool(followed_values(d))
+
+
+# ---- values read from an area value the class holds
+
+def followed_values(d):
+    return [m for m in d.members if m.kind == "value" and "follows" in m.opts]
+
+
+def followed_area(d, m):
+    """value P ... follows=A.Q: A is a value of the class holding a shared
+    presentation model of type T (observed by the derived class); while it
+    holds one, T's announcement T_Q re-reads P from it (setForSelfP with its
+    getQ()), calls P's callback (view) and notifies P naming no originator.
+    Reading P when another area is taken is the derived class's hook."""
+    area, source = m.opts["follows"].split(".", 1)
+    held = d.member(area)
+    if held is None or held.kind != "value" or not held.type.startswith("std::shared_ptr<"):
+        d.fail(m.line, f"follows: {area} is no area value of the class")
+    return area, model_type(held.type[len("std::shared_ptr<"):-1]), source
+
+
+def followed_receivers(d, entries):
+    o = []
+    for m in followed_values(d):
+        area, T, source = followed_area(d, m)
+        entries.append((f"{T}_{source}", f"qmkFollow_{m.name}"))
+        o += [f"// {d.file}:{m.line}",
+              f"void {d.cls}::qmkFollow_{m.name}(model::Observable*) {{",
+              f"    const auto area = get{area}();",
+              "    if (!area) {",
+              "        return;",
+              "    }",
+              f"    setForSelf{m.name}(area->get{source}());"]
+        if "view" in m.flags:
+            o.append(f"    notifyForViewModel{m.name}Changed(true);")
+        o += [f"    notify{m.name}Changed(nullptr);", "}", ""]
+    return o
+
+
+
+# ---- a write-back its callers run
+
+def pushed_by_hand(m):
+    """pushed by-hand on a value: setForObservableP, the write-back into the
+    holder it mirrors, is generated, but no setter of the class runs it; a
+    caller that writes the value back into the model calls it."""
+    return m.kind == "value" and "pushed" in m.flags and "by-hand" in m.flags
 
 if __name__ == "__main__":
     main()

@@ -186,30 +186,6 @@ void MainWindowPresentationModel::updateCanOpenImageFile() {
     setCanOpenImageFile(canOpenImageFile());
 }
 
-// The layout's changes that the edit commands' flags follow, and those that
-// decide whether image files can be opened.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModel) = {
-    QMK_PM_ON(LayoutInfo_CurrentImageSlotInfo, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutInfo_CurrentLayoutPageInfo, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutPageInfo_ImageSlots, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutSetting_IsBorderlessLayout, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_CurrentLayoutInfo, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAlignSlotCenterEnable, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAlignSlotHorizontalCenterEnable, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAlignSlotVerticalCenterEnable, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAreaSelectMode, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
-        self.updateCanOpenImageFile();
-        self.editCommands().changeEditEnable();
-    })
-    QMK_PM_ON(Environment_LaunchType, { self.updateCanOpenImageFile(); })
-    QMK_PM_ON(GalleryWrap_CurrentPreviewType, { self.updateCanOpenImageFile(); })
-    QMK_PM_ON(ImageRoot_CanAddImageFile, { self.updateCanOpenImageFile(); })
-    QMK_PM_ON(Printer_RegisteredPrinters, { self.updateCanOpenImageFile(); })
-};
-// clang-format on
-
 void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
                                                          model::Observable* source,
                                                          model::Observer* originator) {
@@ -217,7 +193,7 @@ void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
         return;
     }
     receiveChain(id, source);
-    QMK_PM_RECEIVE(id, source);
+    MainWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
 }
 
 void MainWindowPresentationModel::onEnvironmentChanged() {

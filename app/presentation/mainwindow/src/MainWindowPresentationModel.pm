@@ -57,6 +57,13 @@ source      qmk/presentation/printerhistory/PrinterSearchWindowPresentationModel
 source      qmk/presentation/printerhistory/PrinterStatusWindowPresentationModel.h
 source      qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h
 source      qmk/presentation/toolbar/ToolBarAreaPresentationModel.h
+source      qmk/common/EnvironmentPropertyIds.h
+source      qmk/gallerywrap/GalleryWrapPropertyIds.h
+source      qmk/image/ImagePropertyIds.h
+source      qmk/layout/LayoutPropertyIds.h
+source      qmk/printsettings/PrintSettingsPropertyIds.h
+source      qmk/presentation/preview/PreviewPropertyIds.h
+source      qmk/presentation/toolbar/ToolBarPropertyIds.h
 
 # The registered printers' entries.
 alias       PrinterInfoPresentationModelList   std::vector<std::shared_ptr<PrinterInfoPresentationModel>>
@@ -137,16 +144,16 @@ value   CanOpenImageFile                        bool                            
 # The preferences window, open while set.
 window  OtherSettingsWindow                     OtherSettingsWindowPresentationModel                                                               vm=view/QMKOtherSettingsWindowViewModel:otherSettingsWindow
 # The flags read from the thumbnail strip.
-value   CanSortByDefaults                       bool                                                             =false view edited announced=412  vm=flag:canSortByDefaults
-value   CanSortByDate                           bool                                                             =false view edited announced=411  vm=flag:canSortByDate
-value   CanSortByName                           bool                                                             =false view edited announced=413  vm=flag:canSortByName
-value   CanSortByOrientation                    bool                                                             =false view edited announced=414  vm=flag:canSortByOrientation
-value   CanSortByReversing                      bool                                                             =false view edited announced=415  vm=flag:canSortByReversing
+value   CanSortByDefaults                       bool                                                             =false follows=ThumbnailArea.CanSortByDefaults view edited announced=412  vm=flag:canSortByDefaults
+value   CanSortByDate                           bool                                                             =false follows=ThumbnailArea.CanSortByDate view edited announced=411  vm=flag:canSortByDate
+value   CanSortByName                           bool                                                             =false follows=ThumbnailArea.CanSortByName view edited announced=413  vm=flag:canSortByName
+value   CanSortByOrientation                    bool                                                             =false follows=ThumbnailArea.CanSortByOrientation view edited announced=414  vm=flag:canSortByOrientation
+value   CanSortByReversing                      bool                                                             =false follows=ThumbnailArea.CanSortByReversing view edited announced=415  vm=flag:canSortByReversing
 window  FavoriteRegisterWindow                  FavoriteRegisterWindowPresentationModel                                                            vm=view/QMKFavoriteRegisterWindowViewModel:favoriteRegisterWindow
 value   CurrentLayout                           WindowLayout                                                     =3 view edited announced=423      vm=number/int64_t:currentLayout
 value   Orientation                             DisplayOrientation                                               =0 view edited announced=451      vm=number/int64_t:orientation
 value   IsFavoriteAreaExpanded                  bool                                                             =false view edited announced=435  vm=flag:isFavoriteAreaExpanded
-value   IsThumbnailAreaDeployed                 bool                                                             =false view edited announced=437  vm=flag:isThumbnailAreaDeployed
+value   IsThumbnailAreaDeployed                 bool                                                             =false follows=ThumbnailArea.IsDeployed view edited announced=437  vm=flag:isThumbnailAreaDeployed
 value   IsSettingsAreaDeployed                  bool                                                             =true view edited announced=436   vm=flag:isSettingsAreaDeployed
 # ---- the print dialogs and the history
 window  PrintConfirmWindow                      PrintConfirmWindowPresentationModel                                                                vm=view/QMKPrintConfirmWindowViewModel:printConfirmWindow
@@ -165,16 +172,16 @@ value   CanRotateSlotLeft                       bool                            
 value   CanBingToFront                          bool                                                             =false view announced=394         vm=flag:canBingToFront:FromModel
 value   CanSendToBack                           bool                                                             =false view announced=410         vm=flag:canSendToBack:FromModel
 # The footer's IsPrintEnable: announced by nobody.
-value   IsPrintEnable                           bool                                                             =false view                       vm=flag:isPrintEnable:FromModel
+value   IsPrintEnable                           bool                                                             =false follows=FooterAreaContext.IsPrintEnable view                       vm=flag:isPrintEnable:FromModel
 # The flags read from the tool bar.
-value   CanPageAdd                              bool                                                             =false view announced=403         vm=flag:canPageAdd:ViewOnly
-value   CanPageDelete                           bool                                                             =false view announced=404         vm=flag:canPageDelete:ViewOnly
-value   CanZoomOut                              bool                                                             =false view announced=418         vm=flag:canZoomOut:ViewOnly
-value   CanZoomIn                               bool                                                             =false view announced=417         vm=flag:canZoomIn:ViewOnly
-value   CanGotoPreviousPage                     bool                                                             =false view announced=401         vm=flag:canGotoPreviousPage:ViewOnly
-value   CanGotoNextPage                         bool                                                             =false view announced=400         vm=flag:canGotoNextPage:ViewOnly
-value   CanAutoArrangeSlots                     bool                                                             =false view announced=393         vm=flag:canAutoArrangeSlots:ViewOnly
-value   CanDeleteThumbnail                      bool                                                             =false view edited announced=398  vm=flag:canDeleteThumbnail
+value   CanPageAdd                              bool                                                             =false follows=ToolBarArea.IsPageAddEnable view announced=403         vm=flag:canPageAdd:ViewOnly
+value   CanPageDelete                           bool                                                             =false follows=ToolBarArea.IsPageDeleteEnable view announced=404         vm=flag:canPageDelete:ViewOnly
+value   CanZoomOut                              bool                                                             =false follows=ToolBarArea.IsZoomOutEnable view announced=418         vm=flag:canZoomOut:ViewOnly
+value   CanZoomIn                               bool                                                             =false follows=ToolBarArea.IsZoomInEnable view announced=417         vm=flag:canZoomIn:ViewOnly
+value   CanGotoPreviousPage                     bool                                                             =false follows=ToolBarArea.IsGotoPreviousPageEnable view announced=401         vm=flag:canGotoPreviousPage:ViewOnly
+value   CanGotoNextPage                         bool                                                             =false follows=ToolBarArea.IsGotoNextPageEnable view announced=400         vm=flag:canGotoNextPage:ViewOnly
+value   CanAutoArrangeSlots                     bool                                                             =false follows=ToolBarArea.IsAutoArrangeSlotEnable view announced=393         vm=flag:canAutoArrangeSlots:ViewOnly
+value   CanDeleteThumbnail                      bool                                                             =false follows=ThumbnailArea.CanDeleteThumbnail view edited announced=398  vm=flag:canDeleteThumbnail
 value   IsVisibleThumbnailContextMenu           bool                                                             =false view announced=440         vm=hidden/IsVisibleThumbnailContextMenuHidden:isVisibleThumbnailContextMenuHidden:FromModel
 value   CanAlignSlotCenter                      bool                                                             =false view                       vm=flag:canAlignSlotCenter:ViewOnly
 value   CanAlignSlotHorizontalCenter            bool                                                             =false view                       vm=flag:canAlignSlotHorizontalCenter:ViewOnly
@@ -187,7 +194,7 @@ value   CanDeselectAllSlot                      bool                            
 # The cursor shown over the window (a MouseCursorTypeID number): the
 # presentation model's changes arrive, and a cursor written here is pushed
 # into the window's cursor.
-value   MouseCursorType                         MouseCursorTypeID                                                =MouseCursorTypeID::None view edited announced=448  vm=number/int32_t:mouseCursorType
+value   MouseCursorType                         MouseCursorTypeID                                                =MouseCursorTypeID::None follows=MouseCursor.MouseCursorType view edited announced=448  vm=number/int32_t:mouseCursorType
 # ---- shown by no key
 # The image root's flag.
 value   CanAddImageFile                         bool                                                             =false view announced=392
@@ -201,7 +208,8 @@ value   Favorites                               FavoriteInfoPresentationModelLis
 value   MouseCursor                             std::shared_ptr<MouseCursorPresentationModel>                    view announced=447
 
 # The commands, each the derived class's (empty: nothing unless it does
-# something).
+# something; to=: handed to the thumbnail strip or the tool bar while the
+# window holds one).
 command showPrintSettings              empty
 command startPrint
 command updatePaperInfo                empty
@@ -210,12 +218,12 @@ command favoriteSelectChanged
 command printerSelectionChanged
 command openImageFile
 command contentRendered
-command sortByDefaults
-command sortByDate
-command sortByName
-command sortByOrientation
-command sortByReversing
-command switchThumbnailAreaDeployed
+command sortByDefaults                 to=ThumbnailArea
+command sortByDate                     to=ThumbnailArea
+command sortByName                     to=ThumbnailArea
+command sortByOrientation              to=ThumbnailArea
+command sortByReversing                to=ThumbnailArea
+command switchThumbnailAreaDeployed    to=ThumbnailArea.switchDeployed
 command switchSettingsAreaDeployed     empty
 command showInstructions
 command showPrivacyPolicy
@@ -227,13 +235,13 @@ command rotateSlotLeft
 command bingToFront
 command sendToBack
 command createImageSlot
-command pageAdd
-command pageDelete
-command zoomOut
-command zoomIn
-command gotoPreviousPage
-command gotoNextPage
-command autoArrangeSlots
+command pageAdd                        to=ToolBarArea
+command pageDelete                     to=ToolBarArea
+command zoomOut                        to=ToolBarArea
+command zoomIn                         to=ToolBarArea
+command gotoPreviousPage               to=ToolBarArea
+command gotoNextPage                   to=ToolBarArea
+command autoArrangeSlots               to=ToolBarArea
 command setZoomPresetWidthFit
 command setZoomPresetAllDisplay
 command setZoomPreset400
@@ -242,7 +250,7 @@ command setZoomPreset100
 command setZoomPreset75
 command setZoomPreset50
 command setZoomPreset25
-command deleteThumbnail
+command deleteThumbnail                to=ThumbnailArea
 command alignSlotCenter
 command alignSlotVerticalCenter
 command alignSlotHorizontalCenter
@@ -265,6 +273,24 @@ command openPrivacyPolicyWindow
 command draggingOver                   arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
 command acceptDrop                     arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
 command draggingOverImageFile          arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
+
+# What the layout's announcements change in the edit commands' flags, and
+# the conditions for opening image files, heard from whichever object
+# announces them; each hook the derived class's.
+hears   LayoutInfo_CurrentImageSlotInfo               onEditConditionChanged
+hears   LayoutInfo_CurrentLayoutPageInfo              onEditConditionChanged
+hears   LayoutPageInfo_ImageSlots                     onEditConditionChanged
+hears   LayoutSetting_IsBorderlessLayout              onEditConditionChanged
+hears   Layout_CurrentLayoutInfo                      onEditConditionChanged
+hears   Layout_IsAlignSlotCenterEnable                onEditConditionChanged
+hears   Layout_IsAlignSlotHorizontalCenterEnable      onEditConditionChanged
+hears   Layout_IsAlignSlotVerticalCenterEnable        onEditConditionChanged
+hears   Layout_IsAreaSelectMode                       onEditConditionChanged
+hears   LayoutCategoryType_CurrentLayoutCategoryType  onOpenImageConditionChanged onEditConditionChanged
+hears   Environment_LaunchType                        onOpenImageConditionChanged
+hears   GalleryWrap_CurrentPreviewType                onOpenImageConditionChanged
+hears   ImageRoot_CanAddImageFile                     onOpenImageConditionChanged
+hears   Printer_RegisteredPrinters                    onOpenImageConditionChanged
 
 # The view model's drags: the drag data's own presentation model is handed
 # on (an empty one for no drag data), which sets the effects the caller

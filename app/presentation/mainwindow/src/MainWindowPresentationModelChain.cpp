@@ -1,8 +1,8 @@
 // The main window's binding to its owner and the main model: the objects of
 // the model it follows (the layout document, the images, the printer, the
-// favourites, ...), what it reads from them, and its answers to what they,
-// its cursor and its child areas announce. The child areas and the commands
-// are in MainWindowPresentationModelCommands.cpp.
+// favourites, ...), what it reads from them, and its answers to what they
+// announce. The child areas and the commands are in
+// MainWindowPresentationModelCommands.cpp.
 
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 
@@ -16,13 +16,8 @@
 #include "qmk/presentation/framework/Observing.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
-#include "qmk/presentation/mainwindow/FooterAreaContextPresentationModel.h"
-#include "qmk/presentation/preview/MouseCursorPresentationModel.h"
-#include "qmk/presentation/preview/PreviewPropertyIds.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/PrinterInfoPresentationModel.h"
-#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
-#include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/OperationHistory.h"
@@ -222,9 +217,9 @@ void MainWindowPresentationModel::readGalleryWrap() {
     currentGWPreviewType_ = galleryWrap ? galleryWrap->getCurrentPreviewType() : 0;
 }
 
-// What the owner, the objects of the model chain, the window's cursor and
-// its child areas announce: values read again, told to the user interface and
-// announced with no originator, each only while its object is held.
+// What the owner and the objects of the model chain announce: values read
+// again, told to the user interface and announced with no originator, each
+// only while its object is held.
 // clang-format off
 constinit const detail::PmReceiver<MainWindowPresentationModel>
     MainWindowPresentationModel::chainReceivers_[] = {
@@ -405,13 +400,6 @@ constinit const detail::PmReceiver<MainWindowPresentationModel>
             self.onPrintModeChanged();
         }
     })
-    QMK_PM_ON(MouseCursorPresentationModel_MouseCursorType, {
-        if (self.getMouseCursor()) {
-            self.readMouseCursor();
-            self.notifyForViewModelMouseCursorTypeChanged(true);
-            self.notifyMouseCursorTypeChanged(nullptr);
-        }
-    })
     QMK_PM_ON(MainModel_Printer, {
         if (self.m_Model) {
             Observing::follow(self.printer_, self.m_Model->getPrinter(), &self);
@@ -438,83 +426,6 @@ constinit const detail::PmReceiver<MainWindowPresentationModel>
             self.readPrinter();
             self.notifyForViewModelCurrentPrinterChanged(true);
             self.notifyCurrentPrinterChanged(nullptr);
-        }
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanDeleteThumbnail, self.getThumbnailArea(), {
-        self.setForSelfCanDeleteThumbnail(holder->getCanDeleteThumbnail());
-        self.notifyForViewModelCanDeleteThumbnailChanged(true);
-        self.notifyCanDeleteThumbnailChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDate, self.getThumbnailArea(), {
-        self.setForSelfCanSortByDate(holder->getCanSortByDate());
-        self.notifyForViewModelCanSortByDateChanged(true);
-        self.notifyCanSortByDateChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByDefaults, self.getThumbnailArea(), {
-        self.setForSelfCanSortByDefaults(holder->getCanSortByDefaults());
-        self.notifyForViewModelCanSortByDefaultsChanged(true);
-        self.notifyCanSortByDefaultsChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByName, self.getThumbnailArea(), {
-        self.setForSelfCanSortByName(holder->getCanSortByName());
-        self.notifyForViewModelCanSortByNameChanged(true);
-        self.notifyCanSortByNameChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByOrientation, self.getThumbnailArea(), {
-        self.setForSelfCanSortByOrientation(holder->getCanSortByOrientation());
-        self.notifyForViewModelCanSortByOrientationChanged(true);
-        self.notifyCanSortByOrientationChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_CanSortByReversing, self.getThumbnailArea(), {
-        self.setForSelfCanSortByReversing(holder->getCanSortByReversing());
-        self.notifyForViewModelCanSortByReversingChanged(true);
-        self.notifyCanSortByReversingChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ThumbnailAreaPresentationModel_IsDeployed, self.getThumbnailArea(), {
-        self.setForSelfIsThumbnailAreaDeployed(holder->getIsDeployed());
-        self.notifyForViewModelIsThumbnailAreaDeployedChanged(true);
-        self.notifyIsThumbnailAreaDeployedChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsAutoArrangeSlotEnable, self.getToolBarArea(), {
-        self.setForSelfCanAutoArrangeSlots(holder->getIsAutoArrangeSlotEnable());
-        self.notifyForViewModelCanAutoArrangeSlotsChanged(true);
-        self.notifyCanAutoArrangeSlotsChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoNextPageEnable, self.getToolBarArea(), {
-        self.setForSelfCanGotoNextPage(holder->getIsGotoNextPageEnable());
-        self.notifyForViewModelCanGotoNextPageChanged(true);
-        self.notifyCanGotoNextPageChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsGotoPreviousPageEnable, self.getToolBarArea(), {
-        self.setForSelfCanGotoPreviousPage(holder->getIsGotoPreviousPageEnable());
-        self.notifyForViewModelCanGotoPreviousPageChanged(true);
-        self.notifyCanGotoPreviousPageChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageAddEnable, self.getToolBarArea(), {
-        self.setForSelfCanPageAdd(holder->getIsPageAddEnable());
-        self.notifyForViewModelCanPageAddChanged(true);
-        self.notifyCanPageAddChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsPageDeleteEnable, self.getToolBarArea(), {
-        self.setForSelfCanPageDelete(holder->getIsPageDeleteEnable());
-        self.notifyForViewModelCanPageDeleteChanged(true);
-        self.notifyCanPageDeleteChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomInEnable, self.getToolBarArea(), {
-        self.setForSelfCanZoomIn(holder->getIsZoomInEnable());
-        self.notifyForViewModelCanZoomInChanged(true);
-        self.notifyCanZoomInChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(ToolBarAreaPresentationModel_IsZoomOutEnable, self.getToolBarArea(), {
-        self.setForSelfCanZoomOut(holder->getIsZoomOutEnable());
-        self.notifyForViewModelCanZoomOutChanged(true);
-        self.notifyCanZoomOutChanged(nullptr);
-    })
-    QMK_PM_ON(FooterAreaContextPresentationModel_IsPrintEnable, {
-        if (self.getFooterAreaContext()) {
-            self.readFooter();
-            self.notifyForViewModelIsPrintEnableChanged(true);
-            self.onIsPrintEnableChanged();
         }
     })
 };

@@ -191,20 +191,6 @@ protected:
     void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     void
     onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
-    // Handed to the thumbnail strip or the tool bar while it exists.
-    void onSortByDefaults() override;
-    void onSortByDate() override;
-    void onSortByName() override;
-    void onSortByOrientation() override;
-    void onSortByReversing() override;
-    void onSwitchThumbnailAreaDeployed() override;
-    void onPageAdd() override;
-    void onPageDelete() override;
-    void onZoomOut() override;
-    void onZoomIn() override;
-    void onGotoPreviousPage() override;
-    void onGotoNextPage() override;
-    void onAutoArrangeSlots() override;
     // Run in the edit commands.
     void onCopySlot() override { editCommands_.copySlot(); }
     void onPasteSlot() override { editCommands_.pasteSlot(); }
@@ -231,6 +217,10 @@ protected:
     void onDeselectAllSlot() override { editCommands_.deselectAllSlot(); }
     void onDeleteThumbnail() override { editCommands_.deleteThumbnail(); }
     // ---- end of the commands ----
+    // What the layout and the open-image conditions announce: the edit
+    // commands' flags and CanOpenImageFile read again.
+    void onEditConditionChanged() override { editCommands_.changeEditEnable(); }
+    void onOpenImageConditionChanged() override { updateCanOpenImageFile(); }
 
     MainWindowFavorites& favorites();
     MainWindowImageDrop& imageDrop();
@@ -347,10 +337,10 @@ private:
     std::shared_ptr<MainWindowImageDrop> imageDrop_;
     std::shared_ptr<MainWindowGuide> guide_;
 
-    // What the owner's, the model chain's, the cursor's and the child areas'
-    // announcements do, by the identifier announced: values read again, told
-    // to the user interface and announced with no originator, each only while
-    // its object is held. Run before the table below.
+    // What the owner's and the model chain's announcements do, by the
+    // identifier announced: values read again, told to the user interface and
+    // announced with no originator, each only while its object is held. Run
+    // before the base's table.
     static const detail::PmReceiver<MainWindowPresentationModel> chainReceivers_[];
     void receiveChain(model::PropertyId id, model::Observable* source);
 
@@ -368,10 +358,6 @@ private:
 
     // CanOpenImageFile set from canOpenImageFile().
     void updateCanOpenImageFile();
-
-    // What the layout's, the category's and the open-image conditions'
-    // announcements do for the edit commands and CanOpenImageFile.
-    QMK_PM_RECEIVERS_OF(MainWindowPresentationModel)
 };
 
 } // namespace qmk::view_model
