@@ -166,6 +166,11 @@ Further words (each told by its function's docstring):
                                       only (pushed_by_hand)
     value ... follows=A.Q             re-read from the area value A on its announcement
                                       of Q while the class holds one (followed_area)
+    chain ... from=H.Q settable       setP and setFromObserverP bind a link by hand,
+                                      handing it to nobody (settable_link)
+    value ... from=L.Q also=V         a chain link's announcement of Q re-reads V too,
+                                      told only when it changed (also_read)
+    value ... from=L.Q@convert:M      read through the derived class's convertP (chain_read)
 """
 
 import argparse
@@ -1687,6 +1692,8 @@ def chain_read(m, obj):
     """H.Q reads H's getQ(); H.q() calls the accessor as written (an owner
     interface's own)."""
     value = f"{obj}->{m.source}" if m.source.endswith("()") else f"{obj}->get{m.source}()"
+    if member_converter(m):
+        return f"convert{m.name}({value})"
     return f"{m.converter}::convert({value})" if m.converter else value
 
 
@@ -1843,7 +1850,7 @@ def pushed_link(m):
     which binds it, calls the shown values' callbacks, hands it to H's
     setFromObserverQ (naming the class's own observer), then runs P's bound
     sequence, P's announcement naming the originator."""
-    return m.kind == "chain" and "pushed" in m.flags and "root" not in m.flags and "owned" not in m.flags
+    return m.kind == "chain" and ("pushed" in m.flags or settable_link(m)) and "root" not in m.flags and "owned" not in m.flags
 
 
 def pushed_link_defs(d, m):
@@ -1859,9 +1866,10 @@ def pushed_link_defs(d, m):
             f"void {C}::setFromObserver{P}(const {S}& value, model::Observer* originator, bool) {{",
             f"    qmkBind{P}(value);",
             *chain_callbacks(d, m),
-            f"    if (const auto holder = get{m.holder}()) {{",
-            f"        holder->setFromObserver{m.source}(value, qmkOwnObserver());",
-            "    }",
+            *([] if settable_link(m) else [
+                f"    if (const auto holder = get{m.holder}()) {{",
+                f"        holder->setFromObserver{m.source}(value, qmkOwnObserver());",
+                "    }"]),
             f"    qmkNotify{P}Bound(originator);",
             "}",
             ""]
@@ -1873,6 +1881,8 @@ def observer_set_decl(m):
     it held before; setP (nothing for the one held) calls it with the class's
     own observer. P's own announcement, last, names that originator; the
     values' announcements before it name none."""
+    if settable_link(m):
+        return settable_link_decl(m)
     if pushed_link(m):
         return [f"    // Binds the object by hand and hands it to {m.holder}.",
                 f"    void set{m.name}(const std::shared_ptr<{m.type}>& value);",
@@ -1942,9 +1952,11 @@ def chain_receivers(d, entries):
                 o.append(f"    m_qmkReceiving{m.name} = false;")
         else:
             o.append(f"    {store(m, chain_read(m, 'holder'))}")
+            o += also_read(d, m)
             if "view" in m.flags:
                 o.append(f"    notifyForViewModel{m.name}Changed(true);")
             o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    {hook_call(m)}")
+            o += also_told(d, m)
         o += ["}", ""]
     return o
 
@@ -2570,6 +2582,56 @@ def pushed_by_hand(m):
     holder it mirrors, is generated, but no setter of the class runs it; a
     caller that writes the value back into the model calls it."""
     return m.kind == "value" and "pushed" in m.flags and "by-hand" in m.flags
+
+
+# ---- a chain link bound by hand, and a value re-read with another
+
+def settable_link(m):
+    """chain P T from=H.Q settable [announced=N]: as pushed (setP, nothing
+    for the one held, and the virtual setFromObserverP(value, originator,
+    notifyView) bind it by hand, call the shown values' callbacks and run
+    P's bound sequence, P's announcement naming the originator), but the
+    object is handed to nobody: H's announcement of Q binds it again."""
+    return m.kind == "chain" and "settable" in m.flags
+
+
+def settable_link_decl(m):
+    return [f"    // Binds the object by hand; {m.holder}'s announcement binds it again.",
+            f"    void set{m.name}(const std::shared_ptr<{m.type}>& value);",
+            f"    virtual void setFromObserver{m.name}(const std::shared_ptr<{m.type}>& value,",
+            "                                    model::Observer* originator, bool notifyView);"]
+
+
+def also_values(d, m):
+    if "also" not in m.opts:
+        return []
+    others = [d.member(n) for n in m.opts["also"].split(",")]
+    for n, v in zip(m.opts["also"].split(","), others):
+        if v is None or v.kind != "value" or v.holder != m.holder:
+            d.fail(m.line, f"also: {n} is no value read from {m.holder}")
+    return others
+
+
+def also_read(d, m):
+    """value P ... from=L.Q also=V[,W]: L's announcement of Q re-reads each V
+    (read from L too) after P, before P is told; each V is told after P (its
+    callback, its announcement naming no originator, its hook) only when it
+    changed."""
+    o = []
+    for v in also_values(d, m):
+        o += [f"    const auto qmkBefore{v.name} = m_{v.name};",
+              f"    {store(v, chain_read(v, 'holder'))}"]
+    return o
+
+
+def also_told(d, m):
+    o = []
+    for v in also_values(d, m):
+        o.append(f"    if (model::detail::differs(qmkBefore{v.name}, m_{v.name})) {{")
+        if "view" in v.flags:
+            o.append(f"        notifyForViewModel{v.name}Changed(true);")
+        o += [f"        notify{v.name}Changed(nullptr);", "    }"]
+    return o
 
 if __name__ == "__main__":
     main()

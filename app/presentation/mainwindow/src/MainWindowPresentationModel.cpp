@@ -186,16 +186,6 @@ void MainWindowPresentationModel::updateCanOpenImageFile() {
     setCanOpenImageFile(canOpenImageFile());
 }
 
-void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                         model::Observable* source,
-                                                         model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    receiveChain(id, source);
-    MainWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
-}
-
 void MainWindowPresentationModel::onEnvironmentChanged() {
     setCanOpenImageFile(getEnvironment() ? canOpenImageFile() : false);
 }
