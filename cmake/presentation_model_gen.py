@@ -157,6 +157,11 @@ Further words (each told by its function's docstring):
                                       names the binder's originator (observer_set_decl)
     chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
                                       hand it to H (pushed_link)
+    receive Id hook() [first] [anyone] [held=E | by=E]
+                                      on the announcement Id, the derived class runs its
+                                      hook (derived_receivers)
+    send P Getter request             the derived class's write-back of P: a request of
+                                      the object Getter() gives (sent_write_backs)
 """
 
 import argparse
@@ -210,6 +215,7 @@ class Declaration:
         self.viewmodel = None
         self.self = None
         self.announces = []
+        self.received, self.sends = [], []
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -270,6 +276,10 @@ class Declaration:
             self.vmincludes.append(rest[0])
         elif kind == "vmdescription":
             self.vmdescription = rest[0]
+        elif kind == "receive":
+            self.received.append(Item(kind, rest, number, comments))
+        elif kind == "send":
+            self.sends.append((rest, number, comments))
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
         elif kind in ("owner", "holder", "window", "child", "value", "field", "link", "relay", "relayed", "chain"):
@@ -704,6 +714,7 @@ def write_source(d, header_include, out):
     w('#include "qmk/presentation/framework/Observing.h"')
     for h in d.sources:
         w(f'#include "{h}"')
+    o.extend(derived_includes(d, header_include))
     w("")
     w("#include <utility>")
     w("")
@@ -821,6 +832,8 @@ def write_source(d, header_include, out):
         w("")
     if d.receives():
         o.extend(receivers(d))
+    o.extend(derived_receivers(d))
+    o.extend(sent_write_backs(d))
     w("} // namespace qmk::view_model")
     out.write("\n".join(o) + "\n")
 
@@ -2399,6 +2412,102 @@ def write_if_changed(path, writer, *args):
         pass
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+# ---- what the derived class receives and sends itself
+
+def derived_includes(d, header_include):
+    """The derived class's header (beside the base's), for the members of the
+    derived class written here: its receivers and its sent write-backs."""
+    if not d.received and not d.sends:
+        return []
+    h = f"{os.path.dirname(header_include)}/{d.table}.h"
+    return [] if h in d.sources else [f'#include "{h}"']
+
+
+def received_id(d, r):
+    """A pid:: name, or an expression naming the identifier (an interface's
+    constant X::Id, or a call giving it at run time)."""
+    return r.name if "::" in r.name or "(" in r.name else f"model::pid::{r.name}"
+
+
+def received_call(d, r):
+    if r.type not in (f"{r.type.split('(')[0]}()", f"{r.type.split('(')[0]}(source)"):
+        d.fail(r.line, f"a receiver's hook is hook() or hook(source), not '{r.type}'")
+    return f"{r.type};"
+
+
+def received_entry(d, r):
+    condition = f"id == {received_id(d, r)}"
+    if "anyone" not in r.flags:
+        condition += " && originator != qmkOwnObserver()"
+    o = comment_lines(d, r) + [f"    if ({condition}) {{"]
+    if "by" in r.opts:
+        o += [f"        if (const auto held = {r.opts['by']}; held && source == &Observing::observable(*held)) {{",
+              f"            {received_call(d, r)}",
+              "        }"]
+    elif "held" in r.opts:
+        o += [f"        if ({r.opts['held']}) {{",
+              f"            {received_call(d, r)}",
+              "        }"]
+    else:
+        o += [f"        {received_call(d, r)}"]
+    return o + ["    }"]
+
+
+def derived_receivers(d):
+    """receive Id hook() [first] [anyone] [held=E | by=E]: the derived class
+    (the callback table's name, which declares recievePropertyChanged) follows
+    the announcement Id itself and runs its hook, hook() or hook(source) with
+    the announcing object. The lines marked first run before the base's own
+    handling, in their order, the others after it; a line runs only for what
+    the class did not cause itself, unless anyone. held=E: only while E (an
+    expression of the derived class giving a pointer) holds an object; by=E:
+    only while it holds one and that one is the announcing object. An
+    identifier is received once."""
+    if not d.received:
+        return []
+    seen = set()
+    for r in d.received:
+        if r.name in seen:
+            d.fail(r.line, f"'{r.name}' is received twice")
+        seen.add(r.name)
+    C = d.table
+    o = ["// ---- what the derived class follows itself: its hooks, the lines marked first",
+         "// before the base's own handling, the others after it",
+         f"void {C}::recievePropertyChanged(model::PropertyId id, [[maybe_unused]] model::Observable* source,",
+         f"{' ' * (len(C) + 30)}[[maybe_unused]] model::Observer* originator) {{"]
+    for r in [r for r in d.received if "first" in r.flags]:
+        o += received_entry(d, r)
+    if d.receives():
+        o += [f"    {d.cls}::recievePropertyChanged(id, source, originator);"]
+    for r in [r for r in d.received if "first" not in r.flags]:
+        o += received_entry(d, r)
+    return o + ["}", ""]
+
+
+def sent_write_backs(d):
+    """send P Getter request: the derived class's write-back of value P
+    (written or pushed) hands the value to Getter()'s request(value), naming no
+    originator (a service that applies the change itself), while Getter()
+    gives an object; nothing otherwise."""
+    o = []
+    for words, number, comments in d.sends:
+        if len(words) != 3:
+            d.fail(number, "send P Getter request")
+        P, getter, request = words
+        m = d.member(P)
+        if m is None or m.kind != "value" or not ({"written", "pushed"} & m.flags):
+            d.fail(number, f"'{P}' is not a written or pushed value")
+        o += [f"// {c}" if c else "//" for c in comments]
+        o += [f"// {d.file}:{number}",
+              f"void {d.table}::setForObservable{P}({m.type} value, model::Observer*) {{",
+              f"    if (const auto holder = {getter}()) {{",
+              f"        holder->{request}(std::move(value));",
+              "    }",
+              "}",
+              ""]
+    return o
 
 
 def main():
