@@ -88,7 +88,8 @@ The members, in the order the class declares them:
                                 the values read from H declared after it, each in turn;
                                 overridable: setForSelf{P}, the store, is virtual
     field   P  T  [=default] [from=H.Q]
-                                a value read from a holder only: getP and its hook
+                                a value read from a holder (or the model) only: getP and
+                                its hook
     command name [empty] [arg=T] [vm=V]
                                 name() runs onName(), the derived class's (empty: a hook
                                 that does nothing unless overridden); arg: name(T) hands
@@ -885,7 +886,7 @@ def member_defs(d, m):
         w("")
         w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
-            w(f"    notify{v.name}Changed(nullptr);")
+            w(f"    {model_notify(v)}")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
@@ -1968,6 +1969,12 @@ def hook_call(m):
     """announcing: the value's hook also announces it (naming no originator),
     on a rebinding as on its holder's announcement."""
     return f"notify{m.name}Changed(nullptr);" if "announcing" in m.flags else f"on{m.name}Changed();"
+
+
+def model_notify(v):
+    """field under the model: a value only read from the model has no
+    notifyPChanged; rebinding runs its hook (or, announcing, announces it)."""
+    return hook_call(v) if v.kind == "field" else f"notify{v.name}Changed(nullptr);"
 
 
 def virtual_store(m):

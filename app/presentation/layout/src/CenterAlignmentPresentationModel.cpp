@@ -2,12 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(CenterAlignmentPresentationModel)
-QMK_PM_DEFINE_MODEL(CenterAlignmentPresentationModel, CenterAlignmentPresentationModel,
-                    model::CenterAlignment)
-
 std::shared_ptr<CenterAlignmentPresentationModel> CenterAlignmentPresentationModel::create() {
-    return qmk::createInstance<CenterAlignmentPresentationModel>();
+    return qmk::createInstance<CenterAlignmentPresentationModel,
+                               CenterAlignmentPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,12 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PositionTypePresentationModel)
-QMK_PM_DEFINE_MODEL(PositionTypePresentationModel, PositionTypePresentationModel,
-                    model::PositionType)
-
 std::shared_ptr<PositionTypePresentationModel> PositionTypePresentationModel::create() {
-    return qmk::createInstance<PositionTypePresentationModel>();
+    return qmk::createInstance<PositionTypePresentationModel, PositionTypePresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,12 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_MODEL(PrintHistoryInfoManagerPresentationModel,
-                    PrintHistoryInfoManagerPresentationModel, model::PrintHistoryInfoManager)
-
 std::shared_ptr<PrintHistoryInfoManagerPresentationModel>
 PrintHistoryInfoManagerPresentationModel::create() {
-    return qmk::createInstance<PrintHistoryInfoManagerPresentationModel>();
+    return qmk::createInstance<PrintHistoryInfoManagerPresentationModel,
+                               PrintHistoryInfoManagerPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,12 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ClearCoatInfoPresentationModel)
-QMK_PM_DEFINE_MODEL(ClearCoatInfoPresentationModel, ClearCoatInfoPresentationModel,
-                    model::ClearCoatInfo)
-
 std::shared_ptr<ClearCoatInfoPresentationModel> ClearCoatInfoPresentationModel::create() {
-    return qmk::createInstance<ClearCoatInfoPresentationModel>();
+    return qmk::createInstance<ClearCoatInfoPresentationModel,
+                               ClearCoatInfoPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(InputBinPresentationModel)
-QMK_PM_DEFINE_MODEL(InputBinPresentationModel, InputBinPresentationModel, model::InputBin)
-
 std::shared_ptr<InputBinPresentationModel> InputBinPresentationModel::create() {
-    return qmk::createInstance<InputBinPresentationModel>();
+    return qmk::createInstance<InputBinPresentationModel, InputBinPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

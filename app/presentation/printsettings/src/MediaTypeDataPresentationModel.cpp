@@ -2,12 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MediaTypeDataPresentationModel)
-QMK_PM_DEFINE_MODEL(MediaTypeDataPresentationModel, MediaTypeDataPresentationModel,
-                    model::MediaTypeData)
-
 std::shared_ptr<MediaTypeDataPresentationModel> MediaTypeDataPresentationModel::create() {
-    return qmk::createInstance<MediaTypeDataPresentationModel>();
+    return qmk::createInstance<MediaTypeDataPresentationModel,
+                               MediaTypeDataPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,12 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PrintQualityInfoPresentationModel)
-QMK_PM_DEFINE_MODEL(PrintQualityInfoPresentationModel, PrintQualityInfoPresentationModel,
-                    model::PrintQualityInfo)
-
 std::shared_ptr<PrintQualityInfoPresentationModel> PrintQualityInfoPresentationModel::create() {
-    return qmk::createInstance<PrintQualityInfoPresentationModel>();
+    return qmk::createInstance<PrintQualityInfoPresentationModel,
+                               PrintQualityInfoPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,11 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(SelectMediaTypeWindowItemPresentationModel)
-
 std::shared_ptr<SelectMediaTypeWindowItemPresentationModel>
 SelectMediaTypeWindowItemPresentationModel::create() {
-    return qmk::createInstance<SelectMediaTypeWindowItemPresentationModel>();
+    return qmk::createInstance<SelectMediaTypeWindowItemPresentationModel,
+                               SelectMediaTypeWindowItemPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

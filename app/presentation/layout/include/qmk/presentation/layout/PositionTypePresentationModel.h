@@ -3,20 +3,14 @@
 // Obtained only through convert: one per live model item.
 #pragma once
 
-#include "qmk/layout/PositionType.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
+// The base is generated from PositionTypePresentationModel.pm.
+#include "qmk/presentation/layout/PositionTypePresentationModelBase.h"
 
 #include <memory>
-#include <string>
 
 namespace qmk::view_model {
 
-class PositionTypePresentationModel : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_SINGLE_CLASS(PositionTypePresentationModel, "PositionTypePresentationModel")
-    QMK_PM_MODEL(model::PositionType, PositionTypePresentationModel)
-    QMK_PM_MIRROR(model::PositionTypeID, Id, PositionType_Id)
-    QMK_PM_MIRROR(std::string, Name, PositionType_Name)
-
+class PositionTypePresentationModel : public PositionTypePresentationModelBase {
 public:
     static std::shared_ptr<PositionTypePresentationModel> create();
 };

@@ -3,18 +3,15 @@
 // nothing and publishes nothing to the user interface.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/userdata/PrintHistoryInfoManager.h"
+// The base is generated from PrintHistoryInfoManagerPresentationModel.pm.
+#include "qmk/presentation/printerhistory/PrintHistoryInfoManagerPresentationModelBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
 
-class PrintHistoryInfoManagerPresentationModel : public ObjectPresentationModel,
-                                                 public model::Observer {
-    QMK_PM_UNMIRRORED_CLASS(PrintHistoryInfoManagerPresentationModel)
-    QMK_PM_MODEL(model::PrintHistoryInfoManager, PrintHistoryInfoManagerPresentationModel)
-
+class PrintHistoryInfoManagerPresentationModel
+    : public PrintHistoryInfoManagerPresentationModelBase {
 public:
     // Bound to no manager.
     static std::shared_ptr<PrintHistoryInfoManagerPresentationModel> create();

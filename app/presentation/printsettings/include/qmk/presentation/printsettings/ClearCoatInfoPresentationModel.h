@@ -2,20 +2,14 @@
 // record: its name, mirrored in both directions.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/printsettings/ClearCoatInfo.h"
+// The base is generated from ClearCoatInfoPresentationModel.pm.
+#include "qmk/presentation/printsettings/ClearCoatInfoPresentationModelBase.h"
 
 #include <memory>
-#include <string>
 
 namespace qmk::view_model {
 
-class ClearCoatInfoPresentationModel : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_SINGLE_CLASS(ClearCoatInfoPresentationModel, "ClearCoatInfoPresentationModel")
-    QMK_PM_MODEL(model::ClearCoatInfo, ClearCoatInfoPresentationModel)
-    QMK_PM_BOUND(std::string, Name, ClearCoatInfo_Name)
-    QMK_PM_FROM_VIEW_MODEL(Name)
-
+class ClearCoatInfoPresentationModel : public ClearCoatInfoPresentationModelBase {
 public:
     static std::shared_ptr<ClearCoatInfoPresentationModel> create();
 };

@@ -1,0 +1,22 @@
+# The generated part of a margin alignment choice: the bound choice's id and
+# name, and whether the slot's left and top can be changed with it, which the
+# view may write back.
+# The form of a line: cmake/presentation_model_gen.py.
+
+class       MarginAlignmentPresentationModelBase  MarginAlignmentPresentationModel  ObjectPresentationModel  model::Observer
+# One margin alignment choice of the current slot, with whether its left and
+# top position may be edited under it.
+viewmodel   QMKMarginAlignmentViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
+vminclude   qmk/presentation/layout/MarginAlignmentPresentationModel.h
+
+include     qmk/layout/MarginAlignment.h
+include     string
+declare     qmk::view_model  MarginAlignmentPresentationModel
+source      qmk/presentation/layout/MarginAlignmentPresentationModel.h
+
+model       model::MarginAlignment  MarginAlignmentPresentationModel
+value   Id                       model::MarginAlignmentID                 from=Model.Id view  vm=number/int32_t:id:FromModel
+value   Name                     std::string                              from=Model.Name view  vm=text:name:FromModel
+value   IsEnableChangeImageRectLeft bool                                  from=Model.IsEnableChangeImageRectLeft view edited  vm=flag:isEnableChangeImageRectLeft
+value   IsEnableChangeImageRectTop bool                                   from=Model.IsEnableChangeImageRectTop view edited  vm=flag:isEnableChangeImageRectTop
+vmdescription  name
