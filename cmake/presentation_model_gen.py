@@ -25,6 +25,9 @@ just above an item is carried over to the generated member. The class lines:
     using     Name  type                                 a type alias in the class
     self      T                                          the class's weak pointer to itself, as
                                                          T (getSelfPointer, setSelfPointer)
+    create                                               the class is the one its callers name,
+                                                         with no derived class: static create()
+                                                         makes one (create_decl)
 
 The members, in the order the class declares them:
 
@@ -263,6 +266,8 @@ class Declaration:
             self.announces.append((rest[0], rest[1], number))
         elif kind == "unmirrored":
             self.unmirrored = True
+        elif kind == "create":
+            self.create = comments
         elif kind == "model":
             item = Item(kind, ["Model"] + rest, number, comments)
             item.pm = rest[1]
@@ -408,6 +413,7 @@ def write_header(d, out):
         w(f"    explicit {d.cls}({d.parent} parent)")
         w(f"        : {d.bases[0]}(parent) {{}}")
     w(f"    ~{d.cls}() override;")
+    o.extend(create_decl(d))
     w("")
     if d.unmirrored:
         o.extend(unmirrored_head(d))
@@ -807,6 +813,7 @@ def write_source(d, header_include, out):
         w("    }")
         w("}")
         w("")
+    o.extend(create_def(d))
     for m in d.members:
         o.extend(member_defs(d, m))
     # windows' close requests
@@ -1460,6 +1467,25 @@ def told_flag(m):
     """pushed and told: the value goes into a presentation model whose own
     user interface hears it too (its setFromObserver's notify flag set)."""
     return ", true" if "told" in m.flags else ""
+
+
+def create_decl(d):
+    """create: the declared class is the one its callers name, with no
+    derived class; its static create() makes one (qmk::createInstance). The
+    comment above the line is the function's."""
+    if not hasattr(d, "create"):
+        return []
+    lines = [f"    // {c}" if c else "    //" for c in d.create]
+    return lines + [f"    static std::shared_ptr<{d.cls}> create();"]
+
+
+def create_def(d):
+    if not hasattr(d, "create"):
+        return []
+    return [f"std::shared_ptr<{d.cls}> {d.cls}::create() {{",
+            f"    return qmk::createInstance<{d.cls}>();",
+            "}",
+            ""]
 
 
 def initialize_decl(d):

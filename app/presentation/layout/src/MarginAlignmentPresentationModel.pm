@@ -1,18 +1,16 @@
-# The generated part of a margin alignment choice: the bound choice's id and
-# name, and whether the slot's left and top can be changed with it, which the
-# view may write back.
-# The form of a line: cmake/presentation_model_gen.py.
+# A margin alignment choice: the bound choice's id and name, and whether the
+# slot's left and top can be changed with it, which the view may write back.
+# The class is generated whole; the form of a line:
+# cmake/presentation_model_gen.py.
 
-class       MarginAlignmentPresentationModelBase  MarginAlignmentPresentationModel  ObjectPresentationModel  model::Observer
+class       MarginAlignmentPresentationModel  MarginAlignmentPresentationModel  ObjectPresentationModel  model::Observer
+create
 # One margin alignment choice of the current slot, with whether its left and
 # top position may be edited under it.
 viewmodel   QMKMarginAlignmentViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/layout/MarginAlignmentPresentationModel.h
 
 include     qmk/layout/MarginAlignment.h
 include     string
-declare     qmk::view_model  MarginAlignmentPresentationModel
-source      qmk/presentation/layout/MarginAlignmentPresentationModel.h
 
 model       model::MarginAlignment  MarginAlignmentPresentationModel
 value   Id                       model::MarginAlignmentID                 from=Model.Id view  vm=number/int32_t:id:FromModel

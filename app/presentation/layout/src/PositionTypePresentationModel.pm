@@ -1,17 +1,16 @@
-# The generated part of a way of entering the current slot (position and
-# size, or margins): the bound choice's id and name, only read from it.
-# The form of a line: cmake/presentation_model_gen.py.
+# A way of entering the current slot (position and size, or margins): the
+# bound choice's id and name, only read from it.
+# The class is generated whole; the form of a line:
+# cmake/presentation_model_gen.py.
 
-class       PositionTypePresentationModelBase  PositionTypePresentationModel  ObjectPresentationModel  model::Observer
+class       PositionTypePresentationModel  PositionTypePresentationModel  ObjectPresentationModel  model::Observer
+create
 # One way of entering the current slot (position and size, or margins).
 # Read-only.
 viewmodel   QMKPositionTypeViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/layout/PositionTypePresentationModel.h
 
 include     qmk/layout/PositionType.h
 include     string
-declare     qmk::view_model  PositionTypePresentationModel
-source      qmk/presentation/layout/PositionTypePresentationModel.h
 
 model       model::PositionType  PositionTypePresentationModel  read-only
 value   Id                       model::PositionTypeID                    from=Model.Id view  vm=number/int32_t:id:FromModel

@@ -1,17 +1,16 @@
-# The generated part of a paper source: the bound input bin's identifier and
-# name (both written back) and whether it holds roll paper (only read from
-# it). Only the name is told to the view.
-# The form of a line: cmake/presentation_model_gen.py.
+# A paper source: the bound input bin's identifier and name (both written
+# back) and whether it holds roll paper (only read from it). Only the name
+# is told to the view.
+# The class is generated whole; the form of a line:
+# cmake/presentation_model_gen.py.
 
-class       InputBinPresentationModelBase  InputBinPresentationModel  ObjectPresentationModel  model::Observer
+class       InputBinPresentationModel  InputBinPresentationModel  ObjectPresentationModel  model::Observer
+create
 # A paper source of the printer, by its display name.
 viewmodel   QMKInputBinViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/printsettings/InputBinPresentationModel.h
 
 include     qmk/printsettings/InputBin.h
 include     string
-declare     qmk::view_model  InputBinPresentationModel
-source      qmk/presentation/printsettings/InputBinPresentationModel.h
 
 model       model::InputBin  InputBinPresentationModel
 value   Id                       std::string                              from=Model.Id

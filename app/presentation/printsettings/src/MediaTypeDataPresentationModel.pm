@@ -1,18 +1,17 @@
-# The generated part of a media type entry: the bound media type record's
-# identifier and name, mirrored in both directions (only the name is told
-# to the view), and the entries of a group heading.
-# The form of a line: cmake/presentation_model_gen.py.
+# A media type entry: the bound media type record's identifier and name,
+# mirrored in both directions (only the name is told to the view), and the
+# entries of a group heading.
+# The class is generated whole; the form of a line:
+# cmake/presentation_model_gen.py.
 
-class       MediaTypeDataPresentationModelBase  MediaTypeDataPresentationModel  ObjectPresentationModel  model::Observer
+class       MediaTypeDataPresentationModel  MediaTypeDataPresentationModel  ObjectPresentationModel  model::Observer
+create
 # A media type of the print settings' lists, or a media group whose entries
 # are media types.
 viewmodel   QMKMediaTypeDataViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/printsettings/MediaTypeDataPresentationModel.h
 
 include     qmk/printsettings/MediaTypeData.h
 include     string
-declare     qmk::view_model  MediaTypeDataPresentationModel
-source      qmk/presentation/printsettings/MediaTypeDataPresentationModel.h
 
 model       model::MediaTypeData  MediaTypeDataPresentationModel
 value   Id                       std::string                              from=Model.Id

@@ -1,17 +1,16 @@
-# The generated part of a print quality: the bound quality record's
-# identifier, name and the enabled and existing flags, mirrored in both
-# directions; only the name and the enabled flag are told to the view.
-# The form of a line: cmake/presentation_model_gen.py.
+# A print quality: the bound quality record's identifier, name and the
+# enabled and existing flags, mirrored in both directions; only the name and
+# the enabled flag are told to the view.
+# The class is generated whole; the form of a line:
+# cmake/presentation_model_gen.py.
 
-class       PrintQualityInfoPresentationModelBase  PrintQualityInfoPresentationModel  ObjectPresentationModel  model::Observer
+class       PrintQualityInfoPresentationModel  PrintQualityInfoPresentationModel  ObjectPresentationModel  model::Observer
+create
 # One print quality of the printer: its name and whether it can be chosen.
 viewmodel   QMKPrintQualityInfoViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h
 
 include     qmk/printsettings/PrintQualityInfo.h
 include     string
-declare     qmk::view_model  PrintQualityInfoPresentationModel
-source      qmk/presentation/printsettings/PrintQualityInfoPresentationModel.h
 
 model       model::PrintQualityInfo  PrintQualityInfoPresentationModel
 value   Id                       dp::PrintQuality                         from=Model.Id

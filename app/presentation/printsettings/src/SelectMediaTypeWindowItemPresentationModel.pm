@@ -1,18 +1,18 @@
-# The generated part of a paper source row of the select media type window:
-# the lines shown for the source, its media type and roll paper, the source's
-# id, and the media type and roll paper themselves, held weakly and observed.
-# The form of a line: cmake/presentation_model_gen.py.
+# A paper source row of the select media type window: the lines shown for
+# the source, its media type and roll paper, the source's id, and the media
+# type and roll paper themselves, held weakly and observed.
+# The class is generated whole; the form of a line:
+# cmake/presentation_model_gen.py.
 
-class       SelectMediaTypeWindowItemPresentationModelBase  SelectMediaTypeWindowItemPresentationModel  ObjectPresentationModel  model::Observer
+class       SelectMediaTypeWindowItemPresentationModel  SelectMediaTypeWindowItemPresentationModel  ObjectPresentationModel  model::Observer
+create
 # One paper source row of the media type selection window: the source, the
 # media type and roll paper the printer reports loaded there.
 viewmodel   QMKSelectMediaTypeWindowItemViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h
 
 include     qmk/printsettings/MediaTypeData.h
 include     qmk/printsettings/RollPaperInfo.h
 include     string
-source      qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModel.h
 
 value   InputBinName             std::string                              view edited  vm=text:inputBinName
 value   MediaTypeName            std::string                              view edited  vm=text:mediaTypeName

@@ -3,16 +3,5 @@
 // Obtained only through convert: one per live model item.
 #pragma once
 
-// The base is generated from CenterAlignmentPresentationModel.pm.
+// The class is generated whole from CenterAlignmentPresentationModel.pm.
 #include "qmk/presentation/layout/CenterAlignmentPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class CenterAlignmentPresentationModel : public CenterAlignmentPresentationModelBase {
-public:
-    static std::shared_ptr<CenterAlignmentPresentationModel> create();
-};
-
-} // namespace qmk::view_model

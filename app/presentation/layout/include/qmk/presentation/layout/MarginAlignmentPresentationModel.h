@@ -3,16 +3,5 @@
 // Obtained only through convert: one per live model item.
 #pragma once
 
-// The base is generated from MarginAlignmentPresentationModel.pm.
+// The class is generated whole from MarginAlignmentPresentationModel.pm.
 #include "qmk/presentation/layout/MarginAlignmentPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class MarginAlignmentPresentationModel : public MarginAlignmentPresentationModelBase {
-public:
-    static std::shared_ptr<MarginAlignmentPresentationModel> create();
-};
-
-} // namespace qmk::view_model

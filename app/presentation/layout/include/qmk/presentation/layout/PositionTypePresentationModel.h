@@ -3,16 +3,5 @@
 // Obtained only through convert: one per live model item.
 #pragma once
 
-// The base is generated from PositionTypePresentationModel.pm.
+// The class is generated whole from PositionTypePresentationModel.pm.
 #include "qmk/presentation/layout/PositionTypePresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PositionTypePresentationModel : public PositionTypePresentationModelBase {
-public:
-    static std::shared_ptr<PositionTypePresentationModel> create();
-};
-
-} // namespace qmk::view_model

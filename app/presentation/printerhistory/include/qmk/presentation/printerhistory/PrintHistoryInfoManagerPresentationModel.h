@@ -3,18 +3,5 @@
 // nothing and publishes nothing to the user interface.
 #pragma once
 
-// The base is generated from PrintHistoryInfoManagerPresentationModel.pm.
+// The class is generated whole from PrintHistoryInfoManagerPresentationModel.pm.
 #include "qmk/presentation/printerhistory/PrintHistoryInfoManagerPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PrintHistoryInfoManagerPresentationModel
-    : public PrintHistoryInfoManagerPresentationModelBase {
-public:
-    // Bound to no manager.
-    static std::shared_ptr<PrintHistoryInfoManagerPresentationModel> create();
-};
-
-} // namespace qmk::view_model

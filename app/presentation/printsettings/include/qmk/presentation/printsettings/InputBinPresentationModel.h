@@ -3,16 +3,5 @@
 // (a read-only mirror). Only the name is told to the user interface.
 #pragma once
 
-// The base is generated from InputBinPresentationModel.pm.
+// The class is generated whole from InputBinPresentationModel.pm.
 #include "qmk/presentation/printsettings/InputBinPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class InputBinPresentationModel : public InputBinPresentationModelBase {
-public:
-    static std::shared_ptr<InputBinPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -4,16 +4,5 @@
 // media type record has exactly one entry, shared by all lists.
 #pragma once
 
-// The base is generated from MediaTypeDataPresentationModel.pm.
+// The class is generated whole from MediaTypeDataPresentationModel.pm.
 #include "qmk/presentation/printsettings/MediaTypeDataPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class MediaTypeDataPresentationModel : public MediaTypeDataPresentationModelBase {
-public:
-    static std::shared_ptr<MediaTypeDataPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -2,16 +2,5 @@
 // record: its name, mirrored in both directions.
 #pragma once
 
-// The base is generated from PrintPurposeSettingPresentationModel.pm.
+// The class is generated whole from PrintPurposeSettingPresentationModel.pm.
 #include "qmk/presentation/printsettings/PrintPurposeSettingPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PrintPurposeSettingPresentationModel : public PrintPurposeSettingPresentationModelBase {
-public:
-    static std::shared_ptr<PrintPurposeSettingPresentationModel> create();
-};
-
-} // namespace qmk::view_model

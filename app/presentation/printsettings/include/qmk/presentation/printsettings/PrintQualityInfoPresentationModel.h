@@ -3,16 +3,5 @@
 // live quality record has exactly one presentation model.
 #pragma once
 
-// The base is generated from PrintQualityInfoPresentationModel.pm.
+// The class is generated whole from PrintQualityInfoPresentationModel.pm.
 #include "qmk/presentation/printsettings/PrintQualityInfoPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PrintQualityInfoPresentationModel : public PrintQualityInfoPresentationModelBase {
-public:
-    static std::shared_ptr<PrintQualityInfoPresentationModel> create();
-};
-
-} // namespace qmk::view_model

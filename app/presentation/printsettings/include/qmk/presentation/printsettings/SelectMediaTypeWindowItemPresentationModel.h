@@ -4,17 +4,5 @@
 // roll paper are held weakly.
 #pragma once
 
-// The base is generated from SelectMediaTypeWindowItemPresentationModel.pm.
+// The class is generated whole from SelectMediaTypeWindowItemPresentationModel.pm.
 #include "qmk/presentation/printsettings/SelectMediaTypeWindowItemPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class SelectMediaTypeWindowItemPresentationModel
-    : public SelectMediaTypeWindowItemPresentationModelBase {
-public:
-    static std::shared_ptr<SelectMediaTypeWindowItemPresentationModel> create();
-};
-
-} // namespace qmk::view_model
