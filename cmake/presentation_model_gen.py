@@ -90,9 +90,9 @@ The members, in the order the class declares them:
                                 (needs self); cascade: H's announcement of Q also re-reads
                                 the values read from H declared after it, each in turn;
                                 overridable: setForSelf{P}, the store, is virtual
-    field   P  T  [=default] [from=H.Q]
+    field   P  T  [=default] [from=H.Q] [view]
                                 a value read from a holder (or the model) only: getP and
-                                its hook
+                                its hook; view: its changed-callback (shown_field)
     command name [empty] [arg=T] [vm=V]
                                 name() runs onName(), the derived class's (empty: a hook
                                 that does nothing unless overridden); arg: name(T) hands
@@ -598,6 +598,7 @@ def member_decl(d, m):
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         o.extend(announcing_field_decl(d, m))
+        o.extend(shown_field_decl(m))
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {T} m_{P}{{{default_of(m)}}};")
@@ -692,7 +693,7 @@ def slot_members(d):
     for m in d.members:
         if m.kind == "window":
             slots.append((m, "Window", f"&{d.cls}::qmkWindowOf_{m.name}"))
-        elif m.kind in ("value", "child", "relayed") and "view" in m.flags:
+        elif m.kind in ("value", "child", "relayed") and "view" in m.flags or shown_field(m):
             slots.append((m, "Property", None))
     return slots
 
@@ -841,7 +842,7 @@ def member_defs(d, m):
     if m.kind == "link":
         return erased_owner_defs(d, m)
     if m.kind == "field":
-        return announcing_field_def(d, m)
+        return announcing_field_def(d, m) + shown_field_defs(d, m)
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
@@ -2305,6 +2306,27 @@ def announcing_field_def(d, m):
             f"    on{m.name}Changed();",
             "}",
             ""]
+
+
+def shown_field(m):
+    """field ... view: a value only read from its holder that the view is told
+    of: its changed-callback, called on a rebinding and on the holder's
+    announcement; it has no setters."""
+    return m.kind == "field" and "view" in m.flags
+
+
+def shown_field_decl(m):
+    if not shown_field(m):
+        return []
+    return ["public:",
+            f"    static void install{m.name}ChangedCallback(UiCallback callback);",
+            f"    void notifyForViewModel{m.name}Changed(bool notify);"]
+
+
+def shown_field_defs(d, m):
+    if not shown_field(m):
+        return []
+    return [f"// {d.file}:{m.line}"] + view_defs(d, m)[1:] + [""]
 
 
 def holder_store(m):

@@ -13,8 +13,8 @@ include     qmk/layout/MarginAlignment.h
 include     string
 
 model       model::MarginAlignment  MarginAlignmentPresentationModel
-value   Id                       model::MarginAlignmentID                 from=Model.Id view  vm=number/int32_t:id:FromModel
-value   Name                     std::string                              from=Model.Name view  vm=text:name:FromModel
+field   Id                       model::MarginAlignmentID                 from=Model.Id view  vm=number/int32_t:id:FromModel
+field   Name                     std::string                              from=Model.Name view  vm=text:name:FromModel
 value   IsEnableChangeImageRectLeft bool                                  from=Model.IsEnableChangeImageRectLeft view edited  vm=flag:isEnableChangeImageRectLeft
 value   IsEnableChangeImageRectTop bool                                   from=Model.IsEnableChangeImageRectTop view edited  vm=flag:isEnableChangeImageRectTop
 vmdescription  name

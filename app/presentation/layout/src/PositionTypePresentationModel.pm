@@ -12,7 +12,7 @@ viewmodel   QMKPositionTypeViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKOb
 include     qmk/layout/PositionType.h
 include     string
 
-model       model::PositionType  PositionTypePresentationModel  read-only
-value   Id                       model::PositionTypeID                    from=Model.Id view  vm=number/int32_t:id:FromModel
-value   Name                     std::string                              from=Model.Name view  vm=text:name:FromModel
+model       model::PositionType  PositionTypePresentationModel
+field   Id                       model::PositionTypeID                    from=Model.Id view  vm=number/int32_t:id:FromModel
+field   Name                     std::string                              from=Model.Name view  vm=text:name:FromModel
 vmdescription  name
