@@ -2665,13 +2665,14 @@ def heard_decls(d):
     protected virtual of the base that does nothing, the derived class's
     behaviour. The entries join the class's receiver table, after those of
     its holders; the class's own announcements are not heard."""
-    if not d.hears:
+    if not d.hears and not followed_values(d):
         return []
     comments = {}
     for _, hooks, line, lines in d.hears:
         for h in hooks:
             comments.setdefault(h, (lines, line))
     o = ["protected:"]
+    o += followed_area_read_comment(d)
     for h in heard_hooks(d):
         lines, line = comments[h]
         o += [f"    // {c}" if c else "    //" for c in lines]
@@ -2712,7 +2713,8 @@ def followed_area(d, m):
     presentation model of type T (observed by the derived class); while it
     holds one, T's announcement T_Q re-reads P from it (setForSelfP with its
     getQ()), calls P's callback (view) and notifies P naming no originator.
-    Reading P when another area is taken is the derived class's hook."""
+    Taking another area, the derived class's hook stores every value
+    following it through qmkReadFromA() (followed_area_read_comment)."""
     area, source = m.opts["follows"].split(".", 1)
     held = d.member(area)
     if held is None or held.kind != "value" or not held.type.startswith("std::shared_ptr<"):
@@ -2720,8 +2722,39 @@ def followed_area(d, m):
     return area, model_type(held.type[len("std::shared_ptr<"):-1]), source
 
 
-def followed_receivers(d, entries):
+def followed_areas(d):
+    """The area values others follow, in the order first followed."""
+    areas = []
+    for m in followed_values(d):
+        area = followed_area(d, m)[0]
+        if area not in areas:
+            areas.append(area)
+    return areas
+
+
+def followed_area_read_comment(d):
+    """qmkReadFromA(), one per followed area A: stores each value following
+    A from the area held now (its default without one), telling nobody: what
+    the derived class's hook runs when it takes another area."""
+    return [line for area in followed_areas(d) for line in
+            [f"    // Stores the values following {area} from the one held now (their",
+             "    // defaults without one), telling nobody.",
+             f"    void qmkReadFrom{area}();"]]
+
+
+def followed_area_read_defs(d):
     o = []
+    for area in followed_areas(d):
+        o += [f"void {d.cls}::qmkReadFrom{area}() {{", f"    const auto area = get{area}();"]
+        for m in followed_values(d):
+            if followed_area(d, m)[0] == area:
+                o.append(f"    setForSelf{m.name}(area ? area->get{followed_area(d, m)[2]}() : {empty_of(m)});")
+        o += ["}", ""]
+    return o
+
+
+def followed_receivers(d, entries):
+    o = followed_area_read_defs(d)
     for m in followed_values(d):
         area, T, source = followed_area(d, m)
         entries.append((f"{T}_{source}", f"qmkFollow_{m.name}"))

@@ -112,7 +112,7 @@ void MainWindowPresentationModel::onBasicSettingsPanelUserControlViewModelChange
 
 void MainWindowPresentationModel::onFooterAreaContextChanged() {
     observeChildArea(observed_.footer, getFooterAreaContext(), this);
-    readFooter();
+    qmkReadFromFooterAreaContext();
 }
 
 void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChanged() {
@@ -126,7 +126,7 @@ void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChange
 
 void MainWindowPresentationModel::onMouseCursorChanged() {
     observeChildArea(observed_.mouseCursor, getMouseCursor(), this);
-    readMouseCursor();
+    qmkReadFromMouseCursor();
 }
 
 void MainWindowPresentationModel::setFromObserverMouseCursorType(MouseCursorTypeID value,
@@ -151,7 +151,7 @@ void MainWindowPresentationModel::onToolBarAreaChanged() {
         bar->setOwner(
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
     }
-    readToolBar();
+    qmkReadFromToolBarArea();
     updateToolBar(*this);
 }
 

@@ -71,36 +71,8 @@ void MainWindowPresentationModel::initialize() {
     guide().updatePrivacyPolicyFlags();
 }
 
-void MainWindowPresentationModel::readMouseCursor() {
-    setForSelfMouseCursorType(getMouseCursor() ? getMouseCursor()->getMouseCursorType()
-                                               : MouseCursorTypeID::None);
-}
-
-void MainWindowPresentationModel::readFooter() {
-    const auto footer = getFooterAreaContext();
-    setForSelfIsPrintEnable(footer ? footer->getIsPrintEnable() : false);
-}
-
-void MainWindowPresentationModel::readToolBar() {
-    const auto bar = getToolBarArea();
-    setForSelfCanPageAdd(bar && bar->getIsPageAddEnable());
-    setForSelfCanPageDelete(bar && bar->getIsPageDeleteEnable());
-    setForSelfCanZoomOut(bar && bar->getIsZoomOutEnable());
-    setForSelfCanZoomIn(bar && bar->getIsZoomInEnable());
-    setForSelfCanGotoPreviousPage(bar && bar->getIsGotoPreviousPageEnable());
-    setForSelfCanGotoNextPage(bar && bar->getIsGotoNextPageEnable());
-    setForSelfCanAutoArrangeSlots(bar && bar->getIsAutoArrangeSlotEnable());
-}
-
 void MainWindowPresentationModel::readThumbnailArea() {
-    const auto strip = getThumbnailArea();
-    setForSelfCanSortByDefaults(strip && strip->getCanSortByDefaults());
-    setForSelfCanSortByDate(strip && strip->getCanSortByDate());
-    setForSelfCanSortByName(strip && strip->getCanSortByName());
-    setForSelfCanSortByOrientation(strip && strip->getCanSortByOrientation());
-    setForSelfCanSortByReversing(strip && strip->getCanSortByReversing());
-    setForSelfIsThumbnailAreaDeployed(strip && strip->getIsDeployed());
-    setForSelfCanDeleteThumbnail(strip && strip->getCanDeleteThumbnail());
+    qmkReadFromThumbnailArea();
     // The user interface shows the new strip's state at once (the View
     // menu's check mark, the Images menu's items).
     notifyForViewModelCanSortByDefaultsChanged(true);

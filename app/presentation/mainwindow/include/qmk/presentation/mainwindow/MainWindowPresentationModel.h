@@ -182,12 +182,8 @@ protected:
     MainWindowImageDrop& imageDrop();
     MainWindowGuide& guide();
 
-    // Reads the footer's print state into IsPrintEnable.
-    void readFooter();
-    // Reads the cursor's type into MouseCursorType (None without a cursor).
-    void readMouseCursor();
-    // Read the flags of the tool bar and the thumbnail strip (false without).
-    void readToolBar();
+    // Reads the thumbnail strip's flags (false without one) and tells the
+    // user interface.
     void readThumbnailArea();
     // The cursor is observed while held.
     void onMouseCursorChanged() override;
