@@ -190,17 +190,8 @@ void LinearizeAndCorrect(const vrl::Matrix& source, const tagHRP_PROCESS_INFO& i
     }
     vrl::ParallelRangeFine(0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int r = int(first); r < int(last); ++r) {
-            const uint16_t* in = source.ptr<uint16_t>(r);
-            uint16_t* out = linear.ptr<uint16_t>(r);
-            for (int x = 0; x < cols; ++x) {
-                const uint16_t c[3] = {codes[in[3 * x]], codes[in[3 * x + 1]],
-                                       codes[in[3 * x + 2]]};
-                double v[3];
-                grid.InterpolateCodes(c, v);
-                out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
-                out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
-                out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
-            }
+            vrl::InterpolateCodeRow(grid, codes, source.ptr<uint16_t>(r), linear.ptr<uint16_t>(r),
+                                    cols);
         }
     });
 }

@@ -304,6 +304,42 @@ TEST(HtrBands, CorrectionInPlaceGivesTheSameBytesAtAnyThreadCount) {
     }
 }
 
+// Four pixels at a time give the bytes of one at a time: bands of noise
+// over the whole code range, of widths that leave every remainder of four,
+// with and without the detail kept apart and with the bright detail's gain,
+// into a new image and in place.
+TEST(HtrBands, CorrectionFourPixelsAtATimeGivesTheBytesOfOneAtATime) {
+    if (!vrl::detail::FourAtATime().load()) {
+        GTEST_SKIP() << "this processor corrects one pixel at a time";
+    }
+    for (const int detail : {0, 1, 2}) {
+        Banded b(detail != 0);
+        if (detail == 2) {
+            b.params.thresholdHighX = 0.4;
+            b.params.thresholdHighY = 0.7;
+        }
+        const vrl::Htr htr(b.info, b.params);
+        for (const int cols : {1, 3, 4, 5, 6, 7, 8, 9, 37, 90}) {
+            const vrl::Matrix band = hdr_test::Noise(12, cols, unsigned(cols));
+            const vrl::Htr::BAND_INFO rect{0, 20, cols - 1, 31, 1, 1, 0, 0};
+            const auto correct = [&] {
+                vrl::Matrix fresh;
+                htr.Correct(band, fresh, &b.buffer, &rect);
+                vrl::Matrix own;
+                band.CloneTo(own);
+                htr.Correct(own, own, &b.buffer, &rect);
+                return std::vector<std::vector<uint16_t>>{BytesOf(fresh), BytesOf(own)};
+            };
+            std::vector<std::vector<uint16_t>> single;
+            {
+                const hdr_test::OnePixelAtATime scope;
+                single = correct();
+            }
+            EXPECT_EQ(correct(), single) << cols << " columns, detail " << detail;
+        }
+    }
+}
+
 TEST(HtrBands, CorrectionChecksTheBandAgainstItsRectangleAndTheBuffer) {
     Banded b(true);
     const vrl::Htr htr(b.info, b.params);
