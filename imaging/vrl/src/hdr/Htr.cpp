@@ -641,7 +641,10 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     // into the base's, each pixel read before it is written.
     Matrix base;
     if (separate) {
-        cv.smoothing(l, guide, base);
+        // The base takes the guide's plane, each of its rows read before
+        // it is written.
+        cv.smoothing(l, guide, guide);
+        base = guide;
         guide.Release();
         ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
             for (int r = int(first_); r < int(last_); ++r) {
