@@ -465,9 +465,11 @@ void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chro
 
 void Htr::ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
                               VectorC<Vector<double>>& curves, SegmentWeights& weights) const {
+    // The bands make the weights of the grid rows they read: the maps of the
+    // whole grid would be held as long as the analysed handle.
     FastObjectAdaptiveToneMapping(params_.windowSize, params_.rangeSigma)(
         base, inRange_.maxCode, inRange_.minCode, outRange_.maxCode, outRange_.minCode,
-        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights);
+        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights, true);
 }
 
 void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
