@@ -827,16 +827,73 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
 
 namespace {
 
+// Where a clamped position reads a segment's box: 0 above (left of) it,
+// its last row (column) below (right of) it.
+int PlaceInBox(int v, int size, int start, int length) {
+    v = std::clamp(v, 0, size - 1);
+    return v < start ? 0 : std::min(v - start, length - 1) + 1;
+}
+
+// Rows of a segment's integer count table over its bounding box: row R
+// holds, at column c, the segment's pixels in box rows 0 .. R - 1 and box
+// columns 0 .. c - 1 (one row and one column of zeros before the box's
+// counts: a position above or left of the box reads them).
+struct BoxRows {
+    int from = 0;
+    std::size_t stride = 0;
+    std::vector<int32_t> data;
+    const int32_t* row(int r) const { return data.data() + std::size_t(r - from) * stride; }
+};
+
+// Rows first .. last of the table, counted on from the kept row at or above
+// `first` (every keptStep-th row, when kept is given) or from row 0.
+BoxRows MakeBoxRows(const Matrix_t<int>& labels, int i, const Rect& box, int first, int last,
+                    const std::vector<int32_t>* kept, int keptStep) {
+    BoxRows t;
+    t.stride = std::size_t(box.width) + 1;
+    const int start = kept != nullptr ? first / keptStep * keptStep : 0;
+    t.from = start;
+    t.data.resize(std::size_t(last - start + 1) * t.stride);
+    int32_t* const rows = t.data.data();
+    const std::size_t stride = t.stride;
+    if (kept != nullptr) {
+        const int32_t* from = kept->data() + std::size_t(start / keptStep) * stride;
+        std::copy(from, from + stride, rows);
+    }
+    // Each row's running count, then the rows added down each column.
+    const int bw = box.width;
+    ParallelRange(start, last, bw, [&](int64_t firstRow, int64_t end) {
+        for (int64_t r = firstRow; r < end; ++r) {
+            const int* l = labels[box.y + int(r)] + box.x;
+            int32_t* out = rows + (std::size_t(r - start) + 1) * stride;
+            int32_t line = 0;
+            out[0] = 0;
+            for (int c = 0; c < bw; ++c) {
+                line += l[c] == i ? 1 : 0;
+                out[c + 1] = line;
+            }
+        }
+    });
+    ParallelRange(0, int64_t(stride), last - start, [&](int64_t firstColumn, int64_t end) {
+        for (int r = start + 1; r <= last; ++r) {
+            const int32_t* above = rows + std::size_t(r - 1 - start) * stride;
+            int32_t* out = rows + std::size_t(r - start) * stride;
+            for (int64_t c = firstColumn; c < end; ++c) {
+                out[c] += above[c];
+            }
+        }
+    });
+    return t;
+}
+
 // The weights of segment i over grid rows ya..yb of its window (columns x0
-// .. x1) from exact counts of its pixels: an integer table over the
-// segment's bounding box (zero above and left of it, its last row and
-// column below and right of it), made down to the last row the rows'
-// surround windows reach. The mask sums of the integral image are whole
-// numbers; up to 2^24 pixels the float integral holds them exactly, so
-// these counts give its values.
+// .. x1) from exact counts of its pixels: the rows of its count table that
+// the rows' surround windows reach at their top and bottom. The mask sums
+// of the integral image are whole numbers; up to 2^24 pixels the float
+// integral holds them exactly, so these counts give its values.
 Matrix WindowRows(const Matrix_t<int>& labels, const Matrix& src, const Vector<double>& kernel,
-                  int h, int i, const Rect& segmentBox, double mean, int x0, int x1, int ya,
-                  int yb) {
+                  int h, int i, const Rect& segmentBox, double mean, int x0, int x1, int ya, int yb,
+                  const std::vector<int32_t>* kept = nullptr, int keptStep = 0) {
     const int rows = labels.rows();
     const int cols = labels.cols();
     const uint64_t kernelLast = kernel.size() > 0 ? kernel.size() - 1 : 0;
@@ -846,43 +903,20 @@ Matrix WindowRows(const Matrix_t<int>& labels, const Matrix& src, const Vector<d
     const int by = segmentBox.y;
     const int bw = segmentBox.width;
     const int bh = segmentBox.height;
-    // Where a clamped position reads the box: 0 above (left of) it, its
-    // last row (column) below (right of) it.
-    const auto place = [](int v, int size, int start, int length) {
-        v = std::clamp(v, 0, size - 1);
-        return v < start ? 0 : std::min(v - start, length - 1) + 1;
-    };
-    // The table's rows 0 .. last: the lowest the rows' windows read.
-    const int last = place(yb + h, rows, by, bh);
-    // One row and one column of zeros before the box's counts: a position
-    // above or left of the box reads them.
-    const std::size_t stride = std::size_t(bw) + 1;
-    // Every entry is written below.
-    const std::unique_ptr<int32_t[]> counts(new int32_t[stride * (std::size_t(last) + 1)]);
-    int32_t* const box = counts.get();
-    // Each row's running count, then the rows added down each column.
-    ParallelRange(0, last, bw, [&](int64_t first, int64_t end) {
-        for (int64_t r = first; r < end; ++r) {
-            const int* l = labels[by + int(r)] + bx;
-            int32_t* out = box + (std::size_t(r) + 1) * stride;
-            int32_t line = 0;
-            out[0] = 0;
-            for (int c = 0; c < bw; ++c) {
-                line += l[c] == i ? 1 : 0;
-                out[c + 1] = line;
-            }
-        }
-    });
-    std::fill(box, box + stride, 0);
-    ParallelRange(1, int64_t(stride), last, [&](int64_t first, int64_t end) {
-        for (int r = 2; r <= last; ++r) {
-            const int32_t* above = box + std::size_t(r - 1) * stride;
-            int32_t* out = box + std::size_t(r) * stride;
-            for (int64_t c = first; c < end; ++c) {
-                out[c] += above[c];
-            }
-        }
-    });
+    const auto place = PlaceInBox;
+    // The table rows the windows' tops and bottoms read: one run of rows
+    // when the two meet, else two.
+    const int topFirst = place(ya - h, rows, by, bh);
+    const int topLast = place(yb - h, rows, by, bh);
+    const int bottomFirst = place(ya + h, rows, by, bh);
+    const int bottomLast = place(yb + h, rows, by, bh);
+    const bool one = bottomFirst <= topLast + 1;
+    const BoxRows upper =
+        MakeBoxRows(labels, i, segmentBox, topFirst, one ? bottomLast : topLast, kept, keptStep);
+    const BoxRows lower =
+        one ? BoxRows()
+            : MakeBoxRows(labels, i, segmentBox, bottomFirst, bottomLast, kept, keptStep);
+    const BoxRows& below = one ? upper : lower;
     const int width = x1 - x0 + 1;
     std::vector<std::size_t> left(static_cast<std::size_t>(width));
     std::vector<std::size_t> right(static_cast<std::size_t>(width));
@@ -895,8 +929,8 @@ Matrix WindowRows(const Matrix_t<int>& labels, const Matrix& src, const Vector<d
     Matrix values(yb - ya + 1, width, D32FC1);
     ParallelRange(ya, int64_t(yb) + 1, int64_t(width) * 4, [&](int64_t first, int64_t end) {
         for (int y = int(first); y < int(end); ++y) {
-            const int32_t* top = box + std::size_t(place(y - h, rows, by, bh)) * stride;
-            const int32_t* bottom = box + std::size_t(place(y + h, rows, by, bh)) * stride;
+            const int32_t* top = upper.row(place(y - h, rows, by, bh));
+            const int32_t* bottom = below.row(place(y + h, rows, by, bh));
             const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
             const float* in32 = wide ? nullptr : src.ptr<float>(y);
             float* out = values.ptr<float>(y - ya);
@@ -923,19 +957,38 @@ SegmentWeights WeightRows(const SegmentWeights& weights, int first, int last) {
         return weights;
     }
     const SegmentWeights::Source& source = weights.source();
-    SegmentWeights made;
-    made.Create(weights.size());
-    made.SetGridSize(weights.gridSize());
-    for (uint64_t i = 0; i < weights.size(); ++i) {
+    const uint64_t n = weights.size();
+    // The segments are made side by side on the pool, each on one thread.
+    std::vector<Rect> cut(static_cast<std::size_t>(n));
+    std::vector<Matrix> values(static_cast<std::size_t>(n));
+    for (uint64_t i = 0; i < n; ++i) {
         const Rect& w = weights.window(i);
         const int ya = std::max(first, w.y);
         const int yb = std::min(last, w.y + w.height - 1);
-        if (w.width < 1 || w.height < 1 || ya > yb) {
-            continue;
+        if (w.width >= 1 && w.height >= 1 && ya <= yb) {
+            cut[i] = Rect(w.x, ya, w.width, yb - ya + 1);
         }
-        made.Set(i, Rect(w.x, ya, w.width, yb - ya + 1),
-                 WindowRows(source.labels, source.scaled, source.kernel, source.half, int(i),
-                            source.boxes[i], source.means[i], w.x, w.x + w.width - 1, ya, yb));
+    }
+    const int64_t cost = int64_t(weights.gridSize().cols) * (int64_t(last) - first + 1 + 64);
+    ParallelRangeFine(0, int64_t(n), cost, [&](int64_t firstSegment, int64_t end) {
+        for (int64_t i = firstSegment; i < end; ++i) {
+            const Rect& c = cut[std::size_t(i)];
+            if (c.width > 0) {
+                values[std::size_t(i)] =
+                    WindowRows(source.labels, source.scaled, source.kernel, source.half, int(i),
+                               source.boxes[std::size_t(i)], source.means[std::size_t(i)], c.x,
+                               c.x + c.width - 1, c.y, c.y + c.height - 1,
+                               &source.keptRows[std::size_t(i)], source.keptStep);
+            }
+        }
+    });
+    SegmentWeights made;
+    made.Create(n);
+    made.SetGridSize(weights.gridSize());
+    for (uint64_t i = 0; i < n; ++i) {
+        if (cut[i].width > 0) {
+            made.Set(i, cut[i], values[i]);
+        }
     }
     return made;
 }
@@ -965,6 +1018,7 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
         source->half = h;
         source->boxes.resize(static_cast<std::size_t>(count));
         source->means.resize(static_cast<std::size_t>(count));
+        source->keptRows.resize(static_cast<std::size_t>(count));
     }
     const bool wide = src.depth() == D16U;
     const int channels = src.channels();
@@ -986,6 +1040,13 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
         if (source) {
             source->boxes[static_cast<std::size_t>(i)] = box;
             source->means[static_cast<std::size_t>(i)] = mean;
+            // Every keptStep-th row of the count table, from which a band
+            // counts on to the rows it reads.
+            const BoxRows table = MakeBoxRows(labels, i, box, 0, box.height, nullptr, 0);
+            std::vector<int32_t>& kept = source->keptRows[static_cast<std::size_t>(i)];
+            for (int r = 0; r <= box.height; r += source->keptStep) {
+                kept.insert(kept.end(), table.row(r), table.row(r) + table.stride);
+            }
             weights.Set(static_cast<uint64_t>(i), window, Matrix());
             continue;
         }

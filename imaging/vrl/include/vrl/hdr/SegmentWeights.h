@@ -30,6 +30,9 @@ public:
         int half = 0;            // half the surround window
         std::vector<Rect> boxes; // each segment's bounding box on the grid
         std::vector<double> means;
+        // Every keptStep-th row of each segment's count table over its box.
+        int keptStep = 32;
+        std::vector<std::vector<int32_t>> keptRows;
     };
 
     // n maps, each zero everywhere, over an empty grid.
