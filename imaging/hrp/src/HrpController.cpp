@@ -21,6 +21,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <malloc.h>
 #include <new>
 #include <utility>
 
@@ -195,6 +196,22 @@ void LinearizeAndCorrect(const vrl::Matrix& source, const tagHRP_PROCESS_INFO& i
         }
     });
 }
+
+// Gives the C library's free heap memory back to the system when a band
+// is done. The pool's workers each take their band work from a heap of
+// their own, and a band's pieces fall to other workers than the last
+// band's: kept, each heap would hold the most any band ever left in it,
+// together far more than one band uses at once.
+struct GiveBackFreedHeap {
+    GiveBackFreedHeap() = default;
+    GiveBackFreedHeap(const GiveBackFreedHeap&) = delete;
+    GiveBackFreedHeap& operator=(const GiveBackFreedHeap&) = delete;
+    ~GiveBackFreedHeap() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+};
 
 } // namespace
 
@@ -702,6 +719,7 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
     band.overlapLeft = bandRect->overlapLeft;
     band.overlapRight = bandRect->overlapRight;
     const int64_t fullPixels = int64_t(bandPos->fullWidth) * int64_t(bandPos->fullHeight);
+    const GiveBackFreedHeap giveBack;
     try {
         if (!bandSetup_ || !bandSetup_->Matches(*src, *info, *param, fullPixels)) {
             bandSetup_.reset();

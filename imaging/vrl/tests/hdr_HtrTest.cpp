@@ -179,6 +179,11 @@ TEST(HtrBands, AnalysisFillsTheBufferWithinItsTwentyCurves) {
     EXPECT_EQ(b.buffer.toneCurves.size(), 20u);
     EXPECT_EQ(b.buffer.toneCurves[0].size(), 65536u);
     EXPECT_EQ(b.buffer.labels.size(), vrl::Size(20, 30));
+    // The weight maps are kept as what they are made from: each band makes
+    // the values of its own rows.
+    EXPECT_TRUE(b.buffer.weights.deferred());
+    for (uint64_t i = 0; i < b.buffer.weights.size(); ++i)
+        EXPECT_TRUE(b.buffer.weights.values(i).empty()) << i;
 }
 
 // The curves of segments the analysis did not make go back; analysing again

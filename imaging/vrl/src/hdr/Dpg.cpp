@@ -616,10 +616,9 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     }
     Matrix baseL;
     Matrix baseS;
-    p.smoothing(l, guide, baseL);
-    // The luminance is only read by the last pass from here on: into the
-    // destination's first value, free until that pass, so that its plane
-    // goes before the second smoothing.
+    // The luminance is only read by the smoothing and the last pass: into
+    // the destination's first value, free until that pass, so that the
+    // smoothing writes its base over the luminance's plane.
     if (intoDestination) {
         ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
             for (int r = int(first_); r < int(last_); ++r) {
@@ -630,9 +629,16 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
                 }
             }
         });
+        p.smoothing(l, guide, l);
+        baseL = l;
         l.Release();
+    } else {
+        p.smoothing(l, guide, baseL);
     }
-    p.smoothing(simulated, guide, baseS);
+    // The second base takes the guide's plane, each of its rows read
+    // before it is written.
+    p.smoothing(simulated, guide, guide);
+    baseS = guide;
     guide.Release();
     // One pass: the rebuilt luminance with the kept chroma back to the
     // output colour space and its gamma.

@@ -570,9 +570,11 @@ void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chro
 
 void Htr::ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
                               VectorC<Vector<double>>& curves, SegmentWeights& weights) const {
+    // The bands make the weights of the grid rows they read: the maps of the
+    // whole grid would be held as long as the analysed handle.
     FastObjectAdaptiveToneMapping(params_.windowSize, params_.rangeSigma)(
         base, inRange_.maxCode, inRange_.minCode, outRange_.maxCode, outRange_.minCode,
-        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights);
+        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights, true);
 }
 
 void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
@@ -753,7 +755,10 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     // into the base's, each pixel read before it is written.
     Matrix base;
     if (separate) {
-        cv.smoothing(l, guide, base);
+        // The base takes the guide's plane, each of its rows read before
+        // it is written.
+        cv.smoothing(l, guide, guide);
+        base = guide;
         guide.Release();
         ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
             for (int r = int(first_); r < int(last_); ++r) {
