@@ -160,7 +160,7 @@ value   CurrentFavorite                         std::shared_ptr<FavoriteInfoPres
 value   CurrentFavoriteIndex                    int32_t                                                          =0 from=Favorite.CurrentFavoriteIndex view edited announced=421      vm=number/int32_t:currentFavoriteIndex
 # The printer model's registered printers (their entries, in its order);
 # a new list re-reads the current printer too, told when it changed.
-value   RegisteredPrinters                      PrinterInfoPresentationModelList                                 from=Printer.RegisteredPrinters@PrinterInfoPresentationModel also=CurrentPrinter view announced=466
+value   RegisteredPrinters                      PrinterInfoPresentationModelList                                 from=Printer.RegisteredPrinters@PrinterInfoPresentationModel rereads=CurrentPrinter view announced=466
 value   CurrentPrinter                          std::shared_ptr<PrinterInfoPresentationModel>                    from=Printer.CurrentPrinter@PrinterInfoPresentationModel view edited announced=426          vm=view/QMKPrinterInfoViewModel:currentPrinter
 # What the printer pop-up lists.
 value   RegisteredPrinterItems                  PrinterInfoPresentationModelList                                 view edited announced=465          vm=list/QMKPrinterInfoViewModel:registeredPrinterItems
