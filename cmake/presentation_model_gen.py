@@ -25,6 +25,9 @@ just above an item is carried over to the generated member. The class lines:
     using     Name  type                                 a type alias in the class
     self      T                                          the class's weak pointer to itself, as
                                                          T (getSelfPointer, setSelfPointer)
+    create                                               the class is the one its callers name,
+                                                         with no derived class: static create()
+                                                         makes one (create_decl)
 
 The members, in the order the class declares them:
 
@@ -87,8 +90,9 @@ The members, in the order the class declares them:
                                 (needs self); cascade: H's announcement of Q also re-reads
                                 the values read from H declared after it, each in turn;
                                 overridable: setForSelf{P}, the store, is virtual
-    field   P  T  [=default] [from=H.Q]
-                                a value read from a holder only: getP and its hook
+    field   P  T  [=default] [from=H.Q] [view]
+                                a value read from a holder (or the model) only: getP and
+                                its hook; view: its changed-callback (shown_field)
     command name [empty] [arg=T] [vm=V]
                                 name() runs onName(), the derived class's (empty: a hook
                                 that does nothing unless overridden); arg: name(T) hands
@@ -268,6 +272,8 @@ class Declaration:
             self.announces.append((rest[0], rest[1], number))
         elif kind == "unmirrored":
             self.unmirrored = True
+        elif kind == "create":
+            self.create = comments
         elif kind == "model":
             item = Item(kind, ["Model"] + rest, number, comments)
             item.pm = rest[1]
@@ -417,6 +423,7 @@ def write_header(d, out):
         w(f"    explicit {d.cls}({d.parent} parent)")
         w(f"        : {d.bases[0]}(parent) {{}}")
     w(f"    ~{d.cls}() override;")
+    o.extend(create_decl(d))
     w("")
     if d.unmirrored:
         o.extend(unmirrored_head(d))
@@ -601,6 +608,7 @@ def member_decl(d, m):
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         o.extend(announcing_field_decl(d, m))
+        o.extend(shown_field_decl(m))
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {T} m_{P}{{{default_of(m)}}};")
@@ -695,7 +703,7 @@ def slot_members(d):
     for m in d.members:
         if m.kind == "window":
             slots.append((m, "Window", f"&{d.cls}::qmkWindowOf_{m.name}"))
-        elif m.kind in ("value", "child", "relayed") and "view" in m.flags:
+        elif m.kind in ("value", "child", "relayed") and "view" in m.flags or shown_field(m):
             slots.append((m, "Property", None))
     return slots
 
@@ -817,6 +825,7 @@ def write_source(d, header_include, out):
         w("    }")
         w("}")
         w("")
+    o.extend(create_def(d))
     for m in d.members:
         o.extend(member_defs(d, m))
     # windows' close requests
@@ -846,7 +855,7 @@ def member_defs(d, m):
     if m.kind == "link":
         return erased_owner_defs(d, m)
     if m.kind == "field":
-        return announcing_field_def(d, m)
+        return announcing_field_def(d, m) + shown_field_defs(d, m)
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
@@ -898,7 +907,7 @@ def member_defs(d, m):
         w("")
         w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
-            w(f"    notify{v.name}Changed(nullptr);")
+            w(f"    {model_notify(v)}")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
@@ -1474,6 +1483,25 @@ def told_flag(m):
     return ", true" if "told" in m.flags else ""
 
 
+def create_decl(d):
+    """create: the declared class is the one its callers name, with no
+    derived class; its static create() makes one (qmk::createInstance). The
+    comment above the line is the function's."""
+    if not hasattr(d, "create"):
+        return []
+    lines = [f"    // {c}" if c else "    //" for c in d.create]
+    return lines + [f"    static std::shared_ptr<{d.cls}> create();"]
+
+
+def create_def(d):
+    if not hasattr(d, "create"):
+        return []
+    return [f"std::shared_ptr<{d.cls}> {d.cls}::create() {{",
+            f"    return qmk::createInstance<{d.cls}>();",
+            "}",
+            ""]
+
+
 def initialize_decl(d):
     """A child marked made: initialize() makes one (T::create()) and sets it."""
     if any("made" in m.flags for m in d.members if m.kind == "child"):
@@ -1983,6 +2011,12 @@ def hook_call(m):
     return f"notify{m.name}Changed(nullptr);" if "announcing" in m.flags else f"on{m.name}Changed();"
 
 
+def model_notify(v):
+    """field under the model: a value only read from the model has no
+    notifyPChanged; rebinding runs its hook (or, announcing, announces it)."""
+    return hook_call(v) if v.kind == "field" else f"notify{v.name}Changed(nullptr);"
+
+
 def virtual_store(m):
     """virtual-store on a holder: setForSelfP is virtual, for the derived
     class to extend (a value's is: overridable)."""
@@ -2285,6 +2319,27 @@ def announcing_field_def(d, m):
             f"    on{m.name}Changed();",
             "}",
             ""]
+
+
+def shown_field(m):
+    """field ... view: a value only read from its holder that the view is told
+    of: its changed-callback, called on a rebinding and on the holder's
+    announcement; it has no setters."""
+    return m.kind == "field" and "view" in m.flags
+
+
+def shown_field_decl(m):
+    if not shown_field(m):
+        return []
+    return ["public:",
+            f"    static void install{m.name}ChangedCallback(UiCallback callback);",
+            f"    void notifyForViewModel{m.name}Changed(bool notify);"]
+
+
+def shown_field_defs(d, m):
+    if not shown_field(m):
+        return []
+    return [f"// {d.file}:{m.line}"] + view_defs(d, m)[1:] + [""]
 
 
 def holder_store(m):
