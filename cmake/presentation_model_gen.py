@@ -164,8 +164,6 @@ Further words (each told by its function's docstring):
                                       hand it to H (pushed_link)
     command ... to=H[.member]         the hook hands the command to the area value H
                                       holds, nothing without one (forwarded_hook_decl)
-    hears ID hook...                  announcement ID, from any object the class
-                                      observes, runs each hook in turn (heard_decls)
     value ... pushed by-hand          the write-back into H exists, run by its callers
                                       only (pushed_by_hand)
     value ... follows=A.Q             re-read from the area value A on its announcement
@@ -183,9 +181,11 @@ Further words (each told by its function's docstring):
     value ... from=H.Q stepped [also=G.R]
                                       binding H empties it first, with its callback;
                                       re-read with its group (stepped)
-    receive Id hook() [first] [anyone] [held=E | by=E]
-                                      on the announcement Id, the derived class runs its
-                                      hook (derived_receivers)
+    receive Id hook()... [first | table] [anyone] [held=E | by=E]
+                                      on the announcement Id, the class runs each hook
+                                      in turn: the derived class after the base's own
+                                      table, first: before it, table: as an entry of
+                                      that table (received_item)
     send P Getter request             the derived class's write-back of P: a request of
                                       the object Getter() gives (sent_write_backs)
 """
@@ -241,7 +241,6 @@ class Declaration:
         self.viewmodel = None
         self.self = None
         self.announces = []
-        self.hears = []
         self.received, self.sends = [], []
         comments = []
         with open(path, encoding="utf-8") as f:
@@ -293,8 +292,6 @@ class Declaration:
             self.self = rest[0]
         elif kind == "announces":
             self.announces.append((rest[0], rest[1], number))
-        elif kind == "hears":
-            self.hears.append((rest[0], rest[1:], number, comments))
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "create":
@@ -308,7 +305,7 @@ class Declaration:
         elif kind == "vmdescription":
             self.vmdescription = rest[0]
         elif kind == "receive":
-            self.received.append(Item(kind, rest, number, comments))
+            self.received.append(received_item(self, rest, number, comments))
         elif kind == "send":
             self.sends.append((rest, number, comments))
         elif kind == "vmmember":
@@ -328,7 +325,7 @@ class Declaration:
 
     def receives(self):
         """The class follows announcements: values read from the objects it holds."""
-        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self) or heard(self)
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self) or table_received(self)
 
     def bound(self, m):
         """A value of the model the class stands for."""
@@ -490,7 +487,7 @@ def write_header(d, out):
             o.extend(comment_lines(d, c))
             o.extend(command_hook(c))
         w("")
-    o.extend(heard_decls(d))
+    o.extend(table_received_decls(d))
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
         w("public:")
@@ -509,7 +506,7 @@ def write_header(d, out):
     o.extend(chain_private_decls(d))
     o.extend(stepped_private_decls(d))
     o.extend(item_private_decls(d))
-    o.extend(heard_private_decls(d))
+    o.extend(table_received_private_decls(d))
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -1388,7 +1385,7 @@ def receivers(d):
     o.extend(chain_receivers(d, entries))
     o.extend(stepped_receivers(d, entries))
     o.extend(item_receivers(d, entries))
-    o.extend(heard_receivers(d, entries))
+    o.extend(table_received_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
     w(f"    void ({C}::*receive)(model::Observable* source);")
@@ -2645,12 +2642,71 @@ def chain_runtime_dispatch(d):
     return o
 
 
-# ---- what the derived class receives and sends itself
+# ---- what the class receives: one receive line per announcement
+
+def received_item(d, words, number, comments):
+    """receive Id hook()... [first | table] [anyone] [held=E | by=E]: on the
+    announcement Id (a pid name, an interface's constant X::Id, or a call
+    giving it at run time) the class runs each hook in turn, hook() or
+    hook(source) with the announcing object. Where it runs:
+
+        (neither)  the derived class (the callback table's name, which
+                   declares recievePropertyChanged) follows Id itself and
+                   runs its hooks after the base's own table;
+        first      the same, before the base's own table, the first lines
+                   in their order;
+        table      an entry of the base's own table, after those of its
+                   holders: whichever object the class observes announces
+                   Id; each hook is a protected virtual of the base that
+                   does nothing, the derived class's behaviour.
+
+    From whom: a line runs only for what the class did not cause itself,
+    unless anyone; held=E: only while E (an expression of the derived class
+    giving a pointer) holds an object; by=E: only while it holds one and that
+    one is the announcing object. A table line names hooks without an
+    argument and takes neither anyone nor held/by (the base's table never
+    hears the class's own announcements). An identifier is received once."""
+    if not words:
+        d.fail(number, "receive Id hook()...")
+    r = Item("receive", words[:1], number, comments)
+    r.hooks = []
+    for word in words[1:]:
+        if "=" in word:
+            key, value = word.split("=", 1)
+            r.opts[key] = value
+        elif "(" in word:
+            r.hooks.append(word)
+        else:
+            r.flags.add(word)
+    if not r.hooks:
+        d.fail(number, f"'{r.name}' is received by no hook")
+    for h in r.hooks:
+        if h not in (f"{h.split('(')[0]}()", f"{h.split('(')[0]}(source)"):
+            d.fail(number, f"a receiver's hook is hook() or hook(source), not '{h}'")
+    unknown = r.flags - {"first", "table", "anyone"}
+    if unknown or set(r.opts) - {"held", "by"}:
+        d.fail(number, f"unknown receive option '{sorted(unknown or set(r.opts) - {'held', 'by'})[0]}'")
+    if "held" in r.opts and "by" in r.opts:
+        d.fail(number, "held=E or by=E, not both")
+    if "table" in r.flags:
+        if "first" in r.flags or "anyone" in r.flags or r.opts:
+            d.fail(number, "a table line takes neither first, anyone, held nor by")
+        if "::" in r.name or "(" in r.name:
+            d.fail(number, "a table line receives a pid name")
+        if any(not h.endswith("()") for h in r.hooks):
+            d.fail(number, "a table line's hooks take no argument")
+    return r
+
+
+def derived_received(d):
+    """The receive lines the derived class runs itself (not table)."""
+    return [r for r in d.received if "table" not in r.flags]
+
 
 def derived_includes(d, header_include):
     """The derived class's header (beside the base's), for the members of the
     derived class written here: its receivers and its sent write-backs."""
-    if not d.received and not d.sends:
+    if not derived_received(d) and not d.sends:
         return []
     h = f"{os.path.dirname(header_include)}/{d.table}.h"
     return [] if h in d.sources else [f'#include "{h}"']
@@ -2662,10 +2718,8 @@ def received_id(d, r):
     return r.name if "::" in r.name or "(" in r.name else f"model::pid::{r.name}"
 
 
-def received_call(d, r):
-    if r.type not in (f"{r.type.split('(')[0]}()", f"{r.type.split('(')[0]}(source)"):
-        d.fail(r.line, f"a receiver's hook is hook() or hook(source), not '{r.type}'")
-    return f"{r.type};"
+def received_calls(r, indent):
+    return [f"{indent}{h};" for h in r.hooks]
 
 
 def received_entry(d, r):
@@ -2674,47 +2728,95 @@ def received_entry(d, r):
         condition += " && originator != qmkOwnObserver()"
     o = comment_lines(d, r) + [f"    if ({condition}) {{"]
     if "by" in r.opts:
-        o += [f"        if (const auto held = {r.opts['by']}; held && source == &Observing::observable(*held)) {{",
-              f"            {received_call(d, r)}",
-              "        }"]
+        o += [f"        if (const auto held = {r.opts['by']}; held && source == &Observing::observable(*held)) {{"]
+        o += received_calls(r, "            ") + ["        }"]
     elif "held" in r.opts:
-        o += [f"        if ({r.opts['held']}) {{",
-              f"            {received_call(d, r)}",
-              "        }"]
+        o += [f"        if ({r.opts['held']}) {{"] + received_calls(r, "            ") + ["        }"]
     else:
-        o += [f"        {received_call(d, r)}"]
+        o += received_calls(r, "        ")
     return o + ["    }"]
 
 
-def derived_receivers(d):
-    """receive Id hook() [first] [anyone] [held=E | by=E]: the derived class
-    (the callback table's name, which declares recievePropertyChanged) follows
-    the announcement Id itself and runs its hook, hook() or hook(source) with
-    the announcing object. The lines marked first run before the base's own
-    handling, in their order, the others after it; a line runs only for what
-    the class did not cause itself, unless anyone. held=E: only while E (an
-    expression of the derived class giving a pointer) holds an object; by=E:
-    only while it holds one and that one is the announcing object. An
-    identifier is received once."""
-    if not d.received:
-        return []
+def received_once(d):
     seen = set()
     for r in d.received:
         if r.name in seen:
             d.fail(r.line, f"'{r.name}' is received twice")
         seen.add(r.name)
+
+
+def derived_receivers(d):
+    """The derived class's recievePropertyChanged: its first lines, the
+    base's own table, its other lines (received_item)."""
+    received_once(d)
+    if not derived_received(d):
+        return []
     C = d.table
     o = ["// ---- what the derived class follows itself: its hooks, the lines marked first",
          "// before the base's own handling, the others after it",
          f"void {C}::recievePropertyChanged(model::PropertyId id, [[maybe_unused]] model::Observable* source,",
          f"{' ' * (len(C) + 30)}[[maybe_unused]] model::Observer* originator) {{"]
-    for r in [r for r in d.received if "first" in r.flags]:
+    for r in [r for r in derived_received(d) if "first" in r.flags]:
         o += received_entry(d, r)
     if d.receives():
         o += [f"    {d.cls}::recievePropertyChanged(id, source, originator);"]
-    for r in [r for r in d.received if "first" not in r.flags]:
+    for r in [r for r in derived_received(d) if "first" not in r.flags]:
         o += received_entry(d, r)
     return o + ["}", ""]
+
+
+def table_received_lines(d):
+    """The receive lines the base's own table runs (table)."""
+    return [r for r in d.received if "table" in r.flags]
+
+
+def table_received_hooks(d):
+    """Each hook a table line names, once, in the order first named."""
+    names = []
+    for r in table_received_lines(d):
+        names += [h[:-2] for h in r.hooks if h[:-2] not in names]
+    return names
+
+
+def table_received_decls(d):
+    """Each table line's hooks, a protected virtual of the base that does
+    nothing, commented from the first line naming it; and the readers of
+    the values following an area (followed_area_read_comment)."""
+    if not table_received_lines(d) and not followed_values(d):
+        return []
+    comments = {}
+    for r in table_received_lines(d):
+        for h in r.hooks:
+            comments.setdefault(h[:-2], (r.comments, r.line))
+    o = ["protected:"]
+    o += followed_area_read_comment(d)
+    for h in table_received_hooks(d):
+        lines, line = comments[h]
+        o += [f"    // {c}" if c else "    //" for c in lines]
+        o += [f"    // {d.file}:{line}", f"    virtual void {h}() {{}}"]
+    return o + [""]
+
+
+def table_received_private_decls(d):
+    return ([f"    void qmkHeard_{r.name}(model::Observable* source);" for r in table_received_lines(d)] +
+            [f"    void qmkFollow_{m.name}(model::Observable* source);" for m in followed_values(d)])
+
+
+def table_received_receivers(d, entries):
+    o = []
+    for r in table_received_lines(d):
+        entries.append((r.name, f"qmkHeard_{r.name}"))
+        o += [f"// {d.file}:{r.line}",
+              f"void {d.cls}::qmkHeard_{r.name}(model::Observable*) {{"]
+        o += received_calls(r, "    ")
+        o += ["}", ""]
+    return o + followed_receivers(d, entries)
+
+
+def table_received(d):
+    """The base's table has entries of the class's own words: table lines,
+    or values following an area value."""
+    return bool(table_received_lines(d)) or bool(followed_values(d))
 
 
 def sent_write_backs(d):
@@ -2793,59 +2895,6 @@ def forwarded_hook_defs(d):
               "}",
               ""]
     return o
-
-
-# ---- announcements the class hears from whatever object it observes
-
-def heard_hooks(d):
-    """Each hook a hears line names, once, in the order first named."""
-    names = []
-    for _, hooks, _, _ in d.hears:
-        names += [h for h in hooks if h not in names]
-    return names
-
-
-def heard_decls(d):
-    """hears ID hook...: announcement ID (a pid name), whichever object the
-    class observes announces it, runs each hook in turn; each hook is a
-    protected virtual of the base that does nothing, the derived class's
-    behaviour. The entries join the class's receiver table, after those of
-    its holders; the class's own announcements are not heard."""
-    if not d.hears and not followed_values(d):
-        return []
-    comments = {}
-    for _, hooks, line, lines in d.hears:
-        for h in hooks:
-            comments.setdefault(h, (lines, line))
-    o = ["protected:"]
-    o += followed_area_read_comment(d)
-    for h in heard_hooks(d):
-        lines, line = comments[h]
-        o += [f"    // {c}" if c else "    //" for c in lines]
-        o += [f"    // {d.file}:{line}", f"    virtual void {h}() {{}}"]
-    return o + [""]
-
-
-def heard_private_decls(d):
-    return ([f"    void qmkHeard_{pid}(model::Observable* source);" for pid, _, _, _ in d.hears] +
-            [f"    void qmkFollow_{m.name}(model::Observable* source);" for m in followed_values(d)])
-
-
-def heard_receivers(d, entries):
-    o = []
-    for pid, hooks, line, _ in d.hears:
-        entries.append((pid, f"qmkHeard_{pid}"))
-        o += [f"// {d.file}:{line}",
-              f"void {d.cls}::qmkHeard_{pid}(model::Observable*) {{"]
-        o += [f"    {h}();" for h in hooks]
-        o += ["}", ""]
-    return o + followed_receivers(d, entries)
-
-
-def heard(d):
-    """The class hears announcements of its own words: hears lines, or
-    values following an area value."""
-    return bool(d.hears) or bool(followed_values(d))
 
 
 # ---- values read from an area value the class holds

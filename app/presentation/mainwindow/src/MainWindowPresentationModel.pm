@@ -301,20 +301,20 @@ command draggingOverImageFile          arg=std::shared_ptr<DragEventDataPresenta
 # What the layout's announcements change in the edit commands' flags, and
 # the conditions for opening image files, heard from whichever object
 # announces them; each hook the derived class's.
-hears   LayoutInfo_CurrentImageSlotInfo               onEditConditionChanged
-hears   LayoutInfo_CurrentLayoutPageInfo              onEditConditionChanged
-hears   LayoutPageInfo_ImageSlots                     onEditConditionChanged
-hears   LayoutSetting_IsBorderlessLayout              onEditConditionChanged
-hears   Layout_CurrentLayoutInfo                      onEditConditionChanged
-hears   Layout_IsAlignSlotCenterEnable                onEditConditionChanged
-hears   Layout_IsAlignSlotHorizontalCenterEnable      onEditConditionChanged
-hears   Layout_IsAlignSlotVerticalCenterEnable        onEditConditionChanged
-hears   Layout_IsAreaSelectMode                       onEditConditionChanged
-hears   LayoutCategoryType_CurrentLayoutCategoryType  onOpenImageConditionChanged onEditConditionChanged
-hears   Environment_LaunchType                        onOpenImageConditionChanged
-hears   GalleryWrap_CurrentPreviewType                onOpenImageConditionChanged
-hears   ImageRoot_CanAddImageFile                     onOpenImageConditionChanged
-hears   Printer_RegisteredPrinters                    onOpenImageConditionChanged
+receive LayoutInfo_CurrentImageSlotInfo               onEditConditionChanged()  table
+receive LayoutInfo_CurrentLayoutPageInfo              onEditConditionChanged()  table
+receive LayoutPageInfo_ImageSlots                     onEditConditionChanged()  table
+receive LayoutSetting_IsBorderlessLayout              onEditConditionChanged()  table
+receive Layout_CurrentLayoutInfo                      onEditConditionChanged()  table
+receive Layout_IsAlignSlotCenterEnable                onEditConditionChanged()  table
+receive Layout_IsAlignSlotHorizontalCenterEnable      onEditConditionChanged()  table
+receive Layout_IsAlignSlotVerticalCenterEnable        onEditConditionChanged()  table
+receive Layout_IsAreaSelectMode                       onEditConditionChanged()  table
+receive LayoutCategoryType_CurrentLayoutCategoryType  onOpenImageConditionChanged() onEditConditionChanged()  table
+receive Environment_LaunchType                        onOpenImageConditionChanged()  table
+receive GalleryWrap_CurrentPreviewType                onOpenImageConditionChanged()  table
+receive ImageRoot_CanAddImageFile                     onOpenImageConditionChanged()  table
+receive Printer_RegisteredPrinters                    onOpenImageConditionChanged()  table
 
 # The view model's drags: the drag data's own presentation model is handed
 # on (an empty one for no drag data), which sets the effects the caller
