@@ -186,6 +186,8 @@ Further words (each told by its function's docstring):
                                       in turn: the derived class after the base's own
                                       table, first: before it, table: as an entry of
                                       that table (received_item)
+    value ... written empty           the write-back does nothing unless the derived
+                                      class overrides it (empty_write_back_decl)
     send P Getter request             the derived class's write-back of P: a request of
                                       the object Getter() gives (sent_write_backs)
 """
@@ -656,6 +658,8 @@ def member_decl(d, m):
             o.extend(pushed_decl(d, m))
         elif "item" in m.opts:
             o.extend(item_decl(d, m))
+        elif "written" in m.flags and "empty" in m.flags:
+            o.extend(empty_write_back_decl(m))
         elif "written" in m.flags:
             w(f"    // The write-back, the derived class's.")
             w(f"    virtual void setForObservable{P}({T} value, model::Observer* originator) = 0;")
@@ -2841,6 +2845,14 @@ def sent_write_backs(d):
               "}",
               ""]
     return o
+
+
+def empty_write_back_decl(m):
+    """written empty on a value: setForObservableP, the write-back its setters
+    run, is a virtual of the base that does nothing; the derived class may
+    override it."""
+    return ["    // The write-back: nothing unless the derived class overrides it.",
+            f"    virtual void setForObservable{m.name}({m.type}, model::Observer*) {{}}"]
 
 
 def main():

@@ -361,6 +361,11 @@ void MainWindowPresentationModel::setFromObserverCurrentType(
     printers().setFromObserverCurrentType(std::move(value), originator, notifyView);
 }
 
+void MainWindowPresentationModel::setForObservableCurrentType(
+    std::shared_ptr<TypeInfoPresentationModel> value, model::Observer*) {
+    printers().setForObservableCurrentType(value);
+}
+
 void MainWindowPresentationModel::onFavoritesChanged() {
     favorites().updateFavoriteItems();
 }
@@ -391,11 +396,6 @@ void MainWindowPresentationModel::onClosePrivacyPolicyWindow() {
 
 void MainWindowPresentationModel::onClosePrinterRemoveWindow() {
     printers().closePrinterRemoveWindow();
-}
-
-void MainWindowPresentationModel::acceptDropImageFile(
-    const std::shared_ptr<DragEventDataPresentationModel>& data) {
-    imageDrop().acceptDropImageFile(data);
 }
 
 bool MainWindowPresentationModel::importImageFiles(

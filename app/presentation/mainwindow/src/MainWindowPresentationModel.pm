@@ -148,7 +148,7 @@ value   NumberOfCopy                            int32_t                         
 # The layout category type's categories (those the print setting allows),
 # in the presentation model's order, and the chosen one among them.
 value   Types                                   TypeInfoPresentationModelList                                    from=LayoutCategoryType.LayoutCategoryTypes@TypeInfoPresentationModel view edited announced=470          vm=list/QMKTypeInfoViewModel:types
-value   CurrentType                             std::shared_ptr<TypeInfoPresentationModel>                       from=LayoutCategoryType.CurrentLayoutCategoryType@TypeInfoPresentationModel view edited announced=427          vm=view/QMKTypeInfoViewModel:currentType
+value   CurrentType                             std::shared_ptr<TypeInfoPresentationModel>                       from=LayoutCategoryType.CurrentLayoutCategoryType@TypeInfoPresentationModel view edited written announced=427  vm=view/QMKTypeInfoViewModel:currentType
 # ---- the favourites and the printer lists
 # What the favourite pop-up lists.
 value   FavoriteItems                           FavoriteInfoPresentationModelList                                view edited announced=430          vm=list/QMKFavoriteInfoViewModel:favoriteItems
@@ -161,7 +161,7 @@ value   CurrentFavoriteIndex                    int32_t                         
 # The printer model's registered printers (their entries, in its order);
 # a new list re-reads the current printer too, told when it changed.
 value   RegisteredPrinters                      PrinterInfoPresentationModelList                                 from=Printer.RegisteredPrinters@PrinterInfoPresentationModel rereads=CurrentPrinter view announced=466
-value   CurrentPrinter                          std::shared_ptr<PrinterInfoPresentationModel>                    from=Printer.CurrentPrinter@PrinterInfoPresentationModel view edited announced=426          vm=view/QMKPrinterInfoViewModel:currentPrinter
+value   CurrentPrinter                          std::shared_ptr<PrinterInfoPresentationModel>                    from=Printer.CurrentPrinter@PrinterInfoPresentationModel view edited written empty announced=426  vm=view/QMKPrinterInfoViewModel:currentPrinter
 # What the printer pop-up lists.
 value   RegisteredPrinterItems                  PrinterInfoPresentationModelList                                 view edited announced=465          vm=list/QMKPrinterInfoViewModel:registeredPrinterItems
 # ---- the printer dialogs
@@ -292,11 +292,12 @@ command openPrintHistoryWindow
 command openPrintProgressWindow
 command openPrivacyPolicyWindow
 # Something dragged over, or dropped on, the window or its preview, and
-# files dragged over the window's file-drop target: the view model hands
-# them on through members of its own.
+# files dragged over, or dropped on, the window's file-drop target: the
+# view model hands them on through members of its own.
 command draggingOver                   arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
 command acceptDrop                     arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
 command draggingOverImageFile          arg=std::shared_ptr<DragEventDataPresentationModel>  unshown
+command acceptDropImageFile            arg=std::shared_ptr<DragEventDataPresentationModel>  unshown empty
 
 # What the layout's announcements change in the edit commands' flags, and
 # the conditions for opening image files, heard from whichever object

@@ -161,4 +161,9 @@ void MainWindowPresentationModel::onDraggingOverImageFile(
     imageDrop().draggingOverImageFile(data);
 }
 
+void MainWindowPresentationModel::onAcceptDropImageFile(
+    const std::shared_ptr<DragEventDataPresentationModel>& data) {
+    imageDrop().acceptDropImageFile(data);
+}
+
 } // namespace qmk::view_model

@@ -205,10 +205,12 @@ void MainWindowPrinters::setFromObserverCurrentType(
         }
         setDefaultPresetID(typeIdOf(before), value->getTypeID());
     }
-    window_.MainWindowPresentationModelBase::setFromObserverCurrentType(value, originator,
-                                                                        notifyView);
-    // The category goes to the model through the favourite area's
-    // operations, not by writing the mirrored value back.
+    window_.MainWindowPresentationModelBase::setFromObserverCurrentType(std::move(value),
+                                                                        originator, notifyView);
+}
+
+void MainWindowPrinters::setForObservableCurrentType(
+    const std::shared_ptr<TypeInfoPresentationModel>& value) {
     const auto mediator = window_.getMediator();
     const auto typeInfo = value ? value->getModel() : nullptr;
     if (!typeInfo || !mediator) {

@@ -367,6 +367,22 @@ TEST_F(ImageDrop, TheGalleryWrapsWholePreviewOnlyAddsTheImagesToTheStrip) {
     EXPECT_EQ(imageCount(), 2u);
 }
 
+// The window's file-drop target (the strip's owner) hands its files to the
+// base's command: imported without the drop position, the payload's
+// effects untouched; no payload, nothing.
+TEST_F(ImageDrop, FilesDroppedOnTheWindowAreImportedThroughTheBasesCommand) {
+    MainWindowPresentationModelBase& base = *window;
+    auto drag = filesDrag({jpeg(), tiff()}, model::PointDouble(50, 50));
+    drag->setEffects(kDragDropEffectsMove);
+    base.acceptDropImageFile(drag);
+    EXPECT_EQ(imageCount(), 2u);
+    EXPECT_EQ(drag->getEffects(), kDragDropEffectsMove);
+    base.acceptDropImageFile(nullptr);
+    static_cast<IToolBarAreaOwner&>(*window).acceptDropImageFile(
+        filesDrag({jpeg()}, model::PointDouble(50, 50)));
+    EXPECT_EQ(imageCount(), 3u);
+}
+
 TEST_F(ImageDrop, WithoutARegisteredPrinterDropsAreRefused) {
     removeRegisteredPrinters();
     door::operateModel(*mediator, [&] {

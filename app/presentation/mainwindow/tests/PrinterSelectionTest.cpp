@@ -5,6 +5,8 @@
 // messages with the zoom rule and the colour-mode
 // message.
 #include "qmk/base/PrivateFolders.h"
+#include "qmk/core/document/MainModel.h"
+#include "qmk/layout/LayoutCategoryType.h"
 #include "qmk/layout/Memento.h"
 #include "qmk/presentation/mainwindow/MainWindowPrinters.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
@@ -19,6 +21,7 @@
 #include "qmk/common/XmlNode.h"
 #include "qmk/layout/TypeInfo.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/printsettings/Printer.h"
 #include "qmk/printsettings/PrinterInfoManager.h"
 #include "qmk/userdata/UserDataPath.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
@@ -203,6 +206,35 @@ TEST_F(PrinterSelection, PickingTheOtherPrinterMakesItCurrentAndEmptiesTheUndoHi
     EXPECT_FALSE(window->getCanUndoAction());
     window->printerSelectionChanged();
     EXPECT_EQ(currentIndex(), other);
+}
+
+// The base's write-backs, as the window's setters run them: a category goes
+// to the model through the favourite area's operations, while a printer
+// waits for printerSelectionChanged.
+TEST_F(PrinterSelection, TheBasesWriteBacksApplyACategoryAndLeaveThePrinterToItsCommand) {
+    view_model::MainWindowPresentationModelBase& base = *window;
+    const auto mainModel = window->getModel();
+    std::shared_ptr<view_model::TypeInfoPresentationModel> arrange;
+    for (const auto& type : window->getTypes()) {
+        if (type->getTypeID() == model::kCategoryArrange) {
+            arrange = type;
+        }
+    }
+    ASSERT_NE(arrange, nullptr);
+    ASSERT_NE(mainModel->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              model::kCategoryArrange);
+    base.setForObservableCurrentType(arrange, nullptr);
+    EXPECT_EQ(mainModel->getLayoutCategoryType()->getCurrentLayoutCategoryTypeID(),
+              model::kCategoryArrange);
+    EXPECT_EQ(window->getCurrentType()->getTypeID(), model::kCategoryArrange);
+
+    const auto printerBefore = mainModel->getPrinter()->getCurrentPrinterInfo();
+    const int before = currentIndex();
+    ASSERT_GE(before, 0);
+    base.setForObservableCurrentPrinter(
+        window->getRegisteredPrinters()[static_cast<size_t>(1 - before)], nullptr);
+    EXPECT_EQ(mainModel->getPrinter()->getCurrentPrinterInfo(), printerBefore);
+    EXPECT_EQ(currentIndex(), before);
 }
 
 TEST_F(PrinterSelection, RemovingAPrinterWritesThePrinterInformationFileAgain) {

@@ -87,9 +87,10 @@ public:
     }
     model::Observable* ownerObservable() override { return this; }
     VisualPresentationModel* ownerVisual() override { return this; }
-    // The payload's files imported (without the drop position) when image
-    // files may be opened now and any of them can be imported.
-    void acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    // The window's acceptDropImageFile command.
+    void acceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override {
+        MainWindowPresentationModelBase::acceptDropImageFile(data);
+    }
     // ---- end of the tool bar and the thumbnail strip ----
 
     // ---- the preview area and dropped images ----
@@ -147,6 +148,10 @@ protected:
     void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     void
     onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
+    // The payload's files imported (without the drop position) when image
+    // files may be opened now and any of them can be imported.
+    void
+    onAcceptDropImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     // Run in the edit commands.
     void onCopySlot() override { editCommands_.copySlot(); }
     void onPasteSlot() override { editCommands_.pasteSlot(); }
@@ -217,6 +222,8 @@ protected:
                                        model::Observer* originator, bool notifyView) override;
     void setFromObserverCurrentType(std::shared_ptr<TypeInfoPresentationModel> value,
                                     model::Observer* originator, bool notifyView) override;
+    void setForObservableCurrentType(std::shared_ptr<TypeInfoPresentationModel> value,
+                                     model::Observer* originator) override;
     void onFavoritesChanged() override;
     void onRegisteredPrintersChanged() override;
     void onCloseFavoriteRegisterWindow() override;

@@ -36,9 +36,12 @@ public:
                                        model::Observer* originator, bool notifyView);
     void printerSelectionChanged();
     // A category picked here: the layout-mode message and the zoom rule, then
-    // the category applied through the favourite area's operations.
+    // the category stored (Cancel on the message keeps the one there).
     void setFromObserverCurrentType(std::shared_ptr<TypeInfoPresentationModel> value,
                                     model::Observer* originator, bool notifyView);
+    // The stored category applied through the favourite area's operations,
+    // not by writing the mirrored value back; nothing without a mediator.
+    void setForObservableCurrentType(const std::shared_ptr<TypeInfoPresentationModel>& value);
     // Message 49 when both are set and their identifiers differ.
     void checkColorMode(const std::shared_ptr<model::ColorMode>& before,
                         const std::shared_ptr<model::ColorMode>& after);
