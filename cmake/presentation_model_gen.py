@@ -161,6 +161,15 @@ Further words (each told by its function's docstring):
                                       names the binder's originator (observer_set_decl)
     chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
                                       hand it to H (pushed_link)
+    chain ... root nested             a rebinding's callbacks in tree order (nested_chain)
+    chain/field ... runtime-id=Getter link H announces it under H's getGetter() at run
+                                      time (chain_runtime_dispatch)
+    value ... from=H.Q@convert:M      a value read from a link through the derived
+                                      class's convertP (converted_chain_read)
+    value ... from=H.Q pushed kept    binding H writes the value into it (kept)
+    value ... from=H.Q stepped [also=G.R]
+                                      binding H empties it first, with its callback;
+                                      re-read with its group (stepped)
     receive Id hook() [first] [anyone] [held=E | by=E]
                                       on the announcement Id, the derived class runs its
                                       hook (derived_receivers)
@@ -481,6 +490,7 @@ def write_header(d, out):
         for child in d.children(h):
             w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
     o.extend(chain_private_decls(d))
+    o.extend(stepped_private_decls(d))
     o.extend(item_private_decls(d))
     w("};")
     w("")
@@ -1355,6 +1365,7 @@ def receivers(d):
             w("}")
             w("")
     o.extend(chain_receivers(d, entries))
+    o.extend(stepped_receivers(d, entries))
     o.extend(item_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
@@ -1373,6 +1384,7 @@ def receivers(d):
     w("        return;")
     w("    }")
     o.extend(runtime_dispatch(d))
+    o.extend(chain_runtime_dispatch(d))
     o.extend(erased_owner_receive(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
@@ -1710,6 +1722,8 @@ def chain_read(m, obj):
     """H.Q reads H's getQ(); H.q() calls the accessor as written (an owner
     interface's own)."""
     value = f"{obj}->{m.source}" if m.source.endswith("()") else f"{obj}->get{m.source}()"
+    if member_converter(m):
+        return converted_chain_read(m, value)
     return f"{m.converter}::convert({value})" if m.converter else value
 
 
@@ -1768,15 +1782,17 @@ def chain_private_decls(d):
             if "root" not in m.flags and "owned" not in m.flags:
                 o.append(f"    void qmkBind{m.name}(const std::shared_ptr<{m.type}>& value);")
             o.append(f"    void qmkNotify{m.name}Bound({observer_set_parameter(m)}{' = nullptr' if pushed_link(m) else ''});")
-        if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain":
+        if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain" and not stepped(m):
             o.append(f"    void qmkOnChain_{m.name}(model::Observable* source);")
     return o
 
 
 def chain_stores(d, link, obj):
-    o = []
+    o = stepped_clear(d, link, obj)
     for m in chain_under(d, link):
-        if m.kind == "chain":
+        if kept(m):
+            o += kept_store(m, obj)
+        elif m.kind == "chain":
             o.append(f"    qmkBind{m.name}({obj} ? {chain_read(m, obj)} : nullptr);")
         else:
             o.append(f"    {store(m, f'{obj} ? {chain_read(m, obj)} : {empty_of(m)}')}")
@@ -1784,6 +1800,8 @@ def chain_stores(d, link, obj):
 
 
 def chain_callbacks(d, link):
+    if nested_chain(d):
+        return nested_callbacks(d, link)
     return [f"    notifyForViewModel{v.name}Changed(true);" for v in chain_shown(d, link)]
 
 
@@ -1810,7 +1828,7 @@ def chain_bound_body(d, m, originator):
     """What a link's bind tells once it holds its object: the links and values
     found through it, its announcement naming `originator`, its hook."""
     o = []
-    for v in chain_under(d, m):
+    for v in [v for v in chain_under(d, m) if not kept(v)]:
         o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
                  f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
     if "announced" in m.opts:
@@ -1950,8 +1968,10 @@ def chain_receivers(d, entries):
         h = d.member(m.holder) if m.holder else None
         if h is None or h.kind != "chain":
             continue
+        if stepped(m):
+            continue
         pid = m.opts.get("id", f"{model_type(h.type)}_{m.source}")
-        entries.append((pid, f"qmkOnChain_{m.name}"))
+        entries += [] if "runtime-id" in m.opts else [(pid, f"qmkOnChain_{m.name}")]
         o += [f"// {d.file}:{m.line}",
               f"void {d.cls}::qmkOnChain_{m.name}([[maybe_unused]] model::Observable* source) {{"]
         o += chain_holder(d, h)
@@ -2467,6 +2487,135 @@ def write_if_changed(path, writer, *args):
         pass
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+# ---- a chain bound through an owner's interfaces: tree-ordered callbacks,
+# values read through the derived class, values kept by the class, values
+# stepped through their empty value, and identifiers told at run time
+
+def nested_chain(d):
+    """chain P T root ... nested: the callbacks a rebinding calls run in tree
+    order, not declaration order: each link's items in declaration order, a
+    link found through it calling its own subtree's in its place."""
+    return any(m.kind == "chain" and "nested" in m.flags for m in d.members)
+
+
+def nested_callbacks(d, link):
+    o = []
+    for m in chain_under(d, link):
+        if m.kind == "chain":
+            o += nested_callbacks(d, m)
+        elif m.kind == "value" and "view" in m.flags:
+            o.append(f"    notifyForViewModel{m.name}Changed(true);")
+    return o
+
+
+def converted_chain_read(m, value):
+    """value P T from=H.Q@convert:ModelType: a value read from a link
+    through the derived class's convertP, which the base declares."""
+    return f"convert{m.name}({value})"
+
+
+def kept(m):
+    """value P T from=H.Q pushed kept: binding H writes the class's value
+    into the new object (H's setFromObserverQ, naming the class's own
+    observer) where its other values are read; H's announcement of Q still
+    reads it. Binding runs no hook of it."""
+    return m.kind == "value" and "kept" in m.flags
+
+
+def kept_store(m, obj):
+    return [f"    if ({obj}) {{",
+            f"        {obj}->setFromObserver{m.source}({to_model(m, f'm_{m.name}')}, qmkOwnObserver());",
+            "    }"]
+
+
+def stepped(m):
+    """value P T from=H.Q stepped [also=G.R]: binding H to an object first
+    empties every stepped value read from H and calls their callbacks, then
+    reads them with H's other items. H's announcement of Q re-reads the
+    stepped values read from Q together: all emptied, their callbacks, all
+    read, their callbacks, their notifies. also=G.R: link G's announcement
+    of R re-reads them the same way while H holds an object."""
+    return m.kind == "value" and "stepped" in m.flags
+
+
+def stepped_groups(d):
+    """The stepped values, grouped by the announcement they are read from."""
+    groups = {}
+    for m in d.members:
+        if stepped(m):
+            groups.setdefault((m.holder, m.source), []).append(m)
+    return list(groups.values())
+
+
+def stepped_clear(d, link, obj):
+    values = [m for m in chain_under(d, link) if stepped(m)]
+    if not values:
+        return []
+    o = [f"    if ({obj}) {{"]
+    o += [f"        {store(v, empty_of(v))}" for v in values]
+    o += [f"        notifyForViewModel{v.name}Changed(true);" for v in values if "view" in v.flags]
+    return o + ["    }"]
+
+
+def stepped_private_decls(d):
+    o = []
+    for group in stepped_groups(d):
+        first, h = group[0], d.member(group[0].holder)
+        o.append(f"    void qmkReread{first.name}(const std::shared_ptr<{h.type}>& holder);")
+        o.append(f"    void qmkOnChain_{first.name}(model::Observable* source);")
+        if "also" in first.opts:
+            o.append(f"    void qmkOnChainAlso_{first.name}(model::Observable* source);")
+    return o
+
+
+def stepped_receivers(d, entries):
+    C = d.cls
+    o = []
+    for group in stepped_groups(d):
+        first, h = group[0], d.member(group[0].holder)
+        shown = [v for v in group if "view" in v.flags]
+        o += [f"// {d.file}:{first.line}",
+              f"void {C}::qmkReread{first.name}(const std::shared_ptr<{h.type}>& holder) {{"]
+        o += [f"    {store(v, empty_of(v))}" for v in group]
+        o += [f"    notifyForViewModel{v.name}Changed(true);" for v in shown]
+        o += [f"    {store(v, chain_read(v, 'holder'))}" for v in group]
+        o += [f"    notifyForViewModel{v.name}Changed(true);" for v in shown]
+        o += [f"    notify{v.name}Changed(nullptr);" for v in group]
+        o += ["}", "",
+              f"void {C}::qmkOnChain_{first.name}([[maybe_unused]] model::Observable* source) {{"]
+        o += chain_holder(d, h)
+        o += [f"    qmkReread{first.name}(holder);", "}", ""]
+        entries.append((f"{model_type(h.type)}_{first.source}", f"qmkOnChain_{first.name}"))
+        if "also" in first.opts:
+            other, source = first.opts["also"].split(".", 1)
+            g = d.member(other)
+            o += [f"void {C}::qmkOnChainAlso_{first.name}([[maybe_unused]] model::Observable* source) {{"]
+            o += chain_holder(d, g)
+            o += [f"    if (const auto held = get{h.name}()) {{",
+                  f"        qmkReread{first.name}(held);",
+                  "    }", "}", ""]
+            entries.append((f"{model_type(g.type)}_{source}", f"qmkOnChainAlso_{first.name}"))
+    return o
+
+
+def chain_runtime_dispatch(d):
+    """chain/field/value ... from=H.q() runtime-id=Getter, H a link: H
+    announces it under the identifier H's getGetter() names at run time;
+    its receiver runs on that announcement of the object H holds."""
+    o = []
+    for m in d.members:
+        h = d.member(m.holder) if m.holder else None
+        if h is None or h.kind != "chain" or "runtime-id" not in m.opts:
+            continue
+        o += [f"    // {d.file}:{m.line}",
+              f"    if (const auto holder = get{h.name}();",
+              f"        holder && source == &Observing::observable(*holder) && id == holder->get{m.opts['runtime-id']}()) {{",
+              f"        qmkOnChain_{m.name}(source);",
+              "        return;",
+              "    }"]
+    return o
 
 
 # ---- what the derived class receives and sends itself
