@@ -2,12 +2,9 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MonochroToneDataPresentationModel)
-QMK_PM_DEFINE_MODEL(MonochroToneDataPresentationModel, MonochroToneDataPresentationModel,
-                    model::MonochroToneData)
-
 std::shared_ptr<MonochroToneDataPresentationModel> MonochroToneDataPresentationModel::create() {
-    return qmk::createInstance<MonochroToneDataPresentationModel>();
+    return qmk::createInstance<MonochroToneDataPresentationModel,
+                               MonochroToneDataPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,13 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MonochromeContrastyDataPresentationModel)
-QMK_PM_DEFINE_MODEL(MonochromeContrastyDataPresentationModel,
-                    MonochromeContrastyDataPresentationModel, model::MonochromeContrastyData)
-
 std::shared_ptr<MonochromeContrastyDataPresentationModel>
 MonochromeContrastyDataPresentationModel::create() {
-    return qmk::createInstance<MonochromeContrastyDataPresentationModel>();
+    return qmk::createInstance<MonochromeContrastyDataPresentationModel,
+                               MonochromeContrastyDataPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

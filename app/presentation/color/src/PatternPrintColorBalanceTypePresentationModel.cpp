@@ -2,14 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PatternPrintColorBalanceTypePresentationModel)
-QMK_PM_DEFINE_MODEL(PatternPrintColorBalanceTypePresentationModel,
-                    PatternPrintColorBalanceTypePresentationModel,
-                    model::PatternPrintColorBalanceType)
-
 std::shared_ptr<PatternPrintColorBalanceTypePresentationModel>
 PatternPrintColorBalanceTypePresentationModel::create() {
-    return qmk::createInstance<PatternPrintColorBalanceTypePresentationModel>();
+    return qmk::createInstance<PatternPrintColorBalanceTypePresentationModel,
+                               PatternPrintColorBalanceTypePresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,13 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PatternPrintParameterSizePresentationModel)
-QMK_PM_DEFINE_MODEL(PatternPrintParameterSizePresentationModel,
-                    PatternPrintParameterSizePresentationModel, model::PatternPrintParameterSize)
-
 std::shared_ptr<PatternPrintParameterSizePresentationModel>
 PatternPrintParameterSizePresentationModel::create() {
-    return qmk::createInstance<PatternPrintParameterSizePresentationModel>();
+    return qmk::createInstance<PatternPrintParameterSizePresentationModel,
+                               PatternPrintParameterSizePresentationModelBase>();
 }
 
 } // namespace qmk::view_model

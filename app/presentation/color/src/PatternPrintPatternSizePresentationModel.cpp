@@ -2,13 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PatternPrintPatternSizePresentationModel)
-QMK_PM_DEFINE_MODEL(PatternPrintPatternSizePresentationModel,
-                    PatternPrintPatternSizePresentationModel, model::PatternPrintPatternSize)
-
 std::shared_ptr<PatternPrintPatternSizePresentationModel>
 PatternPrintPatternSizePresentationModel::create() {
-    return qmk::createInstance<PatternPrintPatternSizePresentationModel>();
+    return qmk::createInstance<PatternPrintPatternSizePresentationModel,
+                               PatternPrintPatternSizePresentationModelBase>();
 }
 
 } // namespace qmk::view_model

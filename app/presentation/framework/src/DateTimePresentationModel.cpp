@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(DateTimePresentationModel)
-QMK_PM_DEFINE_MODEL(DateTimePresentationModel, DateTimePresentationModel, model::DateTime)
-
 std::shared_ptr<DateTimePresentationModel> DateTimePresentationModel::create() {
-    return qmk::createInstance<DateTimePresentationModel>();
+    return qmk::createInstance<DateTimePresentationModel, DateTimePresentationModelBase>();
 }
 
 } // namespace qmk::view_model

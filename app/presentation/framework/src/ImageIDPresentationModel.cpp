@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(ImageIDPresentationModel)
-QMK_PM_DEFINE_MODEL(ImageIDPresentationModel, ImageIDPresentationModel, model::ImageID)
-
 std::shared_ptr<ImageIDPresentationModel> ImageIDPresentationModel::create() {
-    return qmk::createInstance<ImageIDPresentationModel>();
+    return qmk::createInstance<ImageIDPresentationModel, ImageIDPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(MarginPresentationModel)
-QMK_PM_DEFINE_MODEL(MarginPresentationModel, MarginPresentationModel, model::Margin)
-
 std::shared_ptr<MarginPresentationModel> MarginPresentationModel::create() {
-    return qmk::createInstance<MarginPresentationModel>();
+    return qmk::createInstance<MarginPresentationModel, MarginPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(PointPresentationModel)
-QMK_PM_DEFINE_MODEL(PointPresentationModel, PointPresentationModel, model::Point)
-
 std::shared_ptr<PointPresentationModel> PointPresentationModel::create() {
-    return qmk::createInstance<PointPresentationModel>();
+    return qmk::createInstance<PointPresentationModel, PointPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

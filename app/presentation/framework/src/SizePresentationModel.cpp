@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(SizePresentationModel)
-QMK_PM_DEFINE_MODEL(SizePresentationModel, SizePresentationModel, model::Size)
-
 std::shared_ptr<SizePresentationModel> SizePresentationModel::create() {
-    return qmk::createInstance<SizePresentationModel>();
+    return qmk::createInstance<SizePresentationModel, SizePresentationModelBase>();
 }
 
 } // namespace qmk::view_model

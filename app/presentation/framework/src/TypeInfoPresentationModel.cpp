@@ -2,11 +2,8 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(TypeInfoPresentationModel)
-QMK_PM_DEFINE_MODEL(TypeInfoPresentationModel, TypeInfoPresentationModel, model::TypeInfo)
-
 std::shared_ptr<TypeInfoPresentationModel> TypeInfoPresentationModel::create() {
-    return qmk::createInstance<TypeInfoPresentationModel>();
+    return qmk::createInstance<TypeInfoPresentationModel, TypeInfoPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -2,13 +2,10 @@
 
 namespace qmk::view_model {
 
-QMK_PM_DEFINE_CALLBACKS(GWFrameSideEffectInfoPresentationModel)
-QMK_PM_DEFINE_MODEL(GWFrameSideEffectInfoPresentationModel, GWFrameSideEffectInfoPresentationModel,
-                    model::GWFrameSideEffectInfo)
-
 std::shared_ptr<GWFrameSideEffectInfoPresentationModel>
 GWFrameSideEffectInfoPresentationModel::create() {
-    return qmk::createInstance<GWFrameSideEffectInfoPresentationModel>();
+    return qmk::createInstance<GWFrameSideEffectInfoPresentationModel,
+                               GWFrameSideEffectInfoPresentationModelBase>();
 }
 
 } // namespace qmk::view_model

@@ -3,22 +3,15 @@
 // (the identifier is not shown). One per item through convert.
 #pragma once
 
-#include "qmk/layoutgen/PatternPrintItem.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
+// The base is generated from PatternPrintPatternSizePresentationModel.pm.
+#include "qmk/presentation/color/PatternPrintPatternSizePresentationModelBase.h"
 
 #include <memory>
-#include <string>
 
 namespace qmk::view_model {
 
-class PatternPrintPatternSizePresentationModel : public ObjectPresentationModel,
-                                                 public model::Observer {
-    QMK_PM_SINGLE_CLASS(PatternPrintPatternSizePresentationModel,
-                        "PatternPrintPatternSizePresentationModel")
-    QMK_PM_MODEL(model::PatternPrintPatternSize, PatternPrintPatternSizePresentationModel)
-    QMK_PM_BOUND(std::string, Name, PatternPrintPatternSize_Name)
-    QMK_PM_FROM_VIEW_MODEL(Name)
-
+class PatternPrintPatternSizePresentationModel
+    : public PatternPrintPatternSizePresentationModelBase {
 public:
     // An empty name, no item.
     static std::shared_ptr<PatternPrintPatternSizePresentationModel> create();
