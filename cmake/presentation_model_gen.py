@@ -25,6 +25,9 @@ just above an item is carried over to the generated member. The class lines:
     using     Name  type                                 a type alias in the class
     self      T                                          the class's weak pointer to itself, as
                                                          T (getSelfPointer, setSelfPointer)
+    create                                               the class is the one its callers name,
+                                                         with no derived class: static create()
+                                                         makes one (create_decl)
 
 The members, in the order the class declares them:
 
@@ -87,8 +90,9 @@ The members, in the order the class declares them:
                                 (needs self); cascade: H's announcement of Q also re-reads
                                 the values read from H declared after it, each in turn;
                                 overridable: setForSelf{P}, the store, is virtual
-    field   P  T  [=default] [from=H.Q]
-                                a value read from a holder only: getP and its hook
+    field   P  T  [=default] [from=H.Q] [view]
+                                a value read from a holder (or the model) only: getP and
+                                its hook; view: its changed-callback (shown_field)
     command name [empty] [arg=T] [vm=V]
                                 name() runs onName(), the derived class's (empty: a hook
                                 that does nothing unless overridden); arg: name(T) hands
@@ -157,6 +161,11 @@ Further words (each told by its function's docstring):
                                       names the binder's originator (observer_set_decl)
     chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
                                       hand it to H (pushed_link)
+    receive Id hook() [first] [anyone] [held=E | by=E]
+                                      on the announcement Id, the derived class runs its
+                                      hook (derived_receivers)
+    send P Getter request             the derived class's write-back of P: a request of
+                                      the object Getter() gives (sent_write_backs)
     vmpresentation C                  the view model's presentation model is C, the class
                                       over the generated one (vm_presentation)
 """
@@ -212,6 +221,7 @@ class Declaration:
         self.viewmodel = None
         self.self = None
         self.announces = []
+        self.received, self.sends = [], []
         comments = []
         with open(path, encoding="utf-8") as f:
             for number, raw in enumerate(f, 1):
@@ -264,6 +274,8 @@ class Declaration:
             self.announces.append((rest[0], rest[1], number))
         elif kind == "unmirrored":
             self.unmirrored = True
+        elif kind == "create":
+            self.create = comments
         elif kind == "model":
             item = Item(kind, ["Model"] + rest, number, comments)
             item.pm = rest[1]
@@ -272,6 +284,10 @@ class Declaration:
             self.vmincludes.append(rest[0])
         elif kind == "vmdescription":
             self.vmdescription = rest[0]
+        elif kind == "receive":
+            self.received.append(Item(kind, rest, number, comments))
+        elif kind == "send":
+            self.sends.append((rest, number, comments))
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
         elif kind == "vmpresentation":
@@ -411,6 +427,7 @@ def write_header(d, out):
         w(f"    explicit {d.cls}({d.parent} parent)")
         w(f"        : {d.bases[0]}(parent) {{}}")
     w(f"    ~{d.cls}() override;")
+    o.extend(create_decl(d))
     w("")
     if d.unmirrored:
         o.extend(unmirrored_head(d))
@@ -595,6 +612,7 @@ def member_decl(d, m):
         w("public:")
         w(f"    {T} get{P}() const {{ return m_{P}; }}")
         o.extend(announcing_field_decl(d, m))
+        o.extend(shown_field_decl(m))
         w("protected:")
         w(f"    virtual void on{P}Changed() {{}}")
         w(f"    {T} m_{P}{{{default_of(m)}}};")
@@ -689,7 +707,7 @@ def slot_members(d):
     for m in d.members:
         if m.kind == "window":
             slots.append((m, "Window", f"&{d.cls}::qmkWindowOf_{m.name}"))
-        elif m.kind in ("value", "child", "relayed") and "view" in m.flags:
+        elif m.kind in ("value", "child", "relayed") and "view" in m.flags or shown_field(m):
             slots.append((m, "Property", None))
     return slots
 
@@ -708,6 +726,7 @@ def write_source(d, header_include, out):
     w('#include "qmk/presentation/framework/Observing.h"')
     for h in d.sources:
         w(f'#include "{h}"')
+    o.extend(derived_includes(d, header_include))
     w("")
     w("#include <utility>")
     w("")
@@ -810,6 +829,7 @@ def write_source(d, header_include, out):
         w("    }")
         w("}")
         w("")
+    o.extend(create_def(d))
     for m in d.members:
         o.extend(member_defs(d, m))
     # windows' close requests
@@ -825,6 +845,8 @@ def write_source(d, header_include, out):
         w("")
     if d.receives():
         o.extend(receivers(d))
+    o.extend(derived_receivers(d))
+    o.extend(sent_write_backs(d))
     w("} // namespace qmk::view_model")
     out.write("\n".join(o) + "\n")
 
@@ -837,7 +859,7 @@ def member_defs(d, m):
     if m.kind == "link":
         return erased_owner_defs(d, m)
     if m.kind == "field":
-        return announcing_field_def(d, m)
+        return announcing_field_def(d, m) + shown_field_defs(d, m)
     C, P, T = d.cls, m.name, m.type
     o = [f"// {d.file}:{m.line}"]
     w = o.append
@@ -889,7 +911,7 @@ def member_defs(d, m):
         w("")
         w(f"void {C}::notifyModelChanged([[maybe_unused]] model::Observer* originator) {{")
         for v in values:
-            w(f"    notify{v.name}Changed(nullptr);")
+            w(f"    {model_notify(v)}")
         if "announced" in m.opts:
             w(f"    this->notifyPropertyChanged(model::pid::{d.table}_Model, this, originator);")
         w("    onModelChanged();")
@@ -1465,6 +1487,25 @@ def told_flag(m):
     return ", true" if "told" in m.flags else ""
 
 
+def create_decl(d):
+    """create: the declared class is the one its callers name, with no
+    derived class; its static create() makes one (qmk::createInstance). The
+    comment above the line is the function's."""
+    if not hasattr(d, "create"):
+        return []
+    lines = [f"    // {c}" if c else "    //" for c in d.create]
+    return lines + [f"    static std::shared_ptr<{d.cls}> create();"]
+
+
+def create_def(d):
+    if not hasattr(d, "create"):
+        return []
+    return [f"std::shared_ptr<{d.cls}> {d.cls}::create() {{",
+            f"    return qmk::createInstance<{d.cls}>();",
+            "}",
+            ""]
+
+
 def initialize_decl(d):
     """A child marked made: initialize() makes one (T::create()) and sets it."""
     if any("made" in m.flags for m in d.members if m.kind == "child"):
@@ -1974,6 +2015,12 @@ def hook_call(m):
     return f"notify{m.name}Changed(nullptr);" if "announcing" in m.flags else f"on{m.name}Changed();"
 
 
+def model_notify(v):
+    """field under the model: a value only read from the model has no
+    notifyPChanged; rebinding runs its hook (or, announcing, announces it)."""
+    return hook_call(v) if v.kind == "field" else f"notify{v.name}Changed(nullptr);"
+
+
 def virtual_store(m):
     """virtual-store on a holder: setForSelfP is virtual, for the derived
     class to extend (a value's is: overridable)."""
@@ -2278,6 +2325,27 @@ def announcing_field_def(d, m):
             ""]
 
 
+def shown_field(m):
+    """field ... view: a value only read from its holder that the view is told
+    of: its changed-callback, called on a rebinding and on the holder's
+    announcement; it has no setters."""
+    return m.kind == "field" and "view" in m.flags
+
+
+def shown_field_decl(m):
+    if not shown_field(m):
+        return []
+    return ["public:",
+            f"    static void install{m.name}ChangedCallback(UiCallback callback);",
+            f"    void notifyForViewModel{m.name}Changed(bool notify);"]
+
+
+def shown_field_defs(d, m):
+    if not shown_field(m):
+        return []
+    return [f"// {d.file}:{m.line}"] + view_defs(d, m)[1:] + [""]
+
+
 def holder_store(m):
     """unobserved on a holder: the object is only stored (weakly), not
     observed; what hangs on it is still read."""
@@ -2412,6 +2480,102 @@ def write_if_changed(path, writer, *args):
         pass
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+# ---- what the derived class receives and sends itself
+
+def derived_includes(d, header_include):
+    """The derived class's header (beside the base's), for the members of the
+    derived class written here: its receivers and its sent write-backs."""
+    if not d.received and not d.sends:
+        return []
+    h = f"{os.path.dirname(header_include)}/{d.table}.h"
+    return [] if h in d.sources else [f'#include "{h}"']
+
+
+def received_id(d, r):
+    """A pid:: name, or an expression naming the identifier (an interface's
+    constant X::Id, or a call giving it at run time)."""
+    return r.name if "::" in r.name or "(" in r.name else f"model::pid::{r.name}"
+
+
+def received_call(d, r):
+    if r.type not in (f"{r.type.split('(')[0]}()", f"{r.type.split('(')[0]}(source)"):
+        d.fail(r.line, f"a receiver's hook is hook() or hook(source), not '{r.type}'")
+    return f"{r.type};"
+
+
+def received_entry(d, r):
+    condition = f"id == {received_id(d, r)}"
+    if "anyone" not in r.flags:
+        condition += " && originator != qmkOwnObserver()"
+    o = comment_lines(d, r) + [f"    if ({condition}) {{"]
+    if "by" in r.opts:
+        o += [f"        if (const auto held = {r.opts['by']}; held && source == &Observing::observable(*held)) {{",
+              f"            {received_call(d, r)}",
+              "        }"]
+    elif "held" in r.opts:
+        o += [f"        if ({r.opts['held']}) {{",
+              f"            {received_call(d, r)}",
+              "        }"]
+    else:
+        o += [f"        {received_call(d, r)}"]
+    return o + ["    }"]
+
+
+def derived_receivers(d):
+    """receive Id hook() [first] [anyone] [held=E | by=E]: the derived class
+    (the callback table's name, which declares recievePropertyChanged) follows
+    the announcement Id itself and runs its hook, hook() or hook(source) with
+    the announcing object. The lines marked first run before the base's own
+    handling, in their order, the others after it; a line runs only for what
+    the class did not cause itself, unless anyone. held=E: only while E (an
+    expression of the derived class giving a pointer) holds an object; by=E:
+    only while it holds one and that one is the announcing object. An
+    identifier is received once."""
+    if not d.received:
+        return []
+    seen = set()
+    for r in d.received:
+        if r.name in seen:
+            d.fail(r.line, f"'{r.name}' is received twice")
+        seen.add(r.name)
+    C = d.table
+    o = ["// ---- what the derived class follows itself: its hooks, the lines marked first",
+         "// before the base's own handling, the others after it",
+         f"void {C}::recievePropertyChanged(model::PropertyId id, [[maybe_unused]] model::Observable* source,",
+         f"{' ' * (len(C) + 30)}[[maybe_unused]] model::Observer* originator) {{"]
+    for r in [r for r in d.received if "first" in r.flags]:
+        o += received_entry(d, r)
+    if d.receives():
+        o += [f"    {d.cls}::recievePropertyChanged(id, source, originator);"]
+    for r in [r for r in d.received if "first" not in r.flags]:
+        o += received_entry(d, r)
+    return o + ["}", ""]
+
+
+def sent_write_backs(d):
+    """send P Getter request: the derived class's write-back of value P
+    (written or pushed) hands the value to Getter()'s request(value), naming no
+    originator (a service that applies the change itself), while Getter()
+    gives an object; nothing otherwise."""
+    o = []
+    for words, number, comments in d.sends:
+        if len(words) != 3:
+            d.fail(number, "send P Getter request")
+        P, getter, request = words
+        m = d.member(P)
+        if m is None or m.kind != "value" or not ({"written", "pushed"} & m.flags):
+            d.fail(number, f"'{P}' is not a written or pushed value")
+        o += [f"// {c}" if c else "//" for c in comments]
+        o += [f"// {d.file}:{number}",
+              f"void {d.table}::setForObservable{P}({m.type} value, model::Observer*) {{",
+              f"    if (const auto holder = {getter}()) {{",
+              f"        holder->{request}(std::move(value));",
+              "    }",
+              "}",
+              ""]
+    return o
 
 
 def main():

@@ -311,6 +311,33 @@ __attribute__((target("avx2"))) int storeMeans16Avx2(const std::uint32_t* const*
     return d;
 }
 
+// How far ahead of its loads a halving loop asks for each row of each
+// plane: a band's rows of four or five planes are eight to ten short
+// streams, begun afresh at every band, which the processor's own look-ahead
+// follows too late when they come from memory (the loop then waits on
+// nearly every line); from the cache the requests cost next to nothing.
+// Past a row's end they ask for the next row's start (the next band's in a
+// whole document); a request never faults, wherever it points.
+constexpr std::uintptr_t kAheadBytes = 1024;
+
+// The address is reckoned as a number: past the planes it points at no
+// object of the program.
+inline void askFor(const std::uint16_t* sample) {
+    _mm_prefetch(
+        reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(sample) + kAheadBytes),
+        _MM_HINT_T0);
+}
+
+inline void askAhead(const std::uint16_t* const* colour, const std::uint16_t* alpha, int colors,
+                     std::size_t at) {
+    if (alpha) {
+        askFor(alpha + at);
+    }
+    for (int k = 0; k < colors; ++k) {
+        askFor(colour[k] + at);
+    }
+}
+
 // The halving of 16-bit rows in one pass, with AVX2: for the first whole
 // eights of d below n, into[d * Colors + k] = the rounded mean of the
 // converted samples 2d and 2d + 1 of plane k over `rows` rows `stride`
@@ -339,6 +366,10 @@ halveRows16Avx2(const std::uint16_t* const* colour, const std::uint16_t* alpha, 
         }
         for (int r = 0; r < rows; ++r) {
             const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
+            if (d % 16 == 0) {
+                // Once a line: a load here takes half of one.
+                askAhead(colour, alpha, Colors, at);
+            }
             __m256i base = _mm256_setzero_si256();
             __m256i twice = _mm256_setzero_si256();
             __m256i full = _mm256_setzero_si256();
@@ -407,6 +438,7 @@ halveRows16Avx512(const std::uint16_t* const* colour, const std::uint16_t* alpha
         }
         for (int r = 0; r < rows; ++r) {
             const std::size_t at = r * stride + 2 * static_cast<std::size_t>(d);
+            askAhead(colour, alpha, Colors, at);
             __m512i base = _mm512_setzero_si512();
             __m512i twice = _mm512_setzero_si512();
             __mmask32 full = 0;
@@ -485,9 +517,9 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
             static const bool avx512 =
                 __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
             if (avx2 && kx == 2) {
-                // The one pass reads its rows' planes in step, which the
-                // processor's own look-ahead follows: asking for the lines
-                // beforehand only holds it back.
+                // The one pass reads its rows' planes in step, asking for
+                // each a little ahead as it goes (asking for all of a
+                // band's lines before it starts only holds it back).
                 const std::size_t rowStart = static_cast<std::size_t>(y) * ky * srcWidth +
                                              (static_cast<std::size_t>(x0) << shiftX);
                 const T* at[Colors];

@@ -13,7 +13,6 @@
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintSettingsPanelPresentationModel.h"
 #include "qmk/presentation/color/PatternTextDrawPresentationModel.h"
-#include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/preview/AuxiliaryDrawFactory.h"
 #include "qmk/presentation/preview/PreviewCalculatorFactory.h"
 #include "qmk/printsettings/PaperSizeInfo.h"
@@ -215,22 +214,6 @@ void PatternPrintWindowPresentationModel::followAreaSize(model::Observable* sour
         (draw && source == static_cast<const model::Observable*>(draw))) {
         onDisplayArea_gunitChanged();
     }
-}
-
-// What each announced identifier does before the base's own handling.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(PatternPrintWindowPresentationModel) = {
-    QMK_PM_ON(RectDoublePresentationModel_Width, { self.followAreaSize(source); })
-    QMK_PM_ON(RectDoublePresentationModel_Height, { self.followAreaSize(source); })
-    QMK_PM_ON(ImageDrawPresentationModel_RequestStatus, { self.updateIsLoading(); })
-};
-// clang-format on
-
-void PatternPrintWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                 model::Observable* source,
-                                                                 model::Observer* originator) {
-    QMK_PM_RECEIVE(id, source);
-    PatternPrintWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
 }
 
 // ---- image work ----

@@ -48,6 +48,7 @@ source      qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.
 source      qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h
 source      qmk/printjob/PrintJobPropertyIds.h
 source      qmk/printjob/Render.h
+source      qmk/presentation/framework/FrameworkPropertyIds.h
 
 # kind  name                       type                                                        default / mirrored value / options                        view model key
 holder  Model                      model::MainModel                                            root
@@ -70,6 +71,13 @@ child   DrawArea_gunit             RectDoublePresentationModel                  
 child   DisplayArea_gunit          RectDoublePresentationModel                                 view                                                      vm=view/QMKRectDoubleViewModel:displayArea_gunit:FromModel
 value   IsLoading                  bool                                                        =false view                                               vm=flag:isLoading:FromModel
 value   TaskState                  bool                                                        =false view                                               vm=flag:taskState:ViewOnly
+
+# What the derived class follows itself, before the base's handling and
+# whoever caused it: a new width or height of the display or the drawing
+# area, and a draw's request status (the loading flag).
+receive RectDoublePresentationModel_Width         followAreaSize(source)  first anyone
+receive RectDoublePresentationModel_Height        followAreaSize(source)  first anyone
+receive ImageDrawPresentationModel_RequestStatus  updateIsLoading()       first anyone
 
 command startPrint               empty
 command ok                       empty

@@ -8,7 +8,6 @@
 #include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
 #include "qmk/image/IImageRootAccessor.h"
-#include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/imageedit/GWImageEditAuxiliaryDrawFactory.h"
 #include "qmk/presentation/imageedit/GWImageEditMouseEventHandlerFactory.h"
 #include "qmk/presentation/imageedit/GWImageEditMouseMoveEventHandlerFactory.h"
@@ -228,24 +227,6 @@ void GWImageEditWindowPresentationModel::updateFrameSetPositionDataAplier(
 }
 
 // ---- the display area, the transform and the image -----------------------------------
-
-// What each announced identifier does after the base's own handling.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(GWImageEditWindowPresentationModel) = {
-    QMK_PM_ON(RectDoublePresentationModel_Width, { self.updateDrawArea(); })
-    QMK_PM_ON(RectDoublePresentationModel_Height, { self.updateDrawArea(); })
-};
-// clang-format on
-
-void GWImageEditWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                model::Observable* source,
-                                                                model::Observer* originator) {
-    GWImageEditWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
-    if (originator == static_cast<model::Observer*>(this)) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
 
 void GWImageEditWindowPresentationModel::updateDrawArea() {
     const auto area = getDisplayArea_gunit();

@@ -31,6 +31,7 @@ include     qmk/presentation/framework/RectDrawDoublePresentationModel.h
 include     qmk/presentation/imageedit/ImageEditPropertyIds.h
 include     qmk/presentation/preview/MouseCursorPresentationModel.h
 include     vector
+source      qmk/presentation/framework/FrameworkPropertyIds.h
 alias       GWImageEditDrawList  std::vector<std::shared_ptr<RectDrawDoublePresentationModel>>
 
 # kind  name               type                                              default / mirrored value / options                                 view model key
@@ -49,6 +50,11 @@ value   MouseCursorType    MouseCursorTypeID                                  =M
 value   IsEnableClear      bool                                               =false view                                                       vm=flag:isEnableClear:FromModel
 # The window's gallery-wrap image edit, owned and observed.
 holder  GwImageEdit        model::GWImageEdit                                 root owned announced=16600
+
+# What the derived class follows itself, after the base's handling: a new
+# width or height of the display area redraws the window.
+receive RectDoublePresentationModel_Width   updateDrawArea()
+receive RectDoublePresentationModel_Height  updateDrawArea()
 
 # The preview's mouse events (the view model's own members hand them on).
 command mouseDown                      empty arg=std::shared_ptr<model::MouseEventData> unshown

@@ -6,7 +6,6 @@
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
-#include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/framework/ProcessValueResets.h"
 #include "qmk/presentation/imageedit/ShownImageRequestSize.h"
 #include "qmk/presentation/imageedit/TrimDrawFactory.h"
@@ -167,24 +166,6 @@ void TrimSettingWindowPresentationModel::onSystemDidChangeMonitorProfile() {
 }
 
 // ---- the drawing area, the transform and the image ----------------------------------
-
-// What each announced identifier does after the base's own handling.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(TrimSettingWindowPresentationModel) = {
-    QMK_PM_ON(RectDoublePresentationModel_Width, { self.updateDrawArea(); })
-    QMK_PM_ON(RectDoublePresentationModel_Height, { self.updateDrawArea(); })
-};
-// clang-format on
-
-void TrimSettingWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                model::Observable* source,
-                                                                model::Observer* originator) {
-    TrimSettingWindowPresentationModelBase::recievePropertyChanged(id, source, originator);
-    if (originator == static_cast<model::Observer*>(this)) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
 
 void TrimSettingWindowPresentationModel::updateDrawArea() {
     const auto area = getDrawArea_gunit();

@@ -31,6 +31,7 @@ include     qmk/presentation/framework/RectDrawDoublePresentationModel.h
 include     qmk/presentation/imageedit/ImageEditPropertyIds.h
 include     qmk/presentation/preview/MouseCursorPresentationModel.h
 include     vector
+source      qmk/presentation/framework/FrameworkPropertyIds.h
 alias       TrimRectDrawList  std::vector<std::shared_ptr<RectDrawDoublePresentationModel>>
 alias       TrimLineDrawList  std::vector<std::shared_ptr<LineDrawDoublePresentationModel>>
 
@@ -56,6 +57,11 @@ value   MouseCursorType           MouseCursorTypeID                             
 # The trim model, owned and observed; binding one announces the values read
 # from it before itself.
 holder  TrimSetting               model::TrimSetting                                 root owned relayed announced=977
+
+# What the derived class follows itself, after the base's handling: a new
+# width or height of the drawing area redraws the window.
+receive RectDoublePresentationModel_Width   updateDrawArea()
+receive RectDoublePresentationModel_Height  updateDrawArea()
 
 # The preview's mouse events (the view model's own members hand them on).
 command mouseDown                      empty arg=std::shared_ptr<model::MouseEventData> unshown

@@ -1,7 +1,8 @@
 // The window arrangement kept in the preferences over the started
 // application: the first run's values, a collapsed area written at once and
-// restored on the next run, the main window's own area states recorded, and
-// the preview type chosen kept for the next run.
+// restored on the next run, the main window's own area states recorded, the
+// preview type chosen kept for the next run, and a main window opened again
+// in the same run bound in the old one's place.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "qmk/common/Preferences.h"
@@ -112,6 +113,41 @@ TEST_F(WindowArrangement, ThePreviewTypeChosenIsStoredAtOnceAndTheNextRunShowsIt
         EXPECT_EQ(next->getPreviewArea()->getCurrentPreviewType(), type);
         exitApplication();
     }
+}
+
+TEST_F(WindowArrangement, AMainWindowOpenedAgainIsBoundInTheOldOnesPlace) {
+    ASSERT_TRUE(startApplication());
+    const auto first = openMainWindow();
+    ASSERT_NE(first, nullptr);
+    const auto firstArea = printSettingsArea();
+    ASSERT_NE(firstArea, nullptr);
+    firstArea->setFromViewModelIsExpanded(false);
+    first->setFromViewModelCurrentLayout(1);
+
+    app->closeMainWindow();
+    const auto preferences = app->getPreferences();
+    EXPECT_EQ(preferences->getMainWindow(), nullptr);
+    EXPECT_EQ(preferences->getPrintSettingsArea(), nullptr);
+
+    const auto second = openMainWindow();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    const auto secondArea = printSettingsArea();
+    ASSERT_NE(secondArea, nullptr);
+    ASSERT_NE(secondArea, firstArea);
+    EXPECT_EQ(preferences->getMainWindow(), second);
+    EXPECT_EQ(preferences->getPrintSettingsArea(), secondArea);
+    EXPECT_FALSE(secondArea->getIsExpanded());
+    EXPECT_EQ(second->getCurrentLayout(), 1);
+
+    // The old window's area is no longer followed; the new one's is.
+    firstArea->setFromViewModelIsExpanded(true);
+    EXPECT_FALSE(preferences->getIsPrintSettingsAreaExpanded());
+    EXPECT_FALSE(store().getBoolValue(keys::KEY_IS_PRINT_SETTINGS_AREA_EXPANDED));
+    secondArea->setFromViewModelIsExpanded(true);
+    EXPECT_TRUE(preferences->getIsPrintSettingsAreaExpanded());
+    EXPECT_TRUE(store().getBoolValue(keys::KEY_IS_PRINT_SETTINGS_AREA_EXPANDED));
+    exitApplication();
 }
 
 } // namespace

@@ -203,50 +203,6 @@ void ConfigurationInfoPresentationModel::rebuildMarginLevels() {
     setMarginBorderlessLevels(names);
 }
 
-// The copy's values read again when the copy announces them, and the print
-// setting's one-way ability and the window's model.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(ConfigurationInfoPresentationModel) = {
-    QMK_PM_ON_HELD(Configuration_CurrentUnitType, self.getCopyConfiguration(), {
-        if (source == holder.get()) {
-            self.readUnitType();
-        }
-    })
-    QMK_PM_ON_HELD(Configuration_SaveInJobBox, self.getCopyConfiguration(), {
-        if (source == holder.get()) {
-            self.readSaveInJobBox();
-        }
-    })
-    QMK_PM_ON_HELD(Configuration_CanPrintAfterCompleteReception, self.getCopyConfiguration(), {
-        if (source == holder.get()) {
-            self.readDerived();
-        }
-    })
-    QMK_PM_ON_HELD(Configuration_IsPrintPageByPage, self.getCopyConfiguration(), {
-        if (source == holder.get()) {
-            self.readDerived();
-        }
-    })
-    QMK_PM_ON_HELD(Configuration_BoxNumberRange, self.getCopyConfiguration(), {
-        if (source == holder.get()) {
-            self.rebuildBoxNumbers();
-        }
-    })
-    QMK_PM_ON(PrintSetting_CanPrintOneWay, { self.readPrintOneWay(); })
-    QMK_PM_ON(OtherSettingsWindowPresentationModel_Model, { self.bindPrintSetting(); })
-};
-// clang-format on
-
-void ConfigurationInfoPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                model::Observable* source,
-                                                                model::Observer* originator) {
-    ConfigurationInfoPresentationModelBase::recievePropertyChanged(id, source, originator);
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
-
 // ---- the commands -------------------------------------------------------------
 
 void ConfigurationInfoPresentationModel::onSetDefaultConfiguration() {

@@ -23,6 +23,8 @@ include     string
 include     vector
 declare     qmk::view_model  ConfigurationInfoPresentationModel
 source      qmk/presentation/preferences/ConfigurationInfoPresentationModel.h
+source      qmk/presentation/preferences/PreferencesPropertyIds.h
+source      qmk/printsettings/PrintSettingsPropertyIds.h
 
 # kind    name                                  type                       default / mirrored value / options                          view model key
 model     model::Configuration  ConfigurationInfoPresentationModel  named=CopyConfiguration
@@ -50,6 +52,18 @@ value     IsUseEasyPrintSettings                bool                       =fals
 value     ShowAllConfirmDialogs                 bool                       =false view edited                                          vm=flag:showAllConfirmDialogs
 value     CanChangeShowAllConfirmDialogs        bool                       =false view                                                 vm=flag:canChangeShowAllConfirmDialogs:FromModel
 window    ProgressWindow                        ProgressWindowPresentationModel                                                        vm=view/QMKProgressWindowViewModel:progressWindow
+
+# What the derived class follows itself, after the base's handling and only
+# what it did not cause: the copy's unit, output, collation and box values
+# read again when the copy announces them, the print setting's one-way
+# ability and the window's new model.
+receive Configuration_CurrentUnitType                 readUnitType()       by=getCopyConfiguration()
+receive Configuration_SaveInJobBox                    readSaveInJobBox()   by=getCopyConfiguration()
+receive Configuration_CanPrintAfterCompleteReception  readDerived()        by=getCopyConfiguration()
+receive Configuration_IsPrintPageByPage               readDerived()        by=getCopyConfiguration()
+receive Configuration_BoxNumberRange                  rebuildBoxNumbers()  by=getCopyConfiguration()
+receive PrintSetting_CanPrintOneWay                   readPrintOneWay()
+receive OtherSettingsWindowPresentationModel_Model    bindPrintSetting()
 
 command   updatePaperInfo
 command   setDefaultConfiguration

@@ -302,41 +302,24 @@ void LayoutSettingsInfoPresentationModel::readLaunchFlag() {
     onUseSlotSizeSettingLaunchOtherAppChanged();
 }
 
-// The margin lengths' texts, the copy's launch flag, the window's model and
-// the print setting the slot sizes come from, each when it announces itself.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(LayoutSettingsInfoPresentationModel) = {
-    QMK_PM_ON(Length100mm_Text, {
-        const auto re = [&](const std::shared_ptr<model::Length100mm>& length, auto store,
-                            auto tell) {
-            if (length && source == length.get()) {
-                (self.*store)(length->getText());
-                (self.*tell)(true);
-            }
-        };
-        re(self.margin_, &LayoutSettingsInfoPresentationModel::setForSelfSlotMargin,
-           &LayoutSettingsInfoPresentationModel::notifyForViewModelSlotMarginChanged);
-        re(self.minMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMinSlotMargin,
-           &LayoutSettingsInfoPresentationModel::notifyForViewModelMinSlotMarginChanged);
-        re(self.maxMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMaxSlotMargin,
-           &LayoutSettingsInfoPresentationModel::notifyForViewModelMaxSlotMarginChanged);
-    })
-    QMK_PM_ON_HELD(OtherSettings_UseSlotSizeSettingsLaunchOtherApp, self.copy_, {
-        if (source == holder.get()) {
-            self.readLaunchFlag();
-        }
-    })
-    QMK_PM_ON_HELD(OtherSettingsWindowPresentationModel_Model, self.owner_, {
-        self.setModel(holder->getModel());
-    })
-    QMK_PM_ON(MainModel_Printer, { self.bindPrintSetting(); })
-    QMK_PM_ON(Printer_PrintSetting, { self.bindPrintSetting(); })
-    QMK_PM_ON(PrintSetting_SlotPaperSizes, { self.bindPrintSetting(); })
-    QMK_PM_ON(PrintSetting_SlotCustomPaperSizes, { self.bindPrintSetting(); })
-};
-// clang-format on
+void LayoutSettingsInfoPresentationModel::readOwnersModel() {
+    setModel(owner_->getModel());
+}
 
-QMK_PM_DEFINE_RECEIVE(LayoutSettingsInfoPresentationModel)
+void LayoutSettingsInfoPresentationModel::readMarginTexts(model::Observable* source) {
+    const auto re = [&](const std::shared_ptr<model::Length100mm>& length, auto store, auto tell) {
+        if (length && source == length.get()) {
+            (this->*store)(length->getText());
+            (this->*tell)(true);
+        }
+    };
+    re(margin_, &LayoutSettingsInfoPresentationModel::setForSelfSlotMargin,
+       &LayoutSettingsInfoPresentationModel::notifyForViewModelSlotMarginChanged);
+    re(minMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMinSlotMargin,
+       &LayoutSettingsInfoPresentationModel::notifyForViewModelMinSlotMarginChanged);
+    re(maxMargin_, &LayoutSettingsInfoPresentationModel::setForSelfMaxSlotMargin,
+       &LayoutSettingsInfoPresentationModel::notifyForViewModelMaxSlotMarginChanged);
+}
 
 // ---- the default slot size list ----------------------------------------------------
 

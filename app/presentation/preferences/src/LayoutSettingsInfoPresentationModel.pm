@@ -20,6 +20,10 @@ viewmodel   QMKLayoutSettingsInfoViewModelBase  QMKViewViewModel  qmk/ui/viewmod
 include     qmk/presentation/printsettings/PaperSizeDataPresentationModel.h
 include     cstdint
 include     string
+source      qmk/common/CommonPropertyIds.h
+source      qmk/mediator/OtherSettings.h
+source      qmk/presentation/preferences/PreferencesPropertyIds.h
+source      qmk/printsettings/PrintSettingsPropertyIds.h
 alias       PaperSizeDataPresentationModels  std::vector<std::shared_ptr<PaperSizeDataPresentationModel>>
 
 # kind    name                                type                                              default / options   view model key
@@ -40,5 +44,16 @@ value     IsRegisteredLayoutApplyAllPages     bool                              
 value     IsRegisteredLayoutAddNewPages       bool                                              =false view edited  vm=flag:isRegisteredLayoutAddNewPages
 value     UseLastLaunchSettingLaunchOtherApp  bool                                              =false view edited  vm=flag:useLastLaunchSettingLaunchOtherApp
 value     UseSlotSizeSettingLaunchOtherApp    bool                                              =false view edited  vm=flag:useSlotSizeSettingLaunchOtherApp
+
+# What the derived class follows itself, only what it did not cause: the
+# margin lengths' texts, the copy's launch flag, the window's model and the
+# print setting the slot sizes come from, each when it announces itself.
+receive Length100mm_Text                                 readMarginTexts(source)
+receive OtherSettings_UseSlotSizeSettingsLaunchOtherApp  readLaunchFlag()    by=copy_
+receive OtherSettingsWindowPresentationModel_Model       readOwnersModel()   held=owner_
+receive MainModel_Printer                                bindPrintSetting()
+receive Printer_PrintSetting                             bindPrintSetting()
+receive PrintSetting_SlotPaperSizes                      bindPrintSetting()
+receive PrintSetting_SlotCustomPaperSizes                bindPrintSetting()
 
 command   setDefaultLayoutSettings

@@ -390,27 +390,6 @@ void OtherSettingsInfoPresentationModel::fillLists() {
     setMQTColorMatchings(names(ApplicationType::MQT));
 }
 
-// The preview-only choice told again while the page holds a copy.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(OtherSettingsInfoPresentationModel) = {
-    QMK_PM_ON(OtherSettings_UseOnlyApplyPreview, {
-        if (self.getCopyOtherSettings()) {
-            self.tellThumbnailChoice();
-        }
-    })
-};
-// clang-format on
-
-void OtherSettingsInfoPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                                model::Observable* source,
-                                                                model::Observer* originator) {
-    OtherSettingsInfoPresentationModelBase::recievePropertyChanged(id, source, originator);
-    if (originator == this) {
-        return;
-    }
-    QMK_PM_RECEIVE(id, source);
-}
-
 void OtherSettingsInfoPresentationModel::onSetDefaultOtherSetting() {
     if (const auto copy = getCopyOtherSettings()) {
         copy->toDefault();

@@ -22,6 +22,7 @@ include     string
 include     vector
 declare     qmk::view_model  OtherSettingsInfoPresentationModel
 source      qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h
+source      qmk/mediator/OtherSettings.h
 
 # kind    name                            type                       default / mirrored value / options                            view model key
 model     model::OtherSettings  OtherSettingsInfoPresentationModel  named=CopyOtherSettings
@@ -65,6 +66,11 @@ value     IsMQTReferenceButtonEnabled     bool                       =false view
 value     ProfileDirectoryPath            std::string                from=Model.ProfileDirectoryPath
 value     UseOnlyApplyPreview             bool                       =false from=Model.UseOnlyApplyPreview view edited             vm=flag:useOnlyApplyPreview
 value     UseApplyPreviewThumbnail        bool                       =false view edited                                            vm=flag:useApplyPreviewThumbnail
+
+# What the derived class follows itself, after the base's handling and only
+# what it did not cause: the preview-only choice told again while the page
+# holds a copy.
+receive OtherSettings_UseOnlyApplyPreview  tellThumbnailChoice()  held=getCopyOtherSettings()
 
 command   colorMatchingChanged
 # The host's ApplicationType value, passed on unchanged.

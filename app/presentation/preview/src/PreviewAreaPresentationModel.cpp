@@ -11,7 +11,6 @@
 #include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/layout/LayoutInfo.h"
-#include "qmk/presentation/framework/FrameworkPropertyIds.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/preview/IPreviewDragDropOwner.h"
 #include "qmk/presentation/preview/MenuControllerPresentationModel.h"
@@ -160,34 +159,11 @@ void PreviewAreaPresentationModel::readGalleryWrapFlags() {
     notifyIsGWPrintPreviewChanged(nullptr);
 }
 
-// What the area adds to the base's handling: a display area's new width or
-// height is a change of the display area, whoever made it.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(PreviewAreaPresentationModel) = {
-
-    QMK_PM_ON(RectDoublePresentationModel_Width, {
-        self.onDisplayArea_gunitChanged();
-    })
-    QMK_PM_ON(RectDoublePresentationModel_Height, {
-        self.onDisplayArea_gunitChanged();
-    })
-};
-// clang-format on
-
-void PreviewAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                          model::Observable* source,
-                                                          model::Observer* originator) {
-    PreviewAreaPresentationModelBase::recievePropertyChanged(id, source, originator);
-    QMK_PM_RECEIVE(id, source);
-    // The layout information's page direction, in the paper preview only
-    // (the preview type 0) and not when the layout information is bound;
-    // what the area wrote back itself is not taken again.
-    if (id == model::pid::LayoutInfo_CurrentPageDirection && originator != qmkOwnObserver()) {
-        const auto info = getCurrentLayoutInfo();
-        if (info && getCurrentPreviewType() == 0) {
-            setForSelfCurrentPageDirection(info->getCurrentPageDirection());
-            notifyCurrentPageDirectionChanged(nullptr);
-        }
+void PreviewAreaPresentationModel::followPageDirection() {
+    const auto info = getCurrentLayoutInfo();
+    if (info && getCurrentPreviewType() == 0) {
+        setForSelfCurrentPageDirection(info->getCurrentPageDirection());
+        notifyCurrentPageDirectionChanged(nullptr);
     }
 }
 

@@ -80,6 +80,7 @@ source      qmk/printsettings/InputBin.h
 source      qmk/printsettings/PrintSetting.h
 source      qmk/printsettings/Printer.h
 source      qmk/printsettings/RollPaperOption.h
+source      qmk/presentation/framework/FrameworkPropertyIds.h
 
 # kind  name                       type                                                    default / mirrored value / options                                          view model key
 # The main window holding the area.
@@ -167,6 +168,14 @@ chain   CurrentGWFrame             model::GWFrameInfo                           
 child   InformationArea            PreviewInformationAreaPresentationModel                 view edited announced=598                                                   vm=view/QMKPreviewInformationAreaViewModel:informationArea
 value   BackgroundColor            std::shared_ptr<RgbaColorPresentationModel>             view                                                                        vm=view/QMKRgbaColorViewModel:backgroundColor:ViewOnly
 value   ProgressDraws_gunit        std::vector<std::shared_ptr<ProgressImageDrawPresentationModel>>                view                                                                        vm=list/QMKProgressImageDrawViewModel:progressDraws_gunit:FromModel
+
+# What the derived class follows itself, after the base's handling: a display
+# area's new width or height is a change of the display area, whoever made
+# it; the layout information's page direction, not when the area wrote it
+# back itself.
+receive RectDoublePresentationModel_Width    onDisplayArea_gunitChanged()  anyone
+receive RectDoublePresentationModel_Height   onDisplayArea_gunitChanged()  anyone
+receive LayoutInfo_CurrentPageDirection      followPageDirection()
 
 # The canvas's mouse input and drags over it, each the derived class's.
 command mouseClick    empty unshown arg=std::shared_ptr<model::MouseEventData>

@@ -459,19 +459,6 @@ void PrintSettingsAreaPresentationModel::setForObservableIsBorderlessPrint(bool 
     }
 }
 
-QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, CurrentClearCoatIndex,
-                   getPrintSettingOperationService(), changeCurrentClearCoatIndex)
-QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, UsingCRPState,
-                   getPrintSettingOperationService(), changeUsingCRPState)
-QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, UsingDRPState,
-                   getPrintSettingOperationService(), changeUsingDRPState)
-QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, IsRotate90Angle,
-                   getPrintSettingOperationService(), changeCurrentRotate90Angle)
-QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, IsFitRoll, getPrintSettingOperationService(),
-                   changeIsFitRoll)
-QMK_PM_DEFINE_SEND(PrintSettingsAreaPresentationModel, CurrentPrintPurposeIndex,
-                   getPrintSettingOperationService(), changeCurrentPrintPurposeIndex)
-
 void PrintSettingsAreaPresentationModel::onClearCoatStatusChanged() {
     switch (getClearCoatStatus()) {
     case model::StateID::Enabled:

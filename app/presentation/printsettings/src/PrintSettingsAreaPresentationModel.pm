@@ -31,6 +31,7 @@ source      qmk/color/CRPMediator.h
 source      qmk/core/document/DocumentDoor.h
 source      qmk/core/print/PrintDoor.h
 source      qmk/core/document/MainModel.h
+source      qmk/core/print/PrintSettingOperationService.h
 source      qmk/gallerywrap/GalleryWrap.h
 source      qmk/layout/Layout.h
 source      qmk/layout/LayoutSetting.h
@@ -144,6 +145,15 @@ value   CurrentPrintPurposeIndex    int32_t                               =0 fro
 value   PrintPurposes               PrintPurposeSettingPresentationModels  from=PrintSetting.PrintPurposes@PrintPurposeSettingPresentationModel view pushed originated edited  vm=list/QMKPrintPurposeSettingViewModel:printPurposes
 value   PrintPurposeVisibility      bool                                  =false view                                                             vm=hidden/IsPrintPurposeHidden:isPrintPurposeHidden:ViewOnly
 value   IsPrintPurposeEnabled       bool                                  =false view                                                             vm=flag:isPrintPurposeEnabled:ViewOnly
+
+# The derived class's write-backs of these values: a request of the print
+# setting operation service, which applies the change itself.
+send CurrentClearCoatIndex     getPrintSettingOperationService  changeCurrentClearCoatIndex
+send UsingCRPState             getPrintSettingOperationService  changeUsingCRPState
+send UsingDRPState             getPrintSettingOperationService  changeUsingDRPState
+send IsRotate90Angle           getPrintSettingOperationService  changeCurrentRotate90Angle
+send IsFitRoll                 getPrintSettingOperationService  changeIsFitRoll
+send CurrentPrintPurposeIndex  getPrintSettingOperationService  changeCurrentPrintPurposeIndex
 
 # The commands.
 command showPaperSizeSettingWindow    empty

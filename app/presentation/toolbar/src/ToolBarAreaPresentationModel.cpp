@@ -275,67 +275,41 @@ void ToolBarAreaPresentationModel::bindPreviewArea(
     updateDisplayPreviewScaleString();
 }
 
-namespace {
-
-// The preview area while it is the announcing one; none otherwise.
-std::shared_ptr<PreviewAreaPresentationModel> tbpArea(const ToolBarAreaPresentationModel& self,
-                                                      model::Observable* source) {
-    auto area = self.getPreviewArea();
-    return area && static_cast<model::Observable*>(area.get()) == source ? area : nullptr;
+void ToolBarAreaPresentationModel::followOwnersPreviewArea(model::Observable* source) {
+    if (const auto owner = getOwner(); owner && source == owner->ownerObservable()) {
+        bindPreviewArea(owner->ownerPreviewArea());
+    }
 }
 
-} // namespace
-
-// What each announced identifier does here, beside the base's table: the
-// owner's new preview area (under its interface's identifier, which the
-// entry names itself) and the preview area's own values.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(ToolBarAreaPresentationModel) = {
-    QMK_PM_ON_ID(IToolBarAreaOwner::kPreviewAreaId, {
-        if (const auto owner = self.getOwner(); owner && source == owner->ownerObservable()) {
-            self.bindPreviewArea(owner->ownerPreviewArea());
-        }
-    })
-    QMK_PM_ON_HELD(PreviewAreaPresentationModel_CurrentZoomPreset, tbpArea(self, source), {
-        self.setForSelfCurrentZoomPresetID(holder->getCurrentZoomPreset());
-        self.notifyForViewModelCurrentZoomPresetIDChanged(true);
-        self.notifyCurrentZoomPresetIDChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(PreviewAreaPresentationModel_CurrentPageDirection, tbpArea(self, source), {
-        self.setForSelfCurrentPageDirectionID(holder->getCurrentPageDirection());
-        self.notifyForViewModelCurrentPageDirectionIDChanged(true);
-        self.notifyCurrentPageDirectionIDChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(PreviewAreaPresentationModel_CurrentPreviewType, tbpArea(self, source), {
-        self.setForSelfCurrentPreviewTypeID(holder->getCurrentPreviewType());
-        self.notifyForViewModelCurrentPreviewTypeIDChanged(true);
-        self.notifyCurrentPreviewTypeIDChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(PreviewAreaPresentationModel_CanRollPaperPreview, tbpArea(self, source), {
-        self.setForSelfCanRollPaperPreview(holder->getCanRollPaperPreview());
-        self.notifyCanRollPaperPreviewChanged(nullptr);
-    })
-    QMK_PM_ON_HELD(PreviewAreaPresentationModel_AffineTransform, tbpArea(self, source), {
-        self.updateDisplayPreviewScaleString();
-    })
-};
-// clang-format on
-
-void ToolBarAreaPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                          model::Observable* source,
-                                                          model::Observer* originator) {
-    if (!tbpArea(*this, source)) {
-        // The owner's new preview area is this class's; everything else the
-        // base's (which takes neither that identifier nor the area's).
-        if (!QMK_PM_RECEIVE(id, source)) {
-            ToolBarAreaPresentationModelBase::recievePropertyChanged(id, source, originator);
-        }
-        return;
+void ToolBarAreaPresentationModel::readZoomPreset() {
+    if (const auto area = getPreviewArea()) {
+        setForSelfCurrentZoomPresetID(area->getCurrentZoomPreset());
+        notifyForViewModelCurrentZoomPresetIDChanged(true);
+        notifyCurrentZoomPresetIDChanged(nullptr);
     }
-    if (originator == this) {
-        return;
+}
+
+void ToolBarAreaPresentationModel::readPageDirection() {
+    if (const auto area = getPreviewArea()) {
+        setForSelfCurrentPageDirectionID(area->getCurrentPageDirection());
+        notifyForViewModelCurrentPageDirectionIDChanged(true);
+        notifyCurrentPageDirectionIDChanged(nullptr);
     }
-    QMK_PM_RECEIVE(id, source);
+}
+
+void ToolBarAreaPresentationModel::readPreviewType() {
+    if (const auto area = getPreviewArea()) {
+        setForSelfCurrentPreviewTypeID(area->getCurrentPreviewType());
+        notifyForViewModelCurrentPreviewTypeIDChanged(true);
+        notifyCurrentPreviewTypeIDChanged(nullptr);
+    }
+}
+
+void ToolBarAreaPresentationModel::readCanRollPaperPreview() {
+    if (const auto area = getPreviewArea()) {
+        setForSelfCanRollPaperPreview(area->getCanRollPaperPreview());
+        notifyCanRollPaperPreviewChanged(nullptr);
+    }
 }
 
 void ToolBarAreaPresentationModel::setFromObserverCurrentPageDirectionID(

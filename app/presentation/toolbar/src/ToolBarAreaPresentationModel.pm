@@ -32,6 +32,8 @@ source      qmk/core/layout/LayoutDoor.h
 source      qmk/gallerywrap/GalleryWrap.h
 source      qmk/layout/Layout.h
 source      qmk/layout/LayoutCategoryType.h
+source      qmk/presentation/preview/PreviewAreaPresentationModel.h
+source      qmk/presentation/preview/PreviewPropertyIds.h
 source      qmk/presentation/toolbar/IToolBarAreaOwner.h
 source      qmk/presentation/toolbar/ToolBarAreaPresentationModel.h
 source      qmk/presentation/toolbar/ToolBarContextPresentationModel.h
@@ -85,6 +87,17 @@ chain   ColorManagement                model::ColorManagement     from=Model.Col
 chain   LayoutCategoryType             model::LayoutCategoryType  from=Model.LayoutCategoryType announced=17415
 chain   ObservingCurrentLayoutCategoryType  model::TypeInfo       from=LayoutCategoryType.CurrentLayoutCategoryType announced=17416
 chain   GalleryWrap                    model::GalleryWrap         from=Model.GalleryWrap announced=17417
+
+# What the derived class follows itself, after the base's handling: the
+# owner's new preview area (under its interface's identifier, whoever caused
+# it), and the values the tool bar takes from that preview area while it is
+# the announcing one, not what the tool bar wrote there itself.
+receive IToolBarAreaOwner::kPreviewAreaId                  followOwnersPreviewArea(source)    anyone
+receive PreviewAreaPresentationModel_CurrentZoomPreset     readZoomPreset()                   by=getPreviewArea()
+receive PreviewAreaPresentationModel_CurrentPageDirection  readPageDirection()                by=getPreviewArea()
+receive PreviewAreaPresentationModel_CurrentPreviewType    readPreviewType()                  by=getPreviewArea()
+receive PreviewAreaPresentationModel_CanRollPaperPreview   readCanRollPaperPreview()          by=getPreviewArea()
+receive PreviewAreaPresentationModel_AffineTransform       updateDisplayPreviewScaleString()  by=getPreviewArea()
 
 # The mediator's page add and delete, and the rest: the derived class's.
 command pageAdd

@@ -11,7 +11,6 @@
 #include "qmk/common/IAffineTransform.h"
 #include "qmk/image/ImageCacheSystemID.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModelBase.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 
 #include <functional>
 #include <memory>
@@ -55,6 +54,7 @@ public:
     void updateImageDatas();
     void updateAuxiliaryDraws();
 
+    // The declaration's receive lines, then the base's handling.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
@@ -84,10 +84,6 @@ private:
     bool IsSuccess = false;
     bool isPrintConfirmed = false;
     std::shared_ptr<common::IAffineTransform> convertUnitTransform;
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    QMK_PM_RECEIVERS_OF(PatternPrintWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

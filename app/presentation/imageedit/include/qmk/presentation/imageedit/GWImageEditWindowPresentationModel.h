@@ -92,6 +92,7 @@ public:
 
 protected:
     bool onWindowClose() override;
+    // The base's handling, then the declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
     void onEdittableRect_pxChanged() override;
@@ -131,10 +132,6 @@ private:
     const model::IGWFrameSettingAccessor* frameSetting_ = nullptr;
     std::shared_ptr<AffineTransformPresentationModel> frameSetTransform_;
     std::vector<model::RectDouble> frameRects_;
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    QMK_PM_RECEIVERS_OF(GWImageEditWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

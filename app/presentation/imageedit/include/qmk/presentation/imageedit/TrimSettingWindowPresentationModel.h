@@ -16,7 +16,6 @@
 #include "qmk/common/Point.h"
 #include "qmk/common/Rect.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/imageedit/GuidePosition.h"
 #include "qmk/presentation/imageedit/TrimSettingWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
@@ -63,6 +62,7 @@ protected:
     bool onWindowClose() override;
     void setFromObserverIsFixedAspectRatio(bool value, model::Observer* originator,
                                            bool notifyView) override;
+    // The base's handling, then the declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
     void onCurrentTrimRect_pxChanged() override;
@@ -100,10 +100,6 @@ private:
     common::AffineTransformRotateType rotateType_ = common::AffineTransformRotateType::Rotate0;
     MouseEventHandlerList mouseCursorEventHandlers_;
     model::ImageCacheSystemID imageCacheSystemID_;
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    QMK_PM_RECEIVERS_OF(TrimSettingWindowPresentationModel)
 };
 
 } // namespace qmk::view_model

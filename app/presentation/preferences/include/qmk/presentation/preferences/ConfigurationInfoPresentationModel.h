@@ -7,7 +7,6 @@
 // on the copy).
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModelBase.h"
 #include "qmk/vocabulary/MQTResult.h"
 
@@ -48,6 +47,7 @@ public:
     void setFromObserverIsPrintPageByPage(bool value, model::Observer* originator,
                                           bool notifyView) override;
 
+    // The base's handling, then the declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
@@ -74,11 +74,6 @@ private:
 
     OtherSettingsWindowPresentationModel* owner_ = nullptr;
     std::weak_ptr<model::PrintSetting> printSetting_;
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    // What the copy's, the print setting's and the window's announcements do.
-    QMK_PM_RECEIVERS_OF(ConfigurationInfoPresentationModel)
 };
 
 } // namespace qmk::view_model

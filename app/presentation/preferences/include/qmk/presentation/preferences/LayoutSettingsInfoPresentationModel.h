@@ -10,7 +10,6 @@
 
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/UnitType.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModelBase.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -83,6 +82,7 @@ public:
     void setFromObserverUseSlotSizeSettingLaunchOtherApp(bool value, model::Observer* originator,
                                                          bool notifyView) override;
 
+    // The declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
@@ -100,6 +100,10 @@ private:
     void bindPrintSetting();
     void updateProperties();
     void readLaunchFlag();
+    // The window's model taken over (while the page has a window).
+    void readOwnersModel();
+    // The margin text of whichever of the three margin lengths announced it.
+    void readMarginTexts(model::Observable* source);
     void setMarginLength(std::shared_ptr<model::Length100mm> length);
     std::shared_ptr<PaperSizeDataPresentationModel> rowOf(const std::string& paperId) const;
 
@@ -119,12 +123,6 @@ private:
     std::shared_ptr<PaperSizeDataPresentationModel> imageSize_;
     std::shared_ptr<PaperSizeDataPresentationModel> fitPaper_;
     std::shared_ptr<PaperSizeDataPresentationModel> fitRoll_;
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    // What the margins', the copy's, the window's and the print setting's
-    // announcements do.
-    QMK_PM_RECEIVERS_OF(LayoutSettingsInfoPresentationModel)
 };
 
 } // namespace qmk::view_model

@@ -6,7 +6,6 @@
 // reference button picks another file. Restoring defaults goes to the copy.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModelBase.h"
 
 #include <array>
@@ -50,6 +49,7 @@ public:
     void setFromObserverUseApplyPreviewThumbnail(bool value, model::Observer* originator,
                                                  bool notifyView) override;
 
+    // The base's handling, then the declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
@@ -97,11 +97,6 @@ private:
     // it had when it was switched away from the monitor-profile method.
     std::array<bool, kHosts> pendingRevert_{};
     std::array<std::string, kHosts> rememberedPath_{};
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    // What the copy's announcements do beyond the base's.
-    QMK_PM_RECEIVERS_OF(OtherSettingsInfoPresentationModel)
 };
 
 } // namespace qmk::view_model

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaPreviewArea.h"
 #include "qmk/presentation/preview/IPreviewAccessor.h"
 #include "qmk/presentation/preview/PreviewAreaPresentationModelBase.h"
@@ -74,6 +73,7 @@ public:
     // service; nothing without a mediator.
     void updateGalleryWrapByPreviewType(model::GWPreviewType type);
 
+    // The base's handling, then the declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
 
@@ -135,14 +135,15 @@ private:
     // called back; without a gallery wrap both stay cleared and are called
     // back once. Each is announced after.
     void readGalleryWrapFlags();
+    // The layout information's page direction, taken in the paper preview
+    // only (the preview type 0); binding another layout information does not
+    // come here.
+    void followPageDirection();
 
     // The processor goes first: it holds the accessor and modifier.
     std::unique_ptr<PreviewAreaModifier> m_modifier;
     std::unique_ptr<PreviewAreaAccessor> m_accessor;
     std::shared_ptr<IPreviewProcessor> m_processor;
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    QMK_PM_RECEIVERS_OF(PreviewAreaPresentationModel)
 };
 
 } // namespace qmk::view_model

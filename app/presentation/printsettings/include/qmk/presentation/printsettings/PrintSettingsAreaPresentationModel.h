@@ -167,6 +167,8 @@ public:
                                           model::Observer* originator) override;
     void setForObservableIsBorderlessPrint(bool value, model::Observer* originator) override;
     void setForObservableCurrentInputBinIndex(int32_t value, model::Observer* originator) override;
+    // The clear coat, CRP, DRP, rotation, fit-roll and print purpose
+    // write-backs: the declaration's send lines.
     void setForObservableCurrentClearCoatIndex(int32_t value, model::Observer* originator) override;
     void setForObservableUsingCRPState(model::SelectionStateID value,
                                        model::Observer* originator) override;

@@ -10,7 +10,6 @@
 // preview type chosen here are kept by the tool bar alone.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModelBase.h"
 
 #include <array>
@@ -79,6 +78,7 @@ public:
         return previewArea_.lock();
     }
     void bindPreviewArea(const std::shared_ptr<PreviewAreaPresentationModel>& area);
+    // The base's handling, then the declaration's receive lines.
     void recievePropertyChanged(model::PropertyId id, model::Observable* source,
                                 model::Observer* originator) override;
     void setFromObserverCurrentPageDirectionID(model::PreviewOrientID value,
@@ -124,13 +124,16 @@ private:
     // view, whole in the whole view; nothing without a category or in another
     // view.
     template <class Set, class Own, class Whole> void setByCategory(Set set, Own own, Whole whole);
+    // The owner's preview area bound, when the owner announces a new one.
+    void followOwnersPreviewArea(model::Observable* source);
+    // The preview area's value read again, called back and announced.
+    void readZoomPreset();
+    void readPageDirection();
+    void readPreviewType();
+    void readCanRollPaperPreview();
 
     std::weak_ptr<PreviewAreaPresentationModel> previewArea_;
     std::weak_ptr<model::Observable> observedPreviewArea_;
-
-    // The class's own receiver table, beside its base's (the source file
-    // lists it); the base's recievePropertyChanged keeps running the base's.
-    QMK_PM_RECEIVERS_OF(ToolBarAreaPresentationModel)
 };
 
 } // namespace qmk::view_model
