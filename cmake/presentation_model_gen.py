@@ -166,8 +166,6 @@ Further words (each told by its function's docstring):
                                       hook (derived_receivers)
     send P Getter request             the derived class's write-back of P: a request of
                                       the object Getter() gives (sent_write_backs)
-    vmpresentation C                  the view model's presentation model is C, the class
-                                      over the generated one (vm_presentation)
 """
 
 import argparse
@@ -290,8 +288,6 @@ class Declaration:
             self.sends.append((rest, number, comments))
         elif kind == "vmmember":
             self.vmmembers.append(" ".join(rest))
-        elif kind == "vmpresentation":
-            self.vmpresentation = rest[0]
         elif kind in ("owner", "holder", "window", "child", "value", "field", "link", "relay", "relayed", "chain"):
             self.members.append(Item(kind, rest, number, comments))
         elif kind == "command":
@@ -2389,15 +2385,6 @@ VM_KINDS = {"flag": "QMK_VM_FLAG", "number": "QMK_VM_NUMBER", "point": "QMK_VM_P
             "hidden": "QMK_VM_HIDDEN_FLAG", "image": "QMK_VM_IMAGE", "values": "QMK_VM_VALUE_LIST"}
 
 
-def vm_presentation(d):
-    """The presentation model the view model's key class stands for: the
-    generated class, or with `vmpresentation C` the class C over it that the
-    callers name (its header given by a vminclude line), so that
-    presentationModel() gives a C as it did before the class had a generated
-    half."""
-    return getattr(d, "vmpresentation", None) or d.cls
-
-
 def write_viewmodel(d, header_include, out):
     cls, base, base_header = d.viewmodel
     keys = []
@@ -2445,7 +2432,7 @@ def write_viewmodel(d, header_include, out):
     o += ["",
           f"// {d.file}:{d.cls_line}",
           f"class {cls} : public {base} {{",
-          f"    QMK_VM_CLASS({cls}, view_model::{vm_presentation(d)})"]
+          f"    QMK_VM_CLASS({cls}, view_model::{d.cls})"]
     for m, line in keys:
         o.append(f"    // {d.file}:{m.line}")
         o.append(line)

@@ -1,19 +1,17 @@
-# The generated half of one monochrome tone preset: its identifier and shown
-# name, pushed into the preset on every change (its point is not shown). The
-# form of a line: cmake/presentation_model_gen.py.
+# One monochrome tone preset: its identifier and shown name, pushed into the
+# preset on every change (its point is not shown). The class is generated
+# whole; the form of a line: cmake/presentation_model_gen.py.
 
-class       MonochroToneDataPresentationModelBase  MonochroToneDataPresentationModel  ObjectPresentationModel  model::Observer
+class       MonochroToneDataPresentationModel  MonochroToneDataPresentationModel  ObjectPresentationModel  model::Observer
+# Identifier 0, an empty name, no preset.
+create
 # One monochrome tone preset of the colour adjustment panel's tone menu: its
 # identifier (1 colour tone, 2 black and white, 3 warm tone, 4 custom) and
 # its shown name.
 viewmodel   QMKMonochroToneDataViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/color/MonochroToneDataPresentationModel.h
-vmpresentation  MonochroToneDataPresentationModel
 
 include     qmk/color/MonochromeData.h
 include     string
-declare     qmk::view_model  MonochroToneDataPresentationModel
-source      qmk/presentation/color/MonochroToneDataPresentationModel.h
 
 # kind  name  type                 default / mirrored value / options   view model key
 model         model::MonochroToneData  MonochroToneDataPresentationModel

@@ -1,19 +1,17 @@
-# The generated half of one monochrome contrast preset: its identifier and
-# shown name, pushed into the preset on every change. The form of a line:
-# cmake/presentation_model_gen.py.
+# One monochrome contrast preset: its identifier and shown name, pushed into
+# the preset on every change. The class is generated whole; the form of a
+# line: cmake/presentation_model_gen.py.
 
-class       MonochromeContrastyDataPresentationModelBase  MonochromeContrastyDataPresentationModel  ObjectPresentationModel  model::Observer
+class       MonochromeContrastyDataPresentationModel  MonochromeContrastyDataPresentationModel  ObjectPresentationModel  model::Observer
+# Identifier 0, an empty name, no preset.
+create
 # One monochrome contrast preset of the colour adjustment panel's contrast
 # menu: its identifier (-3 soft, -2 normal, -1 weak contrast, 0 contrast,
 # 1 strong contrast; negative ones pass unchanged) and its shown name.
 viewmodel   QMKMonochromeContrastyDataViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/color/MonochromeContrastyDataPresentationModel.h
-vmpresentation  MonochromeContrastyDataPresentationModel
 
 include     qmk/color/MonochromeData.h
 include     string
-declare     qmk::view_model  MonochromeContrastyDataPresentationModel
-source      qmk/presentation/color/MonochromeContrastyDataPresentationModel.h
 
 # kind  name  type                          default / mirrored value / options   view model key
 model         model::MonochromeContrastyData  MonochromeContrastyDataPresentationModel

@@ -1,19 +1,17 @@
-# The generated half of one colour-balance direction the pattern print
-# settings offer: the item's shown name, pushed into it on every change. The
-# form of a line: cmake/presentation_model_gen.py.
+# One colour-balance direction the pattern print settings offer: the item's
+# shown name, pushed into it on every change. The class is generated whole;
+# the form of a line: cmake/presentation_model_gen.py.
 
-class       PatternPrintColorBalanceTypePresentationModelBase  PatternPrintColorBalanceTypePresentationModel  ObjectPresentationModel  model::Observer
+class       PatternPrintColorBalanceTypePresentationModel  PatternPrintColorBalanceTypePresentationModel  ObjectPresentationModel  model::Observer
+# An empty name, no item.
+create
 # One entry of the pattern print settings panel's list of the colour-balance
 # direction (all directions, or one of R, Y, G, C, B, M): its shown name,
 # which is also its description.
 viewmodel   QMKPatternPrintColorBalanceTypeViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h
-vmpresentation  PatternPrintColorBalanceTypePresentationModel
 
 include     qmk/layoutgen/PatternPrintItem.h
 include     string
-declare     qmk::view_model  PatternPrintColorBalanceTypePresentationModel
-source      qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h
 
 # kind  name  type         default / mirrored value / options   view model key
 model         model::PatternPrintColorBalanceType  PatternPrintColorBalanceTypePresentationModel

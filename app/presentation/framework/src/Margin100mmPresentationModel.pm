@@ -1,18 +1,16 @@
-# The margin presentation model's generated half: its four sides, each the
-# shared length presentation model of the model margin's own length. The
-# form of a line: cmake/presentation_model_gen.py.
+# The margin presentation model: its four sides, each the shared length
+# presentation model of the model margin's own length. The class is generated
+# whole; the form of a line: cmake/presentation_model_gen.py.
 
-class       Margin100mmPresentationModelBase  Margin100mmPresentationModel  ObjectPresentationModel  model::Observer
+class       Margin100mmPresentationModel  Margin100mmPresentationModel  ObjectPresentationModel  model::Observer
+# All four sides empty, nothing bound.
+create
 # A margin in 1/100 mm: each side the view model of the margin's own length.
 viewmodel   QMKMargin100mmViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/framework/Margin100mmPresentationModel.h
-vmpresentation  Margin100mmPresentationModel
 vminclude   qmk/ui/viewmodel/QMKLength100mmViewModel.h
 
 include     qmk/common/Margin100mm.h
 include     qmk/presentation/framework/Length100mmPresentationModel.h
-declare     qmk::view_model  Margin100mmPresentationModel
-source      qmk/presentation/framework/Margin100mmPresentationModel.h
 
 # kind  name    type                                           default / mirrored value / options                         view model key
 model           model::Margin100mm  Margin100mmPresentationModel

@@ -1,18 +1,16 @@
-# The margin presentation model's generated half: the four whole numbers of
-# a model margin, pushed into it on every change. The form of a line:
-# cmake/presentation_model_gen.py.
+# The margin presentation model: the four whole numbers of a model margin,
+# pushed into it on every change. The class is generated whole; the form of a
+# line: cmake/presentation_model_gen.py.
 
-class       MarginPresentationModelBase  MarginPresentationModel  ObjectPresentationModel  model::Observer
+class       MarginPresentationModel  MarginPresentationModel  ObjectPresentationModel  model::Observer
+# All four 0, nothing bound.
+create
 # A whole-number margin (left, top, right, bottom); the key that holds it
 # gives its unit.
 viewmodel   QMKMarginViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/framework/MarginPresentationModel.h
-vmpresentation  MarginPresentationModel
 
 include     qmk/common/Margin.h
 include     cstdint
-declare     qmk::view_model  MarginPresentationModel
-source      qmk/presentation/framework/MarginPresentationModel.h
 
 # kind  name    type     default / mirrored value / options   view model key
 model           model::Margin  MarginPresentationModel

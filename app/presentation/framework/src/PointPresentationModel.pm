@@ -1,18 +1,15 @@
-# The point presentation model's generated half: x and y of a model point,
-# pushed into it on every change. The form of a line:
+# The point presentation model: x and y of a model point, pushed into it on
+# every change. The class is generated whole; the form of a line:
 # cmake/presentation_model_gen.py.
 
-class       PointPresentationModelBase  PointPresentationModel  ObjectPresentationModel  model::Observer
+class       PointPresentationModel  PointPresentationModel  ObjectPresentationModel  model::Observer
+create
 # A whole-number point (x, y) under a key of another view model. It makes
 # its own presentation model when asked for one and has none.
 viewmodel   QMKPointViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/framework/PointPresentationModel.h
-vmpresentation  PointPresentationModel
 
 include     qmk/common/Point.h
 include     cstdint
-declare     qmk::view_model  PointPresentationModel
-source      qmk/presentation/framework/PointPresentationModel.h
 
 # kind  name  type     default / mirrored value / options   view model key
 model         model::Point  PointPresentationModel  on-demand

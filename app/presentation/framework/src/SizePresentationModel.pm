@@ -1,17 +1,14 @@
-# The size presentation model's generated half: width and height of a model
-# size, pushed into it on every change. The form of a line:
+# The size presentation model: width and height of a model size, pushed into
+# it on every change. The class is generated whole; the form of a line:
 # cmake/presentation_model_gen.py.
 
-class       SizePresentationModelBase  SizePresentationModel  ObjectPresentationModel  model::Observer
+class       SizePresentationModel  SizePresentationModel  ObjectPresentationModel  model::Observer
+create
 # A whole-number size (width, height) under a key of another view model.
 viewmodel   QMKSizeViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/framework/SizePresentationModel.h
-vmpresentation  SizePresentationModel
 
 include     qmk/common/Size.h
 include     cstdint
-declare     qmk::view_model  SizePresentationModel
-source      qmk/presentation/framework/SizePresentationModel.h
 
 # kind  name    type     default / mirrored value / options   view model key
 model           model::Size  SizePresentationModel

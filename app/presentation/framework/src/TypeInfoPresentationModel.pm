@@ -1,17 +1,14 @@
-# The type entry presentation model's generated half: the display name and
-# the type identifier of a model type entry, pushed into it on every change.
-# The form of a line: cmake/presentation_model_gen.py.
+# The type entry presentation model: the display name and the type identifier
+# of a model type entry, pushed into it on every change. The class is
+# generated whole; the form of a line: cmake/presentation_model_gen.py.
 
-class       TypeInfoPresentationModelBase  TypeInfoPresentationModel  ObjectPresentationModel  model::Observer
+class       TypeInfoPresentationModel  TypeInfoPresentationModel  ObjectPresentationModel  model::Observer
+create
 # One layout category offered by the main window: its name.
 viewmodel   QMKTypeInfoViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
-vminclude   qmk/presentation/framework/TypeInfoPresentationModel.h
-vmpresentation  TypeInfoPresentationModel
 
 include     qmk/layout/TypeInfo.h
 include     string
-declare     qmk::view_model  TypeInfoPresentationModel
-source      qmk/presentation/framework/TypeInfoPresentationModel.h
 
 # kind  name    type            default / mirrored value / options   view model key
 model           model::TypeInfo  TypeInfoPresentationModel

@@ -3,17 +3,5 @@
 // (its point is not shown). One per preset through convert.
 #pragma once
 
-// The base is generated from MonochroToneDataPresentationModel.pm.
+// The class is generated whole from MonochroToneDataPresentationModel.pm.
 #include "qmk/presentation/color/MonochroToneDataPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class MonochroToneDataPresentationModel : public MonochroToneDataPresentationModelBase {
-public:
-    // Identifier 0, an empty name, no preset.
-    static std::shared_ptr<MonochroToneDataPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -3,18 +3,5 @@
 // both ways (the identifier is not shown). One per item through convert.
 #pragma once
 
-// The base is generated from PatternPrintColorBalanceTypePresentationModel.pm.
+// The class is generated whole from PatternPrintColorBalanceTypePresentationModel.pm.
 #include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PatternPrintColorBalanceTypePresentationModel
-    : public PatternPrintColorBalanceTypePresentationModelBase {
-public:
-    // An empty name, no item.
-    static std::shared_ptr<PatternPrintColorBalanceTypePresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -4,18 +4,5 @@
 // is not shown). One per item through convert.
 #pragma once
 
-// The base is generated from PatternPrintParameterSizePresentationModel.pm.
+// The class is generated whole from PatternPrintParameterSizePresentationModel.pm.
 #include "qmk/presentation/color/PatternPrintParameterSizePresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PatternPrintParameterSizePresentationModel
-    : public PatternPrintParameterSizePresentationModelBase {
-public:
-    // An empty name, no item.
-    static std::shared_ptr<PatternPrintParameterSizePresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -3,18 +3,5 @@
 // (the identifier is not shown). One per item through convert.
 #pragma once
 
-// The base is generated from PatternPrintPatternSizePresentationModel.pm.
+// The class is generated whole from PatternPrintPatternSizePresentationModel.pm.
 #include "qmk/presentation/color/PatternPrintPatternSizePresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PatternPrintPatternSizePresentationModel
-    : public PatternPrintPatternSizePresentationModelBase {
-public:
-    // An empty name, no item.
-    static std::shared_ptr<PatternPrintPatternSizePresentationModel> create();
-};
-
-} // namespace qmk::view_model

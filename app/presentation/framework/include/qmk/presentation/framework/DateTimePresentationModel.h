@@ -2,16 +2,5 @@
 // mirrored from a model date; nothing is ever pushed back.
 #pragma once
 
-// The base is generated from DateTimePresentationModel.pm.
+// The class is generated whole from DateTimePresentationModel.pm.
 #include "qmk/presentation/framework/DateTimePresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class DateTimePresentationModel : public DateTimePresentationModelBase {
-public:
-    static std::shared_ptr<DateTimePresentationModel> create();
-};
-
-} // namespace qmk::view_model

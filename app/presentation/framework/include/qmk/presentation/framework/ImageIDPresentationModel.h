@@ -4,16 +4,5 @@
 // silently.
 #pragma once
 
-// The base is generated from ImageIDPresentationModel.pm.
+// The class is generated whole from ImageIDPresentationModel.pm.
 #include "qmk/presentation/framework/ImageIDPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class ImageIDPresentationModel : public ImageIDPresentationModelBase {
-public:
-    static std::shared_ptr<ImageIDPresentationModel> create();
-};
-
-} // namespace qmk::view_model

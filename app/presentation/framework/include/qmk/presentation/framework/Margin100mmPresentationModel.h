@@ -5,17 +5,5 @@
 // margin another side hands that side's model length to the model margin.
 #pragma once
 
-// The base is generated from Margin100mmPresentationModel.pm.
+// The class is generated whole from Margin100mmPresentationModel.pm.
 #include "qmk/presentation/framework/Margin100mmPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class Margin100mmPresentationModel : public Margin100mmPresentationModelBase {
-public:
-    // All four sides empty, nothing bound.
-    static std::shared_ptr<Margin100mmPresentationModel> create();
-};
-
-} // namespace qmk::view_model

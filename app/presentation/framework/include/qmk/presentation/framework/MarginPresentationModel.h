@@ -3,17 +3,5 @@
 // layout settings keep 1/100 mm in it).
 #pragma once
 
-// The base is generated from MarginPresentationModel.pm.
+// The class is generated whole from MarginPresentationModel.pm.
 #include "qmk/presentation/framework/MarginPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class MarginPresentationModel : public MarginPresentationModelBase {
-public:
-    // All four 0, nothing bound.
-    static std::shared_ptr<MarginPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -3,16 +3,5 @@
 // caller's pointer owns it).
 #pragma once
 
-// The base is generated from PointPresentationModel.pm.
+// The class is generated whole from PointPresentationModel.pm.
 #include "qmk/presentation/framework/PointPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class PointPresentationModel : public PointPresentationModelBase {
-public:
-    static std::shared_ptr<PointPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -2,16 +2,5 @@
 // interface.
 #pragma once
 
-// The base is generated from SizePresentationModel.pm.
+// The class is generated whole from SizePresentationModel.pm.
 #include "qmk/presentation/framework/SizePresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class SizePresentationModel : public SizePresentationModelBase {
-public:
-    static std::shared_ptr<SizePresentationModel> create();
-};
-
-} // namespace qmk::view_model

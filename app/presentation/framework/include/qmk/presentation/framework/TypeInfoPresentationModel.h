@@ -4,16 +4,5 @@
 // callback.
 #pragma once
 
-// The base is generated from TypeInfoPresentationModel.pm.
+// The class is generated whole from TypeInfoPresentationModel.pm.
 #include "qmk/presentation/framework/TypeInfoPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class TypeInfoPresentationModel : public TypeInfoPresentationModelBase {
-public:
-    static std::shared_ptr<TypeInfoPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -2,16 +2,5 @@
 // type and localised name.
 #pragma once
 
-// The base is generated from GWFrameSideEffectInfoPresentationModel.pm.
+// The class is generated whole from GWFrameSideEffectInfoPresentationModel.pm.
 #include "qmk/presentation/gallerywrap/GWFrameSideEffectInfoPresentationModelBase.h"
-
-#include <memory>
-
-namespace qmk::view_model {
-
-class GWFrameSideEffectInfoPresentationModel : public GWFrameSideEffectInfoPresentationModelBase {
-public:
-    static std::shared_ptr<GWFrameSideEffectInfoPresentationModel> create();
-};
-
-} // namespace qmk::view_model

@@ -20,7 +20,6 @@
 #include "qmk/common/Size.h"
 #include "qmk/common/SizeDouble.h"
 #include "qmk/image/ImageCacheSystemID.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModelBase.h"
 #include "qmk/presentation/preview/MouseEventHandler.h"
 #include "qmk/printjob/IPreviewImageCreator.h"
