@@ -127,7 +127,8 @@ For an area bound through a panel above its library:
                                 reached as F(*H) rather than through H's getter
     holder  ... children-first  the holders hanging on it are read, called back and
                                 hooked before its own values
-    holder  ... virtual-store   setForSelfP is virtual, for the derived class to extend
+    holder/child ... virtual-store
+                                setForSelfP is virtual, for the derived class to extend
     value   ... originated      the write-back names the change's originator, not the
                                 class's own observer
     value   ... unbound=V       the value stored while its holder is unbound, where it
@@ -161,6 +162,27 @@ Further words (each told by its function's docstring):
                                       names the binder's originator (observer_set_decl)
     chain ... from=H.Q pushed         setP and setFromObserverP bind a link by hand and
                                       hand it to H (pushed_link)
+    command ... to=H[.member]         the hook hands the command to the area value H
+                                      holds, nothing without one (forwarded_hook_decl)
+    hears ID hook...                  announcement ID, from any object the class
+                                      observes, runs each hook in turn (heard_decls)
+    value ... pushed by-hand          the write-back into H exists, run by its callers
+                                      only (pushed_by_hand)
+    value ... follows=A.Q             re-read from the area value A on its announcement
+                                      of Q while the class holds one (followed_area)
+    chain ... from=H.Q settable       setP and setFromObserverP bind a link by hand,
+                                      handing it to nobody (settable_link)
+    value ... from=L.Q rereads=V      a chain link's announcement of Q re-reads V too,
+                                      told only when it changed (rereads_read)
+    chain ... root nested             a rebinding's callbacks in tree order (nested_chain)
+    chain/field ... runtime-id=Getter link H announces it under H's getGetter() at run
+                                      time (chain_runtime_dispatch)
+    value ... from=H.Q@convert:M      a value read from a link through the derived
+                                      class's convertP (converted_chain_read)
+    value ... from=H.Q pushed kept    binding H writes the value into it (kept)
+    value ... from=H.Q stepped [also=G.R]
+                                      binding H empties it first, with its callback;
+                                      re-read with its group (stepped)
     receive Id hook() [first] [anyone] [held=E | by=E]
                                       on the announcement Id, the derived class runs its
                                       hook (derived_receivers)
@@ -219,6 +241,7 @@ class Declaration:
         self.viewmodel = None
         self.self = None
         self.announces = []
+        self.hears = []
         self.received, self.sends = [], []
         comments = []
         with open(path, encoding="utf-8") as f:
@@ -270,6 +293,8 @@ class Declaration:
             self.self = rest[0]
         elif kind == "announces":
             self.announces.append((rest[0], rest[1], number))
+        elif kind == "hears":
+            self.hears.append((rest[0], rest[1:], number, comments))
         elif kind == "unmirrored":
             self.unmirrored = True
         elif kind == "create":
@@ -303,7 +328,7 @@ class Declaration:
 
     def receives(self):
         """The class follows announcements: values read from the objects it holds."""
-        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self)
+        return any(receiver_groups(self, h) or self.children(h) for h in self.holders()) or chained(self) or heard(self)
 
     def bound(self, m):
         """A value of the model the class stands for."""
@@ -465,6 +490,7 @@ def write_header(d, out):
             o.extend(comment_lines(d, c))
             o.extend(command_hook(c))
         w("")
+    o.extend(heard_decls(d))
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
         w("public:")
@@ -481,7 +507,9 @@ def write_header(d, out):
         for child in d.children(h):
             w(f"    void {follower_receiver_name(d, h, child)}(model::Observable* source);")
     o.extend(chain_private_decls(d))
+    o.extend(stepped_private_decls(d))
     o.extend(item_private_decls(d))
+    o.extend(heard_private_decls(d))
     w("};")
     w("")
     w("} // namespace qmk::view_model")
@@ -505,6 +533,8 @@ def command_decl(c):
 
 
 def command_hook(c):
+    if "to" in c.opts:
+        return forwarded_hook_decl(c)
     hook = f"on{c.name[0].upper()}{c.name[1:]}"
     body = "{}" if "empty" in c.flags or c.type == "empty" else "= 0;"
     p = command_parameter(c)
@@ -593,7 +623,7 @@ def member_decl(d, m):
         w(f"    virtual void setFromObserver{P}({S} value, model::Observer* originator, bool notifyView);")
         w(f"    void notify{P}Changed(model::Observer*) {{ on{P}Changed(); }}")
         w(f"    // Observes the object and copies the values read from it.")
-        w(f"    void setForSelf{P}({S} value);")
+        w(f"    {virtual_store(m)}void setForSelf{P}({S} value);")
         if "view" in m.flags:
             w(f"    static void install{P}ChangedCallback(UiCallback callback);")
             w(f"    void notifyForViewModel{P}Changed(bool notify);")
@@ -828,6 +858,7 @@ def write_source(d, header_include, out):
     o.extend(create_def(d))
     for m in d.members:
         o.extend(member_defs(d, m))
+    o.extend(forwarded_hook_defs(d))
     # windows' close requests
     windows = [m for m in d.members if m.kind == "window"]
     if windows:
@@ -1066,7 +1097,7 @@ def member_defs(d, m):
             w("    if (notifyView) {")
             w(f"        notifyForViewModel{P}Changed(true);")
             w("    }")
-        if "written" in m.flags or "pushed" in m.flags or d.bound(m) or "item" in m.opts:
+        if ("written" in m.flags or "pushed" in m.flags or d.bound(m) or "item" in m.opts) and not pushed_by_hand(m):
             w(f"    setForObservable{P}(m_{P}, {write_back_originator(m)});")
         o.extend(item_shown(d, m))
         w(f"    notify{P}Changed(originator);")
@@ -1355,7 +1386,9 @@ def receivers(d):
             w("}")
             w("")
     o.extend(chain_receivers(d, entries))
+    o.extend(stepped_receivers(d, entries))
     o.extend(item_receivers(d, entries))
+    o.extend(heard_receivers(d, entries))
     w(f"struct {C}::Receiver {{")
     w("    model::PropertyId id;")
     w(f"    void ({C}::*receive)(model::Observable* source);")
@@ -1373,6 +1406,7 @@ def receivers(d):
     w("        return;")
     w("    }")
     o.extend(runtime_dispatch(d))
+    o.extend(chain_runtime_dispatch(d))
     o.extend(erased_owner_receive(d))
     w("    // Objects of one type each take their own announcement.")
     w("    for (const Receiver& entry : receivers_) {")
@@ -1710,6 +1744,8 @@ def chain_read(m, obj):
     """H.Q reads H's getQ(); H.q() calls the accessor as written (an owner
     interface's own)."""
     value = f"{obj}->{m.source}" if m.source.endswith("()") else f"{obj}->get{m.source}()"
+    if member_converter(m):
+        return converted_chain_read(m, value)
     return f"{m.converter}::convert({value})" if m.converter else value
 
 
@@ -1768,15 +1804,17 @@ def chain_private_decls(d):
             if "root" not in m.flags and "owned" not in m.flags:
                 o.append(f"    void qmkBind{m.name}(const std::shared_ptr<{m.type}>& value);")
             o.append(f"    void qmkNotify{m.name}Bound({observer_set_parameter(m)}{' = nullptr' if pushed_link(m) else ''});")
-        if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain":
+        if m.holder and d.member(m.holder) is not None and d.member(m.holder).kind == "chain" and not stepped(m):
             o.append(f"    void qmkOnChain_{m.name}(model::Observable* source);")
     return o
 
 
 def chain_stores(d, link, obj):
-    o = []
+    o = stepped_clear(d, link, obj)
     for m in chain_under(d, link):
-        if m.kind == "chain":
+        if kept(m):
+            o += kept_store(m, obj)
+        elif m.kind == "chain":
             o.append(f"    qmkBind{m.name}({obj} ? {chain_read(m, obj)} : nullptr);")
         else:
             o.append(f"    {store(m, f'{obj} ? {chain_read(m, obj)} : {empty_of(m)}')}")
@@ -1784,6 +1822,8 @@ def chain_stores(d, link, obj):
 
 
 def chain_callbacks(d, link):
+    if nested_chain(d):
+        return nested_callbacks(d, link)
     return [f"    notifyForViewModel{v.name}Changed(true);" for v in chain_shown(d, link)]
 
 
@@ -1810,7 +1850,7 @@ def chain_bound_body(d, m, originator):
     """What a link's bind tells once it holds its object: the links and values
     found through it, its announcement naming `originator`, its hook."""
     o = []
-    for v in chain_under(d, m):
+    for v in [v for v in chain_under(d, m) if not kept(v)]:
         o.append(f"    qmkNotify{v.name}Bound();" if v.kind == "chain" else
                  f"    notify{v.name}Changed(nullptr);" if v.kind == "value" else f"    {hook_call(v)}")
     if "announced" in m.opts:
@@ -1866,7 +1906,7 @@ def pushed_link(m):
     which binds it, calls the shown values' callbacks, hands it to H's
     setFromObserverQ (naming the class's own observer), then runs P's bound
     sequence, P's announcement naming the originator."""
-    return m.kind == "chain" and "pushed" in m.flags and "root" not in m.flags and "owned" not in m.flags
+    return m.kind == "chain" and ("pushed" in m.flags or settable_link(m)) and "root" not in m.flags and "owned" not in m.flags
 
 
 def pushed_link_defs(d, m):
@@ -1882,9 +1922,10 @@ def pushed_link_defs(d, m):
             f"void {C}::setFromObserver{P}(const {S}& value, model::Observer* originator, bool) {{",
             f"    qmkBind{P}(value);",
             *chain_callbacks(d, m),
-            f"    if (const auto holder = get{m.holder}()) {{",
-            f"        holder->setFromObserver{m.source}(value, qmkOwnObserver());",
-            "    }",
+            *([] if settable_link(m) else [
+                f"    if (const auto holder = get{m.holder}()) {{",
+                f"        holder->setFromObserver{m.source}(value, qmkOwnObserver());",
+                "    }"]),
             f"    qmkNotify{P}Bound(originator);",
             "}",
             ""]
@@ -1896,6 +1937,8 @@ def observer_set_decl(m):
     it held before; setP (nothing for the one held) calls it with the class's
     own observer. P's own announcement, last, names that originator; the
     values' announcements before it name none."""
+    if settable_link(m):
+        return settable_link_decl(m)
     if pushed_link(m):
         return [f"    // Binds the object by hand and hands it to {m.holder}.",
                 f"    void set{m.name}(const std::shared_ptr<{m.type}>& value);",
@@ -1950,8 +1993,10 @@ def chain_receivers(d, entries):
         h = d.member(m.holder) if m.holder else None
         if h is None or h.kind != "chain":
             continue
+        if stepped(m):
+            continue
         pid = m.opts.get("id", f"{model_type(h.type)}_{m.source}")
-        entries.append((pid, f"qmkOnChain_{m.name}"))
+        entries += [] if "runtime-id" in m.opts else [(pid, f"qmkOnChain_{m.name}")]
         o += [f"// {d.file}:{m.line}",
               f"void {d.cls}::qmkOnChain_{m.name}([[maybe_unused]] model::Observable* source) {{"]
         o += chain_holder(d, h)
@@ -1965,9 +2010,11 @@ def chain_receivers(d, entries):
                 o.append(f"    m_qmkReceiving{m.name} = false;")
         else:
             o.append(f"    {store(m, chain_read(m, 'holder'))}")
+            o += rereads_read(d, m)
             if "view" in m.flags:
                 o.append(f"    notifyForViewModel{m.name}Changed(true);")
             o.append(f"    notify{m.name}Changed(nullptr);" if m.kind == "value" else f"    {hook_call(m)}")
+            o += rereads_told(d, m)
         o += ["}", ""]
     return o
 
@@ -2469,6 +2516,135 @@ def write_if_changed(path, writer, *args):
         f.write(text)
 
 
+# ---- a chain bound through an owner's interfaces: tree-ordered callbacks,
+# values read through the derived class, values kept by the class, values
+# stepped through their empty value, and identifiers told at run time
+
+def nested_chain(d):
+    """chain P T root ... nested: the callbacks a rebinding calls run in tree
+    order, not declaration order: each link's items in declaration order, a
+    link found through it calling its own subtree's in its place."""
+    return any(m.kind == "chain" and "nested" in m.flags for m in d.members)
+
+
+def nested_callbacks(d, link):
+    o = []
+    for m in chain_under(d, link):
+        if m.kind == "chain":
+            o += nested_callbacks(d, m)
+        elif m.kind == "value" and "view" in m.flags:
+            o.append(f"    notifyForViewModel{m.name}Changed(true);")
+    return o
+
+
+def converted_chain_read(m, value):
+    """value P T from=H.Q@convert:ModelType: a value read from a link
+    through the derived class's convertP, which the base declares."""
+    return f"convert{m.name}({value})"
+
+
+def kept(m):
+    """value P T from=H.Q pushed kept: binding H writes the class's value
+    into the new object (H's setFromObserverQ, naming the class's own
+    observer) where its other values are read; H's announcement of Q still
+    reads it. Binding runs no hook of it."""
+    return m.kind == "value" and "kept" in m.flags
+
+
+def kept_store(m, obj):
+    return [f"    if ({obj}) {{",
+            f"        {obj}->setFromObserver{m.source}({to_model(m, f'm_{m.name}')}, qmkOwnObserver());",
+            "    }"]
+
+
+def stepped(m):
+    """value P T from=H.Q stepped [also=G.R]: binding H to an object first
+    empties every stepped value read from H and calls their callbacks, then
+    reads them with H's other items. H's announcement of Q re-reads the
+    stepped values read from Q together: all emptied, their callbacks, all
+    read, their callbacks, their notifies. also=G.R: link G's announcement
+    of R re-reads them the same way while H holds an object."""
+    return m.kind == "value" and "stepped" in m.flags
+
+
+def stepped_groups(d):
+    """The stepped values, grouped by the announcement they are read from."""
+    groups = {}
+    for m in d.members:
+        if stepped(m):
+            groups.setdefault((m.holder, m.source), []).append(m)
+    return list(groups.values())
+
+
+def stepped_clear(d, link, obj):
+    values = [m for m in chain_under(d, link) if stepped(m)]
+    if not values:
+        return []
+    o = [f"    if ({obj}) {{"]
+    o += [f"        {store(v, empty_of(v))}" for v in values]
+    o += [f"        notifyForViewModel{v.name}Changed(true);" for v in values if "view" in v.flags]
+    return o + ["    }"]
+
+
+def stepped_private_decls(d):
+    o = []
+    for group in stepped_groups(d):
+        first, h = group[0], d.member(group[0].holder)
+        o.append(f"    void qmkReread{first.name}(const std::shared_ptr<{h.type}>& holder);")
+        o.append(f"    void qmkOnChain_{first.name}(model::Observable* source);")
+        if "also" in first.opts:
+            o.append(f"    void qmkOnChainAlso_{first.name}(model::Observable* source);")
+    return o
+
+
+def stepped_receivers(d, entries):
+    C = d.cls
+    o = []
+    for group in stepped_groups(d):
+        first, h = group[0], d.member(group[0].holder)
+        shown = [v for v in group if "view" in v.flags]
+        o += [f"// {d.file}:{first.line}",
+              f"void {C}::qmkReread{first.name}(const std::shared_ptr<{h.type}>& holder) {{"]
+        o += [f"    {store(v, empty_of(v))}" for v in group]
+        o += [f"    notifyForViewModel{v.name}Changed(true);" for v in shown]
+        o += [f"    {store(v, chain_read(v, 'holder'))}" for v in group]
+        o += [f"    notifyForViewModel{v.name}Changed(true);" for v in shown]
+        o += [f"    notify{v.name}Changed(nullptr);" for v in group]
+        o += ["}", "",
+              f"void {C}::qmkOnChain_{first.name}([[maybe_unused]] model::Observable* source) {{"]
+        o += chain_holder(d, h)
+        o += [f"    qmkReread{first.name}(holder);", "}", ""]
+        entries.append((f"{model_type(h.type)}_{first.source}", f"qmkOnChain_{first.name}"))
+        if "also" in first.opts:
+            other, source = first.opts["also"].split(".", 1)
+            g = d.member(other)
+            o += [f"void {C}::qmkOnChainAlso_{first.name}([[maybe_unused]] model::Observable* source) {{"]
+            o += chain_holder(d, g)
+            o += [f"    if (const auto held = get{h.name}()) {{",
+                  f"        qmkReread{first.name}(held);",
+                  "    }", "}", ""]
+            entries.append((f"{model_type(g.type)}_{source}", f"qmkOnChainAlso_{first.name}"))
+    return o
+
+
+def chain_runtime_dispatch(d):
+    """chain/field/value ... from=H.q() runtime-id=Getter, H a link: H
+    announces it under the identifier H's getGetter() names at run time;
+    its receiver runs on that announcement of the object H holds."""
+    o = []
+    for m in d.members:
+        h = d.member(m.holder) if m.holder else None
+        if h is None or h.kind != "chain" or "runtime-id" not in m.opts:
+            continue
+        o += [f"    // {d.file}:{m.line}",
+              f"    if (const auto holder = get{h.name}();",
+              f"        holder && source == &Observing::observable(*holder) && id == holder->get{m.opts['runtime-id']}()) {{",
+              f"        qmkOnChain_{m.name}(source);",
+              "        return;",
+              "    }"]
+    return o
+
+
 # ---- what the derived class receives and sends itself
 
 def derived_includes(d, header_include):
@@ -2582,6 +2758,223 @@ def main():
     if args.viewmodel and d.viewmodel:
         write_if_changed(args.viewmodel, write_viewmodel, d, args.header_include)
 
+
+# ---- commands handed to an area the class holds
+
+def forwarded_target(c):
+    """to=H[.member]: the area value H and the member the command calls on
+    it (the command's own name unless given)."""
+    target = c.opts["to"]
+    holder, _, member = target.partition(".")
+    return holder, member or c.name
+
+
+def forwarded_hook_decl(c):
+    """command name to=H[.member]: the hook, onName, calls getH()->member()
+    while H holds an area and does nothing without one; the derived class may
+    still override it. Defined in the source, where H's class is complete."""
+    hook = f"on{c.name[0].upper()}{c.name[1:]}"
+    holder, member = forwarded_target(c)
+    return [f"    // {holder}'s {member}, nothing without one.", f"    virtual void {hook}();"]
+
+
+def forwarded_hook_defs(d):
+    o = []
+    for c in d.commands:
+        if "to" not in c.opts:
+            continue
+        hook = f"on{c.name[0].upper()}{c.name[1:]}"
+        holder, member = forwarded_target(c)
+        o += [f"// {d.file}:{c.line}",
+              f"void {d.cls}::{hook}() {{",
+              f"    if (const auto area = get{holder}()) {{",
+              f"        area->{member}();",
+              "    }",
+              "}",
+              ""]
+    return o
+
+
+# ---- announcements the class hears from whatever object it observes
+
+def heard_hooks(d):
+    """Each hook a hears line names, once, in the order first named."""
+    names = []
+    for _, hooks, _, _ in d.hears:
+        names += [h for h in hooks if h not in names]
+    return names
+
+
+def heard_decls(d):
+    """hears ID hook...: announcement ID (a pid name), whichever object the
+    class observes announces it, runs each hook in turn; each hook is a
+    protected virtual of the base that does nothing, the derived class's
+    behaviour. The entries join the class's receiver table, after those of
+    its holders; the class's own announcements are not heard."""
+    if not d.hears and not followed_values(d):
+        return []
+    comments = {}
+    for _, hooks, line, lines in d.hears:
+        for h in hooks:
+            comments.setdefault(h, (lines, line))
+    o = ["protected:"]
+    o += followed_area_read_comment(d)
+    for h in heard_hooks(d):
+        lines, line = comments[h]
+        o += [f"    // {c}" if c else "    //" for c in lines]
+        o += [f"    // {d.file}:{line}", f"    virtual void {h}() {{}}"]
+    return o + [""]
+
+
+def heard_private_decls(d):
+    return ([f"    void qmkHeard_{pid}(model::Observable* source);" for pid, _, _, _ in d.hears] +
+            [f"    void qmkFollow_{m.name}(model::Observable* source);" for m in followed_values(d)])
+
+
+def heard_receivers(d, entries):
+    o = []
+    for pid, hooks, line, _ in d.hears:
+        entries.append((pid, f"qmkHeard_{pid}"))
+        o += [f"// {d.file}:{line}",
+              f"void {d.cls}::qmkHeard_{pid}(model::Observable*) {{"]
+        o += [f"    {h}();" for h in hooks]
+        o += ["}", ""]
+    return o + followed_receivers(d, entries)
+
+
+def heard(d):
+    """The class hears announcements of its own words: hears lines, or
+    values following an area value."""
+    return bool(d.hears) or bool(followed_values(d))
+
+
+# ---- values read from an area value the class holds
+
+def followed_values(d):
+    return [m for m in d.members if m.kind == "value" and "follows" in m.opts]
+
+
+def followed_area(d, m):
+    """value P ... follows=A.Q: A is a value of the class holding a shared
+    presentation model of type T (observed by the derived class); while it
+    holds one, T's announcement T_Q re-reads P from it (setForSelfP with its
+    getQ()), calls P's callback (view) and notifies P naming no originator.
+    Taking another area, the derived class's hook stores every value
+    following it through qmkReadFromA() (followed_area_read_comment)."""
+    area, source = m.opts["follows"].split(".", 1)
+    held = d.member(area)
+    if held is None or held.kind != "value" or not held.type.startswith("std::shared_ptr<"):
+        d.fail(m.line, f"follows: {area} is no area value of the class")
+    return area, model_type(held.type[len("std::shared_ptr<"):-1]), source
+
+
+def followed_areas(d):
+    """The area values others follow, in the order first followed."""
+    areas = []
+    for m in followed_values(d):
+        area = followed_area(d, m)[0]
+        if area not in areas:
+            areas.append(area)
+    return areas
+
+
+def followed_area_read_comment(d):
+    """qmkReadFromA(), one per followed area A: stores each value following
+    A from the area held now (its default without one), telling nobody: what
+    the derived class's hook runs when it takes another area."""
+    return [line for area in followed_areas(d) for line in
+            [f"    // Stores the values following {area} from the one held now (their",
+             "    // defaults without one), telling nobody.",
+             f"    void qmkReadFrom{area}();"]]
+
+
+def followed_area_read_defs(d):
+    o = []
+    for area in followed_areas(d):
+        o += [f"void {d.cls}::qmkReadFrom{area}() {{", f"    const auto area = get{area}();"]
+        for m in followed_values(d):
+            if followed_area(d, m)[0] == area:
+                o.append(f"    setForSelf{m.name}(area ? area->get{followed_area(d, m)[2]}() : {empty_of(m)});")
+        o += ["}", ""]
+    return o
+
+
+def followed_receivers(d, entries):
+    o = followed_area_read_defs(d)
+    for m in followed_values(d):
+        area, T, source = followed_area(d, m)
+        entries.append((f"{T}_{source}", f"qmkFollow_{m.name}"))
+        o += [f"// {d.file}:{m.line}",
+              f"void {d.cls}::qmkFollow_{m.name}(model::Observable*) {{",
+              f"    const auto area = get{area}();",
+              "    if (!area) {",
+              "        return;",
+              "    }",
+              f"    setForSelf{m.name}(area->get{source}());"]
+        if "view" in m.flags:
+            o.append(f"    notifyForViewModel{m.name}Changed(true);")
+        o += [f"    notify{m.name}Changed(nullptr);", "}", ""]
+    return o
+
+
+
+# ---- a write-back its callers run
+
+def pushed_by_hand(m):
+    """pushed by-hand on a value: setForObservableP, the write-back into the
+    holder it mirrors, is generated, but no setter of the class runs it; a
+    caller that writes the value back into the model calls it."""
+    return m.kind == "value" and "pushed" in m.flags and "by-hand" in m.flags
+
+
+# ---- a chain link bound by hand, and a value re-read with another
+
+def settable_link(m):
+    """chain P T from=H.Q settable [announced=N]: as pushed (setP, nothing
+    for the one held, and the virtual setFromObserverP(value, originator,
+    notifyView) bind it by hand, call the shown values' callbacks and run
+    P's bound sequence, P's announcement naming the originator), but the
+    object is handed to nobody: H's announcement of Q binds it again."""
+    return m.kind == "chain" and "settable" in m.flags
+
+
+def settable_link_decl(m):
+    return [f"    // Binds the object by hand; {m.holder}'s announcement binds it again.",
+            f"    void set{m.name}(const std::shared_ptr<{m.type}>& value);",
+            f"    virtual void setFromObserver{m.name}(const std::shared_ptr<{m.type}>& value,",
+            "                                    model::Observer* originator, bool notifyView);"]
+
+
+def rereads_values(d, m):
+    if "rereads" not in m.opts:
+        return []
+    others = [d.member(n) for n in m.opts["rereads"].split(",")]
+    for n, v in zip(m.opts["rereads"].split(","), others):
+        if v is None or v.kind != "value" or v.holder != m.holder:
+            d.fail(m.line, f"also: {n} is no value read from {m.holder}")
+    return others
+
+
+def rereads_read(d, m):
+    """value P ... from=L.Q rereads=V[,W]: L's announcement of Q re-reads each V
+    (read from L too) after P, before P is told; each V is told after P (its
+    callback, its announcement naming no originator, its hook) only when it
+    changed."""
+    o = []
+    for v in rereads_values(d, m):
+        o += [f"    const auto qmkBefore{v.name} = m_{v.name};",
+              f"    {store(v, chain_read(v, 'holder'))}"]
+    return o
+
+
+def rereads_told(d, m):
+    o = []
+    for v in rereads_values(d, m):
+        o.append(f"    if (model::detail::differs(qmkBefore{v.name}, m_{v.name})) {{")
+        if "view" in v.flags:
+            o.append(f"        notifyForViewModel{v.name}Changed(true);")
+        o += [f"        notify{v.name}Changed(nullptr);", "    }"]
+    return o
 
 if __name__ == "__main__":
     main()

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits>
+#include <malloc.h>
 #include <new>
 #include <utility>
 
@@ -190,20 +191,27 @@ void LinearizeAndCorrect(const vrl::Matrix& source, const tagHRP_PROCESS_INFO& i
     }
     vrl::ParallelRangeFine(0, source.rows(), int64_t(cols) * 3, [&](int64_t first, int64_t last) {
         for (int r = int(first); r < int(last); ++r) {
-            const uint16_t* in = source.ptr<uint16_t>(r);
-            uint16_t* out = linear.ptr<uint16_t>(r);
-            for (int x = 0; x < cols; ++x) {
-                const uint16_t c[3] = {codes[in[3 * x]], codes[in[3 * x + 1]],
-                                       codes[in[3 * x + 2]]};
-                double v[3];
-                grid.InterpolateCodes(c, v);
-                out[3 * x] = vrl::StorePixelValue<uint16_t>(v[0]);
-                out[3 * x + 1] = vrl::StorePixelValue<uint16_t>(v[1]);
-                out[3 * x + 2] = vrl::StorePixelValue<uint16_t>(v[2]);
-            }
+            vrl::InterpolateCodeRow(grid, codes, source.ptr<uint16_t>(r), linear.ptr<uint16_t>(r),
+                                    cols);
         }
     });
 }
+
+// Gives the C library's free heap memory back to the system when a band
+// is done. The pool's workers each take their band work from a heap of
+// their own, and a band's pieces fall to other workers than the last
+// band's: kept, each heap would hold the most any band ever left in it,
+// together far more than one band uses at once.
+struct GiveBackFreedHeap {
+    GiveBackFreedHeap() = default;
+    GiveBackFreedHeap(const GiveBackFreedHeap&) = delete;
+    GiveBackFreedHeap& operator=(const GiveBackFreedHeap&) = delete;
+    ~GiveBackFreedHeap() {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+};
 
 } // namespace
 
@@ -711,6 +719,7 @@ int HrpController::RunCorrection(const XIP_IMAGEINFO* src, const tagHRP_PROCESS_
     band.overlapLeft = bandRect->overlapLeft;
     band.overlapRight = bandRect->overlapRight;
     const int64_t fullPixels = int64_t(bandPos->fullWidth) * int64_t(bandPos->fullHeight);
+    const GiveBackFreedHeap giveBack;
     try {
         if (!bandSetup_ || !bandSetup_->Matches(*src, *info, *param, fullPixels)) {
             bandSetup_.reset();

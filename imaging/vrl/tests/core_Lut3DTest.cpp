@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -271,6 +272,43 @@ TEST(VrlLut3D, EveryCodeOfAnIntegerImageGivesThePerColourResult) {
                           vrl::StorePixelValue<unsigned short>(out[ch]))
                     << c.grid << " points to " << c.maxValue << ", codes " << px[0] << "," << px[1]
                     << "," << px[2] << " channel " << ch;
+            }
+        }
+    }
+}
+
+// A row through a code table and the grid: each colour's values replaced by
+// their table entries, then interpolated one colour at a time, into a new
+// row and in place, for rows that end at every remainder of four.
+TEST(VrlLut3D, CodeRowsGiveThePerColourResultOfTheTablesEntries) {
+    const vrl::Lut3D lut(Grid(17, 4096, Curved), 17, 65535);
+    ASSERT_TRUE(lut.interpolation().hasCodeTables());
+    std::vector<unsigned short> codeOf(65536);
+    for (int v = 0; v < 65536; ++v) {
+        // Onto the whole range, the top cell's codes and the last code too.
+        codeOf[v] = static_cast<unsigned short>(v < 2 ? 65535 * v : (v * 40503u) % 65536u);
+    }
+    for (const int cols : {1, 2, 3, 4, 5, 9, 64}) {
+        std::vector<unsigned short> row(3 * cols);
+        for (int k = 0; k < 3 * cols; ++k) {
+            row[k] = static_cast<unsigned short>((k * 7919 + cols * 104729) % 65536);
+        }
+        row[0] = 1;
+        std::vector<unsigned short> out(3 * cols);
+        vrl::InterpolateCodeRow(lut.interpolation(), codeOf.data(), row.data(), out.data(), cols);
+        std::vector<unsigned short> inPlace = row;
+        vrl::InterpolateCodeRow(lut.interpolation(), codeOf.data(), inPlace.data(), inPlace.data(),
+                                cols);
+        for (int x = 0; x < cols; ++x) {
+            const unsigned short codes[3] = {codeOf[row[3 * x]], codeOf[row[3 * x + 1]],
+                                             codeOf[row[3 * x + 2]]};
+            double expected[3];
+            lut.interpolation().InterpolateCodes(codes, expected);
+            for (int ch = 0; ch < 3; ++ch) {
+                EXPECT_EQ(out[3 * x + ch], vrl::StorePixelValue<unsigned short>(expected[ch]))
+                    << cols << " colours, colour " << x << " channel " << ch;
+                EXPECT_EQ(inPlace[3 * x + ch], out[3 * x + ch])
+                    << cols << " colours, colour " << x << " channel " << ch;
             }
         }
     }

@@ -99,6 +99,36 @@ TEST(VrlAllocator, KeepsLargeBlocksForReuseAndGivesBackIdleOnes) {
 #endif
 }
 
+// A kept block serves a request of at least half its size; let go by a
+// request of under three quarters of its size it goes back to the system,
+// by one of more it is kept again.
+TEST(VrlAllocator, GivesBackABlockLetGoByARequestFarBelowItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "blocks come from malloc under AddressSanitizer";
+#else
+    constexpr std::size_t kBlock = std::size_t{4} << 20;
+    const struct {
+        std::size_t asked;
+        bool keptAfter;
+    } cases[] = {{kBlock / 2 + 4096, false},
+                 {kBlock / 4 * 3 - 4096, false},
+                 {kBlock / 10 * 9, true},
+                 {kBlock, true}};
+    for (const auto& c : cases) {
+        vrl::ReleaseKeptBlocks();
+        void* block = vrl::AllocAligned(kBlock);
+        std::memset(block, 1, kBlock);
+        vrl::FreeAligned(block);
+        void* lent = vrl::AllocAligned(c.asked);
+        EXPECT_EQ(lent, block) << c.asked;
+        std::memset(lent, 2, c.asked);
+        vrl::FreeAligned(lent);
+        EXPECT_EQ(PageIsMapped(lent), c.keptAfter) << c.asked;
+    }
+    vrl::ReleaseKeptBlocks();
+#endif
+}
+
 TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {
     const double source[5] = {1, 2, 3, 4, 5};
     double target[3] = {0, 0, 0};

@@ -231,6 +231,62 @@ TEST(FastWlsFilter, MatchesTheLineByLineSolveExactly) {
     }
 }
 
+TEST(FastWlsFilter, OneIterationWritesATargetThatIsItsSourceOrGuidanceInItsOwnBuffer) {
+    // Which matrix is the target, whether another matrix also holds its
+    // buffer, and whether the result may then go into that buffer: only
+    // with one iteration, a target of the source's type and a buffer no
+    // other matrix holds (whose holder keeps its pixels otherwise).
+    enum Target { kSource, kGuidance, kSelfGuided };
+    struct Case {
+        const char* name;
+        Target target;
+        int iterations;
+        int guideChannels;
+        bool shared;
+        bool inOwnBuffer;
+    };
+    const Case cases[] = {
+        {"the source", kSource, 1, 1, false, true},
+        {"the guidance", kGuidance, 1, 1, false, true},
+        {"self-guided", kSelfGuided, 1, 1, false, true},
+        {"the source, its buffer shared", kSource, 1, 1, true, false},
+        {"the guidance, its buffer shared", kGuidance, 1, 1, true, false},
+        {"the source, three iterations", kSource, 3, 1, false, false},
+        {"the guidance, three iterations", kGuidance, 3, 1, false, false},
+        {"a guidance of other channels", kGuidance, 1, 3, false, false},
+    };
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const Case& c : cases) {
+        const FastWlsFilter f(0.08f, 2.0f, c.iterations, false);
+        const vrl::MAT_TYPE guideType = c.guideChannels == 1 ? vrl::D16UC1 : vrl::D16UC3;
+        // Large enough for both passes to be shared out among the threads.
+        const Matrix source0 = RandomMatrix<unsigned short>(40, 700, vrl::D16UC1, 0, 65535, 21);
+        const Matrix guide0 = RandomMatrix<unsigned short>(40, 700, guideType, 0, 255, 22);
+        const std::vector<double> expected =
+            NaiveWls<unsigned short>(f, source0, c.target == kSelfGuided ? source0 : guide0);
+        for (const char* threads : {"1", "2", "8", all.c_str()}) {
+            const mqt_test::ThreadCount scope(threads);
+            Matrix source, guide;
+            source0.CloneTo(source);
+            guide0.CloneTo(guide);
+            Matrix& target = c.target == kGuidance ? guide : source;
+            const std::vector<double> before = Values<unsigned short>(target);
+            const Matrix holder = c.shared ? target : Matrix();
+            const void* buffer = target.data();
+            if (c.target == kSelfGuided) {
+                f(source, Matrix(), source);
+            } else {
+                f(source, guide, target);
+            }
+            EXPECT_EQ(Values<unsigned short>(target), expected) << c.name << ", " << threads;
+            EXPECT_EQ(target.data() == buffer, c.inOwnBuffer) << c.name << ", " << threads;
+            if (c.shared) {
+                EXPECT_EQ(Values<unsigned short>(holder), before) << c.name << ", " << threads;
+            }
+        }
+    }
+}
+
 TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {
     // 16-bit differences lie far beyond the table: the last entry is used.
     const FastWlsFilter f(0.1f, 1.5f, 2, false);

@@ -323,6 +323,44 @@ TEST(DetailCompensation, GivesTheSameBytesAtAnyThreadCount) {
     }
 }
 
+// Four pixels at a time give the bytes of one at a time: noise over the
+// whole code range through a table print model, in widths that leave every
+// remainder of four, into a new image, in place and into a destination of
+// its own.
+TEST(DetailCompensation, FourPixelsAtATimeGiveTheBytesOfOneAtATime) {
+    if (!vrl::detail::FourAtATime().load()) {
+        GTEST_SKIP() << "this processor compensates one pixel at a time";
+    }
+    const vrl::Dpg dpg = DpgOnModel(CompressingPrint());
+    const auto bytes = [](const vrl::Matrix& m) {
+        std::vector<uint16_t> out;
+        for (int r = 0; r < m.rows(); ++r) {
+            const uint16_t* row = m.ptr<uint16_t>(r);
+            out.insert(out.end(), row, row + 3 * m.cols());
+        }
+        return out;
+    };
+    for (const int cols : {1, 2, 3, 4, 5, 7, 8, 9, 37, 64}) {
+        const vrl::Matrix image = hdr_test::Noise(11, cols, 100u + unsigned(cols));
+        const auto compensate = [&] {
+            vrl::Matrix fresh;
+            dpg(image, fresh);
+            vrl::Matrix inPlace;
+            image.CloneTo(inPlace);
+            dpg(inPlace, inPlace);
+            vrl::Matrix own(image.rows(), cols, vrl::D16UC3);
+            dpg(image, own);
+            return std::vector<std::vector<uint16_t>>{bytes(fresh), bytes(inPlace), bytes(own)};
+        };
+        std::vector<std::vector<uint16_t>> single;
+        {
+            const hdr_test::OnePixelAtATime scope;
+            single = compensate();
+        }
+        EXPECT_EQ(compensate(), single) << cols << " columns";
+    }
+}
+
 TEST(DetailCompensation, RefusesOtherImagesAndWorkSpaces) {
     const vrl::Dpg dpg = MakeDpg();
     vrl::Matrix out;

@@ -179,6 +179,11 @@ TEST(HtrBands, AnalysisFillsTheBufferWithinItsTwentyCurves) {
     EXPECT_EQ(b.buffer.toneCurves.size(), 20u);
     EXPECT_EQ(b.buffer.toneCurves[0].size(), 65536u);
     EXPECT_EQ(b.buffer.labels.size(), vrl::Size(20, 30));
+    // The weight maps are kept as what they are made from: each band makes
+    // the values of its own rows.
+    EXPECT_TRUE(b.buffer.weights.deferred());
+    for (uint64_t i = 0; i < b.buffer.weights.size(); ++i)
+        EXPECT_TRUE(b.buffer.weights.values(i).empty()) << i;
 }
 
 // The curves of segments the analysis did not make go back; analysing again
@@ -300,6 +305,42 @@ TEST(HtrBands, CorrectionInPlaceGivesTheSameBytesAtAnyThreadCount) {
             EXPECT_EQ(memory, expected) << threads << " threads, detail " << detail;
             EXPECT_EQ(BytesOf(shared), expected) << threads << " threads, detail " << detail;
             EXPECT_EQ(BytesOf(holder), input) << threads << " threads, detail " << detail;
+        }
+    }
+}
+
+// Four pixels at a time give the bytes of one at a time: bands of noise
+// over the whole code range, of widths that leave every remainder of four,
+// with and without the detail kept apart and with the bright detail's gain,
+// into a new image and in place.
+TEST(HtrBands, CorrectionFourPixelsAtATimeGivesTheBytesOfOneAtATime) {
+    if (!vrl::detail::FourAtATime().load()) {
+        GTEST_SKIP() << "this processor corrects one pixel at a time";
+    }
+    for (const int detail : {0, 1, 2}) {
+        Banded b(detail != 0);
+        if (detail == 2) {
+            b.params.thresholdHighX = 0.4;
+            b.params.thresholdHighY = 0.7;
+        }
+        const vrl::Htr htr(b.info, b.params);
+        for (const int cols : {1, 3, 4, 5, 6, 7, 8, 9, 37, 90}) {
+            const vrl::Matrix band = hdr_test::Noise(12, cols, unsigned(cols));
+            const vrl::Htr::BAND_INFO rect{0, 20, cols - 1, 31, 1, 1, 0, 0};
+            const auto correct = [&] {
+                vrl::Matrix fresh;
+                htr.Correct(band, fresh, &b.buffer, &rect);
+                vrl::Matrix own;
+                band.CloneTo(own);
+                htr.Correct(own, own, &b.buffer, &rect);
+                return std::vector<std::vector<uint16_t>>{BytesOf(fresh), BytesOf(own)};
+            };
+            std::vector<std::vector<uint16_t>> single;
+            {
+                const hdr_test::OnePixelAtATime scope;
+                single = correct();
+            }
+            EXPECT_EQ(correct(), single) << cols << " columns, detail " << detail;
         }
     }
 }

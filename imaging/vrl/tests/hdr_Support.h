@@ -2,6 +2,7 @@
 // the engine's parameter set.
 #pragma once
 
+#include "hdr/HdrIctcp.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 #include "vrl/hdr/HdrInfo.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 namespace hdr_test {
@@ -33,6 +35,40 @@ inline vrl::Matrix Scene(int rows, int cols) {
     }
     return image;
 }
+
+// A 16-bit RGB image of noise over the whole code range, the same for a
+// seed: black, white and dark pixels among pixels of any colour.
+inline vrl::Matrix Noise(int rows, int cols, unsigned seed) {
+    vrl::Matrix image(rows, cols, vrl::D16UC3);
+    std::mt19937 random(seed);
+    for (int r = 0; r < rows; ++r) {
+        uint16_t* row = image.ptr<uint16_t>(r);
+        for (int c = 0; c < cols; ++c) {
+            const uint32_t pick = random() % 8;
+            for (int i = 3 * c; i < 3 * c + 3; ++i) {
+                row[i] = pick == 0   ? 0
+                         : pick == 1 ? 65535
+                         : pick < 4  ? static_cast<uint16_t>(random() % 2048)
+                                     : static_cast<uint16_t>(random());
+            }
+        }
+    }
+    return image;
+}
+
+// The pixel passes one pixel at a time while it lives, four at a time
+// again (where the processor can) after.
+class OnePixelAtATime {
+public:
+    OnePixelAtATime()
+        : was_(vrl::detail::FourAtATime().exchange(false)) {}
+    ~OnePixelAtATime() { vrl::detail::FourAtATime() = was_; }
+    OnePixelAtATime(const OnePixelAtATime&) = delete;
+    OnePixelAtATime& operator=(const OnePixelAtATime&) = delete;
+
+private:
+    bool was_;
+};
 
 inline vrl::HDR_INFO Info(double inMax, double inMin, double outMax, double outMin) {
     vrl::HDR_INFO info;

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,6 +194,41 @@ TEST(ObjectToneMapping, SurroundAreasAreThoseOfTheWholeImageMaskIntegral) {
                     const uint64_t index = d >= double(last) ? last : uint64_t(d);
                     ASSERT_EQ(weights.at(uint64_t(k), y, x), float(area * kernel[index]))
                         << threads << " threads, segment " << k << " at " << x << ", " << y;
+                }
+            }
+        }
+        // Deferred maps hold the windows and no values; the rows a band asks
+        // for are made with the same values, the windows cut to those rows
+        // (all rows, one row, rows that cut windows at both ends, rows below
+        // some windows).
+        vrl::SegmentWeights deferred;
+        op.MakeSurroundAreaMatrix(labels, src, window, count, deferred, true);
+        ASSERT_TRUE(deferred.deferred());
+        ASSERT_EQ(deferred.size(), uint64_t(count));
+        for (int k = 0; k < count; ++k) {
+            EXPECT_EQ(deferred.window(k), weights.window(k)) << k;
+            EXPECT_TRUE(deferred.values(k).empty()) << k;
+        }
+        const std::pair<int, int> ranges[] = {{0, rows - 1}, {20, 20}, {7, 31}, {50, rows - 1}};
+        for (const auto& [first, last] : ranges) {
+            const vrl::SegmentWeights made = vrl::WeightRows(deferred, first, last);
+            ASSERT_EQ(made.size(), uint64_t(count));
+            for (int k = 0; k < count; ++k) {
+                const vrl::Rect& w = weights.window(k);
+                const vrl::Rect& cut = made.window(k);
+                const int ya = std::max(first, w.y);
+                const int yb = std::min(last, w.y + w.height - 1);
+                if (w.width == 0 || ya > yb) {
+                    EXPECT_EQ(cut.width, 0) << first << ".." << last << ", segment " << k;
+                    continue;
+                }
+                EXPECT_EQ(cut, vrl::Rect(w.x, ya, w.width, yb - ya + 1));
+                for (int y = ya; y <= yb; ++y) {
+                    for (int x = w.x; x < w.x + w.width; ++x) {
+                        ASSERT_EQ(made.at(uint64_t(k), y, x), weights.at(uint64_t(k), y, x))
+                            << threads << " threads, rows " << first << ".." << last << ", segment "
+                            << k << " at " << x << ", " << y;
+                    }
                 }
             }
         }
@@ -470,6 +506,44 @@ TEST(ObjectToneMapping, WindowedWeightMapsGiveTheFullMapsAndTheirResults) {
             ASSERT_EQ(wholeWindowed.at<uint16_t>(r, c), whole.at<uint16_t>(r, c));
             if (r >= 13 && r < 33) {
                 ASSERT_EQ(strip.at<uint16_t>(r - 13, c), whole.at<uint16_t>(r, c));
+            }
+        }
+    }
+    // Deferred maps blend the bands, a column strip and the whole image to
+    // the same bytes.
+    vrl::SegmentWeights deferred;
+    vrl::FastObjectAdaptiveToneMapping(6.0, 1.0)(low, 65535, 0, 30000, 0, 2000, 4000, a.labels, 2,
+                                                 curves, deferred, true);
+    ASSERT_TRUE(deferred.deferred());
+    vrl::Matrix wholeDeferred;
+    op.ApplyToneMapping(a.image, wholeDeferred, a.labels.size(), a.curves, deferred);
+    vrl::Matrix column(full.rows, 7, vrl::D16UC1);
+    for (int r = 0; r < full.rows; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            column.at<uint16_t>(r, c) = a.image.at<uint16_t>(r, 9 + c);
+        }
+    }
+    vrl::Matrix columnStrip;
+    op.ApplyToneMapping_LR(column, columnStrip, full, a.labels.size(), a.curves, deferred, 9);
+    for (const int top : {0, 13, full.rows - 20}) {
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < full.cols; ++c) {
+                band.at<uint16_t>(r, c) = a.image.at<uint16_t>(top + r, c);
+            }
+        }
+        op.ApplyToneMapping_TB(band, strip, full, a.labels.size(), a.curves, deferred, top);
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < full.cols; ++c) {
+                ASSERT_EQ(strip.at<uint16_t>(r, c), whole.at<uint16_t>(top + r, c))
+                    << "band at " << top << ": " << r << ", " << c;
+            }
+        }
+    }
+    for (int r = 0; r < full.rows; ++r) {
+        for (int c = 0; c < full.cols; ++c) {
+            ASSERT_EQ(wholeDeferred.at<uint16_t>(r, c), whole.at<uint16_t>(r, c));
+            if (c >= 9 && c < 16) {
+                ASSERT_EQ(columnStrip.at<uint16_t>(r, c - 9), whole.at<uint16_t>(r, c));
             }
         }
     }

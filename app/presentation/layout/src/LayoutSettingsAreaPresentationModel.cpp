@@ -71,6 +71,25 @@ void LayoutSettingsAreaPresentationModel::initialize() {
     layoutList_->initialize();
 }
 
+model::LayoutOrientation
+LayoutSettingsAreaPresentationModel::orientationAsSeen(model::LayoutOrientation page) const {
+    // The layout's orientation is that of the sheet as the printer gives it
+    // (portrait: read as it lies). A sheet lying across read as it lies is a
+    // landscape page, and turned a quarter a portrait one.
+    const auto layout = getLayout();
+    if (!layout || !layout->isSheetLyingAcross()) {
+        return page;
+    }
+    switch (page) {
+    case model::LayoutOrientationPortrait:
+        return model::LayoutOrientationLandscape;
+    case model::LayoutOrientationLandscape:
+        return model::LayoutOrientationPortrait;
+    default:
+        return page;
+    }
+}
+
 model::TypeID LayoutSettingsAreaPresentationModel::getActualLayoutCategoryType() const {
     const auto category = getCurrentLayoutCategoryType();
     return category ? category->getTypeID() : model::kCategoryStandard;

@@ -103,14 +103,6 @@ void ApplicationPresentationModel::setFromObserverPreferences(
     notifyPreferencesChanged(originator);
 }
 
-void ApplicationPresentationModel::setForObservableEnvironment(
-    const std::shared_ptr<EnvironmentPresentationModel>& value, model::Observer* originator) {
-    if (const auto mainModel = getMainModel()) {
-        mainModel->setFromObserverEnvironment(
-            value ? EnvironmentPresentationModel::convert(value) : nullptr, originator);
-    }
-}
-
 void ApplicationPresentationModel::onCloseWindowModel(WindowPresentationModel* window) {
     const auto held = getMainWindow();
     if (window != nullptr && held && window == held.get()) {

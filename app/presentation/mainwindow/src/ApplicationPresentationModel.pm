@@ -24,8 +24,9 @@ source      qmk/presentation/mainwindow/MainWindowPresentationModel.h
 source      qmk/presentation/mainwindow/PreferencesPresentationModel.h
 
 # kind  name                  type                                                   default / mirrored value / options                                   view model key
-# The environment is the main model's, set anew with it.
-value   Environment           std::shared_ptr<EnvironmentPresentationModel>          from=MainModel.Environment@EnvironmentPresentationModel view edited announced=6  vm=view/QMKEnvironmentViewModel:environment
+# The environment is the main model's, set anew with it; written back into
+# the main model only by hand.
+value   Environment           std::shared_ptr<EnvironmentPresentationModel>          from=MainModel.Environment@EnvironmentPresentationModel view edited pushed by-hand announced=6  vm=view/QMKEnvironmentViewModel:environment
 # The user interface hears of a new main window after its announcement.
 value   MainWindow            std::shared_ptr<MainWindowPresentationModel>           view edited announced=8                                              vm=view/QMKMainWindowViewModel:mainWindow
 # Written once by start-up.

@@ -112,7 +112,7 @@ void MainWindowPresentationModel::onBasicSettingsPanelUserControlViewModelChange
 
 void MainWindowPresentationModel::onFooterAreaContextChanged() {
     observeChildArea(observed_.footer, getFooterAreaContext(), this);
-    readFooter();
+    qmkReadFromFooterAreaContext();
 }
 
 void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChanged() {
@@ -126,7 +126,7 @@ void MainWindowPresentationModel::onColorSettingsPanelUserControlViewModelChange
 
 void MainWindowPresentationModel::onMouseCursorChanged() {
     observeChildArea(observed_.mouseCursor, getMouseCursor(), this);
-    readMouseCursor();
+    qmkReadFromMouseCursor();
 }
 
 void MainWindowPresentationModel::setFromObserverMouseCursorType(MouseCursorTypeID value,
@@ -151,7 +151,7 @@ void MainWindowPresentationModel::onToolBarAreaChanged() {
         bar->setOwner(
             std::static_pointer_cast<MainWindowPresentationModel>(getSelfPointer().lock()));
     }
-    readToolBar();
+    qmkReadFromToolBarArea();
     updateToolBar(*this);
 }
 
@@ -184,40 +184,6 @@ void MainWindowPresentationModel::onWindowLoaded() {
 
 void MainWindowPresentationModel::updateCanOpenImageFile() {
     setCanOpenImageFile(canOpenImageFile());
-}
-
-// The layout's changes that the edit commands' flags follow, and those that
-// decide whether image files can be opened.
-// clang-format off
-QMK_PM_DEFINE_RECEIVERS(MainWindowPresentationModel) = {
-    QMK_PM_ON(LayoutInfo_CurrentImageSlotInfo, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutInfo_CurrentLayoutPageInfo, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutPageInfo_ImageSlots, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutSetting_IsBorderlessLayout, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_CurrentLayoutInfo, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAlignSlotCenterEnable, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAlignSlotHorizontalCenterEnable, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAlignSlotVerticalCenterEnable, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(Layout_IsAreaSelectMode, { self.editCommands().changeEditEnable(); })
-    QMK_PM_ON(LayoutCategoryType_CurrentLayoutCategoryType, {
-        self.updateCanOpenImageFile();
-        self.editCommands().changeEditEnable();
-    })
-    QMK_PM_ON(Environment_LaunchType, { self.updateCanOpenImageFile(); })
-    QMK_PM_ON(GalleryWrap_CurrentPreviewType, { self.updateCanOpenImageFile(); })
-    QMK_PM_ON(ImageRoot_CanAddImageFile, { self.updateCanOpenImageFile(); })
-    QMK_PM_ON(Printer_RegisteredPrinters, { self.updateCanOpenImageFile(); })
-};
-// clang-format on
-
-void MainWindowPresentationModel::recievePropertyChanged(model::PropertyId id,
-                                                         model::Observable* source,
-                                                         model::Observer* originator) {
-    if (originator == this) {
-        return;
-    }
-    receiveChain(id, source);
-    QMK_PM_RECEIVE(id, source);
 }
 
 void MainWindowPresentationModel::onEnvironmentChanged() {

@@ -71,36 +71,8 @@ void MainWindowPresentationModel::initialize() {
     guide().updatePrivacyPolicyFlags();
 }
 
-void MainWindowPresentationModel::readMouseCursor() {
-    setForSelfMouseCursorType(getMouseCursor() ? getMouseCursor()->getMouseCursorType()
-                                               : MouseCursorTypeID::None);
-}
-
-void MainWindowPresentationModel::readFooter() {
-    const auto footer = getFooterAreaContext();
-    setForSelfIsPrintEnable(footer ? footer->getIsPrintEnable() : false);
-}
-
-void MainWindowPresentationModel::readToolBar() {
-    const auto bar = getToolBarArea();
-    setForSelfCanPageAdd(bar && bar->getIsPageAddEnable());
-    setForSelfCanPageDelete(bar && bar->getIsPageDeleteEnable());
-    setForSelfCanZoomOut(bar && bar->getIsZoomOutEnable());
-    setForSelfCanZoomIn(bar && bar->getIsZoomInEnable());
-    setForSelfCanGotoPreviousPage(bar && bar->getIsGotoPreviousPageEnable());
-    setForSelfCanGotoNextPage(bar && bar->getIsGotoNextPageEnable());
-    setForSelfCanAutoArrangeSlots(bar && bar->getIsAutoArrangeSlotEnable());
-}
-
 void MainWindowPresentationModel::readThumbnailArea() {
-    const auto strip = getThumbnailArea();
-    setForSelfCanSortByDefaults(strip && strip->getCanSortByDefaults());
-    setForSelfCanSortByDate(strip && strip->getCanSortByDate());
-    setForSelfCanSortByName(strip && strip->getCanSortByName());
-    setForSelfCanSortByOrientation(strip && strip->getCanSortByOrientation());
-    setForSelfCanSortByReversing(strip && strip->getCanSortByReversing());
-    setForSelfIsThumbnailAreaDeployed(strip && strip->getIsDeployed());
-    setForSelfCanDeleteThumbnail(strip && strip->getCanDeleteThumbnail());
+    qmkReadFromThumbnailArea();
     // The user interface shows the new strip's state at once (the View
     // menu's check mark, the Images menu's items).
     notifyForViewModelCanSortByDefaultsChanged(true);
@@ -110,74 +82,6 @@ void MainWindowPresentationModel::readThumbnailArea() {
     notifyForViewModelCanSortByReversingChanged(true);
     notifyForViewModelIsThumbnailAreaDeployedChanged(true);
     notifyForViewModelCanDeleteThumbnailChanged(true);
-}
-
-// ---- the commands handed to the thumbnail strip and the tool bar ----
-
-void MainWindowPresentationModel::onSortByDefaults() {
-    if (const auto strip = getThumbnailArea()) {
-        strip->sortByDefaults();
-    }
-}
-void MainWindowPresentationModel::onSortByDate() {
-    if (const auto strip = getThumbnailArea()) {
-        strip->sortByDate();
-    }
-}
-void MainWindowPresentationModel::onSortByName() {
-    if (const auto strip = getThumbnailArea()) {
-        strip->sortByName();
-    }
-}
-void MainWindowPresentationModel::onSortByOrientation() {
-    if (const auto strip = getThumbnailArea()) {
-        strip->sortByOrientation();
-    }
-}
-void MainWindowPresentationModel::onSortByReversing() {
-    if (const auto strip = getThumbnailArea()) {
-        strip->sortByReversing();
-    }
-}
-void MainWindowPresentationModel::onSwitchThumbnailAreaDeployed() {
-    if (const auto strip = getThumbnailArea()) {
-        strip->switchDeployed();
-    }
-}
-void MainWindowPresentationModel::onPageAdd() {
-    if (const auto bar = getToolBarArea()) {
-        bar->pageAdd();
-    }
-}
-void MainWindowPresentationModel::onPageDelete() {
-    if (const auto bar = getToolBarArea()) {
-        bar->pageDelete();
-    }
-}
-void MainWindowPresentationModel::onZoomOut() {
-    if (const auto bar = getToolBarArea()) {
-        bar->zoomOut();
-    }
-}
-void MainWindowPresentationModel::onZoomIn() {
-    if (const auto bar = getToolBarArea()) {
-        bar->zoomIn();
-    }
-}
-void MainWindowPresentationModel::onGotoPreviousPage() {
-    if (const auto bar = getToolBarArea()) {
-        bar->gotoPreviousPage();
-    }
-}
-void MainWindowPresentationModel::onGotoNextPage() {
-    if (const auto bar = getToolBarArea()) {
-        bar->gotoNextPage();
-    }
-}
-void MainWindowPresentationModel::onAutoArrangeSlots() {
-    if (const auto bar = getToolBarArea()) {
-        bar->autoArrangeSlots();
-    }
 }
 
 // ---- the commands that run in the window's collaborators ----

@@ -473,6 +473,10 @@ TEST_F(MainWindow, AModelObjectsAnnouncementTellsOnlyTheValuesItChanges) {
         {printer.get(),
          id::Printer_CurrentPrinter,
          {id::MainWindowPresentationModel_CurrentPrinter}},
+        // A new list with the same current printer tells only the list.
+        {printer.get(),
+         id::Printer_RegisteredPrinters,
+         {id::MainWindowPresentationModel_RegisteredPrinters}},
         {main->getGalleryWrap().get(),
          id::GalleryWrap_CurrentPreviewType,
          {id::MainWindowPresentationModel_CurrentGWPreviewType}},

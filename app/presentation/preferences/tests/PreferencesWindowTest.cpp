@@ -450,6 +450,32 @@ TEST_F(PreferencesWindow, TheLayoutDefaultsFollowTheUnitAndCommitThroughTheServi
     EXPECT_TRUE(settings->isInscribed());
 }
 
+// The layout page hears its margin length and the print setting: a new
+// margin value shows as the margin's text (the limits' texts stay), and the
+// printer's slot sizes changed on the print setting are listed anew.
+TEST_F(PreferencesWindow, TheLayoutPageFollowsItsMarginLengthAndThePrintersSlotSizes) {
+    run([&](OtherSettingsWindowPresentationModel& w) {
+        const auto page = w.getLayoutSettingsInfo();
+        const auto margin = page->getSlotMargin_100mm();
+        ASSERT_NE(margin, nullptr);
+        const std::string text = page->getSlotMargin();
+        const std::string minText = page->getMinSlotMargin();
+        const std::string maxText = page->getMaxSlotMargin();
+        margin->setValue(margin->getValue() + 100);
+        EXPECT_NE(page->getSlotMargin(), text);
+        EXPECT_EQ(page->getSlotMargin(), margin->getText());
+        EXPECT_EQ(page->getMinSlotMargin(), minText);
+        EXPECT_EQ(page->getMaxSlotMargin(), maxText);
+
+        const auto printSetting = page->getPrintSetting();
+        ASSERT_NE(printSetting, nullptr);
+        ASSERT_FALSE(page->getSlotPaperSizes().empty());
+        printSetting->setSlotPaperSizes({});
+        EXPECT_TRUE(page->getSlotPaperSizes().empty());
+        w.cancel();
+    });
+}
+
 // A margin text that is no length, typed and confirmed with OK, leaves the
 // margin as it was on all four sides.
 TEST_F(PreferencesWindow, AMarginTextThatIsNoLengthLeavesTheMarginAsItWas) {

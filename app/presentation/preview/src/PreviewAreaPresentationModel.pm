@@ -129,7 +129,7 @@ value   AuxiliaryDraws_gunit       std::vector<std::shared_ptr<RectDrawDoublePre
 value   IconDraws_gunit            std::vector<std::shared_ptr<IconDrawPresentationModel>>                         view announced=596                                                          vm=list/QMKIconDrawViewModel:iconDraws_gunit:FromModel
 child   DrawArea_gunit             RectDoublePresentationModel                             view announced=595                                                          vm=view/QMKRectDoubleViewModel:drawArea_gunit:FromModel
 # The visible part of the canvas, written by the display view.
-child   DisplayArea_gunit          RectDoublePresentationModel                             view edited announced=594                                                   vm=view/QMKRectDoubleViewModel:displayArea_gunit
+child   DisplayArea_gunit          RectDoublePresentationModel                             view edited virtual-store announced=594                                   vm=view/QMKRectDoubleViewModel:displayArea_gunit
 # The tool bar's page direction, written back into the layout information
 # (the derived class's), which it follows in the paper preview only.
 value   CurrentPageDirection       model::PreviewOrientID                                  =0 written announced=590

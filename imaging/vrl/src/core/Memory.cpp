@@ -55,6 +55,7 @@ struct BlockHeader {
     std::size_t capacity; // bytes after the header; 0 for a block from malloc
     std::size_t mapped;   // length of the mapping
     std::uint64_t keptAt; // large requests made before it was let go
+    std::size_t asked;    // bytes its present user asked for
 };
 constexpr std::size_t kHeaderBytes = 64;
 static_assert(sizeof(BlockHeader) <= kHeaderBytes);
@@ -197,6 +198,7 @@ void* AllocAligned(std::size_t size) {
     if (h == nullptr) {
         throw Exception(Exception::MEMORY_ERROR, "Error in Alloc, malloc failed");
     }
+    h->asked = size;
     return reinterpret_cast<unsigned char*>(h) + kHeaderBytes;
 }
 
@@ -208,6 +210,14 @@ void FreeAligned(void* p) noexcept {
     std::lock_guard<std::recursive_mutex> lock(g_mtx);
     if (h->mapped == 0) {
         std::free(h);
+        return;
+    }
+    // A block lent to a request of under three quarters of its size goes
+    // back: kept, it would go on serving requests of that size with the
+    // rest unused (a shorter first band's work image as a plane of every
+    // later band), and the next such request maps a block of its own size.
+    if (h->asked < h->capacity / 4 * 3) {
+        Unmap(h);
         return;
     }
     std::vector<BlockHeader*>& kept = Kept();

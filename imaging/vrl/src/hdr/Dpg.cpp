@@ -118,6 +118,189 @@ template <typename T> void PutChannel0(Matrix& work, const Matrix& newL) {
     });
 }
 
+#if defined(VRL_HDR_BATCH)
+// G groups of four pixels of the compensation's first pass from x on, each
+// step made for every group before the next, so that the groups' chains of
+// dependent steps overlap.
+template <int G>
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+SimulateGroups(const unsigned short* degamma, const detail::IctcpForward& toWork,
+               const detail::IctcpForward& printToWork,
+               const TetrahedralInterpolation<double>& codes, const unsigned short* in,
+               unsigned short* pl, unsigned short* pd, unsigned short* p1, unsigned short* p2,
+               unsigned short* pg, unsigned short* ps, double factor, int x) {
+    // Read before anything is written: pd may be the source.
+    unsigned short px[G][4][3];
+    __m256d v[G][3];
+    for (int n = 0; n < G; ++n) {
+        alignas(16) int32_t linear[3][4];
+        for (int k = 0; k < 4; ++k) {
+            for (int j = 0; j < 3; ++j) {
+                px[n][k][j] = in[3 * (x + 4 * n + k) + j];
+                linear[j][k] = degamma[px[n][k][j]];
+            }
+        }
+        for (int j = 0; j < 3; ++j) {
+            v[n][j] =
+                _mm256_cvtepi32_pd(_mm_load_si128(reinterpret_cast<const __m128i*>(linear[j])));
+        }
+    }
+    __m256d o[G][3];
+    for (int n = 0; n < G; ++n) {
+        toWork.Forward4(v[n], o[n]);
+    }
+    for (int n = 0; n < G; ++n) {
+        const int at = x + 4 * n;
+        const __m128i l = detail::StoreCodes4(o[n][0]);
+        detail::PutCodes4(l, pl + at, 1);
+        if (pd != nullptr) {
+            detail::PutCodes4(detail::StoreCodes4(o[n][1]), pd + 3 * at + 1, 3);
+            detail::PutCodes4(detail::StoreCodes4(o[n][2]), pd + 3 * at + 2, 3);
+        } else {
+            detail::PutCodes4(detail::StoreCodes4(o[n][1]), p1 + at, 1);
+            detail::PutCodes4(detail::StoreCodes4(o[n][2]), p2 + at, 1);
+        }
+        const __m256d g = _mm256_mul_pd(_mm256_cvtepi32_pd(l), _mm256_set1_pd(factor));
+        detail::PutCodes4(detail::StoreCodes4(g), pg + at, 1);
+    }
+    // The print model of each pixel as InterpolateCodes sums it, the three
+    // values of a corner in the lanes of one vector (the last node has none
+    // after it: masked loads), then each group's values turned into a
+    // vector per value.
+    const __m256i three = _mm256_set_epi64x(0, -1, -1, -1);
+    __m256d pv[G][3];
+    for (int n = 0; n < G; ++n) {
+        __m256d printed[4];
+        for (int k = 0; k < 4; ++k) {
+            const auto c = codes.CodeCorners(px[n][k]);
+            const __m256d first = _mm256_add_pd(
+                _mm256_mul_pd(_mm256_maskload_pd(c.p1, three), _mm256_set1_pd(c.w2)),
+                _mm256_mul_pd(_mm256_maskload_pd(c.p000, three), _mm256_set1_pd(c.w1)));
+            const __m256d second = _mm256_add_pd(
+                _mm256_mul_pd(_mm256_maskload_pd(c.p2, three), _mm256_set1_pd(c.w3)), first);
+            printed[k] = _mm256_add_pd(
+                _mm256_mul_pd(_mm256_maskload_pd(c.p111, three), _mm256_set1_pd(c.w4)), second);
+        }
+        const __m256d rb01 = _mm256_unpacklo_pd(printed[0], printed[1]);
+        const __m256d g01 = _mm256_unpackhi_pd(printed[0], printed[1]);
+        const __m256d rb23 = _mm256_unpacklo_pd(printed[2], printed[3]);
+        const __m256d g23 = _mm256_unpackhi_pd(printed[2], printed[3]);
+        pv[n][0] = _mm256_permute2f128_pd(rb01, rb23, 0x20);
+        pv[n][1] = _mm256_permute2f128_pd(g01, g23, 0x20);
+        pv[n][2] = _mm256_permute2f128_pd(rb01, rb23, 0x31);
+    }
+    __m256d intensity[G];
+    for (int n = 0; n < G; ++n) {
+        intensity[n] = printToWork.Intensity4(pv[n]);
+    }
+    for (int n = 0; n < G; ++n) {
+        detail::PutCodes4(detail::StoreCodes4(intensity[n]), ps + x + 4 * n, 1);
+    }
+}
+
+// The compensation's first pass over a row, four pixels at a time from the
+// first on: the work colour space's luminance into pl, its chroma into the
+// second and third values of pd (or into p1 and p2 when pd is null), the
+// smoothing's guide into pg and the printed luminance into ps. Gives how
+// many pixels it did.
+[[gnu::target("avx2")]] int
+SimulateRow4(const unsigned short* degamma, const detail::IctcpForward& toWork,
+             const detail::IctcpForward& printToWork, const TetrahedralInterpolation<double>& codes,
+             const unsigned short* in, unsigned short* pl, unsigned short* pd, unsigned short* p1,
+             unsigned short* p2, unsigned short* pg, unsigned short* ps, double factor, int cols) {
+    int x = 0;
+    for (; x + 8 <= cols; x += 8) {
+        SimulateGroups<2>(degamma, toWork, printToWork, codes, in, pl, pd, p1, p2, pg, ps, factor,
+                          x);
+    }
+    for (; x + 4 <= cols; x += 4) {
+        SimulateGroups<1>(degamma, toWork, printToWork, codes, in, pl, pd, p1, p2, pg, ps, factor,
+                          x);
+    }
+    return x;
+}
+
+// G groups of four pixels of the compensation's last pass from x on, each
+// step made for every group before the next.
+template <int G>
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+RebuildGroups(const detail::IctcpInverse& toOutput, const unsigned short* gamma,
+              const unsigned short* pbl, const unsigned short* ps, const unsigned short* pbs,
+              const unsigned short* pl, const unsigned short* p1, const unsigned short* p2,
+              int stride, unsigned short* po, double minCode, double floor, double k, int x) {
+    const double limit = minCode + floor;
+    __m256d v[G][3];
+    for (int n = 0; n < G; ++n) {
+        const int at = x + 4 * n;
+        if (stride == 3) {
+            detail::LoadPixels4(pl + 3 * at, v[n]);
+        } else {
+            v[n][0] = detail::LoadCodes4(pl + at);
+            v[n][1] = detail::LoadCodes4(p1 + at);
+            v[n][2] = detail::LoadCodes4(p2 + at);
+        }
+        const __m256d bl = detail::LoadCodes4(pbl + at);
+        const __m256d dL = _mm256_sub_pd(v[n][0], bl);
+        const __m256d dS = _mm256_sub_pd(detail::LoadCodes4(ps + at), detail::LoadCodes4(pbs + at));
+        __m256d value = _mm256_add_pd(_mm256_add_pd(bl, dL), _mm256_sub_pd(dL, dS));
+        const __m256d dark = _mm256_and_pd(_mm256_cmp_pd(bl, _mm256_set1_pd(minCode), _CMP_GT_OQ),
+                                           _mm256_cmp_pd(value, _mm256_set1_pd(limit), _CMP_LT_OQ));
+        if (const int lanes = _mm256_movemask_pd(dark); lanes != 0) {
+            alignas(32) double values[4];
+            alignas(32) double details[4];
+            _mm256_store_pd(values, value);
+            _mm256_store_pd(details, dL);
+            for (int j = 0; j < 4; ++j) {
+                if ((lanes >> j) & 1) {
+                    values[j] = minCode + floor * std::exp(details[j] * k);
+                }
+            }
+            value = _mm256_load_pd(values);
+        }
+        v[n][0] = _mm256_cvtepi32_pd(detail::StoreCodes4(value));
+    }
+    __m256d o[G][3];
+    for (int n = 0; n < G; ++n) {
+        toOutput.Inverse4(v[n], o[n]);
+    }
+    for (int n = 0; n < G; ++n) {
+        alignas(16) int32_t codes[3][4];
+        for (int j = 0; j < 3; ++j) {
+            _mm_store_si128(reinterpret_cast<__m128i*>(codes[j]), detail::StoreCodes4(o[n][j]));
+        }
+        for (int j = 0; j < 4; ++j) {
+            const int at = 3 * (x + 4 * n + j);
+            po[at] = gamma[codes[0][j]];
+            po[at + 1] = gamma[codes[1][j]];
+            po[at + 2] = gamma[codes[2][j]];
+        }
+    }
+}
+
+// The compensation's last pass over a row, four pixels at a time: the
+// luminance rebuilt from its base pbl, the printed luminance ps and its base
+// pbs, with the chroma kept (pl, p1 and p2, each stride values apart), back
+// to the output colour space and its gamma in po. Gives how many pixels it
+// did.
+[[gnu::target("avx2")]] int RebuildRow4(const detail::IctcpInverse& toOutput,
+                                        const unsigned short* gamma, const unsigned short* pbl,
+                                        const unsigned short* ps, const unsigned short* pbs,
+                                        const unsigned short* pl, const unsigned short* p1,
+                                        const unsigned short* p2, int stride, unsigned short* po,
+                                        double minCode, double floor, double k, int cols) {
+    int x = 0;
+    for (; x + 8 <= cols; x += 8) {
+        RebuildGroups<2>(toOutput, gamma, pbl, ps, pbs, pl, p1, p2, stride, po, minCode, floor, k,
+                         x);
+    }
+    for (; x + 4 <= cols; x += 4) {
+        RebuildGroups<1>(toOutput, gamma, pbl, ps, pbs, pl, p1, p2, stride, po, minCode, floor, k,
+                         x);
+    }
+    return x;
+}
+#endif
+
 void CheckSource(const Matrix& source) {
     if (source.channels() != 3) {
         throw Exception(Exception::ARGUMENT_ERROR, "Error in Dpg(), input channel must be3");
@@ -382,6 +565,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     simulated.Create(rows, cols, D16UC1);
     const double factor = 255.0 / range_.maxCode;
     const unsigned short* degamma = p.degamma.data();
+    const bool four = detail::FourAtATime().load() && codes != nullptr;
     ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* in = source.ptr<unsigned short>(r);
@@ -391,7 +575,14 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
             unsigned short* p2 = intoDestination ? nullptr : c2.ptr<unsigned short>(r);
             unsigned short* pg = guide.ptr<unsigned short>(r);
             unsigned short* ps = simulated.ptr<unsigned short>(r);
-            for (int x = 0; x < cols; ++x) {
+            int x = 0;
+#if defined(VRL_HDR_BATCH)
+            if (four) {
+                x = SimulateRow4(degamma, p.toWork, p.printToWork, *codes, in, pl, pd, p1, p2, pg,
+                                 ps, factor, cols);
+            }
+#endif
+            for (; x < cols; ++x) {
                 const unsigned short px[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
                 const double v[3] = {double(degamma[px[0]]), double(degamma[px[1]]),
                                      double(degamma[px[2]])};
@@ -425,10 +616,9 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     }
     Matrix baseL;
     Matrix baseS;
-    p.smoothing(l, guide, baseL);
-    // The luminance is only read by the last pass from here on: into the
-    // destination's first value, free until that pass, so that its plane
-    // goes before the second smoothing.
+    // The luminance is only read by the smoothing and the last pass: into
+    // the destination's first value, free until that pass, so that the
+    // smoothing writes its base over the luminance's plane.
     if (intoDestination) {
         ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
             for (int r = int(first_); r < int(last_); ++r) {
@@ -439,9 +629,16 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
                 }
             }
         });
+        p.smoothing(l, guide, l);
+        baseL = l;
         l.Release();
+    } else {
+        p.smoothing(l, guide, baseL);
     }
-    p.smoothing(simulated, guide, baseS);
+    // The second base takes the guide's plane, each of its rows read
+    // before it is written.
+    p.smoothing(simulated, guide, guide);
+    baseS = guide;
     guide.Release();
     // One pass: the rebuilt luminance with the kept chroma back to the
     // output colour space and its gamma.
@@ -450,6 +647,7 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
     const double floor = 0.005 * span;
     const double k = 1.0 / (0.01 * span);
     const unsigned short* gamma = p.gamma.data();
+    const bool fourLast = detail::FourAtATime().load();
     Matrix out;
     if (intoDestination) {
         out = destination;
@@ -468,7 +666,14 @@ void Dpg::CompensateFused(const Matrix& source, Matrix& destination,
             const unsigned short* p1 = intoDestination ? po + 1 : c1.ptr<unsigned short>(r);
             const unsigned short* p2 = intoDestination ? po + 2 : c2.ptr<unsigned short>(r);
             const int stride = intoDestination ? 3 : 1;
-            for (int x = 0; x < cols; ++x) {
+            int x = 0;
+#if defined(VRL_HDR_BATCH)
+            if (fourLast) {
+                x = RebuildRow4(p.toOutput, gamma, pbl, ps, pbs, pl, p1, p2, stride, po, minCode,
+                                floor, k, cols);
+            }
+#endif
+            for (; x < cols; ++x) {
                 const double dL = double(pl[stride * x]) - double(pbl[x]);
                 const double dS = double(ps[x]) - double(pbs[x]);
                 double value = double(pbl[x]) + dL + (dL - dS);

@@ -403,6 +403,20 @@ void CheckTables(const Size& labelSize, const VectorC<Vector<double>>& curves,
     }
 }
 
+// The weights of grid rows first .. last: deferred maps are made there.
+const VectorC<Matrix>& OnRows(const VectorC<Matrix>& weights, int, int, SegmentWeights&) {
+    return weights;
+}
+
+const SegmentWeights& OnRows(const SegmentWeights& weights, int first, int last,
+                             SegmentWeights& made) {
+    if (!weights.deferred()) {
+        return weights;
+    }
+    made = WeightRows(weights, first, last);
+    return made;
+}
+
 void CheckDepth(const Matrix& src, const char* message) {
     if (src.depth() != D16U && src.depth() != D32F) {
         throw Exception(Exception::ARGUMENT_ERROR, message);
@@ -430,7 +444,22 @@ void BlendStrip(const Matrix& band, Matrix& dst, const Size& fullSize, const Siz
             Exception::ARGUMENT_ERROR,
             "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
     }
-    CheckTables(labelSize, curves, weights);
+    // The grid rows the strip reads: a horizontal one's rows, every row of
+    // a vertical one.
+    int firstRow = 0;
+    int lastRow = labelSize.rows - 1;
+    if (horizontal) {
+        const double scaleY = double(labelSize.rows) / fullSize.rows;
+        const auto gridRow = [&](int y) {
+            return static_cast<int>(std::min<int64_t>(
+                static_cast<int64_t>(double(int64_t(y) + offset) * scaleY), labelSize.rows - 1));
+        };
+        firstRow = gridRow(0);
+        lastRow = gridRow(band.rows() - 1);
+    }
+    SegmentWeights made;
+    const Weights& rows = OnRows(weights, firstRow, lastRow, made);
+    CheckTables(labelSize, curves, rows);
     if (band.channels() != 1) {
         ThrowBand();
     }
@@ -444,7 +473,7 @@ void BlendStrip(const Matrix& band, Matrix& dst, const Size& fullSize, const Siz
     }
     Blend<unsigned short>(band, out, labelSize, double(labelSize.rows) / fullSize.rows,
                           double(labelSize.cols) / fullSize.cols, horizontal ? offset : 0,
-                          horizontal ? 0 : offset, curves, Maps{weights});
+                          horizontal ? 0 : offset, curves, Maps{rows});
     dst = out;
 }
 
@@ -453,7 +482,9 @@ void ApplyWhole(const Matrix& src, Matrix& dst, const Size& labelSize,
                 const VectorC<Vector<double>>& curves, const Weights& weights) {
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::ApplyToneMapping, data depth must be D16U");
-    CheckTables(labelSize, curves, weights);
+    SegmentWeights made;
+    const Weights& rows = OnRows(weights, 0, labelSize.rows - 1, made);
+    CheckTables(labelSize, curves, rows);
     if (src.channels() != 1) {
         ThrowBand();
     }
@@ -462,9 +493,9 @@ void ApplyWhole(const Matrix& src, Matrix& dst, const Size& labelSize,
         const double scaleY = double(labelSize.rows) / src.rows();
         const double scaleX = double(labelSize.cols) / src.cols();
         if (src.depth() == D16U) {
-            Blend<unsigned short>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, Maps{weights});
+            Blend<unsigned short>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, Maps{rows});
         } else {
-            Blend<float>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, Maps{weights});
+            Blend<float>(src, out, labelSize, scaleY, scaleX, 0, 0, curves, Maps{rows});
         }
     }
     dst = out;
@@ -658,7 +689,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
                                                double outMax, double outMin, double threshold,
                                                double transitionEnd, const Matrix_t<int>& labels,
                                                int n, VectorC<Vector<double>>& curves,
-                                               SegmentWeights& weights) const {
+                                               SegmentWeights& weights, bool deferMaps) const {
     CheckDepth(src,
                "Error in FastObjectAdaptiveToneMapping::operator(), data depth must be D16U/D32F");
     const double maxIn = GetMax(src);
@@ -666,7 +697,7 @@ void FastObjectAdaptiveToneMapping::operator()(const Matrix& src, double inMax, 
     const double top = std::max(maxIn, outMax);
     CalcToneMappingCurve(low, top, inMax, inMin, outMax, outMin, threshold, transitionEnd, labels,
                          n, curves);
-    MakeCrossRegionConsistencyMask(low, top, labels, n, weights);
+    MakeCrossRegionConsistencyMask(low, top, labels, n, weights, deferMaps);
 }
 
 void FastObjectAdaptiveToneMapping::CalcToneMappingCurve(const Matrix& src, double top,
@@ -765,9 +796,10 @@ void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix&
 
 void FastObjectAdaptiveToneMapping::MakeCrossRegionConsistencyMask(const Matrix& src, double top,
                                                                    const Matrix_t<int>& labels,
-                                                                   int n,
-                                                                   SegmentWeights& weights) const {
-    MakeSurroundAreaMatrix(labels, KernelScaled(src, top, kernel_.size()), windowSize_, n, weights);
+                                                                   int n, SegmentWeights& weights,
+                                                                   bool deferMaps) const {
+    MakeSurroundAreaMatrix(labels, KernelScaled(src, top, kernel_.size()), windowSize_, n, weights,
+                           deferMaps);
 }
 
 void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& labels,
@@ -793,9 +825,178 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
     }
 }
 
+namespace {
+
+// Where a clamped position reads a segment's box: 0 above (left of) it,
+// its last row (column) below (right of) it.
+int PlaceInBox(int v, int size, int start, int length) {
+    v = std::clamp(v, 0, size - 1);
+    return v < start ? 0 : std::min(v - start, length - 1) + 1;
+}
+
+// Rows of a segment's integer count table over its bounding box: row R
+// holds, at column c, the segment's pixels in box rows 0 .. R - 1 and box
+// columns 0 .. c - 1 (one row and one column of zeros before the box's
+// counts: a position above or left of the box reads them).
+struct BoxRows {
+    int from = 0;
+    std::size_t stride = 0;
+    std::vector<int32_t> data;
+    const int32_t* row(int r) const { return data.data() + std::size_t(r - from) * stride; }
+};
+
+// Rows first .. last of the table, counted on from the kept row at or above
+// `first` (every keptStep-th row, when kept is given) or from row 0.
+BoxRows MakeBoxRows(const Matrix_t<int>& labels, int i, const Rect& box, int first, int last,
+                    const std::vector<int32_t>* kept, int keptStep) {
+    BoxRows t;
+    t.stride = std::size_t(box.width) + 1;
+    const int start = kept != nullptr ? first / keptStep * keptStep : 0;
+    t.from = start;
+    t.data.resize(std::size_t(last - start + 1) * t.stride);
+    int32_t* const rows = t.data.data();
+    const std::size_t stride = t.stride;
+    if (kept != nullptr) {
+        const int32_t* from = kept->data() + std::size_t(start / keptStep) * stride;
+        std::copy(from, from + stride, rows);
+    }
+    // Each row's running count, then the rows added down each column.
+    const int bw = box.width;
+    ParallelRange(start, last, bw, [&](int64_t firstRow, int64_t end) {
+        for (int64_t r = firstRow; r < end; ++r) {
+            const int* l = labels[box.y + int(r)] + box.x;
+            int32_t* out = rows + (std::size_t(r - start) + 1) * stride;
+            int32_t line = 0;
+            out[0] = 0;
+            for (int c = 0; c < bw; ++c) {
+                line += l[c] == i ? 1 : 0;
+                out[c + 1] = line;
+            }
+        }
+    });
+    ParallelRange(0, int64_t(stride), last - start, [&](int64_t firstColumn, int64_t end) {
+        for (int r = start + 1; r <= last; ++r) {
+            const int32_t* above = rows + std::size_t(r - 1 - start) * stride;
+            int32_t* out = rows + std::size_t(r - start) * stride;
+            for (int64_t c = firstColumn; c < end; ++c) {
+                out[c] += above[c];
+            }
+        }
+    });
+    return t;
+}
+
+// The weights of segment i over grid rows ya..yb of its window (columns x0
+// .. x1) from exact counts of its pixels: the rows of its count table that
+// the rows' surround windows reach at their top and bottom. The mask sums
+// of the integral image are whole numbers; up to 2^24 pixels the float
+// integral holds them exactly, so these counts give its values.
+Matrix WindowRows(const Matrix_t<int>& labels, const Matrix& src, const Vector<double>& kernel,
+                  int h, int i, const Rect& segmentBox, double mean, int x0, int x1, int ya, int yb,
+                  const std::vector<int32_t>* kept = nullptr, int keptStep = 0) {
+    const int rows = labels.rows();
+    const int cols = labels.cols();
+    const uint64_t kernelLast = kernel.size() > 0 ? kernel.size() - 1 : 0;
+    const bool wide = src.depth() == D16U;
+    const int channels = src.channels();
+    const int bx = segmentBox.x;
+    const int by = segmentBox.y;
+    const int bw = segmentBox.width;
+    const int bh = segmentBox.height;
+    const auto place = PlaceInBox;
+    // The table rows the windows' tops and bottoms read: one run of rows
+    // when the two meet, else two.
+    const int topFirst = place(ya - h, rows, by, bh);
+    const int topLast = place(yb - h, rows, by, bh);
+    const int bottomFirst = place(ya + h, rows, by, bh);
+    const int bottomLast = place(yb + h, rows, by, bh);
+    const bool one = bottomFirst <= topLast + 1;
+    const BoxRows upper =
+        MakeBoxRows(labels, i, segmentBox, topFirst, one ? bottomLast : topLast, kept, keptStep);
+    const BoxRows lower =
+        one ? BoxRows()
+            : MakeBoxRows(labels, i, segmentBox, bottomFirst, bottomLast, kept, keptStep);
+    const BoxRows& below = one ? upper : lower;
+    const int width = x1 - x0 + 1;
+    std::vector<std::size_t> left(static_cast<std::size_t>(width));
+    std::vector<std::size_t> right(static_cast<std::size_t>(width));
+    for (int x = x0; x <= x1; ++x) {
+        left[std::size_t(x - x0)] = std::size_t(place(x - h, cols, bx, bw));
+        right[std::size_t(x - x0)] = std::size_t(place(x + h, cols, bx, bw));
+    }
+    const std::size_t* pl = left.data();
+    const std::size_t* pr = right.data();
+    Matrix values(yb - ya + 1, width, D32FC1);
+    ParallelRange(ya, int64_t(yb) + 1, int64_t(width) * 4, [&](int64_t first, int64_t end) {
+        for (int y = int(first); y < int(end); ++y) {
+            const int32_t* top = upper.row(place(y - h, rows, by, bh));
+            const int32_t* bottom = below.row(place(y + h, rows, by, bh));
+            const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
+            const float* in32 = wide ? nullptr : src.ptr<float>(y);
+            float* out = values.ptr<float>(y - ya);
+            for (int j = 0; j < width; ++j) {
+                const double area = double(top[pl[j]]) - double(bottom[pl[j]]) -
+                                    double(top[pr[j]]) + double(bottom[pr[j]]);
+                const std::size_t at0 = std::size_t(x0 + j) * channels;
+                const double value =
+                    wide ? static_cast<double>(in16[at0]) : static_cast<double>(in32[at0]);
+                const double d = std::fabs(value - mean);
+                const uint64_t index =
+                    d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                out[j] = static_cast<float>(area * kernel[index]);
+            }
+        }
+    });
+    return values;
+}
+
+} // namespace
+
+SegmentWeights WeightRows(const SegmentWeights& weights, int first, int last) {
+    if (!weights.deferred()) {
+        return weights;
+    }
+    const SegmentWeights::Source& source = weights.source();
+    const uint64_t n = weights.size();
+    // The segments are made side by side on the pool, each on one thread.
+    std::vector<Rect> cut(static_cast<std::size_t>(n));
+    std::vector<Matrix> values(static_cast<std::size_t>(n));
+    for (uint64_t i = 0; i < n; ++i) {
+        const Rect& w = weights.window(i);
+        const int ya = std::max(first, w.y);
+        const int yb = std::min(last, w.y + w.height - 1);
+        if (w.width >= 1 && w.height >= 1 && ya <= yb) {
+            cut[i] = Rect(w.x, ya, w.width, yb - ya + 1);
+        }
+    }
+    const int64_t cost = int64_t(weights.gridSize().cols) * (int64_t(last) - first + 1 + 64);
+    ParallelRangeFine(0, int64_t(n), cost, [&](int64_t firstSegment, int64_t end) {
+        for (int64_t i = firstSegment; i < end; ++i) {
+            const Rect& c = cut[std::size_t(i)];
+            if (c.width > 0) {
+                values[std::size_t(i)] =
+                    WindowRows(source.labels, source.scaled, source.kernel, source.half, int(i),
+                               source.boxes[std::size_t(i)], source.means[std::size_t(i)], c.x,
+                               c.x + c.width - 1, c.y, c.y + c.height - 1,
+                               &source.keptRows[std::size_t(i)], source.keptStep);
+            }
+        }
+    });
+    SegmentWeights made;
+    made.Create(n);
+    made.SetGridSize(weights.gridSize());
+    for (uint64_t i = 0; i < n; ++i) {
+        if (cut[i].width > 0) {
+            made.Set(i, cut[i], values[i]);
+        }
+    }
+    return made;
+}
+
 void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& labels,
                                                            const Matrix& src, double windowSize,
-                                                           int n, SegmentWeights& weights) const {
+                                                           int n, SegmentWeights& weights,
+                                                           bool deferMaps) const {
     const uint64_t count = n > 0 ? static_cast<uint64_t>(n) : 0;
     weights.Create(count);
     const int h = static_cast<int>(windowSize * 0.5);
@@ -805,11 +1006,20 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
     const int cols = labels.cols();
     weights.SetGridSize(Size(rows, cols));
     const uint64_t kernelLast = kernel_.size() > 0 ? kernel_.size() - 1 : 0;
-    // The mask sums of the integral image are whole numbers; up to 2^24
-    // pixels the float integral holds them exactly, and so does an integer
-    // one kept over the segment's bounding box alone (zero above and left
-    // of it, its last row and column below and right of it).
+    // Up to 2^24 pixels the counts are taken exactly over each segment's
+    // bounding box (WindowRows), which deferred maps do when a band asks.
     const bool exactCounts = int64_t(rows) * cols <= (int64_t(1) << 24);
+    std::shared_ptr<SegmentWeights::Source> source;
+    if (deferMaps && exactCounts) {
+        source = std::make_shared<SegmentWeights::Source>();
+        source->labels = labels;
+        source->scaled = src;
+        source->kernel = kernel_;
+        source->half = h;
+        source->boxes.resize(static_cast<std::size_t>(count));
+        source->means.resize(static_cast<std::size_t>(count));
+        source->keptRows.resize(static_cast<std::size_t>(count));
+    }
     const bool wide = src.depth() == D16U;
     const int channels = src.channels();
     for (int i = 0; i < n; ++i) {
@@ -824,111 +1034,60 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
             continue;
         }
         const double mean = info.mean[i];
-        Matrix values(y1 - y0 + 1, x1 - x0 + 1, D32FC1);
-        const auto fill = [&](const auto& at) {
-            ParallelRange(
-                y0, int64_t(y1) + 1, int64_t(x1 - x0 + 1) * 4, [&](int64_t first, int64_t last) {
-                    for (int y = int(first); y < int(last); ++y) {
-                        const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
-                        const float* in32 = wide ? nullptr : src.ptr<float>(y);
-                        float* out = values.ptr<float>(y - y0);
-                        for (int x = x0; x <= x1; ++x) {
-                            const double area = at(x - h, y - h) - at(x - h, y + h) -
-                                                at(x + h, y - h) + at(x + h, y + h);
-                            const std::size_t at0 = std::size_t(x) * channels;
-                            const double value = wide ? static_cast<double>(in16[at0])
-                                                      : static_cast<double>(in32[at0]);
-                            const double d = std::fabs(value - mean);
-                            const uint64_t index =
-                                d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
-                            out[x - x0] = static_cast<float>(area * kernel_[index]);
-                        }
-                    }
-                });
-        };
-        if (exactCounts) {
-            const int bx = info.minCol[i];
-            const int by = info.minRow[i];
-            const int bw = info.maxCol[i] - bx + 1;
-            const int bh = info.maxRow[i] - by + 1;
-            // One row and one column of zeros before the box's counts: a
-            // position above or left of the box reads them.
-            const std::size_t stride = std::size_t(bw) + 1;
-            // Every entry is written below.
-            const std::unique_ptr<int32_t[]> counts(new int32_t[stride * (std::size_t(bh) + 1)]);
-            int32_t* const box = counts.get();
-            // Each row's running count, then the rows added down each column.
-            ParallelRange(0, bh, bw, [&](int64_t first, int64_t last) {
-                for (int64_t r = first; r < last; ++r) {
-                    const int* l = labels[by + int(r)] + bx;
-                    int32_t* out = box + (std::size_t(r) + 1) * stride;
-                    int32_t line = 0;
-                    out[0] = 0;
-                    for (int c = 0; c < bw; ++c) {
-                        line += l[c] == i ? 1 : 0;
-                        out[c + 1] = line;
-                    }
-                }
-            });
-            std::fill(box, box + stride, 0);
-            ParallelRange(1, int64_t(stride), bh, [&](int64_t first, int64_t last) {
-                for (int r = 2; r <= bh; ++r) {
-                    const int32_t* above = box + std::size_t(r - 1) * stride;
-                    int32_t* out = box + std::size_t(r) * stride;
-                    for (int64_t c = first; c < last; ++c) {
-                        out[c] += above[c];
-                    }
-                }
-            });
-            // Where a clamped position reads the box: 0 above (left of) it,
-            // its last row (column) below (right of) it.
-            const auto place = [](int v, int size, int start, int length) {
-                v = std::clamp(v, 0, size - 1);
-                return v < start ? 0 : std::min(v - start, length - 1) + 1;
-            };
-            const int width = x1 - x0 + 1;
-            std::vector<std::size_t> left(static_cast<std::size_t>(width));
-            std::vector<std::size_t> right(static_cast<std::size_t>(width));
-            for (int x = x0; x <= x1; ++x) {
-                left[std::size_t(x - x0)] = std::size_t(place(x - h, cols, bx, bw));
-                right[std::size_t(x - x0)] = std::size_t(place(x + h, cols, bx, bw));
+        const Rect window(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+        const Rect box(info.minCol[i], info.minRow[i], info.maxCol[i] - info.minCol[i] + 1,
+                       info.maxRow[i] - info.minRow[i] + 1);
+        if (source) {
+            source->boxes[static_cast<std::size_t>(i)] = box;
+            source->means[static_cast<std::size_t>(i)] = mean;
+            // Every keptStep-th row of the count table, from which a band
+            // counts on to the rows it reads.
+            const BoxRows table = MakeBoxRows(labels, i, box, 0, box.height, nullptr, 0);
+            std::vector<int32_t>& kept = source->keptRows[static_cast<std::size_t>(i)];
+            for (int r = 0; r <= box.height; r += source->keptStep) {
+                kept.insert(kept.end(), table.row(r), table.row(r) + table.stride);
             }
-            const std::size_t* pl = left.data();
-            const std::size_t* pr = right.data();
-            ParallelRange(
-                y0, int64_t(y1) + 1, int64_t(width) * 4, [&](int64_t first, int64_t last) {
-                    for (int y = int(first); y < int(last); ++y) {
-                        const int32_t* top = box + std::size_t(place(y - h, rows, by, bh)) * stride;
-                        const int32_t* bottom =
-                            box + std::size_t(place(y + h, rows, by, bh)) * stride;
-                        const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
-                        const float* in32 = wide ? nullptr : src.ptr<float>(y);
-                        float* out = values.ptr<float>(y - y0);
-                        for (int j = 0; j < width; ++j) {
-                            const double area = double(top[pl[j]]) - double(bottom[pl[j]]) -
-                                                double(top[pr[j]]) + double(bottom[pr[j]]);
-                            const std::size_t at0 = std::size_t(x0 + j) * channels;
-                            const double value = wide ? static_cast<double>(in16[at0])
-                                                      : static_cast<double>(in32[at0]);
-                            const double d = std::fabs(value - mean);
-                            const uint64_t index =
-                                d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
-                            out[j] = static_cast<float>(area * kernel_[index]);
-                        }
-                    }
-                });
-        } else {
-            Matrix mask;
-            GetSegmentMask(labels, i, mask);
-            const Matrix_t<float> integral = IntegralImage(mask);
-            mask.Release();
-            fill([&](int x, int y) {
-                x = std::clamp(x, 0, cols - 1);
-                y = std::clamp(y, 0, rows - 1);
-                return static_cast<double>(integral[y][x]);
-            });
+            weights.Set(static_cast<uint64_t>(i), window, Matrix());
+            continue;
         }
-        weights.Set(static_cast<uint64_t>(i), Rect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), values);
+        if (exactCounts) {
+            weights.Set(static_cast<uint64_t>(i), window,
+                        WindowRows(labels, src, kernel_, h, i, box, mean, x0, x1, y0, y1));
+            continue;
+        }
+        Matrix values(y1 - y0 + 1, x1 - x0 + 1, D32FC1);
+        Matrix mask;
+        GetSegmentMask(labels, i, mask);
+        const Matrix_t<float> integral = IntegralImage(mask);
+        mask.Release();
+        const auto at = [&](int x, int y) {
+            x = std::clamp(x, 0, cols - 1);
+            y = std::clamp(y, 0, rows - 1);
+            return static_cast<double>(integral[y][x]);
+        };
+        ParallelRange(
+            y0, int64_t(y1) + 1, int64_t(x1 - x0 + 1) * 4, [&](int64_t first, int64_t last) {
+                for (int y = int(first); y < int(last); ++y) {
+                    const unsigned short* in16 = wide ? src.ptr<unsigned short>(y) : nullptr;
+                    const float* in32 = wide ? nullptr : src.ptr<float>(y);
+                    float* out = values.ptr<float>(y - y0);
+                    for (int x = x0; x <= x1; ++x) {
+                        const double area = at(x - h, y - h) - at(x - h, y + h) - at(x + h, y - h) +
+                                            at(x + h, y + h);
+                        const std::size_t at0 = std::size_t(x) * channels;
+                        const double value =
+                            wide ? static_cast<double>(in16[at0]) : static_cast<double>(in32[at0]);
+                        const double d = std::fabs(value - mean);
+                        const uint64_t index =
+                            d >= double(kernelLast) ? kernelLast : static_cast<uint64_t>(d);
+                        out[x - x0] = static_cast<float>(area * kernel_[index]);
+                    }
+                }
+            });
+        weights.Set(static_cast<uint64_t>(i), window, values);
+    }
+    if (source) {
+        weights.Defer(std::move(source));
     }
 }
 

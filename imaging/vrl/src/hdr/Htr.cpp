@@ -92,6 +92,111 @@ void ToneMapBand(const Matrix& base, Matrix& toned, const Htr::_HRP_ANALYSIS_BUF
     }
 }
 
+#if defined(VRL_HDR_BATCH)
+// G groups of four pixels of the band correction's first pass from x on,
+// each step made for every group before the next, so that the groups'
+// chains of dependent steps overlap.
+template <int G>
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+ToWorkGroups(const detail::IctcpForward& toWork, const unsigned short* in, unsigned short* pl,
+             unsigned short* po, unsigned short* pg, double factor, int x) {
+    // Read before anything is written: po may be the source.
+    __m256d v[G][3];
+    for (int n = 0; n < G; ++n) {
+        detail::LoadPixels4(in + 3 * (x + 4 * n), v[n]);
+    }
+    __m256d o[G][3];
+    for (int n = 0; n < G; ++n) {
+        toWork.Forward4(v[n], o[n]);
+    }
+    for (int n = 0; n < G; ++n) {
+        const int at = x + 4 * n;
+        const __m128i l = detail::StoreCodes4(o[n][0]);
+        detail::PutCodes4(l, pl + at, 1);
+        detail::PutCodes4(detail::StoreCodes4(o[n][1]), po + 3 * at + 1, 3);
+        detail::PutCodes4(detail::StoreCodes4(o[n][2]), po + 3 * at + 2, 3);
+        if (pg != nullptr) {
+            const __m256d g = _mm256_mul_pd(_mm256_cvtepi32_pd(l), _mm256_set1_pd(factor));
+            detail::PutCodes4(detail::StoreCodes4(g), pg + at, 1);
+        }
+    }
+}
+
+// The band correction's first pass over a row, four pixels at a time from
+// the first on: the work colour space's luminance into pl, its chroma into
+// the second and third values of po, the smoothing's guide into pg when
+// there is one. Gives how many pixels it did.
+[[gnu::target("avx2")]] int ToWorkRow4(const detail::IctcpForward& toWork, const unsigned short* in,
+                                       unsigned short* pl, unsigned short* po, unsigned short* pg,
+                                       double factor, int cols) {
+    int x = 0;
+    for (; x + 8 <= cols; x += 8) {
+        ToWorkGroups<2>(toWork, in, pl, po, pg, factor, x);
+    }
+    for (; x + 4 <= cols; x += 4) {
+        ToWorkGroups<1>(toWork, in, pl, po, pg, factor, x);
+    }
+    return x;
+}
+
+// G groups of four pixels of the band correction's last pass from x on,
+// each step made for every group before the next.
+template <int G>
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+ToOutputGroups(const detail::IctcpInverse& toOutput, const unsigned short* pt,
+               const unsigned short* pd, unsigned short* po, double offset, double t, double a,
+               double b, bool gainActive, int x) {
+    __m256d v[G][3];
+    for (int n = 0; n < G; ++n) {
+        const int at = x + 4 * n;
+        detail::LoadPixels4(po + 3 * at, v[n]);
+        const __m256d base = detail::LoadCodes4(pt + at);
+        v[n][0] = base;
+        if (pd != nullptr) {
+            const __m256d d = _mm256_sub_pd(detail::LoadCodes4(pd + at), _mm256_set1_pd(offset));
+            const __m256d s = _mm256_add_pd(base, d);
+            const __m256d gain =
+                _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(a), s), _mm256_set1_pd(b));
+            __m256d boost = _mm256_and_pd(_mm256_cmp_pd(d, _mm256_setzero_pd(), _CMP_GT_OQ),
+                                          _mm256_cmp_pd(s, _mm256_set1_pd(t), _CMP_GT_OQ));
+            if (!gainActive) {
+                boost = _mm256_setzero_pd();
+            }
+            const __m256d g = _mm256_blendv_pd(_mm256_set1_pd(1.0), gain, boost);
+            v[n][0] =
+                _mm256_cvtepi32_pd(detail::StoreCodes4(_mm256_add_pd(base, _mm256_mul_pd(g, d))));
+        }
+    }
+    __m256d o[G][3];
+    for (int n = 0; n < G; ++n) {
+        toOutput.Inverse4(v[n], o[n]);
+    }
+    for (int n = 0; n < G; ++n) {
+        for (int k = 0; k < 3; ++k) {
+            detail::PutCodes4(detail::StoreCodes4(o[n][k]), po + 3 * (x + 4 * n) + k, 3);
+        }
+    }
+}
+
+// The band correction's last pass over a row, four pixels at a time: the
+// tone-mapped base pt with the detail pd (when there is one) added back
+// under the bright detail's gain, with the chroma kept in po, to the output
+// colour space in po. Gives how many pixels it did.
+[[gnu::target("avx2")]] int ToOutputRow4(const detail::IctcpInverse& toOutput,
+                                         const unsigned short* pt, const unsigned short* pd,
+                                         unsigned short* po, double offset, double t, double a,
+                                         double b, bool gainActive, int cols) {
+    int x = 0;
+    for (; x + 8 <= cols; x += 8) {
+        ToOutputGroups<2>(toOutput, pt, pd, po, offset, t, a, b, gainActive, x);
+    }
+    for (; x + 4 <= cols; x += 4) {
+        ToOutputGroups<1>(toOutput, pt, pd, po, offset, t, a, b, gainActive, x);
+    }
+    return x;
+}
+#endif
+
 } // namespace
 
 void ExtractMatrixChannel(const Matrix& src, int channel, Matrix& dst) {
@@ -465,9 +570,11 @@ void Htr::CompressChroma(const Matrix& before, const Matrix& after, Matrix& chro
 
 void Htr::ToneMappingAnalysis(const Matrix& base, const Matrix_t<int>& labels, int count,
                               VectorC<Vector<double>>& curves, SegmentWeights& weights) const {
+    // The bands make the weights of the grid rows they read: the maps of the
+    // whole grid would be held as long as the analysed handle.
     FastObjectAdaptiveToneMapping(params_.windowSize, params_.rangeSigma)(
         base, inRange_.maxCode, inRange_.minCode, outRange_.maxCode, outRange_.minCode,
-        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights);
+        params_.luminanceThreshold, params_.transitionEnd, labels, count, curves, weights, true);
 }
 
 void Htr::Analyze(const Matrix& src, _HRP_ANALYSIS_BUFFER* buffer) const {
@@ -617,13 +724,20 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
         guide.Create(rows, cols, D16UC1);
     }
     const double factor = 255.0 / inRange_.maxCode;
+    const bool four = detail::FourAtATime().load();
     ParallelRangeFine(0, rows, int64_t(cols) * 3, [&](int64_t first_, int64_t last_) {
         for (int r = int(first_); r < int(last_); ++r) {
             const unsigned short* in = src.ptr<unsigned short>(r);
             unsigned short* pl = l.ptr<unsigned short>(r);
             unsigned short* po = out.ptr<unsigned short>(r);
             unsigned short* pg = separate ? guide.ptr<unsigned short>(r) : nullptr;
-            for (int x = 0; x < cols; ++x) {
+            int x = 0;
+#if defined(VRL_HDR_BATCH)
+            if (four) {
+                x = ToWorkRow4(cv.toWork, in, pl, po, pg, factor, cols);
+            }
+#endif
+            for (; x < cols; ++x) {
                 const double v[3] = {double(in[3 * x]), double(in[3 * x + 1]),
                                      double(in[3 * x + 2])};
                 double o[3];
@@ -641,7 +755,10 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
     // into the base's, each pixel read before it is written.
     Matrix base;
     if (separate) {
-        cv.smoothing(l, guide, base);
+        // The base takes the guide's plane, each of its rows read before
+        // it is written.
+        cv.smoothing(l, guide, guide);
+        base = guide;
         guide.Release();
         ParallelRangeFine(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
             for (int r = int(first_); r < int(last_); ++r) {
@@ -672,7 +789,13 @@ void Htr::CorrectFused(const Matrix& src, Matrix& dst, const _HRP_ANALYSIS_BUFFE
             const unsigned short* pt = toned.ptr<unsigned short>(r);
             const unsigned short* pd = separate ? detail.ptr<unsigned short>(r) : nullptr;
             unsigned short* po = out.ptr<unsigned short>(r);
-            for (int x = 0; x < cols; ++x) {
+            int x = 0;
+#if defined(VRL_HDR_BATCH)
+            if (four) {
+                x = ToOutputRow4(cv.toOutput, pt, pd, po, offset, t, a, b, gainActive, cols);
+            }
+#endif
+            for (; x < cols; ++x) {
                 unsigned short lum = pt[x];
                 if (pd != nullptr) {
                     const double base = pt[x];

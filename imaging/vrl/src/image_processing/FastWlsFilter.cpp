@@ -602,10 +602,22 @@ void FastWlsFilter::Dispatch(const Matrix& source, const Matrix& guidance, Matri
 template <typename T>
 void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn,
                                 Matrix& target) const {
-    // Hold both inputs: the target may be one of them and is re-created.
+    // With one iteration the first pass alone reads the source, and the
+    // last pass reads a block's guidance rows before it writes the block's
+    // result rows: a target that is the source or the guidance, of the
+    // source's size and type and its buffer held by no other matrix, takes
+    // the result in that buffer. Any other target is re-created.
+    const bool intoOwnBuffer =
+        numIterations_ == 1 && (&target == &sourceIn || &target == &guidanceIn) &&
+        target.data() != nullptr && target.type() == sourceIn.type() &&
+        target.rows() == sourceIn.rows() && target.cols() == sourceIn.cols() &&
+        (target.isWrapped() || target.useCount() == 1);
+    // Hold both inputs: the target may be one of them.
     const Matrix source(sourceIn);
     const Matrix guidance(guidanceIn);
-    target.Create(source.rows(), source.cols(), source.type());
+    if (!intoOwnBuffer) {
+        target.Create(source.rows(), source.cols(), source.type());
+    }
     if (source.rows() < 1 || source.cols() < 1) {
         return;
     }

@@ -24,14 +24,21 @@ void EnsureReady(const TetrahedralInterpolation<double>& interp) {
 // (the last node has none after it), each lane the same multiplies and adds
 // in the same order as InterpolateCodes (no fused multiply-add), stored as
 // StorePixelValue stores them (NaN to 0, clamped, truncated).
+// With codeOf, each value is first replaced by its entry there.
 template <typename T>
 __attribute__((target("avx2"))) void MapRowAvx2(const TetrahedralInterpolation<double>& interp,
-                                                const T* in, T* out, int cols) {
+                                                const T* in, T* out, int cols,
+                                                const T* codeOf = nullptr) {
     const __m256i three = _mm256_set_epi64x(0, -1, -1, -1);
     const __m256d zero = _mm256_setzero_pd();
     const __m256d top = _mm256_set1_pd(static_cast<double>(std::numeric_limits<T>::max()));
     for (int x = 0; x < cols; ++x) {
-        const T pixel[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
+        T pixel[3] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
+        if (codeOf != nullptr) {
+            pixel[0] = codeOf[pixel[0]];
+            pixel[1] = codeOf[pixel[1]];
+            pixel[2] = codeOf[pixel[2]];
+        }
         const auto c = interp.CodeCorners(pixel);
         const __m256d p000 = _mm256_maskload_pd(c.p000, three);
         const __m256d p1 = _mm256_maskload_pd(c.p1, three);
@@ -83,6 +90,25 @@ void MapIntegerImage(const TetrahedralInterpolation<double>& interp, const Matri
 }
 
 } // namespace
+
+void InterpolateCodeRow(const TetrahedralInterpolation<double>& interp,
+                        const unsigned short* codeOf, const unsigned short* in, unsigned short* out,
+                        int cols) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        MapRowAvx2<unsigned short>(interp, in, out, cols, codeOf);
+        return;
+    }
+    for (int x = 0; x < cols; ++x) {
+        const unsigned short pixel[3] = {codeOf[in[3 * x]], codeOf[in[3 * x + 1]],
+                                         codeOf[in[3 * x + 2]]};
+        double r[3];
+        interp.InterpolateCodes(pixel, r);
+        out[3 * x] = StorePixelValue<unsigned short>(r[0]);
+        out[3 * x + 1] = StorePixelValue<unsigned short>(r[1]);
+        out[3 * x + 2] = StorePixelValue<unsigned short>(r[2]);
+    }
+}
 
 Lut3D::Lut3D(const Vector<double>& grid, int numGrid, double maxValue) {
     interp_.Initialize(grid, numGrid, maxValue);

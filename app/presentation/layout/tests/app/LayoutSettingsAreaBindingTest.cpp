@@ -269,6 +269,100 @@ TEST_F(LayoutAreaAppTest, APaperOrientationIsHeardAsBothFalseThenTheNewPair) {
     EXPECT_TRUE(area->getIsPortrate());
 }
 
+// The surroundings announce under identifiers they name themselves: each
+// rebinds only what hangs on its object, its dependents' hooks first, and the
+// main model's tells its observers Model. A new paper tells the orientation
+// flags again as both false, then the pair.
+TEST_F(LayoutAreaAppTest,
+       EachIdentifierOfTheSurroundingsRebindsItsPartAndANewPaperRetellsTheFlags) {
+    const auto surroundings = std::make_shared<FakeAreaSurroundings>(mainModel());
+    const auto recording = HookRecordingArea::make(panel.get());
+    recording->setOwner(surroundings);
+    using Hooks = std::vector<std::string>;
+    using Heard = std::vector<std::pair<model::PropertyId, bool>>;
+    const Hooks modelHooks = {"Mediator",
+                              "PrintSetting",
+                              "Printer",
+                              "CurrentImageRect_100mm",
+                              "CurrentImageSlotInfo",
+                              "CurrentLayoutInfo",
+                              "CurrentImagePositionType",
+                              "Setting",
+                              "RegisteredCustomLayoutTypes",
+                              "RegisterLayoutInfo",
+                              "Layout",
+                              "CurrentLayoutCategoryType",
+                              "LayoutCategoryType",
+                              "FrameSetting",
+                              "GalleryWrap",
+                              "Model"};
+    const struct {
+        model::PropertyId id;
+        Hooks hooks;
+        Heard heard;
+    } cases[] = {
+        {FakeAreaSurroundings::kOwnerChanged,
+         {"PreviewUpsideAngle", "PreviewArea", "MainWindow"},
+         {}},
+        {FakeAreaSurroundings::kPreviewChanged, {"PreviewUpsideAngle", "PreviewArea"}, {}},
+        {FakeAreaSurroundings::kAngleChanged, {"PreviewUpsideAngle"}, {}},
+        {FakeAreaSurroundings::kModelChanged,
+         modelHooks,
+         {{model::pid::LayoutSettingsAreaPresentationModel_CurrentImagePositionType, false},
+          {model::pid::LayoutSettingsAreaPresentationModel_Model, false}}},
+        // Not one of the surroundings' identifiers.
+        {static_cast<model::PropertyId>(90999), {}, {}},
+    };
+    for (const auto& c : cases) {
+        AnnouncementRecorder recorder(*recording);
+        recording->hooks.clear();
+        surroundings->notifyPropertyChanged(c.id, surroundings.get(), nullptr);
+        EXPECT_EQ(recording->hooks, c.hooks) << static_cast<int>(c.id);
+        EXPECT_EQ(recorder.heard, c.heard) << static_cast<int>(c.id);
+    }
+
+    // The callbacks heard of the values read from the chain, in order.
+    const std::vector<std::string> chained = {"CurrentIsAspectRatioFixedChanged",
+                                              "IsPortrateChanged",
+                                              "IsLandscapeChanged",
+                                              "MarginAlignmentsChanged",
+                                              "CurrentMarginAlignmentChanged",
+                                              "IsApplyingAllPagesChanged",
+                                              "IsApplyingAllImagesChanged",
+                                              "ImagePositionTypesChanged",
+                                              "CurrentImagePositionTypeChanged",
+                                              "IsBlackBlankAreaChanged",
+                                              "CenterAlignmentsChanged",
+                                              "CurrentCenterAlignmentChanged",
+                                              "CurrentLayoutTypeInfoChanged"};
+    const auto heardOfChain = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : harness.callsOf(*recording)) {
+            if (std::find(chained.begin(), chained.end(), name) != chained.end()) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    // A new main model: the page's flags cleared, then every shown value of
+    // the tree, the page's and the slot's before the setting's, the layout's
+    // own last.
+    harness.clearCalls();
+    surroundings->replaceModel(mainModel());
+    std::vector<std::string> rebound = {"IsPortrateChanged", "IsLandscapeChanged"};
+    rebound.insert(rebound.end(), chained.begin(), chained.end());
+    const auto heard = heardOfChain();
+    ASSERT_GE(heard.size(), rebound.size());
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + rebound.size()), rebound);
+
+    const auto setting = layout().getSetting();
+    harness.clearCalls();
+    setting->notifyPropertyChanged(model::pid::LayoutSetting_PaperSizeInfo, setting.get(), nullptr);
+    EXPECT_EQ(heardOfChain(),
+              (std::vector<std::string>{"IsPortrateChanged", "IsLandscapeChanged",
+                                        "IsPortrateChanged", "IsLandscapeChanged"}));
+}
+
 TEST_F(LayoutAreaAppTest, TurningThePreviewSwapsWidthAndHeightAndSetsTheSwitchInTheLayout) {
     const auto surroundings = std::make_shared<FakeAreaSurroundings>(mainModel());
     const auto turned = LayoutSettingsAreaPresentationModel::create(panel.get());

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -431,6 +432,49 @@ TEST_F(PrintSettingsArea, ARollWidthChoiceReachesTheModelInNestingOnly) {
         EXPECT_EQ(printSetting->getRollPaperOption()->getCurrentRollPaperIndex(),
                   c.applied ? other : before)
             << c.category;
+    }
+}
+
+TEST_F(PrintSettingsArea, TheSmallerChoicesReachThePrintSettingThroughItsOperations) {
+    ASSERT_GE(printSetting->getClearCoats().size(), 2u);
+    // The printer offers one print purpose: the model is told another index
+    // first, and choosing the offered one puts it back.
+    ASSERT_FALSE(printSetting->getPrintPurposes().empty());
+    printSetting->setCurrentPrintPurposeIndex(-1);
+    using model::SelectionStateID;
+    struct Case {
+        const char* what;
+        std::function<void()> choose;
+        std::function<bool()> reached;
+    };
+    const bool fitRoll = printSetting->getIsFitRoll();
+    const bool rotated = printSetting->getIsRotate90Angle();
+    const int32_t coat = printSetting->getCurrentClearCoatIndex() == 0 ? 1 : 0;
+    const Case cases[] = {
+        {"clear coat", [&] { area->setFromViewModelCurrentClearCoatIndex(coat); },
+         [&] { return printSetting->getCurrentClearCoatIndex() == coat; }},
+        {"CRP on", [&] { area->setFromViewModelUsingCRPState(SelectionStateID::On); },
+         [&] { return printSetting->getUsingCRPState() == SelectionStateID::On; }},
+        // DRP on turns CRP on too (the service's rule, not the area's).
+        {"CRP off, DRP on",
+         [&] {
+             area->setFromViewModelUsingCRPState(SelectionStateID::Off);
+             area->setFromViewModelUsingDRPState(SelectionStateID::On);
+         },
+         [&] {
+             return printSetting->getUsingDRPState() == SelectionStateID::On &&
+                    printSetting->getUsingCRPState() == SelectionStateID::On;
+         }},
+        {"rotation", [&] { area->setFromViewModelIsRotate90Angle(!rotated); },
+         [&] { return printSetting->getIsRotate90Angle() == !rotated; }},
+        {"fit to roll", [&] { area->setFromViewModelIsFitRoll(!fitRoll); },
+         [&] { return printSetting->getIsFitRoll() == !fitRoll; }},
+        {"print purpose", [&] { area->setFromViewModelCurrentPrintPurposeIndex(0); },
+         [&] { return printSetting->getCurrentPrintPurposeIndex() == 0; }},
+    };
+    for (const Case& c : cases) {
+        c.choose();
+        EXPECT_TRUE(c.reached()) << c.what;
     }
 }
 

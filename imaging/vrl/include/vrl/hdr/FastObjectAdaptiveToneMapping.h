@@ -38,6 +38,10 @@ void GetSegmentsInfo(const Matrix& src, const Matrix_t<int>& labels, int count,
 void GetSegmentMask(const Matrix_t<int>& labels, int index, Matrix& mask);
 // The largest element over all rows, columns and channels (16U or 32F).
 double GetMax(const Matrix& m);
+// Maps over grid rows first .. last (inclusive): deferred maps made there,
+// their windows cut to those rows (a map that does not reach them empty);
+// maps that are not deferred as they are.
+SegmentWeights WeightRows(const SegmentWeights& weights, int first, int last);
 
 class FastObjectAdaptiveToneMapping {
 public:
@@ -56,10 +60,12 @@ public:
     void operator()(const Matrix& src, double inMax, double inMin, double outMax, double outMin,
                     double threshold, double transitionEnd, const Matrix_t<int>& labels, int n,
                     VectorC<Vector<double>>& curves, VectorC<Matrix>& weights) const;
-    // The same with each weight map kept over its window only.
+    // The same with each weight map kept over its window only, or with the
+    // maps deferred: made for the grid rows a band reads when it is mapped.
     void operator()(const Matrix& src, double inMax, double inMin, double outMax, double outMin,
                     double threshold, double transitionEnd, const Matrix_t<int>& labels, int n,
-                    VectorC<Vector<double>>& curves, SegmentWeights& weights) const;
+                    VectorC<Vector<double>>& curves, SegmentWeights& weights,
+                    bool deferMaps = false) const;
 
     void CalcToneMappingCurve(const Matrix& src, double top, double inMax, double inMin,
                               double outMax, double outMin, double threshold, double transitionEnd,
@@ -70,11 +76,12 @@ public:
     void MakeCrossRegionConsistencyMask(const Matrix& src, double top, const Matrix_t<int>& labels,
                                         int n, VectorC<Matrix>& weights) const;
     void MakeCrossRegionConsistencyMask(const Matrix& src, double top, const Matrix_t<int>& labels,
-                                        int n, SegmentWeights& weights) const;
+                                        int n, SegmentWeights& weights,
+                                        bool deferMaps = false) const;
     void MakeSurroundAreaMatrix(const Matrix_t<int>& labels, const Matrix& src, double windowSize,
                                 int n, VectorC<Matrix>& weights) const;
     void MakeSurroundAreaMatrix(const Matrix_t<int>& labels, const Matrix& src, double windowSize,
-                                int n, SegmentWeights& weights) const;
+                                int n, SegmentWeights& weights, bool deferMaps = false) const;
     void ApplyToneMapping(const Matrix& src, Matrix& dst, const Size& labelSize,
                           const VectorC<Vector<double>>& curves,
                           const VectorC<Matrix>& weights) const;

@@ -31,7 +31,10 @@ public:
     // The guided form: an empty guidance (no rows or columns) makes the
     // source its own guidance; otherwise the guidance must have the source's
     // depth (D8U, D16U or D32F) and its rows and columns. The target is
-    // re-created with the source's size and type and may be the source.
+    // re-created with the source's size and type and may be the source;
+    // with one iteration, a target that is the source or the guidance, of
+    // the source's size and type and held by no other matrix, is written in
+    // its own buffer.
     // Squared distances beyond the table use its last entry.
     void operator()(const Matrix& source, const Matrix& guidance, Matrix& target) const override;
     // The self-guided form: the guidance is the source scaled by

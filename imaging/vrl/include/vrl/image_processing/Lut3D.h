@@ -30,4 +30,13 @@ protected:
     TetrahedralInterpolation<double> interp_;
 };
 
+// One row of cols colours of three 16-bit values, each value first replaced
+// by its entry in codeOf (65,536 entries), through the code tables of interp
+// (which must have them), stored as StorePixelValue stores them: the bytes
+// of InterpolateCodes one colour at a time (several values at once where the
+// processor can). in and out may be the same row.
+void InterpolateCodeRow(const TetrahedralInterpolation<double>& interp,
+                        const unsigned short* codeOf, const unsigned short* in, unsigned short* out,
+                        int cols);
+
 } // namespace vrl

@@ -146,17 +146,13 @@
 //                                object held, else setForSelfP; no callback, no
 //                                hook call
 //
-// ---- write-backs (QMK_PM_DEFINE_WRITE_BACK) -----------------------------------------
-//   QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)
-//                        in the source file: Self's setForObservableP(value,
-//                        originator) hands the value, turned by TO_MODEL (empty
-//                        for a plain value), to HOLDER's setFromObserverModelP
-//                        with the originator, when HOLDER (an expression giving
-//                        a pointer) holds an object; nothing otherwise
+// ---- write-backs (QMK_PM_DEFINE_SEND) -----------------------------------------------
 //   QMK_PM_DEFINE_SEND(Self, P, HOLDER, CALL)
-//                        the same for a holder that takes the value through a
-//                        request of its own: HOLDER's CALL(value), with no
-//                        originator (a service that applies the change itself)
+//                        in the source file: Self's setForObservableP(value,
+//                        originator) hands the value to HOLDER's CALL(value),
+//                        with no originator (a service that applies the change
+//                        itself), when HOLDER (an expression giving a pointer)
+//                        holds an object; nothing otherwise
 //
 // ---- receiving model changes by a table (QMK_PM_RECEIVERS) --------------------------
 // A class that dispatches the announcements it observes itself says
@@ -774,14 +770,6 @@ protected:                                                                      
 private:
 
 // ---- write-backs ----------------------------------------------------------------------
-
-// A plain write-back, in the class's source file.
-#define QMK_PM_DEFINE_WRITE_BACK(Self, P, HOLDER, ModelP, TO_MODEL)                                \
-    void Self::setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer* originator) {    \
-        if (const auto holder = HOLDER) {                                                          \
-            holder->setFromObserver##ModelP(TO_MODEL(std::move(value)), originator);               \
-        }                                                                                          \
-    }
 
 // A write-back by a request of the holder's own.
 #define QMK_PM_DEFINE_SEND(Self, P, HOLDER, CALL)                                                  \

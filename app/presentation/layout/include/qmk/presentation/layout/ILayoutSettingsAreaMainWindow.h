@@ -24,4 +24,9 @@ public:
     virtual uint32_t getAreaCurrentPreviewType() const = 0;
 };
 
+// The observable an area follows the main window as.
+inline model::Observable& observableOf(ILayoutSettingsAreaMainWindow& mainWindow) {
+    return mainWindow.getAreaMainWindowObservable();
+}
+
 } // namespace qmk::view_model

@@ -20,4 +20,9 @@ public:
     virtual void closeAreaPreviewLeftClickMenu() = 0;
 };
 
+// The observable an area follows the preview as.
+inline model::Observable& observableOf(ILayoutSettingsAreaPreviewArea& preview) {
+    return preview.getAreaPreviewObservable();
+}
+
 } // namespace qmk::view_model

@@ -53,9 +53,6 @@ public:
     // The preferences, owned by this class before they are announced.
     void setFromObserverPreferences(std::shared_ptr<PreferencesPresentationModel> preferences,
                                     model::Observer* originator, bool notifyView) override;
-    // Hands the presentation model's environment to the main model.
-    void setForObservableEnvironment(const std::shared_ptr<EnvironmentPresentationModel>& value,
-                                     model::Observer* originator);
 
     // True exactly when start-up succeeded; otherwise its result has been
     // shown (with the exit message) and the application quits.

@@ -53,47 +53,6 @@ public:
     // privacy-policy flags.
     void initialize() override;
 
-    // ---- Owner: observed; its main model becomes Model ----
-    std::shared_ptr<ApplicationPresentationModel> getOwner() const { return owner_.lock(); }
-    void setOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
-    virtual void setFromObserverOwner(const std::shared_ptr<ApplicationPresentationModel>& owner,
-                                      model::Observer* originator, bool notifyView);
-    void setForSelfOwner(const std::shared_ptr<ApplicationPresentationModel>& owner);
-
-    // ---- the model chain taken from Model ----
-    // Stores the model, observed while held, and re-reads the objects below it.
-    void setForSelfModel(std::shared_ptr<model::MainModel> model) override;
-    // Binding: the objects' values told to the user interface and announced,
-    // each object's derived values first, then the object itself, Model last.
-    void setFromObserverModel(std::shared_ptr<model::MainModel> model, model::Observer* originator,
-                              bool notifyView) override;
-    std::shared_ptr<model::MainMediator> getMediator() const { return mediator_.lock(); }
-    std::shared_ptr<model::Printer> getPrinter() const { return printer_.lock(); }
-    std::shared_ptr<model::Layout> getLayout() const { return layout_.lock(); }
-    std::shared_ptr<model::LayoutInfo> getCurrentLayoutInfo() const {
-        return currentLayoutInfo_.lock();
-    }
-    std::shared_ptr<model::LayoutCategoryType> getLayoutCategoryType() const {
-        return layoutCategoryType_.lock();
-    }
-    std::shared_ptr<model::Environment> getEnvironment() const { return environment_.lock(); }
-    std::shared_ptr<model::GalleryWrap> getGalleryWrap() const { return galleryWrap_.lock(); }
-    std::shared_ptr<model::GWFrameSet> getFrameSet() const { return frameSet_.lock(); }
-    std::shared_ptr<model::LayoutSetting> getLayoutSetting() const { return layoutSetting_.lock(); }
-    std::shared_ptr<model::LayoutPageInfo> getCurrentLayoutPageInfo() const {
-        return currentLayoutPageInfo_.lock();
-    }
-    std::shared_ptr<model::ImageRoot> getImageRoot() const { return imageRoot_.lock(); }
-    std::shared_ptr<model::OtherSettingData> getOtherSettingData() const {
-        return otherSettingData_.lock();
-    }
-    std::shared_ptr<model::Thumbnail> getThumbnail() const { return thumbnail_.lock(); }
-    std::shared_ptr<model::Favorite> getFavorite() const { return favorite_.lock(); }
-    std::shared_ptr<model::OperationHistory> getOperationHistory() const {
-        return operationHistory_.lock();
-    }
-    model::GWPreviewType getCurrentGWPreviewType() const { return currentGWPreviewType_; }
-
     // The edit commands and their flags; the edit and zoom commands run there.
     MainWindowEditCommands& editCommands() { return editCommands_; }
     const MainWindowEditCommands& editCommands() const { return editCommands_; }
@@ -113,9 +72,6 @@ public:
     // of its own (not by a host) and room for more images; false without a
     // mediator.
     virtual bool canOpenImageFile() const;
-
-    void recievePropertyChanged(model::PropertyId id, model::Observable* source,
-                                model::Observer* originator) override;
 
     // ---- the mouse cursor ----
     // Also written into the window's cursor, without coming back.
@@ -168,7 +124,7 @@ public:
 
 protected:
     // The window's value for the main model's print mode: its number, unchanged.
-    virtual int32_t convertPrintMode(model::PrintMode mode) const {
+    int32_t convertPrintMode(model::PrintMode mode) const override {
         return static_cast<int32_t>(mode);
     }
     // ---- the commands ----
@@ -191,20 +147,6 @@ protected:
     void onAcceptDrop(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
     void
     onDraggingOverImageFile(const std::shared_ptr<DragEventDataPresentationModel>& data) override;
-    // Handed to the thumbnail strip or the tool bar while it exists.
-    void onSortByDefaults() override;
-    void onSortByDate() override;
-    void onSortByName() override;
-    void onSortByOrientation() override;
-    void onSortByReversing() override;
-    void onSwitchThumbnailAreaDeployed() override;
-    void onPageAdd() override;
-    void onPageDelete() override;
-    void onZoomOut() override;
-    void onZoomIn() override;
-    void onGotoPreviousPage() override;
-    void onGotoNextPage() override;
-    void onAutoArrangeSlots() override;
     // Run in the edit commands.
     void onCopySlot() override { editCommands_.copySlot(); }
     void onPasteSlot() override { editCommands_.pasteSlot(); }
@@ -231,17 +173,17 @@ protected:
     void onDeselectAllSlot() override { editCommands_.deselectAllSlot(); }
     void onDeleteThumbnail() override { editCommands_.deleteThumbnail(); }
     // ---- end of the commands ----
+    // What the layout and the open-image conditions announce: the edit
+    // commands' flags and CanOpenImageFile read again.
+    void onEditConditionChanged() override { editCommands_.changeEditEnable(); }
+    void onOpenImageConditionChanged() override { updateCanOpenImageFile(); }
 
     MainWindowFavorites& favorites();
     MainWindowImageDrop& imageDrop();
     MainWindowGuide& guide();
 
-    // Reads the footer's print state into IsPrintEnable.
-    void readFooter();
-    // Reads the cursor's type into MouseCursorType (None without a cursor).
-    void readMouseCursor();
-    // Read the flags of the tool bar and the thumbnail strip (false without).
-    void readToolBar();
+    // Reads the thumbnail strip's flags (false without one) and tells the
+    // user interface.
     void readThumbnailArea();
     // The cursor is observed while held.
     void onMouseCursorChanged() override;
@@ -258,9 +200,9 @@ protected:
     void onCurrentLayoutChanged() override;
     // What the main model's environment, gallery-wrap frame set and current
     // layout information, followed here, change.
-    void onEnvironmentChanged();
-    void onFrameSetChanged();
-    void onCurrentLayoutInfoChanged();
+    void onEnvironmentChanged() override;
+    void onFrameSetChanged() override;
+    void onCurrentLayoutInfoChanged() override;
     void onSwitchSettingsAreaDeployed() override;
     void onClosePrivacyPolicyWindow() override;
     // ---- the tool bar and the thumbnail strip ----
@@ -293,52 +235,6 @@ protected:
     // ---- end of the preferences window ----
 
 private:
-    // Re-reads the objects below the main model (or empties them).
-    void readModelChain();
-    // The layout document: follows the model's layout (none without a model)
-    // and re-reads the layout setting, the current layout and its current
-    // page from it.
-    void followLayout();
-    void readLayout();
-    // The image root and the thumbnail list: each followed from the model
-    // (none without one), the image root's CanAddImageFile read (false
-    // without a root).
-    void followImageRoot();
-    void readCanAddImageFile();
-    void followThumbnail();
-    void readGalleryWrap();
-    // The categories and the current one (or none) of the layout category
-    // type, followed from the model (none without one) and read.
-    void followLayoutCategoryType();
-    void readTypes();
-    // The operation history's CanUndo and CanRedo (false without one).
-    void readOperationHistory();
-    // The registered printers' entries and the current one (or none).
-    void readPrinter();
-    // The favourites' entries, the current one and its index (or none).
-    void readFavorite();
-    // Tells the favourite values again after readFavorite.
-    void announceFavorite(bool notifyView);
-    // Announces a value with no originator.
-    void announce(model::PropertyId id) { notifyPropertyChanged(id, this, nullptr); }
-
-    std::weak_ptr<ApplicationPresentationModel> owner_;
-    std::weak_ptr<model::MainMediator> mediator_;
-    std::weak_ptr<model::Printer> printer_;
-    std::weak_ptr<model::Layout> layout_;
-    std::weak_ptr<model::LayoutInfo> currentLayoutInfo_;
-    std::weak_ptr<model::LayoutCategoryType> layoutCategoryType_;
-    std::weak_ptr<model::Environment> environment_;
-    std::weak_ptr<model::GalleryWrap> galleryWrap_;
-    std::weak_ptr<model::GWFrameSet> frameSet_;
-    std::weak_ptr<model::LayoutSetting> layoutSetting_;
-    std::weak_ptr<model::LayoutPageInfo> currentLayoutPageInfo_;
-    std::weak_ptr<model::ImageRoot> imageRoot_;
-    std::weak_ptr<model::OtherSettingData> otherSettingData_;
-    std::weak_ptr<model::Thumbnail> thumbnail_;
-    std::weak_ptr<model::Favorite> favorite_;
-    std::weak_ptr<model::OperationHistory> operationHistory_;
-    model::GWPreviewType currentGWPreviewType_ = 0;
     MainWindowEditCommands editCommands_{*this};
     // Shared so that the header needs them only declared.
     std::shared_ptr<MainWindowFavorites> favorites_;
@@ -346,13 +242,6 @@ private:
     std::shared_ptr<MainWindowPrintStart> printStart_;
     std::shared_ptr<MainWindowImageDrop> imageDrop_;
     std::shared_ptr<MainWindowGuide> guide_;
-
-    // What the owner's, the model chain's, the cursor's and the child areas'
-    // announcements do, by the identifier announced: values read again, told
-    // to the user interface and announced with no originator, each only while
-    // its object is held. Run before the table below.
-    static const detail::PmReceiver<MainWindowPresentationModel> chainReceivers_[];
-    void receiveChain(model::PropertyId id, model::Observable* source);
 
     // The child areas observed now, each let go of when another is held.
     struct ObservedChildAreas {
@@ -368,10 +257,6 @@ private:
 
     // CanOpenImageFile set from canOpenImageFile().
     void updateCanOpenImageFile();
-
-    // What the layout's, the category's and the open-image conditions'
-    // announcements do for the edit commands and CanOpenImageFile.
-    QMK_PM_RECEIVERS_OF(MainWindowPresentationModel)
 };
 
 } // namespace qmk::view_model
