@@ -14,6 +14,9 @@
 #       <target>. A change to the declaration or the generator rebuilds what
 #       reads them. mqt_presentation_models, a target of its own, stands for
 #       every model's generated files, for the view models' library.
+#   mqt_presentation_model(<test target or library> <area> tests/<Name>.pm NOVIEWMODEL PROBE)
+#       A test's probe model: the same, for the tests only (the view models'
+#       library does not wait for it).
 set(MQT_PM_GENERATOR ${CMAKE_CURRENT_LIST_DIR}/presentation_model_gen.py)
 set(MQT_VM_GENERATED_INCLUDE ${CMAKE_BINARY_DIR}/generated/viewmodel/include)
 
@@ -24,7 +27,7 @@ if(NOT TARGET mqt_presentation_models)
 endif()
 
 function(mqt_presentation_model target area declaration)
-  cmake_parse_arguments(PM "NOVIEWMODEL" "VIEWMODEL" "" ${ARGN})
+  cmake_parse_arguments(PM "NOVIEWMODEL;PROBE" "VIEWMODEL" "" ${ARGN})
   get_filename_component(name ${declaration} NAME_WE)
   get_filename_component(decl ${declaration} ABSOLUTE)
   string(REGEX REPLACE "PresentationModel$" "" short ${name})
@@ -52,7 +55,9 @@ function(mqt_presentation_model target area declaration)
     COMMENT "Generating the generated half of ${name}"
     VERBATIM)
   add_custom_target(mqt_pm_${name} DEPENDS ${header} ${source} ${ids} ${viewmodel})
-  add_dependencies(mqt_presentation_models mqt_pm_${name})
+  if(NOT PM_PROBE)
+    add_dependencies(mqt_presentation_models mqt_pm_${name})
+  endif()
   target_sources(${target} PRIVATE ${source})
   # The unity batches leave the generated source alone: it compiles by itself.
   set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

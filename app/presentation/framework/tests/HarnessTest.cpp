@@ -3,8 +3,9 @@
 // the failures it reports instead of hanging, and the reset between tests.
 #include "qmk/common/Environment.h"
 #include "qmk/presentation/framework/FileDialog.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
+#include "qmk/presentation/frameworktest/HarnessDialogBase.h"
+#include "qmk/presentation/frameworktest/HarnessMainWindowBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest-spi.h>
@@ -21,17 +22,6 @@ using presentationtest::PresentationHarness;
 using presentationtest::PresentationTest;
 using presentationtest::WindowRun;
 using HarnessNames = std::vector<std::string>;
-
-class HarnessDialogBase : public WindowPresentationModel, public model::Observer {
-    QMK_PM_CLASS(HarnessDialogBase, "HarnessDialogPresentationModel")
-    QMK_PM_PROPERTY(int32_t, Answer, 0)
-
-public:
-    explicit HarnessDialogBase(VisualPresentationModel* owner)
-        : WindowPresentationModel(owner) {}
-};
-
-QMK_PM_DEFINE_CALLBACKS(HarnessDialogBase)
 
 // A dialog that asks the first-step question and can refuse closing.
 class HarnessDialog : public HarnessDialogBase {
@@ -52,23 +42,10 @@ protected:
     bool onWindowClosing() override { return refuse; }
 };
 
-class HarnessMainWindowBase : public WindowPresentationModel,
-                              public model::Observer,
-                              public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(HarnessMainWindowBase, "HarnessMainWindowPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(HarnessDialog, SettingsWindow)
-    QMK_PM_WINDOW(HarnessDialog, ProgressWindow)
-
-public:
-    HarnessMainWindowBase()
-        : WindowPresentationModel(nullptr) {}
-};
-
-QMK_PM_DEFINE_CALLBACKS(HarnessMainWindowBase)
-
 class HarnessMainWindow : public HarnessMainWindowBase {
 public:
+    HarnessMainWindow()
+        : HarnessMainWindowBase(nullptr) {}
     static std::shared_ptr<HarnessMainWindow> create() {
         return qmk::createInstance<HarnessMainWindow, HarnessMainWindowBase>();
     }

@@ -1,8 +1,8 @@
-// The kit's variants that the value presentation models do not use: a child
-// presentation model the parent observes, a list of presentation models,
-// and stored properties without a model.
-#include "qmk/presentation/framework/PresentationProperty.h"
+// The generated forms that the value presentation models do not use: a
+// child presentation model the parent observes, a list of presentation
+// models, and stored properties without a model.
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
+#include "qmk/presentation/frameworktest/KitAreaBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +15,6 @@ namespace {
 
 using presentationtest::PresentationTest;
 using KitNames = std::vector<std::string>;
-
-class KitAreaBase : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_CLASS(KitAreaBase, "KitAreaPresentationModel")
-    QMK_PM_CHILD(RectDoublePresentationModel, ClipRect)
-    QMK_PM_LIST(RectDoublePresentationModel, ExcludedRects)
-    QMK_PM_PROPERTY(std::string, Label)
-    QMK_PM_PROPERTY_NO_VIEW(int32_t, Count, 3)
-};
-
-QMK_PM_DEFINE_CALLBACKS(KitAreaBase)
 
 class KitArea : public KitAreaBase {
 public:

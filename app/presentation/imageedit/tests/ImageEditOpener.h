@@ -4,31 +4,17 @@
 // counts the windows that reported themselves closed.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
-#include "qmk/presentation/imageedit/TrimSettingWindowPresentationModel.h"
+#include "qmk/presentation/imageedittest/ImageEditOpenerBase.h"
 
 #include <memory>
 
 namespace qmk::view_model::imageedittest {
 
-class ImageEditOpenerBase : public WindowPresentationModel,
-                            public model::Observer,
-                            public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(ImageEditOpenerBase, "ImageEditOpenerPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(TrimSettingWindowPresentationModel, TrimSettingWindow)
-    QMK_PM_WINDOW(GWImageEditWindowPresentationModel, GwImageEditWindow)
-
-public:
-    ImageEditOpenerBase()
-        : WindowPresentationModel(nullptr) {}
-};
-
-QMK_PM_DEFINE_INLINE_CALLBACKS(ImageEditOpenerBase)
-
 class ImageEditOpener : public ImageEditOpenerBase {
 public:
+    ImageEditOpener()
+        : ImageEditOpenerBase(nullptr) {}
+
     static std::shared_ptr<ImageEditOpener> create() {
         return qmk::createInstance<ImageEditOpener, ImageEditOpenerBase>();
     }

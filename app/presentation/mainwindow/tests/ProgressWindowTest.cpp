@@ -3,6 +3,7 @@
 #include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/ProgressPresentationModel.h"
 #include "qmk/presentation/framework/ProgressWindowPresentationModel.h"
+#include "qmk/presentation/mainwindowtest/ProgressOwnerPresentationModelBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
 #include "qmk/common/TaskQueue.h"
@@ -14,18 +15,6 @@
 #include <thread>
 
 namespace qmk::view_model {
-
-// An owner that shows a task queue's progress window, as the print settings
-// area does.
-class ProgressOwnerPresentationModel : public ObjectPresentationModel,
-                                       public model::Observer,
-                                       public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(ProgressOwnerPresentationModel, "ProgressOwnerPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(ProgressWindowPresentationModel, ProgressWindow)
-};
-
-QMK_PM_DEFINE_CALLBACKS(ProgressOwnerPresentationModel)
 
 namespace {
 

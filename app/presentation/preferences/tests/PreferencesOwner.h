@@ -7,31 +7,19 @@
 #include "qmk/core/document/MainModel.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
-#include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/presentation/preferencestest/PreferencesOwnerBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
 
-class PreferencesOwnerBase : public WindowPresentationModel,
-                             public model::Observer,
-                             public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(PreferencesOwnerBase, "PreferencesOwnerPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(OtherSettingsWindowPresentationModel, OtherSettingsWindow)
-
-public:
-    PreferencesOwnerBase()
-        : WindowPresentationModel(nullptr) {}
-};
-
-QMK_PM_DEFINE_INLINE_CALLBACKS(PreferencesOwnerBase)
-
 class PreferencesOwner : public PreferencesOwnerBase {
 public:
+    PreferencesOwner()
+        : PreferencesOwnerBase(nullptr) {}
+
     static std::shared_ptr<PreferencesOwner> create() {
         return qmk::createInstance<PreferencesOwner, PreferencesOwnerBase>();
     }

@@ -5,6 +5,7 @@
 
 #include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
+#include "qmk/presentation/printerhistorytest/AddFavoriteOwnerBase.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/userdata/Favorite.h"
 
@@ -156,22 +157,11 @@ TEST_F(FavoriteDialogs, RegisterWindowCancelEndsWithoutConfirmation) {
 
 // The add-favourite window as the history window opens it, under a parent
 // that only holds it.
-class AddFavoriteOwnerBase : public WindowPresentationModel,
-                             public model::Observer,
-                             public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(AddFavoriteOwnerBase, "AddFavoriteOwnerPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(AddFavoriteSettingWindowPresentationModel, AddWindow)
-
-public:
-    AddFavoriteOwnerBase()
-        : WindowPresentationModel(nullptr) {}
-};
-
-QMK_PM_DEFINE_CALLBACKS(AddFavoriteOwnerBase)
-
 class AddFavoriteOwner : public AddFavoriteOwnerBase {
 public:
+    AddFavoriteOwner()
+        : AddFavoriteOwnerBase(nullptr) {}
+
     static std::shared_ptr<AddFavoriteOwner> create() {
         return qmk::createInstance<AddFavoriteOwner, AddFavoriteOwnerBase>();
     }

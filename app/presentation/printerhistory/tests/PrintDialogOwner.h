@@ -3,35 +3,17 @@
 // under the harness, and keeps the last one it held for the test to read.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintConfirmWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
-#include "qmk/presentation/printerhistory/PrintProgressWindowPresentationModel.h"
+#include "qmk/presentation/printerhistorytest/PrintDialogOwnerBase.h"
 
 #include <memory>
 
 namespace qmk::view_model {
 
-class PrintDialogOwnerBase : public WindowPresentationModel,
-                             public model::Observer,
-                             public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(PrintDialogOwnerBase, "PrintDialogOwnerPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(PrintProgressWindowPresentationModel, ProgressWindow)
-    QMK_PM_WINDOW(PrintConfirmWindowPresentationModel, ConfirmWindow)
-    QMK_PM_WINDOW(FavoriteRegisterWindowPresentationModel, RegisterWindow)
-    QMK_PM_WINDOW(PrintHistoryWindowPresentationModel, HistoryWindow)
-
-public:
-    PrintDialogOwnerBase()
-        : WindowPresentationModel(nullptr) {}
-};
-
-QMK_PM_DEFINE_INLINE_CALLBACKS(PrintDialogOwnerBase)
-
 class PrintDialogOwner : public PrintDialogOwnerBase {
 public:
+    PrintDialogOwner()
+        : PrintDialogOwnerBase(nullptr) {}
+
     static std::shared_ptr<PrintDialogOwner> create() {
         return qmk::createInstance<PrintDialogOwner, PrintDialogOwnerBase>();
     }

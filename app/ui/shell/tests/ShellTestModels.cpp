@@ -12,7 +12,7 @@ QMK_VM_DEFINE_CALLBACKS(NestViewModel, NestViewModel)
 
 std::shared_ptr<NestPresentationModel>
 NestPresentationModel::create(view_model::VisualPresentationModel* owner) {
-    return qmk::createInstance<NestPresentationModel, NestPresentationModel>(owner);
+    return qmk::createInstance<NestPresentationModel, NestPresentationModelBase>(owner);
 }
 
 void NestPresentationModel::openChild() {

@@ -3,8 +3,7 @@
 // interface file they are shown in, and the QApplication of the shell tests.
 #pragma once
 
-#include "qmk/presentation/framework/PresentationProperty.h"
-#include "qmk/presentation/framework/WindowPresentationModel.h"
+#include "qmk/presentation/shelltest/NestPresentationModelBase.h"
 #include "qmk/ui/viewmodel/ViewModelKeys.h"
 
 #include <QApplication>
@@ -13,17 +12,10 @@
 
 namespace qmk::ui::shelltest {
 
-class NestPresentationModel : public view_model::WindowPresentationModel,
-                              public model::Observer,
-                              public view_model::IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(NestPresentationModel, "NestPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(NestPresentationModel, Child)
-    QMK_PM_PROPERTY(std::string, Caption)
-
+class NestPresentationModel : public view_model::NestPresentationModelBase {
 public:
     explicit NestPresentationModel(view_model::VisualPresentationModel* owner)
-        : WindowPresentationModel(owner) {}
+        : NestPresentationModelBase(owner) {}
     static std::shared_ptr<NestPresentationModel>
     create(view_model::VisualPresentationModel* owner);
 
@@ -42,8 +34,6 @@ protected:
     bool onWindowClose() override { return refuseClosing; }
     void onWindowClosed() override { ++closed; }
 };
-
-QMK_PM_DEFINE_INLINE_CALLBACKS(NestPresentationModel)
 
 class NestViewModel : public QMKWindowViewModel {
     QMK_VM_CLASS(NestViewModel, NestPresentationModel)

@@ -16,11 +16,11 @@
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/mediator/PreferencesSetup.h"
 #include "qmk/platform/MainLoop.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/preferences/ConfigurationInfoPresentationModel.h"
 #include "qmk/presentation/preferences/LayoutSettingsInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
 #include "qmk/presentation/preferences/OtherSettingsWindowPresentationModel.h"
+#include "qmk/presentation/viewmodelapptest/PreferencesHostBase.h"
 #include "qmk/ui/viewmodel/QMKConfigurationInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKOtherSettingsWindowViewModel.h"
@@ -45,22 +45,11 @@ namespace qmk::view_model {
 // The main window as far as the preferences window needs one: it holds the
 // window in a window property (run modally under the harness) and prepares
 // it as the main window does.
-class PreferencesHostBase : public WindowPresentationModel,
-                            public model::Observer,
-                            public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(PreferencesHostBase, "PreferencesHostPresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(OtherSettingsWindowPresentationModel, OtherSettingsWindow)
-
-public:
-    PreferencesHostBase()
-        : WindowPresentationModel(nullptr) {}
-};
-
-QMK_PM_DEFINE_CALLBACKS(PreferencesHostBase)
-
 class PreferencesHost : public PreferencesHostBase {
 public:
+    PreferencesHost()
+        : PreferencesHostBase(nullptr) {}
+
     static std::shared_ptr<PreferencesHost> create() {
         return qmk::createInstance<PreferencesHost, PreferencesHostBase>();
     }

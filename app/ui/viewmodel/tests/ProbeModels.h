@@ -1,15 +1,17 @@
-// Presentation models built with the presentation kit for the bridge's tests,
-// holding one property of every kind a view model mirrors, and their view
-// models built with the view-model kit; plus a recorder of key announcements
-// and a recording delegate.
+// A presentation model generated for the bridge's tests (its declaration
+// ProbePresentationModel.pm), holding one property of every kind a view
+// model mirrors, and the view models built with the view-model kit; plus a recorder of key
+// announcements and a recording delegate.
 #pragma once
+
+#include "ProbeTypes.h"
 
 #include "qmk/common/Point.h"
 #include "qmk/image/ImageData.h"
 #include "qmk/presentation/framework/ConfirmWindowPresentationModel.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/framework/RectDoublePresentationModel.h"
 #include "qmk/presentation/framework/RectPresentationModel.h"
+#include "qmk/presentation/viewmodeltest/ProbePresentationModelBase.h"
 #include "qmk/ui/viewmodel/QMKRectDoubleViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectViewModel.h"
 #include "qmk/ui/viewmodel/QMKWindowViewModel.h"
@@ -26,72 +28,7 @@
 
 namespace qmk::ui::probe {
 
-enum class ProbeMode : int32_t { Off = 0, Fast = 3, Fine = 7 };
-
-using ProbeAreas = std::vector<std::shared_ptr<view_model::RectDoublePresentationModel>>;
-using ProbeLabels = std::vector<std::string>;
-using ProbeModes = std::vector<ProbeMode>;
-
-class ProbePresentationModelBase : public view_model::ObjectPresentationModel,
-                                   public model::Observer,
-                                   public view_model::IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(ProbePresentationModelBase, "ProbePresentationModel")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_PROPERTY(bool, IsEnabled, false)
-    QMK_PM_FROM_VIEW_MODEL(IsEnabled)
-    QMK_PM_PROPERTY(bool, PanelVisibility, true)
-    QMK_PM_FROM_VIEW_MODEL(PanelVisibility)
-    QMK_PM_PROPERTY(int32_t, Count, 0)
-    QMK_PM_FROM_VIEW_MODEL(Count)
-    QMK_PM_PROPERTY(uint8_t, Level, 0)
-    QMK_PM_FROM_VIEW_MODEL(Level)
-    QMK_PM_PROPERTY(double, Scale, 0.0)
-    QMK_PM_FROM_VIEW_MODEL(Scale)
-    QMK_PM_PROPERTY(ProbeMode, Mode, ProbeMode::Off)
-    QMK_PM_FROM_VIEW_MODEL(Mode)
-    QMK_PM_PROPERTY(std::string, Name)
-    QMK_PM_FROM_VIEW_MODEL(Name)
-    QMK_PM_PROPERTY(std::string, Caption)
-    QMK_PM_PROPERTY(std::string, Status)
-    QMK_PM_PROPERTY(std::shared_ptr<view_model::RectDoublePresentationModel>, Area)
-    QMK_PM_FROM_VIEW_MODEL(Area)
-    QMK_PM_PROPERTY(std::shared_ptr<view_model::RectPresentationModel>, Frame)
-    QMK_PM_FROM_VIEW_MODEL(Frame)
-    QMK_PM_LIST(view_model::RectDoublePresentationModel, Areas)
-    QMK_PM_FROM_VIEW_MODEL(Areas)
-    QMK_PM_PROPERTY(ProbeLabels, Labels)
-    QMK_PM_FROM_VIEW_MODEL(Labels)
-    QMK_PM_PROPERTY(ProbeModes, Modes)
-    QMK_PM_FROM_VIEW_MODEL(Modes)
-    QMK_PM_PROPERTY(std::shared_ptr<model::Point>, Anchor)
-    QMK_PM_FROM_VIEW_MODEL(Anchor)
-    QMK_PM_PROPERTY(std::shared_ptr<model::ImageData>, Picture)
-    QMK_PM_PROPERTY(std::shared_ptr<view_model::OSImageData>, Icon)
-    QMK_PM_WINDOW(view_model::ConfirmWindowPresentationModel, Dialog)
-
-public:
-    // Every call of a command, in order.
-    std::vector<std::string> commands;
-    // Runs inside refresh().
-    std::function<void()> duringRefresh;
-
-    void refresh() {
-        commands.push_back("refresh");
-        if (duringRefresh) {
-            duringRefresh();
-        }
-    }
-    void rename(const std::string& name) { commands.push_back("rename " + name); }
-    void pick(ProbeMode mode) {
-        commands.push_back("pick " + std::to_string(static_cast<int>(mode)));
-    }
-    void fail() { throw std::runtime_error("probe failed"); }
-
-    // Every change hook that ran, by property, in order.
-    std::vector<std::string> hooks;
-};
-
-QMK_PM_DEFINE_INLINE_CALLBACKS(ProbePresentationModelBase)
+using view_model::ProbePresentationModelBase;
 
 class ProbePresentationModel : public ProbePresentationModelBase {
 public:
@@ -99,7 +36,26 @@ public:
         return qmk::createInstance<ProbePresentationModel, ProbePresentationModelBase>();
     }
 
+    // Every call of a command, in order.
+    std::vector<std::string> commands;
+    // Runs inside refresh().
+    std::function<void()> duringRefresh;
+    // Every change hook that ran, by property, in order.
+    std::vector<std::string> hooks;
+
 protected:
+    void onRefresh() override {
+        commands.push_back("refresh");
+        if (duringRefresh) {
+            duringRefresh();
+        }
+    }
+    void onRename(const std::string& name) override { commands.push_back("rename " + name); }
+    void onPick(const ProbeMode& mode) override {
+        commands.push_back("pick " + std::to_string(static_cast<int>(mode)));
+    }
+    void onFail() override { throw std::runtime_error("probe failed"); }
+
     void onIsEnabledChanged() override { hooks.push_back("IsEnabled"); }
     void onPanelVisibilityChanged() override { hooks.push_back("PanelVisibility"); }
     void onLevelChanged() override { hooks.push_back("Level"); }

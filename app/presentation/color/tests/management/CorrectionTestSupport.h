@@ -8,8 +8,7 @@
 #include "qmk/color/HRPImageSetting.h"
 #include "qmk/color/LRPImageSetting.h"
 #include "qmk/image/ImageData.h"
-#include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
+#include "qmk/presentation/colortest/CorrectionWindowOpenerBase.h"
 
 #include <functional>
 #include <memory>
@@ -17,23 +16,15 @@
 
 namespace qmk::view_model::colortest {
 
-class CorrectionWindowOpener : public WindowPresentationModel,
-                               public model::Observer,
-                               public IWindowPresentationModelDelegate {
-    QMK_PM_CLASS(CorrectionWindowOpener, "CorrectionWindowOpener")
-    QMK_PM_WINDOW_OWNER()
-    QMK_PM_WINDOW(CorrectionSettingWindowPresentationModel, CorrectionSettingWindow)
-
+class CorrectionWindowOpener : public CorrectionWindowOpenerBase {
 public:
     CorrectionWindowOpener()
-        : WindowPresentationModel(nullptr) {}
+        : CorrectionWindowOpenerBase(nullptr) {}
     static std::shared_ptr<CorrectionWindowOpener> create() {
-        return qmk::createInstance<CorrectionWindowOpener>();
+        return qmk::createInstance<CorrectionWindowOpener, CorrectionWindowOpenerBase>();
     }
     void recievePropertyChanged(model::PropertyId, model::Observable*, model::Observer*) override {}
 };
-
-QMK_PM_DEFINE_INLINE_CALLBACKS(CorrectionWindowOpener)
 
 // An HRP preview setting that makes nothing: it records what it was asked
 // for and starts loading; the test delivers the renderings.

@@ -42,59 +42,59 @@ private:
     void record(const char* property) { hooks.push_back(std::string("on") + property + "Changed"); }
 
 protected:
-    QMK_PM_OVERRIDE_HOOK(Owner, record(property);)
-    QMK_PM_OVERRIDE_HOOK(Model, record(property);)
-    QMK_PM_OVERRIDE_HOOK(Mediator, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CrpMediator, record(property);)
-    QMK_PM_OVERRIDE_HOOK(Printer, record(property);)
-    QMK_PM_OVERRIDE_HOOK(Layout, record(property);)
-    QMK_PM_OVERRIDE_HOOK(GalleryWrap, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentGWPreviewType, record(property);)
-    QMK_PM_OVERRIDE_HOOK(LayoutSetting, record(property);)
-    QMK_PM_OVERRIDE_HOOK(LayoutCategoryType, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PrintSetting, record(property);)
-    QMK_PM_OVERRIDE_HOOK(RollPaperOption, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsExpanded, record(property);)
-    QMK_PM_OVERRIDE_HOOK(MediaTypeItems, record(property);)
-    QMK_PM_OVERRIDE_HOOK(MediaTypes, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentMediaType, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PaperSizeItems, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PaperSizes, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentPaperSize, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsPaperSizeEnabled, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsBorderlessPrint, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsBorderlessPrintEnabled, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsGWBorderlessPrintEnabled, record(property);)
-    QMK_PM_OVERRIDE_HOOK(InputBins, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentInputBinIndex, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsRollPaperOptionEnabled, record(property);)
-    QMK_PM_OVERRIDE_HOOK(RollPaperOptionVisibility, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsSupportPrintQuality, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsPrintQualityEnabled, record(property);)
-    QMK_PM_OVERRIDE_HOOK(UseCustomPrintQuality, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PrintQualities, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PrintQualityItems, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentPrintQualityIndex, record(property);)
-    QMK_PM_OVERRIDE_HOOK(ClearCoatStatus, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsClearCoatEnabled, record(property);)
-    QMK_PM_OVERRIDE_HOOK(ClearCoatVisibility, record(property);)
-    QMK_PM_OVERRIDE_HOOK(ClearCoats, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentClearCoatIndex, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CrpStatus, record(property);)
-    QMK_PM_OVERRIDE_HOOK(UsingCRPState, record(property);)
-    QMK_PM_OVERRIDE_HOOK(DrpStatus, record(property);)
-    QMK_PM_OVERRIDE_HOOK(UsingDRPState, record(property);)
-    QMK_PM_OVERRIDE_HOOK(Rotate90AngleStatus, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CanRotate90Angle, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsRotate90Angle, record(property);)
-    QMK_PM_OVERRIDE_HOOK(IsFitRoll, record(property);)
-    QMK_PM_OVERRIDE_HOOK(FitRollStatus, record(property);)
-    QMK_PM_OVERRIDE_HOOK(LayoutPaperRectSize_100mm, record(property);)
-    QMK_PM_OVERRIDE_HOOK(RollPaperInfoItems, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentRollPaperIndex, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PrintPurposeStatus, record(property);)
-    QMK_PM_OVERRIDE_HOOK(CurrentPrintPurposeIndex, record(property);)
-    QMK_PM_OVERRIDE_HOOK(PrintPurposes, record(property);)
+    void onOwnerChanged() override { record("Owner"); }
+    void onModelChanged() override { record("Model"); }
+    void onMediatorChanged() override { record("Mediator"); }
+    void onCrpMediatorChanged() override { record("CrpMediator"); }
+    void onPrinterChanged() override { record("Printer"); }
+    void onLayoutChanged() override { record("Layout"); }
+    void onGalleryWrapChanged() override { record("GalleryWrap"); }
+    void onCurrentGWPreviewTypeChanged() override { record("CurrentGWPreviewType"); }
+    void onLayoutSettingChanged() override { record("LayoutSetting"); }
+    void onLayoutCategoryTypeChanged() override { record("LayoutCategoryType"); }
+    void onPrintSettingChanged() override { record("PrintSetting"); }
+    void onRollPaperOptionChanged() override { record("RollPaperOption"); }
+    void onIsExpandedChanged() override { record("IsExpanded"); }
+    void onMediaTypeItemsChanged() override { record("MediaTypeItems"); }
+    void onMediaTypesChanged() override { record("MediaTypes"); }
+    void onCurrentMediaTypeChanged() override { record("CurrentMediaType"); }
+    void onPaperSizeItemsChanged() override { record("PaperSizeItems"); }
+    void onPaperSizesChanged() override { record("PaperSizes"); }
+    void onCurrentPaperSizeChanged() override { record("CurrentPaperSize"); }
+    void onIsPaperSizeEnabledChanged() override { record("IsPaperSizeEnabled"); }
+    void onIsBorderlessPrintChanged() override { record("IsBorderlessPrint"); }
+    void onIsBorderlessPrintEnabledChanged() override { record("IsBorderlessPrintEnabled"); }
+    void onIsGWBorderlessPrintEnabledChanged() override { record("IsGWBorderlessPrintEnabled"); }
+    void onInputBinsChanged() override { record("InputBins"); }
+    void onCurrentInputBinIndexChanged() override { record("CurrentInputBinIndex"); }
+    void onIsRollPaperOptionEnabledChanged() override { record("IsRollPaperOptionEnabled"); }
+    void onRollPaperOptionVisibilityChanged() override { record("RollPaperOptionVisibility"); }
+    void onIsSupportPrintQualityChanged() override { record("IsSupportPrintQuality"); }
+    void onIsPrintQualityEnabledChanged() override { record("IsPrintQualityEnabled"); }
+    void onUseCustomPrintQualityChanged() override { record("UseCustomPrintQuality"); }
+    void onPrintQualitiesChanged() override { record("PrintQualities"); }
+    void onPrintQualityItemsChanged() override { record("PrintQualityItems"); }
+    void onCurrentPrintQualityIndexChanged() override { record("CurrentPrintQualityIndex"); }
+    void onClearCoatStatusChanged() override { record("ClearCoatStatus"); }
+    void onIsClearCoatEnabledChanged() override { record("IsClearCoatEnabled"); }
+    void onClearCoatVisibilityChanged() override { record("ClearCoatVisibility"); }
+    void onClearCoatsChanged() override { record("ClearCoats"); }
+    void onCurrentClearCoatIndexChanged() override { record("CurrentClearCoatIndex"); }
+    void onCrpStatusChanged() override { record("CrpStatus"); }
+    void onUsingCRPStateChanged() override { record("UsingCRPState"); }
+    void onDrpStatusChanged() override { record("DrpStatus"); }
+    void onUsingDRPStateChanged() override { record("UsingDRPState"); }
+    void onRotate90AngleStatusChanged() override { record("Rotate90AngleStatus"); }
+    void onCanRotate90AngleChanged() override { record("CanRotate90Angle"); }
+    void onIsRotate90AngleChanged() override { record("IsRotate90Angle"); }
+    void onIsFitRollChanged() override { record("IsFitRoll"); }
+    void onFitRollStatusChanged() override { record("FitRollStatus"); }
+    void onLayoutPaperRectSize_100mmChanged() override { record("LayoutPaperRectSize_100mm"); }
+    void onRollPaperInfoItemsChanged() override { record("RollPaperInfoItems"); }
+    void onCurrentRollPaperIndexChanged() override { record("CurrentRollPaperIndex"); }
+    void onPrintPurposeStatusChanged() override { record("PrintPurposeStatus"); }
+    void onCurrentPrintPurposeIndexChanged() override { record("CurrentPrintPurposeIndex"); }
+    void onPrintPurposesChanged() override { record("PrintPurposes"); }
 
     void onApplyMediaTypeByInputBin() override {}
     void onOpenPaperSizeSettingWindow() override {}

@@ -1,51 +1,50 @@
-// The presentation-model kit: the members every generated presentation-model
-// class carries for each of its properties, written once here as macros.
+// The presentation-model kit: the members a presentation model spelled by
+// hand carries for each of its properties, written once here as macros.
 //
 // A presentation model mirrors a model object (an observable of common/)
 // property by property in both directions and tells the user interface of
 // every change through one changed-callback per class and property, called
 // with the instance's callback data (the user interface's view-model object).
-// A class comes as a pair, XBase (the generated properties) and X (create
-// functions, conversions, behaviour). A model declared in a table beside its
-// sources (src/X.pm) gets XBase, its identifiers and its view model's keys
-// written at build time as plain C++ (cmake/presentation_model_gen.py); the
-// others spell XBase with the macros here:
+// A model with a declaration (src/X.pm beside its sources, or a test's probe
+// beside its tests) gets its base, its identifiers and its view model's keys
+// written at build time as plain C++ (cmake/presentation_model_gen.py); that
+// code calls the framework's run time (CallbackTable.h, ObserverManager.h,
+// Observing.h, common/'s Observable and Property), not this header.
 //
-//     class RgbaColorPresentationModelBase : public ObjectPresentationModel,
-//                                            public model::Observer {
-//         QMK_PM_CLASS(RgbaColorPresentationModelBase, "RgbaColorPresentationModel")
-//         QMK_PM_MODEL(model::RgbaColor, RgbaColorPresentationModel)
-//         QMK_PM_BOUND(uint8_t, Alpha, RgbaColor_Alpha)
-//         QMK_PM_FROM_VIEW_MODEL(Alpha)
+// What stays here is what the small value and item models still spelled by
+// hand use (the point, size, margins, date, image id and type info of the
+// framework, colour's monochrome and pattern items, the gallery wrap's side
+// effect info): a one-class head with its callback table, the bound model
+// with its registry, bound and mirrored properties and the view model's
+// setter, and the building blocks those expand to. Every macro here has a
+// caller; the forms the generator took over (the split class head, stored
+// properties, children, lists, windows, weak holders, write-backs and
+// receiver tables) are gone.
+//
+//     class SizePresentationModel : public ObjectPresentationModel, public model::Observer {
+//         QMK_PM_SINGLE_CLASS(SizePresentationModel, "SizePresentationModel")
+//         QMK_PM_MODEL(model::Size, SizePresentationModel)
+//         QMK_PM_BOUND(int32_t, Width, Size_Width)
+//         QMK_PM_FROM_VIEW_MODEL(Width)
 //     };
 //     // In the source file of the class:
-//     QMK_PM_DEFINE_CALLBACKS(RgbaColorPresentationModelBase)
-//     QMK_PM_DEFINE_MODEL(RgbaColorPresentationModelBase, RgbaColorPresentationModel,
-//                         model::RgbaColor)
+//     QMK_PM_DEFINE_CALLBACKS(SizePresentationModel)
+//     QMK_PM_DEFINE_MODEL(SizePresentationModel, SizePresentationModel, model::Size)
 //
 // The identifiers the classes announce their properties under are listed per
 // area in a list file that PresentationPropertyIds.h reads. The two headers
 // are the kit: no area defines macros of its own.
 //
 // The head macro comes first in the class, then the model macro (if any),
-// then the properties in declaration order. A class generated as one class
-// without the split uses QMK_PM_SINGLE_CLASS: its create runs the constructed
-// callback and nothing else (no initialize()). A class that no view model
-// mirrors (only other presentation models observe it) uses
-// QMK_PM_UNMIRRORED_CLASS(X): no callback table, install functions or
-// destructing callback, and its properties have no callbacks either.
+// then the properties in declaration order. The head's create runs the
+// constructed callback and nothing else (no initialize()).
 //
-// QMK_PM_CLASS's initialize() overrides the root's (ObjectPresentationModel),
-// and in a class that is also a model::Observable the one Observable declares.
-//
-// ---- the class head (QMK_PM_CLASS, QMK_PM_SINGLE_CLASS)
+// ---- the class head (QMK_PM_SINGLE_CLASS)
 //   static installConstructedCallback(UiCallback), installDestructingCallback(UiCallback)
 //   static setUpInstance(shared_ptr<XBase>)   what qmk::createInstance<X, XBase>() runs:
 //                                             the constructed callback with the address
 //                                             of a copy of the new pointer (the user
-//                                             interface attaches its view model there),
-//                                             then initialize() (not QMK_PM_SINGLE_CLASS)
-//   initialize() override                     empty (not QMK_PM_SINGLE_CLASS)
+//                                             interface attaches its view model there)
 //   destructor                                the destructing callback with the callback
 //                                             data, when both exist (an exception ends
 //                                             the program)
@@ -54,10 +53,7 @@
 //                                             argument; it and its slots are made by
 //                                             QMK_PM_DEFINE_CALLBACKS(XBase) in the
 //                                             class's source file, which registers the
-//                                             table as the program starts (a test's
-//                                             helper class without a source file says
-//                                             QMK_PM_DEFINE_INLINE_CALLBACKS(XBase) after
-//                                             the class)
+//                                             table as the program starts
 // The class derives from ObjectPresentationModel (or a visual, view or
 // window base) and from model::Observer, whose part is the own observer.
 // Each slot of the table (the head's two life-cycle slots, then every
@@ -104,14 +100,10 @@
 //   setForObservableP(T, originator)   bound only: the model's setFromObserverP
 //   notifyPChanged(originator)     onPChanged()
 //   notifyForViewModelPChanged(bool)   the callback with the data when asked and installed
-//   virtual onPChanged()           empty hook; a derived class (a test's recorder)
-//                                  overrides it with QMK_PM_OVERRIDE_HOOK(P, statements),
-//                                  which reach the property's name as the string property
+//   virtual onPChanged()           empty hook
 //   static installPChangedCallback(UiCallback)
 //
 // Variants:
-//   QMK_PM_PROPERTY(T, P, default...)          stored, no model, with a callback
-//   QMK_PM_PROPERTY_NO_VIEW(T, P, default...)  the same without a callback
 //   QMK_PM_BOUND(T, P, ModelId)                follows the model's P, announced there as
 //                                              pid::ModelId; with a callback
 //   QMK_PM_BOUND_NO_VIEW(T, P, ModelId)        the same without a callback
@@ -123,75 +115,12 @@
 //                                              model's own P, turned both ways by C's
 //                                              convert; stored by plain assignment, not
 //                                              observed (it follows its own model)
-//   QMK_PM_CHILD(C, P)                         an observable presentation model that the
-//                                              parent observes; its announcements arrive
-//                                              in the parent's recievePropertyChanged
-//   QMK_PM_LIST(C, P)                          a vector of presentation models, compared
-//                                              element by element; not observed
-//   QMK_PM_WINDOW(W, P)                        a window the owner opened (see below)
 //   QMK_PM_FROM_VIEW_MODEL(P)                  adds setFromViewModelP(v): setFromObserverP
 //                                              (v, own, false), no comparison (the view
 //                                              model compares before it calls); only for
 //                                              properties the user interface edits
 // ModelId names an identifier of qmk::model::pid (qmk/common/PropertyId.h).
 // A type with a comma needs an alias first.
-//
-// ---- weakly held model objects (QMK_PM_WEAK) ----------------------------------------
-// QMK_PM_WEAK(T, P) holds a model object weakly: getP
-// (empty once it died), the hook and m_P, the weak reference. Weak holders
-// add a setter:
-//   QMK_PM_WEAK_OBSERVED(T, P)   setForSelfP(object) (protected): the own observer
-//                                leaves the old object and observes the new one,
-//                                which is stored; setP(object): nothing for the
-//                                object held, else setForSelfP; no callback, no
-//                                hook call
-//
-// ---- write-backs (QMK_PM_DEFINE_SEND) -----------------------------------------------
-//   QMK_PM_DEFINE_SEND(Self, P, HOLDER, CALL)
-//                        in the source file: Self's setForObservableP(value,
-//                        originator) hands the value to HOLDER's CALL(value),
-//                        with no originator (a service that applies the change
-//                        itself), when HOLDER (an expression giving a pointer)
-//                        holds an object; nothing otherwise
-//
-// ---- receiving model changes by a table (QMK_PM_RECEIVERS) --------------------------
-// A class that dispatches the announcements it observes itself says
-// QMK_PM_RECEIVERS() among its members and lists, in its source file, what each
-// identifier does:
-//     QMK_PM_DEFINE_RECEIVERS(XBase) = {
-//         QMK_PM_ON(Length100mm_Text, { ...self... source... })
-//         QMK_PM_ON_HELD(Layout_Setting, self.m_Layout.lock(), { ...holder... })
-//     };
-// A handler reaches the instance as self and the announcing object as source;
-// QMK_PM_ON_HELD runs its statements only while HOLDER holds an object, reached
-// as holder.
-// QMK_PM_RECEIVE(id, source), after the table (in recievePropertyChanged),
-// runs the handler of the first entry with the identifier and says whether
-// there was one; QMK_PM_DEFINE_RECEIVE(Class) defines a recievePropertyChanged
-// that runs only the table for every announcement but the object's own. The
-// table is constant data, set before any code runs.
-// A class derived from one with a head of the kit, with no head of its own,
-// declares its own table beside its base's with QMK_PM_RECEIVERS_OF(Class);
-// the base's recievePropertyChanged still runs the base's table. QMK_PM_ON_ID
-// is QMK_PM_ON for an identifier that is not a pid:: name (an interface's
-// constant).
-//
-// ---- windows --------------------------------------------------------------------
-// An owner keeps each window it opens in a window property and is that
-// window's delegate while the window is stored there. The owning class also
-// derives from IWindowPresentationModelDelegate and says QMK_PM_WINDOW_OWNER()
-// once, which answers onCloseWindowModel(w) by calling closeP() for the first
-// window property that holds w. For QMK_PM_WINDOW(W, P):
-//   setForSelfP(w)                 the window stored before loses its delegate, w is
-//                                  stored, and this owner becomes w's delegate
-//   setFromObserverP(w, originator, notifyView)
-//                                  setForSelfP(w), onPChanged(), then the callback when
-//                                  notifyView: the hook prepares before the user interface
-//                                  runs a modal window, which it does inside the callback
-//   closeP()                       onCloseP(), whose default empties the property: the
-//                                  user interface then takes the window away
-// The property's callback slot can also give the window it holds
-// (CallbackSlot::windowOf), so that a user interface can run it.
 #pragma once
 
 #include "qmk/common/Observable.h"
@@ -222,18 +151,10 @@ template <class Self> struct PmBoundEntry {
     void (*push)(Self*);       // into the bound model through its plain setter; may be null
 };
 
-template <class Self> struct PmWindowEntry {
-    WindowPresentationModel* (*get)(Self*);
-    void (*close)(Self*);
-};
-
 // One per class, filled in declaration order when it is first asked for.
-template <class Self> struct PmPropertyTable {
-    std::vector<PmBoundEntry<Self>> bound;
-    std::vector<PmWindowEntry<Self>> windows;
-};
+template <class Self> struct PmPropertyTable { std::vector<PmBoundEntry<Self>> bound; };
 
-// A place among a class's bound and window properties and callback slots:
+// A place among a class's bound properties and callback slots:
 // the class head takes the value of __COUNTER__ (qmkCounterBase), and each
 // such property or slot declares a static qmkLink(table, PmSlot<__COUNTER__ -
 // qmkCounterBase>) that adds its entry to the property table or its slot to
@@ -253,8 +174,8 @@ template <class T, class D> using PmDependent = typename PmDependentType<T, D>::
 
 template <class Self> struct PmCallbacks;
 
-// Whether the class holds a place numbered Slot (a bound or window property's
-// entry, or a callback slot).
+// Whether the class holds a place numbered Slot (a bound property's entry or a
+// callback slot).
 template <class Self, int Slot>
 concept PmHasPlace = requires(PmPropertyTable<Self>& table, PmCallbacks<Self>& callbacks) {
     Self::qmkLink(table, PmSlot<Slot>{});
@@ -303,24 +224,6 @@ template <class Self> struct PmCallbacks {
     std::deque<CallbackSlot> slots;
     std::vector<CallbackSlot*> byPlace;
 };
-
-// What a class does when an observed object announces one identifier.
-template <class Self> struct PmReceiver {
-    model::PropertyId id;
-    void (*receive)(Self& self, model::Observable* source);
-};
-
-template <class Self, size_t N>
-bool receiveBy(const PmReceiver<Self> (&table)[N], Self& self, model::PropertyId id,
-               model::Observable* source) {
-    for (const auto& entry : table) {
-        if (entry.id == id) {
-            entry.receive(self, source);
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace qmk::view_model::detail
 
@@ -379,14 +282,6 @@ private:                                                                        
     QMK_PM_CALLBACK_SLOT(qmkConstructedSlot_, "Constructed", Constructed)                          \
     QMK_PM_CALLBACK_SLOT(qmkDestructingSlot_, "Destructing", Destructing)
 
-#define QMK_PM_CLASS(Self, Name)                                                                   \
-    QMK_PM_HEAD_(Self, Name, object->initialize();)                                                \
-                                                                                                   \
-public:                                                                                            \
-    void initialize() override {}                                                                  \
-                                                                                                   \
-private:
-
 #define QMK_PM_SINGLE_CLASS(Self, Name) QMK_PM_HEAD_(Self, Name, )
 
 // A callback slot of the class, the next in its table: Accessor() gives it
@@ -411,44 +306,28 @@ public:                                                                         
                                                                                                    \
 private:
 
-// The callback table and slots of a class with a head (QMK_PM_CLASS,
-// QMK_PM_SINGLE_CLASS), in the class's source file: only that file makes them,
-// and it registers the table as the program starts.
+// The callback table and slots of a class with a head (QMK_PM_SINGLE_CLASS),
+// in the class's source file: only that file makes them, and it registers the
+// table as the program starts.
 #define QMK_PM_DEFINE_CALLBACKS(Self)                                                              \
-    QMK_PM_CALLBACK_FUNCTIONS_(Self, )                                                             \
+    QMK_PM_CALLBACK_FUNCTIONS_(Self)                                                               \
     namespace {                                                                                    \
     [[maybe_unused]] const ::qmk::view_model::CallbackTable& qmkRegisteredTable_##Self =           \
         Self::qmkCallbacks();                                                                      \
     }
 
-// The same after a class that has no source file of its own (a test's helper
-// header): every file that includes the header makes them.
-#define QMK_PM_DEFINE_INLINE_CALLBACKS(Self)                                                       \
-    QMK_PM_CALLBACK_FUNCTIONS_(Self, inline)                                                       \
-    [[maybe_unused]] inline const ::qmk::view_model::CallbackTable& qmkRegisteredTable_##Self =    \
-        Self::qmkCallbacks();
-
-#define QMK_PM_CALLBACK_FUNCTIONS_(Self, INLINE)                                                   \
-    INLINE ::qmk::view_model::detail::PmCallbacks<Self>& Self::qmkCallbackSlots() {                \
+#define QMK_PM_CALLBACK_FUNCTIONS_(Self)                                                           \
+    ::qmk::view_model::detail::PmCallbacks<Self>& Self::qmkCallbackSlots() {                       \
         static ::qmk::view_model::detail::PmCallbacks<Self> callbacks{qmkClassName_,               \
                                                                       &Self::qmkObjectOf};         \
         return callbacks;                                                                          \
     }                                                                                              \
-    INLINE ::qmk::view_model::CallbackTable& Self::qmkCallbacks() {                                \
+    ::qmk::view_model::CallbackTable& Self::qmkCallbacks() {                                       \
         return qmkCallbackSlots().table;                                                           \
     }                                                                                              \
-    INLINE ::qmk::view_model::CallbackSlot& Self::qmkSlotAt(int place) {                           \
+    ::qmk::view_model::CallbackSlot& Self::qmkSlotAt(int place) {                                  \
         return *qmkCallbackSlots().byPlace[static_cast<size_t>(place)];                            \
     }
-
-// A class no view model mirrors: no callback table, no install functions;
-// qmk::createInstance<X>() only makes the instance.
-#define QMK_PM_UNMIRRORED_CLASS(Self)                                                              \
-    QMK_PM_SELF_(Self)                                                                             \
-public:                                                                                            \
-    static void setUpInstance(const std::shared_ptr<Self>&) {}                                     \
-                                                                                                   \
-private:
 
 // ---- the bound model ---------------------------------------------------------------
 
@@ -696,15 +575,6 @@ private:
 
 // ---- the variants --------------------------------------------------------------------
 
-#define QMK_PM_PROPERTY(T, P, ...)                                                                 \
-    QMK_PM_STORED_(T, P, __VA_ARGS__)                                                              \
-    QMK_PM_VIEW_(P)                                                                                \
-    QMK_PM_SETTERS_(T, P, QMK_PM_UI_STEP_(P), )
-
-#define QMK_PM_PROPERTY_NO_VIEW(T, P, ...)                                                         \
-    QMK_PM_STORED_(T, P, __VA_ARGS__)                                                              \
-    QMK_PM_SETTERS_(T, P, , )
-
 #define QMK_PM_BOUND(T, P, ModelId)                                                                \
     QMK_PM_BOUND_FULL_(T, P, ModelId, , , QMK_PM_VIEW_(P), QMK_PM_UI_STEP_(P),                     \
                        QMK_PM_RECEIVE_UI_(P))
@@ -724,241 +594,13 @@ private:
     QMK_PM_STORED_(T, P, )                                                                         \
     QMK_PM_FOLLOW_(T, P, ModelId, , , )
 
-// ---- weakly held model objects ----------------------------------------------------
-
-// A model object the class holds weakly: getP (empty once it died), the hook
-// and m_P, the weak reference.
-#define QMK_PM_WEAK(T, P)                                                                          \
-public:                                                                                            \
-    std::shared_ptr<T> get##P() const {                                                            \
-        return m_##P.lock();                                                                       \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    std::weak_ptr<T> m_##P;                                                                        \
-                                                                                                   \
-private:
-
-// A weakly held model object the own observer follows. The setters are member
-// templates over T named through PmDependent, so that their bodies are checked
-// only where they are called: an includer of the class's header needs T only
-// declared.
-#define QMK_PM_WEAK_OBSERVED(T, P)                                                                 \
-    QMK_PM_WEAK(T, P)                                                                              \
-public:                                                                                            \
-    template <class D = void>                                                                      \
-    void set##P(const std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>>& value) {      \
-        if (m_##P.lock() != value) {                                                               \
-            setForSelf##P<D>(value);                                                               \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    template <class D = void>                                                                      \
-    void setForSelf##P(                                                                            \
-        const std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>>& value) {              \
-        if (std::shared_ptr<::qmk::view_model::detail::PmDependent<T, D>> old = m_##P.lock()) {    \
-            ::qmk::view_model::Observing::observable(*old).removeObserver(qmkOwnObserver());       \
-        }                                                                                          \
-        m_##P = value;                                                                             \
-        if (value) {                                                                               \
-            ::qmk::view_model::Observing::observable(*value).addObserver(qmkOwnObserver());        \
-        }                                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:
-
-// ---- write-backs ----------------------------------------------------------------------
-
-// A write-back by a request of the holder's own.
-#define QMK_PM_DEFINE_SEND(Self, P, HOLDER, CALL)                                                  \
-    void Self::setForObservable##P(decltype(m_##P) value, ::qmk::model::Observer*) {               \
-        if (const auto holder = HOLDER) {                                                          \
-            holder->CALL(std::move(value));                                                        \
-        }                                                                                          \
-    }
-
-// ---- receiving model changes by a table ----------------------------------------------
-
-#define QMK_PM_RECEIVERS()                                                                         \
-private:                                                                                           \
-    static const ::qmk::view_model::detail::PmReceiver<QmkPmSelf> qmkReceivers_[];
-
-// The table of a class without a head of its own, beside its base's.
-#define QMK_PM_RECEIVERS_OF(Self)                                                                  \
-private:                                                                                           \
-    static const ::qmk::view_model::detail::PmReceiver<Self> qmkReceivers_[];
-
-#define QMK_PM_DEFINE_RECEIVERS(Self)                                                              \
-    constinit const ::qmk::view_model::detail::PmReceiver<Self> Self::qmkReceivers_[]
-
-// An entry of the table: what the class does when the identifier (an
-// expression) is announced. The statements reach the instance as self and the
-// announcing object as source.
-#define QMK_PM_ON_ID(IdExpression, ...)                                                            \
-    {IdExpression,                                                                                 \
-     [](auto& self, [[maybe_unused]] ::qmk::model::Observable* source) { __VA_ARGS__ }},
-
-// The same for pid::Id.
-#define QMK_PM_ON(Id, ...) QMK_PM_ON_ID(::qmk::model::pid::Id, __VA_ARGS__)
-
-// The same while HOLDER (an expression over self giving a pointer) holds an
-// object, reached as holder; nothing when it holds none.
-#define QMK_PM_ON_HELD(Id, HOLDER, ...) QMK_PM_ON(Id, if (const auto holder = HOLDER){__VA_ARGS__})
-
-// After the table: runs the handler of the first entry with the identifier;
-// false when there is none.
-#define QMK_PM_RECEIVE(id, source)                                                                 \
-    ::qmk::view_model::detail::receiveBy(qmkReceivers_, *this, id, source)
-
-// The class's recievePropertyChanged when the table is all it does: its own
-// announcements are skipped, every other one runs the table.
-#define QMK_PM_DEFINE_RECEIVE(Self)                                                                \
-    void Self::recievePropertyChanged(::qmk::model::PropertyId id,                                 \
-                                      ::qmk::model::Observable* source,                            \
-                                      ::qmk::model::Observer* originator) {                        \
-        if (originator == this) {                                                                  \
-            return;                                                                                \
-        }                                                                                          \
-        QMK_PM_RECEIVE(id, source);                                                                \
-    }
-
-// Overrides P's hook in a derived class, where the access it is written in.
-#define QMK_PM_OVERRIDE_HOOK(P, ...)                                                               \
-    void on##P##Changed() override {                                                               \
-        [[maybe_unused]] static constexpr const char* property = #P;                               \
-        __VA_ARGS__                                                                                \
-    }
-
-#define QMK_PM_LIST(C, P) QMK_PM_PROPERTY(std::vector<std::shared_ptr<C>>, P, )
-
-// A presentation model the owner holds: its getter, setter, a store that lets go
-// of the old one and takes up the new one (calls on m_P, or, with
-// QMK_PM_HELD_STEPS_, statements run while m_P holds one), and its
-// notification and hook.
-#define QMK_PM_HELD_(T, P, LET_GO, TAKE_UP)                                                        \
-    QMK_PM_HELD_STEPS_(T, P, m_##P->LET_GO;, m_##P->TAKE_UP;)
-
-#define QMK_PM_HELD_STEPS_(T, P, LET_GO, TAKE_UP)                                                  \
-public:                                                                                            \
-    T get##P() const {                                                                             \
-        return m_##P;                                                                              \
-    }                                                                                              \
-    void set##P(T value) {                                                                         \
-        if (m_##P != value) {                                                                      \
-            setFromObserver##P(std::move(value), qmkOwnObserver(), true);                          \
-        }                                                                                          \
-    }                                                                                              \
-    void setForSelf##P(T value) {                                                                  \
-        if (m_##P) {                                                                               \
-            LET_GO                                                                                 \
-        }                                                                                          \
-        m_##P = std::move(value);                                                                  \
-        if (m_##P) {                                                                               \
-            TAKE_UP                                                                                \
-        }                                                                                          \
-    }                                                                                              \
-    void notify##P##Changed(::qmk::model::Observer*) {                                             \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void on##P##Changed() {}                                                               \
-    T m_##P;                                                                                       \
-                                                                                                   \
-public:
-
-// An observable presentation model the parent observes: storing moves the
-// parent's own observer from the old child to the new one.
-#define QMK_PM_CHILD(C, P)                                                                         \
-    QMK_PM_HELD_(std::shared_ptr<C>, P, removeObserver(qmkOwnObserver()),                          \
-                 addObserver(qmkOwnObserver()))                                                    \
-    virtual void setFromObserver##P(std::shared_ptr<C> value, ::qmk::model::Observer*,             \
-                                    bool notifyView) {                                             \
-        setForSelf##P(std::move(value));                                                           \
-        QMK_PM_UI_STEP_(P)                                                                         \
-        on##P##Changed();                                                                          \
-    }                                                                                              \
-                                                                                                   \
-private:                                                                                           \
-    QMK_PM_VIEW_(P)
+// ---- the view model's setter -------------------------------------------------------
 
 #define QMK_PM_FROM_VIEW_MODEL(P) QMK_PM_FROM_VIEW_MODEL_FROM_(P, qmkOwnObserver())
 #define QMK_PM_FROM_VIEW_MODEL_FROM_(P, ORIGINATOR)                                                \
 public:                                                                                            \
     void setFromViewModel##P(decltype(m_##P) value) {                                              \
         setFromObserver##P(std::move(value), ORIGINATOR, false);                                   \
-    }                                                                                              \
-                                                                                                   \
-private:
-
-// ---- windows ------------------------------------------------------------------------
-
-// The window is reached as its base class through the property's callback
-// slot, whose window function the class's source file makes: an includer of
-// the owner's header needs W only declared.
-#define QMK_PM_WINDOW(W, P)                                                                        \
-    QMK_PM_HELD_STEPS_(std::shared_ptr<W>, P,                                                      \
-                       qmkWindowBase_##P()->setWindowPresentationModelDelegate(nullptr);           \
-                       , qmkWindowBase_##P()->setWindowPresentationModelDelegate(this);)           \
-    void setFromViewModel##P(std::shared_ptr<W> value) {                                           \
-        setFromObserver##P(std::move(value), qmkOwnObserver(), false);                             \
-    }                                                                                              \
-    virtual void setFromObserver##P(std::shared_ptr<W> value, ::qmk::model::Observer*,             \
-                                    bool notifyView) {                                             \
-        setForSelf##P(std::move(value));                                                           \
-        on##P##Changed();                                                                          \
-        QMK_PM_UI_STEP_(P)                                                                         \
-    }                                                                                              \
-    QMK_PM_VIEW_CALLS_(P)                                                                          \
-    void close##P() {                                                                              \
-        onClose##P();                                                                              \
-    }                                                                                              \
-                                                                                                   \
-protected:                                                                                         \
-    virtual void onClose##P() {                                                                    \
-        set##P(nullptr);                                                                           \
-    }                                                                                              \
-                                                                                                   \
-private:                                                                                           \
-    template <class D = void>                                                                      \
-    static std::shared_ptr<                                                                        \
-        ::qmk::view_model::detail::PmDependent<::qmk::view_model::WindowPresentationModel, D>>     \
-        qmkWindowOf_##P(::qmk::view_model::ObjectPresentationModel& owner) {                       \
-        return static_cast<QmkPmSelf&>(owner).m_##P;                                               \
-    }                                                                                              \
-    ::qmk::view_model::WindowPresentationModel* qmkWindowBase_##P() {                              \
-        return qmkSlot_##P##Changed().windowOf()(*this).get();                                     \
-    }                                                                                              \
-    static ::qmk::view_model::WindowPresentationModel* qmkWindowGet_##P(QmkPmSelf* self) {         \
-        return self->qmkWindowBase_##P();                                                          \
-    }                                                                                              \
-    static void qmkWindowClose_##P(QmkPmSelf* self) {                                              \
-        self->close##P();                                                                          \
-    }                                                                                              \
-    QMK_PM_CALLBACK_SLOT(qmkSlot_##P##Changed, #P "Changed", Window,                               \
-                         &QmkPmSelf::qmkWindowOf_##P<D>)                                           \
-                                                                                                   \
-public:                                                                                            \
-    static void qmkLink(::qmk::view_model::detail::PmPropertyTable<QmkPmSelf>& table,              \
-                        ::qmk::view_model::detail::PmSlot<__COUNTER__ - qmkCounterBase>) {         \
-        table.windows.push_back(::qmk::view_model::detail::PmWindowEntry<QmkPmSelf>{               \
-            &QmkPmSelf::qmkWindowGet_##P, &QmkPmSelf::qmkWindowClose_##P});                        \
-    }                                                                                              \
-                                                                                                   \
-private:
-
-// Answers the windows' close requests for the class's window properties.
-#define QMK_PM_WINDOW_OWNER()                                                                      \
-protected:                                                                                         \
-    void onCloseWindowModel(::qmk::view_model::WindowPresentationModel* window) override {         \
-        for (const auto& entry : qmkProperties().windows) {                                        \
-            if (window && entry.get(this) == window) {                                             \
-                entry.close(this);                                                                 \
-                return;                                                                            \
-            }                                                                                      \
-        }                                                                                          \
     }                                                                                              \
                                                                                                    \
 private:
