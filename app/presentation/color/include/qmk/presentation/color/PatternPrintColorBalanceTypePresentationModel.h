@@ -1,27 +1,7 @@
-// One colour-balance direction that the pattern print settings offer, for the pattern
-// print settings panel and the user interface: its shown name, both ways
-// (the identifier is not shown). One per item through convert.
+// One colour-balance direction that the pattern print settings offer, for
+// the pattern print settings panel and the user interface: its shown name,
+// both ways (the identifier is not shown). One per item through convert.
 #pragma once
 
-#include "qmk/layoutgen/PatternPrintItem.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
-
-#include <memory>
-#include <string>
-
-namespace qmk::view_model {
-
-class PatternPrintColorBalanceTypePresentationModel : public ObjectPresentationModel,
-                                                      public model::Observer {
-    QMK_PM_SINGLE_CLASS(PatternPrintColorBalanceTypePresentationModel,
-                        "PatternPrintColorBalanceTypePresentationModel")
-    QMK_PM_MODEL(model::PatternPrintColorBalanceType, PatternPrintColorBalanceTypePresentationModel)
-    QMK_PM_BOUND(std::string, Name, PatternPrintColorBalanceType_Name)
-    QMK_PM_FROM_VIEW_MODEL(Name)
-
-public:
-    // An empty name, no item.
-    static std::shared_ptr<PatternPrintColorBalanceTypePresentationModel> create();
-};
-
-} // namespace qmk::view_model
+// The class is generated whole from PatternPrintColorBalanceTypePresentationModel.pm.
+#include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModelBase.h"

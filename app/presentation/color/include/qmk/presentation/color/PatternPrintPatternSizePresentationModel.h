@@ -3,25 +3,5 @@
 // (the identifier is not shown). One per item through convert.
 #pragma once
 
-#include "qmk/layoutgen/PatternPrintItem.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
-
-#include <memory>
-#include <string>
-
-namespace qmk::view_model {
-
-class PatternPrintPatternSizePresentationModel : public ObjectPresentationModel,
-                                                 public model::Observer {
-    QMK_PM_SINGLE_CLASS(PatternPrintPatternSizePresentationModel,
-                        "PatternPrintPatternSizePresentationModel")
-    QMK_PM_MODEL(model::PatternPrintPatternSize, PatternPrintPatternSizePresentationModel)
-    QMK_PM_BOUND(std::string, Name, PatternPrintPatternSize_Name)
-    QMK_PM_FROM_VIEW_MODEL(Name)
-
-public:
-    // An empty name, no item.
-    static std::shared_ptr<PatternPrintPatternSizePresentationModel> create();
-};
-
-} // namespace qmk::view_model
+// The class is generated whole from PatternPrintPatternSizePresentationModel.pm.
+#include "qmk/presentation/color/PatternPrintPatternSizePresentationModelBase.h"

@@ -2,21 +2,5 @@
 // mirrored from a model date; nothing is ever pushed back.
 #pragma once
 
-#include "qmk/common/DateTime.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
-
-#include <memory>
-#include <string>
-
-namespace qmk::view_model {
-
-class DateTimePresentationModel : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_SINGLE_CLASS(DateTimePresentationModel, "DateTimePresentationModel")
-    QMK_PM_MODEL(model::DateTime, DateTimePresentationModel)
-    QMK_PM_MIRROR(std::string, DateTime, DateTime_DateTime)
-
-public:
-    static std::shared_ptr<DateTimePresentationModel> create();
-};
-
-} // namespace qmk::view_model
+// The class is generated whole from DateTimePresentationModel.pm.
+#include "qmk/presentation/framework/DateTimePresentationModelBase.h"

@@ -4,22 +4,5 @@
 // silently.
 #pragma once
 
-#include "qmk/image/ImageID.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
-
-#include <cstdint>
-#include <memory>
-
-namespace qmk::view_model {
-
-class ImageIDPresentationModel : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_SINGLE_CLASS(ImageIDPresentationModel, "ImageIDPresentationModel")
-    QMK_PM_MODEL(model::ImageID, ImageIDPresentationModel)
-    QMK_PM_MIRROR(int32_t, Id, ImageID_Id)
-    QMK_PM_MIRROR_NO_VIEW(uint32_t, SourceIndex, ImageID_SourceIndex)
-
-public:
-    static std::shared_ptr<ImageIDPresentationModel> create();
-};
-
-} // namespace qmk::view_model
+// The class is generated whole from ImageIDPresentationModel.pm.
+#include "qmk/presentation/framework/ImageIDPresentationModelBase.h"

@@ -4,23 +4,5 @@
 // callback.
 #pragma once
 
-#include "qmk/layout/TypeInfo.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
-
-#include <memory>
-#include <string>
-
-namespace qmk::view_model {
-
-class TypeInfoPresentationModel : public ObjectPresentationModel, public model::Observer {
-    QMK_PM_SINGLE_CLASS(TypeInfoPresentationModel, "TypeInfoPresentationModel")
-    QMK_PM_MODEL(model::TypeInfo, TypeInfoPresentationModel)
-    QMK_PM_BOUND(std::string, Name, TypeInfo_Name)
-    QMK_PM_FROM_VIEW_MODEL(Name)
-    QMK_PM_BOUND_NO_VIEW(model::TypeID, TypeID, TypeInfo_TypeID)
-
-public:
-    static std::shared_ptr<TypeInfoPresentationModel> create();
-};
-
-} // namespace qmk::view_model
+// The class is generated whole from TypeInfoPresentationModel.pm.
+#include "qmk/presentation/framework/TypeInfoPresentationModelBase.h"

@@ -1,0 +1,19 @@
+# One colour-balance direction the pattern print settings offer: the item's
+# shown name, pushed into it on every change. The class is generated whole;
+# the form of a line: cmake/presentation_model_gen.py.
+
+class       PatternPrintColorBalanceTypePresentationModel  PatternPrintColorBalanceTypePresentationModel  ObjectPresentationModel  model::Observer
+# An empty name, no item.
+create
+# One entry of the pattern print settings panel's list of the colour-balance
+# direction (all directions, or one of R, Y, G, C, B, M): its shown name,
+# which is also its description.
+viewmodel   QMKPatternPrintColorBalanceTypeViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
+
+include     qmk/layoutgen/PatternPrintItem.h
+include     string
+
+# kind  name  type         default / mirrored value / options   view model key
+model         model::PatternPrintColorBalanceType  PatternPrintColorBalanceTypePresentationModel
+value   Name  std::string  from=Model.Name view edited          vm=text:name
+vmdescription  name

@@ -1,0 +1,18 @@
+# One pattern size the pattern print settings offer: the item's shown name,
+# pushed into it on every change. The class is generated whole; the form of a
+# line: cmake/presentation_model_gen.py.
+
+class       PatternPrintPatternSizePresentationModel  PatternPrintPatternSizePresentationModel  ObjectPresentationModel  model::Observer
+# An empty name, no item.
+create
+# One entry of the pattern print settings panel's list of the pattern size (large,
+# medium, small): its shown name, which is also its description.
+viewmodel   QMKPatternPrintPatternSizeViewModel  QMKObjectViewModel  qmk/ui/viewmodel/QMKObjectViewModel.h
+
+include     qmk/layoutgen/PatternPrintItem.h
+include     string
+
+# kind  name  type         default / mirrored value / options   view model key
+model         model::PatternPrintPatternSize  PatternPrintPatternSizePresentationModel
+value   Name  std::string  from=Model.Name view edited          vm=text:name
+vmdescription  name
