@@ -4,8 +4,7 @@
 // has an entry for only to learn of that death.
 //
 // One manager per class pair, made on first use in the presentation model's
-// source file (QMK_PM_DEFINE_MODEL in PresentationProperty.h). Main thread
-// only.
+// generated source. Main thread only.
 #pragma once
 
 #include "qmk/common/Observable.h"

@@ -4,8 +4,8 @@
 // the owner when the window must go away and when it has gone.
 //
 // The owner keeps each window it opens in a window property of its own and
-// is the window's delegate while the window is stored there (see
-// PresentationProperty.h). Closing may drop the owner's last reference to
+// is the window's delegate while the window is stored there (a `window`
+// line of the owner's declaration). Closing may drop the owner's last reference to
 // the window: whoever calls windowClosed, close or closeImmediately holds a
 // shared pointer of its own to the window for the duration of the call.
 // Main thread only.

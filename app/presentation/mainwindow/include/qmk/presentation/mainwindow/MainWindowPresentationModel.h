@@ -8,7 +8,6 @@
 #pragma once
 
 #include "qmk/gallerywrap/GWPreviewType.h"
-#include "qmk/presentation/framework/PresentationProperty.h"
 #include "qmk/presentation/layout/ILayoutSettingsAreaMainWindow.h"
 #include "qmk/presentation/mainwindow/MainWindowEditCommands.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModelBase.h"

@@ -16,9 +16,10 @@
 //     // In the source file of the class that the bridge makes:
 //     QMK_VM_DEFINE_CALLBACKS(QMKRectViewModelBase, QMKRectViewModel)
 //
-// The mirrored class is the presentation model's class head (the XBase of a
-// pair, PresentationProperty.h): its install functions, getters and
-// setFromViewModel members are the ones the view model calls.
+// The mirrored class is the presentation model's generated class (the XBase
+// of a pair, or the one class a declaration says `create` of): its install
+// functions, getters and setFromViewModel members are the ones the view
+// model calls.
 //
 // ---- the class head (QMK_VM_CLASS(Self, PM)) -------------------------------------
 //   PresentationModelType               PM
