@@ -377,6 +377,22 @@ struct BandSums {
     int size;
 };
 
+// A seed whose window meets a band: its position, colour and normaliser for
+// the pass, and the window's rows within the band and its columns.
+struct BandWindow {
+    float kx;
+    float ky;
+    float k0;
+    float k1;
+    float k2;
+    float norm;
+    int seed;
+    int top;
+    int bottom;
+    int x1;
+    int width;
+};
+
 // The seeds a band's pixels belong to lie in [first, first + sums.size()).
 struct BandPart {
     int first = 0;
@@ -444,11 +460,8 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
             }
             const int y0 = static_cast<int>(band) * kBandRows;
             const int y1 = std::min(rows, y0 + kBandRows) - 1;
-            // The best distances live only through the pass: one band's
-            // worth, in this core's cache.
-            std::unique_ptr<float[]> best(new float[static_cast<std::size_t>(y1 - y0 + 1) * width]);
-            std::fill(best.get(), best.get() + static_cast<std::size_t>(y1 - y0 + 1) * width,
-                      kSlicFloatMax);
+            // The seeds whose windows meet the band, in index order.
+            std::vector<BandWindow> windows;
             for (uint64_t n = 0; n < numSeeds; ++n) {
                 const int top = std::max(windowTop[n], y0);
                 const int bottom = std::min(windowBottom[n], y1);
@@ -456,21 +469,31 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
                     continue;
                 }
                 const float kx = seeds.x[n];
-                const float ky = seeds.y[n];
-                const float k0 = seeds.ch0[n];
-                const float k1 = seeds.ch1[n];
-                const float k2 = seeds.ch2[n];
-                const float norm = normaliser[n];
                 const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
                 const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
-                for (int y = top; y <= bottom; ++y) {
-                    const float fy = static_cast<float>(y) - ky;
+                windows.push_back(BandWindow{kx, seeds.y[n], seeds.ch0[n], seeds.ch1[n],
+                                             seeds.ch2[n], normaliser[n], static_cast<int>(n), top,
+                                             bottom, x1, x2 - x1 + 1});
+            }
+            // Row by row: a row's pixels meet its seeds in index order, as
+            // in a walk seed by seed over the band, so each pixel ends with
+            // the same seed and distances; the row's planes, labels,
+            // distances and best distances stay in the core's nearest cache
+            // while its seeds go over it.
+            std::unique_ptr<float[]> best(new float[width]);
+            for (int y = y0; y <= y1; ++y) {
+                std::fill(best.get(), best.get() + width, kSlicFloatMax);
+                const std::size_t row = static_cast<std::size_t>(y) * width;
+                for (const BandWindow& w : windows) {
+                    if (y < w.top || y > w.bottom) {
+                        continue;
+                    }
+                    const float fy = static_cast<float>(y) - w.ky;
                     const float dy2 = fy * fy;
-                    const std::size_t base = static_cast<std::size_t>(y) * width + x1;
+                    const std::size_t base = row + static_cast<std::size_t>(w.x1);
                     AssignRow(c0 + base, c1 + base, c2 + base, colourDistance + base,
-                              best.get() + static_cast<std::size_t>(y - y0) * width + x1,
-                              label + base, x1, x2 - x1 + 1, kx, dy2, k0, k1, k2, norm,
-                              spatialWeight, static_cast<int>(n));
+                              best.get() + w.x1, label + base, w.x1, w.width, w.kx, dy2, w.k0, w.k1,
+                              w.k2, w.norm, spatialWeight, w.seed);
                 }
             }
             // The seeds this band's pixels went to.

@@ -282,16 +282,23 @@ struct alignas(64) BandSteps {
     std::atomic<int64_t> acrossDone{0};
 };
 
-// Every finished step counts in `steps`; a thread that finds no step ready
-// spins a while on it, then sleeps, saying so first so that a finished step
-// wakes it only then.
+// A thread that finds no step ready looks again after a short pause, and
+// once kBandSpin has passed it sleeps on `steps`: it counts itself among the
+// sleepers first and looks once more, so a step finished meanwhile shows
+// either in that look or to its finisher, who then bumps `steps` and wakes
+// the sleepers. While no thread sleeps a finished step writes nothing
+// shared. `bandsLeft` counts the bands whose last step is still to come.
 struct alignas(64) BandSignal {
     std::atomic<uint32_t> steps{0};
     std::atomic<int> sleepers{0};
+    std::atomic<int> bandsLeft{0};
     std::atomic<bool> failed{false};
 };
 
 constexpr std::chrono::microseconds kBandSpin{50};
+// Pauses between two looks for a ready step: each look reads the state of
+// every band, which the threads working on them then have to take back.
+constexpr int kPausesBetweenLooks = 16;
 // The step count is the word a sleeping thread waits on.
 static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
               std::atomic<uint32_t>::is_always_lock_free);
@@ -302,14 +309,19 @@ inline void PauseBriefly() noexcept {
 #endif
 }
 
-// A thread that spins also lets others that want its core run (the pool
-// may have more threads than the process has cores), and sleeps on the
-// counter itself once kBandSpin has passed.
-inline void WaitForStep(BandSignal& signal, uint32_t seen) {
+// Waits until look() holds (it takes a step, or sees the loop ended). A
+// thread that spins also lets others that want its core run (the pool may
+// have more threads than the process has cores).
+template <typename Look> void WaitForStep(BandSignal& signal, Look&& look) {
     const auto deadline = std::chrono::steady_clock::now() + kBandSpin;
-    for (int i = 1; signal.steps.load(std::memory_order_acquire) == seen; ++i) {
-        if (i % 64 != 0) {
+    for (int i = 1;; ++i) {
+        for (int k = 0; k < kPausesBetweenLooks; ++k) {
             PauseBriefly();
+        }
+        if (look()) {
+            return;
+        }
+        if (i % 4 != 0) {
             continue;
         }
         if (std::chrono::steady_clock::now() < deadline) {
@@ -317,16 +329,28 @@ inline void WaitForStep(BandSignal& signal, uint32_t seen) {
             continue;
         }
         signal.sleepers.fetch_add(1, std::memory_order_seq_cst);
-        signal.steps.wait(seen, std::memory_order_seq_cst);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        const uint32_t seen = signal.steps.load(std::memory_order_acquire);
+        if (!look()) {
+            signal.steps.wait(seen, std::memory_order_acquire);
+        }
         signal.sleepers.fetch_sub(1, std::memory_order_seq_cst);
+        return;
     }
 }
 
+// After a step's results and state are stored: wakes the sleepers, if any.
 inline void StepFinished(BandSignal& signal) {
-    signal.steps.fetch_add(1, std::memory_order_seq_cst);
-    if (signal.sleepers.load(std::memory_order_seq_cst) > 0) {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (signal.sleepers.load(std::memory_order_relaxed) > 0) {
+        signal.steps.fetch_add(1, std::memory_order_seq_cst);
         signal.steps.notify_all();
     }
+}
+
+inline void WakeAll(BandSignal& signal) {
+    signal.steps.fetch_add(1, std::memory_order_seq_cst);
+    signal.steps.notify_all();
 }
 
 // One row's step of the vertical solve's forward sweep. With the row's
@@ -970,17 +994,13 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
     }
     const int64_t vertical = int64_t(iterations) * strips;
     BandSignal signal;
-    std::atomic<int64_t> finished{0};
-    const int64_t total = int64_t(iterations) * (int64_t(2) * strips * bands + blocks);
+    signal.bandsLeft.store(bands, std::memory_order_relaxed);
 
     // Takes step `at` of a band's counter when it is still the next one.
     auto take = [](std::atomic<int64_t>& counter, int64_t at) {
         return counter.compare_exchange_strong(at, at + 1, std::memory_order_acq_rel);
     };
-    auto finish = [&] {
-        finished.fetch_add(1, std::memory_order_acq_rel);
-        StepFinished(signal);
-    };
+    auto finish = [&] { StepFinished(signal); };
     // The next forward sweep of band k: strip s of iteration t, once the
     // band's pass across of the iteration before and the band above's sweep
     // of the strip are done.
@@ -1055,29 +1075,40 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
         Horizontal1DSolver<T>(guidance, &across, work, IterationWeight(t),
                               t + 1 == iterations ? &target : nullptr, j, j + 1, eliminationsKept,
                               eliminationsKept != nullptr && t > 0);
-        band.acrossDone.fetch_add(1, std::memory_order_acq_rel);
+        // A band's last block of the last iteration is its last step: every
+        // other step of the band comes before it.
+        if (band.acrossDone.fetch_add(1, std::memory_order_acq_rel) + 1 ==
+            int64_t(iterations) * own) {
+            signal.bandsLeft.fetch_sub(1, std::memory_order_acq_rel);
+        }
         finish();
         return true;
     };
     auto stepOf = [&](int k) { return forwardStep(k) || backwardStep(k) || acrossStep(k); };
     RunTasks(bands, [&](int64_t task) {
         const int home = int(task);
+        auto running = [&] {
+            return signal.bandsLeft.load(std::memory_order_acquire) > 0 &&
+                   !signal.failed.load(std::memory_order_acquire);
+        };
+        // One step, its own band's first, then its neighbours' nearest first.
+        auto anyStep = [&] {
+            bool found = stepOf(home);
+            for (int d = 1; !found && d < bands; ++d) {
+                found =
+                    (home - d >= 0 && stepOf(home - d)) || (home + d < bands && stepOf(home + d));
+            }
+            return found;
+        };
         try {
-            while (finished.load(std::memory_order_acquire) < total &&
-                   !signal.failed.load(std::memory_order_acquire)) {
-                const uint32_t seen = signal.steps.load(std::memory_order_acquire);
-                bool found = stepOf(home);
-                for (int d = 1; !found && d < bands; ++d) {
-                    found = (home - d >= 0 && stepOf(home - d)) ||
-                            (home + d < bands && stepOf(home + d));
-                }
-                if (!found && finished.load(std::memory_order_acquire) < total) {
-                    WaitForStep(signal, seen);
+            while (running()) {
+                if (!anyStep()) {
+                    WaitForStep(signal, [&] { return !running() || anyStep(); });
                 }
             }
         } catch (...) {
             signal.failed.store(true, std::memory_order_release);
-            StepFinished(signal);
+            WakeAll(signal);
             throw;
         }
     });
