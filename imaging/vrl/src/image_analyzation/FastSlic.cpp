@@ -655,11 +655,17 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
         }
     };
     constexpr int64_t kStripRows = 16;
+    // Every component's size, counted at its root (cleared strip by strip
+    // below).
+    Vector<uint32_t> slot;
+    slot.Create(static_cast<uint64_t>(count));
+    uint32_t* size = slot.data();
     // Whatever the order of the unions, each component's root is its
     // smallest pixel. A pixel equal to its left neighbour joins that
     // neighbour's tree directly; it needs a union with the pixel above only
     // when the pixels left and above-left do not already tie the two.
     ParallelChunks(rows, kStripRows, [&](int64_t, int64_t first, int64_t last) {
+        std::fill(size + first * cols, size + last * cols, 0u);
         for (int64_t y = first; y < last; ++y) {
             const uint32_t row = static_cast<uint32_t>(y * cols);
             const int* l = labels + row;
@@ -674,57 +680,69 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             }
         }
     });
-    for (int64_t y = kStripRows; y < rows; y += kStripRows) {
-        for (int x = 0; x < cols; ++x) {
-            const uint32_t p = static_cast<uint32_t>(y * cols + x);
-            if (labels[p - cols] == labels[p]) {
-                join(p, p - static_cast<uint32_t>(cols));
+    // The strips' boundary rows join groups of strips two at a time, the
+    // boundaries of one round on the pool: the trees of two groups hold
+    // only their own pixels until their boundary joins them, so no union
+    // of a round meets another's entries.
+    const int64_t strips = (rows + kStripRows - 1) / kStripRows;
+    for (int64_t span = 1; span < strips; span *= 2) {
+        // The boundaries above strips span, 3 span, 5 span ...
+        const int64_t boundaries = ((strips - 1) / span + 1) / 2;
+        ParallelChunks(boundaries, 1, [&](int64_t j, int64_t, int64_t) {
+            const int64_t y = span * (2 * j + 1) * kStripRows;
+            for (int x = 0; x < cols; ++x) {
+                const uint32_t p = static_cast<uint32_t>(y * cols + x);
+                if (labels[p - cols] == labels[p]) {
+                    join(p, p - static_cast<uint32_t>(cols));
+                }
             }
-        }
+        });
     }
     // Every pixel's component (its root), written over its parent, and
     // every component's size. A parent is never after its child, so one
     // inside the piece already holds its root; a walk from a parent before
     // the piece may meet entries another piece is rewriting, each of them
-    // its old parent or its root, both on the way to the same root.
-    Vector<uint32_t> slot;
-    slot.Create(static_cast<uint64_t>(count));
-    uint32_t* size = slot.data();
+    // its old parent or its root, both on the way to the same root. The
+    // pixels of a run mostly share their parent, walked from once.
+    // Neighbouring pixels mostly share their component: each run of them
+    // is added at once.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
         const auto entry = [up](uint32_t p) {
             return std::atomic_ref<uint32_t>(up[p]).load(std::memory_order_relaxed);
         };
+        uint32_t walkedFrom = std::numeric_limits<uint32_t>::max();
+        uint32_t walkedTo = 0;
+        uint32_t run = std::numeric_limits<uint32_t>::max();
+        uint32_t length = 0;
         for (int64_t p = first; p < last; ++p) {
             uint32_t r = entry(static_cast<uint32_t>(p));
             if (r != uint32_t(p)) {
                 if (int64_t(r) >= first) {
                     r = entry(r);
+                } else if (r == walkedFrom) {
+                    r = walkedTo;
                 } else {
+                    walkedFrom = r;
                     for (uint32_t next = entry(r); next != r; next = entry(r)) {
                         r = next;
                     }
+                    walkedTo = r;
                 }
                 std::atomic_ref<uint32_t>(up[p]).store(r, std::memory_order_relaxed);
             }
-            size[p] = 0;
-        }
-    });
-    const uint32_t* root = up;
-    // Neighbouring pixels mostly share their component: each run of them
-    // is added at once.
-    ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
-        uint32_t run = root[first];
-        uint32_t length = 0;
-        for (int64_t p = first; p < last; ++p) {
-            if (root[p] != run) {
-                std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
-                run = root[p];
+            if (r != run) {
+                if (length > 0) {
+                    std::atomic_ref<uint32_t>(size[run]).fetch_add(length,
+                                                                   std::memory_order_relaxed);
+                }
+                run = r;
                 length = 0;
             }
             ++length;
         }
         std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
     });
+    const uint32_t* root = up;
 
     // The components in the order of their first pixels, as one raster
     // scan meets them: a component larger than the threshold takes the next
@@ -736,7 +754,7 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // The roots, gathered in chunks of pixels on the pool with the root of
     // that neighbour (the pixel's own root when there is none), and visited
     // in chunk order: ascending, as the scan meets them.
-    constexpr int64_t kRootChunk = int64_t(1) << 16;
+    constexpr int64_t kRootChunk = int64_t(1) << 14;
     struct Start {
         uint32_t root;
         uint32_t adjacent;
