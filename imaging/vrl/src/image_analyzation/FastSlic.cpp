@@ -615,7 +615,7 @@ int FastSlic::EnforceLabelConnectivity(const Matrix_t<int>& labels, Vector<int>&
     return found;
 }
 
-int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int numLabels,
+int FastSlic::EnforceConnectivity(int* labels, int rows, int cols, int numLabels,
                                   int* newLabels) const {
     if (numLabels < 1) {
         ThrowLabelRange();
@@ -634,10 +634,10 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // root is its first pixel in raster order (a union always keeps the
     // smaller root). Strips of rows are joined on the pool, then the strips'
     // boundary rows in order; the trees of different strips never meet
-    // before that, so no strip writes another's entries.
-    Vector<uint32_t> parent;
-    parent.Create(static_cast<uint64_t>(count));
-    uint32_t* up = parent.data();
+    // before that, so no strip writes another's entries. The parents are
+    // kept where the new labels go (each pixel's label replaces its own
+    // entry at the end), so the work takes no image-sized array of its own.
+    uint32_t* up = reinterpret_cast<uint32_t*>(newLabels);
     auto find = [up](uint32_t p) {
         while (up[p] != p) {
             up[p] = up[up[p]];
@@ -655,17 +655,11 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
         }
     };
     constexpr int64_t kStripRows = 16;
-    // Every component's size, counted at its root (cleared strip by strip
-    // below).
-    Vector<uint32_t> slot;
-    slot.Create(static_cast<uint64_t>(count));
-    uint32_t* size = slot.data();
     // Whatever the order of the unions, each component's root is its
     // smallest pixel. A pixel equal to its left neighbour joins that
     // neighbour's tree directly; it needs a union with the pixel above only
     // when the pixels left and above-left do not already tie the two.
     ParallelChunks(rows, kStripRows, [&](int64_t, int64_t first, int64_t last) {
-        std::fill(size + first * cols, size + last * cols, 0u);
         for (int64_t y = first; y < last; ++y) {
             const uint32_t row = static_cast<uint32_t>(y * cols);
             const int* l = labels + row;
@@ -698,6 +692,11 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             }
         });
     }
+    // Every component's size, counted at its root where the old labels
+    // were: they are not read again.
+    uint32_t* size = reinterpret_cast<uint32_t*>(labels);
+    ParallelRange(0, count, 1,
+                  [&](int64_t first, int64_t last) { std::fill(size + first, size + last, 0u); });
     // Every pixel's component (its root), written over its parent, and
     // every component's size. A parent is never after its child, so one
     // inside the piece already holds its root; a walk from a parent before
@@ -793,6 +792,7 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
         }
     }
+    // Each pixel's label over its own entry, the last read of it.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
         for (int64_t p = first; p < last; ++p) {
             newLabels[p] = static_cast<int>(size[root[p]]);
