@@ -108,9 +108,11 @@ int ScratchSizeOf(std::size_t size) {
 }
 
 // Let-go scratch blocks of each size, the last let go at the back, and the
-// requests of each size; under g_mtx.
+// requests of each size; under g_mtx. Made once and never destroyed:
+// buffers held in statics are let go after the end of main, and the
+// system takes the kept blocks back with the process.
 std::vector<BlockHeader*>& KeptScratch(int k) {
-    static std::vector<BlockHeader*> blocks[kScratchSizes];
+    static auto* blocks = new std::vector<BlockHeader*>[kScratchSizes];
     return blocks[k];
 }
 std::uint64_t g_scratchRequests[kScratchSizes] = {};
