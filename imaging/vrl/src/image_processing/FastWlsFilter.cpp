@@ -20,6 +20,9 @@
 #if defined(__SSE2__)
 #include <xmmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace vrl {
 
@@ -144,6 +147,67 @@ inline float RangeWeight(const float* table, const G* p, const G* q, int channel
     return table[index];
 }
 
+#if defined(__x86_64__)
+// Eight one-channel 8- or 16-bit guidance values from p on, as floats.
+template <typename G> [[gnu::target("avx2"), gnu::always_inline]] inline __m256 Load8(const G* p) {
+    if constexpr (std::is_same_v<G, unsigned char>) {
+        return _mm256_cvtepi32_ps(
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+    } else {
+        return _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+    }
+}
+
+// RangeWeights for one-channel guidance with AVX2, eight pixels at a time
+// from the first on: each lane the scalar form's operations (the distance
+// in float, the table position truncated, distances beyond the table its
+// last entry, then the product by scale). Gives how many it did.
+template <typename G>
+[[gnu::target("avx2")]] int RangeWeights8(const float* table, const G* p, const G* q, int count,
+                                          float scale, float* out) {
+    const __m256 size = _mm256_set1_ps(static_cast<float>(FastWlsFilter::kTableSize));
+    const __m256i last = _mm256_set1_epi32(static_cast<int>(FastWlsFilter::kTableSize - 1));
+    const __m256 by = _mm256_set1_ps(scale);
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const __m256 diff = _mm256_sub_ps(Load8(p + j), Load8(q + j));
+        const __m256 d = _mm256_mul_ps(diff, diff);
+        const __m256i inside = _mm256_castps_si256(_mm256_cmp_ps(d, size, _CMP_LT_OQ));
+        const __m256i index = _mm256_blendv_epi8(last, _mm256_cvttps_epi32(d), inside);
+        // The masked form: its lanes start from a given value, not an
+        // undefined one.
+        const __m256 w = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), table, index,
+                                                  _mm256_castsi256_ps(_mm256_set1_epi32(-1)), 4);
+        _mm256_storeu_ps(out + j, _mm256_mul_ps(w, by));
+    }
+    return j;
+}
+#endif
+
+// The range weights of count pixels of one-channel or colour guidance to
+// their partners, out[j] = RangeWeight(table, p + j, q + j) * scale; one
+// channel of 8 or 16 bits eight pixels at a time where the processor has
+// AVX2, with the same result.
+template <typename G>
+inline void RangeWeights(const float* table, const G* p, const G* q, int gch, int count,
+                         float scale, float* out) {
+    int j = 0;
+#if defined(__x86_64__)
+    if constexpr (std::is_same_v<G, unsigned char> || std::is_same_v<G, unsigned short>) {
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (gch == 1 && avx2) {
+            j = RangeWeights8<G>(table, p, q, count, scale, out);
+        }
+    }
+#endif
+    for (; j < count; ++j) {
+        out[j] = RangeWeight(table, p + static_cast<std::size_t>(j) * gch,
+                             q + static_cast<std::size_t>(j) * gch, gch) *
+                 scale;
+    }
+}
+
 // The range weights to their left neighbours of the pixels in columns
 // [first, first + count) of the rows y0 .. y0 + kRowBlock - 1, laid out as
 // the horizontal pass reads them: column-major, weights[j * kRowBlock + r]
@@ -158,12 +222,13 @@ void LeftWeights(const Matrix& guidance, const float* table, int y0, int first, 
     for (int r = 0; r < block; ++r) {
         const G* g = guidance.ptr<G>(y0 + r);
         float* left = scratch + static_cast<std::size_t>(r) * count;
-        for (int j = 0; j < count; ++j) {
-            const int i = first + j;
-            left[j] = i == 0 ? 0.0f
-                             : RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
-                                           g + static_cast<std::size_t>(i - 1) * gch, gch);
+        // Column 0 has no left neighbour.
+        const int from = first == 0 && count > 0 ? 1 : 0;
+        if (from == 1) {
+            left[0] = 0.0f;
         }
+        const G* at = g + static_cast<std::size_t>(first + from) * gch;
+        RangeWeights(table, at, at - gch, gch, count - from, 1.0f, left + from);
         rows[r] = left;
     }
     ToColumns<kRowBlock>(rows, block, count, weights);
@@ -773,9 +838,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                 } else if (i + 1 < n) {
                     const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
                     const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
-                    for (int j = 0; j < w; ++j) {
-                        ci[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
-                    }
+                    RangeWeights(table, g1, g0, gch, w, negWeight, ci);
                 } else {
                     std::fill(ci, ci + w, 0.0f);
                 }
