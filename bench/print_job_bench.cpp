@@ -322,8 +322,14 @@ void BM_PrintJobA4(benchmark::State& state) {
     }
     // One print outside the timing: a case finds what a print leaves
     // (loaded components, caches) whether or not another case ran before.
+    // Its time is given apart (first_print_ms): the prints after it find
+    // the pages the one before gave back free, where a first print has the
+    // kernel make huge pages free (and, at 600 dpi, loads what a print uses).
+    double first = 0;
     try {
+        const auto start = Clock::now();
         r.printOnce();
+        first = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -350,6 +356,7 @@ void BM_PrintJobA4(benchmark::State& state) {
     }
     const double mean = total / double(state.iterations());
     state.counters["bands"] = double(r.renders->bands.load()) / double(state.iterations());
+    state.counters["first_print_ms"] = first;
     state.counters["print_image_share"] = double(r.renders->imageNanoseconds.load()) / 1e9 / total;
     const auto& anchors = anchorSeconds();
     const auto a = anchors.find("a" + std::to_string(dpi));

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -215,6 +216,44 @@ TEST(ContrastReproduction, WritesTheBandIntoATargetAsTheWholeResultHoldsIt) {
     vrl::Matrix other(23, 30, vrl::D16UC3);
     EXPECT_THROW(crp.ProcessBand(vrl::Matrix(23, 31, vrl::D16UC3), filter, other, &band),
                  vrl::Exception);
+}
+
+TEST(ContrastReproduction, WritesTheBandAsTheWholeResultHoldsItAtTheGainCurvesBreaks) {
+    // Grey pixels on either side of every break of the gain curve, in rows
+    // of every remainder of four pixels, beside a darker and a brighter
+    // column so that the filter moves each of them.
+    const int breaks[] = {4095,  4096,  4097,  32765, 32766, 32767, 32768,
+                          32769, 32770, 61439, 61440, 61441, 0,     65535};
+    vrl::ContrastReproduction crp;
+    crp.Initialize(IdWithLevel(4));
+    const vrl::HighLevelFilter filter = Sharpening();
+    const int rows = 9;
+    const int cols = 20;
+    vrl::Matrix source(rows, cols, vrl::D16UC3);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const int v = c % 3 == 2 ? (r % 2 == 0 ? 1000 : 64000)
+                                     : breaks[(r * cols + c) % std::size(breaks)];
+            for (int k = 0; k < 3; ++k) {
+                source.ptr<unsigned short>(r)[3 * c + k] = static_cast<unsigned short>(v);
+            }
+        }
+    }
+    for (int width = 1; width <= 8; ++width) {
+        const Band band{2, 1, 2 + width - 1, rows - 2};
+        vrl::Matrix whole;
+        crp(source, filter, whole, &band);
+        vrl::Matrix target(rows, cols, vrl::D16UC3);
+        crp.ProcessBand(source, filter, target, &band);
+        for (int r = band.top; r <= band.bottom; ++r) {
+            for (int c = band.left; c <= band.right; ++c) {
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_EQ(target.at<unsigned short>(r, c, k), whole.at<unsigned short>(r, c, k))
+                        << width << " wide, at " << r << "," << c << "," << k;
+                }
+            }
+        }
+    }
 }
 
 TEST(ContrastReproduction, LeavesEightBitBandsAloneAtLevelZero) {

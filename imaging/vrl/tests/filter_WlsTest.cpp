@@ -287,6 +287,34 @@ TEST(FastWlsFilter, OneIterationWritesATargetThatIsItsSourceOrGuidanceInItsOwnBu
     }
 }
 
+TEST(FastWlsFilter, OneChannelGuidanceGivesTheLineByLineSolveAtEveryWidth) {
+    // One-channel 8- and 16-bit guidance has its range weights looked up
+    // several pixels at a time: rows of every remainder of eight in both
+    // passes, 16-bit distances within the table and far beyond it, the
+    // weights looked up for each solve (one iteration) and once (two).
+    for (const int iterations : {1, 2}) {
+        const FastWlsFilter f(0.08f, 2.0f, iterations, false);
+        for (int cols = 9; cols <= 17; ++cols) {
+            const unsigned seed = unsigned(cols * 10 + iterations);
+            Matrix out;
+            const Matrix src16 =
+                RandomMatrix<unsigned short>(11, cols, vrl::D16UC1, 0, 65535, seed);
+            for (const double top : {255.0, 700.0, 65535.0}) {
+                const Matrix g16 =
+                    RandomMatrix<unsigned short>(11, cols, vrl::D16UC1, 0, top, seed + 1);
+                f(src16, g16, out);
+                EXPECT_EQ(Values<unsigned short>(out), NaiveWls<unsigned short>(f, src16, g16))
+                    << iterations << " iterations, " << cols << " columns, guidance to " << top;
+            }
+            const Matrix src8 = RandomMatrix<unsigned char>(11, cols, vrl::D8UC1, 0, 255, seed + 2);
+            const Matrix g8 = RandomMatrix<unsigned char>(11, cols, vrl::D8UC1, 0, 255, seed + 3);
+            f(src8, g8, out);
+            EXPECT_EQ(Values<unsigned char>(out), NaiveWls<unsigned char>(f, src8, g8))
+                << iterations << " iterations, " << cols << " columns, 8 bits";
+        }
+    }
+}
+
 TEST(FastWlsFilter, StaysInsideItsTablesAndBuffersAtEveryEdge) {
     // 16-bit differences lie far beyond the table: the last entry is used.
     const FastWlsFilter f(0.1f, 1.5f, 2, false);

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -461,6 +462,84 @@ TEST(ObjectToneMapping, BlendIsTheWeightedMeanOfTheCurvesThatCount) {
                 } else {
                     ASSERT_EQ(out.at<float>(r, c), static_cast<float>(expected)) << r << ", " << c;
                 }
+            }
+        }
+    }
+}
+
+// A row wider than the pieces the blend takes through the rows at a time
+// gives every pixel the weighted mean of its curves too: maps kept over
+// windows that begin and end on either side of those pieces' edges, some
+// weights at or below float epsilon, in a new image and in place.
+TEST(ObjectToneMapping, BlendIsTheWeightedMeanOfTheCurvesAlongAWideRow) {
+    const vrl::Size grid(2, 7);
+    const vrl::Rect windows[3] = {{0, 0, 7, 2}, {2, 0, 3, 2}, {4, 1, 3, 1}};
+    vrl::SegmentWeights weights;
+    weights.Create(3);
+    weights.SetGridSize(grid);
+    auto weightOf = [](int i, int r, int c) {
+        const int k = (i * 5 + r * 3 + c) % 6;
+        return k == 0 ? 1e-9f : float(k) * 0.375f;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const vrl::Rect& w = windows[i];
+        vrl::Matrix values(w.height, w.width, vrl::D32FC1);
+        for (int r = 0; r < w.height; ++r) {
+            for (int c = 0; c < w.width; ++c) {
+                values.at<float>(r, c) = weightOf(i, w.y + r, w.x + c);
+            }
+        }
+        weights.Set(uint64_t(i), w, values);
+    }
+    vrl::VectorC<vrl::Vector<double>> curves;
+    curves.Create(3);
+    for (int i = 0; i < 3; ++i) {
+        curves[i] = vrl::Vector<double>(65536, 0.0);
+        for (int v = 0; v < 65536; ++v) {
+            curves[i][v] = (i == 1 ? 65535.0 - v : v * (0.5 + i)) + 0.25 * i;
+        }
+    }
+    const int rows = 4;
+    const int cols = 1900;
+    vrl::Matrix image(rows, cols, vrl::D16UC1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            image.at<uint16_t>(r, c) = static_cast<uint16_t>((r * cols + c) * 977 % 65536);
+        }
+    }
+    const vrl::FastObjectAdaptiveToneMapping op;
+    // On one thread a piece holds every row; on more, fewer.
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const char* threads : {"1", "2", all.c_str()}) {
+        const mqt_test::ThreadCount scope(threads);
+        vrl::Matrix out;
+        op.ApplyToneMapping(image, out, grid, curves, weights);
+        vrl::Matrix own;
+        image.CloneTo(own);
+        op.ApplyToneMapping_TB(own, own, image.size(), grid, curves, weights, 0);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const int gy = std::min(static_cast<int>(r * (double(grid.rows) / rows)), 1);
+                const int gx = std::min(static_cast<int>(c * (double(grid.cols) / cols)), 6);
+                const int v = image.at<uint16_t>(r, c);
+                double sum = 0.0;
+                double weightSum = 0.0;
+                for (int i = 0; i < 3; ++i) {
+                    const vrl::Rect& w = windows[i];
+                    const bool inside =
+                        gy >= w.y && gy < w.y + w.height && gx >= w.x && gx < w.x + w.width;
+                    const double weight = inside ? weightOf(i, gy, gx) : 0.0;
+                    if (weight > 1.1920929e-7) {
+                        weightSum += weight;
+                        sum += weight * curves[i][v];
+                    }
+                }
+                const double expected = weightSum > 2.220446049250313e-16 ? sum / weightSum : sum;
+                const auto want = static_cast<uint16_t>(std::clamp(expected, 0.0, 65535.0));
+                ASSERT_EQ(out.at<uint16_t>(r, c), want)
+                    << threads << " threads, " << r << ", " << c;
+                ASSERT_EQ(own.at<uint16_t>(r, c), want)
+                    << threads << " threads, in place, " << r << ", " << c;
             }
         }
     }

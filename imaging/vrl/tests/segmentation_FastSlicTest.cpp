@@ -324,14 +324,17 @@ int ScanConnectivity(const std::vector<int>& labels, int rows, int cols, int num
 }
 
 // Label maps of blocks broken up by noise (many small components, some
-// spanning many rows, U shapes that join late) and of pure noise: the
-// pooled relabelling gives the scan's labels and count at one and at eight
-// threads, for heights that are and are not whole strips of rows.
+// spanning many rows, U shapes that join late) and of pure noise, and
+// arches of the whole height whose two legs meet only in the last row: the
+// pooled relabelling gives the scan's labels and count at one, two, eight
+// and every thread, for heights that are and are not whole strips of rows.
 TEST(FastSlicConnectivity, MatchesOneRasterScanAtAnyThreadCount) {
     const struct {
         int rows, cols, numLabels, noiseShift;
-    } cases[] = {{97, 131, 40, 28}, {64, 50, 200, 30}, {33, 257, 12, 26},
-                 {1, 300, 10, 29},  {200, 1, 10, 29},  {45, 70, 9, 0}};
+        bool arches;
+    } cases[] = {{97, 131, 40, 28, false},  {64, 50, 200, 30, false}, {33, 257, 12, 26, false},
+                 {1, 300, 10, 29, false},   {200, 1, 10, 29, false},  {45, 70, 9, 0, false},
+                 {203, 131, 200, 24, true}, {257, 40, 100, 25, true}};
     const vrl::FastSlic slic(10.0, 10);
     uint32_t state = 2463534242u;
     for (const auto& c : cases) {
@@ -345,6 +348,13 @@ TEST(FastSlicConnectivity, MatchesOneRasterScanAtAnyThreadCount) {
                 state ^= state << 5;
                 // Blocks with a comb cut into them, and noise of 8 labels.
                 int v = (r / 11) * 7 + (k / 13) + ((k % 13 < 3 && r % 11 > 2) ? 100 : 0);
+                if (c.arches) {
+                    // The legs of arch k / 13 stand either side of columns
+                    // 5 to 7 of its 13, which hold another label but in
+                    // the last row.
+                    const bool gap = k % 13 >= 5 && k % 13 < 8 && r + 1 < c.rows;
+                    v = (k / 13) + (gap ? 100 : 0);
+                }
                 if (c.noiseShift == 0 || (state >> c.noiseShift) == 0) {
                     v = int(state % 8) + 200;
                 }
@@ -354,7 +364,8 @@ TEST(FastSlicConnectivity, MatchesOneRasterScanAtAnyThreadCount) {
         }
         std::vector<int> expected;
         const int expectedCount = ScanConnectivity(flat, c.rows, c.cols, c.numLabels, expected);
-        for (const char* threads : {"1", "8"}) {
+        const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+        for (const char* threads : {"1", "2", "8", all.c_str()}) {
             const mqt_test::ThreadCount scope(threads);
             vrl::Matrix_t<int> relabelled;
             EXPECT_EQ(slic.EnforceLabelConnectivity(labels, relabelled, c.numLabels), expectedCount)

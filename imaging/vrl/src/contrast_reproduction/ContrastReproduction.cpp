@@ -15,6 +15,10 @@
 #include <functional>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace vrl {
 
 namespace {
@@ -37,6 +41,97 @@ inline double GainAt(int i, double level) noexcept {
 }
 
 using Pair = detail::DoublePair;
+
+#if defined(__x86_64__)
+// The blend of four neighbouring pixels of a row from p on (o the target,
+// sums their filter results) with AVX2, each lane the operations the
+// two-pixel blend does for one pixel (no fused multiply-adds): the
+// luminance and chroma by the forward matrix m, the gain curve's entry at
+// level made again from the luminance, the correction rounded half away
+// from zero, back by the inverse matrix n, stored clamped and truncated.
+// False, with nothing written, when a luminance lies beyond the 32-bit
+// integers the vector conversion takes.
+#define VRL_CRP_AVX2 [[gnu::target("avx2"), gnu::always_inline]] inline
+VRL_CRP_AVX2 __m256d All(double v) {
+    return _mm256_set1_pd(v);
+}
+VRL_CRP_AVX2 __m256d Add(__m256d a, __m256d b) {
+    return _mm256_add_pd(a, b);
+}
+VRL_CRP_AVX2 __m256d Mul(__m256d a, __m256d b) {
+    return _mm256_mul_pd(a, b);
+}
+// The lanes of i from lo to hi.
+VRL_CRP_AVX2 __m256d Within(__m256d i, double lo, double hi) {
+    return _mm256_and_pd(_mm256_cmp_pd(i, All(lo), _CMP_GE_OQ),
+                         _mm256_cmp_pd(i, All(hi), _CMP_LE_OQ));
+}
+#undef VRL_CRP_AVX2
+
+template <typename T>
+[[gnu::target("avx2")]] bool BlendFour(const T* p, T* o, const double* sums, const double* m,
+                                       const double* n, double forwardOffset, double inverseOffset,
+                                       double level) {
+    const __m256d r = _mm256_set_pd(double(p[9]), double(p[6]), double(p[3]), double(p[0]));
+    const __m256d g = _mm256_set_pd(double(p[10]), double(p[7]), double(p[4]), double(p[1]));
+    const __m256d b = _mm256_set_pd(double(p[11]), double(p[8]), double(p[5]), double(p[2]));
+    const __m256d luma = Add(Add(Mul(All(m[0]), r), Mul(All(m[1]), g)), Mul(All(m[2]), b));
+    const __m256d inRange = _mm256_and_pd(_mm256_cmp_pd(luma, All(-2147483648.0), _CMP_GE_OQ),
+                                          _mm256_cmp_pd(luma, All(2147483647.0), _CMP_LE_OQ));
+    if (_mm256_movemask_pd(inRange) != 15) {
+        return false;
+    }
+    const __m256d cb =
+        Add(Add(Add(Mul(All(m[3]), r), Mul(All(m[4]), g)), Mul(All(m[5]), b)), All(forwardOffset));
+    const __m256d cr =
+        Add(Add(Add(Mul(All(m[6]), r), Mul(All(m[7]), g)), Mul(All(m[8]), b)), All(forwardOffset));
+    // The filter's double result, limited to the finite range (NaN kept).
+    constexpr double kFilteredMax = std::numeric_limits<double>::max();
+    const __m256d f =
+        _mm256_min_pd(All(kFilteredMax), _mm256_max_pd(All(-kFilteredMax), _mm256_loadu_pd(sums)));
+    // The curve's entry of the luminance's low 16 bits, as GainAt makes it.
+    const __m128i bits = _mm_and_si128(_mm256_cvttpd_epi32(luma), _mm_set1_epi32(0xFFFF));
+    const __m256d i = _mm256_cvtepi32_pd(bits);
+    const __m256d rise =
+        Add(All(level),
+            _mm256_div_pd(Mul(_mm256_sub_pd(i, All(4096.0)), All(1.0 - level)), All(28671.0)));
+    const __m256d fall =
+        _mm256_sub_pd(All(1.0), _mm256_div_pd(Mul(_mm256_sub_pd(i, All(32768.0)), All(1.0 - level)),
+                                              All(28672.0)));
+    __m256d gain = All(level);
+    gain = _mm256_blendv_pd(gain, rise, Within(i, 4096.0, 32766.0));
+    gain = _mm256_blendv_pd(gain, All(1.0), Within(i, 32767.0, 32768.0));
+    gain = _mm256_blendv_pd(gain, fall, Within(i, 32769.0, 61440.0));
+    // Half away from zero: g d + 0.5 or g d - 0.5 by the sign of d.
+    const __m256d d = _mm256_sub_pd(f, luma);
+    const __m256d half = _mm256_or_pd(_mm256_and_pd(d, All(-0.0)), All(0.5));
+    const __m256d step =
+        _mm256_round_pd(Add(Mul(gain, d), half), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+    const __m256d change = _mm256_and_pd(_mm256_cmp_pd(gain, _mm256_setzero_pd(), _CMP_GT_OQ),
+                                         _mm256_cmp_pd(d, _mm256_setzero_pd(), _CMP_NEQ_UQ));
+    const __m256d y = _mm256_blendv_pd(luma, Add(luma, step), change);
+    const __m256d u = Add(cb, All(inverseOffset));
+    const __m256d v = Add(cr, All(inverseOffset));
+    constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+    alignas(16) int32_t out[3][4];
+    for (int k = 0; k < 3; ++k) {
+        const __m256d c =
+            Add(Add(Mul(All(n[3 * k]), y), Mul(All(n[3 * k + 1]), u)), Mul(All(n[3 * k + 2]), v));
+        // As StoreSamplePair: NaN and below zero 0, above the top the top.
+        const __m256d low = _mm256_blendv_pd(_mm256_setzero_pd(), c,
+                                             _mm256_cmp_pd(c, _mm256_setzero_pd(), _CMP_GT_OQ));
+        const __m256d clamped =
+            _mm256_blendv_pd(All(hi), low, _mm256_cmp_pd(low, All(hi), _CMP_LT_OQ));
+        _mm_store_si128(reinterpret_cast<__m128i*>(out[k]), _mm256_cvttpd_epi32(clamped));
+    }
+    for (int j = 0; j < 4; ++j) {
+        for (int k = 0; k < 3; ++k) {
+            o[3 * j + k] = static_cast<T>(out[k][j]);
+        }
+    }
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -149,6 +244,9 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
     const bool apart = !before(sourceFirst, targetEnd) || !before(targetFirst, sourceEnd);
     if (apart && filter.weights.size() != 0) {
         constexpr double kFilteredMax = std::numeric_limits<double>::max();
+#if defined(__x86_64__)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+#endif
         // Two neighbouring pixels of a row at once, one in each lane, each
         // lane by the operations blend does for one pixel; sums are their
         // filter results.
@@ -193,6 +291,18 @@ void ContrastReproduction::ReproductContrastInto(const Matrix& source,
                 const T* in = source.ptr<T>(r) + 3 * std::size_t(first);
                 T* o = target.ptr<T>(r) + 3 * std::size_t(first);
                 int c = 0;
+#if defined(__x86_64__)
+                if (avx2) {
+                    for (; c + 4 <= count; c += 4) {
+                        if (!BlendFour<T>(in + 3 * c, o + 3 * c, sums + c, forward.matrix(),
+                                          inverse.matrix(), forward.offset(), inverse.offset(),
+                                          level_)) {
+                            blendTwo(in + 3 * c, o + 3 * c, sums + c);
+                            blendTwo(in + 3 * c + 6, o + 3 * c + 6, sums + c + 2);
+                        }
+                    }
+                }
+#endif
                 for (; c + 2 <= count; c += 2) {
                     blendTwo(in + 3 * c, o + 3 * c, sums + c);
                 }

@@ -13,6 +13,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace vrl {
 
 namespace {
@@ -166,7 +170,7 @@ namespace {
 }
 
 // The sums of two neighbouring output rows from the n + 1 input rows they
-// read: the upper row takes kernel row k from in[k], the lower one from
+// read, from pixel `from` on: the upper row takes kernel row k from in[k], the lower one from
 // in[k + 1], so every loaded input feeds both. Each kernel row holds span
 // taps with the column offsets ox; wide holds the weights as pairs. Made
 // twice, the second with the three-operand instruction forms of processors
@@ -174,9 +178,9 @@ namespace {
 // multiplications); both do the same operations on the same values, 128 bits
 // at a time and without fused multiply-adds.
 VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span, const int* ox,
-                               const Pair* wide, const double* w, int width, double* upper,
-                               double* lower) {
-    int x = 0;
+                               const Pair* wide, const double* w, int from, int width,
+                               double* upper, double* lower) {
+    int x = from;
     for (; x + 8 <= width; x += 8) {
         Pair a0 = {0.0, 0.0};
         Pair a1 = a0;
@@ -235,6 +239,74 @@ VRL_AVX_CLONES void SumTwoRows(const double* const* in, int n, std::size_t span,
         upper[x] = a;
         lower[x] = b;
     }
+}
+
+#if defined(__x86_64__)
+// Adds count taps of one input row to the sums of sixteen neighbouring
+// pixels, four to a vector.
+[[gnu::target("avx"), gnu::always_inline]] inline void
+AddRowTaps16(const double* r, const int* ox, const double* w, std::size_t count, __m256d* s) {
+    for (std::size_t t = 0; t < count; ++t) {
+        const double* p = r + ox[t];
+        const __m256d wt = _mm256_broadcast_sd(w + t);
+        for (int q = 0; q < 4; ++q) {
+            s[q] = _mm256_add_pd(s[q], _mm256_mul_pd(wt, _mm256_loadu_pd(p + 4 * q)));
+        }
+    }
+}
+
+// SumTwoRows for processors with AVX, sixteen pixels of both rows at a time
+// in 256-bit vectors: every pixel the same products added in the same order,
+// without fused multiply-adds. Gives the first pixel it did not do.
+[[gnu::target("avx")]] int SumTwoRows16(const double* const* in, int n, std::size_t span,
+                                        const int* ox, const double* w, int width, double* upper,
+                                        double* lower) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        __m256d a[4];
+        __m256d b[4];
+        for (int q = 0; q < 4; ++q) {
+            a[q] = _mm256_setzero_pd();
+            b[q] = _mm256_setzero_pd();
+        }
+        AddRowTaps16(in[0] + x, ox, w, span, a);
+        for (int k = 1; k < n; ++k) {
+            const double* r = in[k] + x;
+            const double* wa = w + std::size_t(k) * span;
+            const double* wb = wa - span;
+            for (std::size_t t = 0; t < span; ++t) {
+                const double* p = r + ox[t];
+                const __m256d ta = _mm256_broadcast_sd(wa + t);
+                const __m256d tb = _mm256_broadcast_sd(wb + t);
+                for (int q = 0; q < 4; ++q) {
+                    const __m256d v = _mm256_loadu_pd(p + 4 * q);
+                    a[q] = _mm256_add_pd(a[q], _mm256_mul_pd(ta, v));
+                    b[q] = _mm256_add_pd(b[q], _mm256_mul_pd(tb, v));
+                }
+            }
+        }
+        AddRowTaps16(in[n] + x, ox, w + std::size_t(n - 1) * span, span, b);
+        for (int q = 0; q < 4; ++q) {
+            _mm256_storeu_pd(upper + x + 4 * q, a[q]);
+            _mm256_storeu_pd(lower + x + 4 * q, b[q]);
+        }
+    }
+    return x;
+}
+#endif
+
+// The two rows' sums, sixteen pixels at a time in 256-bit vectors where the
+// processor has AVX and the rest by SumTwoRows.
+void SumTwoRowsWide(const double* const* in, int n, std::size_t span, const int* ox,
+                    const Pair* wide, const double* w, int width, double* upper, double* lower) {
+    int x = 0;
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) {
+        x = SumTwoRows16(in, n, span, ox, w, width, upper, lower);
+    }
+#endif
+    SumTwoRows(in, n, span, ox, wide, w, x, width, upper, lower);
 }
 
 } // namespace
@@ -356,8 +428,8 @@ void FilterRegionRows(const ImageFilter::CONV_FILTER& filter, int rows, int cols
                     for (int64_t k = 0; k <= kernelRows; ++k) {
                         inputs[std::size_t(k)] = row(static_cast<int>(y + dyMin + k));
                     }
-                    SumTwoRows(inputs.data(), static_cast<int>(kernelRows), span, ox, wide.data(),
-                               w, tw, sums.data(), lowerSums.data());
+                    SumTwoRowsWide(inputs.data(), static_cast<int>(kernelRows), span, ox,
+                                   wide.data(), w, tw, sums.data(), lowerSums.data());
                     sink(y, tx, tw, sums.data());
                     sink(y + 1, tx, tw, lowerSums.data());
                     y += 2;

@@ -20,6 +20,9 @@ namespace {
 
 constexpr double kFloatEpsilon = 1.1920929e-7;
 constexpr double kDoubleEpsilon = 2.220446049250313e-16;
+// Pixels of a row the tone curves' blend takes through every row of a piece
+// at a time.
+constexpr int kBlendTile = 512;
 
 [[noreturn]] void ThrowBand() {
     throw Exception(Exception::ARGUMENT_ERROR, "");
@@ -309,58 +312,75 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
         runStart.reserve(static_cast<std::size_t>(cols) + 1);
         runColumn.reserve(static_cast<std::size_t>(cols));
         runWeight.reserve(static_cast<std::size_t>(cols));
-        for (int y = int(first); y < int(last); ++y) {
-            const int64_t gy = std::min<int64_t>(
-                static_cast<int64_t>(double(y + rowOffset) * scaleY), labelSize.rows - 1);
-            weights.RowMaps(static_cast<int>(gy), rowMaps);
-            const T* in = src.ptr<T>(y);
-            T* out = dst.ptr<T>(y);
-            runStart.clear();
-            runColumn.clear();
-            for (int x = 0; x < cols; ++x) {
-                const int64_t gx = std::min<int64_t>(
-                    static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
-                if (runColumn.empty() || gx != runColumn.back()) {
-                    runStart.push_back(x);
-                    runColumn.push_back(gx);
-                }
-                const double v = static_cast<double>(in[x]);
-                index[x] = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
-                sum[x] = 0.0;
+        for (int x = 0; x < cols; ++x) {
+            const int64_t gx = std::min<int64_t>(
+                static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
+            if (runColumn.empty() || gx != runColumn.back()) {
+                runStart.push_back(x);
+                runColumn.push_back(gx);
             }
-            runStart.push_back(cols);
-            const std::size_t runs = runColumn.size();
-            runWeight.assign(runs, 0.0);
-            for (const uint64_t i : rowMaps) {
-                if (curves[i].size() == 0) {
-                    continue;
+        }
+        runStart.push_back(cols);
+        const std::size_t runs = runColumn.size();
+        runWeight.assign(runs, 0.0);
+        // The piece's rows in tiles of whole runs, each tile through every
+        // row before the next: a tile's pixels read fewer entries of each
+        // curve than a whole row's, so those stay in the core's cache from
+        // row to row.
+        for (std::size_t tileRun = 0; tileRun < runs;) {
+            std::size_t tileEnd = tileRun + 1;
+            while (tileEnd < runs && runStart[tileEnd] - runStart[tileRun] < kBlendTile) {
+                ++tileEnd;
+            }
+            const int x0 = runStart[tileRun];
+            const int x1 = runStart[tileEnd];
+            for (int y = int(first); y < int(last); ++y) {
+                const int64_t gy = std::min<int64_t>(
+                    static_cast<int64_t>(double(y + rowOffset) * scaleY), labelSize.rows - 1);
+                weights.RowMaps(static_cast<int>(gy), rowMaps);
+                const T* in = src.ptr<T>(y);
+                T* out = dst.ptr<T>(y);
+                for (int x = x0; x < x1; ++x) {
+                    const double v = static_cast<double>(in[x]);
+                    index[x] = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
+                    sum[x] = 0.0;
                 }
-                const double* curve = curves[i].data();
-                const int64_t top = static_cast<int64_t>(curves[i].size()) - 1;
-                // Only the runs on the map's columns: its weight is zero
-                // elsewhere and would be skipped.
-                const auto [left, right] = weights.Columns(i);
-                const std::size_t from = static_cast<std::size_t>(
-                    std::lower_bound(runColumn.begin(), runColumn.end(), left) - runColumn.begin());
-                for (std::size_t r = from; r < runs && runColumn[r] < right; ++r) {
-                    const double w =
-                        weights.at(i, static_cast<int>(gy), static_cast<int>(runColumn[r]));
-                    if (!(w > kFloatEpsilon)) {
+                std::fill(runWeight.begin() + std::ptrdiff_t(tileRun),
+                          runWeight.begin() + std::ptrdiff_t(tileEnd), 0.0);
+                for (const uint64_t i : rowMaps) {
+                    if (curves[i].size() == 0) {
                         continue;
                     }
-                    runWeight[r] += w;
+                    const double* curve = curves[i].data();
+                    const int64_t top = static_cast<int64_t>(curves[i].size()) - 1;
+                    // Only the runs on the map's columns: its weight is zero
+                    // elsewhere and would be skipped.
+                    const auto [left, right] = weights.Columns(i);
+                    const std::size_t from = std::max(
+                        tileRun, static_cast<std::size_t>(
+                                     std::lower_bound(runColumn.begin(), runColumn.end(), left) -
+                                     runColumn.begin()));
+                    for (std::size_t r = from; r < tileEnd && runColumn[r] < right; ++r) {
+                        const double w =
+                            weights.at(i, static_cast<int>(gy), static_cast<int>(runColumn[r]));
+                        if (!(w > kFloatEpsilon)) {
+                            continue;
+                        }
+                        runWeight[r] += w;
+                        for (int x = runStart[r]; x < runStart[r + 1]; ++x) {
+                            sum[x] += w * curve[std::min(index[x], top)];
+                        }
+                    }
+                }
+                for (std::size_t r = tileRun; r < tileEnd; ++r) {
+                    const double weightSum = runWeight[r];
                     for (int x = runStart[r]; x < runStart[r + 1]; ++x) {
-                        sum[x] += w * curve[std::min(index[x], top)];
+                        out[x] = StoreResult<T>(weightSum > kDoubleEpsilon ? sum[x] / weightSum
+                                                                           : sum[x]);
                     }
                 }
             }
-            for (std::size_t r = 0; r < runs; ++r) {
-                const double weightSum = runWeight[r];
-                for (int x = runStart[r]; x < runStart[r + 1]; ++x) {
-                    out[x] =
-                        StoreResult<T>(weightSum > kDoubleEpsilon ? sum[x] / weightSum : sum[x]);
-                }
-            }
+            tileRun = tileEnd;
         }
     });
 }

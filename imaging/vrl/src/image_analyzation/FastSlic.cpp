@@ -377,6 +377,22 @@ struct BandSums {
     int size;
 };
 
+// A seed whose window meets a band: its position, colour and normaliser for
+// the pass, and the window's rows within the band and its columns.
+struct BandWindow {
+    float kx;
+    float ky;
+    float k0;
+    float k1;
+    float k2;
+    float norm;
+    int seed;
+    int top;
+    int bottom;
+    int x1;
+    int width;
+};
+
 // The seeds a band's pixels belong to lie in [first, first + sums.size()).
 struct BandPart {
     int first = 0;
@@ -444,11 +460,8 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
             }
             const int y0 = static_cast<int>(band) * kBandRows;
             const int y1 = std::min(rows, y0 + kBandRows) - 1;
-            // The best distances live only through the pass: one band's
-            // worth, in this core's cache.
-            std::unique_ptr<float[]> best(new float[static_cast<std::size_t>(y1 - y0 + 1) * width]);
-            std::fill(best.get(), best.get() + static_cast<std::size_t>(y1 - y0 + 1) * width,
-                      kSlicFloatMax);
+            // The seeds whose windows meet the band, in index order.
+            std::vector<BandWindow> windows;
             for (uint64_t n = 0; n < numSeeds; ++n) {
                 const int top = std::max(windowTop[n], y0);
                 const int bottom = std::min(windowBottom[n], y1);
@@ -456,21 +469,31 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
                     continue;
                 }
                 const float kx = seeds.x[n];
-                const float ky = seeds.y[n];
-                const float k0 = seeds.ch0[n];
-                const float k1 = seeds.ch1[n];
-                const float k2 = seeds.ch2[n];
-                const float norm = normaliser[n];
                 const int x1 = static_cast<int>(std::max(kx - offset, 0.0f));
                 const int x2 = static_cast<int>(std::min(kx + offset, lastCol));
-                for (int y = top; y <= bottom; ++y) {
-                    const float fy = static_cast<float>(y) - ky;
+                windows.push_back(BandWindow{kx, seeds.y[n], seeds.ch0[n], seeds.ch1[n],
+                                             seeds.ch2[n], normaliser[n], static_cast<int>(n), top,
+                                             bottom, x1, x2 - x1 + 1});
+            }
+            // Row by row: a row's pixels meet its seeds in index order, as
+            // in a walk seed by seed over the band, so each pixel ends with
+            // the same seed and distances; the row's planes, labels,
+            // distances and best distances stay in the core's nearest cache
+            // while its seeds go over it.
+            std::unique_ptr<float[]> best(new float[width]);
+            for (int y = y0; y <= y1; ++y) {
+                std::fill(best.get(), best.get() + width, kSlicFloatMax);
+                const std::size_t row = static_cast<std::size_t>(y) * width;
+                for (const BandWindow& w : windows) {
+                    if (y < w.top || y > w.bottom) {
+                        continue;
+                    }
+                    const float fy = static_cast<float>(y) - w.ky;
                     const float dy2 = fy * fy;
-                    const std::size_t base = static_cast<std::size_t>(y) * width + x1;
+                    const std::size_t base = row + static_cast<std::size_t>(w.x1);
                     AssignRow(c0 + base, c1 + base, c2 + base, colourDistance + base,
-                              best.get() + static_cast<std::size_t>(y - y0) * width + x1,
-                              label + base, x1, x2 - x1 + 1, kx, dy2, k0, k1, k2, norm,
-                              spatialWeight, static_cast<int>(n));
+                              best.get() + w.x1, label + base, w.x1, w.width, w.kx, dy2, w.k0, w.k1,
+                              w.k2, w.norm, spatialWeight, w.seed);
                 }
             }
             // The seeds this band's pixels went to.
@@ -592,7 +615,7 @@ int FastSlic::EnforceLabelConnectivity(const Matrix_t<int>& labels, Vector<int>&
     return found;
 }
 
-int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int numLabels,
+int FastSlic::EnforceConnectivity(int* labels, int rows, int cols, int numLabels,
                                   int* newLabels) const {
     if (numLabels < 1) {
         ThrowLabelRange();
@@ -611,10 +634,10 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // root is its first pixel in raster order (a union always keeps the
     // smaller root). Strips of rows are joined on the pool, then the strips'
     // boundary rows in order; the trees of different strips never meet
-    // before that, so no strip writes another's entries.
-    Vector<uint32_t> parent;
-    parent.Create(static_cast<uint64_t>(count));
-    uint32_t* up = parent.data();
+    // before that, so no strip writes another's entries. The parents are
+    // kept where the new labels go (each pixel's label replaces its own
+    // entry at the end), so the work takes no image-sized array of its own.
+    uint32_t* up = reinterpret_cast<uint32_t*>(newLabels);
     auto find = [up](uint32_t p) {
         while (up[p] != p) {
             up[p] = up[up[p]];
@@ -651,57 +674,74 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             }
         }
     });
-    for (int64_t y = kStripRows; y < rows; y += kStripRows) {
-        for (int x = 0; x < cols; ++x) {
-            const uint32_t p = static_cast<uint32_t>(y * cols + x);
-            if (labels[p - cols] == labels[p]) {
-                join(p, p - static_cast<uint32_t>(cols));
+    // The strips' boundary rows join groups of strips two at a time, the
+    // boundaries of one round on the pool: the trees of two groups hold
+    // only their own pixels until their boundary joins them, so no union
+    // of a round meets another's entries.
+    const int64_t strips = (rows + kStripRows - 1) / kStripRows;
+    for (int64_t span = 1; span < strips; span *= 2) {
+        // The boundaries above strips span, 3 span, 5 span ...
+        const int64_t boundaries = ((strips - 1) / span + 1) / 2;
+        ParallelChunks(boundaries, 1, [&](int64_t j, int64_t, int64_t) {
+            const int64_t y = span * (2 * j + 1) * kStripRows;
+            for (int x = 0; x < cols; ++x) {
+                const uint32_t p = static_cast<uint32_t>(y * cols + x);
+                if (labels[p - cols] == labels[p]) {
+                    join(p, p - static_cast<uint32_t>(cols));
+                }
             }
-        }
+        });
     }
+    // Every component's size, counted at its root where the old labels
+    // were: they are not read again.
+    uint32_t* size = reinterpret_cast<uint32_t*>(labels);
+    ParallelRange(0, count, 1,
+                  [&](int64_t first, int64_t last) { std::fill(size + first, size + last, 0u); });
     // Every pixel's component (its root), written over its parent, and
     // every component's size. A parent is never after its child, so one
     // inside the piece already holds its root; a walk from a parent before
     // the piece may meet entries another piece is rewriting, each of them
-    // its old parent or its root, both on the way to the same root.
-    Vector<uint32_t> slot;
-    slot.Create(static_cast<uint64_t>(count));
-    uint32_t* size = slot.data();
+    // its old parent or its root, both on the way to the same root. The
+    // pixels of a run mostly share their parent, walked from once.
+    // Neighbouring pixels mostly share their component: each run of them
+    // is added at once.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
         const auto entry = [up](uint32_t p) {
             return std::atomic_ref<uint32_t>(up[p]).load(std::memory_order_relaxed);
         };
+        uint32_t walkedFrom = std::numeric_limits<uint32_t>::max();
+        uint32_t walkedTo = 0;
+        uint32_t run = std::numeric_limits<uint32_t>::max();
+        uint32_t length = 0;
         for (int64_t p = first; p < last; ++p) {
             uint32_t r = entry(static_cast<uint32_t>(p));
             if (r != uint32_t(p)) {
                 if (int64_t(r) >= first) {
                     r = entry(r);
+                } else if (r == walkedFrom) {
+                    r = walkedTo;
                 } else {
+                    walkedFrom = r;
                     for (uint32_t next = entry(r); next != r; next = entry(r)) {
                         r = next;
                     }
+                    walkedTo = r;
                 }
                 std::atomic_ref<uint32_t>(up[p]).store(r, std::memory_order_relaxed);
             }
-            size[p] = 0;
-        }
-    });
-    const uint32_t* root = up;
-    // Neighbouring pixels mostly share their component: each run of them
-    // is added at once.
-    ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
-        uint32_t run = root[first];
-        uint32_t length = 0;
-        for (int64_t p = first; p < last; ++p) {
-            if (root[p] != run) {
-                std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
-                run = root[p];
+            if (r != run) {
+                if (length > 0) {
+                    std::atomic_ref<uint32_t>(size[run]).fetch_add(length,
+                                                                   std::memory_order_relaxed);
+                }
+                run = r;
                 length = 0;
             }
             ++length;
         }
         std::atomic_ref<uint32_t>(size[run]).fetch_add(length, std::memory_order_relaxed);
     });
+    const uint32_t* root = up;
 
     // The components in the order of their first pixels, as one raster
     // scan meets them: a component larger than the threshold takes the next
@@ -713,7 +753,7 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
     // The roots, gathered in chunks of pixels on the pool with the root of
     // that neighbour (the pixel's own root when there is none), and visited
     // in chunk order: ascending, as the scan meets them.
-    constexpr int64_t kRootChunk = int64_t(1) << 16;
+    constexpr int64_t kRootChunk = int64_t(1) << 14;
     struct Start {
         uint32_t root;
         uint32_t adjacent;
@@ -752,6 +792,7 @@ int FastSlic::EnforceConnectivity(const int* labels, int rows, int cols, int num
             size[s] = static_cast<uint32_t>(large ? next++ : adjacent);
         }
     }
+    // Each pixel's label over its own entry, the last read of it.
     ParallelRange(0, count, 1, [&](int64_t first, int64_t last) {
         for (int64_t p = first; p < last; ++p) {
             newLabels[p] = static_cast<int>(size[root[p]]);

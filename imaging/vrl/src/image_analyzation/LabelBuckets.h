@@ -38,18 +38,31 @@ public:
                 });
             }
         });
+        // The labels' totals and starts, then each chunk's places from
+        // them, chunk by chunk: the same places as label by label, with
+        // every pass along the counts as they lie.
         start_.assign(labels + 1, 0);
-        uint32_t next = 0;
-        for (std::size_t l = 0; l < labels; ++l) {
-            start_[l] = next;
-            for (int64_t c = 0; c < chunks; ++c) {
-                uint32_t& slot = at[static_cast<std::size_t>(c) * labels + l];
-                const uint32_t n = slot;
-                slot = next;
-                next += n;
+        for (int64_t c = 0; c < chunks; ++c) {
+            const uint32_t* count = at.data() + static_cast<std::size_t>(c) * labels;
+            for (std::size_t l = 0; l < labels; ++l) {
+                start_[l + 1] += count[l];
             }
         }
-        start_[labels] = next;
+        for (std::size_t l = 0; l < labels; ++l) {
+            start_[l + 1] += start_[l];
+        }
+        const uint32_t next = start_[labels];
+        {
+            std::vector<uint32_t> place(start_.begin(), start_.end() - 1);
+            for (int64_t c = 0; c < chunks; ++c) {
+                uint32_t* slot = at.data() + static_cast<std::size_t>(c) * labels;
+                for (std::size_t l = 0; l < labels; ++l) {
+                    const uint32_t n = slot[l];
+                    slot[l] = place[l];
+                    place[l] += n;
+                }
+            }
+        }
         // Every slot is written below: no clearing, and the block is kept
         // for the next build.
         if (next > capacity_) {

@@ -20,6 +20,9 @@
 #if defined(__SSE2__)
 #include <xmmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace vrl {
 
@@ -144,6 +147,67 @@ inline float RangeWeight(const float* table, const G* p, const G* q, int channel
     return table[index];
 }
 
+#if defined(__x86_64__)
+// Eight one-channel 8- or 16-bit guidance values from p on, as floats.
+template <typename G> [[gnu::target("avx2"), gnu::always_inline]] inline __m256 Load8(const G* p) {
+    if constexpr (std::is_same_v<G, unsigned char>) {
+        return _mm256_cvtepi32_ps(
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+    } else {
+        return _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+    }
+}
+
+// RangeWeights for one-channel guidance with AVX2, eight pixels at a time
+// from the first on: each lane the scalar form's operations (the distance
+// in float, the table position truncated, distances beyond the table its
+// last entry, then the product by scale). Gives how many it did.
+template <typename G>
+[[gnu::target("avx2")]] int RangeWeights8(const float* table, const G* p, const G* q, int count,
+                                          float scale, float* out) {
+    const __m256 size = _mm256_set1_ps(static_cast<float>(FastWlsFilter::kTableSize));
+    const __m256i last = _mm256_set1_epi32(static_cast<int>(FastWlsFilter::kTableSize - 1));
+    const __m256 by = _mm256_set1_ps(scale);
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const __m256 diff = _mm256_sub_ps(Load8(p + j), Load8(q + j));
+        const __m256 d = _mm256_mul_ps(diff, diff);
+        const __m256i inside = _mm256_castps_si256(_mm256_cmp_ps(d, size, _CMP_LT_OQ));
+        const __m256i index = _mm256_blendv_epi8(last, _mm256_cvttps_epi32(d), inside);
+        // The masked form: its lanes start from a given value, not an
+        // undefined one.
+        const __m256 w = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), table, index,
+                                                  _mm256_castsi256_ps(_mm256_set1_epi32(-1)), 4);
+        _mm256_storeu_ps(out + j, _mm256_mul_ps(w, by));
+    }
+    return j;
+}
+#endif
+
+// The range weights of count pixels of one-channel or colour guidance to
+// their partners, out[j] = RangeWeight(table, p + j, q + j) * scale; one
+// channel of 8 or 16 bits eight pixels at a time where the processor has
+// AVX2, with the same result.
+template <typename G>
+inline void RangeWeights(const float* table, const G* p, const G* q, int gch, int count,
+                         float scale, float* out) {
+    int j = 0;
+#if defined(__x86_64__)
+    if constexpr (std::is_same_v<G, unsigned char> || std::is_same_v<G, unsigned short>) {
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (gch == 1 && avx2) {
+            j = RangeWeights8<G>(table, p, q, count, scale, out);
+        }
+    }
+#endif
+    for (; j < count; ++j) {
+        out[j] = RangeWeight(table, p + static_cast<std::size_t>(j) * gch,
+                             q + static_cast<std::size_t>(j) * gch, gch) *
+                 scale;
+    }
+}
+
 // The range weights to their left neighbours of the pixels in columns
 // [first, first + count) of the rows y0 .. y0 + kRowBlock - 1, laid out as
 // the horizontal pass reads them: column-major, weights[j * kRowBlock + r]
@@ -158,12 +222,13 @@ void LeftWeights(const Matrix& guidance, const float* table, int y0, int first, 
     for (int r = 0; r < block; ++r) {
         const G* g = guidance.ptr<G>(y0 + r);
         float* left = scratch + static_cast<std::size_t>(r) * count;
-        for (int j = 0; j < count; ++j) {
-            const int i = first + j;
-            left[j] = i == 0 ? 0.0f
-                             : RangeWeight(table, g + static_cast<std::size_t>(i) * gch,
-                                           g + static_cast<std::size_t>(i - 1) * gch, gch);
+        // Column 0 has no left neighbour.
+        const int from = first == 0 && count > 0 ? 1 : 0;
+        if (from == 1) {
+            left[0] = 0.0f;
         }
+        const G* at = g + static_cast<std::size_t>(first + from) * gch;
+        RangeWeights(table, at, at - gch, gch, count - from, 1.0f, left + from);
         rows[r] = left;
     }
     ToColumns<kRowBlock>(rows, block, count, weights);
@@ -173,35 +238,58 @@ void LeftWeights(const Matrix& guidance, const float* table, int y0, int first, 
 // layout of LeftWeights, one matrix row per block of rows) and to the one
 // below it (down, in tiles of kTile columns, one matrix row per strip, the
 // last row zero), looked up once for a filter that solves the same systems
-// in several iterations.
+// in several iterations. Made here, filled by the two functions below.
+void CreateNeighbourWeights(const Matrix& guidance, Matrix& across, Matrix& down) {
+    const int rows = guidance.rows();
+    const int cols = guidance.cols();
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    across.Create(blocks, cols * kRowBlock, MakeType(D32F, 1));
+    down.Create(TileCount(cols), rows * kTile, MakeType(D32F, 1));
+}
+
+// The weights across of the blocks of rows [first, last).
+template <typename G>
+void AcrossWeights(const Matrix& guidance, const float* table, int first, int last,
+                   Matrix& across) {
+    const int cols = guidance.cols();
+    detail::ScratchBuffer<float> scratch(static_cast<std::size_t>(cols) * kRowBlock);
+    for (int b = first; b < last; ++b) {
+        LeftWeights<G>(guidance, table, b * kRowBlock, 0, cols, scratch.data(),
+                       across.ptr<float>(b));
+    }
+}
+
+// The weights down of the rows [first, last).
+template <typename G>
+void DownWeights(const Matrix& guidance, const float* table, int first, int last, Matrix& down) {
+    const int rows = guidance.rows();
+    const int cols = guidance.cols();
+    const int gch = guidance.channels();
+    for (int y = first; y < last; ++y) {
+        const G* g = guidance.ptr<G>(y);
+        const G* g1 = guidance.ptr<G>(y + (y + 1 < rows ? 1 : 0));
+        for (int x0 = 0; x0 < cols; x0 += kTile) {
+            float* below = down.ptr<float>(x0 / kTile) + static_cast<std::size_t>(y) * kTile;
+            const int w = std::min(kTile, cols - x0);
+            for (int j = 0; j < w; ++j) {
+                const std::size_t at = static_cast<std::size_t>(x0 + j) * gch;
+                below[j] = y + 1 < rows ? RangeWeight(table, g1 + at, g + at, gch) : 0.0f;
+            }
+        }
+    }
+}
+
+// Both weights of the whole image, on the pool.
 template <typename G>
 void NeighbourWeights(const Matrix& guidance, const float* table, Matrix& across, Matrix& down) {
     const int rows = guidance.rows();
     const int cols = guidance.cols();
-    const int gch = guidance.channels();
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
-    across.Create(blocks, cols * kRowBlock, MakeType(D32F, 1));
-    down.Create(TileCount(cols), rows * kTile, MakeType(D32F, 1));
-    ParallelRange(0, blocks, int64_t(cols) * kRowBlock, [&](int64_t first_, int64_t last_) {
-        detail::ScratchBuffer<float> scratch(static_cast<std::size_t>(cols) * kRowBlock);
-        for (int b = int(first_); b < int(last_); ++b) {
-            LeftWeights<G>(guidance, table, b * kRowBlock, 0, cols, scratch.data(),
-                           across.ptr<float>(b));
-        }
+    ParallelRange(0, blocks, int64_t(cols) * kRowBlock, [&](int64_t first, int64_t last) {
+        AcrossWeights<G>(guidance, table, int(first), int(last), across);
     });
-    ParallelRange(0, rows, int64_t(cols), [&](int64_t first_, int64_t last_) {
-        for (int y = int(first_); y < int(last_); ++y) {
-            const G* g = guidance.ptr<G>(y);
-            const G* g1 = guidance.ptr<G>(y + (y + 1 < rows ? 1 : 0));
-            for (int x0 = 0; x0 < cols; x0 += kTile) {
-                float* below = down.ptr<float>(x0 / kTile) + static_cast<std::size_t>(y) * kTile;
-                const int w = std::min(kTile, cols - x0);
-                for (int j = 0; j < w; ++j) {
-                    const std::size_t at = static_cast<std::size_t>(x0 + j) * gch;
-                    below[j] = y + 1 < rows ? RangeWeight(table, g1 + at, g + at, gch) : 0.0f;
-                }
-            }
-        }
+    ParallelRange(0, rows, int64_t(cols), [&](int64_t first, int64_t last) {
+        DownWeights<G>(guidance, table, int(first), int(last), down);
     });
 }
 
@@ -275,6 +363,8 @@ constexpr int64_t kMinBandedElements = 16384;
 // iteration times steps a pass plus the step) and how many are finished.
 // One cache line each.
 struct alignas(64) BandSteps {
+    std::atomic<int> weightsTaken{0};
+    std::atomic<int> weightsDone{0};
     std::atomic<int64_t> forwardTaken{0};
     std::atomic<int64_t> backwardTaken{0};
     std::atomic<int64_t> acrossTaken{0};
@@ -282,16 +372,23 @@ struct alignas(64) BandSteps {
     std::atomic<int64_t> acrossDone{0};
 };
 
-// Every finished step counts in `steps`; a thread that finds no step ready
-// spins a while on it, then sleeps, saying so first so that a finished step
-// wakes it only then.
+// A thread that finds no step ready looks again after a short pause, and
+// once kBandSpin has passed it sleeps on `steps`: it counts itself among the
+// sleepers first and looks once more, so a step finished meanwhile shows
+// either in that look or to its finisher, who then bumps `steps` and wakes
+// the sleepers. While no thread sleeps a finished step writes nothing
+// shared. `bandsLeft` counts the bands whose last step is still to come.
 struct alignas(64) BandSignal {
     std::atomic<uint32_t> steps{0};
     std::atomic<int> sleepers{0};
+    std::atomic<int> bandsLeft{0};
     std::atomic<bool> failed{false};
 };
 
 constexpr std::chrono::microseconds kBandSpin{50};
+// Pauses between two looks for a ready step: each look reads the state of
+// every band, which the threads working on them then have to take back.
+constexpr int kPausesBetweenLooks = 16;
 // The step count is the word a sleeping thread waits on.
 static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t) &&
               std::atomic<uint32_t>::is_always_lock_free);
@@ -302,14 +399,19 @@ inline void PauseBriefly() noexcept {
 #endif
 }
 
-// A thread that spins also lets others that want its core run (the pool
-// may have more threads than the process has cores), and sleeps on the
-// counter itself once kBandSpin has passed.
-inline void WaitForStep(BandSignal& signal, uint32_t seen) {
+// Waits until look() holds (it takes a step, or sees the loop ended). A
+// thread that spins also lets others that want its core run (the pool may
+// have more threads than the process has cores).
+template <typename Look> void WaitForStep(BandSignal& signal, Look&& look) {
     const auto deadline = std::chrono::steady_clock::now() + kBandSpin;
-    for (int i = 1; signal.steps.load(std::memory_order_acquire) == seen; ++i) {
-        if (i % 64 != 0) {
+    for (int i = 1;; ++i) {
+        for (int k = 0; k < kPausesBetweenLooks; ++k) {
             PauseBriefly();
+        }
+        if (look()) {
+            return;
+        }
+        if (i % 4 != 0) {
             continue;
         }
         if (std::chrono::steady_clock::now() < deadline) {
@@ -317,16 +419,28 @@ inline void WaitForStep(BandSignal& signal, uint32_t seen) {
             continue;
         }
         signal.sleepers.fetch_add(1, std::memory_order_seq_cst);
-        signal.steps.wait(seen, std::memory_order_seq_cst);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        const uint32_t seen = signal.steps.load(std::memory_order_acquire);
+        if (!look()) {
+            signal.steps.wait(seen, std::memory_order_acquire);
+        }
         signal.sleepers.fetch_sub(1, std::memory_order_seq_cst);
+        return;
     }
 }
 
+// After a step's results and state are stored: wakes the sleepers, if any.
 inline void StepFinished(BandSignal& signal) {
-    signal.steps.fetch_add(1, std::memory_order_seq_cst);
-    if (signal.sleepers.load(std::memory_order_seq_cst) > 0) {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (signal.sleepers.load(std::memory_order_relaxed) > 0) {
+        signal.steps.fetch_add(1, std::memory_order_seq_cst);
         signal.steps.notify_all();
     }
+}
+
+inline void WakeAll(BandSignal& signal) {
+    signal.steps.fetch_add(1, std::memory_order_seq_cst);
+    signal.steps.notify_all();
 }
 
 // One row's step of the vertical solve's forward sweep. With the row's
@@ -632,15 +746,17 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
                 MakeType(D32F, 1));
     // Every iteration weighs the same neighbour pairs: with more than one,
     // their range weights are looked up once.
+    // The bands look up their own weights.
     Matrix across, down;
     if (numIterations_ > 1) {
+        CreateNeighbourWeights(guidance, across, down);
+        if (SolveOnBands<T>(guidance, across, down, work, source, target)) {
+            return;
+        }
         NeighbourWeights<T>(guidance, blfKernel_.data(), across, down);
     }
     const Matrix* acrossWeights = numIterations_ > 1 ? &across : nullptr;
     const Matrix* downWeights = numIterations_ > 1 ? &down : nullptr;
-    if (numIterations_ > 1 && SolveOnBands<T>(guidance, across, down, work, source, target)) {
-        return;
-    }
     // The first vertical pass reads the source as it goes and the last
     // horizontal pass writes the target, so the work image is not filled
     // or read back in passes of their own.
@@ -722,9 +838,7 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
                 } else if (i + 1 < n) {
                     const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
                     const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
-                    for (int j = 0; j < w; ++j) {
-                        ci[j] = RangeWeight(table, g1 + j * gch, g0 + j * gch, gch) * negWeight;
-                    }
+                    RangeWeights(table, g1, g0, gch, w, negWeight, ci);
                 } else {
                     std::fill(ci, ci + w, 0.0f);
                 }
@@ -927,8 +1041,8 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
 }
 
 template <typename T>
-bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, const Matrix& down,
-                                 Matrix& work, const Matrix& source, Matrix& target) const {
+bool FastWlsFilter::SolveOnBands(const Matrix& guidance, Matrix& across, Matrix& down, Matrix& work,
+                                 const Matrix& source, Matrix& target) const {
     const int rows = guidance.rows();
     const int cols = guidance.cols();
     const int threads = ThreadPool::ThreadCount();
@@ -970,20 +1084,34 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
     }
     const int64_t vertical = int64_t(iterations) * strips;
     BandSignal signal;
-    std::atomic<int64_t> finished{0};
-    const int64_t total = int64_t(iterations) * (int64_t(2) * strips * bands + blocks);
+    signal.bandsLeft.store(bands, std::memory_order_relaxed);
 
     // Takes step `at` of a band's counter when it is still the next one.
     auto take = [](std::atomic<int64_t>& counter, int64_t at) {
         return counter.compare_exchange_strong(at, at + 1, std::memory_order_acq_rel);
     };
-    auto finish = [&] {
-        finished.fetch_add(1, std::memory_order_acq_rel);
-        StepFinished(signal);
+    auto finish = [&] { StepFinished(signal); };
+    // Band k's first step: the weights across of its blocks and down of its
+    // rows (the band below reads the one of its last row once the band's
+    // sweeps, which follow this step, are done).
+    auto weightsStep = [&](int k) {
+        BandSteps& band = steps[k];
+        int none = 0;
+        if (band.weightsTaken.load(std::memory_order_relaxed) != 0 ||
+            !band.weightsTaken.compare_exchange_strong(none, 1, std::memory_order_acq_rel)) {
+            return false;
+        }
+        const float* table = blfKernel_.data();
+        AcrossWeights<T>(guidance, table, firstBlock[k], firstBlock[k + 1], across);
+        DownWeights<T>(guidance, table, firstBlock[k] * kRowBlock,
+                       std::min(rows, firstBlock[k + 1] * kRowBlock), down);
+        band.weightsDone.store(1, std::memory_order_release);
+        finish();
+        return true;
     };
     // The next forward sweep of band k: strip s of iteration t, once the
-    // band's pass across of the iteration before and the band above's sweep
-    // of the strip are done.
+    // band's weights, its pass across of the iteration before and the band
+    // above's sweep of the strip are done.
     auto forwardStep = [&](int k) {
         BandSteps& band = steps[k];
         const int64_t at = band.forwardTaken.load(std::memory_order_acquire);
@@ -993,7 +1121,8 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
         const int t = int(at / strips);
         const int s = int(at % strips);
         const int own = firstBlock[k + 1] - firstBlock[k];
-        if (band.acrossDone.load(std::memory_order_acquire) < int64_t(t) * own ||
+        if (band.weightsDone.load(std::memory_order_acquire) == 0 ||
+            band.acrossDone.load(std::memory_order_acquire) < int64_t(t) * own ||
             (k > 0 &&
              swept[std::size_t(k - 1) * strips + s].load(std::memory_order_acquire) <= t) ||
             !take(band.forwardTaken, at)) {
@@ -1055,29 +1184,42 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, const Matrix& across, c
         Horizontal1DSolver<T>(guidance, &across, work, IterationWeight(t),
                               t + 1 == iterations ? &target : nullptr, j, j + 1, eliminationsKept,
                               eliminationsKept != nullptr && t > 0);
-        band.acrossDone.fetch_add(1, std::memory_order_acq_rel);
+        // A band's last block of the last iteration is its last step: every
+        // other step of the band comes before it.
+        if (band.acrossDone.fetch_add(1, std::memory_order_acq_rel) + 1 ==
+            int64_t(iterations) * own) {
+            signal.bandsLeft.fetch_sub(1, std::memory_order_acq_rel);
+        }
         finish();
         return true;
     };
-    auto stepOf = [&](int k) { return forwardStep(k) || backwardStep(k) || acrossStep(k); };
+    auto stepOf = [&](int k) {
+        return weightsStep(k) || forwardStep(k) || backwardStep(k) || acrossStep(k);
+    };
     RunTasks(bands, [&](int64_t task) {
         const int home = int(task);
+        auto running = [&] {
+            return signal.bandsLeft.load(std::memory_order_acquire) > 0 &&
+                   !signal.failed.load(std::memory_order_acquire);
+        };
+        // One step, its own band's first, then its neighbours' nearest first.
+        auto anyStep = [&] {
+            bool found = stepOf(home);
+            for (int d = 1; !found && d < bands; ++d) {
+                found =
+                    (home - d >= 0 && stepOf(home - d)) || (home + d < bands && stepOf(home + d));
+            }
+            return found;
+        };
         try {
-            while (finished.load(std::memory_order_acquire) < total &&
-                   !signal.failed.load(std::memory_order_acquire)) {
-                const uint32_t seen = signal.steps.load(std::memory_order_acquire);
-                bool found = stepOf(home);
-                for (int d = 1; !found && d < bands; ++d) {
-                    found = (home - d >= 0 && stepOf(home - d)) ||
-                            (home + d < bands && stepOf(home + d));
-                }
-                if (!found && finished.load(std::memory_order_acquire) < total) {
-                    WaitForStep(signal, seen);
+            while (running()) {
+                if (!anyStep()) {
+                    WaitForStep(signal, [&] { return !running() || anyStep(); });
                 }
             }
         } catch (...) {
             signal.failed.store(true, std::memory_order_release);
-            StepFinished(signal);
+            WakeAll(signal);
             throw;
         }
     });

@@ -3,6 +3,7 @@
 
 #include "vrl/ThreadCount.h"
 
+#include <immintrin.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -195,22 +196,128 @@ void packRows(const std::uint8_t* source, std::size_t stride, std::uint8_t* targ
     }
 }
 
+// The first whole 64-byte runs of width pixels of `from` packed to `to`,
+// with AVX-512 (byte and word operations); returns the pixels done. Each
+// 128-bit lane's pixels drop their fourth components into 12 bytes, then
+// the lanes' 12 bytes are joined into 48. A run is loaded before its 48
+// bytes are stored, which end before the next run's pixels when `to` is at
+// or before `from`: in place too. (The masked forms spare gcc's intrinsics
+// their undefined inputs.)
+template <typename Sample>
+__attribute__((target("avx512f,avx512bw"))) std::size_t
+packRuns(const std::uint8_t* from, std::uint8_t* to, std::size_t width) {
+    constexpr std::size_t kPixels = 64 / (4 * sizeof(Sample));
+    const __m512i lanes =
+        sizeof(Sample) == 1
+            ? _mm512_maskz_broadcast_i32x4(
+                  0xFFFF, _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1))
+            : _mm512_maskz_broadcast_i32x4(
+                  0xFFFF, _mm_setr_epi8(0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, -1, -1, -1, -1));
+    const __m512i joined =
+        _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 15, 15, 15);
+    std::size_t x = 0;
+    for (; x + kPixels <= width; x += kPixels) {
+        const __m512i run = _mm512_loadu_si512(from + x * 4 * sizeof(Sample));
+        _mm512_mask_storeu_epi32(
+            to + x * 3 * sizeof(Sample), 0x0FFF,
+            _mm512_maskz_permutexvar_epi32(0x0FFF, joined, _mm512_shuffle_epi8(run, lanes)));
+    }
+    return x;
+}
+
+// Rows [firstRow, endRow) of the rectangle packed in place, each in order:
+// a row's packed pixels start at or before its pixels in the raster, and
+// each pixel (or run of them) is read before anything is written over it.
+template <typename Sample>
+void packRowsInPlace(std::uint8_t* raster, std::size_t origin, std::size_t stride,
+                     std::size_t width, std::size_t firstRow, std::size_t endRow) {
+    static const bool avx512 =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    const std::size_t packedRow = width * 3 * sizeof(Sample);
+    for (std::size_t row = firstRow; row < endRow; ++row) {
+        const std::uint8_t* from = raster + origin + row * stride;
+        std::uint8_t* to = raster + row * packedRow;
+        std::size_t x = avx512 ? packRuns<Sample>(from, to, width) : 0;
+        for (; x < width; ++x) {
+            Sample pixel[3];
+            std::memcpy(pixel, from + x * 4 * sizeof(Sample), sizeof pixel);
+            std::memcpy(to + x * 3 * sizeof(Sample), pixel, sizeof pixel);
+        }
+    }
+}
+
+// Checks the arguments of an extraction; the block's size, or 0 when they
+// do not hold.
+std::uint64_t extractionBytes(const Context& context, const geometry::Rect<int>& rect,
+                              unsigned int bitsPerComponent) {
+    if (context.data() == nullptr || rect.x < 0 || rect.y < 0 || rect.width <= 0 ||
+        rect.height <= 0 || rect.x + rect.width > context.width() ||
+        rect.y + rect.height > context.height() ||
+        (bitsPerComponent != 8 && bitsPerComponent != 16) ||
+        bitsPerComponent != context.bitsPerComponent()) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(rect.width) * static_cast<std::uint64_t>(rect.height) * 4 *
+           ((bitsPerComponent + 7) / 8);
+}
+
 } // namespace
+
+Result ContextRasterizer::packInPlace(Context& context, const geometry::Rect<int>& rect,
+                                      unsigned int bitsPerComponent, PrintBuffer* block,
+                                      std::uint32_t* size, unsigned int threadCount) {
+    const std::uint64_t total = extractionBytes(context, rect, bitsPerComponent);
+    if (total == 0 || block == nullptr || size == nullptr) {
+        return ResultOperationFailed;
+    }
+    if (total > UINT32_MAX) {
+        return ResultNoMemory;
+    }
+    const std::size_t bytes = (bitsPerComponent + 7) / 8;
+    const std::size_t width = static_cast<std::size_t>(rect.width);
+    const std::size_t height = static_cast<std::size_t>(rect.height);
+    const std::size_t stride = context.bytesPerRow();
+    const std::size_t origin =
+        static_cast<std::size_t>(rect.y) * stride + static_cast<std::size_t>(rect.x) * 4 * bytes;
+    const std::size_t packedRow = width * 3 * bytes;
+    std::uint8_t* raster = context.data();
+    // Rows [first, end) are packed at once, in shares of rows, when the
+    // packed bytes of row end - 1 end at or before the pixels of row first:
+    // then no row writes where another still reads. The packed rows run
+    // behind the raster's by a quarter, so the waves grow by a third each.
+    for (std::size_t first = 0; first < height;) {
+        const std::size_t end =
+            std::clamp<std::size_t>((origin + first * stride) / packedRow, first + 1, height);
+        inShares(end - first, threadsFor((end - first) * stride, threadCount),
+                 [&](std::size_t from, std::size_t to) {
+                     if (bytes == 1) {
+                         packRowsInPlace<std::uint8_t>(raster, origin, stride, width, first + from,
+                                                       first + to);
+                     } else {
+                         packRowsInPlace<std::uint16_t>(raster, origin, stride, width, first + from,
+                                                        first + to);
+                     }
+                 });
+        first = end;
+    }
+    const std::size_t packed = packedRow * height;
+    fillOnAllCores(raster + packed, static_cast<std::size_t>(total) - packed, 0);
+    *block =
+        PrintBuffer{raster, static_cast<std::uint32_t>(total), static_cast<std::uint32_t>(packed)};
+    *size = block->size;
+    return ResultSuccess;
+}
 
 Result ContextRasterizer::createBitmap(const Context& context, const geometry::Rect<int>& rect,
                                        unsigned int bitsPerComponent, PrintBuffer* block,
                                        std::uint32_t* size, unsigned int threadCount) {
-    if (context.data() == nullptr || block == nullptr || size == nullptr || rect.x < 0 ||
-        rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
-        rect.x + rect.width > context.width() || rect.y + rect.height > context.height() ||
-        (bitsPerComponent != 8 && bitsPerComponent != 16) ||
-        bitsPerComponent != context.bitsPerComponent()) {
+    const std::uint64_t total = extractionBytes(context, rect, bitsPerComponent);
+    if (total == 0 || block == nullptr || size == nullptr) {
         return ResultOperationFailed;
     }
     const std::size_t bytes = (bitsPerComponent + 7) / 8;
     const std::size_t width = static_cast<std::size_t>(rect.width);
     const std::size_t height = static_cast<std::size_t>(rect.height);
-    const std::uint64_t total = static_cast<std::uint64_t>(width) * height * 4 * bytes;
     if (total > UINT32_MAX) {
         return ResultNoMemory;
     }

@@ -402,12 +402,6 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
     const std::vector<BandSizeInfo> bands = bands_->getBandSizeInfoList();
     const auto bits = static_cast<unsigned int>(bitsPerComponent_);
     std::int32_t linesStored = 0;
-    // One block for the packed pixels of every band, filled again band by
-    // band and let go when the page is done.
-    struct KeptBlock {
-        PrintBuffer block{};
-        ~KeptBlock() { DumpUtilReleasePrintBuffer(&block); }
-    } kept;
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const BandSizeInfo& band = bands[i];
         assert(band.bandRect_px.x >= 0 && band.bandRect_px.y >= 0 &&
@@ -433,10 +427,12 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
         assert(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= band.bandRect_px.width &&
                rect.y + rect.height <= band.bandRect_px.height &&
                "the printed part of a band lies inside the band");
-        PrintBuffer& block = kept.block;
+        // The band's pixels are packed in its own raster, which is let go
+        // (kept for the next band) once they are handed on: every band of
+        // the print uses one raster's pages.
+        PrintBuffer block{};
         std::uint32_t size = 0;
-        result = ContextRasterizer::createBitmap(*context, rect, bits, &block, &size);
-        context.reset();
+        result = ContextRasterizer::packInPlace(*context, rect, bits, &block, &size);
         if (result == ResultSuccess) {
             const ComdmpBandData data{
                 0,
@@ -448,6 +444,7 @@ Result PrintOperationController::drawCanvas(unsigned int pageNumber, const Comdm
             result = entryDump(data, block);
             linesStored += band.targetRect_px.height;
         }
+        context.reset();
         if (result != ResultSuccess) {
             return result;
         }

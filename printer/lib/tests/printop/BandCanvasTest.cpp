@@ -248,4 +248,64 @@ TEST(BandExtraction, GivesTheSameBytesAtAnyThreadCount) {
     EXPECT_EQ(results[0], results[4]);
 }
 
+// Packed in the band's own raster, the block gets the bytes a block of its
+// own gets (its zero rest included), at any thread count: for a whole band,
+// rectangles inset from each side, a single column and a single row, at 8
+// and 16 bits. A row's packed bytes land on rows before it: rows packed at
+// the same time on several threads must not write where another still reads.
+TEST(BandExtraction, PacksInTheBandsOwnRasterTheBytesOfABlockOfItsOwn) {
+    struct Case {
+        unsigned int bits;
+        int width, height;
+        Rect<int> rect;
+    };
+    // The first three are large enough (over 32 MiB) to be shared out over
+    // eight threads.
+    const Case cases[] = {
+        {16, 2000, 2100, {0, 0, 2000, 2100}}, {16, 2000, 2100, {3, 5, 1990, 2090}},
+        {8, 4000, 2100, {0, 0, 4000, 2100}},  {16, 700, 520, {0, 7, 700, 400}},
+        {16, 700, 520, {699, 0, 1, 520}},     {16, 700, 520, {0, 519, 700, 1}},
+        {8, 700, 520, {11, 2, 500, 517}},
+    };
+    for (const Case& c : cases) {
+        for (const unsigned int threads : {1u, 2u, 8u, 0u}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.bits << " bits, " << c.width << "x" << c.height << " at " << c.rect.x
+                         << "," << c.rect.y << " " << c.rect.width << "x" << c.rect.height << ", "
+                         << threads << " threads");
+            const int width = c.width, height = c.height;
+            Context context(width, height, c.bits, Context::Transform{});
+            ASSERT_NE(context.data(), nullptr);
+            for (std::size_t i = 0; i < context.bytesPerRow() * height; ++i) {
+                context.data()[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
+            }
+            PrintBuffer own{};
+            std::uint32_t ownSize = 0;
+            ASSERT_EQ(
+                ContextRasterizer::createBitmap(context, c.rect, c.bits, &own, &ownSize, threads),
+                0u);
+            PrintBuffer block{};
+            std::uint32_t size = 0;
+            ASSERT_EQ(
+                ContextRasterizer::packInPlace(context, c.rect, c.bits, &block, &size, threads),
+                0u);
+            EXPECT_EQ(block.data, context.data());
+            ASSERT_EQ(size, ownSize);
+            EXPECT_EQ(block.size, own.size);
+            EXPECT_EQ(block.used, own.used);
+            EXPECT_EQ(std::memcmp(block.data, own.data, size), 0);
+            DumpUtilReleasePrintBuffer(&own);
+        }
+    }
+    Context context(4, 4, 16, Context::Transform{});
+    PrintBuffer block{};
+    std::uint32_t size = 0;
+    EXPECT_EQ(ContextRasterizer::packInPlace(context, Rect<int>{1, 0, 4, 1}, 16, &block, &size),
+              100005u);
+    EXPECT_EQ(ContextRasterizer::packInPlace(context, Rect<int>{0, 0, 4, 4}, 8, &block, &size),
+              100005u);
+    EXPECT_EQ(block.data, nullptr);
+    ContextCreator::releaseKeptRasters();
+}
+
 } // namespace

@@ -87,8 +87,9 @@ private:
     template <typename Planes>
     void Segmentation(const Planes& colors, int cols, int rows, int step, SEEDS& seeds,
                       Vector<int>& klabels) const;
-    int EnforceConnectivity(const int* labels, int rows, int cols, int numLabels,
-                            int* newLabels) const;
+    // The labels' buffer (compact, like newLabels) serves as the work's
+    // scratch: its values are lost.
+    int EnforceConnectivity(int* labels, int rows, int cols, int numLabels, int* newLabels) const;
 
     VectorC<Point2D<int>> seedPoints_;
     double compactness_;

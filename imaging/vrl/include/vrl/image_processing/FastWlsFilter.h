@@ -88,11 +88,12 @@ private:
                             float weight, Matrix* target, int firstOwn = 0, int lastOwn = -1,
                             Matrix* eliminations = nullptr, bool eliminated = false) const;
     // Every iteration on bands of rows, the steps of each band shared out
-    // on the pool, with the weights looked up beforehand; false, with
-    // nothing done, when the image is too small for bands.
+    // on the pool, each band looking up its weights (across and down, of
+    // their sizes) first; false, with nothing done, when the image is too
+    // small for bands.
     template <typename T>
-    bool SolveOnBands(const Matrix& guidance, const Matrix& across, const Matrix& down,
-                      Matrix& work, const Matrix& source, Matrix& target) const;
+    bool SolveOnBands(const Matrix& guidance, Matrix& across, Matrix& down, Matrix& work,
+                      const Matrix& source, Matrix& target) const;
     void Dispatch(const Matrix& source, const Matrix& guidance, Matrix& target,
                   const char* depthMessage) const;
 

@@ -93,6 +93,14 @@ public:
     static Result createBitmap(const Context& context, const geometry::Rect<int>& rect,
                                unsigned int bitsPerComponent, PrintBuffer* block,
                                std::uint32_t* size, unsigned int threadCount = 0);
+    // The same bytes packed in place in the context's own raster: block is
+    // then a view of the context's memory (the packed data from its first
+    // byte, the rest of w × h × 4 × B zero), valid while the context lives
+    // and not to be freed; the context's pixels are spent. A band's pixels
+    // then need no second block of fresh pages. The same results otherwise.
+    static Result packInPlace(Context& context, const geometry::Rect<int>& rect,
+                              unsigned int bitsPerComponent, PrintBuffer* block,
+                              std::uint32_t* size, unsigned int threadCount = 0);
 };
 
 } // namespace dp::print
