@@ -2,6 +2,10 @@
 // through HCSMatchPixmap (name lookup, module, lcms2) beside the same lcms2
 // transform called directly. The ratio of the two is the glue's overhead.
 //
+// The listing of the system profiles (the folder's enumerator, then each
+// profile's header and texts, as the printer profile list asks) is measured
+// beside reading each of the profile files once.
+//
 // The module is taken from MQT_CMM_DIR, else from the build tree beside this
 // program (<build>/lib/marquetta/).
 #include "vrl/cms/HCS.h"
@@ -11,9 +15,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -120,6 +127,87 @@ template <class T> void BM_LcmsDirect(benchmark::State& state) {
         double(kWidth) * kHeight / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
+constexpr const char* kSystemFolder = "/usr/share/color/icc/";
+
+// The profile files of the system folder, in the enumerator's order.
+std::vector<std::string> listedPaths() {
+    std::vector<std::string> paths;
+    hcsProfileEnumerator e = nullptr;
+    if (HCSGetProfileEnumerator(&e, kSystemFolder) != kHcsNoError)
+        return paths;
+    uint32_t count = 0;
+    hcsProfileDescriptor d{};
+    if (HCSGetProfileDescriptor(e, &count, &d) == kHcsNoError) {
+        for (uint32_t i = 1; i <= count; ++i) {
+            uint32_t index = i;
+            if (HCSGetProfileDescriptor(e, &index, &d) == kHcsNoError)
+                paths.emplace_back(d.location.path);
+        }
+    }
+    HCSDisposeProfileEnumerator(e);
+    return paths;
+}
+
+void BM_HcsSystemProfileListing(benchmark::State& state) {
+    if (!selectModule() || listedPaths().empty()) {
+        state.SkipWithError("colour-matching module or system profiles not found");
+        return;
+    }
+    constexpr uint32_t kTexts[] = {0x646d6e64, 0x64657363}; // dmnd desc
+    size_t profiles = 0;
+    for (auto _ : state) {
+        const std::vector<std::string> paths = listedPaths();
+        for (const std::string& path : paths) {
+            const hcsProfileDescriptor d = fileDescriptor(path.c_str());
+            hcsProfileRef p = nullptr;
+            if (HCSOpenProfile(&d, &p, kHcsOpenReadOnly) != kHcsNoError)
+                continue;
+            hcsProfileInfo info{};
+            HCSGetProfileInfo(p, &info);
+            for (uint32_t tag : kTexts) {
+                uint32_t size = 0, length = 0;
+                if (HCSGetTagText(p, tag, kHcsTextUTF8, &size, &length, nullptr) != kHcsNoError)
+                    continue;
+                std::string text(size, '\0');
+                HCSGetTagText(p, tag, kHcsTextUTF8, &size, &length, text.data());
+                benchmark::DoNotOptimize(text.data());
+            }
+            HCSCloseProfile(p);
+        }
+        profiles = paths.size();
+    }
+    state.counters["profiles"] = double(profiles);
+}
+
+// The anchor: each of the listed files opened and read once.
+void BM_ReadListedFilesOnce(benchmark::State& state) {
+    if (!selectModule()) {
+        state.SkipWithError("colour-matching module not found");
+        return;
+    }
+    const std::vector<std::string> paths = listedPaths();
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            while (::read(fd, buffer.data(), buffer.size()) > 0) {
+            }
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+BENCHMARK(BM_HcsSystemProfileListing)
+    ->Name("HcsSystemProfileListing")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(BM_ReadListedFilesOnce)
+    ->Name("ReadListedFilesOnce")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(BM_HcsMatchPixmap<uint8_t>)
     ->Name("HcsMatchPixmap/rgb8")
     ->Unit(benchmark::kMillisecond)

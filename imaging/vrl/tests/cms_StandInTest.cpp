@@ -316,6 +316,21 @@ TEST_F(StandIn, GivesErrorsForDamagedProfilesNotCrashes) {
         std::memcpy(b.data() + 36, "acsp", 4);
         cases.push_back({"noise behind a header", b, true});
     }
+    {
+        // A tag table that lies inside the file but is longer than lcms2
+        // reads: the module's checks pass it, lcms2 refuses it.
+        constexpr uint32_t kTags = 150;
+        std::vector<uint8_t> b(good.begin(), good.begin() + 128);
+        b.resize(132 + 12 * kTags + 4, 0);
+        putBe32(b, 0, uint32_t(b.size()));
+        putBe32(b, 128, kTags);
+        for (uint32_t i = 0; i < kTags; ++i) {
+            putBe32(b, 132 + 12 * i, sig("zz00") + i);
+            putBe32(b, 132 + 12 * i + 4, uint32_t(b.size()) - 4);
+            putBe32(b, 132 + 12 * i + 8, 4);
+        }
+        cases.push_back({"more tags than lcms2 reads", b, true});
+    }
     const std::string dir = scratchDir("damaged");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

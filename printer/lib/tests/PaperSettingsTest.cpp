@@ -154,6 +154,30 @@ TEST_F(PaperSettingsTest, WorkingOutTheMediaReadsEachMediasTableOnce) {
     }
 }
 
+// The settings that follow the media start from the current media's table,
+// which working out the media has just read: a printer's settings are set
+// up reading each table once, and a later media still reads its own.
+TEST_F(PaperSettingsTest, SettingUpThePaperSettingsReadsEachMediasTableOnce) {
+    addMedia("A", mediaTable({"ROLL_01"}));
+    addMedia("B", mediaTable({"CUT_SHEET"}));
+    const auto spec = makeSpec();
+    reader->hmiReads.clear();
+
+    PaperSettings settings(spec);
+    settings.initialize();
+    EXPECT_EQ(settings.media.currentValue(), "A");
+    for (const char* id : {"A", "B"}) {
+        EXPECT_EQ(reader->hmiReads[spec->getHmiFilePath(id)], 1) << id;
+    }
+    EXPECT_EQ(spec->hmiInfo("A")->inputBinSet.inputBinIds, Strings{"ROLL_01"});
+
+    // The spec still holds one media's table at a time.
+    EXPECT_EQ(spec->hmiInfo("B")->inputBinSet.inputBinIds, Strings{"CUT_SHEET"});
+    EXPECT_EQ(reader->hmiReads[spec->getHmiFilePath("B")], 2);
+    EXPECT_EQ(spec->hmiInfo("A")->inputBinSet.inputBinIds, Strings{"ROLL_01"});
+    EXPECT_EQ(reader->hmiReads[spec->getHmiFilePath("A")], 2);
+}
+
 TEST_F(PaperSettingsTest, APrinterWithoutUsableMediaLeavesTheMediaUnavailable) {
     addMedia("Tray", mediaTable({"MULTITRAY"}));
     const auto spec = makeSpec();

@@ -2,6 +2,8 @@
 // header and tag table, and reading the header and text tags.
 #include "Profile.h"
 
+#include <lcms2_plugin.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,6 +82,58 @@ std::string toUtf8(const wchar_t* text, size_t length) {
     return out;
 }
 
+// lcms2's reading of a block it does not own: its own memory reader would
+// first copy the block, which the profile already holds.
+struct BytesReader : cmsIOHANDLER {
+    const uint8_t* data = nullptr;
+    cmsUInt32Number position = 0;
+};
+
+cmsUInt32Number readBytes(cmsIOHANDLER* io, void* buffer, cmsUInt32Number size,
+                          cmsUInt32Number count) {
+    auto* r = static_cast<BytesReader*>(io);
+    const uint64_t length = uint64_t(size) * count;
+    if (length > r->ReportedSize - r->position)
+        return 0;
+    std::memcpy(buffer, r->data + r->position, size_t(length));
+    r->position += cmsUInt32Number(length);
+    return count;
+}
+
+cmsBool seekBytes(cmsIOHANDLER* io, cmsUInt32Number offset) {
+    auto* r = static_cast<BytesReader*>(io);
+    if (offset > r->ReportedSize)
+        return FALSE;
+    r->position = offset;
+    return TRUE;
+}
+
+cmsUInt32Number tellBytes(cmsIOHANDLER* io) {
+    return static_cast<BytesReader*>(io)->position;
+}
+
+cmsBool closeBytes(cmsIOHANDLER* io) {
+    delete static_cast<BytesReader*>(io);
+    return TRUE;
+}
+
+cmsBool writeBytes(cmsIOHANDLER*, cmsUInt32Number, const void*) {
+    return FALSE;
+}
+
+cmsHPROFILE openOnBytes(const uint8_t* data, cmsUInt32Number size) {
+    auto* r = new BytesReader{};
+    r->ReportedSize = size;
+    r->data = data;
+    r->Read = readBytes;
+    r->Seek = seekBytes;
+    r->Close = closeBytes;
+    r->Tell = tellBytes;
+    r->Write = writeBytes;
+    // lcms2 closes the reader with the profile, and at once when it fails.
+    return cmsOpenProfileFromIOhandlerTHR(nullptr, r);
+}
+
 } // namespace
 
 uint32_t Profile::declaredSize(const uint8_t* header) {
@@ -121,7 +175,7 @@ std::shared_ptr<Profile> Profile::open(const hcsProfileDescriptor* descriptor, S
         status = readFile(path, bytes);
         if (status != kOk)
             return nullptr;
-        return fromBytes(bytes.data(), bytes.size(), status);
+        return adopt(std::move(bytes), status);
     }
     case kHcsLocationMemory: {
         const auto* data = static_cast<const uint8_t*>(descriptor->location.memory);
@@ -151,22 +205,31 @@ std::shared_ptr<Profile> Profile::fromBytes(const uint8_t* data, size_t size, St
         status = kProfileDamaged;
         return nullptr;
     }
-    std::vector<uint8_t> bytes(data, data + be32(data));
-    cmsHPROFILE handle = cmsOpenProfileFromMem(bytes.data(), cmsUInt32Number(bytes.size()));
-    if (handle == nullptr) {
+    return adopt(std::vector<uint8_t>(data, data + be32(data)), status);
+}
+
+std::shared_ptr<Profile> Profile::adopt(std::vector<uint8_t> bytes, Status& status) {
+    if (!isWellFormed(bytes.data(), bytes.size())) {
+        status = kProfileDamaged;
+        return nullptr;
+    }
+    bytes.resize(be32(bytes.data()));
+    std::shared_ptr<Profile> profile(new Profile(std::move(bytes)));
+    profile->handle_ = openOnBytes(profile->bytes_.data(), cmsUInt32Number(profile->bytes_.size()));
+    if (profile->handle_ == nullptr) {
         status = kProfileDamaged;
         return nullptr;
     }
     status = kOk;
-    return std::shared_ptr<Profile>(new Profile(std::move(bytes), handle));
+    return profile;
 }
 
-Profile::Profile(std::vector<uint8_t> bytes, cmsHPROFILE handle)
-    : bytes_(std::move(bytes))
-    , handle_(handle) {}
+Profile::Profile(std::vector<uint8_t> bytes)
+    : bytes_(std::move(bytes)) {}
 
 Profile::~Profile() {
-    cmsCloseProfile(handle_);
+    if (handle_ != nullptr)
+        cmsCloseProfile(handle_);
 }
 
 void Profile::header(hcsProfileInfo& info) const {

@@ -50,10 +50,13 @@ public:
     static uint32_t declaredSize(const uint8_t* header);
 
 private:
-    Profile(std::vector<uint8_t> bytes, cmsHPROFILE handle);
+    explicit Profile(std::vector<uint8_t> bytes);
+    // Checks the bytes and opens lcms2 on them; lcms2 reads the profile's
+    // own bytes, which live as long as its handle.
+    static std::shared_ptr<Profile> adopt(std::vector<uint8_t> bytes, Status& status);
 
     std::vector<uint8_t> bytes_;
-    cmsHPROFILE handle_;
+    cmsHPROFILE handle_ = nullptr;
     // lcms2 reads tags lazily; one profile is read by one thread at a time.
     mutable std::mutex mutex_;
 };

@@ -4,20 +4,31 @@
 
 #include "Profile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace cmm {
 
 namespace {
 
-bool looksLikeProfile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+// Reads the header alone: one read, no stream buffer.
+bool looksLikeProfile(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     uint8_t header[Profile::kHeaderSize];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+    ssize_t n;
+    do {
+        n = ::pread(fd, header, sizeof header, 0);
+    } while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n != ssize_t(sizeof header))
         return false;
     const uint32_t size = Profile::declaredSize(header);
     return size >= Profile::kHeaderSize + 4 && size <= Profile::kMaxSize &&
@@ -42,7 +53,7 @@ std::shared_ptr<ProfileEnumerator> ProfileEnumerator::scan(const char* folder, S
         if (!it->is_regular_file(typeError))
             continue;
         const std::string path = it->path().string();
-        if (path.size() >= kHcsPathCapacity || !looksLikeProfile(it->path()))
+        if (path.size() >= kHcsPathCapacity || !looksLikeProfile(path.c_str()))
             continue;
         e->paths_.push_back(path);
     }

@@ -32,11 +32,13 @@ const std::array<QMKBasicSettingsPanelUserControlViewController::AreaEntry,
                  QMKBasicSettingsPanelUserControlViewController::kAreaCount>&
 QMKBasicSettingsPanelUserControlViewController::areaEntries() {
     static const std::array<AreaEntry, kAreaCount> entries = {{
-        {"printSettingsAreaViewModel", "printSettingsAreaViewModelView"},
-        {"layoutSettingsAreaViewModel", "layoutSettingsAreaViewModelView"},
-        {"colorManagementSettingsAreaViewModel", "colorManagementSettingsAreaViewModelView"},
-        {"gwFrameSettingsAreaViewModel", "gwFrameSettingsAreaViewModelView"},
-        {"textSettingsArea", "textSettingsAreaView"},
+        {"printSettingsAreaViewModel", "printSettingsAreaViewModelView", false},
+        {"layoutSettingsAreaViewModel", "layoutSettingsAreaViewModelView", false},
+        {"colorManagementSettingsAreaViewModel", "colorManagementSettingsAreaViewModelView", false},
+        // Shown for the gallery wrap alone, and below the window's first
+        // picture.
+        {"gwFrameSettingsAreaViewModel", "gwFrameSettingsAreaViewModelView", true},
+        {"textSettingsArea", "textSettingsAreaView", true},
     }};
     return entries;
 }
@@ -114,8 +116,9 @@ void QMKBasicSettingsPanelUserControlViewController::viewDidLoad() {
         areas_[index] = controller;
         QWidget* container = UiFactory::outlet<QWidget>(root, entry.container);
         containers_[index] = container;
-        QWidget* areaView = controller->view();
-        if (container && areaView) {
+        if (entry.loadedLater) {
+            installViewLater(controller, container, false, false);
+        } else if (QWidget* areaView = controller->view(); container && areaView) {
             installView(areaView, container, false, false);
         }
         // The area's view model follows the panel's key; bound once the view
@@ -143,7 +146,8 @@ void QMKBasicSettingsPanelUserControlViewController::representedObjectDidChange(
     // installed areas' among them: each area's go back to its own.
     for (size_t index = 0; index < kAreaCount; ++index) {
         const auto& area = areas_[index];
-        QWidget* areaView = area ? area->view() : nullptr;
+        // One still to be loaded roots its bindings when it is.
+        QWidget* areaView = area ? area->loadedView() : nullptr;
         if (areaView && containers_[index] && areaView->parentWidget() == containers_[index]) {
             WidgetBinding::setRootOfAll(areaView, area->representedObject());
         }

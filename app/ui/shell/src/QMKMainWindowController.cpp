@@ -246,6 +246,8 @@ void QMKMainWindowController::windowDidShowFirstTime() {
     rightViewDeployedWidth_ = MQTPreferencesGetDoubleValue(
         QString::fromLatin1(common::preferences_keys::KEY_MAIN_WINDOW_RIGHT_AREA_WIDTH));
     setUpSplitViewIfNeeds();
+    // The areas the first picture does not show, once it is drawn.
+    QTimer::singleShot(0, this, [] { QMKViewController::installDeferredViews(); });
     // After the window has been drawn, and outside any window's run: the
     // start-up's questions and windows (the privacy policy, the first steps,
     // adding a printer) come after a window opened before them has closed.

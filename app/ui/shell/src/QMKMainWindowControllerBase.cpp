@@ -128,13 +128,15 @@ const std::array<QMKMainWindowControllerBase::AreaEntry, QMKMainWindowController
 QMKMainWindowControllerBase::areaEntries() {
     static const std::array<AreaEntry, AreaCount> entries = {{
         {"BasicSettingsPanelUserControl", "basicSettingsPanelUserControlViewModel",
-         "basicSettingsPanelUserControlViewModelView", true, false},
+         "basicSettingsPanelUserControlViewModelView", true, false, false},
+        // Below the basic settings in the right-hand column, but the widest of
+        // its panels: the divider placed at the first showing needs its width.
         {"ColorSettingsPanelUserControl", "colorSettingsPanelUserControlViewModel",
-         "colorSettingsPanelUserControlViewModelView", true, false},
-        {"LayoutSettingsArea", "layoutSettingsArea", "layoutSettingsAreaView", false, false},
-        {"ToolBarArea", "toolBarArea", "toolBarAreaView", false, false},
-        {"ThumbnailArea", "thumbnailArea", "thumbnailAreaView", false, false},
-        {"PreviewArea", "previewArea", "previewAreaView", false, false},
+         "colorSettingsPanelUserControlViewModelView", true, false, false},
+        {"LayoutSettingsArea", "layoutSettingsArea", "layoutSettingsAreaView", false, false, false},
+        {"ToolBarArea", "toolBarArea", "toolBarAreaView", false, false, false},
+        {"ThumbnailArea", "thumbnailArea", "thumbnailAreaView", false, false, false},
+        {"PreviewArea", "previewArea", "previewAreaView", false, false, false},
     }};
     return entries;
 }
@@ -285,7 +287,13 @@ void QMKMainWindowControllerBase::setUpAreas() {
         binding->setRoot(modelObject());
         areaBindings_.push_back(std::move(binding));
         QWidget* container = UiFactory::outlet<QWidget>(root, entry.container);
-        QWidget* view = controller->view();
+        if (container && entry.loadedLater) {
+            QMKViewController::installViewLater(controller, container, entry.expandVertical,
+                                                entry.expandHorizontal);
+            continue;
+        }
+        // An area without a container loads its view when it is asked for.
+        QWidget* view = container ? controller->view() : nullptr;
         if (container && view) {
             QMKViewController::installView(view, container, entry.expandVertical,
                                            entry.expandHorizontal);

@@ -9,7 +9,19 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <vector>
+
 namespace qmk::ui {
+
+namespace {
+
+// The controllers whose views installViewLater holds back, in their order.
+std::vector<std::weak_ptr<QMKViewController>>& heldBackViews() {
+    static std::vector<std::weak_ptr<QMKViewController>> held;
+    return held;
+}
+
+} // namespace
 
 QMKViewController::QMKViewController(std::string interfaceName)
     : interfaceName_(std::move(interfaceName)) {}
@@ -35,9 +47,42 @@ QWidget* QMKViewController::view() {
             view_->setProperty(WidgetBinding::kOwnRootProperty, true);
             rootBindings();
             viewDidLoad();
+            if (laterSuperview_) {
+                installView(view_.data(), laterSuperview_.data(), laterExpandVertical_,
+                            laterExpandHorizontal_);
+                // Shown in place, what the panel's bindings hide is hidden again.
+                rootBindings();
+            }
+            laterSuperview_.clear();
         }
     }
     return view_.data();
+}
+
+void QMKViewController::installViewLater(const std::shared_ptr<QMKViewController>& controller,
+                                         QWidget* superview, bool expandVertical,
+                                         bool expandHorizontal) {
+    if (!controller || !superview) {
+        return;
+    }
+    if (controller->loaded_) {
+        installView(controller->view(), superview, expandVertical, expandHorizontal);
+        return;
+    }
+    controller->laterSuperview_ = superview;
+    controller->laterExpandVertical_ = expandVertical;
+    controller->laterExpandHorizontal_ = expandHorizontal;
+    heldBackViews().push_back(controller);
+}
+
+void QMKViewController::installDeferredViews() {
+    // A view loaded here may hold back views of its own: they are loaded too.
+    for (size_t index = 0; index < heldBackViews().size(); ++index) {
+        if (const auto controller = heldBackViews()[index].lock()) {
+            controller->view();
+        }
+    }
+    heldBackViews().clear();
 }
 
 void QMKViewController::setRepresentedObject(const std::shared_ptr<QMKObjectViewModel>& viewModel) {

@@ -11,22 +11,27 @@ namespace dp::print {
 MediaSettingData::MediaSettingData(std::shared_ptr<PrinterSpec> printerSpec)
     : PrintSettingDataValuesDefaultNames(std::move(printerSpec)) {}
 
-bool MediaSettingData::isMultiTrayOnlySupported(const std::string& mediaId) const {
-    const std::vector<std::string> bins =
-        printerSpec_->readHmiInfo(mediaId).inputBinSet.inputBinIds;
+bool MediaSettingData::isMultiTrayOnly(const discovery::HMIInfo& table) {
+    const std::vector<std::string>& bins = table.inputBinSet.inputBinIds;
     return !bins.empty() &&
            std::all_of(bins.begin(), bins.end(), InputBinSettingData::isMultiTrayInputBinId);
 }
 
+bool MediaSettingData::isMultiTrayOnlySupported(const std::string& mediaId) const {
+    return isMultiTrayOnly(printerSpec_->readHmiInfo(mediaId));
+}
+
 bool MediaSettingData::isMultiTrayOnlySupported(const std::string& mediaId,
                                                 MultiTrayAnswers& answers) const {
-    const auto known = answers.find(mediaId);
-    if (known != answers.end()) {
-        return known->second;
+    auto known = answers.find(mediaId);
+    if (known == answers.end()) {
+        known =
+            answers
+                .emplace(mediaId,
+                         std::make_shared<discovery::HMIInfo>(printerSpec_->readHmiInfo(mediaId)))
+                .first;
     }
-    const bool answer = isMultiTrayOnlySupported(mediaId);
-    answers.emplace(mediaId, answer);
-    return answer;
+    return isMultiTrayOnly(*known->second);
 }
 
 MediaSettingData::MediaCategories MediaSettingData::filterToAvailableMediaCategories() const {
@@ -87,6 +92,11 @@ void MediaSettingData::initialize(const MediaSettingData* previous) {
     if (!availableMediaCategories) {
         availableMediaCategories =
             std::make_shared<MediaCategories>(filterToAvailableMediaCategories(answers));
+    }
+    // The settings after this one ask for the current media's table first:
+    // the one just read serves them.
+    if (const auto read = answers.find(current); read != answers.end()) {
+        printerSpec_->keepHmiInfo(current, read->second);
     }
 }
 

@@ -181,6 +181,15 @@ std::shared_ptr<discovery::HMIInfo> PrinterSpec::hmiInfo(const std::string& medi
     return currentHmiInfo;
 }
 
+void PrinterSpec::keepHmiInfo(const std::string& mediaId,
+                              std::shared_ptr<discovery::HMIInfo> table) {
+    if (!table || (currentHmiInfo && mediaId == currentHmiMediaId)) {
+        return;
+    }
+    currentHmiInfo = std::move(table);
+    currentHmiMediaId = mediaId;
+}
+
 discovery::HMNInfo PrinterSpec::hmnInfo(const std::string& mediaId) const {
     return hmnInfoMap.at(mediaId);
 }

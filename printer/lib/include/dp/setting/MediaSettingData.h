@@ -41,8 +41,10 @@ public:
     bool isMultiTrayOnlySupported(const std::string& mediaId) const;
 
 private:
-    // The answers of isMultiTrayOnlySupported already worked out, by media.
-    using MultiTrayAnswers = std::unordered_map<std::string, bool>;
+    // The tables read while the answers of isMultiTrayOnlySupported are
+    // worked out, by media; the current media's goes on to the spec.
+    using MultiTrayAnswers = std::unordered_map<std::string, std::shared_ptr<discovery::HMIInfo>>;
+    static bool isMultiTrayOnly(const discovery::HMIInfo& table);
     bool isMultiTrayOnlySupported(const std::string& mediaId, MultiTrayAnswers& answers) const;
     MediaCategories filterToAvailableMediaCategories(MultiTrayAnswers& answers) const;
 

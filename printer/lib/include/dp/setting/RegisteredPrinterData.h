@@ -68,6 +68,10 @@ public:
     discovery::HMNInfo hmnInfo(const std::string& mediaId) const;
     // The media's table read anew, past the cache; empty when unreadable.
     discovery::HMIInfo readHmiInfo(const std::string& mediaId) const;
+    // Makes a table the caller has just read with readHmiInfo the cached one,
+    // as hmiInfo would have read it, unless the media's table is cached
+    // already: the next hmiInfo for the media reads nothing.
+    void keepHmiInfo(const std::string& mediaId, std::shared_ptr<discovery::HMIInfo> table);
     // The media's folder exists; a media id that is no plain name has none.
     bool isExistMediaFile(const std::string& mediaId) const;
     std::string getHmiFilePath(const std::string& mediaId) const;

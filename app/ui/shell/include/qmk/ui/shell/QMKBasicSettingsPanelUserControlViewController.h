@@ -34,6 +34,9 @@ public:
     struct AreaEntry {
         const char* keyPath;   // of the panel's view model
         const char* container; // the container outlet
+        // The window's first picture does not show the area: its view is
+        // loaded after that picture is drawn.
+        bool loadedLater;
     };
     static const std::array<AreaEntry, kAreaCount>& areaEntries();
 

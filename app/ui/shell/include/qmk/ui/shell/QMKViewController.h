@@ -45,6 +45,16 @@ public:
     // is null.
     static void installView(QWidget* view, QWidget* superview, bool expandVertical,
                             bool expandHorizontal);
+    // The same for a panel the window's first picture does not show: its
+    // interface file is loaded and installed once that picture is drawn
+    // (installDeferredViews), or at once when the view is loaded already or
+    // is asked for before.
+    static void installViewLater(const std::shared_ptr<QMKViewController>& controller,
+                                 QWidget* superview, bool expandVertical, bool expandHorizontal);
+    // Loads and installs every view installViewLater holds back.
+    static void installDeferredViews();
+    // The view once loaded; null before (it loads nothing).
+    QWidget* loadedView() const { return view_.data(); }
 
     // Panels have no child windows of their own unless a subclass says so.
     void windowKeyChanged(QMKObjectViewModel& viewModel, std::string_view key,
@@ -63,6 +73,10 @@ private:
 
     std::string interfaceName_;
     QPointer<QWidget> view_;
+    // Where installViewLater puts the view when it is loaded.
+    QPointer<QWidget> laterSuperview_;
+    bool laterExpandVertical_ = false;
+    bool laterExpandHorizontal_ = false;
     std::weak_ptr<QMKObjectViewModel> representedObject_;
     bool loaded_ = false;
 };
