@@ -148,19 +148,27 @@ BlockHeader* MapBlock(std::size_t size) {
     return h;
 }
 
+// Gives back the blocks of kept (in the order they were let go) that none
+// of the last maxIdle requests took, requests being the count so far, and
+// takes their bytes off keptBytes. Under g_mtx.
+void ReleaseIdle(std::vector<BlockHeader*>& kept, std::uint64_t requests, std::uint64_t maxIdle,
+                 std::size_t& keptBytes) noexcept {
+    std::size_t idle = 0;
+    while (idle < kept.size() && requests - kept[idle]->keptAt > maxIdle) {
+        keptBytes -= kept[idle]->mapped;
+        Unmap(kept[idle]);
+        ++idle;
+    }
+    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
+}
+
 // A scratch block of size k, the one let go last, else a new one; null
 // when the system has no memory. Under g_mtx.
 BlockHeader* TakeScratch(int k) {
     std::vector<BlockHeader*>& kept = KeptScratch(k);
     const std::uint64_t requests = ++g_scratchRequests[k];
     // The oldest let-go blocks that no recent request needed go back.
-    std::size_t idle = 0;
-    while (idle < kept.size() && requests - kept[idle]->keptAt > kMaxIdleScratchRequests) {
-        g_keptScratchBytes -= kept[idle]->mapped;
-        Unmap(kept[idle]);
-        ++idle;
-    }
-    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
+    ReleaseIdle(kept, requests, kMaxIdleScratchRequests, g_keptScratchBytes);
     if (!kept.empty()) {
         BlockHeader* h = kept.back();
         kept.pop_back();
@@ -219,14 +227,7 @@ BlockHeader* TakeKept(std::size_t size) {
 // Gives back the kept blocks no request took for kMaxIdleRequests large
 // requests (they are in the order they were let go). Under g_mtx.
 void ReleaseIdleKept() noexcept {
-    std::vector<BlockHeader*>& kept = Kept();
-    std::size_t idle = 0;
-    while (idle < kept.size() && g_largeRequests - kept[idle]->keptAt > kMaxIdleRequests) {
-        g_keptBytes -= kept[idle]->mapped;
-        Unmap(kept[idle]);
-        ++idle;
-    }
-    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
+    ReleaseIdle(Kept(), g_largeRequests, kMaxIdleRequests, g_keptBytes);
 }
 
 // Gives back the kept blocks too small for a request that none of them
