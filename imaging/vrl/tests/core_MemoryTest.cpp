@@ -129,62 +129,6 @@ TEST(VrlAllocator, GivesBackABlockLetGoByARequestFarBelowItsSize) {
 #endif
 }
 
-// The rows a piece of a loop sets aside come from blocks that every thread
-// shares: a block let go on one thread serves the next request of about
-// its size on another (from the C library it would stay in the first
-// thread's heap while the second grew its own), each size apart, and a
-// kept block that none of the next thousand-odd requests of its size took
-// goes back to the system.
-TEST(VrlAllocator, SharesLetGoScratchBlocksBetweenThreadsAndGivesBackIdleOnes) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "blocks come from malloc under AddressSanitizer";
-#else
-    vrl::ReleaseKeptBlocks();
-    for (const std::size_t size : {std::size_t{16} << 10, std::size_t{100} << 10,
-                                   std::size_t{192000}, (std::size_t{256} << 10) - 1}) {
-        SCOPED_TRACE(size);
-        void* first = vrl::AllocAligned(size);
-        std::memset(first, 1, size);
-        vrl::FreeAligned(first);
-        void* taken = nullptr;
-        // The first thread stays alive, so the second one cannot take over
-        // its heap.
-        std::thread([&] {
-            taken = vrl::AllocAligned(size);
-            std::memset(taken, 2, size);
-        }).join();
-        EXPECT_EQ(taken, first);
-        // A request of a quarter of the size takes a block of its own.
-        void* smaller = vrl::AllocAligned(size / 4);
-        EXPECT_NE(smaller, first);
-        vrl::FreeAligned(smaller);
-        vrl::FreeAligned(taken);
-    }
-    // Two let go; the next requests all take the one let go last, so the
-    // other one goes back, while one in use is never touched.
-    constexpr std::size_t kSize = std::size_t{64} << 10;
-    auto* inUse = static_cast<unsigned char*>(vrl::AllocAligned(kSize));
-    std::memset(inUse, 7, kSize);
-    void* idle = vrl::AllocAligned(kSize);
-    void* busy = vrl::AllocAligned(kSize);
-    vrl::FreeAligned(idle);
-    vrl::FreeAligned(busy);
-    for (int i = 0; i < 2000; ++i) {
-        void* again = vrl::AllocAligned(kSize);
-        ASSERT_EQ(again, busy);
-        static_cast<unsigned char*>(again)[kSize - 1] = 1;
-        vrl::FreeAligned(again);
-    }
-    EXPECT_FALSE(PageIsMapped(idle));
-    EXPECT_TRUE(PageIsMapped(busy));
-    EXPECT_EQ(inUse[0], 7);
-    EXPECT_EQ(inUse[kSize - 1], 7);
-    vrl::FreeAligned(inUse);
-    vrl::ReleaseKeptBlocks();
-    EXPECT_FALSE(PageIsMapped(busy));
-#endif
-}
-
 TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {
     const double source[5] = {1, 2, 3, 4, 5};
     double target[3] = {0, 0, 0};

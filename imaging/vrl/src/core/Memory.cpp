@@ -54,9 +54,8 @@ namespace {
 struct BlockHeader {
     std::size_t capacity; // bytes after the header; 0 for a block from malloc
     std::size_t mapped;   // length of the mapping
-    std::uint64_t keptAt; // large (scratch: its size's) requests made before it was let go
+    std::uint64_t keptAt; // large requests made before it was let go
     std::size_t asked;    // bytes its present user asked for
-    int scratch;          // its scratch size (an index of kScratchSizes), else -1
 };
 constexpr std::size_t kHeaderBytes = 64;
 static_assert(sizeof(BlockHeader) <= kHeaderBytes);
@@ -82,41 +81,6 @@ constexpr std::size_t kMaxKeptBlocks = 48;
 // shape, the analysis before the bands): it goes back to the system, so
 // the pool holds about what one band uses at once.
 constexpr std::uint64_t kMaxIdleRequests = 256;
-
-// Smaller buffers from kScratchFrom on (the rows and columns that each
-// piece of a loop on the pool sets aside) come in a few sizes of mapped
-// blocks that every thread shares: a let-go block serves the next request
-// of its size from any thread. From the C library each would come from the
-// heap of the worker that asked, and each worker's heap keeps about the
-// most its worker ever held, together several times what the pieces
-// running at once hold. A kept scratch block that none of the last
-// kMaxIdleScratchRequests requests of its size took goes back.
-constexpr std::size_t kScratchFrom = std::size_t{16} << 10;
-constexpr std::size_t kScratchSizes = 5; // 32 KiB .. 512 KiB
-constexpr std::uint64_t kMaxIdleScratchRequests = 1024;
-constexpr std::size_t kMaxKeptScratchBytes = std::size_t{64} << 20;
-static_assert((kScratchFrom << kScratchSizes) >= 2 * kKeepFrom);
-
-// The scratch size that holds size bytes: the smallest power of two from
-// 2 x kScratchFrom up.
-int ScratchSizeOf(std::size_t size) {
-    int k = 0;
-    while ((kScratchFrom << (k + 1)) < size) {
-        ++k;
-    }
-    return k;
-}
-
-// Let-go scratch blocks of each size, the last let go at the back, and the
-// requests of each size; under g_mtx. Made once and never destroyed:
-// buffers held in statics are let go after the end of main, and the
-// system takes the kept blocks back with the process.
-std::vector<BlockHeader*>& KeptScratch(int k) {
-    static auto* blocks = new std::vector<BlockHeader*>[kScratchSizes];
-    return blocks[k];
-}
-std::uint64_t g_scratchRequests[kScratchSizes] = {};
-std::size_t g_keptScratchBytes = 0;
 
 // Let-go large blocks, under g_mtx.
 std::vector<BlockHeader*>& Kept() {
@@ -144,59 +108,7 @@ BlockHeader* MapBlock(std::size_t size) {
     auto* h = static_cast<BlockHeader*>(p);
     h->capacity = length - kHeaderBytes;
     h->mapped = length;
-    h->scratch = -1;
     return h;
-}
-
-// Gives back the blocks of kept (in the order they were let go) that none
-// of the last maxIdle requests took, requests being the count so far, and
-// takes their bytes off keptBytes. Under g_mtx.
-void ReleaseIdle(std::vector<BlockHeader*>& kept, std::uint64_t requests, std::uint64_t maxIdle,
-                 std::size_t& keptBytes) noexcept {
-    std::size_t idle = 0;
-    while (idle < kept.size() && requests - kept[idle]->keptAt > maxIdle) {
-        keptBytes -= kept[idle]->mapped;
-        Unmap(kept[idle]);
-        ++idle;
-    }
-    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
-}
-
-// A scratch block of size k, the one let go last, else a new one; null
-// when the system has no memory. Under g_mtx.
-BlockHeader* TakeScratch(int k) {
-    std::vector<BlockHeader*>& kept = KeptScratch(k);
-    const std::uint64_t requests = ++g_scratchRequests[k];
-    // The oldest let-go blocks that no recent request needed go back.
-    ReleaseIdle(kept, requests, kMaxIdleScratchRequests, g_keptScratchBytes);
-    if (!kept.empty()) {
-        BlockHeader* h = kept.back();
-        kept.pop_back();
-        g_keptScratchBytes -= h->mapped;
-        return h;
-    }
-    BlockHeader* h = MapBlock((kScratchFrom << (k + 1)) - kHeaderBytes);
-    if (h != nullptr) {
-        h->scratch = k;
-    }
-    return h;
-}
-
-// Keeps a let-go scratch block for the next request of its size, or gives
-// it back past the limit. Under g_mtx.
-void KeepScratch(BlockHeader* h) noexcept {
-    std::vector<BlockHeader*>& kept = KeptScratch(h->scratch);
-    if (g_keptScratchBytes + h->mapped > kMaxKeptScratchBytes) {
-        Unmap(h);
-        return;
-    }
-    h->keptAt = g_scratchRequests[h->scratch];
-    try {
-        kept.push_back(h);
-        g_keptScratchBytes += h->mapped;
-    } catch (...) {
-        Unmap(h);
-    }
 }
 
 // The smallest kept block that holds size bytes and is at most twice as
@@ -227,7 +139,14 @@ BlockHeader* TakeKept(std::size_t size) {
 // Gives back the kept blocks no request took for kMaxIdleRequests large
 // requests (they are in the order they were let go). Under g_mtx.
 void ReleaseIdleKept() noexcept {
-    ReleaseIdle(Kept(), g_largeRequests, kMaxIdleRequests, g_keptBytes);
+    std::vector<BlockHeader*>& kept = Kept();
+    std::size_t idle = 0;
+    while (idle < kept.size() && g_largeRequests - kept[idle]->keptAt > kMaxIdleRequests) {
+        g_keptBytes -= kept[idle]->mapped;
+        Unmap(kept[idle]);
+        ++idle;
+    }
+    kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(idle));
 }
 
 // Gives back the kept blocks too small for a request that none of them
@@ -259,9 +178,7 @@ void* AllocAligned(std::size_t size) {
     BlockHeader* h = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(g_mtx);
-        if (kKeepBlocks && size >= kScratchFrom && size < kKeepFrom) {
-            h = TakeScratch(ScratchSizeOf(size + kHeaderBytes));
-        } else if (kKeepBlocks && size >= kKeepFrom) {
+        if (kKeepBlocks && size >= kKeepFrom) {
             ++g_largeRequests;
             h = TakeKept(size);
             ReleaseIdleKept();
@@ -275,7 +192,6 @@ void* AllocAligned(std::size_t size) {
                 h->capacity = 0;
                 h->mapped = 0;
                 h->keptAt = 0;
-                h->scratch = -1;
             }
         }
     }
@@ -294,10 +210,6 @@ void FreeAligned(void* p) noexcept {
     std::lock_guard<std::recursive_mutex> lock(g_mtx);
     if (h->mapped == 0) {
         std::free(h);
-        return;
-    }
-    if (h->scratch >= 0) {
-        KeepScratch(h);
         return;
     }
     // A block lent to a request of under three quarters of its size goes
@@ -336,13 +248,6 @@ void ReleaseKeptBlocks() noexcept {
     }
     Kept().clear();
     g_keptBytes = 0;
-    for (std::size_t k = 0; k < kScratchSizes; ++k) {
-        for (BlockHeader* h : KeptScratch(int(k))) {
-            Unmap(h);
-        }
-        KeptScratch(int(k)).clear();
-    }
-    g_keptScratchBytes = 0;
 }
 
 void CopyBytes(const void* source, void* target, std::size_t bytes) {

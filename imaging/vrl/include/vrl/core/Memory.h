@@ -24,8 +24,7 @@ void Free(void* p) noexcept;
 // The allocation used for pixel buffers (same rules as Alloc; blocks are
 // aligned to 16 bytes). Large blocks let go are kept, within a limit, for
 // the next request of about their size, so buffers of one band are reused
-// by the next; smaller ones from 16 KiB on are kept in a few sizes that
-// every thread shares; ReleaseKeptBlocks gives both back to the system.
+// by the next; ReleaseKeptBlocks gives them back to the system.
 void* AllocAligned(std::size_t size);
 void FreeAligned(void* p) noexcept;
 void ReleaseKeptBlocks() noexcept;
