@@ -35,9 +35,10 @@ QMKBasicSettingsPanelUserControlViewController::areaEntries() {
         {"printSettingsAreaViewModel", "printSettingsAreaViewModelView", false},
         {"layoutSettingsAreaViewModel", "layoutSettingsAreaViewModelView", false},
         {"colorManagementSettingsAreaViewModel", "colorManagementSettingsAreaViewModelView", false},
-        // Shown for the gallery wrap alone, and below the window's first
-        // picture.
-        {"gwFrameSettingsAreaViewModel", "gwFrameSettingsAreaViewModelView", true},
+        // Shown for the gallery wrap alone, but built with the panel: the
+        // width the panel takes in a gallery wrap follows from its rows.
+        {"gwFrameSettingsAreaViewModel", "gwFrameSettingsAreaViewModelView", false},
+        // Below the window's first picture.
         {"textSettingsArea", "textSettingsAreaView", true},
     }};
     return entries;
