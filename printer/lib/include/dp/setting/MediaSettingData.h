@@ -42,7 +42,7 @@ public:
 
 private:
     // The tables read while the answers of isMultiTrayOnlySupported are
-    // worked out, by media; the current media's goes on to the spec.
+    // worked out, by media; the current media's goes on to the PrinterSpec.
     using MultiTrayAnswers = std::unordered_map<std::string, std::shared_ptr<discovery::HMIInfo>>;
     static bool isMultiTrayOnly(const discovery::HMIInfo& table);
     bool isMultiTrayOnlySupported(const std::string& mediaId, MultiTrayAnswers& answers) const;
