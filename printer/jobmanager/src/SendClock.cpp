@@ -111,7 +111,12 @@ void ManualSendClock::advanceIfIdle() {
     TimePoint next = TimePoint::max();
     for (const Waiter* waiter : waiters_) {
         if (now_ >= waiter->deadline || (waiter->wake != nullptr && (*waiter->wake)())) {
-            return; // one of them goes on
+            // One of them goes on: its wake may have come true with no call
+            // of notify (a file written by another thread), so it is woken
+            // to see it; asleep, it and every waiter behind it would wait
+            // for a time that never moves.
+            changed_.notify_all();
+            return;
         }
         next = std::min(next, waiter->deadline);
     }
