@@ -2,6 +2,8 @@
 // silent substitution never stands in for a face that is not there.
 #include "qmk/platform/qt/QtFontChooser.h"
 
+#include "qmk/platform/qt/FontConfigurationLoad.h"
+
 #include <QFontDatabase>
 #include <QImage>
 #include <QString>
@@ -59,6 +61,7 @@ QPaintDevice* pointsDevice() {
 }
 
 std::string sansSerifFamily() {
+    awaitFontConfiguration();
     std::string family = "sans-serif";
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     if (pattern == nullptr) {
@@ -81,6 +84,7 @@ std::string sansSerifFamily() {
 
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,
                                 bool italic) {
+    awaitFontConfiguration();
     if (isFamily) {
         QFont font(QString::fromStdString(name));
         font.setPointSizeF(size);

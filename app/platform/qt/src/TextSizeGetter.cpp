@@ -2,6 +2,7 @@
 #include "qmk/platform/qt/TextSizeGetter.h"
 
 #include "qmk/layoutgen/TextSlotContent.h"
+#include "qmk/platform/qt/FontConfigurationLoad.h"
 #include "qmk/platform/qt/QtFontChooser.h"
 
 #include <QFontDatabase>
@@ -48,6 +49,7 @@ unsigned TextSizeGetter::getLineHeight(const std::shared_ptr<TextSlotContent>& c
 }
 
 std::string FontGetter::getHighPriorityFontFamilyName() const {
+    platform::awaitFontConfiguration();
     const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     if (!family.isEmpty()) {
         return family.toStdString();

@@ -7,6 +7,7 @@
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/FontConfigurationLoad.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 
 #include <QApplication>
@@ -84,6 +85,11 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // fontconfig's files are read beside the start-up steps and the model's
+    // set-up; the first text measured waits for them. Made after the Qt
+    // application, whose set-up would otherwise wait for the load, and
+    // before the delegate, so that it outlives every font lookup.
+    qmk::platform::FontConfigurationLoad fontConfiguration;
 
     qmk::platform::MainLoop& loop = qmk::platform::MainLoop::instance();
     QSocketNotifier mainLoopNotifier(loop.wakeFd(), QSocketNotifier::Read);

@@ -10,6 +10,7 @@
 #include "qmk/core/document/TextMeasurementServices.h"
 #include "qmk/image/ImageProcessorBase.h"
 #include "qmk/platform/qt/ApplicationImages.h"
+#include "qmk/platform/qt/FontConfigurationLoad.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/platform/qt/OSImageDataImpl.h"
 #include "qmk/platform/qt/QMKImageDataConverter.h"
@@ -279,6 +280,8 @@ void QMKApplicationDelegate::installPlatformHooks() {
 
 void QMKApplicationDelegate::showMainWindow(
     const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
+    // The widgets measure their texts: fontconfig's files read by then.
+    platform::awaitFontConfiguration();
     const QImage icon = platform::ApplicationImages::image("AppIcon");
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
