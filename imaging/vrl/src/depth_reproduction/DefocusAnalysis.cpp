@@ -150,47 +150,40 @@ void DefocusAnalysis::operator()(const Matrix& source, Matrix& target) const {
     }
     const int rows = source.rows();
     const int cols = source.cols();
-    // 8-bit target image: a 16-bit photo's is made by the edge map's pass
-    // below, each piece its own rows.
-    const bool sixteen = source.depth() == D16U;
+    // 8-bit target image.
     Matrix p8;
-    if (sixteen) {
-        p8.Create(rows, cols, D8UC3);
-    } else {
+    if (source.depth() == D8U) {
         p8 = source;
+    } else {
+        // Every 16-bit sample's 8-bit value, made once.
+        static const std::vector<unsigned char> to8 = [] {
+            std::vector<unsigned char> table(65536);
+            for (std::size_t v = 0; v < table.size(); ++v) {
+                table[v] = StorePixelValue<unsigned char>(double(v) * 0.0038910505836575876);
+            }
+            return table;
+        }();
+        p8.Create(rows, cols, D8UC3);
+        ParallelFor(p8, [&](int y) {
+            const unsigned short* in = source.ptr<unsigned short>(y);
+            unsigned char* out = p8.ptr<unsigned char>(y);
+            const unsigned char* table = to8.data();
+            for (int x = 0; x < 3 * cols; ++x) {
+                out[x] = table[in[x]];
+            }
+        });
     }
-    // Every 16-bit sample's 8-bit value, made once.
-    static const std::vector<unsigned char> to8 = [] {
-        std::vector<unsigned char> table(65536);
-        for (std::size_t v = 0; v < table.size(); ++v) {
-            table[v] = StorePixelValue<unsigned char>(double(v) * 0.0038910505836575876);
-        }
-        return table;
-    }();
     // Edge map: the Laplacian of the luminance (four neighbours, borders
     // replicated). Each piece of rows makes the luminance of its rows and of
     // the two beside them as it goes, in a ring of three: the luminance is
     // finite, so the zero taps of the Laplacian filter add nothing and each
-    // value is its sum of the same terms in the same order. The 8-bit rows
-    // of a 16-bit photo are made on the way, the piece's own rows into the
-    // 8-bit image and the rows beside it into a row of its own.
+    // value is its sum of the same terms in the same order.
     Matrix edges(rows, cols, D64FC1);
     ParallelRange(0, rows, int64_t(cols) * 8, [&](int64_t first, int64_t last) {
         std::vector<double> ring(3 * static_cast<std::size_t>(cols));
-        std::vector<unsigned char> beside(sixteen ? 3 * static_cast<std::size_t>(cols) : 0);
         const auto lumaRow = [&](int y) {
             double* l = ring.data() + static_cast<std::size_t>(y % 3) * cols;
             const unsigned char* in = p8.ptr<unsigned char>(y);
-            if (sixteen) {
-                unsigned char* out =
-                    y >= first && y < last ? p8.ptr<unsigned char>(y) : beside.data();
-                const unsigned short* wide = source.ptr<unsigned short>(y);
-                const unsigned char* table = to8.data();
-                for (int x = 0; x < 3 * cols; ++x) {
-                    out[x] = table[wide[x]];
-                }
-                in = out;
-            }
             for (int x = 0; x < cols; ++x) {
                 const double rgb[3] = {double(in[3 * x]), double(in[3 * x + 1]),
                                        double(in[3 * x + 2])};
