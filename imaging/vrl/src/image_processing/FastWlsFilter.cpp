@@ -594,6 +594,55 @@ void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, in
     SubstituteBack(work.ptr<float>(s), cPrime.ptr<float>(s), below, r0, r1, w, wch);
 }
 
+// The forward sweep of a one-iteration vertical solve over the rows
+// [r0, r1) of one strip (columns x0 .. x0 + w), the source read into each
+// work row first, image row i held in row i - base of the strip's tile;
+// ai holds row r0's weights to the row above and, once done, row r1 - 1's
+// to the row below. Row r1 - 1's weights to the row below are taken from
+// `last` when given (the row below may since have been written over) and
+// stored into `keep` when given. The operations are those of
+// Vertical1DSolver's.
+template <typename G>
+void SweepRows(const Matrix& guidance, const float* table, const Matrix& source, float* tile,
+               float* cps, int x0, int w, int wch, float negWeight, int r0, int r1, int base,
+               float*& ai, float*& ci, const float* last, float* keep) {
+    const int n = guidance.rows();
+    const int gch = guidance.channels();
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    float b[kTile];
+    float m[kTile];
+    for (int i = r0; i < r1; ++i) {
+        if (i + 1 + kAhead < r1) {
+            PrefetchRun(guidance.ptr<G>(i + 1 + kAhead) + static_cast<std::size_t>(x0) * gch,
+                        static_cast<std::size_t>(w) * gch * sizeof(G));
+        }
+        if (i + kAhead < r1) {
+            PrefetchRun(source.ptr<G>(i + kAhead) + static_cast<std::size_t>(x0) * wch,
+                        static_cast<std::size_t>(w) * wch * sizeof(G));
+        }
+        if (i + 1 == r1 && last != nullptr) {
+            std::copy(last, last + w, ci);
+        } else if (i + 1 < n) {
+            const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
+            const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
+            RangeWeights(table, g1, g0, gch, w, negWeight, ci);
+        } else {
+            std::fill(ci, ci + w, 0.0f);
+        }
+        if (i + 1 == r1 && keep != nullptr) {
+            std::copy(ci, ci + w, keep);
+        }
+        float* cp = cps + static_cast<std::size_t>(i) * kTile;
+        float* xr = tile + static_cast<std::size_t>(i - base) * pitch;
+        const G* in = source.ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
+        for (int j = 0; j < w * wch; ++j) {
+            xr[j] = static_cast<float>(in[j]);
+        }
+        ForwardRow(i, xr, pitch, cp, m, ai, ci, b, w, wch, false);
+        std::swap(ai, ci);
+    }
+}
+
 } // namespace
 
 FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool decay)
@@ -741,6 +790,9 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
         FromFloatMatrix<T>(flat, target);
         return;
     }
+    if (numIterations_ == 1 && SolveOnceInHalves<T>(source, guidance, target)) {
+        return;
+    }
     // The float work image in tiles, a matrix row per strip.
     Matrix work(TileCount(source.cols()), source.rows() * kTile * source.channels(),
                 MakeType(D32F, 1));
@@ -782,6 +834,88 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
                               t + 1 == numIterations_ ? &target : nullptr, 0, -1, kept,
                               kept != nullptr && t > 0);
     }
+}
+
+// A one-iteration solve holds its work image whole only between the passes
+// down and across, beside the planes its caller keeps: the bottom rows
+// [mid, rows) are swept down from the first row, substituted back and
+// solved across, their work rows then serve the top rows, which are swept
+// down once more and substituted back from the solved row mid. The top
+// sweep is the same to the bit both times, and row mid - 1's weights to
+// row mid are kept from the first (a target that is the guidance has
+// since written row mid), so every element sees the operations of the
+// whole solve.
+template <typename T>
+bool FastWlsFilter::SolveOnceInHalves(const Matrix& source, const Matrix& guidance,
+                                      Matrix& target) const {
+    const int rows = source.rows();
+    const int cols = source.cols();
+    // The top part is whole blocks of the pass across, at most half the rows.
+    const int mid = rows / 2 / kRowBlock * kRowBlock;
+    if (mid < kRowBlock) {
+        return false;
+    }
+    const int wch = source.channels();
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int strips = TileCount(cols);
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    const float weight = IterationWeight(0);
+    const float* table = blfKernel_.data();
+    // Rows mid - 1 .. rows - 1, the first for the top sweep's last row; the
+    // top part's mid rows fit in it too.
+    const int slots = rows - mid + 1;
+    Matrix work(strips, slots * kTile * wch, MakeType(D32F, 1));
+    // Each strip's weights of row mid - 1 to row mid, then its solved row mid.
+    Matrix edge(strips, static_cast<int>(kTile + pitch), MakeType(D32F, 1));
+    ParallelRangeFine(0, strips, int64_t(kTile) * rows, [&](int64_t first, int64_t last) {
+        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * rows);
+        float a[kTile];
+        float c[kTile];
+        for (int s = int(first); s < int(last); ++s) {
+            const int x0 = s * kTile;
+            const int w = std::min(kTile, cols - x0);
+            float* tile = work.ptr<float>(s);
+            float* kept = edge.ptr<float>(s);
+            float* ai = a;
+            float* ci = c;
+            std::fill(ai, ai + w, 0.0f);
+            SweepRows<T>(guidance, table, source, tile, cPrime.data(), x0, w, wch, -weight, 0, mid,
+                         0, ai, ci, nullptr, kept);
+            std::copy(tile + (mid - 1) * pitch, tile + (mid - 1) * pitch + w * wch, tile);
+            SweepRows<T>(guidance, table, source, tile, cPrime.data(), x0, w, wch, -weight, mid,
+                         rows, mid - 1, ai, ci, nullptr, nullptr);
+            SubstituteBack(tile + pitch, cPrime.data() + static_cast<std::size_t>(mid) * kTile,
+                           nullptr, 0, rows - mid, w, wch);
+            std::copy(tile + pitch, tile + pitch + w * wch, kept + kTile);
+        }
+    });
+    ParallelRange(mid / kRowBlock, blocks, int64_t(cols) * kRowBlock,
+                  [&](int64_t first, int64_t last) {
+                      Horizontal1DSolver<T>(guidance, nullptr, work, weight, &target, int(first),
+                                            int(last), nullptr, false, mid - 1, wch);
+                  });
+    ParallelRangeFine(0, strips, int64_t(kTile) * mid, [&](int64_t first, int64_t last) {
+        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * mid);
+        float a[kTile];
+        float c[kTile];
+        for (int s = int(first); s < int(last); ++s) {
+            const int x0 = s * kTile;
+            const int w = std::min(kTile, cols - x0);
+            float* tile = work.ptr<float>(s);
+            const float* kept = edge.ptr<float>(s);
+            float* ai = a;
+            float* ci = c;
+            std::fill(ai, ai + w, 0.0f);
+            SweepRows<T>(guidance, table, source, tile, cPrime.data(), x0, w, wch, -weight, 0, mid,
+                         0, ai, ci, kept, nullptr);
+            SubstituteBack(tile, cPrime.data(), kept + kTile, 0, mid, w, wch);
+        }
+    });
+    ParallelRange(0, mid / kRowBlock, int64_t(cols) * kRowBlock, [&](int64_t first, int64_t last) {
+        Horizontal1DSolver<T>(guidance, nullptr, work, weight, &target, int(first), int(last),
+                              nullptr, false, 0, wch);
+    });
+    return true;
 }
 
 // One tridiagonal solve per column, all columns of a strip at once so that
@@ -871,11 +1005,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
                                        float weight, Matrix* target, int firstOwn, int lastOwn,
-                                       Matrix* eliminations, bool eliminated) const {
+                                       Matrix* eliminations, bool eliminated, int workFirstRow,
+                                       int workChannels) const {
     constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
-    const int wch = work.cols() / (rows * kTile);
+    const int wch = workChannels > 0 ? workChannels : work.cols() / (rows * kTile);
     const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
     const int strips = TileCount(n);
     const float* table = blfKernel_.data();
@@ -905,7 +1040,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
             const int block = std::min(kRowBlock, rows - y0);
             // Row r of the block in strip t.
             auto rowOf = [&](int t, int r) {
-                return work.ptr<float>(t) + static_cast<std::size_t>(y0 + r) * pitch;
+                return work.ptr<float>(t) + static_cast<std::size_t>(y0 + r - workFirstRow) * pitch;
             };
             // Below-diagonal weights of the columns from `first` on, w[i]
             // between pixels i - 1 and i (the above-diagonal weight of pixel
