@@ -1023,10 +1023,19 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     // Blocks of rows are independent systems: pieces of blocks run on the
     // pool, each with its own coefficients.
+    // One channel whose weights are looked up as the walk reaches them and
+    // whose eliminations are neither kept nor read solves a whole block in
+    // its own work rows: each strip's rows of the block are
+    // as many values as the block's columns of that strip, laid out
+    // column-major in place. A last block that is not full has no work
+    // rows for its lanes past the last row, and is solved in a column of
+    // its piece's own.
+    const bool inPlace = wch == 1 && eliminations == nullptr && weights == nullptr;
     auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
         const bool kept = eliminations != nullptr;
         detail::ScratchBuffer<float> cPrime(kept ? 0 : size);
-        detail::ScratchBuffer<float> column(size);
+        const bool partial = rows % kRowBlock != 0 && lastBlock == blocks;
+        detail::ScratchBuffer<float> column(!inPlace || partial ? size : 0);
         detail::ScratchBuffer<float> inverse(wch > 1 && !kept ? size : 0);
         detail::ScratchBuffer<float> own(weights == nullptr ? chunk : 0);
         detail::ScratchBuffer<float> scratch(weights == nullptr ? chunk : 0);
@@ -1055,7 +1064,72 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                                scratch.data(), own.data());
                 return reinterpret_cast<const Quad*>(own.data());
             };
-            for (int k = 0; k < wch; ++k) {
+            const bool ownRows = inPlace && block == kRowBlock;
+            if (ownRows) {
+                // Pixel i's lanes in its strip's work rows of the block.
+                auto lanesOf = [&](int i) {
+                    return reinterpret_cast<Quad*>(rowOf(i / kTile, 0) +
+                                                   static_cast<std::size_t>(i % kTile) * kRowBlock);
+                };
+                float rowsHeld[kTile * kRowBlock];
+                for (int t = 0; t < strips; ++t) {
+                    const int w = std::min(kTile, n - t * kTile);
+                    float* at = rowOf(t, 0);
+                    std::copy(at, at + kTile * kRowBlock, rowsHeld);
+                    const float* from[kRowBlock];
+                    for (int r = 0; r < kRowBlock; ++r) {
+                        from[r] = rowsHeld + static_cast<std::size_t>(r) * kTile;
+                    }
+                    ToColumns<kRowBlock>(from, kRowBlock, w, at);
+                }
+                // The operations of the column's solve below, in its order.
+                for (int first = 0; first < n; first += kChunkColumns) {
+                    const int last = std::min(n, first + kChunkColumns);
+                    const Quad* w = weightsFrom(first, last);
+                    if (first == 0) {
+                        Quad* x0 = lanesOf(0);
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad c0 = n > 1 ? w[kQuads + q] * negWeight : zero;
+                            const Quad b0 = one - c0;
+                            cp[q] = c0 / b0;
+                            x0[q] = x0[q] / b0;
+                        }
+                    }
+                    for (int i = std::max(first, 1); i < last; ++i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        const Quad* wi = w + static_cast<std::size_t>(i - first) * kQuads;
+                        Quad* xi = lanesOf(i);
+                        const Quad* xp = lanesOf(i - 1);
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad ai = wi[q] * negWeight;
+                            const Quad ci = i + 1 < n ? wi[kQuads + q] * negWeight : zero;
+                            const Quad bi = one - ai - ci;
+                            const Quad mi = one / (bi - ai * cp[at - kQuads + q]);
+                            cp[at + q] = ci * mi;
+                            xi[q] = (xi[q] - ai * xp[q]) * mi;
+                        }
+                    }
+                }
+                for (int i = n - 1; i > 0; --i) {
+                    const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                    const Quad* xi = lanesOf(i);
+                    Quad* xp = lanesOf(i - 1);
+                    for (int q = 0; q < kQuads; ++q) {
+                        xp[q] = xp[q] - cp[at - kQuads + q] * xi[q];
+                    }
+                }
+                for (int t = 0; t < strips; ++t) {
+                    const int w = std::min(kTile, n - t * kTile);
+                    float* at = rowOf(t, 0);
+                    std::copy(at, at + static_cast<std::size_t>(w) * kRowBlock, rowsHeld);
+                    float* to[kRowBlock];
+                    for (int r = 0; r < kRowBlock; ++r) {
+                        to[r] = at + static_cast<std::size_t>(r) * kTile;
+                    }
+                    FromColumns<kRowBlock>(rowsHeld, kRowBlock, w, to);
+                }
+            }
+            for (int k = 0; k < (ownRows ? 0 : wch); ++k) {
                 // The channel's values of the block's rows, column-major.
                 // Lanes past the last row solve an identity system.
                 for (int t = 0; t < strips; ++t) {
