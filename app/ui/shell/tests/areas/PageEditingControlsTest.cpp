@@ -1,7 +1,8 @@
 // The main window's page-editing controls on the started application with a
 // real JPEG in the current slot, found by their names in the shown window
 // with the shell's controllers registered: the Index Layout button shows
-// only where the layout list offers the index layout; the floating menu's
+// only where the layout list offers the index layout; the Layout pop-up and
+// the page orientation leave the panel in the gallery wrap; the floating menu's
 // Edit Image… only on the gallery wrap's menu, where it edits the wrap; and
 // Edit > Delete answers the Delete key.
 #include "AreaTestSupport.h"
@@ -16,10 +17,13 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -68,6 +72,51 @@ TEST_F(PageEditingControls, TheIndexLayoutButtonShowsOnlyWhereTheLayoutListOffer
             ASSERT_TRUE(chooseCategory(c.category));
         }
         EXPECT_EQ(!button->isHidden(), c.shown);
+    }
+}
+
+// The gallery wrap has no layout of its own (no layout is in force there and
+// the page's layout list is left as it was): the Layout pop-up and the page
+// orientation, which act on the page's layout, leave the panel with their
+// titles, and on a page they come back showing its layout and orientation.
+TEST_F(PageEditingControls, TheLayoutAndTheOrientationShowOnlyWhileALayoutIsInForce) {
+    auto* layout = MainWindowShownFixture::control<QComboBox>("layoutPopUpButton");
+    auto* portrait = MainWindowShownFixture::control<QAbstractButton>("portraitCheckBox");
+    auto* landscape = MainWindowShownFixture::control<QAbstractButton>("landscapeCheckBox");
+    ASSERT_TRUE(layout && portrait && landscape);
+    const auto titleOf = [](QWidget* control) -> QLabel* {
+        for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
+            if (title->buddy() == control) {
+                return title;
+            }
+        }
+        return nullptr;
+    };
+    QLabel* layoutTitle = titleOf(layout);
+    QLabel* orientationTitle = titleOf(portrait);
+    ASSERT_TRUE(layoutTitle && orientationTitle);
+    const struct {
+        model::TypeID category;
+        bool shown;
+    } cases[] = {{model::kCategoryStandard, true},     {model::kCategoryGalleryWrap, false},
+                 {model::kCategoryStandard, true},     {model::kCategoryNesting, true},
+                 {model::kCategoryGalleryWrap, false}, {model::kCategoryArrange, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        if (window->getCurrentType()->getTypeID() != c.category) {
+            ASSERT_TRUE(chooseCategory(c.category));
+        }
+        for (QWidget* each : {static_cast<QWidget*>(layout), static_cast<QWidget*>(layoutTitle),
+                              static_cast<QWidget*>(portrait), static_cast<QWidget*>(landscape),
+                              static_cast<QWidget*>(orientationTitle)}) {
+            EXPECT_EQ(!each->isHidden(), c.shown) << each->objectName().toStdString();
+        }
+        if (c.shown) {
+            EXPECT_FALSE(layout->currentText().isEmpty()) << "no layout shown in force";
+        }
+        if (c.shown && c.category != model::kCategoryNesting) {
+            EXPECT_NE(portrait->isChecked(), landscape->isChecked()) << "no orientation ticked";
+        }
     }
 }
 
