@@ -2,7 +2,8 @@
 // real JPEG in the current slot, found by their names in the shown window
 // with the shell's controllers registered: the Index Layout button shows
 // only where the layout list offers the index layout; the Layout pop-up and
-// the page orientation leave the panel in the gallery wrap; the floating menu's
+// the page orientation leave the panel in the gallery wrap; Free Layout shows
+// the roll paper's width in the paper size's place; the floating menu's
 // Edit Image… only on the gallery wrap's menu, where it edits the wrap; and
 // Edit > Delete answers the Delete key.
 #include "AreaTestSupport.h"
@@ -116,6 +117,53 @@ TEST_F(PageEditingControls, TheLayoutAndTheOrientationShowOnlyWhileALayoutIsInFo
         }
         if (c.shown && c.category != model::kCategoryNesting) {
             EXPECT_NE(portrait->isChecked(), landscape->isChecked()) << "no orientation ticked";
+        }
+    }
+}
+
+// Free Layout nests the photos on the roll paper: the roll paper's width
+// takes the paper size's place with its title, reading the roll in use among
+// the printer's rolls, and the paper size comes back in the other layout
+// modes as it was.
+TEST_F(PageEditingControls, FreeLayoutShowsTheRollPaperWidthInPlaceOfThePaperSize) {
+    auto* paper = MainWindowShownFixture::control<QComboBox>("paperSizePopUpButton");
+    auto* roll = MainWindowShownFixture::control<QComboBox>("rollPaperWidthPopUpButton");
+    ASSERT_TRUE(paper && roll);
+    const auto titleOf = [](QWidget* control) -> QLabel* {
+        for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
+            if (title->buddy() == control) {
+                return title;
+            }
+        }
+        return nullptr;
+    };
+    QLabel* paperTitle = titleOf(paper);
+    QLabel* rollTitle = titleOf(roll);
+    ASSERT_TRUE(paperTitle && rollTitle);
+    EXPECT_EQ(rollTitle->text().toStdString().find("Roll Paper Width"), 0u)
+        << rollTitle->text().toStdString();
+    const QString paperShown = paper->currentText();
+    EXPECT_FALSE(paperShown.isEmpty());
+    const struct {
+        model::TypeID category;
+        bool nesting;
+    } cases[] = {{model::kCategoryNesting, true},
+                 {model::kCategoryStandard, false},
+                 {model::kCategoryGalleryWrap, false},
+                 {model::kCategoryNesting, true},
+                 {model::kCategoryArrange, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        ASSERT_TRUE(chooseCategory(c.category));
+        EXPECT_EQ(paper->isHidden(), c.nesting);
+        EXPECT_EQ(paperTitle->isHidden(), c.nesting);
+        EXPECT_EQ(roll->isHidden(), !c.nesting);
+        EXPECT_EQ(rollTitle->isHidden(), !c.nesting);
+        if (c.nesting) {
+            EXPECT_GT(roll->count(), 0);
+            EXPECT_FALSE(roll->currentText().isEmpty()) << "no roll shown in use";
+        } else if (c.category == model::kCategoryStandard) {
+            EXPECT_EQ(paper->currentText(), paperShown);
         }
     }
 }
