@@ -41,6 +41,20 @@ void AreaRowFunctions::shownWhileIndexLayoutOffered(QWidget* control, const std:
     control->setVisible(offered);
 }
 
+void AreaRowFunctions::shownWhileALayoutIsInForce(QWidget* control, const std::any& value) {
+    const auto* current = std::any_cast<std::shared_ptr<QMKLayoutTypeInfoViewModel>>(&value);
+    const bool shown = current && *current;
+    control->setVisible(shown);
+    // The row's title goes with it, so that a hidden row leaves no gap.
+    if (QWidget* parent = control->parentWidget()) {
+        for (auto* title : parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (title->buddy() == control) {
+                title->setVisible(shown);
+            }
+        }
+    }
+}
+
 QString AreaRowFunctions::renderingIntentText(int intent) {
     return QString::fromStdString(view_model::enum_localize::convertRenderingIntentToString(
         static_cast<model::RenderingIntent>(intent)));

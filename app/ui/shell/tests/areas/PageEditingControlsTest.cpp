@@ -1,7 +1,9 @@
 // The main window's page-editing controls on the started application with a
 // real JPEG in the current slot, found by their names in the shown window
 // with the shell's controllers registered: the Index Layout button shows
-// only where the layout list offers the index layout; the floating menu's
+// only where the layout list offers the index layout; the Layout pop-up and
+// the page orientation leave the panel in the gallery wrap; Free Layout shows
+// the roll paper's width in the paper size's place; the floating menu's
 // Edit Image… only on the gallery wrap's menu, where it edits the wrap; and
 // Edit > Delete answers the Delete key.
 #include "AreaTestSupport.h"
@@ -16,10 +18,13 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -68,6 +73,98 @@ TEST_F(PageEditingControls, TheIndexLayoutButtonShowsOnlyWhereTheLayoutListOffer
             ASSERT_TRUE(chooseCategory(c.category));
         }
         EXPECT_EQ(!button->isHidden(), c.shown);
+    }
+}
+
+// The gallery wrap has no layout of its own (no layout is in force there and
+// the page's layout list is left as it was): the Layout pop-up and the page
+// orientation, which act on the page's layout, leave the panel with their
+// titles, and on a page they come back showing its layout and orientation.
+TEST_F(PageEditingControls, TheLayoutAndTheOrientationShowOnlyWhileALayoutIsInForce) {
+    auto* layout = MainWindowShownFixture::control<QComboBox>("layoutPopUpButton");
+    auto* portrait = MainWindowShownFixture::control<QAbstractButton>("portraitCheckBox");
+    auto* landscape = MainWindowShownFixture::control<QAbstractButton>("landscapeCheckBox");
+    ASSERT_TRUE(layout && portrait && landscape);
+    const auto titleOf = [](QWidget* control) -> QLabel* {
+        for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
+            if (title->buddy() == control) {
+                return title;
+            }
+        }
+        return nullptr;
+    };
+    QLabel* layoutTitle = titleOf(layout);
+    QLabel* orientationTitle = titleOf(portrait);
+    ASSERT_TRUE(layoutTitle && orientationTitle);
+    const struct {
+        model::TypeID category;
+        bool shown;
+    } cases[] = {{model::kCategoryStandard, true},     {model::kCategoryGalleryWrap, false},
+                 {model::kCategoryStandard, true},     {model::kCategoryNesting, true},
+                 {model::kCategoryGalleryWrap, false}, {model::kCategoryArrange, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        if (window->getCurrentType()->getTypeID() != c.category) {
+            ASSERT_TRUE(chooseCategory(c.category));
+        }
+        for (QWidget* each : {static_cast<QWidget*>(layout), static_cast<QWidget*>(layoutTitle),
+                              static_cast<QWidget*>(portrait), static_cast<QWidget*>(landscape),
+                              static_cast<QWidget*>(orientationTitle)}) {
+            EXPECT_EQ(!each->isHidden(), c.shown) << each->objectName().toStdString();
+        }
+        if (c.shown) {
+            EXPECT_FALSE(layout->currentText().isEmpty()) << "no layout shown in force";
+        }
+        if (c.shown && c.category != model::kCategoryNesting) {
+            EXPECT_NE(portrait->isChecked(), landscape->isChecked()) << "no orientation ticked";
+        }
+    }
+}
+
+// Free Layout nests the photos on the roll paper: the roll paper's width
+// takes the paper size's place with its title, reading the roll in use among
+// the printer's rolls, and the paper size comes back in the other layout
+// modes as it was.
+TEST_F(PageEditingControls, FreeLayoutShowsTheRollPaperWidthInPlaceOfThePaperSize) {
+    auto* paper = MainWindowShownFixture::control<QComboBox>("paperSizePopUpButton");
+    auto* roll = MainWindowShownFixture::control<QComboBox>("rollPaperWidthPopUpButton");
+    ASSERT_TRUE(paper && roll);
+    const auto titleOf = [](QWidget* control) -> QLabel* {
+        for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
+            if (title->buddy() == control) {
+                return title;
+            }
+        }
+        return nullptr;
+    };
+    QLabel* paperTitle = titleOf(paper);
+    QLabel* rollTitle = titleOf(roll);
+    ASSERT_TRUE(paperTitle && rollTitle);
+    EXPECT_EQ(rollTitle->text().toStdString().find("Roll Paper Width"), 0u)
+        << rollTitle->text().toStdString();
+    const QString paperShown = paper->currentText();
+    EXPECT_FALSE(paperShown.isEmpty());
+    const struct {
+        model::TypeID category;
+        bool nesting;
+    } cases[] = {{model::kCategoryNesting, true},
+                 {model::kCategoryStandard, false},
+                 {model::kCategoryGalleryWrap, false},
+                 {model::kCategoryNesting, true},
+                 {model::kCategoryArrange, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        ASSERT_TRUE(chooseCategory(c.category));
+        EXPECT_EQ(paper->isHidden(), c.nesting);
+        EXPECT_EQ(paperTitle->isHidden(), c.nesting);
+        EXPECT_EQ(roll->isHidden(), !c.nesting);
+        EXPECT_EQ(rollTitle->isHidden(), !c.nesting);
+        if (c.nesting) {
+            EXPECT_GT(roll->count(), 0);
+            EXPECT_FALSE(roll->currentText().isEmpty()) << "no roll shown in use";
+        } else if (c.category == model::kCategoryStandard) {
+            EXPECT_EQ(paper->currentText(), paperShown);
+        }
     }
 }
 

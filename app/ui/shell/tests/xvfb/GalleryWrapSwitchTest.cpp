@@ -3,8 +3,9 @@
 // real JPEG opened. The Layout Mode pop-up's last entry, Gallery Wrap, asks
 // first (the layout's edits are dropped): Escape on the question leaves the
 // page as it was, its OK takes the gallery wrap, whose whole preview shows
-// on its dark ground. Places come from the screen (the preview's colours)
-// and from the panel's layout at the window's first size.
+// on its dark ground; the page's Layout pop-up and orientation leave the
+// panel there and come back on the page. Places come from the screen (the
+// preview's colours) and from the panel's layout at the window's first size.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
@@ -198,6 +199,68 @@ TEST_F(GalleryWrapSwitchTest, AFrameLargerThanThePaperIsSaidAtOnceInThePreview) 
         waitControl("label", std::string(kA4) + " \u2014 larger than the paper", "^Marquetta$"))
         << "the print preview does not say so";
     wrapShot("frame-larger-than-paper-print-preview");
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
+// The gallery wrap has no layout of its own: the panel's Layout pop-up and
+// the page orientation, which would offer the page's stale layouts and set
+// nothing, are not shown there; back in Standard (chosen by the pointer and
+// the keys) they show the page's layout and orientation as before, on the
+// same paper.
+TEST_F(GalleryWrapSwitchTest, TheLayoutAndTheOrientationLeaveThePanelInTheWrapAndComeBack) {
+    const auto photo = flatJpeg("photo", 40, 140, 60);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t main = visibleWindows();
+    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
+        << "the file dialog did not open or take the typed names";
+    const auto layout = waitControl("combo box", "Layout", "^Marquetta$");
+    ASSERT_TRUE(layout) << "no Layout pop-up on the page";
+    const auto portrait = waitControl("check box", "Portrait", "^Marquetta$");
+    ASSERT_TRUE(portrait);
+    const bool wasPortrait = portrait->is("checked");
+    const auto paper = waitControl("combo box", "Paper Size", "^Marquetta$");
+    ASSERT_TRUE(paper);
+    const auto shown = [&](const std::string& role, const std::string& name) {
+        return !controls(role, name, "^Marquetta$").empty();
+    };
+    wrapShot("page-layout");
+
+    ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
+    ASSERT_TRUE(answerOk());
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(waitControl("combo box", "Frame Size", "^Marquetta$")) << "no gallery wrap";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return !shown("combo box", "Layout") && !shown("check box", "Portrait") &&
+                   !shown("check box", "Landscape");
+        },
+        30s))
+        << "the page's Layout pop-up or orientation shows in the gallery wrap";
+    EXPECT_TRUE(waitControl("check box", "Registration Marks", "^Marquetta$"))
+        << "the wrap's own layout controls went too";
+    wrapShot("no-page-layout");
+
+    // Standard again: the Layout Mode pop-up's first entry, its question
+    // answered with OK.
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
+    ASSERT_TRUE(keys({"Home", "Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before + 1; }, 30s))
+        << "no question before leaving the gallery wrap";
+    ASSERT_TRUE(answerOk());
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    const auto back = waitControl("combo box", "Layout", "^Marquetta$");
+    ASSERT_TRUE(back) << "the Layout pop-up did not come back on the page";
+    EXPECT_EQ(back->name, layout->name);
+    const auto portraitBack = waitControl("check box", "Portrait", "^Marquetta$");
+    ASSERT_TRUE(portraitBack);
+    EXPECT_EQ(portraitBack->is("checked"), wasPortrait);
+    EXPECT_TRUE(waitControl("check box", "Landscape", "^Marquetta$"));
+    const auto paperBack = waitControl("combo box", "Paper Size", "^Marquetta$");
+    ASSERT_TRUE(paperBack);
+    EXPECT_EQ(paperBack->name, paper->name);
+    wrapShot("page-layout-back");
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 

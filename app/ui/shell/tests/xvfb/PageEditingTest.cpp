@@ -987,4 +987,63 @@ TEST_F(PageEditingTest, IndexLayoutIsOfferedInPageLayoutAndNotInStandardOrFreeLa
     quit();
 }
 
+// Free Layout nests the photographs on the roll: the panel's Paper Size
+// gives its place to the Roll Paper Width, which reads the roll in use and
+// takes another of the printer's rolls from its list by the pointer and the
+// keys; back in Standard the paper size shows again as it was, the roll
+// width gone. Read as a screen reader reads the settings panel.
+TEST_F(PageEditingTest, FreeLayoutShowsTheRollPaperWidthInPlaceOfThePaperSize) {
+    program_ = startAnswered("program");
+    const auto paper = waitControl("combo box", "Paper Size", "^Marquetta$");
+    ASSERT_TRUE(paper) << "no Paper Size on the page";
+    ASSERT_FALSE(paper->name.empty());
+    const auto shown = [&](const std::string& name) {
+        return !controls("combo box", name, "^Marquetta$").empty();
+    };
+    EXPECT_FALSE(shown("Roll Paper Width"));
+
+    ASSERT_TRUE(chooseLayoutMode("Free Layout"));
+    EXPECT_TRUE(waitUntil([&] { return shown("Roll Paper Width") && !shown("Paper Size"); }, 30s))
+        << "Free Layout does not show the roll paper width in the paper size's place";
+    screen("free-layout-roll-width");
+    const auto roll = waitControl("combo box", "Roll Paper Width", "^Marquetta$");
+    ASSERT_TRUE(roll);
+    EXPECT_FALSE(roll->name.empty()) << "the roll paper width reads no roll";
+    // The list opened by the pointer offers the printer's rolls; its last
+    // one taken with the keys is the roll the pop-up then reads.
+    ASSERT_TRUE(clickControlOpening("combo box", "Roll Paper Width", "^Marquetta$"));
+    std::vector<std::string> rolls;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            rolls.clear();
+            for (const auto& control : accessibleTree()) {
+                if (control.role == "list item" && !control.name.empty() &&
+                    control.rect.width > 0) {
+                    rolls.push_back(control.name);
+                }
+            }
+            return !rolls.empty();
+        },
+        30s))
+        << "the roll paper width offers no roll";
+    screen("free-layout-roll-list");
+    ASSERT_TRUE(keys({"End", "Return"}));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto now = controls("combo box", "Roll Paper Width", "^Marquetta$");
+            return !now.empty() && now.front().name == rolls.back();
+        },
+        30s))
+        << "the roll taken from the list is not the one the pop-up reads: " << rolls.back();
+
+    ASSERT_TRUE(chooseLayoutMode("Standard"));
+    EXPECT_TRUE(waitUntil([&] { return shown("Paper Size") && !shown("Roll Paper Width"); }, 30s))
+        << "the paper size did not come back in Standard";
+    const auto back = waitControl("combo box", "Paper Size", "^Marquetta$");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, paper->name);
+    screen("standard-paper-size-back");
+    quit();
+}
+
 } // namespace page_editing
