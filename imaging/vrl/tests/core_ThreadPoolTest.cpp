@@ -1,5 +1,6 @@
 // The worker pool under the row loops: every index once, failures of the
 // lowest index first, nested loops, fixed chunks and the pieces of a range.
+#include "vrl/ThreadCount.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 #include "vrl/core/ParallelFor.h"
@@ -49,6 +50,23 @@ TEST(ThreadPool, RunsEveryIndexOnceAndNestedLoopsSerially) {
         ASSERT_EQ(s.load(), 1);
     }
     EXPECT_EQ(inner.load(), 100);
+}
+
+// The indices are cut into one share a thread: counts below, at and just
+// above the thread count, and shares of unequal size, each index once.
+TEST(ThreadPool, RunsEveryIndexOnceInSharesOfAnySize) {
+    const std::string all = std::to_string(vrl::kMaxPixelThreads);
+    for (const char* n : {"2", "3", "8", all.c_str()}) {
+        Threads t(n);
+        for (const int64_t count : {2, 3, 7, 8, 9, 17, 255, 256, 257, 1001}) {
+            std::vector<std::atomic<int>> seen(static_cast<std::size_t>(count));
+            vrl::RunTasks(count, [&](int64_t i) { seen[static_cast<std::size_t>(i)]++; });
+            for (int64_t i = 0; i < count; ++i) {
+                ASSERT_EQ(seen[static_cast<std::size_t>(i)].load(), 1)
+                    << n << " threads, " << count << " tasks, index " << i;
+            }
+        }
+    }
 }
 
 TEST(ThreadPool, RethrowsTheFailureOfTheLowestIndexAfterTheLoop) {

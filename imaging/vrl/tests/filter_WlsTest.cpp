@@ -287,6 +287,43 @@ TEST(FastWlsFilter, OneIterationWritesATargetThatIsItsSourceOrGuidanceInItsOwnBu
     }
 }
 
+TEST(FastWlsFilter, OneIterationOfEveryHeightGivesTheLineByLineSolve) {
+    // One iteration solves the bottom rows down and across before the top
+    // ones, in a work image of about half the rows: heights just below,
+    // at and above the smallest so split, a bottom part much taller than
+    // the top, one and three channels, the result into a new matrix, the
+    // source or the guidance (which the bottom rows' results write over
+    // before the top rows are swept), on one, two, eight and every thread.
+    enum Target { kNew, kSource, kGuidance };
+    const FastWlsFilter f(0.08f, 2.0f, 1, false);
+    const std::string all = std::to_string(std::max(1u, std::thread::hardware_concurrency()));
+    for (const int rows : {15, 16, 17, 31, 47, 64}) {
+        for (const vrl::MAT_TYPE type : {vrl::D16UC1, vrl::D16UC3}) {
+            const unsigned seed = unsigned(rows * 4 + (type == vrl::D16UC1 ? 0 : 1));
+            const Matrix source0 = RandomMatrix<unsigned short>(rows, 75, type, 0, 65535, seed);
+            const Matrix guide0 =
+                RandomMatrix<unsigned short>(rows, 75, vrl::D16UC1, 0, 255, seed + 100);
+            const std::vector<double> expected = NaiveWls<unsigned short>(f, source0, guide0);
+            for (const Target target : {kNew, kSource, kGuidance}) {
+                if (target == kGuidance && type != vrl::D16UC1) {
+                    continue;
+                }
+                for (const char* threads : {"1", "2", "8", all.c_str()}) {
+                    const mqt_test::ThreadCount scope(threads);
+                    Matrix source, guide, out;
+                    source0.CloneTo(source);
+                    guide0.CloneTo(guide);
+                    Matrix& into = target == kNew ? out : (target == kSource ? source : guide);
+                    f(source, guide, into);
+                    EXPECT_EQ(Values<unsigned short>(into), expected)
+                        << rows << " rows, " << source0.channels() << " channels, target "
+                        << int(target) << ", " << threads << " threads";
+                }
+            }
+        }
+    }
+}
+
 TEST(FastWlsFilter, OneChannelGuidanceGivesTheLineByLineSolveAtEveryWidth) {
     // One-channel 8- and 16-bit guidance has its range weights looked up
     // several pixels at a time: rows of every remainder of eight in both

@@ -72,28 +72,47 @@ struct ThreadPool::State {
     std::atomic<int> helpers{0}; // workers asked to take part in this loop
     std::atomic<uint64_t> generation{0};
     std::atomic<int64_t> gate{0};
-    std::atomic<int64_t> next{0};
+    // Shares of the loop's tasks, one a taking thread (the owner's last),
+    // each handed out from its front.
+    struct alignas(64) Share {
+        std::atomic<int64_t> next{0};
+        int64_t end = 0;
+    };
+    static constexpr int kMaxShares = 257;
+    Share shares[kMaxShares];
+    int shareCount = 0;
     std::atomic<int64_t> firstFailure{INT64_MAX};
     std::exception_ptr failure;
     std::mutex failureMutex;
 
-    void Work() {
-        for (;;) {
-            const int64_t i = next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= count) {
-                return;
+    void RunOne(int64_t i) {
+        if (i > firstFailure.load(std::memory_order_relaxed)) {
+            return;
+        }
+        try {
+            (*task)(i);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(failureMutex);
+            if (i < firstFailure.load(std::memory_order_relaxed)) {
+                firstFailure.store(i, std::memory_order_relaxed);
+                failure = std::current_exception();
             }
-            if (i > firstFailure.load(std::memory_order_relaxed)) {
-                continue;
-            }
-            try {
-                (*task)(i);
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(failureMutex);
-                if (i < firstFailure.load(std::memory_order_relaxed)) {
-                    firstFailure.store(i, std::memory_order_relaxed);
-                    failure = std::current_exception();
+        }
+    }
+
+    // The tasks of share `own` in order, then those left in the others.
+    void Work(int own) {
+        for (int k = 0; k < shareCount; ++k) {
+            Share& share = shares[(own + k) % shareCount];
+            for (;;) {
+                if (share.next.load(std::memory_order_relaxed) >= share.end) {
+                    break;
                 }
+                const int64_t i = share.next.fetch_add(1, std::memory_order_relaxed);
+                if (i >= share.end) {
+                    break;
+                }
+                RunOne(i);
             }
         }
     }
@@ -153,7 +172,7 @@ struct ThreadPool::State {
             // The loop cannot end while this worker is in it: the one it
             // joined is the current one.
             seen = generation.load(std::memory_order_acquire);
-            Work();
+            Work(index);
             Leave();
         }
     }
@@ -211,7 +230,11 @@ void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {
     s.EnsureWorkers(helpers);
     s.task = &task;
     s.count = count;
-    s.next.store(0, std::memory_order_relaxed);
+    s.shareCount = helpers + 1;
+    for (int k = 0; k < s.shareCount; ++k) {
+        s.shares[k].next.store(count * k / s.shareCount, std::memory_order_relaxed);
+        s.shares[k].end = count * (k + 1) / s.shareCount;
+    }
     s.firstFailure.store(INT64_MAX, std::memory_order_relaxed);
     s.failure = nullptr;
     s.helpers.store(helpers, std::memory_order_relaxed);
@@ -225,7 +248,7 @@ void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {
         }
     }
     t_inLoop = true;
-    s.Work();
+    s.Work(helpers);
     t_inLoop = false;
     // Every task has been handed out: the loop is closed, so a worker that
     // has not joined by now stays out, and only the workers still running a

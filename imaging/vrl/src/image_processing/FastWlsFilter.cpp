@@ -594,6 +594,55 @@ void BackSubstitution(Matrix& work, const Matrix& cPrime, const float* below, in
     SubstituteBack(work.ptr<float>(s), cPrime.ptr<float>(s), below, r0, r1, w, wch);
 }
 
+// The forward sweep of a one-iteration vertical solve over the rows
+// [r0, r1) of one strip (columns x0 .. x0 + w), the source read into each
+// work row first, image row i held in row i - base of the strip's tile;
+// ai holds row r0's weights to the row above and, once done, row r1 - 1's
+// to the row below. Row r1 - 1's weights to the row below are taken from
+// `last` when given (the row below may since have been written over) and
+// stored into `keep` when given. The operations are those of
+// Vertical1DSolver's.
+template <typename G>
+void SweepRows(const Matrix& guidance, const float* table, const Matrix& source, float* tile,
+               float* cps, int x0, int w, int wch, float negWeight, int r0, int r1, int base,
+               float*& ai, float*& ci, const float* last, float* keep) {
+    const int n = guidance.rows();
+    const int gch = guidance.channels();
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    float b[kTile];
+    float m[kTile];
+    for (int i = r0; i < r1; ++i) {
+        if (i + 1 + kAhead < r1) {
+            PrefetchRun(guidance.ptr<G>(i + 1 + kAhead) + static_cast<std::size_t>(x0) * gch,
+                        static_cast<std::size_t>(w) * gch * sizeof(G));
+        }
+        if (i + kAhead < r1) {
+            PrefetchRun(source.ptr<G>(i + kAhead) + static_cast<std::size_t>(x0) * wch,
+                        static_cast<std::size_t>(w) * wch * sizeof(G));
+        }
+        if (i + 1 == r1 && last != nullptr) {
+            std::copy(last, last + w, ci);
+        } else if (i + 1 < n) {
+            const G* g0 = guidance.ptr<G>(i) + static_cast<std::size_t>(x0) * gch;
+            const G* g1 = guidance.ptr<G>(i + 1) + static_cast<std::size_t>(x0) * gch;
+            RangeWeights(table, g1, g0, gch, w, negWeight, ci);
+        } else {
+            std::fill(ci, ci + w, 0.0f);
+        }
+        if (i + 1 == r1 && keep != nullptr) {
+            std::copy(ci, ci + w, keep);
+        }
+        float* cp = cps + static_cast<std::size_t>(i) * kTile;
+        float* xr = tile + static_cast<std::size_t>(i - base) * pitch;
+        const G* in = source.ptr<G>(i) + static_cast<std::size_t>(x0) * wch;
+        for (int j = 0; j < w * wch; ++j) {
+            xr[j] = static_cast<float>(in[j]);
+        }
+        ForwardRow(i, xr, pitch, cp, m, ai, ci, b, w, wch, false);
+        std::swap(ai, ci);
+    }
+}
+
 } // namespace
 
 FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool decay)
@@ -741,6 +790,9 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
         FromFloatMatrix<T>(flat, target);
         return;
     }
+    if (numIterations_ == 1 && SolveOnceInHalves<T>(source, guidance, target)) {
+        return;
+    }
     // The float work image in tiles, a matrix row per strip.
     Matrix work(TileCount(source.cols()), source.rows() * kTile * source.channels(),
                 MakeType(D32F, 1));
@@ -782,6 +834,88 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
                               t + 1 == numIterations_ ? &target : nullptr, 0, -1, kept,
                               kept != nullptr && t > 0);
     }
+}
+
+// A one-iteration solve holds its work image whole only between the passes
+// down and across, beside the planes its caller keeps: the bottom rows
+// [mid, rows) are swept down from the first row, substituted back and
+// solved across, their work rows then serve the top rows, which are swept
+// down once more and substituted back from the solved row mid. The top
+// sweep is the same to the bit both times, and row mid - 1's weights to
+// row mid are kept from the first (a target that is the guidance has
+// since written row mid), so every element sees the operations of the
+// whole solve.
+template <typename T>
+bool FastWlsFilter::SolveOnceInHalves(const Matrix& source, const Matrix& guidance,
+                                      Matrix& target) const {
+    const int rows = source.rows();
+    const int cols = source.cols();
+    // The top part is whole blocks of the pass across, at most half the rows.
+    const int mid = rows / 2 / kRowBlock * kRowBlock;
+    if (mid < kRowBlock) {
+        return false;
+    }
+    const int wch = source.channels();
+    const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
+    const int strips = TileCount(cols);
+    const int blocks = (rows + kRowBlock - 1) / kRowBlock;
+    const float weight = IterationWeight(0);
+    const float* table = blfKernel_.data();
+    // Rows mid - 1 .. rows - 1, the first for the top sweep's last row; the
+    // top part's mid rows fit in it too.
+    const int slots = rows - mid + 1;
+    Matrix work(strips, slots * kTile * wch, MakeType(D32F, 1));
+    // Each strip's weights of row mid - 1 to row mid, then its solved row mid.
+    Matrix edge(strips, static_cast<int>(kTile + pitch), MakeType(D32F, 1));
+    ParallelRangeFine(0, strips, int64_t(kTile) * rows, [&](int64_t first, int64_t last) {
+        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * rows);
+        float a[kTile];
+        float c[kTile];
+        for (int s = int(first); s < int(last); ++s) {
+            const int x0 = s * kTile;
+            const int w = std::min(kTile, cols - x0);
+            float* tile = work.ptr<float>(s);
+            float* kept = edge.ptr<float>(s);
+            float* ai = a;
+            float* ci = c;
+            std::fill(ai, ai + w, 0.0f);
+            SweepRows<T>(guidance, table, source, tile, cPrime.data(), x0, w, wch, -weight, 0, mid,
+                         0, ai, ci, nullptr, kept);
+            std::copy(tile + (mid - 1) * pitch, tile + (mid - 1) * pitch + w * wch, tile);
+            SweepRows<T>(guidance, table, source, tile, cPrime.data(), x0, w, wch, -weight, mid,
+                         rows, mid - 1, ai, ci, nullptr, nullptr);
+            SubstituteBack(tile + pitch, cPrime.data() + static_cast<std::size_t>(mid) * kTile,
+                           nullptr, 0, rows - mid, w, wch);
+            std::copy(tile + pitch, tile + pitch + w * wch, kept + kTile);
+        }
+    });
+    ParallelRange(mid / kRowBlock, blocks, int64_t(cols) * kRowBlock,
+                  [&](int64_t first, int64_t last) {
+                      Horizontal1DSolver<T>(guidance, nullptr, work, weight, &target, int(first),
+                                            int(last), nullptr, false, mid - 1, wch);
+                  });
+    ParallelRangeFine(0, strips, int64_t(kTile) * mid, [&](int64_t first, int64_t last) {
+        detail::ScratchBuffer<float> cPrime(static_cast<std::size_t>(kTile) * mid);
+        float a[kTile];
+        float c[kTile];
+        for (int s = int(first); s < int(last); ++s) {
+            const int x0 = s * kTile;
+            const int w = std::min(kTile, cols - x0);
+            float* tile = work.ptr<float>(s);
+            const float* kept = edge.ptr<float>(s);
+            float* ai = a;
+            float* ci = c;
+            std::fill(ai, ai + w, 0.0f);
+            SweepRows<T>(guidance, table, source, tile, cPrime.data(), x0, w, wch, -weight, 0, mid,
+                         0, ai, ci, kept, nullptr);
+            SubstituteBack(tile, cPrime.data(), kept + kTile, 0, mid, w, wch);
+        }
+    });
+    ParallelRange(0, mid / kRowBlock, int64_t(cols) * kRowBlock, [&](int64_t first, int64_t last) {
+        Horizontal1DSolver<T>(guidance, nullptr, work, weight, &target, int(first), int(last),
+                              nullptr, false, 0, wch);
+    });
+    return true;
 }
 
 // One tridiagonal solve per column, all columns of a strip at once so that
@@ -871,11 +1005,12 @@ void FastWlsFilter::Vertical1DSolver(const Matrix& guidance, const Matrix* weigh
 template <typename G>
 void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
                                        float weight, Matrix* target, int firstOwn, int lastOwn,
-                                       Matrix* eliminations, bool eliminated) const {
+                                       Matrix* eliminations, bool eliminated, int workFirstRow,
+                                       int workChannels) const {
     constexpr int kChunkColumns = 256;
     const int rows = guidance.rows();
     const int n = guidance.cols();
-    const int wch = work.cols() / (rows * kTile);
+    const int wch = workChannels > 0 ? workChannels : work.cols() / (rows * kTile);
     const std::size_t pitch = static_cast<std::size_t>(kTile) * wch;
     const int strips = TileCount(n);
     const float* table = blfKernel_.data();
@@ -888,10 +1023,19 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     const int blocks = (rows + kRowBlock - 1) / kRowBlock;
     // Blocks of rows are independent systems: pieces of blocks run on the
     // pool, each with its own coefficients.
+    // One channel whose weights are looked up as the walk reaches them and
+    // whose eliminations are neither kept nor read solves a whole block in
+    // its own work rows: each strip's rows of the block are
+    // as many values as the block's columns of that strip, laid out
+    // column-major in place. A last block that is not full has no work
+    // rows for its lanes past the last row, and is solved in a column of
+    // its piece's own.
+    const bool inPlace = wch == 1 && eliminations == nullptr && weights == nullptr;
     auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
         const bool kept = eliminations != nullptr;
         detail::ScratchBuffer<float> cPrime(kept ? 0 : size);
-        detail::ScratchBuffer<float> column(size);
+        const bool partial = rows % kRowBlock != 0 && lastBlock == blocks;
+        detail::ScratchBuffer<float> column(!inPlace || partial ? size : 0);
         detail::ScratchBuffer<float> inverse(wch > 1 && !kept ? size : 0);
         detail::ScratchBuffer<float> own(weights == nullptr ? chunk : 0);
         detail::ScratchBuffer<float> scratch(weights == nullptr ? chunk : 0);
@@ -905,7 +1049,7 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
             const int block = std::min(kRowBlock, rows - y0);
             // Row r of the block in strip t.
             auto rowOf = [&](int t, int r) {
-                return work.ptr<float>(t) + static_cast<std::size_t>(y0 + r) * pitch;
+                return work.ptr<float>(t) + static_cast<std::size_t>(y0 + r - workFirstRow) * pitch;
             };
             // Below-diagonal weights of the columns from `first` on, w[i]
             // between pixels i - 1 and i (the above-diagonal weight of pixel
@@ -920,7 +1064,72 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                                scratch.data(), own.data());
                 return reinterpret_cast<const Quad*>(own.data());
             };
-            for (int k = 0; k < wch; ++k) {
+            const bool ownRows = inPlace && block == kRowBlock;
+            if (ownRows) {
+                // Pixel i's lanes in its strip's work rows of the block.
+                auto lanesOf = [&](int i) {
+                    return reinterpret_cast<Quad*>(rowOf(i / kTile, 0) +
+                                                   static_cast<std::size_t>(i % kTile) * kRowBlock);
+                };
+                float rowsHeld[kTile * kRowBlock];
+                for (int t = 0; t < strips; ++t) {
+                    const int w = std::min(kTile, n - t * kTile);
+                    float* at = rowOf(t, 0);
+                    std::copy(at, at + kTile * kRowBlock, rowsHeld);
+                    const float* from[kRowBlock];
+                    for (int r = 0; r < kRowBlock; ++r) {
+                        from[r] = rowsHeld + static_cast<std::size_t>(r) * kTile;
+                    }
+                    ToColumns<kRowBlock>(from, kRowBlock, w, at);
+                }
+                // The operations of the column's solve below, in its order.
+                for (int first = 0; first < n; first += kChunkColumns) {
+                    const int last = std::min(n, first + kChunkColumns);
+                    const Quad* w = weightsFrom(first, last);
+                    if (first == 0) {
+                        Quad* x0 = lanesOf(0);
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad c0 = n > 1 ? w[kQuads + q] * negWeight : zero;
+                            const Quad b0 = one - c0;
+                            cp[q] = c0 / b0;
+                            x0[q] = x0[q] / b0;
+                        }
+                    }
+                    for (int i = std::max(first, 1); i < last; ++i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        const Quad* wi = w + static_cast<std::size_t>(i - first) * kQuads;
+                        Quad* xi = lanesOf(i);
+                        const Quad* xp = lanesOf(i - 1);
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad ai = wi[q] * negWeight;
+                            const Quad ci = i + 1 < n ? wi[kQuads + q] * negWeight : zero;
+                            const Quad bi = one - ai - ci;
+                            const Quad mi = one / (bi - ai * cp[at - kQuads + q]);
+                            cp[at + q] = ci * mi;
+                            xi[q] = (xi[q] - ai * xp[q]) * mi;
+                        }
+                    }
+                }
+                for (int i = n - 1; i > 0; --i) {
+                    const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                    const Quad* xi = lanesOf(i);
+                    Quad* xp = lanesOf(i - 1);
+                    for (int q = 0; q < kQuads; ++q) {
+                        xp[q] = xp[q] - cp[at - kQuads + q] * xi[q];
+                    }
+                }
+                for (int t = 0; t < strips; ++t) {
+                    const int w = std::min(kTile, n - t * kTile);
+                    float* at = rowOf(t, 0);
+                    std::copy(at, at + static_cast<std::size_t>(w) * kRowBlock, rowsHeld);
+                    float* to[kRowBlock];
+                    for (int r = 0; r < kRowBlock; ++r) {
+                        to[r] = at + static_cast<std::size_t>(r) * kTile;
+                    }
+                    FromColumns<kRowBlock>(rowsHeld, kRowBlock, w, to);
+                }
+            }
+            for (int k = 0; k < (ownRows ? 0 : wch); ++k) {
                 // The channel's values of the block's rows, column-major.
                 // Lanes past the last row solve an identity system.
                 for (int t = 0; t < strips; ++t) {

@@ -21,6 +21,10 @@ public:
 
     // task(i) for every i in [0, count), spread over the workers and the
     // calling thread; returns when all have run. Each i runs exactly once.
+    // The indices are cut into one share a taking thread, in order; each
+    // thread runs its own share's first, then helps with the others'. A
+    // worker has the same share in every loop of its size, so loops one
+    // after the other over the same rows find a thread's rows in its cache.
     // A loop started from inside a task, or while another thread's loop is
     // running, runs serially on its calling thread. When tasks throw, the
     // exception of the lowest failing i is rethrown after the loop; tasks

@@ -82,11 +82,20 @@ private:
     // Eliminations, when given, keep each block's eliminated coefficients
     // and inverted pivots (a matrix row per block): made when `eliminated`
     // is false, only read when it is true, so that an iteration of the
-    // same weight solves the values alone.
+    // same weight solves the values alone. A work image of part of the
+    // rows holds row workFirstRow of the image in its first row, with
+    // workChannels values a pixel (0: a work image of every row).
     template <typename G>
     void Horizontal1DSolver(const Matrix& guidance, const Matrix* weights, Matrix& work,
                             float weight, Matrix* target, int firstOwn = 0, int lastOwn = -1,
-                            Matrix* eliminations = nullptr, bool eliminated = false) const;
+                            Matrix* eliminations = nullptr, bool eliminated = false,
+                            int workFirstRow = 0, int workChannels = 0) const;
+    // One iteration with a work image of about half the rows: the bottom
+    // rows solved down and across first, then the top ones, whose forward
+    // sweep is made again; false, with nothing done, when the image has too
+    // few rows.
+    template <typename T>
+    bool SolveOnceInHalves(const Matrix& source, const Matrix& guidance, Matrix& target) const;
     // Every iteration on bands of rows, the steps of each band shared out
     // on the pool, each band looking up its weights (across and down, of
     // their sizes) first; false, with nothing done, when the image is too
