@@ -38,6 +38,13 @@ GWDrawContentsPrintableCheckService::GWDrawContentsPrintableCheckService(
             imageDataCreator_, rotate90, print, galleryWrap_.isRollpaperPreview(),
             !print && galleryWrap_.isWholePreview());
     }
+    if (frameSetting) {
+        const bool wholePreview = !print && galleryWrap_.isWholePreview();
+        frameOuterRect_ = model::GWDrawContentsCreator::mainFrameOuterRect_100mm(
+            *frameSetting, printSetting_, layout.layoutSetting(),
+            model::GWDrawContentsCreator::isActualRotate90Angle(rotate90, print, wholePreview),
+            galleryWrap_.isRollpaperPreview());
+    }
 }
 
 GWDrawContentsPrintableCheckService::~GWDrawContentsPrintableCheckService() = default;
@@ -78,6 +85,11 @@ MQTResult GWDrawContentsPrintableCheckService::canPrintDrawContentsOnPage() cons
         }
     }
     return MQTResult::Success;
+}
+
+bool GWDrawContentsPrintableCheckService::frameFitsPrintArea() const {
+    return frameOuterRect_.getWidth() <= 0 || frameOuterRect_.getHeight() <= 0 ||
+           printArea_.containsRect(frameOuterRect_);
 }
 
 } // namespace qmk::service

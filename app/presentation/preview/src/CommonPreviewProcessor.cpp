@@ -4,6 +4,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/core/document/DocumentDoor.h"
+#include "qmk/core/gallerywrap/GWDrawContentsPrintableCheckService.h"
 #include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/RenderUpdateService.h"
 #include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
@@ -433,7 +434,12 @@ std::string CommonPreviewProcessor::withGalleryWrapFitWarning(std::string conten
         return content;
     }
     const MQTResult result = check->canPrintAllDrawContents();
-    if (result != MQTResult::PrintPortions && result != MQTResult::PrintLargerPaper) {
+    // The frame with its sides needs its paper whether a photo is in it or
+    // not: before one is, nothing is drawn for the check to see.
+    const auto* frame =
+        dynamic_cast<const service::GWDrawContentsPrintableCheckService*>(check.get());
+    const bool frameFits = !frame || frame->frameFitsPrintArea();
+    if (frameFits && result != MQTResult::PrintPortions && result != MQTResult::PrintLargerPaper) {
         return content;
     }
     return model::StringUtil::formatWithParams(

@@ -223,6 +223,76 @@ protected:
     std::shared_ptr<model::MainModel> model;
     std::shared_ptr<model::MainMediator> mediator;
     std::shared_ptr<PreviewAreaPresentationModel> area;
+    // The gallery wrap started on the paper and the frame size chosen from
+    // their lists, in both previews, with a photo opened or none: the
+    // information strip says whether the frame with its sides fits.
+    void expectTheStripToSayWhetherTheWrapFits(bool photo) {
+        harness.setString("IDS_PREVIEW_LARGER_THAN_PAPER", "%1$@ [larger than the paper]");
+        if (photo) {
+            const auto operations = door::previewOperationService(*mediator);
+            ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
+                          model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
+                      MQTResult::Success);
+        }
+        door::operateModel(*mediator, [&] {
+            model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+            model->getGalleryWrap()->getFrameSetting()->setDefault();
+            door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
+            return MQTResult::Success;
+        });
+        const auto frames =
+            window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
+        ASSERT_NE(frames, nullptr);
+        const auto printSetting = model->getPrinter()->getPrintSetting();
+        // The paper and the frame size as their lists choose them.
+        const auto choose = [&](const std::string& paperId, const std::string& frameName) {
+            std::shared_ptr<model::PaperSizeData> paper;
+            for (const auto& candidate : printSetting->getAllPaperSizes()) {
+                if (candidate && candidate->getId() == paperId) {
+                    paper = candidate;
+                }
+            }
+            ASSERT_NE(paper, nullptr) << paperId;
+            door::printSettingUpdateService(*mediator)->changeCurrentPaperSizeIndex(
+                printSetting->getIndexOfPaperSize(paper));
+            std::shared_ptr<GWFrameSizeInfoPresentationModel> frame;
+            for (const auto& item : frames->getDisplayFrameSizes()) {
+                if (item && item->getModel() && item->getModel()->getName() == frameName) {
+                    frame = item;
+                }
+            }
+            ASSERT_NE(frame, nullptr) << frameName;
+            frames->setFromViewModelCurrentFrameSize(frame);
+            frames->selectedFrameSize();
+        };
+        const auto strip = [&] {
+            const auto item = area->getInformationArea()->getRightContentItem();
+            return item ? item->getContent() : std::string();
+        };
+        struct Case {
+            const char* paper;
+            const char* frame;
+            bool fits;
+        };
+        // A4 is 8.27 x 11.69 in, A3 11.69 x 16.54 in; the sides and the fold
+        // add about 1.9 in to each length of the frame.
+        for (const Case& c : {Case{"iso_a4_210x297mm", "12 x 12 in", false},
+                              Case{"iso_a3_297x420mm", "8 x 10 in", true},
+                              Case{"iso_a3_297x420mm", "12 x 12 in", false},
+                              Case{"iso_a4_210x297mm", "8 x 10 in", false}}) {
+            for (const bool print : {false, true}) {
+                SCOPED_TRACE(std::string(c.paper) + ", " + c.frame +
+                             (print ? ", print preview" : ", whole preview"));
+                area->setFromViewModelIsGWPrintPreview(print);
+                area->setFromViewModelIsGWWholePreview(!print);
+                choose(c.paper, c.frame);
+                const std::string text = strip();
+                EXPECT_FALSE(text.empty());
+                EXPECT_EQ(text.find("[larger than the paper]") == std::string::npos, c.fits)
+                    << text;
+            }
+        }
+    }
 };
 
 TEST_F(PreviewAreaApp, EachCategoryChangeMakesItsOwnProcessor) {
@@ -397,68 +467,13 @@ TEST_F(PreviewAreaApp, OnlyAChosenGalleryWrapPreviewReachesTheModel) {
 // in the preview's information strip at once, in both previews, and the
 // word goes when a frame that fits is chosen; nothing waits for Print.
 TEST_F(PreviewAreaApp, TheInformationStripSaysAtOnceWhenTheGalleryWrapDoesNotFitThePaper) {
-    harness.setString("IDS_PREVIEW_LARGER_THAN_PAPER", "%1$@ [larger than the paper]");
-    const auto operations = door::previewOperationService(*mediator);
-    ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
-                  model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
-              MQTResult::Success);
-    door::operateModel(*mediator, [&] {
-        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
-        model->getGalleryWrap()->getFrameSetting()->setDefault();
-        door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
-        return MQTResult::Success;
-    });
-    const auto frames =
-        window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
-    ASSERT_NE(frames, nullptr);
-    const auto printSetting = model->getPrinter()->getPrintSetting();
-    // The paper and the frame size as their lists choose them.
-    const auto choose = [&](const std::string& paperId, const std::string& frameName) {
-        std::shared_ptr<model::PaperSizeData> paper;
-        for (const auto& candidate : printSetting->getAllPaperSizes()) {
-            if (candidate && candidate->getId() == paperId) {
-                paper = candidate;
-            }
-        }
-        ASSERT_NE(paper, nullptr) << paperId;
-        door::printSettingUpdateService(*mediator)->changeCurrentPaperSizeIndex(
-            printSetting->getIndexOfPaperSize(paper));
-        std::shared_ptr<GWFrameSizeInfoPresentationModel> frame;
-        for (const auto& item : frames->getDisplayFrameSizes()) {
-            if (item && item->getModel() && item->getModel()->getName() == frameName) {
-                frame = item;
-            }
-        }
-        ASSERT_NE(frame, nullptr) << frameName;
-        frames->setFromViewModelCurrentFrameSize(frame);
-        frames->selectedFrameSize();
-    };
-    const auto strip = [&] {
-        const auto item = area->getInformationArea()->getRightContentItem();
-        return item ? item->getContent() : std::string();
-    };
-    struct Case {
-        const char* paper;
-        const char* frame;
-        bool fits;
-    };
-    // A4 is 8.27 x 11.69 in, A3 11.69 x 16.54 in; the sides and the fold
-    // add about 1.9 in to each length of the frame.
-    for (const Case& c : {Case{"iso_a4_210x297mm", "12 x 12 in", false},
-                          Case{"iso_a3_297x420mm", "8 x 10 in", true},
-                          Case{"iso_a3_297x420mm", "12 x 12 in", false},
-                          Case{"iso_a4_210x297mm", "8 x 10 in", false}}) {
-        for (const bool print : {false, true}) {
-            SCOPED_TRACE(std::string(c.paper) + ", " + c.frame +
-                         (print ? ", print preview" : ", whole preview"));
-            area->setFromViewModelIsGWPrintPreview(print);
-            area->setFromViewModelIsGWWholePreview(!print);
-            choose(c.paper, c.frame);
-            const std::string text = strip();
-            EXPECT_FALSE(text.empty());
-            EXPECT_EQ(text.find("[larger than the paper]") == std::string::npos, c.fits) << text;
-        }
-    }
+    expectTheStripToSayWhetherTheWrapFits(true);
+}
+
+// The frame with its sides needs the same paper before a photo is opened:
+// the strip reads the same as with one.
+TEST_F(PreviewAreaApp, TheInformationStripSaysTheWrapDoesNotFitThePaperWithoutAPhotoToo) {
+    expectTheStripToSayWhetherTheWrapFits(false);
 }
 
 TEST_F(PreviewAreaApp, APlainPressDeselectsTheOthersAndSuspendsTheImagesUntilTheRelease) {

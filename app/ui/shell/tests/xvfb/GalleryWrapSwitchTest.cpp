@@ -202,6 +202,45 @@ TEST_F(GalleryWrapSwitchTest, AFrameLargerThanThePaperIsSaidAtOnceInThePreview) 
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 
+// The default 8 x 10 in frame with its sides does not fit the A4 sheet
+// the program starts with: the preview's information line says so in the
+// gallery wrap chosen before any photo is opened, and reads the same once
+// a photo is.
+TEST_F(GalleryWrapSwitchTest, TheFrameLargerThanThePaperIsSaidBeforeAPhotoIsOpenedAsAfter) {
+    constexpr const char* kA4 = "A4 210 x 297 mm (8.268 x 11.693)";
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t main = visibleWindows();
+    ASSERT_TRUE(waitControl("combo box", kA4, "^Marquetta$")) << "the sheet is not A4";
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
+    ASSERT_TRUE(keys({"End", "Return"}));
+    // A question may come first; its OK takes the wrap.
+    const auto inWrap = [&] {
+        return visibleWindows() == main &&
+               !controls("combo box", "Frame Size", "^Marquetta$").empty();
+    };
+    ASSERT_TRUE(waitUntil([&] { return inWrap() || visibleWindows() == main + 1; }, 30s));
+    if (!inWrap()) {
+        ASSERT_TRUE(answerOk());
+    }
+    ASSERT_TRUE(waitUntil(inWrap, 30s)) << "no gallery wrap";
+    EXPECT_TRUE(waitControl("combo box", "8 x 10 in", "^Marquetta$")) << "not the default frame";
+    const std::string said = "Frame: 8.000 x 10.000 inches \u2014 larger than the paper";
+    EXPECT_TRUE(waitControl("label", said, "^Marquetta$"))
+        << "the preview does not say so without a photo";
+    wrapShot("larger-without-photo");
+
+    const auto photo = flatJpeg("photo", 40, 140, 60);
+    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
+        << "the file dialog did not open or take the typed names";
+    const auto line = waitUntilSettled<bool>(
+        [&] { return std::optional<bool>(!controls("label", said, "^Marquetta$").empty()); }, 30s);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(*line) << "the line reads otherwise with a photo open";
+    wrapShot("larger-with-photo");
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
 // The gallery wrap has no layout of its own: the panel's Layout pop-up and
 // the page orientation, which would offer the page's stale layouts and set
 // nothing, are not shown there; back in Standard (chosen by the pointer and

@@ -43,6 +43,10 @@ public:
     MQTResult canPrintAllDrawContents() const override;
     // 59 in the whole preview, else 46, for the first draw outside.
     MQTResult canPrintDrawContentsOnPage() const;
+    // Whether the frame's front face with its sides lies inside the print
+    // area: what the frame needs of the paper, with a photo in it or none
+    // (the checks above see only what would be drawn).
+    bool frameFitsPrintArea() const;
 
 private:
     const model::IPrintable& printable_;
@@ -53,6 +57,9 @@ private:
     std::shared_ptr<model::ImageDataCreator> imageDataCreator_;
     model::TypeID category_;
     model::Rect printArea_;
+    // The front face with its sides where the print puts it; empty without
+    // a frame setting.
+    model::Rect frameOuterRect_;
     // None while the gallery wrap has no frame setting or frame set.
     std::unique_ptr<model::GWDrawContentsCreator> creator_;
 };
