@@ -223,6 +223,16 @@ protected:
     std::shared_ptr<model::MainModel> model;
     std::shared_ptr<model::MainMediator> mediator;
     std::shared_ptr<PreviewAreaPresentationModel> area;
+    // The gallery wrap started over what the strip holds, as the layout
+    // settings area starts it, with the default frame.
+    void startTheGalleryWrap() {
+        door::operateModel(*mediator, [&] {
+            model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
+            model->getGalleryWrap()->getFrameSetting()->setDefault();
+            door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
+            return MQTResult::Success;
+        });
+    }
     // The gallery wrap started on the paper and the frame size chosen from
     // their lists, in both previews, with a photo opened or none: the
     // information strip says whether the frame with its sides fits.
@@ -234,12 +244,7 @@ protected:
                           model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
                       MQTResult::Success);
         }
-        door::operateModel(*mediator, [&] {
-            model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
-            model->getGalleryWrap()->getFrameSetting()->setDefault();
-            door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
-            return MQTResult::Success;
-        });
+        startTheGalleryWrap();
         const auto frames =
             window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
         ASSERT_NE(frames, nullptr);
@@ -339,14 +344,7 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTurnTheFrameSetsImageAQuarterEachTime)
     ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
                   model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
               MQTResult::Success);
-    // The gallery wrap started over the imported image, as the layout
-    // settings area starts it.
-    door::operateModel(*mediator, [&] {
-        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
-        model->getGalleryWrap()->getFrameSetting()->setDefault();
-        door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
-        return MQTResult::Success;
-    });
+    startTheGalleryWrap();
     const auto root = model->getImageRoot();
     const model::ImageID id = root->imageID(0);
     const auto info = root->getImage(id)->getGWImageInfo();
@@ -377,12 +375,7 @@ TEST_F(PreviewAreaApp, TheGalleryWrapMenusTrimOpensTheImageEditWindowAndOnlyOKMo
                   files.cjpeg("wide.jpg", model::testing::patternPicture(640, 480, 3, 8), {}),
                   model::PointDouble::create(0, 0))),
               MQTResult::Success);
-    door::operateModel(*mediator, [&] {
-        model->getLayoutCategoryType()->setCurrentLayoutCategory(model::kCategoryGalleryWrap);
-        model->getGalleryWrap()->getFrameSetting()->setDefault();
-        door::startGalleryWrap(*mediator, model::kCategoryStandard, 0, false);
-        return MQTResult::Success;
-    });
+    startTheGalleryWrap();
     const auto root = model->getImageRoot();
     const auto info = root->getImage(root->imageID(0))->getGWImageInfo();
     ASSERT_NE(info, nullptr);

@@ -81,6 +81,22 @@ protected:
         const auto ok = question ? lastButtonOf(*question) : std::nullopt;
         return ok && click(ok->rect.centerX(), ok->rect.centerY());
     }
+    // The program started with its questions answered and a photo opened
+    // by its typed name; `windows` is then the count of visible windows.
+    // None when it did not start or the file dialog did not take the name.
+    std::unique_ptr<qmk::testing::HomeProcess> startWithAPhoto(size_t& windows) {
+        const auto photo = flatJpeg("photo", 40, 140, 60);
+        auto program = startAnswered("program");
+        if (HasFailure()) {
+            return nullptr;
+        }
+        windows = visibleWindows();
+        if (!openTyped("\"" + photo.string() + "\"")) {
+            ADD_FAILURE() << "the file dialog did not open or take the typed names";
+            return nullptr;
+        }
+        return program;
+    }
     // The preview's page part of the screen, found at the first look.
     qmk::testing::ScreenRect page_;
     // Gallery Wrap chosen from the Layout Mode pop-up with the keys: the
@@ -94,12 +110,9 @@ protected:
 };
 
 TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap) {
-    const auto photo = flatJpeg("photo", 40, 140, 60);
-    const auto program = startAnswered("program");
-    ASSERT_FALSE(HasFailure());
-    const size_t main = visibleWindows();
-    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
-        << "the file dialog did not open or take the typed names";
+    size_t main = 0;
+    const auto program = startWithAPhoto(main);
+    ASSERT_TRUE(program);
     const long page = darkGround("page");
     ASSERT_LT(page, 20000) << "the page's preview is already dark";
 
@@ -174,12 +187,9 @@ TEST_F(GalleryWrapSwitchTest, EscapeOnTheQuestionKeepsTheLayoutAndOkTakesTheWrap
 // print preview says it after the paper's name.
 TEST_F(GalleryWrapSwitchTest, AFrameLargerThanThePaperIsSaidAtOnceInThePreview) {
     constexpr const char* kA4 = "A4 210 x 297 mm (8.268 x 11.693)";
-    const auto photo = flatJpeg("photo", 40, 140, 60);
-    const auto program = startAnswered("program");
-    ASSERT_FALSE(HasFailure());
-    const size_t main = visibleWindows();
-    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
-        << "the file dialog did not open or take the typed names";
+    size_t main = 0;
+    const auto program = startWithAPhoto(main);
+    ASSERT_TRUE(program);
     ASSERT_TRUE(waitControl("combo box", kA4, "^Marquetta$")) << "the sheet is not A4";
     ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
     ASSERT_TRUE(answerOk());
@@ -247,12 +257,9 @@ TEST_F(GalleryWrapSwitchTest, TheFrameLargerThanThePaperIsSaidBeforeAPhotoIsOpen
 // the keys) they show the page's layout and orientation as before, on the
 // same paper.
 TEST_F(GalleryWrapSwitchTest, TheLayoutAndTheOrientationLeaveThePanelInTheWrapAndComeBack) {
-    const auto photo = flatJpeg("photo", 40, 140, 60);
-    const auto program = startAnswered("program");
-    ASSERT_FALSE(HasFailure());
-    const size_t main = visibleWindows();
-    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
-        << "the file dialog did not open or take the typed names";
+    size_t main = 0;
+    const auto program = startWithAPhoto(main);
+    ASSERT_TRUE(program);
     const auto layout = waitControl("combo box", "Layout", "^Marquetta$");
     ASSERT_TRUE(layout) << "no Layout pop-up on the page";
     const auto portrait = waitControl("check box", "Portrait", "^Marquetta$");
