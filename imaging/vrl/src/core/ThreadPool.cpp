@@ -78,7 +78,8 @@ struct ThreadPool::State {
         std::atomic<int64_t> next{0};
         int64_t end = 0;
     };
-    static constexpr int kMaxShares = 257;
+    // One a taking thread: a loop takes at most the pixel threads.
+    static constexpr int kMaxShares = kMaxPixelThreads;
     Share shares[kMaxShares];
     int shareCount = 0;
     std::atomic<int64_t> firstFailure{INT64_MAX};
