@@ -76,6 +76,16 @@ TEST_F(PageEditingControls, TheIndexLayoutButtonShowsOnlyWhereTheLayoutListOffer
     }
 }
 
+// The title a row of the panel shows for `control`, none when it has none.
+QLabel* titleOf(QWidget* control) {
+    for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
+        if (title->buddy() == control) {
+            return title;
+        }
+    }
+    return nullptr;
+}
+
 // The gallery wrap has no layout of its own (no layout is in force there and
 // the page's layout list is left as it was): the Layout pop-up and the page
 // orientation, which act on the page's layout, leave the panel with their
@@ -85,14 +95,6 @@ TEST_F(PageEditingControls, TheLayoutAndTheOrientationShowOnlyWhileALayoutIsInFo
     auto* portrait = MainWindowShownFixture::control<QAbstractButton>("portraitCheckBox");
     auto* landscape = MainWindowShownFixture::control<QAbstractButton>("landscapeCheckBox");
     ASSERT_TRUE(layout && portrait && landscape);
-    const auto titleOf = [](QWidget* control) -> QLabel* {
-        for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
-            if (title->buddy() == control) {
-                return title;
-            }
-        }
-        return nullptr;
-    };
     QLabel* layoutTitle = titleOf(layout);
     QLabel* orientationTitle = titleOf(portrait);
     ASSERT_TRUE(layoutTitle && orientationTitle);
@@ -129,14 +131,6 @@ TEST_F(PageEditingControls, FreeLayoutShowsTheRollPaperWidthInPlaceOfThePaperSiz
     auto* paper = MainWindowShownFixture::control<QComboBox>("paperSizePopUpButton");
     auto* roll = MainWindowShownFixture::control<QComboBox>("rollPaperWidthPopUpButton");
     ASSERT_TRUE(paper && roll);
-    const auto titleOf = [](QWidget* control) -> QLabel* {
-        for (auto* title : control->parentWidget()->findChildren<QLabel*>()) {
-            if (title->buddy() == control) {
-                return title;
-            }
-        }
-        return nullptr;
-    };
     QLabel* paperTitle = titleOf(paper);
     QLabel* rollTitle = titleOf(roll);
     ASSERT_TRUE(paperTitle && rollTitle);
