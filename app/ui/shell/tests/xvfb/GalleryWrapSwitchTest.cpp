@@ -68,19 +68,9 @@ protected:
         }
         return count;
     }
-    // OK on the open question, its bottom row's last button, by the pointer.
-    bool answerOk() {
-        std::optional<qmk::testing::ScreenRect> question;
-        for (const auto& id : windows()) {
-            const auto place = geometry(id);
-            if (place &&
-                (!question || place->width * place->height < question->width * question->height)) {
-                question = place;
-            }
-        }
-        const auto ok = question ? lastButtonOf(*question) : std::nullopt;
-        return ok && click(ok->rect.centerX(), ok->rect.centerY());
-    }
+    // OK on the layout mode's open question, found by its name, by the
+    // pointer.
+    bool answerOk() { return clickControl("push button", "OK", "^Layout Mode$"); }
     // The program started with its questions answered and a photo opened
     // by its typed name; `windows` is then the count of visible windows.
     // None when it did not start or the file dialog did not take the name.
