@@ -128,15 +128,13 @@ const std::array<QMKMainWindowControllerBase::AreaEntry, QMKMainWindowController
 QMKMainWindowControllerBase::areaEntries() {
     static const std::array<AreaEntry, AreaCount> entries = {{
         {"BasicSettingsPanelUserControl", "basicSettingsPanelUserControlViewModel",
-         "basicSettingsPanelUserControlViewModelView", true, false, false},
-        // Below the basic settings in the right-hand column, but the widest of
-        // its panels: the divider placed at the first showing needs its width.
+         "basicSettingsPanelUserControlViewModelView", true, false},
         {"ColorSettingsPanelUserControl", "colorSettingsPanelUserControlViewModel",
-         "colorSettingsPanelUserControlViewModelView", true, false, false},
-        {"LayoutSettingsArea", "layoutSettingsArea", "layoutSettingsAreaView", false, false, false},
-        {"ToolBarArea", "toolBarArea", "toolBarAreaView", false, false, false},
-        {"ThumbnailArea", "thumbnailArea", "thumbnailAreaView", false, false, false},
-        {"PreviewArea", "previewArea", "previewAreaView", false, false, false},
+         "colorSettingsPanelUserControlViewModelView", true, false},
+        {"LayoutSettingsArea", "layoutSettingsArea", "layoutSettingsAreaView", false, false},
+        {"ToolBarArea", "toolBarArea", "toolBarAreaView", false, false},
+        {"ThumbnailArea", "thumbnailArea", "thumbnailAreaView", false, false},
+        {"PreviewArea", "previewArea", "previewAreaView", false, false},
     }};
     return entries;
 }
@@ -287,11 +285,6 @@ void QMKMainWindowControllerBase::setUpAreas() {
         binding->setRoot(modelObject());
         areaBindings_.push_back(std::move(binding));
         QWidget* container = UiFactory::outlet<QWidget>(root, entry.container);
-        if (container && entry.loadedLater) {
-            QMKViewController::installViewLater(controller, container, entry.expandVertical,
-                                                entry.expandHorizontal);
-            continue;
-        }
         // An area without a container loads its view when it is asked for.
         QWidget* view = container ? controller->view() : nullptr;
         if (container && view) {

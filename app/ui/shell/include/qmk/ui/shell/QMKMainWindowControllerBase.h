@@ -54,9 +54,6 @@ public:
         const char* container; // the container outlet
         bool expandVertical;
         bool expandHorizontal;
-        // The window's first picture does not show the area: its view is
-        // loaded after that picture is drawn.
-        bool loadedLater;
     };
     static const std::array<AreaEntry, AreaCount>& areaEntries();
 
