@@ -34,6 +34,33 @@ namespace {
 std::mutex gPortLock;
 uint16_t gProcessPort = 0;
 
+// Holds the process's port for the process's life: a socket bound to it on
+// every IPv4 address, never listening, so that between one emulator's stop
+// and the next one's start no other program gets the port (as the local end
+// of a connection, say) while the emulators, which bind with SO_REUSEADDR at
+// their own addresses, still can. 0 when no port could be reserved.
+uint16_t reserveProcessPort(std::string* why) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        *why = std::string("socket: ") + std::strerror(errno);
+        return 0;
+    }
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t size = sizeof any;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&any), &size) != 0) {
+        *why = std::string("cannot reserve a port: ") + std::strerror(errno);
+        ::close(fd);
+        return 0;
+    }
+    // The socket stays open until the process ends.
+    return ntohs(any.sin_port);
+}
+
 std::string eightDigits(uint32_t id) {
     char text[16];
     std::snprintf(text, sizeof text, "%08u", id);
@@ -90,6 +117,12 @@ bool PrinterEmulator::Impl::start(std::string* error) {
     freeaddrinfo(found);
 
     std::lock_guard portGuard(gPortLock);
+    if (requestedPort == 0 && gProcessPort == 0) {
+        std::string why;
+        gProcessPort = reserveProcessPort(&why);
+        if (gProcessPort == 0)
+            return fail(why);
+    }
     uint16_t wanted = requestedPort != 0 ? requestedPort : gProcessPort;
     if (family == AF_INET)
         reinterpret_cast<sockaddr_in*>(&where)->sin_port = htons(wanted);
@@ -113,8 +146,6 @@ bool PrinterEmulator::Impl::start(std::string* error) {
     ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&bound), &boundSize);
     port = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in*>(&bound)->sin_port
                                    : reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port);
-    if (requestedPort == 0 && gProcessPort == 0)
-        gProcessPort = port;
 
     wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeFd < 0)

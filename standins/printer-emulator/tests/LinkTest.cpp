@@ -4,6 +4,11 @@
 
 #include "printeremu/LinkProtocol.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace printeremu::test {
 namespace {
 
@@ -228,6 +233,35 @@ TEST(NetworkPlugIn, EmulatorsAtDifferentLoopbackAddressesKeepApart) {
     EXPECT_FALSE(k1.record().connections[0].peer.empty());
     if (!haveV6)
         GTEST_SKIP() << "no IPv6 loopback: " << error;
+}
+
+// Between one emulator's stop and the next one's start no other socket gets
+// the process's port, as another program's connection might on a busy
+// machine; the next emulator takes it again and serves.
+TEST(NetworkPlugIn, TheProcessPortStaysReservedWhileNoEmulatorRuns) {
+    auto first = startEmulator("lx-q4");
+    ASSERT_TRUE(first);
+    const uint16_t port = first->port();
+    EXPECT_EQ(PrinterEmulator::processPort(), port);
+    first.reset();
+
+    const int other = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(other, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(::bind(other, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    EXPECT_EQ(errno, EADDRINUSE);
+    ::close(other);
+
+    auto next = startEmulator("lx-k1");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->port(), port);
+    TestChannel channel("127.0.0.1", link::kDeviceIdChannel);
+    std::string id;
+    ASSERT_TRUE(channel.readAnswer(&id));
+    EXPECT_EQ(id, next->profile().identity.deviceId);
 }
 
 } // namespace

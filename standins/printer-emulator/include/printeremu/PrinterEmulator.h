@@ -5,8 +5,9 @@
 // everything it is sent.
 //
 // All emulators of one process share one port (the plug-in reads it from
-// MQT_PRINTER_PORT): the first one to start takes an ephemeral port, the
-// others bind the same port at their own addresses.
+// MQT_PRINTER_PORT): the first one to start takes an ephemeral port and
+// holds it for the process's life, even while no emulator runs; the others
+// bind the same port at their own addresses.
 #pragma once
 
 #include "printeremu/Profile.h"
