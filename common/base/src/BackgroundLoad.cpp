@@ -1,0 +1,21 @@
+#include "qmk/base/BackgroundLoad.h"
+
+#include <pthread.h>
+#include <sched.h>
+
+namespace qmk::base {
+
+void keepOffThisProcessor(std::thread& thread) {
+    const int here = sched_getcpu();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (!thread.joinable() || here < 0 || here >= CPU_SETSIZE ||
+        sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(here, &allowed) ||
+        CPU_COUNT(&allowed) < 2) {
+        return;
+    }
+    CPU_CLR(here, &allowed);
+    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
+}
+
+} // namespace qmk::base
