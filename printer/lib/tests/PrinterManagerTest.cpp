@@ -1,9 +1,7 @@
 // The printer manager facade: the current printer across list changes, its
-// configuration (also made ahead on a thread), and the remembered fit-roll
-// choices.
+// configuration, and the remembered fit-roll choices.
 #include "dp/testsupport/PrinterFolderFixture.h"
 
-#include "dp/LanguageSetting.h"
 #include "dp/print/PrinterManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
 #include "dp/setting/AllPrintSetting.h"
@@ -12,10 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <numeric>
-#include <string>
 
 namespace {
 
@@ -183,75 +178,6 @@ TEST_F(Facade, AnUprightRatioSwitchesRotationOff) {
     EXPECT_FALSE(configuration->isApplyRotate90Angle());
     // Rotation off with an upright ratio keeps the ratio as it was set.
     EXPECT_EQ(manager.fitRollAspectRatio(), FacadeRatio(3, 4));
-}
-
-// The printer's files read ahead make the next current configuration only
-// while they are the current printer's and nothing was registered or
-// removed meanwhile; the remembered choices of then are in force either way.
-TEST_F(Facade, FilesReadAheadMakeTheNextConfigurationOnlyWhileTheyAreTheCurrentPrinters) {
-    registerPrinter("a");
-    registerPrinter("roll");
-    // The second printer's folder is the fixture's: its pop header reads are counted.
-    useCapability(ROLL_PRINTER);
-    useStatus(ROLL_PRINTER);
-    addMedia("A", settingtest::mediaTable({"ROLL_01"}, "ROLL_01"));
-    struct CountingReader : settingtest::RecordMediaReader {
-        explicit CountingReader(const settingtest::RecordMediaReader& records)
-            : RecordMediaReader(records) {}
-        dp::Result readPopHeader(const std::string& path,
-                                 dp::discovery::PopHeaderInfo* popHeader) override {
-            ++popHeaderReads;
-            return RecordMediaReader::readPopHeader(path, popHeader);
-        }
-        int popHeaderReads = 0;
-    };
-    const auto counting = std::make_shared<CountingReader>(*reader);
-    // The media names' language as the program sets it before its first
-    // configuration: the read ahead is made in it.
-    LanguageSetting::initialize();
-    const struct {
-        const char* between;
-        std::function<void(PrinterManager&)> change;
-        int reads;
-        const char* printer;
-    } cases[] = {
-        {"nothing", [](PrinterManager&) {}, 1, "roll"},
-        {"the same printer made current",
-         [](PrinterManager& m) { ASSERT_EQ(m.setCurrentPrinterIndex(1), 0u); }, 1, "roll"},
-        {"the finest quality chosen", [](PrinterManager& m) { m.setFinestQuality(true); }, 1,
-         "roll"},
-        {"fit-roll by aspect ratio chosen",
-         [](PrinterManager& m) { m.setFitRollMode(FitRollMode::ByAspectRatio); }, 1, "roll"},
-        {"another printer made current",
-         [](PrinterManager& m) { ASSERT_EQ(m.setCurrentPrinterIndex(0), 0u); }, 2, "a"},
-        // Last: it changes the store.
-        {"the printer before it removed",
-         [](PrinterManager& m) { ASSERT_EQ(m.removePrinter(0), 0u); }, 2, "roll"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.between);
-        PrinterManager manager(store, counting);
-        ASSERT_EQ(manager.setCurrentPrinterIndex(1), 0u);
-        manager.prepareNextPrinterConfig();
-        c.change(manager);
-        const auto made = manager.currentPrinter();
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->printerInfo().printerName(), c.printer);
-        EXPECT_EQ(counting->popHeaderReads, c.reads);
-        // The same as a configuration made from the files now, with the
-        // choices of now.
-        const auto fresh = manager.createPrinterConfig(
-            static_cast<unsigned int>(manager.currentPrinterIndex()), nullptr);
-        ASSERT_NE(fresh, nullptr);
-        EXPECT_TRUE(made->compareAllPrintSettingCurrentValues(*fresh));
-        EXPECT_EQ(made->fitRollMode(), fresh->fitRollMode());
-        // Read ahead once: the next configuration reads the files again.
-        counting->popHeaderReads = 0;
-        manager.releaseCurrentPrintConfig();
-        ASSERT_NE(manager.currentPrinter(), nullptr);
-        EXPECT_EQ(counting->popHeaderReads, 1);
-        counting->popHeaderReads = 0;
-    }
 }
 
 } // namespace

@@ -126,10 +126,6 @@ std::vector<PrinterInfo> PrinterInfoManager::printerInfos() const {
     return records;
 }
 
-void PrinterInfoManager::prepareNextPrinterConfig() {
-    dp::print::PrinterManager::instance().prepareNextPrinterConfig();
-}
-
 bool PrinterInfoManager::setCurrentPrinterIndex(uint32_t index) {
     return dp::print::PrinterManager::instance().setCurrentPrinterIndex(index) == 0;
 }

@@ -1,5 +1,4 @@
-// The colour profiles offered for the current printer and media (also from
-// profiles read ahead): profiles
+// The colour profiles offered for the current printer and media: profiles
 // made with lcms2 (header fields, maker description and description per
 // case) in the user's profile folder, $XDG_DATA_HOME/icc/, read through the
 // image processor and Pixelforge; the system's own profiles are left out of
@@ -12,10 +11,8 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,8 +72,6 @@ protected:
         // "fileName" of the entries from the test's folder, "*" marking the
         // automatic one.
         std::vector<std::string> entries;
-        // Every entry's file name, the system's too.
-        std::vector<std::string> all;
     };
     Listed list(const std::string& mediaProfile, const std::optional<std::string>& printer) {
         ImageProcessor processor;
@@ -85,7 +80,6 @@ protected:
         listed.answer =
             PrinterProfileList(processor).list(mediaProfile, printer, profiles, listed.selected);
         for (const auto& profile : profiles) {
-            listed.all.push_back(profile->getFileName());
             if (std::filesystem::path(profile->getFilePath()).parent_path() == iccFolder_) {
                 EXPECT_EQ(profile->getFilePath(), (iccFolder_ / profile->getFileName()).string());
                 listed.entries.push_back((profile->getIsAuto() ? "*" : "") +
@@ -160,63 +154,6 @@ TEST_F(PrinterProfiles, TwoProfilesOfOneDescriptionGiveOneEntryTheFirstListed) {
     }
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(list("", std::string("LX-Q4 series")).entries, std::vector<std::string>({first}));
-}
-
-// A read ahead lists what the folders hold when the listing runs: the
-// folders changed after it was read make the listing read them again.
-TEST_F(PrinterProfiles, AReadAheadIsListedOnlyWhileTheFoldersAreAsItWasRead) {
-    const ProfileFile matte{"LX-Q4_Matte.icc", "mqt-test Matte", "Tenzo Inc.", kMaker};
-    const ProfileFile glossy{"LX-Q4_Glossy.icc", "mqt-test Glossy", "Tenzo Inc.", kMaker};
-    const struct {
-        const char* after;
-        std::function<void()> change;
-        std::vector<std::string> entries;
-        const char* alsoListed;
-    } cases[] = {
-        {"nothing", [] {}, {"LX-Q4_Glossy.icc", "LX-Q4_Matte.icc"}, nullptr},
-        {"a profile installed",
-         [&] {
-             write({"LX-Q4_Baryta.icc", "mqt-test Baryta", "Tenzo Inc.", kMaker});
-         },
-         {"LX-Q4_Baryta.icc", "LX-Q4_Glossy.icc", "LX-Q4_Matte.icc"},
-         nullptr},
-        {"a profile made a display profile",
-         [&] {
-             write({glossy.fileName, glossy.description, glossy.makerText, kMaker,
-                    cmsSigDisplayClass});
-         },
-         {"LX-Q4_Matte.icc"},
-         nullptr},
-        {"a profile removed",
-         [&] { std::filesystem::remove(iccFolder_ / matte.fileName); },
-         {"LX-Q4_Glossy.icc"},
-         nullptr},
-        {"a folder made with a profile in it",
-         [&] {
-             std::filesystem::create_directories(iccFolder_ / "more");
-             write({"more/LX-Q4_Canvas.icc", "mqt-test Canvas", "Tenzo Inc.", kMaker});
-         },
-         {"LX-Q4_Glossy.icc", "LX-Q4_Matte.icc"},
-         "LX-Q4_Canvas.icc"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.after);
-        std::filesystem::remove_all(iccFolder_);
-        std::filesystem::create_directories(iccFolder_);
-        write(matte);
-        write(glossy);
-        PrinterProfileList::readAhead();
-        PrinterProfileList::awaitReadAhead();
-        c.change();
-        const Listed listed = list("", std::string("LX-Q4 series"));
-        EXPECT_EQ(listed.entries, c.entries);
-        if (c.alsoListed != nullptr) {
-            EXPECT_NE(std::find(listed.all.begin(), listed.all.end(), c.alsoListed),
-                      listed.all.end());
-        }
-        // Taken once: the next listing reads the folders itself.
-        EXPECT_EQ(list("", std::string("LX-Q4 series")).entries, c.entries);
-    }
 }
 
 TEST(PrinterProfileListWords, TakesTheFirstWordAndComparesDescriptionsInUpperCase) {

@@ -21,8 +21,6 @@
 #include "qmk/platform/qt/TextSizeGetter.h"
 #include "qmk/presentation/mainwindow/ApplicationPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
-#include "qmk/printsettings/PrinterInfoManager.h"
-#include "qmk/printsettings/PrinterProfileList.h"
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/MQTShellActions.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
@@ -162,9 +160,6 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
-    // The printer's stored files read beside the rest of the start, taken
-    // when its print settings are first made.
-    model::PrinterInfoManager::prepareNextPrinterConfig();
     // Settings whose file could not be read were reset: said once.
     const std::vector<common::UnreadablePreferences> unreadable =
         common::takeUnreadablePreferences();
@@ -212,9 +207,6 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
 
     model::ImageProcessorBase::initialize();
     imageProcessorStarted_ = true;
-    // The profiles the colour management lists read beside the rest of the
-    // start.
-    model::PrinterProfileList::readAhead();
     // The value transformers the windows' fields name.
     MQTValueTransformerRegistry::shared().registerStandardTransformers();
     installPlatformHooks();
@@ -416,7 +408,6 @@ void QMKApplicationDelegate::applicationWillTerminate() {
         thumbnailPictures_.reset();
     }
     if (imageProcessorStarted_) {
-        model::PrinterProfileList::dropReadAhead();
         model::ImageProcessorBase::terminate();
         imageProcessorStarted_ = false;
     }

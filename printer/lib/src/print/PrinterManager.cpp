@@ -2,18 +2,14 @@
 #include "dp/print/PrinterManager.h"
 
 #include "dp/LanguageSetting.h"
-#include "dp/ResourceManager.h"
 #include "dp/printer_entry/EntryPrinterManager.h"
 #include "dp/setting/AllPrintSetting.h"
 #include "dp/setting/FitRollSettingData.h"
 #include "dp/setting/PrintSettingManager.h"
 #include "dp/setting/PrinterMediaReader.h"
 #include "dp/setting/RegisteredPrinterData.h"
-#include "qmk/base/BackgroundLoad.h"
 
-#include <algorithm>
 #include <exception>
-#include <utility>
 
 namespace dp::print {
 
@@ -33,40 +29,7 @@ bool higher(const geometry::Size<unsigned int>& size) {
     return size.height() > size.width();
 }
 
-// The media-name language LanguageSetting::initialize takes from the
-// string tables, else the one set now.
-std::string nextLanguageId(const std::string& current) {
-    const std::string text = ResourceManager::getString("HMN_LANG_KEY");
-    return std::find(HMN_LANGUAGES.begin(), HMN_LANGUAGES.end(), text) != HMN_LANGUAGES.end()
-               ? text
-               : current;
-}
-
-struct ReadSpec {
-    std::string languageId;
-    std::shared_ptr<PrinterSpec> spec;
-};
-
 } // namespace
-
-// The stored files of one printer read on a thread of its own. The entry is
-// copied from the store before the thread starts; the thread touches no
-// member of the manager. libxml2 was set up on this thread by the store's
-// own load, before any printer could be listed.
-struct PrinterManager::PreparedSpec {
-    PreparedSpec(unsigned int printerIndex, const printer_entry::EntryFilePrinterData& entry,
-                 std::shared_ptr<PrinterMediaReader> reader, std::string currentLanguageId)
-        : index(printerIndex)
-        , read([entry, reader = std::move(reader), current = std::move(currentLanguageId)] {
-            ReadSpec made;
-            made.languageId = nextLanguageId(current);
-            made.spec = std::make_shared<PrinterSpec>(entry, made.languageId, reader);
-            return made;
-        }) {}
-
-    unsigned int index;
-    qmk::base::BackgroundLoad<ReadSpec> read;
-};
 
 PrinterManager& PrinterManager::instance() {
     static PrinterManager manager(printer_entry::EntryPrinterManager::instance());
@@ -95,20 +58,17 @@ Result PrinterManager::needUpdatePrinter(unsigned int index,
 
 Result PrinterManager::updatePrinter(unsigned int index,
                                      const discovery::CommunicationOption& option) {
-    dropPreparedSpec();
     return store_->update(index, option);
 }
 
 Result
 PrinterManager::addPrinter(const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info) {
-    dropPreparedSpec();
     return store_->add(info);
 }
 
 Result
 PrinterManager::insertPrinter(unsigned int index,
                               const std::shared_ptr<printer_entry::AdditionalPrinterInfo>& info) {
-    dropPreparedSpec();
     const Result result = store_->insert(index, info);
     if (result == ResultSuccess && currentIndex_ >= 0 &&
         static_cast<unsigned int>(currentIndex_) >= index) {
@@ -118,7 +78,6 @@ PrinterManager::insertPrinter(unsigned int index,
 }
 
 Result PrinterManager::removePrinter(unsigned int index) {
-    dropPreparedSpec();
     const Result result = store_->remove(index);
     if (result != ResultSuccess || currentIndex_ < 0) {
         return result;
@@ -149,16 +108,12 @@ Result PrinterManager::setCurrentPrinterIndex(unsigned int index) {
         releaseCurrentPrintConfig();
         currentIndex_ = static_cast<int>(index);
     }
-    if (prepared_ && prepared_->index != index) {
-        dropPreparedSpec();
-    }
     return ResultSuccess;
 }
 
 std::shared_ptr<PrintSettingManager> PrinterManager::currentPrinter() {
     if (currentIndex_ >= 0 && !current_) {
-        const auto index = static_cast<unsigned int>(currentIndex_);
-        current_ = createPrinterConfig(index, previous_, takePreparedSpec(index));
+        current_ = createPrinterConfig(static_cast<unsigned int>(currentIndex_), previous_);
         previous_.reset();
     }
     return current_;
@@ -193,58 +148,15 @@ void PrinterManager::releaseCurrentPrintConfig() {
     }
 }
 
-void PrinterManager::prepareNextPrinterConfig() {
-    if (prepared_ || store_->numOfPrinters() == 0) {
-        return;
-    }
-    const unsigned int index = currentIndex_ >= 0 ? static_cast<unsigned int>(currentIndex_) : 0;
-    try {
-        prepared_ = std::make_unique<PreparedSpec>(index, store_->getPrinter(index), mediaReader_,
-                                                   LanguageSetting::hmnLanguageID());
-    } catch (const std::exception&) {
-        // Read where it is first needed instead.
-        prepared_.reset();
-    }
-}
-
-std::shared_ptr<PrinterSpec> PrinterManager::takePreparedSpec(unsigned int index) {
-    if (!prepared_) {
-        return nullptr;
-    }
-    const std::unique_ptr<PreparedSpec> taken = std::move(prepared_);
-    if (taken->index != index || index >= store_->numOfPrinters()) {
-        return nullptr;
-    }
-    try {
-        const ReadSpec& read = taken->read.get();
-        return read.languageId == LanguageSetting::hmnLanguageID() ? read.spec : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-void PrinterManager::dropPreparedSpec() {
-    prepared_.reset();
-}
-
 std::shared_ptr<PrintSettingManager>
 PrinterManager::createPrinterConfig(unsigned int index,
                                     const std::shared_ptr<PrintSettingManager>& base) const {
-    return createPrinterConfig(index, base, nullptr);
-}
-
-std::shared_ptr<PrintSettingManager>
-PrinterManager::createPrinterConfig(unsigned int index,
-                                    const std::shared_ptr<PrintSettingManager>& base,
-                                    std::shared_ptr<PrinterSpec> spec) const {
     if (index >= store_->numOfPrinters()) {
         return nullptr;
     }
     try {
-        if (!spec) {
-            spec = std::make_shared<PrinterSpec>(store_->getPrinter(index),
-                                                 LanguageSetting::hmnLanguageID(), mediaReader_);
-        }
+        auto spec = std::make_shared<PrinterSpec>(store_->getPrinter(index),
+                                                  LanguageSetting::hmnLanguageID(), mediaReader_);
         return std::make_shared<PrintSettingManager>(
             spec, base, borderlessForceOn_, fitRollMode_, aspectRatioValue(), finestQuality_,
             marginLevel_.getStandardConvertedCurrentValue());

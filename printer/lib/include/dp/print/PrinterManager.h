@@ -32,7 +32,6 @@ namespace dp::print {
 class AllPrintSetting;
 class PrintSettingManager;
 class PrinterMediaReader;
-class PrinterSpec;
 
 class DP_EXPORT PrinterManager {
 public:
@@ -82,16 +81,6 @@ public:
     void releaseCurrentPrintConfig();
     std::shared_ptr<PrintSettingManager>
     createPrinterConfig(unsigned int index, const std::shared_ptr<PrintSettingManager>& base) const;
-    // Starts reading, on a thread of its own, the stored files of the
-    // printer whose configuration is made next (the current printer, else
-    // the first registered one, which the program makes current when none
-    // is). The next current configuration is made from what was read when it
-    // is for that printer in the same media-name language, with the
-    // remembered choices of then; otherwise from the files read then. A
-    // change of the registered printers or a different current printer
-    // drops what was read first, waiting for the thread. Nothing without a
-    // printer or while one is being read.
-    void prepareNextPrinterConfig();
 
     // Whole setting sets; 100005 without a configuration.
     Result validatePrintSettings(unsigned int index, const AllPrintSetting& settings,
@@ -173,17 +162,7 @@ public:
                                                std::vector<discovery::WasteInkStatus>* list);
 
 private:
-    struct PreparedSpec;
-
     double aspectRatioValue() const;
-    // spec, when given, is the printer's files as read.
-    std::shared_ptr<PrintSettingManager>
-    createPrinterConfig(unsigned int index, const std::shared_ptr<PrintSettingManager>& base,
-                        std::shared_ptr<PrinterSpec> spec) const;
-    // What was read ahead for the printer at index in the current media-name
-    // language; empty otherwise. What was read is dropped either way.
-    std::shared_ptr<PrinterSpec> takePreparedSpec(unsigned int index);
-    void dropPreparedSpec();
 
     std::shared_ptr<printer_entry::EntryPrinterManager> store_;
     std::shared_ptr<PrinterMediaReader> mediaReader_;
@@ -196,7 +175,6 @@ private:
     geometry::Size<unsigned int> aspectRatio_{1, 1};
     bool finestQuality_ = false;
     MarginBorderlessLevelSettingData marginLevel_;
-    std::unique_ptr<PreparedSpec> prepared_;
 };
 
 } // namespace dp::print

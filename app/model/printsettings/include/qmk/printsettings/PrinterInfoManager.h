@@ -56,9 +56,6 @@ public:
     bool setCurrentPrinterIndex(uint32_t index);
     // All bits set when no printer is current.
     uint32_t currentPrinterIndex() const;
-    // Starts reading the stored files of the printer whose print settings
-    // are made next, on a thread of its own while the program starts.
-    static void prepareNextPrinterConfig();
     // Copies the current printer's record (identity 0, 0) into out; false,
     // out untouched, without a current printer.
     bool currentPrinter(PrinterInfo* out) const;

@@ -35,17 +35,6 @@ public:
               std::vector<std::shared_ptr<ProfileData>>& profiles,
               std::string& selectedFileName) const;
 
-    // Starts reading every profile of the folders on a thread of its own
-    // while the program starts (the processor set up). The first listing
-    // after it takes what was read when no profile file and no folder of
-    // theirs has changed since; otherwise, and for every later listing, the
-    // profiles are read then. Nothing while a read ahead is waiting.
-    static void readAhead();
-    // Waits until a read ahead not yet taken has been read.
-    static void awaitReadAhead();
-    // Waits for and drops a read ahead not taken: before the processor ends.
-    static void dropReadAhead();
-
     // The first word of a name split at blanks; none for a name without one.
     static std::optional<std::string> firstWord(const std::string& name);
     // Byte order after turning ASCII letters to upper case.
