@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -658,16 +659,62 @@ FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool dec
     maxValue_ = maxValue;
 }
 
-void FastWlsFilter::PrepareBlfKernel(float s) {
+namespace {
+
+Vector<float> MakeBlfKernel(float s) {
     Vector<float> table;
-    table.Create(kTableSize);
+    table.Create(FastWlsFilter::kTableSize);
     // Each entry on its own, pieces of the table on the pool.
-    ParallelRange(0, int64_t(kTableSize), 16, [&](int64_t first, int64_t last) {
+    ParallelRange(0, int64_t(FastWlsFilter::kTableSize), 16, [&](int64_t first, int64_t last) {
         for (uint64_t i = uint64_t(first); i < uint64_t(last); ++i) {
             table[i] = std::exp(-std::sqrt(static_cast<float>(i)) / s);
         }
     });
-    blfKernel_ = table;
+    return table;
+}
+
+// The table of each s made last, shared by every filter made for it while
+// any of those holds it (a band's tone reproduction and its detail
+// compensation smooth with the same sigma); a table no filter holds any
+// more goes at the next request.
+Vector<float> SharedBlfKernel(float s) {
+    struct Entry {
+        uint32_t key;
+        Vector<float> table;
+    };
+    static std::mutex mutex;
+    static std::vector<Entry> entries;
+    uint32_t key = 0;
+    std::memcpy(&key, &s, sizeof key);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        // Only the list holds such a table: no other thread can take it but
+        // through the list, so it can go under the lock.
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(),
+                           [&](const Entry& e) { return e.key != key && e.table.useCount() == 1; }),
+            entries.end());
+        for (const Entry& e : entries) {
+            if (e.key == key) {
+                return e.table;
+            }
+        }
+    }
+    Vector<float> made = MakeBlfKernel(s);
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const Entry& e : entries) {
+        if (e.key == key) {
+            return e.table;
+        }
+    }
+    entries.push_back(Entry{key, made});
+    return made;
+}
+
+} // namespace
+
+void FastWlsFilter::PrepareBlfKernel(float s) {
+    blfKernel_ = SharedBlfKernel(s);
 }
 
 float FastWlsFilter::IterationWeight(int t) const {
