@@ -120,10 +120,8 @@ TEST(FastWlsFilter, FiltersOfOneSigmaShareTheirRangeWeightTable) {
         before.assign(first.blfKernel().data(),
                       first.blfKernel().data() + first.blfKernel().size());
     }
-    // The other sigma's request lets the table no filter holds go: the
-    // next filter of the first sigma makes it again, held by the list and
-    // by that filter alone.
-    const FastWlsFilter other(0.0913f, 30.0f, 1, false);
+    // The table went with its last filter: the next filter of its sigma
+    // makes it again, held by the list and by that filter alone.
     const FastWlsFilter again(0.0371f, 30.0f, 1, false);
     EXPECT_EQ(again.blfKernel().useCount(), 2);
     ASSERT_EQ(again.blfKernel().size(), before.size());

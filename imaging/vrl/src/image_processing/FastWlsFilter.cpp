@@ -673,48 +673,68 @@ Vector<float> MakeBlfKernel(float s) {
     return table;
 }
 
-// The table of each s made last, shared by every filter made for it while
-// any of those holds it (a band's tone reproduction and its detail
-// compensation smooth with the same sigma); a table no filter holds any
-// more goes at the next request.
-Vector<float> SharedBlfKernel(float s) {
+// The table of each s, shared by every filter made for it while any of
+// those holds it (a band's tone reproduction and its detail compensation
+// smooth with the same sigma); a table goes when its last filter does.
+struct SharedTables {
     struct Entry {
         uint32_t key;
         Vector<float> table;
     };
-    static std::mutex mutex;
-    static std::vector<Entry> entries;
+    std::mutex mutex;
+    std::vector<Entry> entries;
+
+    // Under the lock. A table only the list holds can be taken by no other
+    // thread but through the list, so it can go.
+    void DropUnheld() {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const Entry& e) { return e.table.useCount() == 1; }),
+                      entries.end());
+    }
+};
+
+SharedTables& BlfTables() {
+    static SharedTables* tables = new SharedTables;
+    return *tables;
+}
+
+Vector<float> SharedBlfKernel(float s) {
+    SharedTables& shared = BlfTables();
     uint32_t key = 0;
     std::memcpy(&key, &s, sizeof key);
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        // Only the list holds such a table: no other thread can take it but
-        // through the list, so it can go under the lock.
-        entries.erase(
-            std::remove_if(entries.begin(), entries.end(),
-                           [&](const Entry& e) { return e.key != key && e.table.useCount() == 1; }),
-            entries.end());
-        for (const Entry& e : entries) {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        for (const SharedTables::Entry& e : shared.entries) {
             if (e.key == key) {
                 return e.table;
             }
         }
     }
     Vector<float> made = MakeBlfKernel(s);
-    const std::lock_guard<std::mutex> lock(mutex);
-    for (const Entry& e : entries) {
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    for (const SharedTables::Entry& e : shared.entries) {
         if (e.key == key) {
             return e.table;
         }
     }
-    entries.push_back(Entry{key, made});
+    shared.entries.push_back(SharedTables::Entry{key, made});
     return made;
 }
 
 } // namespace
 
+FastWlsFilter::~FastWlsFilter() {
+    SharedTables& shared = BlfTables();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    blfKernel_ = Vector<float>();
+    shared.DropUnheld();
+}
+
 void FastWlsFilter::PrepareBlfKernel(float s) {
     blfKernel_ = SharedBlfKernel(s);
+    SharedTables& shared = BlfTables();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.DropUnheld();
 }
 
 float FastWlsFilter::IterationWeight(int t) const {
