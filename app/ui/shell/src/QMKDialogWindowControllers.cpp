@@ -91,12 +91,18 @@ std::shared_ptr<QMKWindowController> printerSearchWindow() {
         "openPrinterIPInputWindow", &VM::openPrinterIPInputWindow);
     // The animation runs from the moment the search is asked for.
     dialog->addAction("searchPrinter", [owner] {
-        if (auto* busy = dynamic_cast<MQTProgressAnimationImageView*>(
-                UiFactory::outlet<QWidget>(owner->window(), "processingImage"))) {
+        auto* busy = dynamic_cast<MQTProgressAnimationImageView*>(
+            UiFactory::outlet<QWidget>(owner->window(), "processingImage"));
+        if (busy != nullptr) {
             busy->start();
         }
         if (const auto viewModel = owner->viewModelAs<VM>()) {
             viewModel->searchPrinter();
+            // A cancelled address entry starts no search, so no end of one
+            // would ever stop the animation.
+            if (busy != nullptr && !viewModel->isSearching()) {
+                busy->stop();
+            }
         }
     });
     dialog->addChildDialog("printerIPInputWindow", "PrinterIPInputWindow");

@@ -45,6 +45,7 @@
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTNumFormatter.h"
+#include "qmk/ui/views/MQTProgressAnimationImageView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -237,6 +238,48 @@ TEST_F(PrinterSearchDialogTest,
     top.changed(searchVm);
     EXPECT_TRUE(reachedChild);
     EXPECT_TRUE(childClosed);
+    EXPECT_EQ(ModalRunner::depth(), 0);
+}
+
+TEST_F(PrinterSearchDialogTest, SearchingAtAnAddressWhoseEntryIsCancelledLeavesNoBusyAnimation) {
+    const auto search = PrinterSearchWindowPresentationModel::create(nullptr);
+    const auto searchVm = QMKViewModelUtils::viewModelFrom<QMKPrinterSearchWindowViewModel>(search);
+    ASSERT_TRUE(searchVm);
+    for (const auto& type : search->getSearchTypes()) {
+        if (type && static_cast<int>(type->getTypeID()) == 2) {
+            search->setCurrentSearchType(type);
+        }
+    }
+    ASSERT_TRUE(search->getCurrentSearchType());
+    ASSERT_EQ(static_cast<int>(search->getCurrentSearchType()->getTypeID()), 2);
+    ChildWindowSlot top("printerSearchWindow",
+                        QMKDialogWindowControllers::factory("PrinterSearchWindow"));
+    bool cancelledEntry = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* owner = top.controller()->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(owner, kDialogPatience));
+        QTimer::singleShot(0, [&] {
+            QMKWindowController* controller =
+                top.controller()->childWindow("printerIPInputWindow")->controller().get();
+            ASSERT_NE(controller, nullptr);
+            QWidget* dialog = controller->window();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kDialogPatience));
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            cancelledEntry = true;
+        });
+        // Search asks for the address first; cancelled, no search starts.
+        QTest::mouseClick(outletOf<QPushButton>(*top.controller(), "searchButton"), Qt::LeftButton);
+        EXPECT_FALSE(search->getIsSearching());
+        auto* busy = dynamic_cast<MQTProgressAnimationImageView*>(
+            outletOf<QWidget>(*top.controller(), "processingImage"));
+        ASSERT_NE(busy, nullptr);
+        EXPECT_FALSE(busy->isProcessing());
+        EXPECT_FALSE(busy->isAnimating());
+        EXPECT_TRUE(outletOf<QPushButton>(*top.controller(), "searchButton")->isEnabled());
+        top.changed(nullptr);
+    });
+    top.changed(searchVm);
+    EXPECT_TRUE(cancelledEntry);
     EXPECT_EQ(ModalRunner::depth(), 0);
 }
 

@@ -593,6 +593,45 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
+// Search by address with the address entry cancelled starts no search, so
+// nothing beside Address... goes on turning as if one ran.
+TEST_F(DialogRoadsTest, ASearchWhoseAddressEntryIsCancelledLeavesNoBusyAnimation) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
+    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
+    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
+    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Printer Address$"));
+    ASSERT_TRUE(pressButton("^Add Printer$", "Search"));
+    ASSERT_TRUE(waitWindow("^Printer Address$")) << "Search did not ask for the address";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Printer Address$"));
+    const auto address = waitControl("push button", "Address...", "^Add Printer$");
+    ASSERT_TRUE(address) << "no Address... button";
+    // The row of the button from its right edge to the window's.
+    const QRect beside(static_cast<int>(address->rect.x + address->rect.width + 1),
+                       static_cast<int>(address->rect.y),
+                       static_cast<int>(address->windowRect.x + address->windowRect.width -
+                                        address->rect.x - address->rect.width - 4),
+                       static_cast<int>(address->rect.height));
+    ASSERT_GT(beside.width(), 0);
+    const QImage shot = screen("address-cancelled");
+    long dark = 0;
+    for (int y = beside.top(); y <= beside.bottom(); ++y) {
+        for (int x = beside.left(); x <= beside.right(); ++x) {
+            dark += shot.rect().contains(x, y) && qGray(shot.pixel(x, y)) < 120 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(dark, 0) << "a busy animation beside Address... with no search running";
+    EXPECT_TRUE(waitControl("push button", "Search", "^Add Printer$")) << "Search not offered";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone("^Add Printer$"));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 // "127.0.0.1" typed in one go into the first address box lands in the
 // four boxes (each dot moves to the next one); the registered printer
 // searched for twice by that address, Return pressing OK in the address
