@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -658,16 +659,82 @@ FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool dec
     maxValue_ = maxValue;
 }
 
-void FastWlsFilter::PrepareBlfKernel(float s) {
+namespace {
+
+Vector<float> MakeBlfKernel(float s) {
     Vector<float> table;
-    table.Create(kTableSize);
+    table.Create(FastWlsFilter::kTableSize);
     // Each entry on its own, pieces of the table on the pool.
-    ParallelRange(0, int64_t(kTableSize), 16, [&](int64_t first, int64_t last) {
+    ParallelRange(0, int64_t(FastWlsFilter::kTableSize), 16, [&](int64_t first, int64_t last) {
         for (uint64_t i = uint64_t(first); i < uint64_t(last); ++i) {
             table[i] = std::exp(-std::sqrt(static_cast<float>(i)) / s);
         }
     });
-    blfKernel_ = table;
+    return table;
+}
+
+// The table of each s, shared by every filter made for it while any of
+// those holds it (a band's tone reproduction and its detail compensation
+// smooth with the same sigma); a table goes when its last filter does.
+struct SharedTables {
+    struct Entry {
+        uint32_t key;
+        Vector<float> table;
+    };
+    std::mutex mutex;
+    std::vector<Entry> entries;
+
+    // Under the lock. A table only the list holds can be taken by no other
+    // thread but through the list, so it can go.
+    void DropUnheld() {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const Entry& e) { return e.table.useCount() == 1; }),
+                      entries.end());
+    }
+};
+
+SharedTables& BlfTables() {
+    static SharedTables* tables = new SharedTables;
+    return *tables;
+}
+
+Vector<float> SharedBlfKernel(float s) {
+    SharedTables& shared = BlfTables();
+    uint32_t key = 0;
+    std::memcpy(&key, &s, sizeof key);
+    {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        for (const SharedTables::Entry& e : shared.entries) {
+            if (e.key == key) {
+                return e.table;
+            }
+        }
+    }
+    Vector<float> made = MakeBlfKernel(s);
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    for (const SharedTables::Entry& e : shared.entries) {
+        if (e.key == key) {
+            return e.table;
+        }
+    }
+    shared.entries.push_back(SharedTables::Entry{key, made});
+    return made;
+}
+
+} // namespace
+
+FastWlsFilter::~FastWlsFilter() {
+    SharedTables& shared = BlfTables();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    blfKernel_ = Vector<float>();
+    shared.DropUnheld();
+}
+
+void FastWlsFilter::PrepareBlfKernel(float s) {
+    blfKernel_ = SharedBlfKernel(s);
+    SharedTables& shared = BlfTables();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.DropUnheld();
 }
 
 float FastWlsFilter::IterationWeight(int t) const {

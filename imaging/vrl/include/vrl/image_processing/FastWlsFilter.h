@@ -23,7 +23,11 @@ public:
     FastWlsFilter(float sigma, float lambda, int iterations, bool decay);
     // The same with the full-scale value of the self-guided form.
     FastWlsFilter(float sigma, float lambda, int iterations, bool decay, double maxValue);
-    ~FastWlsFilter() override = default;
+    FastWlsFilter(const FastWlsFilter&) = default;
+    FastWlsFilter& operator=(const FastWlsFilter&) = default;
+    // Filters of one sigma share their range-weight table; the last one to
+    // go lets it go.
+    ~FastWlsFilter() override;
 
     // Table entry i = exp(-sqrt(i) / s).
     void PrepareBlfKernel(float s);
