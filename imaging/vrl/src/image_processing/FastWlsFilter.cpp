@@ -883,8 +883,8 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     // eliminations are made once.
     Matrix eliminations;
     if (numIterations_ > 1 && !decayLambda_) {
-        eliminations.Create((source.rows() + kRowBlock - 1) / kRowBlock,
-                            2 * source.cols() * kRowBlock, MakeType(D32F, 1));
+        eliminations.Create((source.rows() + kRowBlock - 1) / kRowBlock, source.cols() * kRowBlock,
+                            MakeType(D32F, 1));
     }
     Matrix columnEliminations;
     if (numIterations_ > 1 && !decayLambda_) {
@@ -1100,7 +1100,11 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     const bool inPlace = wch == 1 && eliminations == nullptr && weights == nullptr;
     auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
         const bool kept = eliminations != nullptr;
-        detail::ScratchBuffer<float> cPrime(kept ? 0 : size);
+        // Kept eliminations hold the inverted pivots alone: an iteration
+        // that reads them makes each eliminated coefficient again from its
+        // weight and pivot as it substitutes back, where both are still in
+        // the core's cache, the same product as the first one's.
+        detail::ScratchBuffer<float> cPrime(eliminated ? 0 : size);
         const bool partial = rows % kRowBlock != 0 && lastBlock == blocks;
         detail::ScratchBuffer<float> column(!inPlace || partial ? size : 0);
         detail::ScratchBuffer<float> inverse(wch > 1 && !kept ? size : 0);
@@ -1109,9 +1113,8 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
         Quad* xs = reinterpret_cast<Quad*>(column.data());
         float* xf = column.data();
         for (int b = int(firstBlock); b < int(lastBlock); ++b) {
-            Quad* cp = reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) : cPrime.data());
-            Quad* m =
-                reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) + size : inverse.data());
+            Quad* cp = reinterpret_cast<Quad*>(cPrime.data());
+            Quad* m = reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) : inverse.data());
             const int y0 = b * kRowBlock;
             const int block = std::min(kRowBlock, rows - y0);
             // Row r of the block in strip t.
@@ -1264,11 +1267,32 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                     }
                 }
                 // Back substitution, right to left.
-                for (int i = n - 1; i > 0; --i) {
-                    const std::size_t at = static_cast<std::size_t>(i) * kQuads;
-                    for (int q = 0; q < kQuads; ++q) {
-                        xs[at - kQuads + q] =
-                            xs[at - kQuads + q] - cp[at - kQuads + q] * xs[at + q];
+                if (eliminated) {
+                    // Column i - 1's coefficient: its weight to column i
+                    // times its inverted pivot (the first column's over its
+                    // divisor).
+                    const Quad* w = weightsFrom(0, n);
+                    for (int i = n - 1; i > 1; --i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad ci = w[at + q] * negWeight;
+                            xs[at - kQuads + q] =
+                                xs[at - kQuads + q] - (ci * m[at - kQuads + q]) * xs[at + q];
+                        }
+                    }
+                    if (n > 1) {
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad c0 = w[kQuads + q] * negWeight;
+                            xs[q] = xs[q] - (c0 / m[q]) * xs[kQuads + q];
+                        }
+                    }
+                } else {
+                    for (int i = n - 1; i > 0; --i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        for (int q = 0; q < kQuads; ++q) {
+                            xs[at - kQuads + q] =
+                                xs[at - kQuads + q] - cp[at - kQuads + q] * xs[at + q];
+                        }
                     }
                 }
                 for (int t = 0; t < strips; ++t) {
@@ -1338,7 +1362,7 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, Matrix& across, Matrix&
     Matrix eliminations;
     if (!decayLambda_) {
         pivots.Create(strips, rows * kTile, MakeType(D32F, 1));
-        eliminations.Create(blocks, 2 * cols * kRowBlock, MakeType(D32F, 1));
+        eliminations.Create(blocks, cols * kRowBlock, MakeType(D32F, 1));
     }
     Matrix* pivotsKept = decayLambda_ ? nullptr : &pivots;
     Matrix* eliminationsKept = decayLambda_ ? nullptr : &eliminations;
