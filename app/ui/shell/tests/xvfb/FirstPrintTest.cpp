@@ -274,6 +274,23 @@ protected:
                  ("FirstPrint-" + std::string(info->name()).substr(0, 12) + "-" + name + ".png"),
              {});
     }
+    // What a failure says of windows shown where none was awaited: each
+    // window's title and place, and a picture of the screen.
+    std::string shownWindows(const std::string& name) {
+        shot(name);
+        std::string said;
+        for (const std::string& window : windows()) {
+            const auto title = tool({"xdotool", "getwindowname", window});
+            const auto at = geometry(window);
+            said +=
+                "\n  \"" + (title ? title->substr(0, title->find('\n')) : std::string("?")) + "\"";
+            if (at) {
+                said += " at " + std::to_string(at->x) + "," + std::to_string(at->y) + " " +
+                        std::to_string(at->width) + "x" + std::to_string(at->height);
+            }
+        }
+        return said;
+    }
 
     // A second emulator's printer at 127.0.0.2 beside the emulator's at
     // 127.0.0.1, both registered in the store, the second one first where
@@ -416,7 +433,7 @@ protected:
         ASSERT_TRUE(answerFront("No")) << "no first steps question";
         ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s));
         EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
-            << "asked again for a printer";
+            << "asked again for a printer:" << shownWindows("asked-again");
         shot("restarted");
         EXPECT_NE(savedPrinters().find("LX-Q4"), std::string::npos);
         ASSERT_TRUE(keys({"ctrl+q"}, true));
@@ -909,7 +926,8 @@ TEST_F(FirstPrintTest, APrinterRemovedByPointerIsGoneFromTheStoreAndStaysGone) {
 
     const auto next = start("after");
     ASSERT_TRUE(waitShown(*next)) << next->errors();
-    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s)) << "a question at start";
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
+        << "a question at start:" << shownWindows("question-at-start");
     EXPECT_EQ(savedPrinters().find("TZQ4000002"), std::string::npos);
     EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos);
     ASSERT_TRUE(keys({"ctrl+q"}, true));
@@ -949,7 +967,8 @@ TEST_F(FirstPrintTest, APrinterAddedAgainAfterItsRemovalIsBackInTheStore) {
 
     const auto next = start("after");
     ASSERT_TRUE(waitShown(*next)) << next->errors();
-    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s)) << "a question at start";
+    EXPECT_FALSE(waitUntil([&] { return visibleWindows() >= 2; }, 10s))
+        << "a question at start:" << shownWindows("question-at-start");
     EXPECT_NE(savedPrinters().find("TZQ4000001"), std::string::npos);
     EXPECT_NE(savedPrinters().find("TZQ4000002"), std::string::npos);
     ASSERT_TRUE(keys({"ctrl+q"}, true));
