@@ -248,8 +248,8 @@ TEST(VrlLut3D, EveryCodeOfAnIntegerImageGivesThePerColourResult) {
         int grid;
         double maxValue;
     };
-    for (const Case c :
-         {Case{33, 65535}, Case{17, 65535}, Case{65, 65535}, Case{33, 40000}, Case{9, 255}}) {
+    for (const Case c : {Case{33, 65535}, Case{17, 65535}, Case{65, 65535}, Case{16, 65535},
+                         Case{33, 40000}, Case{9, 255}}) {
         const double step = std::floor((std::floor(c.maxValue) + 1) / (c.grid - 1));
         const vrl::Lut3D lut(Grid(c.grid, step, Curved), c.grid, c.maxValue);
         // Each channel takes every code once, in a different order.
@@ -274,6 +274,26 @@ TEST(VrlLut3D, EveryCodeOfAnIntegerImageGivesThePerColourResult) {
                     << "," << px[2] << " channel " << ch;
             }
         }
+    }
+}
+
+// The cells and fractions of the codes that their bits place are not kept
+// in tables: a band's 17-point print model keeps its top cell's 4,096 codes,
+// a grid of other cell widths every 16-bit code (once, not a second time as
+// the cells of operator()), a range beyond 16 bits its per-code cells alone.
+TEST(VrlLut3D, KeepsCellTablesOnlyForTheCodesTheirBitsDoNotPlace) {
+    struct Case {
+        int grid;
+        double maxValue;
+        uint64_t bytes;
+    };
+    for (const Case c : {Case{17, 65535, 4096 * 12}, Case{33, 65535, 2048 * 12},
+                         Case{16, 65535, 65536 * 12}, Case{17, 99999, 100000 * 8}}) {
+        const double step = std::floor((std::floor(c.maxValue) + 1) / (c.grid - 1));
+        const vrl::Lut3D lut(Grid(c.grid, step, Curved), c.grid, c.maxValue);
+        EXPECT_EQ(lut.interpolation().cellTableBytes(), c.bytes)
+            << c.grid << " points to " << c.maxValue;
+        EXPECT_EQ(lut.interpolation().hasCodeTables(), c.maxValue < 65536) << c.grid;
     }
 }
 

@@ -104,6 +104,31 @@ TEST(FastWlsFilter, RangeWeightTableFollowsTheSigma) {
     }
 }
 
+// A band's tone reproduction and its detail compensation smooth with the
+// same sigma: one table serves both, another sigma has its own, and a table
+// made after the filters of its sigma are gone holds the same values. (Sigmas
+// no other code uses, so that the counts are the test's own.)
+TEST(FastWlsFilter, FiltersOfOneSigmaShareTheirRangeWeightTable) {
+    std::vector<float> before;
+    {
+        const FastWlsFilter first(0.0371f, 30.0f, 1, false);
+        const FastWlsFilter second(0.0371f, 200.0f, 1, false, 65535.0);
+        const FastWlsFilter other(0.0913f, 30.0f, 1, false);
+        EXPECT_EQ(first.blfKernel().data(), second.blfKernel().data());
+        EXPECT_NE(first.blfKernel().data(), other.blfKernel().data());
+        EXPECT_EQ(first.blfKernel().useCount(), 3);
+        before.assign(first.blfKernel().data(),
+                      first.blfKernel().data() + first.blfKernel().size());
+    }
+    // The table went with its last filter: the next filter of its sigma
+    // makes it again, held by the list and by that filter alone.
+    const FastWlsFilter again(0.0371f, 30.0f, 1, false);
+    EXPECT_EQ(again.blfKernel().useCount(), 2);
+    ASSERT_EQ(again.blfKernel().size(), before.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), again.blfKernel().data()));
+    EXPECT_EQ(again.blfKernel()[650], std::exp(-std::sqrt(650.0f) / (0.0371f * 255.0f)));
+}
+
 TEST(FastWlsFilter, DecayingWeightsSplitLambdaOverTheIterations) {
     const FastWlsFilter decay(0.1f, 0.63f, 3, true);
     const double expected[] = {48.0 / 63.0, 12.0 / 63.0, 3.0 / 63.0};

@@ -431,16 +431,20 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
 
     // Pass 0 clears the labels first (later passes keep those of pixels no
     // window reaches).
-    const auto clearBand = [&](int64_t band) {
-        const int y0 = static_cast<int>(band) * kBandRows;
-        const int y1 = std::min(rows, y0 + kBandRows);
+    const auto clearHalf = [&](int64_t half) {
+        const int top = static_cast<int>(half / 2) * kBandRows;
+        const int y0 = std::min(rows, top + int(half % 2) * (kBandRows / 2));
+        const int y1 = std::min(rows, half % 2 == 0 ? top + kBandRows / 2 : top + kBandRows);
         std::fill(label + y0 * width, label + y1 * width, 0);
         std::fill(colourDistance + y0 * width, colourDistance + y1 * width, kSlicFloatMax);
     };
     if (iterations_ < 1) {
-        ParallelChunks(bands, 1, [&](int64_t band, int64_t, int64_t) { clearBand(band); });
+        ParallelChunks(2 * int64_t(bands), 1,
+                       [&](int64_t half, int64_t, int64_t) { clearHalf(half); });
         return;
     }
+    // How many halves of each band are assigned in this pass.
+    std::unique_ptr<std::atomic<int>[]> halvesDone(new std::atomic<int>[std::size_t(bands)]);
 
     for (int pass = 0; pass < iterations_; ++pass) {
         for (uint64_t n = 0; n < numSeeds; ++n) {
@@ -448,19 +452,28 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
             windowTop[n] = static_cast<int>(std::max(ky - offset, 0.0f));
             windowBottom[n] = static_cast<int>(std::min(ky + offset, lastRow));
         }
-        // Band by band, any thread taking any band: every pixel of the
-        // band's rows goes to the nearest seed whose window holds it, the
-        // seeds in index order as in one pass over the image, so each pixel
-        // ends with the same seed and distances at any thread count. Then
-        // the band's pixels, in raster order, give each seed's largest
-        // colour distance and its sums over the band.
-        ParallelChunks(bands, 1, [&](int64_t band, int64_t, int64_t) {
+        // Half a band at a time, any thread taking any half: every pixel
+        // of the half's rows goes to the nearest seed whose window holds
+        // it, the seeds in index order as in one pass over the image, so
+        // each pixel ends with the same seed and distances at any thread
+        // count. The thread that finishes a band's second half then takes
+        // the band's pixels, in raster order, for each seed's largest
+        // colour distance and its sums over the band: the halves share the
+        // work of a band out more evenly over the threads than whole bands.
+        for (int band = 0; band < bands; ++band) {
+            halvesDone[static_cast<std::size_t>(band)].store(0, std::memory_order_relaxed);
+        }
+        ParallelChunks(2 * int64_t(bands), 1, [&](int64_t half, int64_t, int64_t) {
+            const int64_t band = half / 2;
             if (pass == 0) {
-                clearBand(band);
+                clearHalf(half);
             }
-            const int y0 = static_cast<int>(band) * kBandRows;
-            const int y1 = std::min(rows, y0 + kBandRows) - 1;
-            // The seeds whose windows meet the band, in index order.
+            const int bandTop = static_cast<int>(band) * kBandRows;
+            const int bandBottom = std::min(rows, bandTop + kBandRows) - 1;
+            const int y0 = std::min(bandBottom + 1, bandTop + int(half % 2) * (kBandRows / 2));
+            const int y1 =
+                half % 2 == 0 ? std::min(bandBottom, bandTop + kBandRows / 2 - 1) : bandBottom;
+            // The seeds whose windows meet the half, in index order.
             std::vector<BandWindow> windows;
             for (uint64_t n = 0; n < numSeeds; ++n) {
                 const int top = std::max(windowTop[n], y0);
@@ -496,9 +509,14 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
                               w.k2, w.norm, spatialWeight, w.seed);
                 }
             }
+            // The second half done sees the first one's rows.
+            if (halvesDone[static_cast<std::size_t>(band)].fetch_add(
+                    1, std::memory_order_acq_rel) == 0) {
+                return;
+            }
             // The seeds this band's pixels went to.
-            const int* bandLabels = label + static_cast<std::size_t>(y0) * width;
-            const std::size_t pixels = static_cast<std::size_t>(y1 - y0 + 1) * width;
+            const int* bandLabels = label + static_cast<std::size_t>(bandTop) * width;
+            const std::size_t pixels = static_cast<std::size_t>(bandBottom - bandTop + 1) * width;
             int low = bandLabels[0];
             int high = bandLabels[0];
             for (std::size_t i = 1; i < pixels; ++i) {
@@ -515,7 +533,7 @@ void FastSlic::Segmentation(const Planes& colors, int cols, int rows, int step, 
             const auto* const p2 = c2;
             const int* const owners = label;
             const float* const distances = colourDistance;
-            for (int y = y0; y <= y1; ++y) {
+            for (int y = bandTop; y <= bandBottom; ++y) {
                 const std::size_t row = static_cast<std::size_t>(y) * width;
                 const float fy = static_cast<float>(y);
                 for (int x = 0; x < cols;) {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -658,16 +659,82 @@ FastWlsFilter::FastWlsFilter(float sigma, float lambda, int iterations, bool dec
     maxValue_ = maxValue;
 }
 
-void FastWlsFilter::PrepareBlfKernel(float s) {
+namespace {
+
+Vector<float> MakeBlfKernel(float s) {
     Vector<float> table;
-    table.Create(kTableSize);
+    table.Create(FastWlsFilter::kTableSize);
     // Each entry on its own, pieces of the table on the pool.
-    ParallelRange(0, int64_t(kTableSize), 16, [&](int64_t first, int64_t last) {
+    ParallelRange(0, int64_t(FastWlsFilter::kTableSize), 16, [&](int64_t first, int64_t last) {
         for (uint64_t i = uint64_t(first); i < uint64_t(last); ++i) {
             table[i] = std::exp(-std::sqrt(static_cast<float>(i)) / s);
         }
     });
-    blfKernel_ = table;
+    return table;
+}
+
+// The table of each s, shared by every filter made for it while any of
+// those holds it (a band's tone reproduction and its detail compensation
+// smooth with the same sigma); a table goes when its last filter does.
+struct SharedTables {
+    struct Entry {
+        uint32_t key;
+        Vector<float> table;
+    };
+    std::mutex mutex;
+    std::vector<Entry> entries;
+
+    // Under the lock. A table only the list holds can be taken by no other
+    // thread but through the list, so it can go.
+    void DropUnheld() {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const Entry& e) { return e.table.useCount() == 1; }),
+                      entries.end());
+    }
+};
+
+SharedTables& BlfTables() {
+    static SharedTables* tables = new SharedTables;
+    return *tables;
+}
+
+Vector<float> SharedBlfKernel(float s) {
+    SharedTables& shared = BlfTables();
+    uint32_t key = 0;
+    std::memcpy(&key, &s, sizeof key);
+    {
+        const std::lock_guard<std::mutex> lock(shared.mutex);
+        for (const SharedTables::Entry& e : shared.entries) {
+            if (e.key == key) {
+                return e.table;
+            }
+        }
+    }
+    Vector<float> made = MakeBlfKernel(s);
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    for (const SharedTables::Entry& e : shared.entries) {
+        if (e.key == key) {
+            return e.table;
+        }
+    }
+    shared.entries.push_back(SharedTables::Entry{key, made});
+    return made;
+}
+
+} // namespace
+
+FastWlsFilter::~FastWlsFilter() {
+    SharedTables& shared = BlfTables();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    blfKernel_ = Vector<float>();
+    shared.DropUnheld();
+}
+
+void FastWlsFilter::PrepareBlfKernel(float s) {
+    blfKernel_ = SharedBlfKernel(s);
+    SharedTables& shared = BlfTables();
+    const std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.DropUnheld();
 }
 
 float FastWlsFilter::IterationWeight(int t) const {
@@ -816,8 +883,8 @@ void FastWlsFilter::ApplyFilter(const Matrix& sourceIn, const Matrix& guidanceIn
     // eliminations are made once.
     Matrix eliminations;
     if (numIterations_ > 1 && !decayLambda_) {
-        eliminations.Create((source.rows() + kRowBlock - 1) / kRowBlock,
-                            2 * source.cols() * kRowBlock, MakeType(D32F, 1));
+        eliminations.Create((source.rows() + kRowBlock - 1) / kRowBlock, source.cols() * kRowBlock,
+                            MakeType(D32F, 1));
     }
     Matrix columnEliminations;
     if (numIterations_ > 1 && !decayLambda_) {
@@ -1033,7 +1100,11 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
     const bool inPlace = wch == 1 && eliminations == nullptr && weights == nullptr;
     auto solveBlocks = [&](int64_t firstBlock, int64_t lastBlock) {
         const bool kept = eliminations != nullptr;
-        detail::ScratchBuffer<float> cPrime(kept ? 0 : size);
+        // Kept eliminations hold the inverted pivots alone: an iteration
+        // that reads them makes each eliminated coefficient again from its
+        // weight and pivot as it substitutes back, where both are still in
+        // the core's cache, the same product as the first one's.
+        detail::ScratchBuffer<float> cPrime(eliminated ? 0 : size);
         const bool partial = rows % kRowBlock != 0 && lastBlock == blocks;
         detail::ScratchBuffer<float> column(!inPlace || partial ? size : 0);
         detail::ScratchBuffer<float> inverse(wch > 1 && !kept ? size : 0);
@@ -1042,9 +1113,8 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
         Quad* xs = reinterpret_cast<Quad*>(column.data());
         float* xf = column.data();
         for (int b = int(firstBlock); b < int(lastBlock); ++b) {
-            Quad* cp = reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) : cPrime.data());
-            Quad* m =
-                reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) + size : inverse.data());
+            Quad* cp = reinterpret_cast<Quad*>(cPrime.data());
+            Quad* m = reinterpret_cast<Quad*>(kept ? eliminations->ptr<float>(b) : inverse.data());
             const int y0 = b * kRowBlock;
             const int block = std::min(kRowBlock, rows - y0);
             // Row r of the block in strip t.
@@ -1197,11 +1267,32 @@ void FastWlsFilter::Horizontal1DSolver(const Matrix& guidance, const Matrix* wei
                     }
                 }
                 // Back substitution, right to left.
-                for (int i = n - 1; i > 0; --i) {
-                    const std::size_t at = static_cast<std::size_t>(i) * kQuads;
-                    for (int q = 0; q < kQuads; ++q) {
-                        xs[at - kQuads + q] =
-                            xs[at - kQuads + q] - cp[at - kQuads + q] * xs[at + q];
+                if (eliminated) {
+                    // Column i - 1's coefficient: its weight to column i
+                    // times its inverted pivot (the first column's over its
+                    // divisor).
+                    const Quad* w = weightsFrom(0, n);
+                    for (int i = n - 1; i > 1; --i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad ci = w[at + q] * negWeight;
+                            xs[at - kQuads + q] =
+                                xs[at - kQuads + q] - (ci * m[at - kQuads + q]) * xs[at + q];
+                        }
+                    }
+                    if (n > 1) {
+                        for (int q = 0; q < kQuads; ++q) {
+                            const Quad c0 = w[kQuads + q] * negWeight;
+                            xs[q] = xs[q] - (c0 / m[q]) * xs[kQuads + q];
+                        }
+                    }
+                } else {
+                    for (int i = n - 1; i > 0; --i) {
+                        const std::size_t at = static_cast<std::size_t>(i) * kQuads;
+                        for (int q = 0; q < kQuads; ++q) {
+                            xs[at - kQuads + q] =
+                                xs[at - kQuads + q] - cp[at - kQuads + q] * xs[at + q];
+                        }
                     }
                 }
                 for (int t = 0; t < strips; ++t) {
@@ -1271,7 +1362,7 @@ bool FastWlsFilter::SolveOnBands(const Matrix& guidance, Matrix& across, Matrix&
     Matrix eliminations;
     if (!decayLambda_) {
         pivots.Create(strips, rows * kTile, MakeType(D32F, 1));
-        eliminations.Create(blocks, 2 * cols * kRowBlock, MakeType(D32F, 1));
+        eliminations.Create(blocks, cols * kRowBlock, MakeType(D32F, 1));
     }
     Matrix* pivotsKept = decayLambda_ ? nullptr : &pivots;
     Matrix* eliminationsKept = decayLambda_ ? nullptr : &eliminations;

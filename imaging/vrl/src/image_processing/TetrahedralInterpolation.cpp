@@ -91,6 +91,23 @@ void TetrahedralInterpolation<T>::Initialize(const Vector<T>& grid, int numGrid,
         }
     }
 
+    // With code tables, the codes below shiftLimit find their cell in their
+    // bits and every other one in the tables, which then keep only the codes
+    // from shiftLimit on; the per-code cells of operator() are the same
+    // values as the tables' (a 17-point 16-bit table keeps its top cell's
+    // 4,096 codes instead of three tables of 65,536).
+    if (codeCell.size() != 0) {
+        const uint64_t kept = 65536 - shiftLimit;
+        Vector<uint32_t> cellTail(kept, 0);
+        Vector<double> fractionTail(kept, 0.0);
+        std::copy(codeCell.data() + shiftLimit, codeCell.data() + 65536, cellTail.data());
+        std::copy(codeFraction.data() + shiftLimit, codeFraction.data() + 65536,
+                  fractionTail.data());
+        codeCell = cellTail;
+        codeFraction = fractionTail;
+        cellOfCode = Vector<unsigned long>();
+    }
+
     grid_ = grid;
     shiftLimit_ = shiftLimit;
     cellShift_ = shift;

@@ -23,7 +23,11 @@ public:
     FastWlsFilter(float sigma, float lambda, int iterations, bool decay);
     // The same with the full-scale value of the self-guided form.
     FastWlsFilter(float sigma, float lambda, int iterations, bool decay, double maxValue);
-    ~FastWlsFilter() override = default;
+    FastWlsFilter(const FastWlsFilter&) = default;
+    FastWlsFilter& operator=(const FastWlsFilter&) = default;
+    // Filters of one sigma share their range-weight table; the last one to
+    // go lets it go.
+    ~FastWlsFilter() override;
 
     // Table entry i = exp(-sqrt(i) / s).
     void PrepareBlfKernel(float s);
@@ -79,10 +83,11 @@ private:
     // solved together, column-major within it.
     // Blocks [firstOwn, lastOwn) of rows only, on the calling thread, when
     // lastOwn is not negative; otherwise every block, on the pool.
-    // Eliminations, when given, keep each block's eliminated coefficients
-    // and inverted pivots (a matrix row per block): made when `eliminated`
-    // is false, only read when it is true, so that an iteration of the
-    // same weight solves the values alone. A work image of part of the
+    // Eliminations, when given, keep each block's inverted pivots (the
+    // first column's divisor; a matrix row per block): made when
+    // `eliminated` is false, only read when it is true (with weights
+    // given, from which the eliminated coefficients are made again), so
+    // that an iteration of the same weight solves the values alone. A work image of part of the
     // rows holds row workFirstRow of the image in its first row, with
     // workChannels values a pixel (0: a work image of every row).
     template <typename G>

@@ -30,6 +30,8 @@ public:
     // input as it is, so values just past the top extrapolate the last cell.
     void operator()(const double* in, double* out) const {
         const unsigned long* cellOf = cellOfCode_.data();
+        const uint32_t* cellTail = codeCell_.data();
+        const bool tables = hasCodeTables();
         const unsigned long* nodeAt = nodePosition_.data();
         const unsigned long* width = cellWidth_.data();
         const uint64_t last = numGrid_ - 1;
@@ -41,7 +43,9 @@ public:
             const double v = in[c];
             // Written so that negative values and NaN take code 0.
             const uint64_t code = v > 0.0 ? (v < maxCode ? static_cast<uint64_t>(v) : maxI_) : 0;
-            const uint64_t i = cellOf[code];
+            const uint64_t i = !tables              ? cellOf[code]
+                               : code < shiftLimit_ ? code >> cellShift_
+                                                    : cellTail[code - shiftLimit_];
             const uint64_t w = i < last - 1 ? i : last - 1;
             f[c] = (v - static_cast<double>(nodeAt[i])) / static_cast<double>(width[w]);
             lo[c] = i;
@@ -53,6 +57,11 @@ public:
     // True when integer codes up to 65535 have precomputed cells and
     // fractions (maxValue below 65536), so InterpolateCodes may be used.
     bool hasCodeTables() const noexcept { return codeFraction_.size() != 0; }
+    // Bytes of the per-code cell tables the interpolator keeps.
+    uint64_t cellTableBytes() const noexcept {
+        return cellOfCode_.size() * sizeof(unsigned long) + codeCell_.size() * sizeof(uint32_t) +
+               codeFraction_.size() * sizeof(double);
+    }
     // The same result as operator() for integer inputs of at most 65535,
     // without the three divisions: the fraction of every code was computed
     // once, by the same formula.
@@ -87,8 +96,8 @@ public:
                 i = v >> cellShift_;
                 f[c] = static_cast<double>(v & cellMask_) * cellScale_;
             } else {
-                i = cellOf[v];
-                f[c] = fractionOf[v];
+                i = cellOf[v - shiftLimit_];
+                f[c] = fractionOf[v - shiftLimit_];
             }
             lo[c] = i;
             hi[c] = i + 1 < last ? i + 1 : last;
@@ -153,11 +162,12 @@ private:
         {2, 0, 1}, {2, 0, 1}, {0, 2, 1}, {0, 2, 1}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}};
 
     Vector<T> grid_;
-    Vector<unsigned long> cellOfCode_;   // maxI + 1 entries
+    Vector<unsigned long> cellOfCode_;   // maxI + 1 entries, without code tables
     Vector<unsigned long> nodePosition_; // numGrid entries
     Vector<unsigned long> cellWidth_;    // numGrid - 1 entries
-    Vector<uint32_t> codeCell_;          // 65536 entries when maxValue < 65536
-    Vector<double> codeFraction_;        // 65536 entries when maxValue < 65536
+    // When maxValue < 65536: the codes from shiftLimit_ to 65535.
+    Vector<uint32_t> codeCell_;
+    Vector<double> codeFraction_;
     uint64_t shiftLimit_ = 0; // codes below it take the cell and fraction from their bits
     uint64_t cellShift_ = 0;
     uint64_t cellMask_ = 0;
