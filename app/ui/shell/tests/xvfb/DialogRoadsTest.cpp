@@ -778,6 +778,48 @@ TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
         << "the favourite was not kept";
 }
 
+// The printer's default favourite, which cannot be chosen, is drawn greyed
+// in the Print History's favourites beside a favourite the user saved.
+TEST_F(DialogRoadsTest, TheDefaultFavoriteIsShownDisabledInThePrintHistory) {
+    constexpr const char* kTitle = "^Print History and Favorites$";
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Save Favorite$")) << "no Save Favorite window";
+    ASSERT_TRUE(type("Gallery matte"));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Save Favorite$")) << "the favourite was refused";
+
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow(kTitle)) << "no Print History window";
+    const auto byDefault = waitControl("table cell", "Default Settings", kTitle);
+    ASSERT_TRUE(byDefault) << "no printer default among the favourites";
+    const auto saved = waitControl("table cell", "Gallery matte", kTitle);
+    ASSERT_TRUE(saved) << "the saved favourite is not listed";
+
+    // Its name drawn grey: the darkest of its text is far from black.
+    const fs::path file = screenshots() / "DialogRoads-default-favorite.png";
+    grab(file, {});
+    const QImage screen(QString::fromStdString(file.string()));
+    const QRect cell =
+        QRect(static_cast<int>(byDefault->rect.x), static_cast<int>(byDefault->rect.y),
+              static_cast<int>(byDefault->rect.width), static_cast<int>(byDefault->rect.height))
+            .intersected(screen.rect());
+    ASSERT_FALSE(cell.isEmpty());
+    int darkest = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            darkest = std::min(darkest, qGray(screen.pixel(x, y)));
+        }
+    }
+    EXPECT_GT(darkest, 100) << "the default's name is drawn as dark as a row that can be chosen";
+    EXPECT_LT(darkest, 230) << "no name drawn in the default's row";
+
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone(kTitle));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 // The settings areas' dialogs, each from its button: shown, photographed and
 // closed again by Escape (their Cancel); the program quits cleanly after.
 TEST_F(DialogRoadsTest, EachSettingsDialogOpensFromItsButtonAndEscapeCloses) {

@@ -458,6 +458,76 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
 // picture holds them where the preview shows them; millimetres chosen in
 // Preferences, which say that a new unit is used from the next start; the
 // next start shows the panel's lengths in millimetres.
+// Escape belongs to the window it is pressed in. Both slots of a page
+// selected (Ctrl+A), Escape in Confirm Printing closes it and leaves both
+// selected; Escape in the main window then deselects them, one slot
+// staying the current one. The selection is read from its red frames,
+// drawn while the pointer is over the preview.
+TEST_F(PageEditingTest, EscapeInConfirmPrintingLeavesTheSelectionAndInTheWindowDeselects) {
+    const std::vector<QRect> thumbnails = startWithPhotos(2);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(choosePageLayoutCategory());
+    for (const QRect& thumbnail : thumbnails) {
+        ASSERT_TRUE(plus(thumbnail));
+    }
+    const std::vector<size_t> both = {0, 1};
+    std::optional<std::array<QRect, 4>> places;
+    ASSERT_TRUE(
+        waitUntil([&] { return (places = placesOnPage("escape-placed", both)).has_value(); }, 60s))
+        << "the two photographs are not on the page";
+    // The slots framed in red: the red along each photograph's edges.
+    const auto framed = [&](const std::string& name) {
+        const QImage shot = screen(name);
+        std::vector<bool> frames;
+        for (size_t i : both) {
+            const QRect ring = (*places)[i].adjusted(-4, -4, 4, 4);
+            long red = 0;
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (int x = ring.left(); x <= ring.right(); ++x) {
+                    const bool edge =
+                        std::abs(x - ring.left()) < 8 || std::abs(x - ring.right()) < 8 ||
+                        std::abs(y - ring.top()) < 8 || std::abs(y - ring.bottom()) < 8;
+                    red += edge && nearRgb(shot.pixel(x, y), 255, 0, 0, 60) ? 1 : 0;
+                }
+            }
+            frames.push_back(red > ring.width());
+        }
+        return frames;
+    };
+    const auto settlesAt = [&](const std::vector<bool>& expected, const std::string& name) {
+        return waitUntil([&] { return framed(name) == expected; }, 30s);
+    };
+    ASSERT_TRUE(keys({"ctrl+a"}, true));
+    const QRect page = pageArea_;
+    ASSERT_TRUE(moveTo(page.center().x(), page.top() + 4));
+    ASSERT_TRUE(settlesAt({true, true}, "escape-all-selected")) << "Ctrl+A did not select both";
+
+    const std::vector<std::string> before = windows();
+    ASSERT_TRUE(keys({"ctrl+p"}, true));
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed("^Confirm Printing$").empty(); }, 60s))
+        << "no print confirmation";
+    screen("escape-confirm");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "Escape left it open";
+    // The pointer over the preview again, where the frames are drawn.
+    ASSERT_TRUE(moveTo(page.center().x(), page.top() + 8));
+    const auto kept = waitUntilSettled<std::vector<bool>>(
+        [&] { return std::optional<std::vector<bool>>(framed("escape-confirm-closed")); }, 30s);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, (std::vector<bool>{true, true}))
+        << "Escape in Confirm Printing reached the main window's selection";
+
+    ASSERT_TRUE(keys({"Escape"}, true));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::vector<bool> frames = framed("escape-deselected");
+            return std::count(frames.begin(), frames.end(), true) == 1;
+        },
+        30s))
+        << "Escape in the main window did not leave one slot alone selected";
+    ASSERT_FALSE(program_->waitExit(1s).has_value()) << program_->errors();
+}
+
 TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextStart) {
     const std::vector<QRect> thumbnails = startWithPhotos(4);
     ASSERT_FALSE(HasFailure());
