@@ -82,6 +82,14 @@ protected:
         arguments.insert(arguments.end(), pick.begin(), pick.end());
         return tool(arguments).has_value();
     }
+    // Printer > Add Printer…, then "Search by" the address: its entry shows.
+    void openTheAddressEntry() {
+        ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
+        ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
+        ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
+        ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+        ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    }
     // File's last item.
     bool openPreferences() { return menuItem(0, {"Up", "Return"}) && waitWindow("^Preferences$"); }
     // Replaces the text of the field of that name (the one of that place
@@ -568,11 +576,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
 // closes it.
 TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
-    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
     const char* parts[] = {"999", "0", "0", "1"};
     for (size_t box = 0; box < std::size(parts); ++box) {
         ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", box, parts[box]));
@@ -597,11 +601,7 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
 // nothing beside Address... goes on turning as if one ran.
 TEST_F(DialogRoadsTest, ASearchWhoseAddressEntryIsCancelledLeavesNoBusyAnimation) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
-    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitGone("^Printer Address$"));
     ASSERT_TRUE(pressButton("^Add Printer$", "Search"));
@@ -657,11 +657,7 @@ TEST_F(DialogRoadsTest, AnAddressTypedWithItsDotsFillsTheFourBoxesAndTwoSearches
     const auto before = stored();
     ASSERT_FALSE(before.empty()) << "the emulator's printer is not registered";
     const auto program = startAnswered("first");
-    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
-    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
     ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", 0, "127.0.0.1"));
     ASSERT_TRUE(keys({"Tab"}));
     // Each box as a user copies it.

@@ -125,6 +125,16 @@ protected:
         pageArea_ = rect(pagePart());
         strip_ = rect(stripPart());
     }
+    // Two photographs opened and placed by their pluses on the page layout
+    // category's page of two.
+    void placeTwoOnThePageLayoutsPage() {
+        const std::vector<QRect> thumbnails = startWithPhotos(2);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(choosePageLayoutCategory());
+        for (const QRect& thumbnail : thumbnails) {
+            ASSERT_TRUE(plus(thumbnail));
+        }
+    }
     // The Layout Mode pop-up's Page Layout, chosen with the pointer: a page
     // of two slots, drawn upright.
     bool choosePageLayoutCategory() {
@@ -445,31 +455,13 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     quit();
 }
 
-// The editing road end to end by the pointer and the keys: "4 Images"
-// registered as a layout of its own (Register Layout, its name typed), four
-// photographs placed in it; the Color Mode changed to Grayscale and
-// back, the layout kept; a slot turned by Layout > Rotate Right and dragged
-// past the sheet's left edge, kept touching the sheet at its edge; the move
-// taken back and made again by Ctrl+Z and Ctrl+Shift+Z and by Edit > Undo
-// and Edit > Redo; a photograph removed by the Delete key and another by
-// Edit > Delete (a deletion cannot be undone: it clears the history); the
-// page printed from there (asked first that part of it will not print); Index
-// Layout lays the others out anew on the sheet, and its print's page
-// picture holds them where the preview shows them; millimetres chosen in
-// Preferences, which say that a new unit is used from the next start; the
-// next start shows the panel's lengths in millimetres.
 // Escape belongs to the window it is pressed in. Both slots of a page
 // selected (Ctrl+A), Escape in Confirm Printing closes it and leaves both
 // selected; Escape in the main window then deselects them, one slot
 // staying the current one. The selection is read from its red frames,
 // drawn while the pointer is over the preview.
 TEST_F(PageEditingTest, EscapeInConfirmPrintingLeavesTheSelectionAndInTheWindowDeselects) {
-    const std::vector<QRect> thumbnails = startWithPhotos(2);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(choosePageLayoutCategory());
-    for (const QRect& thumbnail : thumbnails) {
-        ASSERT_TRUE(plus(thumbnail));
-    }
+    ASSERT_NO_FATAL_FAILURE(placeTwoOnThePageLayoutsPage());
     const std::vector<size_t> both = {0, 1};
     std::optional<std::array<QRect, 4>> places;
     ASSERT_TRUE(
@@ -528,6 +520,19 @@ TEST_F(PageEditingTest, EscapeInConfirmPrintingLeavesTheSelectionAndInTheWindowD
     ASSERT_FALSE(program_->waitExit(1s).has_value()) << program_->errors();
 }
 
+// The editing road end to end by the pointer and the keys: "4 Images"
+// registered as a layout of its own (Register Layout, its name typed), four
+// photographs placed in it; the Color Mode changed to Grayscale and
+// back, the layout kept; a slot turned by Layout > Rotate Right and dragged
+// past the sheet's left edge, kept touching the sheet at its edge; the move
+// taken back and made again by Ctrl+Z and Ctrl+Shift+Z and by Edit > Undo
+// and Edit > Redo; a photograph removed by the Delete key and another by
+// Edit > Delete (a deletion cannot be undone: it clears the history); the
+// page printed from there (asked first that part of it will not print); Index
+// Layout lays the others out anew on the sheet, and its print's page
+// picture holds them where the preview shows them; millimetres chosen in
+// Preferences, which say that a new unit is used from the next start; the
+// next start shows the panel's lengths in millimetres.
 TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextStart) {
     const std::vector<QRect> thumbnails = startWithPhotos(4);
     ASSERT_FALSE(HasFailure());
@@ -802,12 +807,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
 // page, and the Brightness slider moved by its keys brightens both, in the
 // preview and on the printed page (the emulator's page picture).
 TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePrintedPage) {
-    const std::vector<QRect> thumbnails = startWithPhotos(2);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(choosePageLayoutCategory());
-    for (const QRect& thumbnail : thumbnails) {
-        ASSERT_TRUE(plus(thumbnail));
-    }
+    ASSERT_NO_FATAL_FAILURE(placeTwoOnThePageLayoutsPage());
     const std::vector<size_t> both = {0, 1};
     std::array<QRect, 4> places;
     ASSERT_TRUE(waitUntil(
