@@ -65,6 +65,7 @@ QTableView* boundTable(QTableView* table, const char* name, const char* listPath
                        const char* indexPath,
                        std::vector<ViewModelRowsTableModel::Column> columns) {
     table->setObjectName(QLatin1String(name));
+    const int columnCount = static_cast<int>(columns.size());
     auto* rows = new ViewModelRowsTableModel(std::move(columns), table);
     table->setModel(rows);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,6 +73,11 @@ QTableView* boundTable(QTableView* table, const char* name, const char* listPath
                                       : QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
+    // Each column but the last as wide as its widest text (a favourite's
+    // name on one line), the last one taking the rest.
+    for (int column = 0; column + 1 < columnCount; ++column) {
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     table->horizontalHeader()->setStretchLastSection(true);
     auto* guard = new RowSelectionGuard(rows, table);
     table->setSelectionModel(guard);
@@ -122,8 +128,6 @@ QTableView* settingsTable(QWidget* window, const char* name, const char* listPat
     QTableView* table = boundTable(new QTableView(window), name, listPath, nullptr,
                                    {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
                                     textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")});
-    // The names whole, the values in the rest.
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* rows = static_cast<ViewModelRowsTableModel*>(table->model());
     rows->setHeadingRule([](const QMKObjectViewModel& row) {
         return DialogWidgets::textOf(row.valueForKey("content")).isEmpty() &&

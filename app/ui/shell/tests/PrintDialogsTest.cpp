@@ -275,6 +275,33 @@ TEST_F(PrintHistoryDialogTest, TheFavoriteThatCannotBeChosenIsShownDisabled) {
     }
 }
 
+// Each name shows on one line: its column is as wide as its widest text (a
+// favourite's long name, "Default Settings"), the last column takes the rest.
+TEST_F(PrintHistoryDialogTest, TheNamesColumnIsAsWideAsItsWidestName) {
+    const auto named = PrintHistoryWindowPresentationModel::create(
+        nullptr, *accessor,
+        {model::FavoriteInfo::create(),
+         testing::userFavorite("Gallery wraps on the satin canvas, mirrored sides")},
+        {testing::historyEntry("Prints of the exhibition at the harbour, second run")});
+    const auto shown =
+        open("PrintHistoryWindow",
+             QMKViewModelUtils::viewModelFrom<QMKPrintHistoryWindowViewModel>(named));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown->window(), kPrintDialogPatience));
+    for (const char* name : {"favorityTableView", "printHistroyTableView"}) {
+        SCOPED_TRACE(name);
+        auto* table = outletOf<QTableView>(*shown, name);
+        ASSERT_NE(table, nullptr);
+        const QString longest =
+            table->model()->index(1 % table->model()->rowCount(), 0).data().toString();
+        EXPECT_GE(table->columnWidth(0), table->fontMetrics().horizontalAdvance(longest));
+        const int last = table->model()->columnCount() - 1;
+        EXPECT_GE(table->columnViewportPosition(last) + table->columnWidth(last),
+                  table->viewport()->width() - 1);
+    }
+    shown->window()->close();
+}
+
 TEST_F(PrintHistoryDialogTest, AFavoriteDraggedToTheTopIsRefusedAndLowerDownIsTaken) {
     auto* held = dynamic_cast<QMKPrintHistoryWindowController*>(controller.get());
     ASSERT_NE(held, nullptr);
