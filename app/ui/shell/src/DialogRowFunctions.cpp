@@ -215,9 +215,17 @@ QWidget* DialogRowFunctions::printHistoryTable(QWidget* parent) {
 }
 
 QWidget* DialogRowFunctions::favoriteTable(QWidget* parent) {
-    return boundTable(new MQTFavoriteTableView(parent), "favorityTableView", "favorites",
-                      "currentFavoriteIndex",
-                      {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()});
+    QTableView* table = boundTable(
+        new MQTFavoriteTableView(parent), "favorityTableView", "favorites", "currentFavoriteIndex",
+        {textColumn("IDS_DLG_SIZEEDIT_NAME", "name"), printTimeColumn()});
+    // A favourite that cannot be chosen (the printer's default) is shown
+    // greyed, so that it reads as such before a click is refused.
+    static_cast<ViewModelRowsTableModel*>(table->model())
+        ->setEnabledRule([](const QMKObjectViewModel& row) {
+            const auto* favorite = dynamic_cast<const QMKFavoriteInfoViewModel*>(&row);
+            return favorite && favorite->isEnabled();
+        });
+    return table;
 }
 
 QWidget* DialogRowFunctions::basicSettingsTable(QWidget* parent) {

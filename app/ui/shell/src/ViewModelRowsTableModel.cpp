@@ -31,6 +31,21 @@ bool ViewModelRowsTableModel::isHeading(int row) const {
     return held && heading_(*held);
 }
 
+void ViewModelRowsTableModel::setEnabledRule(
+    std::function<bool(const QMKObjectViewModel& row)> rule) {
+    beginResetModel();
+    enabled_ = std::move(rule);
+    endResetModel();
+}
+
+bool ViewModelRowsTableModel::isEnabledRow(int row) const {
+    if (row < 0 || row >= rowCount()) {
+        return false;
+    }
+    const auto& held = rows_[static_cast<size_t>(row)];
+    return !enabled_ || (held && enabled_(*held));
+}
+
 int ViewModelRowsTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -64,7 +79,8 @@ QVariant ViewModelRowsTableModel::headerData(int section, Qt::Orientation orient
 }
 
 Qt::ItemFlags ViewModelRowsTableModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return index.isValid() && isEnabledRow(index.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                                        : Qt::NoItemFlags;
 }
 
 } // namespace qmk::ui

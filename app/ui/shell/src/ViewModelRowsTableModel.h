@@ -1,7 +1,9 @@
 // A read-only table over a list of view models: one row per view model,
 // each column a text read from its row by the column's reader; a heading
-// row (one the heading rule names) is shown in bold. Whether a row may be
-// selected is asked of the table's owner (RowSelectionGuard).
+// row (one the heading rule names) is shown in bold, and a row the enabled
+// rule refuses is shown disabled (greyed, as the desktop's lists show it).
+// Whether a row may be selected is asked of the table's owner
+// (RowSelectionGuard).
 // Main thread only.
 #pragma once
 
@@ -32,6 +34,9 @@ public:
     // Which rows are headings (none without a rule).
     void setHeadingRule(std::function<bool(const QMKObjectViewModel& row)> rule);
     bool isHeading(int row) const;
+    // Which rows are enabled (every one without a rule).
+    void setEnabledRule(std::function<bool(const QMKObjectViewModel& row)> rule);
+    bool isEnabledRow(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,6 +48,7 @@ private:
     std::vector<Column> columns_;
     Rows rows_;
     std::function<bool(const QMKObjectViewModel& row)> heading_;
+    std::function<bool(const QMKObjectViewModel& row)> enabled_;
 };
 
 } // namespace qmk::ui

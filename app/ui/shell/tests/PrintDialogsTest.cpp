@@ -254,6 +254,27 @@ TEST_F(PrintHistoryDialogTest, ADisabledFavoriteIsSelectedNeitherByClickNorByKey
     EXPECT_EQ(pm->getCurrentPrintHistoryIndex(), 0);
 }
 
+// The printer's default, which cannot be chosen, is shown disabled (the
+// view greys it); the user's favourites and every history entry are shown
+// enabled.
+TEST_F(PrintHistoryDialogTest, TheFavoriteThatCannotBeChosenIsShownDisabled) {
+    const struct {
+        QTableView* table;
+        int row;
+        bool enabled;
+    } rows[] = {
+        {favorites, 0, false}, {favorites, 1, true}, {favorites, 2, true},
+        {history, 0, true},    {history, 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table->objectName().toStdString() + " row " + std::to_string(row.row));
+        for (int column = 0; column < row.table->model()->columnCount(); ++column) {
+            const QModelIndex cell = row.table->model()->index(row.row, column);
+            EXPECT_EQ(row.table->model()->flags(cell).testFlag(Qt::ItemIsEnabled), row.enabled);
+        }
+    }
+}
+
 TEST_F(PrintHistoryDialogTest, AFavoriteDraggedToTheTopIsRefusedAndLowerDownIsTaken) {
     auto* held = dynamic_cast<QMKPrintHistoryWindowController*>(controller.get());
     ASSERT_NE(held, nullptr);

@@ -82,6 +82,14 @@ protected:
         arguments.insert(arguments.end(), pick.begin(), pick.end());
         return tool(arguments).has_value();
     }
+    // Printer > Add Printer…, then "Search by" the address: its entry shows.
+    void openTheAddressEntry() {
+        ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
+        ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
+        ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
+        ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
+        ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    }
     // File's last item.
     bool openPreferences() { return menuItem(0, {"Up", "Return"}) && waitWindow("^Preferences$"); }
     // Replaces the text of the field of that name (the one of that place
@@ -568,11 +576,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
 // closes it.
 TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
-    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
     const char* parts[] = {"999", "0", "0", "1"};
     for (size_t box = 0; box < std::size(parts); ++box) {
         ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", box, parts[box]));
@@ -597,11 +601,7 @@ TEST_F(DialogRoadsTest, ThePrinterAddressRefuses999AndTakesTheAddressCorrected) 
 // nothing beside Address... goes on turning as if one ran.
 TEST_F(DialogRoadsTest, ASearchWhoseAddressEntryIsCancelledLeavesNoBusyAnimation) {
     const auto program = startAnswered("first");
-    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
-    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitGone("^Printer Address$"));
     ASSERT_TRUE(pressButton("^Add Printer$", "Search"));
@@ -657,11 +657,7 @@ TEST_F(DialogRoadsTest, AnAddressTypedWithItsDotsFillsTheFourBoxesAndTwoSearches
     const auto before = stored();
     ASSERT_FALSE(before.empty()) << "the emulator's printer is not registered";
     const auto program = startAnswered("first");
-    ASSERT_TRUE(menuItem(kPrinterMenu, {"Return"}));
-    ASSERT_TRUE(waitWindow("^Add Printer$")) << "no Add Printer window";
-    ASSERT_TRUE(clickControl("combo box", "Search by", "^Add Printer$"));
-    ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
-    ASSERT_TRUE(waitWindow("^Printer Address$")) << "no Printer Address window";
+    ASSERT_NO_FATAL_FAILURE(openTheAddressEntry());
     ASSERT_TRUE(retype("^Printer Address$", "IPv4 address", 0, "127.0.0.1"));
     ASSERT_TRUE(keys({"Tab"}));
     // Each box as a user copies it.
@@ -776,6 +772,48 @@ TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_NE(storedTexts().find("Gallery matte"), std::string::npos)
         << "the favourite was not kept";
+}
+
+// The printer's default favourite, which cannot be chosen, is drawn greyed
+// in the Print History's favourites beside a favourite the user saved.
+TEST_F(DialogRoadsTest, TheDefaultFavoriteIsShownDisabledInThePrintHistory) {
+    constexpr const char* kTitle = "^Print History and Favorites$";
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow("^Save Favorite$")) << "no Save Favorite window";
+    ASSERT_TRUE(type("Gallery matte"));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Save Favorite$")) << "the favourite was refused";
+
+    ASSERT_TRUE(menuItem(kPrinterMenu, {"Down", "Down", "Down", "Return"}));
+    ASSERT_TRUE(waitWindow(kTitle)) << "no Print History window";
+    const auto byDefault = waitControl("table cell", "Default Settings", kTitle);
+    ASSERT_TRUE(byDefault) << "no printer default among the favourites";
+    const auto saved = waitControl("table cell", "Gallery matte", kTitle);
+    ASSERT_TRUE(saved) << "the saved favourite is not listed";
+
+    // Its name drawn grey: the darkest of its text is far from black.
+    const fs::path file = screenshots() / "DialogRoads-default-favorite.png";
+    grab(file, {});
+    const QImage screen(QString::fromStdString(file.string()));
+    const QRect cell =
+        QRect(static_cast<int>(byDefault->rect.x), static_cast<int>(byDefault->rect.y),
+              static_cast<int>(byDefault->rect.width), static_cast<int>(byDefault->rect.height))
+            .intersected(screen.rect());
+    ASSERT_FALSE(cell.isEmpty());
+    int darkest = 255;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            darkest = std::min(darkest, qGray(screen.pixel(x, y)));
+        }
+    }
+    EXPECT_GT(darkest, 100) << "the default's name is drawn as dark as a row that can be chosen";
+    EXPECT_LT(darkest, 230) << "no name drawn in the default's row";
+
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitGone(kTitle));
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
 
 // The settings areas' dialogs, each from its button: shown, photographed and

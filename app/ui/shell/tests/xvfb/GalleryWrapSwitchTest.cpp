@@ -300,4 +300,48 @@ TEST_F(GalleryWrapSwitchTest, TheLayoutAndTheOrientationLeaveThePanelInTheWrapAn
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 
+// The gallery wrap's areas need a wider settings panel: its divider moves
+// left to show them whole, and comes back where it was at the start once
+// Standard is chosen again by the pointer and the keys.
+TEST_F(GalleryWrapSwitchTest, TheSettingsPanelComesBackToItsWidthAfterTheWrap) {
+    size_t main = 0;
+    const auto program = startWithAPhoto(main);
+    ASSERT_TRUE(program);
+    // Where the close bar in front of the panel is, once it stays.
+    const auto barAt = [&] {
+        return waitUntilSettled<long>(
+            [&]() -> std::optional<long> {
+                const auto bar = waitControl("check box", "Show Settings", "^Marquetta$");
+                return bar ? std::optional<long>(bar->rect.x) : std::nullopt;
+            },
+            30s);
+    };
+    const auto first = barAt();
+    ASSERT_TRUE(first) << "no close bar";
+    wrapShot("panel-standard");
+
+    ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
+    ASSERT_TRUE(answerOk());
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(waitControl("combo box", "Frame Size", "^Marquetta$")) << "no gallery wrap";
+    const auto wrap = barAt();
+    ASSERT_TRUE(wrap);
+    wrapShot("panel-wrap");
+    ASSERT_LT(*wrap, *first) << "the gallery wrap's panel is no wider";
+
+    const size_t before = visibleWindows();
+    ASSERT_TRUE(clickControlOpening("combo box", "Layout Mode", "^Marquetta$"));
+    ASSERT_TRUE(keys({"Home", "Return"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before + 1; }, 30s))
+        << "no question before leaving the gallery wrap";
+    ASSERT_TRUE(answerOk());
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(waitControl("combo box", "Layout", "^Marquetta$")) << "not back on the page";
+    const auto back = barAt();
+    ASSERT_TRUE(back);
+    wrapShot("panel-standard-again");
+    EXPECT_EQ(*back, *first) << "the panel stays as wide as in the gallery wrap";
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
 } // namespace gallery_wrap_switch

@@ -125,6 +125,16 @@ protected:
         pageArea_ = rect(pagePart());
         strip_ = rect(stripPart());
     }
+    // Two photographs opened and placed by their pluses on the page layout
+    // category's page of two.
+    void placeTwoOnThePageLayoutsPage() {
+        const std::vector<QRect> thumbnails = startWithPhotos(2);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_TRUE(choosePageLayoutCategory());
+        for (const QRect& thumbnail : thumbnails) {
+            ASSERT_TRUE(plus(thumbnail));
+        }
+    }
     // The Layout Mode pop-up's Page Layout, chosen with the pointer: a page
     // of two slots, drawn upright.
     bool choosePageLayoutCategory() {
@@ -445,6 +455,71 @@ TEST_F(PageEditingTest, UndoAndRedoFromTheKeysAndFromTheEditMenuTakeAMoveBackAnd
     quit();
 }
 
+// Escape belongs to the window it is pressed in. Both slots of a page
+// selected (Ctrl+A), Escape in Confirm Printing closes it and leaves both
+// selected; Escape in the main window then deselects them, one slot
+// staying the current one. The selection is read from its red frames,
+// drawn while the pointer is over the preview.
+TEST_F(PageEditingTest, EscapeInConfirmPrintingLeavesTheSelectionAndInTheWindowDeselects) {
+    ASSERT_NO_FATAL_FAILURE(placeTwoOnThePageLayoutsPage());
+    const std::vector<size_t> both = {0, 1};
+    std::optional<std::array<QRect, 4>> places;
+    ASSERT_TRUE(
+        waitUntil([&] { return (places = placesOnPage("escape-placed", both)).has_value(); }, 60s))
+        << "the two photographs are not on the page";
+    // The slots framed in red: the red along each photograph's edges.
+    const auto framed = [&](const std::string& name) {
+        const QImage shot = screen(name);
+        std::vector<bool> frames;
+        for (size_t i : both) {
+            const QRect ring = (*places)[i].adjusted(-4, -4, 4, 4);
+            long red = 0;
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (int x = ring.left(); x <= ring.right(); ++x) {
+                    const bool edge =
+                        std::abs(x - ring.left()) < 8 || std::abs(x - ring.right()) < 8 ||
+                        std::abs(y - ring.top()) < 8 || std::abs(y - ring.bottom()) < 8;
+                    red += edge && nearRgb(shot.pixel(x, y), 255, 0, 0, 60) ? 1 : 0;
+                }
+            }
+            frames.push_back(red > ring.width());
+        }
+        return frames;
+    };
+    const auto settlesAt = [&](const std::vector<bool>& expected, const std::string& name) {
+        return waitUntil([&] { return framed(name) == expected; }, 30s);
+    };
+    ASSERT_TRUE(keys({"ctrl+a"}, true));
+    const QRect page = pageArea_;
+    ASSERT_TRUE(moveTo(page.center().x(), page.top() + 4));
+    ASSERT_TRUE(settlesAt({true, true}, "escape-all-selected")) << "Ctrl+A did not select both";
+
+    const std::vector<std::string> before = windows();
+    ASSERT_TRUE(keys({"ctrl+p"}, true));
+    ASSERT_TRUE(waitUntil([&] { return !windowsNamed("^Confirm Printing$").empty(); }, 60s))
+        << "no print confirmation";
+    screen("escape-confirm");
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "Escape left it open";
+    // The pointer over the preview again, where the frames are drawn.
+    ASSERT_TRUE(moveTo(page.center().x(), page.top() + 8));
+    const auto kept = waitUntilSettled<std::vector<bool>>(
+        [&] { return std::optional<std::vector<bool>>(framed("escape-confirm-closed")); }, 30s);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, (std::vector<bool>{true, true}))
+        << "Escape in Confirm Printing reached the main window's selection";
+
+    ASSERT_TRUE(keys({"Escape"}, true));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const std::vector<bool> frames = framed("escape-deselected");
+            return std::count(frames.begin(), frames.end(), true) == 1;
+        },
+        30s))
+        << "Escape in the main window did not leave one slot alone selected";
+    ASSERT_FALSE(program_->waitExit(1s).has_value()) << program_->errors();
+}
+
 // The editing road end to end by the pointer and the keys: "4 Images"
 // registered as a layout of its own (Register Layout, its name typed), four
 // photographs placed in it; the Color Mode changed to Grayscale and
@@ -732,12 +807,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
 // page, and the Brightness slider moved by its keys brightens both, in the
 // preview and on the printed page (the emulator's page picture).
 TEST_F(PageEditingTest, BrightnessWithOnePhotoSelectedBrightensEveryPhotoOnThePrintedPage) {
-    const std::vector<QRect> thumbnails = startWithPhotos(2);
-    ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(choosePageLayoutCategory());
-    for (const QRect& thumbnail : thumbnails) {
-        ASSERT_TRUE(plus(thumbnail));
-    }
+    ASSERT_NO_FATAL_FAILURE(placeTwoOnThePageLayoutsPage());
     const std::vector<size_t> both = {0, 1};
     std::array<QRect, 4> places;
     ASSERT_TRUE(waitUntil(
