@@ -7,6 +7,7 @@
 #include "qmk/base/StringTable.h"
 #include "qmk/common/StringUtil.h"
 #include "qmk/platform/qt/ApplicationImages.h"
+#include "qmk/platform/qt/QtFontChooser.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -183,6 +184,19 @@ constexpr FilledText kFilledTexts[] = {
     {"IDS_PREVIEW_FINISHED_SIZE", Filler::Format, 2},
     {"IDS_PRINT_PAGE_COUNT", Filler::Format, 2},
 };
+
+// The pattern page's texts are drawn and measured in the face its strings
+// name, looked up without a stand-in: the name must be an installed face's.
+TEST(ShellManifest, ThePatternPagesFontNamesAnInstalledFace) {
+    shelltest::shellTestApplication();
+    const auto table =
+        base::StringTable::readFile(platform::applicationStringsFolder() + "/en.strings");
+    const std::string* name = table.find("IDS_PATTERNPRINT_TEXT_FONTNAME");
+    ASSERT_NE(name, nullptr);
+    const auto font = platform::chooseFont(*name, 9.0, false, false, false);
+    ASSERT_TRUE(font.has_value()) << *name;
+    EXPECT_GT(font->pointSizeF(), 8.9);
+}
 
 TEST(ShellManifest, EveryFilledTextShowsEachValueItsCallersPassAndNoPlaceholder) {
     const auto table =

@@ -13,6 +13,7 @@
 #include "dp/setting/PrintSettingManager.h"
 #include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
+#include "qmk/base/StringTable.h"
 #include "qmk/color/ColorManagement.h"
 #include "qmk/color/ColorMode.h"
 #include "qmk/color/CorrectionSettings.h"
@@ -28,6 +29,7 @@
 #include "qmk/layout/Layout.h"
 #include "qmk/layoutgen/PatternPrintSettings.h"
 #include "qmk/platform/MainLoop.h"
+#include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternImageDrawPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintColorBalanceTypePresentationModel.h"
@@ -42,6 +44,8 @@
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentationapptest/PrintingApplicationTest.h"
 #include "qmk/printjob/ImageRequestStatus.h"
+#include "qmk/printjob/Render.h"
+#include "qmk/printjob/TextDraw.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
@@ -739,6 +743,84 @@ TEST_F(PatternPrintApp, EachStepsCellsDifferVisiblyFromTheCentreAndPrintAsThePre
             }
         }
     }
+}
+
+// Printed in the font the application's strings name, each cell's label
+// under its cell and the five description lines leave ink on the page where
+// their draws put them: a font no installed face answers to draws nothing.
+TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLines) {
+    const auto strings =
+        base::StringTable::readFile(platform::applicationStringsFolder() + "/en.strings");
+    const std::string* font = strings.find("IDS_PATTERNPRINT_TEXT_FONTNAME");
+    ASSERT_NE(font, nullptr);
+    harness.setString("IDS_PATTERNPRINT_TEXT_FONTNAME", *font);
+    common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
+    harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
+        const auto progress = run.as<PrintProgressWindowPresentationModel>();
+        EXPECT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] { return !progress->isWindowOpen(); }, 180s));
+    });
+    bool printed = false;
+    harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
+        const auto w = run.as<PatternPrintWindowPresentationModel>();
+        const auto* mode = dynamic_cast<model::PatternPrintMode*>(w->getModel()->delegate());
+        ASSERT_NE(mode, nullptr);
+        showPreview(*w, 640, 480);
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return allImagesShown(*w); }, 120s));
+        const auto texts = w->getModel()->getRender()->getTextDrawContents();
+        const size_t cells = mode->patternPrintModel().getCells().size();
+        ASSERT_GE(cells, 7u);
+        ASSERT_EQ(texts.size(), cells + 5) << "a label per cell and five lines";
+        EXPECT_EQ(w->getPatternTextDraws_mm().size(), texts.size());
+
+        const size_t jobs = emulator()->record().jobs.size();
+        w->startPrint();
+        ASSERT_TRUE(waitForCompletedJobs(jobs + 1));
+        const printeremu::Record record = emulator()->record();
+        const printeremu::JobRecord& job = record.jobs.back();
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        std::string error;
+        const auto written =
+            printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
+        ASSERT_FALSE(written.empty()) << error;
+        const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
+        const printeremu::PageImage& page = job.stream.pages.front();
+        const printeremu::PaperSides sheet =
+            printeremu::sheetOf(page, printeremu::settingsOf(record, job));
+        const uint32_t factor =
+            (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
+            printeremu::kPageFileSide;
+        const double pixels = page.resolution / 2540.0 / factor;
+        for (const auto& text : texts) {
+            SCOPED_TRACE(text->getTextData());
+            EXPECT_FALSE(text->getTextData().empty());
+            ASSERT_NE(text->getDstRect(), nullptr);
+            const model::Rect& r = *text->getDstRect();
+            size_t ink = 0;
+            for (auto y = static_cast<uint32_t>(r.getTop() * pixels);
+                 y < static_cast<uint32_t>((r.getTop() + r.getHeight()) * pixels) &&
+                 y < picture.height;
+                 ++y) {
+                for (auto x = static_cast<uint32_t>(r.getLeft() * pixels);
+                     x < static_cast<uint32_t>((r.getLeft() + r.getWidth()) * pixels) &&
+                     x < picture.width;
+                     ++x) {
+                    const uint8_t* rgb =
+                        &picture.rgb[(static_cast<size_t>(y) * picture.width + x) * 3];
+                    if (*std::min_element(rgb, rgb + 3) < 128) {
+                        ++ink;
+                    }
+                }
+            }
+            EXPECT_GT(ink, 0u) << "no ink where the text is drawn";
+        }
+        printed = true;
+        w->cancel();
+    });
+    panel->openPatternPrintWindow();
+    EXPECT_TRUE(printed);
 }
 
 // A pattern print to a printer that cannot take it: the message that names
