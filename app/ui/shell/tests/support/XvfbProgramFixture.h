@@ -121,10 +121,28 @@ protected:
         server_.stop();
         bus_.stop();
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        std::filesystem::remove_all(busFolder_);
+        removeFolder(busFolder_);
         emulator_.reset();
         ::unsetenv("MQT_PRINTER_PORT");
-        std::filesystem::remove_all(home_);
+        removeFolder(home_);
+    }
+    // The bus's own helpers (the accessibility bus launcher) may still be
+    // taking their sockets away as they end: a file gone while the folder is
+    // removed is removed already, so the removal goes through the folder
+    // again; any other error ends the test with its reason.
+    static void removeFolder(const std::filesystem::path& folder) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+            if (!error || !std::filesystem::exists(folder)) {
+                return;
+            }
+            if (error != std::errc::no_such_file_or_directory &&
+                error != std::errc::directory_not_empty) {
+                break;
+            }
+        }
+        std::filesystem::remove_all(folder);
     }
 
     // The program as scripts/run starts it, on the private display; `extra`
