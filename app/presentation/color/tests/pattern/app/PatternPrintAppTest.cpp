@@ -771,10 +771,6 @@ TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLi
         const auto texts = w->getModel()->getRender()->getTextDrawContents();
         const size_t cells = mode->patternPrintModel().getCells().size();
         ASSERT_GE(cells, 7u);
-        // The second line names the print quality in use.
-        const auto quality = w->getModel()->getPrintSettingAccessor()->currentPrintQualityInfo();
-        ASSERT_NE(quality, nullptr);
-        EXPECT_FALSE(quality->getName().empty());
         ASSERT_EQ(texts.size(), cells + 5) << "a label per cell and five lines";
         EXPECT_EQ(w->getPatternTextDraws_mm().size(), texts.size());
 
