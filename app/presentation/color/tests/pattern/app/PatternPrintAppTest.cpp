@@ -191,6 +191,34 @@ protected:
 
     platform::QtTestApplication application;
     model::testing::JpegFixture files;
+
+    // The window's page printed: the emulator's picture of its one page, and
+    // the picture's pixels to a hundredth of a millimetre.
+    struct PrintedPage {
+        printeremu::RgbPicture picture;
+        double pixels = 0;
+    };
+    void printThePage(PatternPrintWindowPresentationModel& w, PrintedPage* printed) {
+        const size_t jobs = emulator()->record().jobs.size();
+        w.startPrint();
+        ASSERT_TRUE(waitForCompletedJobs(jobs + 1));
+        const printeremu::Record record = emulator()->record();
+        const printeremu::JobRecord& job = record.jobs.back();
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        std::string error;
+        const auto written =
+            printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
+        ASSERT_FALSE(written.empty()) << error;
+        printed->picture = printeremu::readRgbPng(written.front());
+        const printeremu::PageImage& page = job.stream.pages.front();
+        const printeremu::PaperSides sheet =
+            printeremu::sheetOf(page, printeremu::settingsOf(record, job));
+        const uint32_t factor =
+            (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
+            printeremu::kPageFileSide;
+        printed->pixels = page.resolution / 2540.0 / factor;
+    }
     std::shared_ptr<ColorSettingsPanelUserControlPresentationModel> panel;
     std::shared_ptr<model::MainModel> pattern;
 };
@@ -684,25 +712,10 @@ TEST_F(PatternPrintApp, EachStepsCellsDifferVisiblyFromTheCentreAndPrintAsThePre
             nearest[step] = smallest;
         }
         // Large printed: the page picture's cells where the preview puts them.
-        const size_t jobs = emulator()->record().jobs.size();
-        w->startPrint();
-        ASSERT_TRUE(waitForCompletedJobs(jobs + 1));
-        const printeremu::Record record = emulator()->record();
-        const printeremu::JobRecord& job = record.jobs.back();
-        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
-        ASSERT_EQ(job.stream.pages.size(), 1u);
-        std::string error;
-        const auto written =
-            printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
-        ASSERT_FALSE(written.empty()) << error;
-        const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
-        const printeremu::PageImage& page = job.stream.pages.front();
-        const printeremu::PaperSides sheet =
-            printeremu::sheetOf(page, printeremu::settingsOf(record, job));
-        const uint32_t factor =
-            (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
-            printeremu::kPageFileSide;
-        const double pixels = page.resolution / 2540.0 / factor;
+        PrintedPage printed;
+        ASSERT_NO_FATAL_FAILURE(printThePage(*w, &printed));
+        const printeremu::RgbPicture& picture = printed.picture;
+        const double pixels = printed.pixels;
         for (const auto& draw : w->getImageDraws_100mm()) {
             const auto r = draw->getDstRect()->toRectIntType();
             printedCells.push_back(middleLevels(picture, r.left * pixels, r.top * pixels,
@@ -760,7 +773,7 @@ TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLi
         EXPECT_TRUE(platform::MainLoop::instance().runUntil(
             [&] { return !progress->isWindowOpen(); }, 180s));
     });
-    bool printed = false;
+    bool checked = false;
     harness.onWindow("PatternPrintWindowPresentationModel", [&](WindowRun& run) {
         const auto w = run.as<PatternPrintWindowPresentationModel>();
         const auto* mode = dynamic_cast<model::PatternPrintMode*>(w->getModel()->delegate());
@@ -774,25 +787,10 @@ TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLi
         ASSERT_EQ(texts.size(), cells + 5) << "a label per cell and five lines";
         EXPECT_EQ(w->getPatternTextDraws_mm().size(), texts.size());
 
-        const size_t jobs = emulator()->record().jobs.size();
-        w->startPrint();
-        ASSERT_TRUE(waitForCompletedJobs(jobs + 1));
-        const printeremu::Record record = emulator()->record();
-        const printeremu::JobRecord& job = record.jobs.back();
-        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
-        ASSERT_EQ(job.stream.pages.size(), 1u);
-        std::string error;
-        const auto written =
-            printeremu::writeJobFiles(record, job, std::filesystem::path(files.folder()), &error);
-        ASSERT_FALSE(written.empty()) << error;
-        const printeremu::RgbPicture picture = printeremu::readRgbPng(written.front());
-        const printeremu::PageImage& page = job.stream.pages.front();
-        const printeremu::PaperSides sheet =
-            printeremu::sheetOf(page, printeremu::settingsOf(record, job));
-        const uint32_t factor =
-            (std::max(sheet.width, sheet.height) + printeremu::kPageFileSide - 1) /
-            printeremu::kPageFileSide;
-        const double pixels = page.resolution / 2540.0 / factor;
+        PrintedPage printed;
+        ASSERT_NO_FATAL_FAILURE(printThePage(*w, &printed));
+        const printeremu::RgbPicture& picture = printed.picture;
+        const double pixels = printed.pixels;
         for (const auto& text : texts) {
             SCOPED_TRACE(text->getTextData());
             EXPECT_FALSE(text->getTextData().empty());
@@ -816,11 +814,11 @@ TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLi
             }
             EXPECT_GT(ink, 0u) << "no ink where the text is drawn";
         }
-        printed = true;
+        checked = true;
         w->cancel();
     });
     panel->openPatternPrintWindow();
-    EXPECT_TRUE(printed);
+    EXPECT_TRUE(checked);
 }
 
 // A pattern print to a printer that cannot take it: the message that names
