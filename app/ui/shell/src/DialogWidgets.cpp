@@ -135,6 +135,14 @@ void showDialogPlaceholder(QListWidget* list) {
 
 constexpr int kTableThumbnailSide = 48;
 
+// Measures a table's columns again, each by its own mode: the cells' own
+// widgets tell the header nothing when their text changes. One mode for all
+// (resizeSections with ResizeToContents) would shrink the last column to its
+// text as well, leaving the rest of the table's width empty.
+void remeasureColumns(QHeaderView* header) {
+    QMetaObject::invokeMethod(header, "resizeSections");
+}
+
 // One cell of a view-model table: its control bound to the row, the row
 // its bindings' root (the window's rooting leaves the cell alone).
 QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
@@ -151,15 +159,15 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
         // again: the cells' own widgets tell the header nothing.
         const QPointer<QTableView> table = qobject_cast<QTableView*>(parent);
         const auto unnamed = column.unnamed;
-        WidgetBinding::bindWith(
-            label, column.key, [table, unnamed, position](QWidget* widget, const std::any& value) {
-                const QString text = DialogWidgets::textOf(value);
-                static_cast<QLabel*>(widget)->setText(text.isEmpty() && unnamed ? unnamed(position)
-                                                                                : text);
-                if (table) {
-                    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-                }
-            });
+        WidgetBinding::bindWith(label, column.key,
+                                [table, unnamed, position](QWidget* widget, const std::any& value) {
+                                    const QString text = DialogWidgets::textOf(value);
+                                    static_cast<QLabel*>(widget)->setText(
+                                        text.isEmpty() && unnamed ? unnamed(position) : text);
+                                    if (table) {
+                                        remeasureColumns(table->horizontalHeader());
+                                    }
+                                });
         layout->addWidget(label);
         break;
     }
@@ -694,7 +702,8 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
     }
     table->setHorizontalHeaderLabels(titles);
     table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Each column but the last as wide as its widest cell, the last one
+    // taking the rest.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -733,8 +742,9 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
                 }
             }
             shown->resizeRowsToContents();
-            // The columns measured again now that they hold their rows.
-            shown->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+            // The columns measured again now that they hold their rows, each
+            // by its own mode, so the last one still takes the rest.
+            remeasureColumns(shown->horizontalHeader());
             *showing = false;
             // The index may have come before the list.
             if (WidgetBinding* index = indexPath ? bindingOfWidget(shown, indexPath) : nullptr) {

@@ -243,6 +243,33 @@ TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
     EXPECT_GE(table->columnWidth(0), renamed->sizeHint().width());
 }
 
+// The last column takes the table's width left over, also once the list has
+// changed while it shows (a size added, one renamed).
+TEST_F(DialogContentsTest, ASizeListsLastColumnTakesTheRestOfTheWidth) {
+    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+    QMKGWFrameSizeInfoViewModel::installCallbacks();
+    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("GWFrameSizeSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window(), 5000));
+    const auto reachesTheRightEdge = [table] {
+        const int last = table->columnCount() - 1;
+        return table->columnViewportPosition(last) + table->columnWidth(last) >=
+               table->viewport()->width() - 1;
+    };
+    EXPECT_TRUE(reachesTheRightEdge()) << "empty";
+    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+    sizes.push_back(GWFrameSizeInfoPresentationModel::create());
+    sizes.back()->setName("Panorama");
+    window->setFrameSizes(sizes);
+    EXPECT_TRUE(reachesTheRightEdge()) << "a size added";
+    sizes[0]->setName("Panorama on the wide roll");
+    EXPECT_TRUE(reachesTheRightEdge()) << "renamed";
+}
+
 TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRule) {
     QMKPrinterIPInputWindowViewModelBase::installCallbacks();
     const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
