@@ -809,6 +809,26 @@ TEST_F(DialogRoadsTest, ALayoutIsRegisteredUnderItsName) {
     EXPECT_NE(storedTexts().find("Four up"), std::string::npos) << "the layout was not kept";
 }
 
+// Return in Register Layout's name field registers the name typed, as its
+// Register button does: the dialog stays, listing the name, its field
+// emptied. Return in the empty field is then OK's, and the stores keep the
+// layout.
+TEST_F(DialogRoadsTest, ReturnInTheLayoutsNameRegistersItAndInTheEmptyFieldIsOK) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(pressButton("^Marquetta$", "Register Layout"));
+    ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
+    ASSERT_TRUE(type("Two up"));
+    ASSERT_TRUE(keys({"Return"}));
+    EXPECT_TRUE(waitControl("list item", "Two up", "^Register Layout$"))
+        << "Return did not register the name";
+    shot("layout-registered-by-return");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Register Layout$")) << "Return in the empty field did not press OK";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Two up"), std::string::npos) << "the layout was not kept";
+}
+
 // The settings saved as a favourite from the Printer menu, Return on its
 // default OK: the stores keep it under its name.
 TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
