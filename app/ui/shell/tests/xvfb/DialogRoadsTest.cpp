@@ -846,7 +846,8 @@ TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
 }
 
 // The printer's default favourite, which cannot be chosen, is drawn greyed
-// in the Print History's favourites beside a favourite the user saved.
+// in the Print History's favourites beside a favourite the user saved, and
+// a screen reader reads its cell as disabled, the saved one's as enabled.
 TEST_F(DialogRoadsTest, TheDefaultFavoriteIsShownDisabledInThePrintHistory) {
     constexpr const char* kTitle = "^Print History and Favorites$";
     const auto program = startAnswered("first");
@@ -862,6 +863,8 @@ TEST_F(DialogRoadsTest, TheDefaultFavoriteIsShownDisabledInThePrintHistory) {
     ASSERT_TRUE(byDefault) << "no printer default among the favourites";
     const auto saved = waitControl("table cell", "Gallery matte", kTitle);
     ASSERT_TRUE(saved) << "the saved favourite is not listed";
+    EXPECT_FALSE(byDefault->is("enabled")) << "the default reads as one that can be chosen";
+    EXPECT_TRUE(saved->is("enabled")) << "the saved favourite reads as disabled";
 
     // Its name drawn grey: the darkest of its text is far from black.
     const fs::path file = screenshots() / "DialogRoads-default-favorite.png";
