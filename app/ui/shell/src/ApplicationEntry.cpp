@@ -2,6 +2,7 @@
 // the Qt application with the main loop's wake-up, the stop signals through
 // a pipe, the delegate's launch and the main loop.
 #include "qmk/ui/shell/ApplicationEntry.h"
+#include "ViewModelRowsAccessible.h"
 #include "qmk/analyticsclient/GAClientManager.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/image/ColorProfileUtils.h"
@@ -85,6 +86,8 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
 
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The rows of the program's lists are read with their states.
+    qmk::ui::ViewModelRowsAccessible::install();
     // fontconfig's files are read beside the start-up steps and the model's
     // set-up; the first text measured waits for them. Made after the Qt
     // application, whose set-up would otherwise wait for the load, and

@@ -29,6 +29,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -523,6 +524,42 @@ QLabel* heading(QWidget* root, const InterfaceRow& row) {
     return title;
 }
 
+// Return (or Enter) in a text field presses the field's own button of the
+// window while that button is enabled and shown, so that what was typed is
+// acted on where it was typed; otherwise the key goes on to the window's
+// default button. The button is found when the key comes: it is built after
+// the field.
+class ReturnPressesButton : public QObject {
+public:
+    ReturnPressesButton(QWidget* root, const char* button, QObject* parent)
+        : QObject(parent)
+        , root_(root)
+        , button_(QLatin1String(button)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !root_) {
+            return false;
+        }
+        auto* button = root_->findChild<QPushButton*>(button_);
+        if (!button || !button->isEnabled() || !button->isVisibleTo(root_)) {
+            return false;
+        }
+        static_cast<void>(watched);
+        button->click();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> root_;
+    QString button_;
+};
+
 // A text field, with the formatter that limits its text where one is named
 // (an empty name: a formatter without a name).
 QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
@@ -533,6 +570,9 @@ QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
         if (*row.formatter) {
             formatter->setObjectName(QLatin1String(row.formatter));
         }
+    }
+    if (row.returnPresses) {
+        field->installEventFilter(new ReturnPressesButton(root, row.returnPresses, field));
     }
     return field;
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -137,6 +138,28 @@ void QMKCorrectionSettingWindowController::showSelection(QTableView* table) {
     }
 }
 
+void QMKCorrectionSettingWindowController::showPreviewEnabled() {
+    auto* preview = UiFactory::outlet<QPushButton>(window(), "previewButton");
+    if (!preview) {
+        return;
+    }
+    // Offered exactly when the preview command opens something: with LRP on
+    // the comparison of a chosen row whose HRP is on (the view model's own
+    // flag), with it off the HRP preview of the chosen row.
+    bool opens = false;
+    if (const auto viewModel = viewModelAs<CorrectionVM>()) {
+        if (viewModel->isLRP()) {
+            opens = viewModel->isLRPPreviewEnabled();
+        } else {
+            const CorrectionRows list = viewModel->correctionDataList().value_or(CorrectionRows{});
+            const int row = viewModel->currentCorrectionDataIndex();
+            opens = row >= 0 && static_cast<size_t>(row) < list.size() &&
+                    list[static_cast<size_t>(row)] != nullptr;
+        }
+    }
+    preview->setEnabled(opens);
+}
+
 void QMKCorrectionSettingWindowController::windowDidLoad() {
     QMKDialogWindowController::windowDidLoad();
     auto* table = UiFactory::outlet<QTableView>(window(), "correctionSettingTableView");
@@ -160,8 +183,18 @@ void QMKCorrectionSettingWindowController::windowDidLoad() {
         const char* key;
         std::function<void()> show;
     } follows[] = {
-        {"correctionDataList", [this, table] { showRows(table); }},
-        {"currentCorrectionDataIndex", [this, table] { showSelection(table); }},
+        {"correctionDataList",
+         [this, table] {
+             showRows(table);
+             showPreviewEnabled();
+         }},
+        {"currentCorrectionDataIndex",
+         [this, table] {
+             showSelection(table);
+             showPreviewEnabled();
+         }},
+        {"isLRP", [this] { showPreviewEnabled(); }},
+        {"isLRPPreviewEnabled", [this] { showPreviewEnabled(); }},
         {"correctionTypeLabel",
          [this] {
              if (!tableDelegate_) {

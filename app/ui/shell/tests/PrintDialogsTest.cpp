@@ -584,5 +584,43 @@ TEST_F(PrintDialogsTest, AnEmptyCorrectionListSaysThatHdrNeedsAPhotographFromThe
     EXPECT_FALSE(why->isVisible());
 }
 
+// Preview is offered only while it opens something: never on an empty
+// list; with LRP off for the chosen row; with LRP on while the view model
+// says the chosen row's comparison can be opened (its HRP on).
+TEST_F(PrintDialogsTest, PreviewIsEnabledOnlyWhileTheChosenRowHasAPreviewToOpen) {
+    using Rows = std::vector<std::shared_ptr<QMKCorrectionImageDataViewModel>>;
+    const auto vm = std::make_shared<QMKCorrectionSettingWindowViewModel>();
+    const auto controller = open("CorrectionSettingWindow", vm);
+    auto* preview = outletOf<QPushButton>(*controller, "previewButton");
+    EXPECT_FALSE(preview->isEnabled()) << "an empty list";
+    vm->isLRPChanged(true);
+    EXPECT_FALSE(preview->isEnabled()) << "an empty list with LRP on";
+
+    vm->isLRPChanged(false);
+    vm->correctionDataListChanged(Rows{std::make_shared<QMKCorrectionImageDataViewModel>()});
+    vm->currentCorrectionDataIndexChanged(0);
+    EXPECT_TRUE(preview->isEnabled()) << "a chosen row with LRP off";
+    const struct {
+        bool lrp;
+        bool lrpPreview;
+        int index;
+        bool enabled;
+    } cases[] = {
+        {true, false, 0, false}, {true, true, 0, true},     {false, false, 0, true},
+        {false, true, 3, false}, {false, false, -2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lrp) + std::to_string(c.lrpPreview) +
+                     std::to_string(c.index));
+        vm->isLRPChanged(c.lrp);
+        vm->isLRPPreviewEnabledChanged(c.lrpPreview);
+        vm->currentCorrectionDataIndexChanged(c.index);
+        EXPECT_EQ(preview->isEnabled(), c.enabled);
+    }
+    vm->currentCorrectionDataIndexChanged(0);
+    vm->correctionDataListChanged(Rows{});
+    EXPECT_FALSE(preview->isEnabled()) << "the list emptied";
+}
+
 } // namespace
 } // namespace qmk::ui

@@ -458,6 +458,15 @@ protected:
         const auto control = waitControl(role, name, window, place);
         return control && click(control->rect.centerX(), control->rect.centerY());
     }
+    // The pointer over the control of the role and name (any role where
+    // none is named), at its middle across and so many pixels below its top
+    // edge, once in sight: over a view near its top, clear of what its
+    // middle shows.
+    bool hoverNearTop(const std::string& role, const std::string& name, const std::string& window,
+                      long below) {
+        const auto control = waitControl(role, name, window);
+        return control && moveTo(control->rect.centerX(), control->rect.y + below);
+    }
     // The layout area's length field of that row (Left, Top, Width and
     // Height; the margins in their place): the fields that name their range.
     std::optional<AccessibleControl> lengthField(size_t row) {

@@ -742,6 +742,57 @@ TEST_F(DialogRoadsTest, ACustomPaperSizeIsAddedEditedAndRemoved) {
     EXPECT_EQ(stored.find("Beta"), std::string::npos) << "the removed size was kept";
 }
 
+// The first steps question at start answers Yes or No, and neither is a
+// cancel: Escape answers nothing and leaves it in front (the Tab pressed
+// after it still moves the focus among its controls); its No answers it.
+TEST_F(DialogRoadsTest, TheFirstStepsQuestionIsNotAnsweredByEscape) {
+    // The first steps asked again at the next start, as in a home that has
+    // not turned them off.
+    {
+        const std::string key = qmk::common::preferences_keys::KEY_SHOW_CONFIRM_FIRSTSTEP_WINDOW;
+        const std::string off = "<" + key + ">false</" + key + ">";
+        std::string text = qmk::testing::readWholeFile(preferencesFile());
+        const auto at = text.find(off);
+        ASSERT_NE(at, std::string::npos) << "the store does not turn the first steps off";
+        text.replace(at, off.size(), "<" + key + ">true</" + key + ">");
+        std::ofstream(preferencesFile(), std::ios::trunc) << text;
+    }
+    const auto program = startProgram("first");
+    ASSERT_TRUE(waitShown(*program)) << program->errors();
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() >= 2; }, 30s))
+        << "no privacy policy window";
+    ASSERT_TRUE(keys({"Return"}));
+    const auto no = waitControl("push button", "No", "^Marquetta$");
+    ASSERT_TRUE(no) << "no first steps question";
+    shot("first-steps");
+    // The control of the question that has the keyboard focus.
+    const auto focused = [&]() -> std::optional<std::string> {
+        for (const auto& control : accessibleTree()) {
+            if (control.windowRect == no->windowRect && control.is("focused")) {
+                return control.role + " " + control.name;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<std::string> before;
+    ASSERT_TRUE(waitUntil([&] { return (before = focused()).has_value(); }, 30s))
+        << "nothing of the question has the focus";
+    ASSERT_TRUE(keys({"Escape", "Tab"}));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto now = focused();
+            return now && *now != *before;
+        },
+        30s))
+        << "Escape took the question away";
+    shot("first-steps-after-escape");
+    ASSERT_TRUE(clickControl("push button", "No", "^Marquetta$"));
+    ASSERT_TRUE(waitUntil([&] { return applicationWindows() == 1; }, 30s))
+        << "No left the question open";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
 // The layout registered under a name from the layout area's Register Layout
 // button: the window lists it and the stores keep it.
 TEST_F(DialogRoadsTest, ALayoutIsRegisteredUnderItsName) {
@@ -756,6 +807,26 @@ TEST_F(DialogRoadsTest, ALayoutIsRegisteredUnderItsName) {
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
     EXPECT_NE(storedTexts().find("Four up"), std::string::npos) << "the layout was not kept";
+}
+
+// Return in Register Layout's name field registers the name typed, as its
+// Register button does: the dialog stays, listing the name, its field
+// emptied. Return in the empty field is then OK's, and the stores keep the
+// layout.
+TEST_F(DialogRoadsTest, ReturnInTheLayoutsNameRegistersItAndInTheEmptyFieldIsOK) {
+    const auto program = startAnswered("first");
+    ASSERT_TRUE(pressButton("^Marquetta$", "Register Layout"));
+    ASSERT_TRUE(waitWindow("^Register Layout$")) << "no Register Layout window";
+    ASSERT_TRUE(type("Two up"));
+    ASSERT_TRUE(keys({"Return"}));
+    EXPECT_TRUE(waitControl("list item", "Two up", "^Register Layout$"))
+        << "Return did not register the name";
+    shot("layout-registered-by-return");
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(waitGone("^Register Layout$")) << "Return in the empty field did not press OK";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+    EXPECT_NE(storedTexts().find("Two up"), std::string::npos) << "the layout was not kept";
 }
 
 // The settings saved as a favourite from the Printer menu, Return on its
@@ -775,7 +846,8 @@ TEST_F(DialogRoadsTest, AFavoriteIsSavedUnderItsName) {
 }
 
 // The printer's default favourite, which cannot be chosen, is drawn greyed
-// in the Print History's favourites beside a favourite the user saved.
+// in the Print History's favourites beside a favourite the user saved, and
+// a screen reader reads its cell as disabled, the saved one's as enabled.
 TEST_F(DialogRoadsTest, TheDefaultFavoriteIsShownDisabledInThePrintHistory) {
     constexpr const char* kTitle = "^Print History and Favorites$";
     const auto program = startAnswered("first");
@@ -791,6 +863,8 @@ TEST_F(DialogRoadsTest, TheDefaultFavoriteIsShownDisabledInThePrintHistory) {
     ASSERT_TRUE(byDefault) << "no printer default among the favourites";
     const auto saved = waitControl("table cell", "Gallery matte", kTitle);
     ASSERT_TRUE(saved) << "the saved favourite is not listed";
+    EXPECT_FALSE(byDefault->is("enabled")) << "the default reads as one that can be chosen";
+    EXPECT_TRUE(saved->is("enabled")) << "the saved favourite reads as disabled";
 
     // Its name drawn grey: the darkest of its text is far from black.
     const fs::path file = screenshots() / "DialogRoads-default-favorite.png";

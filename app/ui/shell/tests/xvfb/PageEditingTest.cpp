@@ -490,8 +490,7 @@ TEST_F(PageEditingTest, EscapeInConfirmPrintingLeavesTheSelectionAndInTheWindowD
         return waitUntil([&] { return framed(name) == expected; }, 30s);
     };
     ASSERT_TRUE(keys({"ctrl+a"}, true));
-    const QRect page = pageArea_;
-    ASSERT_TRUE(moveTo(page.center().x(), page.top() + 4));
+    ASSERT_TRUE(hoverNearTop({}, "Preview", "^Marquetta$", 4));
     ASSERT_TRUE(settlesAt({true, true}, "escape-all-selected")) << "Ctrl+A did not select both";
 
     const std::vector<std::string> before = windows();
@@ -502,7 +501,7 @@ TEST_F(PageEditingTest, EscapeInConfirmPrintingLeavesTheSelectionAndInTheWindowD
     ASSERT_TRUE(keys({"Escape"}));
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s)) << "Escape left it open";
     // The pointer over the preview again, where the frames are drawn.
-    ASSERT_TRUE(moveTo(page.center().x(), page.top() + 8));
+    ASSERT_TRUE(hoverNearTop({}, "Preview", "^Marquetta$", 8));
     const auto kept = waitUntilSettled<std::vector<bool>>(
         [&] { return std::optional<std::vector<bool>>(framed("escape-confirm-closed")); }, 30s);
     ASSERT_TRUE(kept);

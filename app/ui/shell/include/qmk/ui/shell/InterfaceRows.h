@@ -227,6 +227,10 @@ struct InterfaceRow {
     // The controller's action it sends (a button's click, a field's end of
     // edit, a pop-up's choice).
     const char* action = nullptr;
+    // A text field's button (its object name) that Return in the field
+    // presses while it is enabled, before the dialog's default button: the
+    // field's own action, such as registering the name typed.
+    const char* returnPresses = nullptr;
     // A pop-up's entries: their class, the key of their text, the key of a
     // group's entries, and the key of the chosen entry (or its index).
     const ListEntries* entries = nullptr;

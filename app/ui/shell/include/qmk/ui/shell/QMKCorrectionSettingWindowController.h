@@ -6,7 +6,9 @@
 // label changes); a row's check box sets the row's HRP flag and then sends
 // updateCheck, a double-click on its thumbnail selects it and sends
 // showPreview. The selected row is the view model's
-// "currentCorrectionDataIndex". The dialog follows the monitor profile.
+// "currentCorrectionDataIndex". Preview is enabled only while it opens
+// something: with "isLRP" on, while "isLRPPreviewEnabled" holds; with it
+// off, while a row is chosen. The dialog follows the monitor profile.
 #pragma once
 
 #include "qmk/ui/shell/QMKDialogWindowController.h"
@@ -30,6 +32,7 @@ protected:
 private:
     void showRows(QTableView* table);
     void showSelection(QTableView* table);
+    void showPreviewEnabled();
 
     std::unique_ptr<MQTCorrectionSettingTableViewDelegate> tableDelegate_;
     bool showingRows_ = false;
