@@ -137,8 +137,8 @@ TEST(VrlAllocator, MapsMidSizedBlocksAndGivesThemBackWhole) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "blocks come from malloc under AddressSanitizer";
 #else
-    for (const std::size_t size :
-         {std::size_t{128} << 10, std::size_t{200} << 10, (std::size_t{256} << 10) - 64}) {
+    for (const std::size_t size : {std::size_t{64} << 10, std::size_t{122} << 10,
+                                   std::size_t{200} << 10, (std::size_t{256} << 10) - 64}) {
         auto* block = static_cast<unsigned char*>(vrl::AllocAligned(size));
         std::memset(block, 3, size);
         EXPECT_EQ(block[size - 1], 3);

@@ -82,9 +82,10 @@ constexpr bool kKeepBlocks = true;
 constexpr std::size_t kKeepFrom = std::size_t{256} << 10;
 // Blocks from this size up to kKeepFrom are mapped and given back whole
 // when let go; smaller ones come from malloc. A pool worker's block of a
-// few hundred kilobytes (a segment's weights for the band) would otherwise
-// sit in the worker's own C-library heap, whose top the C library keeps.
-constexpr std::size_t kMapFrom = std::size_t{128} << 10;
+// hundred kilobytes or more (a segment's weights for the band) would
+// otherwise sit in the worker's own C-library heap, whose top the C
+// library keeps.
+constexpr std::size_t kMapFrom = std::size_t{64} << 10;
 constexpr std::size_t kPage = std::size_t{4} << 10;
 // Blocks from this size on ask the system for large pages. They are mapped
 // to their last small page all the same: the system backs the large pages
