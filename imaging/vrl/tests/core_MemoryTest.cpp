@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -127,6 +128,132 @@ TEST(VrlAllocator, GivesBackABlockLetGoByARequestFarBelowItsSize) {
     }
     vrl::ReleaseKeptBlocks();
 #endif
+}
+
+// A block from the size a pool worker's weight rows have up to the kept
+// blocks' size is mapped and goes back whole when let go, instead of
+// staying in the worker's own C-library heap.
+TEST(VrlAllocator, MapsMidSizedBlocksAndGivesThemBackWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "blocks come from malloc under AddressSanitizer";
+#else
+    for (const std::size_t size : {std::size_t{64} << 10, std::size_t{122} << 10,
+                                   std::size_t{200} << 10, (std::size_t{256} << 10) - 64}) {
+        auto* block = static_cast<unsigned char*>(vrl::AllocAligned(size));
+        std::memset(block, 3, size);
+        EXPECT_EQ(block[size - 1], 3);
+        vrl::FreeAligned(block);
+        EXPECT_FALSE(PageIsMapped(block)) << size;
+    }
+#endif
+}
+
+// Pieces of a thread's scratch are stacked: a piece let go before the ones
+// above it is reclaimed with them, and the next piece then takes its place.
+TEST(VrlScratch, StacksPiecesAndReclaimsOnesLetGoOutOfOrder) {
+    vrl::ReleaseKeptBlocks();
+    EXPECT_EQ(vrl::TakeScratch(0), nullptr);
+    vrl::GiveScratch(nullptr);
+    auto* a = static_cast<unsigned char*>(vrl::TakeScratch(1000));
+    auto* b = static_cast<unsigned char*>(vrl::TakeScratch(3000));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % 16, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 16, 0u);
+    EXPECT_GE(b, a + 1000);
+    std::memset(a, 1, 1000);
+    std::memset(b, 2, 3000);
+    vrl::GiveScratch(a);
+    // a waits for b: the next piece goes above b.
+    auto* c = static_cast<unsigned char*>(vrl::TakeScratch(100));
+    EXPECT_GE(c, b + 3000);
+    std::memset(c, 3, 100);
+    EXPECT_EQ(b[0], 2);
+    EXPECT_EQ(b[2999], 2);
+    vrl::GiveScratch(c);
+    vrl::GiveScratch(b);
+    auto* d = static_cast<unsigned char*>(vrl::TakeScratch(4000));
+    EXPECT_EQ(d, a);
+    std::memset(d, 4, 4000);
+    vrl::GiveScratch(d);
+    // A request above the stack's limit takes a block of its own.
+    auto* large = static_cast<unsigned char*>(vrl::TakeScratch(vrl::kMaxThreadScratch + 1));
+    ASSERT_NE(large, nullptr);
+    large[0] = 5;
+    large[vrl::kMaxThreadScratch] = 5;
+    vrl::GiveScratch(large);
+    vrl::ReleaseKeptBlocks();
+}
+
+// Pieces that spilled over into further blocks are gathered into one block
+// once the thread holds none, so that the same pieces then lie end to end.
+TEST(VrlScratch, GathersSpilledPiecesIntoOneBlock) {
+    vrl::ReleaseKeptBlocks();
+    constexpr std::size_t kPiece = std::size_t{100} << 10;
+    constexpr int kPieces = 6;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<unsigned char*> pieces;
+        for (int i = 0; i < kPieces; ++i) {
+            pieces.push_back(static_cast<unsigned char*>(vrl::TakeScratch(kPiece)));
+            std::memset(pieces.back(), i + 1, kPiece);
+        }
+        for (int i = 0; i < kPieces; ++i) {
+            EXPECT_EQ(pieces[std::size_t(i)][0], i + 1);
+            EXPECT_EQ(pieces[std::size_t(i)][kPiece - 1], i + 1);
+        }
+        if (round == 1) {
+            const std::ptrdiff_t step = pieces[1] - pieces[0];
+            EXPECT_GE(step, std::ptrdiff_t(kPiece));
+            for (int i = 1; i < kPieces; ++i) {
+                EXPECT_EQ(pieces[std::size_t(i)] - pieces[std::size_t(i) - 1], step) << i;
+            }
+        }
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+            vrl::GiveScratch(*it);
+        }
+    }
+    vrl::ReleaseKeptBlocks();
+}
+
+// A thread reuses its scratch from piece to piece; ReleaseKeptBlocks gives
+// back the scratch of a thread that holds no piece and leaves a piece in
+// use alone.
+TEST(VrlScratch, ThreadsReuseTheirScratchAndReleaseGivesBackIdleScratch) {
+    constexpr std::size_t kPiece = std::size_t{200} << 10;
+    std::promise<unsigned char*> heldPiece;
+    std::promise<void> released;
+    std::promise<unsigned char*> idlePiece;
+    std::promise<void> releasedAgain;
+    std::thread worker([&] {
+        auto* first = static_cast<unsigned char*>(vrl::TakeScratch(kPiece));
+        std::memset(first, 6, kPiece);
+        vrl::GiveScratch(first);
+        auto* second = static_cast<unsigned char*>(vrl::TakeScratch(kPiece));
+        EXPECT_EQ(second, first);
+        std::memset(second, 7, kPiece);
+        heldPiece.set_value(second);
+        released.get_future().wait();
+        EXPECT_EQ(second[0], 7);
+        EXPECT_EQ(second[kPiece - 1], 7);
+        vrl::GiveScratch(second);
+        idlePiece.set_value(second);
+        releasedAgain.get_future().wait();
+        auto* third = static_cast<unsigned char*>(vrl::TakeScratch(kPiece));
+        std::memset(third, 8, kPiece);
+        vrl::GiveScratch(third);
+    });
+    unsigned char* held = heldPiece.get_future().get();
+    vrl::ReleaseKeptBlocks();
+    released.set_value();
+    unsigned char* idle = idlePiece.get_future().get();
+    EXPECT_EQ(idle, held);
+    vrl::ReleaseKeptBlocks();
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_FALSE(PageIsMapped(idle));
+#endif
+    releasedAgain.set_value();
+    worker.join();
+    vrl::ReleaseKeptBlocks();
 }
 
 TEST(VrlBlockCopy, CopiesTheSmallerCountAndIgnoresANullSource) {

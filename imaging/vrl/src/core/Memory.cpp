@@ -3,14 +3,27 @@
 
 #include "vrl/core/Exception.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <new>
 #include <sys/mman.h>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define VRL_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define VRL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define VRL_POISON(p, n) ((void)(p), (void)(n))
+#define VRL_UNPOISON(p, n) ((void)(p), (void)(n))
 #endif
 
 namespace vrl {
@@ -67,6 +80,12 @@ constexpr bool kKeepBlocks = false;
 constexpr bool kKeepBlocks = true;
 #endif
 constexpr std::size_t kKeepFrom = std::size_t{256} << 10;
+// Blocks from this size up to kKeepFrom are mapped and given back whole
+// when let go; smaller ones come from malloc. A pool worker's block of a
+// hundred kilobytes or more (a segment's weights for the band) would
+// otherwise sit in the worker's own C-library heap, whose top the C
+// library keeps.
+constexpr std::size_t kMapFrom = std::size_t{64} << 10;
 constexpr std::size_t kPage = std::size_t{4} << 10;
 // Blocks from this size on ask the system for large pages. They are mapped
 // to their last small page all the same: the system backs the large pages
@@ -186,6 +205,8 @@ void* AllocAligned(std::size_t size) {
                 ReleaseSmallerKept(size);
                 h = MapBlock(size);
             }
+        } else if (kKeepBlocks && size >= kMapFrom) {
+            h = MapBlock(size);
         } else {
             h = static_cast<BlockHeader*>(std::malloc(size + kHeaderBytes));
             if (h != nullptr) {
@@ -216,7 +237,7 @@ void FreeAligned(void* p) noexcept {
     // back: kept, it would go on serving requests of that size with the
     // rest unused (a shorter first band's work image as a plane of every
     // later band), and the next such request maps a block of its own size.
-    if (h->asked < h->capacity / 4 * 3) {
+    if (h->asked < h->capacity / 4 * 3 || h->asked < kKeepFrom) {
         Unmap(h);
         return;
     }
@@ -241,7 +262,247 @@ void FreeAligned(void* p) noexcept {
     }
 }
 
+namespace {
+
+// Every piece of scratch has this in front of it.
+struct ScratchHeader {
+    ScratchHeader* below;    // the piece taken before it on its thread; null at the bottom
+    std::size_t block;       // the block it sits in
+    std::size_t offset;      // where this header starts in that block
+    std::size_t bytes;       // header and piece, rounded up to kScratchAlign
+    const void* owner;       // the thread's stack; null for a block of its own
+    std::atomic<bool> freed; // let go, waiting for the pieces above it
+};
+constexpr std::size_t kScratchAlign = 64;
+static_assert(sizeof(ScratchHeader) <= kScratchAlign);
+// A thread's smallest block.
+constexpr std::size_t kFirstScratchBlock = std::size_t{64} << 10;
+
+// A block of scratch, mapped and given back whole (not carved from the
+// thread's C-library heap nor kept for others: a thread holds it as long
+// as it needs about that much). From malloc under AddressSanitizer, as
+// every block is. Its capacity is written to `capacity`.
+unsigned char* NewScratchBlock(std::size_t bytes, std::size_t& capacity) {
+    if (!kKeepBlocks) {
+        capacity = bytes;
+        return static_cast<unsigned char*>(AllocAligned(bytes));
+    }
+    BlockHeader* h = MapBlock(bytes);
+    if (h == nullptr) {
+        throw Exception(Exception::MEMORY_ERROR, "Error in Alloc, malloc failed");
+    }
+    h->asked = bytes;
+    capacity = h->capacity;
+    return reinterpret_cast<unsigned char*>(h) + kHeaderBytes;
+}
+
+void DeleteScratchBlock(unsigned char* base) noexcept {
+    if (!kKeepBlocks) {
+        FreeAligned(base);
+        return;
+    }
+    Unmap(reinterpret_cast<BlockHeader*>(base - kHeaderBytes));
+}
+
+struct ThreadScratch;
+
+// Every thread's scratch, so that ReleaseKeptBlocks can give back the
+// blocks of threads that hold no piece. Never destroyed: pool workers end
+// after the program's static objects.
+std::mutex& ScratchThreadsMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+std::vector<ThreadScratch*>& ScratchThreads() {
+    static auto* threads = new std::vector<ThreadScratch*>;
+    return *threads;
+}
+
+// A thread's scratch: blocks used from the first up; the pieces of each
+// block are stacked from its start, those above `active` are empty.
+struct ThreadScratch {
+    struct Block {
+        unsigned char* base;
+        std::size_t capacity;
+        std::size_t used;
+    };
+    std::vector<Block> blocks;
+    std::size_t active = 0;
+    ScratchHeader* top = nullptr;
+    std::size_t held = 0; // bytes of the pieces not yet reclaimed
+    std::size_t most = 0; // the most held at once since the stack was last empty
+
+    // Held by the thread while it takes or reclaims a piece and by
+    // ReleaseKeptBlocks while it gives back the blocks; only the latter can
+    // make the thread wait.
+    std::mutex mutex;
+
+    ThreadScratch() {
+        std::lock_guard<std::mutex> lock(ScratchThreadsMutex());
+        ScratchThreads().push_back(this);
+    }
+    ThreadScratch(const ThreadScratch&) = delete;
+    ThreadScratch& operator=(const ThreadScratch&) = delete;
+    // At the thread's end the blocks go straight back to the system,
+    // without the library's lock: the pool's workers end at the program's
+    // exit, when the library's own objects may already be gone.
+    ~ThreadScratch() {
+        {
+            std::lock_guard<std::mutex> lock(ScratchThreadsMutex());
+            std::vector<ThreadScratch*>& threads = ScratchThreads();
+            threads.erase(std::find(threads.begin(), threads.end(), this));
+        }
+        for (const Block& b : blocks) {
+            VRL_UNPOISON(b.base, b.capacity);
+            auto* h = reinterpret_cast<BlockHeader*>(b.base - kHeaderBytes);
+            if (h->mapped == 0) {
+                std::free(h);
+            } else {
+                Unmap(h);
+            }
+        }
+    }
+
+    static void DropBlock(const Block& b) noexcept {
+        VRL_UNPOISON(b.base, b.capacity);
+        DeleteScratchBlock(b.base);
+    }
+
+    // Adds an empty block of at least `bytes` above the active one (those
+    // above it, empty and too small, go back first) and makes it active.
+    void AddBlock(std::size_t bytes) {
+        while (blocks.size() > active + 1) {
+            DropBlock(blocks.back());
+            blocks.pop_back();
+        }
+        std::size_t capacity = 0;
+        unsigned char* base = NewScratchBlock(std::max(bytes, kFirstScratchBlock), capacity);
+        try {
+            blocks.push_back({base, capacity, 0});
+        } catch (...) {
+            DeleteScratchBlock(base);
+            throw;
+        }
+        VRL_POISON(base, capacity);
+        active = blocks.size() - 1;
+    }
+
+    void* Take(std::size_t size) {
+        std::lock_guard<std::mutex> lock(mutex);
+        const std::size_t bytes =
+            kScratchAlign + (size + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
+        for (;;) {
+            if (!blocks.empty() && blocks[active].used + bytes <= blocks[active].capacity) {
+                break;
+            }
+            if (active + 1 < blocks.size() && blocks[active + 1].capacity >= bytes) {
+                ++active;
+                continue;
+            }
+            AddBlock(bytes);
+        }
+        Block& b = blocks[active];
+        VRL_UNPOISON(b.base + b.used, kScratchAlign + size);
+        auto* h = new (b.base + b.used) ScratchHeader{top, active, b.used, bytes, this, {false}};
+        b.used += bytes;
+        top = h;
+        held += bytes;
+        most = std::max(most, held);
+        return reinterpret_cast<unsigned char*>(h) + kScratchAlign;
+    }
+
+    // Reclaims the let-go pieces on top. Once the stack is empty, scratch
+    // that spilled into several blocks is gathered into one block of the
+    // most held at once, so that the next pieces like these fit in one.
+    void Reclaim() noexcept {
+        std::lock_guard<std::mutex> lock(mutex);
+        while (top != nullptr && top->freed.load(std::memory_order_acquire)) {
+            ScratchHeader* h = top;
+            top = h->below;
+            held -= h->bytes;
+            active = h->block;
+            blocks[active].used = h->offset;
+            const std::size_t bytes = h->bytes;
+            h->~ScratchHeader();
+            VRL_POISON(h, bytes);
+        }
+        if (top != nullptr) {
+            return;
+        }
+        if (blocks.size() > 1) {
+            for (const Block& b : blocks) {
+                DropBlock(b);
+            }
+            blocks.clear();
+            active = 0;
+            try {
+                AddBlock(most);
+            } catch (...) {
+                // No block now: the next piece makes one.
+            }
+        }
+        most = 0;
+    }
+
+    // Gives back the blocks when the thread holds no piece.
+    void ReleaseIdle() noexcept {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (top != nullptr) {
+            return;
+        }
+        for (const Block& b : blocks) {
+            DropBlock(b);
+        }
+        blocks.clear();
+        active = 0;
+        most = 0;
+    }
+};
+
+thread_local ThreadScratch t_scratch;
+
+void ReleaseIdleScratch() noexcept {
+    std::lock_guard<std::mutex> lock(ScratchThreadsMutex());
+    for (ThreadScratch* s : ScratchThreads()) {
+        s->ReleaseIdle();
+    }
+}
+
+} // namespace
+
+void* TakeScratch(std::size_t size) {
+    EnsureDataSize(size);
+    if (size == 0) {
+        return nullptr;
+    }
+    if (size > kMaxThreadScratch) {
+        void* block = AllocAligned(size + kScratchAlign);
+        auto* h = new (block) ScratchHeader{nullptr, 0, 0, 0, nullptr, {false}};
+        return reinterpret_cast<unsigned char*>(h) + kScratchAlign;
+    }
+    return t_scratch.Take(size);
+}
+
+void GiveScratch(void* p) noexcept {
+    if (p == nullptr) {
+        return;
+    }
+    auto* h = reinterpret_cast<ScratchHeader*>(static_cast<unsigned char*>(p) - kScratchAlign);
+    if (h->owner == nullptr) {
+        FreeAligned(h);
+        return;
+    }
+    h->freed.store(true, std::memory_order_release);
+    if (h->owner == &t_scratch) {
+        t_scratch.Reclaim();
+    }
+}
+
 void ReleaseKeptBlocks() noexcept {
+    // The scratch of every thread that holds no piece goes back too: the
+    // pool's workers would otherwise keep what the last loops needed (an
+    // analysis' pieces beside the bands').
+    ReleaseIdleScratch();
     std::lock_guard<std::recursive_mutex> lock(g_mtx);
     for (BlockHeader* h : Kept()) {
         Unmap(h);

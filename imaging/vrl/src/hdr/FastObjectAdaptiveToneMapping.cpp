@@ -6,6 +6,8 @@
 #include "vrl/image_processing/GlobalToneMappingOperatorAdaptive.h"
 #include "vrl/image_processing/ImageScalingBilinear.h"
 
+#include "image_processing/PixelStore.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -302,27 +304,26 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
     ParallelRangeFine(0, src.rows(), int64_t(cols) * 4, [&](int64_t first, int64_t last) {
         std::vector<uint64_t> rowMaps;
         rowMaps.reserve(static_cast<std::size_t>(n));
-        std::vector<int64_t> index(static_cast<std::size_t>(cols));
-        std::vector<double> sum(static_cast<std::size_t>(cols));
+        // The piece's rows from the thread's scratch, which the next piece
+        // and the next band reuse.
+        detail::ScratchBuffer<int64_t> index(static_cast<std::size_t>(cols));
+        detail::ScratchBuffer<double> sum(static_cast<std::size_t>(cols));
         // Runs of pixels on one grid column: first pixel, grid column and
         // weight sum; one more start closes the last run.
-        std::vector<int> runStart;
-        std::vector<int64_t> runColumn;
-        std::vector<double> runWeight;
-        runStart.reserve(static_cast<std::size_t>(cols) + 1);
-        runColumn.reserve(static_cast<std::size_t>(cols));
-        runWeight.reserve(static_cast<std::size_t>(cols));
+        detail::ScratchBuffer<int> runStart(static_cast<std::size_t>(cols) + 1);
+        detail::ScratchBuffer<int64_t> runColumn(static_cast<std::size_t>(cols));
+        detail::ScratchBuffer<double> runWeight(static_cast<std::size_t>(cols));
+        std::size_t runs = 0;
         for (int x = 0; x < cols; ++x) {
             const int64_t gx = std::min<int64_t>(
                 static_cast<int64_t>(double(x + colOffset) * scaleX), labelSize.cols - 1);
-            if (runColumn.empty() || gx != runColumn.back()) {
-                runStart.push_back(x);
-                runColumn.push_back(gx);
+            if (runs == 0 || gx != runColumn[runs - 1]) {
+                runStart[runs] = x;
+                runColumn[runs] = gx;
+                ++runs;
             }
         }
-        runStart.push_back(cols);
-        const std::size_t runs = runColumn.size();
-        runWeight.assign(runs, 0.0);
+        runStart[runs] = cols;
         // The piece's rows in tiles of whole runs, each tile through every
         // row before the next: a tile's pixels read fewer entries of each
         // curve than a whole row's, so those stay in the core's cache from
@@ -345,8 +346,7 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
                     index[x] = v > 0.0 ? static_cast<int64_t>(std::min(v, 9.0e18)) : 0;
                     sum[x] = 0.0;
                 }
-                std::fill(runWeight.begin() + std::ptrdiff_t(tileRun),
-                          runWeight.begin() + std::ptrdiff_t(tileEnd), 0.0);
+                std::fill(runWeight.data() + tileRun, runWeight.data() + tileEnd, 0.0);
                 for (const uint64_t i : rowMaps) {
                     if (curves[i].size() == 0) {
                         continue;
@@ -357,9 +357,10 @@ void Blend(const Matrix& src, Matrix& dst, const Size& labelSize, double scaleY,
                     // elsewhere and would be skipped.
                     const auto [left, right] = weights.Columns(i);
                     const std::size_t from = std::max(
-                        tileRun, static_cast<std::size_t>(
-                                     std::lower_bound(runColumn.begin(), runColumn.end(), left) -
-                                     runColumn.begin()));
+                        tileRun,
+                        static_cast<std::size_t>(
+                            std::lower_bound(runColumn.data(), runColumn.data() + runs, left) -
+                            runColumn.data()));
                     for (std::size_t r = from; r < tileEnd && runColumn[r] < right; ++r) {
                         const double w =
                             weights.at(i, static_cast<int>(gy), static_cast<int>(runColumn[r]));
@@ -858,27 +859,41 @@ int PlaceInBox(int v, int size, int start, int length) {
 // holds, at column c, the segment's pixels in box rows 0 .. R - 1 and box
 // columns 0 .. c - 1 (one row and one column of zeros before the box's
 // counts: a position above or left of the box reads them).
+// The rows are the thread's scratch (made and read by one piece of the
+// weights' loop).
 struct BoxRows {
+    // Room for rows from .. last of a box `width` wide; none for last < from.
+    BoxRows(int from_, int last, int width)
+        : from(from_)
+        , stride(std::size_t(width) + 1)
+        , data(last >= from_ ? std::size_t(last - from_ + 1) * stride : 0) {}
+
     int from = 0;
     std::size_t stride = 0;
-    std::vector<int32_t> data;
-    const int32_t* row(int r) const { return data.data() + std::size_t(r - from) * stride; }
+    detail::ScratchBuffer<int32_t> data;
+    const int32_t* row(int r) const {
+        return const_cast<BoxRows*>(this)->data.data() + std::size_t(r - from) * stride;
+    }
 };
 
-// Rows first .. last of the table, counted on from the kept row at or above
-// `first` (every keptStep-th row, when kept is given) or from row 0.
-BoxRows MakeBoxRows(const Matrix_t<int>& labels, int i, const Rect& box, int first, int last,
-                    const std::vector<int32_t>* kept, int keptStep) {
-    BoxRows t;
-    t.stride = std::size_t(box.width) + 1;
-    const int start = kept != nullptr ? first / keptStep * keptStep : 0;
-    t.from = start;
-    t.data.resize(std::size_t(last - start + 1) * t.stride);
+// The first row a table of rows first .. last starts from: the kept row at
+// or above `first` (every keptStep-th row, when kept is given) or row 0.
+int BoxRowsStart(int first, const std::vector<int32_t>* kept, int keptStep) {
+    return kept != nullptr ? first / keptStep * keptStep : 0;
+}
+
+// Rows first .. last of the table into t (made for them, from
+// BoxRowsStart), counted on from the kept row it starts at or from row 0.
+void MakeBoxRows(BoxRows& t, const Matrix_t<int>& labels, int i, const Rect& box, int last,
+                 const std::vector<int32_t>* kept, int keptStep) {
+    const int start = t.from;
     int32_t* const rows = t.data.data();
     const std::size_t stride = t.stride;
     if (kept != nullptr) {
         const int32_t* from = kept->data() + std::size_t(start / keptStep) * stride;
         std::copy(from, from + stride, rows);
+    } else {
+        std::fill(rows, rows + stride, 0);
     }
     // Each row's running count, then the rows added down each column.
     const int bw = box.width;
@@ -903,7 +918,6 @@ BoxRows MakeBoxRows(const Matrix_t<int>& labels, int i, const Rect& box, int fir
             }
         }
     });
-    return t;
 }
 
 // The weights of segment i over grid rows ya..yb of its window (columns x0
@@ -931,15 +945,18 @@ Matrix WindowRows(const Matrix_t<int>& labels, const Matrix& src, const Vector<d
     const int bottomFirst = place(ya + h, rows, by, bh);
     const int bottomLast = place(yb + h, rows, by, bh);
     const bool one = bottomFirst <= topLast + 1;
-    const BoxRows upper =
-        MakeBoxRows(labels, i, segmentBox, topFirst, one ? bottomLast : topLast, kept, keptStep);
-    const BoxRows lower =
-        one ? BoxRows()
-            : MakeBoxRows(labels, i, segmentBox, bottomFirst, bottomLast, kept, keptStep);
+    const int upperLast = one ? bottomLast : topLast;
+    BoxRows upper(BoxRowsStart(topFirst, kept, keptStep), upperLast, bw);
+    MakeBoxRows(upper, labels, i, segmentBox, upperLast, kept, keptStep);
+    BoxRows lower = one ? BoxRows(0, -1, bw)
+                        : BoxRows(BoxRowsStart(bottomFirst, kept, keptStep), bottomLast, bw);
+    if (!one) {
+        MakeBoxRows(lower, labels, i, segmentBox, bottomLast, kept, keptStep);
+    }
     const BoxRows& below = one ? upper : lower;
     const int width = x1 - x0 + 1;
-    std::vector<std::size_t> left(static_cast<std::size_t>(width));
-    std::vector<std::size_t> right(static_cast<std::size_t>(width));
+    detail::ScratchBuffer<std::size_t> left(static_cast<std::size_t>(width));
+    detail::ScratchBuffer<std::size_t> right(static_cast<std::size_t>(width));
     for (int x = x0; x <= x1; ++x) {
         left[std::size_t(x - x0)] = std::size_t(place(x - h, cols, bx, bw));
         right[std::size_t(x - x0)] = std::size_t(place(x + h, cols, bx, bw));
@@ -1062,7 +1079,8 @@ void FastObjectAdaptiveToneMapping::MakeSurroundAreaMatrix(const Matrix_t<int>& 
             source->means[static_cast<std::size_t>(i)] = mean;
             // Every keptStep-th row of the count table, from which a band
             // counts on to the rows it reads.
-            const BoxRows table = MakeBoxRows(labels, i, box, 0, box.height, nullptr, 0);
+            BoxRows table(0, box.height, box.width);
+            MakeBoxRows(table, labels, i, box, box.height, nullptr, 0);
             std::vector<int32_t>& kept = source->keptRows[static_cast<std::size_t>(i)];
             for (int r = 0; r <= box.height; r += source->keptStep) {
                 kept.insert(kept.end(), table.row(r), table.row(r) + table.stride);

@@ -83,7 +83,8 @@ inline void LoadPaddedRow(const T* row, int cols, int padLeft, int padRight, dou
     }
 }
 
-// A scratch buffer from the library's allocator, freed on scope exit.
+// A scratch buffer from the calling thread's scratch (TakeScratch), let go
+// on scope exit; made and let go on one thread.
 template <typename T> class ScratchBuffer {
 public:
     explicit ScratchBuffer(std::size_t count);
@@ -181,12 +182,12 @@ namespace vrl::detail {
 
 template <typename T>
 ScratchBuffer<T>::ScratchBuffer(std::size_t count)
-    : data_(static_cast<T*>(AllocAligned(count * sizeof(T)))) {
+    : data_(static_cast<T*>(TakeScratch(count * sizeof(T)))) {
     static_assert(std::is_trivially_copyable_v<T>);
 }
 
 template <typename T> ScratchBuffer<T>::~ScratchBuffer() {
-    FreeAligned(data_);
+    GiveScratch(data_);
 }
 
 // Two doubles processed as one (the compiler's vector extension), loaded

@@ -29,6 +29,22 @@ void* AllocAligned(std::size_t size);
 void FreeAligned(void* p) noexcept;
 void ReleaseKeptBlocks() noexcept;
 
+// Scratch for the work of one scope on one thread (the rows or columns a
+// piece of a loop sets aside): taken from blocks the thread keeps, one on
+// top of the other, so that a pool worker reuses the same memory from piece
+// to piece and from band to band. From malloc, each worker's scratch would
+// grow a C-library heap of the worker's own, which keeps its top long after
+// the band. A thread keeps about the most scratch it has held at once;
+// ReleaseKeptBlocks gives back the blocks of every thread that holds none.
+// Pieces are let go on the thread that took them, in the reverse order
+// (one let go early is reclaimed once those above it are). Requests above
+// kMaxThreadScratch take a block of their own from AllocAligned. Aligned
+// to 16 bytes as AllocAligned's blocks are; null for size 0. Throws as
+// AllocAligned does.
+inline constexpr std::size_t kMaxThreadScratch = std::size_t{1} << 20;
+void* TakeScratch(std::size_t size);
+void GiveScratch(void* p) noexcept;
+
 // Copies bytes; a null target throws MEMORY_ERROR before anything is copied.
 void CopyBytes(const void* source, void* target, std::size_t bytes);
 template <typename T = void> inline void CopyTo(const T* source, T* target, std::size_t bytes) {
