@@ -488,12 +488,15 @@ void GiveScratch(void* p) noexcept {
         return;
     }
     auto* h = reinterpret_cast<ScratchHeader*>(static_cast<unsigned char*>(p) - kScratchAlign);
-    if (h->owner == nullptr) {
+    // Read before the piece is marked let go: from then on its owner may
+    // reclaim it (and reuse its bytes) at any moment.
+    const void* owner = h->owner;
+    if (owner == nullptr) {
         FreeAligned(h);
         return;
     }
     h->freed.store(true, std::memory_order_release);
-    if (h->owner == &t_scratch) {
+    if (owner == &t_scratch) {
         t_scratch.Reclaim();
     }
 }
