@@ -220,7 +220,7 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes) {
     auto quality =
         selectAll(select, doc, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
     ASSERT_EQ(quality.size(), 1u);
-    EXPECT_EQ(text(value, quality[0]), "STD");
+    EXPECT_EQ(text(value, quality[0]), "normal");
     auto byNameTest = selectAll(select, doc, "//*[name()='availableresolution']", &result);
     EXPECT_GT(byNameTest.size(), 1u);
     EXPECT_TRUE(selectAll(select, doc, "/medium/nothing", &result).empty());
@@ -236,7 +236,7 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes) {
     ASSERT_EQ(setValue(inside[0], "a < b", 1), 0u);
     EXPECT_TRUE(hasCData(inside[0]));
     EXPECT_EQ(text(value, inside[0]), "a < b");
-    ASSERT_EQ(putAttribute(quality[0], "FIN"), 0u);
+    ASSERT_EQ(putAttribute(quality[0], "fine"), 0u);
     ASSERT_EQ(setAttribute(version[0], "note", "edited"), 0u);
 
     // A clone appended to the root, then one element removed.
@@ -277,7 +277,7 @@ TEST(XmlComponent, SelectsEditsAndSavesAsTheMediaPlugInDoes) {
     auto edited =
         selectAll(select, again, "(//printquality_rgb[@type='2'])[1]/@threeposition", &result);
     ASSERT_EQ(edited.size(), 1u);
-    EXPECT_EQ(text(value, edited[0]), "FIN");
+    EXPECT_EQ(text(value, edited[0]), "fine");
     for (auto* group : {&versions, &notes, &category, &edited})
         for (void* handle : *group)
             deleteNode(handle);

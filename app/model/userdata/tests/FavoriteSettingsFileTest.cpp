@@ -272,6 +272,37 @@ TEST_F(FavoriteSettingsFile, LayoutListsAndOptionalLayoutElements) {
     }
 }
 
+// A quality stored while the printer left it unnamed (no name, not
+// existing) still loads and stays valid, and is saved again as it was; a
+// named one stored existing loads as well.
+TEST_F(FavoriteSettingsFile, AStoredQualityWithoutANameLoadsAndIsKept) {
+    const struct {
+        const char* what;
+        int32_t id;
+        const char* name;
+        bool existing;
+    } cases[] = {
+        {"unnamed, not existing", 2, "", false},
+        {"named, existing", 3, "Standard", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FavoriteInfoData stored = testing::validFavorite();
+        stored.printSetting.currentPrintQuality = {c.id, c.name};
+        stored.printSetting.currentPrintQuality.isEnabled = true;
+        stored.printSetting.currentPrintQuality.isExisting = c.existing;
+        const std::string text = savedText(stored);
+        FavoriteInfoData read;
+        ASSERT_EQ(load(text, read), MQTResult::Success);
+        EXPECT_TRUE(read.isValid());
+        const auto& quality = read.printSetting.currentPrintQuality;
+        EXPECT_EQ(quality.id, c.id);
+        EXPECT_EQ(quality.name, c.name);
+        EXPECT_EQ(quality.isExisting, c.existing);
+        EXPECT_EQ(savedText(read), text);
+    }
+}
+
 TEST_F(FavoriteSettingsFile, APrintEntryHasItsOwnRootAndKeepsItsKind) {
     print_history::PrintHistoryInfoData entry("20240131-001", "PrintHistory_20240131-001.xml");
     entry.setSettingDatas(testing::validFavorite());

@@ -459,6 +459,17 @@ QComboBox* DialogWidgets::valueListPopUp(QWidget* parent, const char* name, cons
                               });
 }
 
+QComboBox* DialogWidgets::viewModelIndexPopUp(QWidget* parent, const char* name,
+                                              const ListEntries* entries, const char* listPath,
+                                              const char* textKey, const char* indexPath) {
+    return bindValueListPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, indexPath,
+                              [entries, textKey](QComboBox* box, const std::any& value) {
+                                  for (const auto& item : dialogObjectsOf(entries, value)) {
+                                      box->addItem(dialogItemText(item, textKey));
+                                  }
+                              });
+}
+
 namespace {
 
 // The pop-up's bindings, its groups' entries under the children key (none

@@ -127,6 +127,12 @@ public:
     static QComboBox* viewModelPopUp(QWidget* parent, const char* name, const ListEntries* entries,
                                      const char* listPath, const char* textKey,
                                      const char* currentPath, UntitledRowText untitled = nullptr);
+    // A pop-up of a list of view models shown by their text key, its current
+    // index bound to the index key (a list whose rows the presentation
+    // picks by position, such as the print quality menu's).
+    static QComboBox* viewModelIndexPopUp(QWidget* parent, const char* name,
+                                          const ListEntries* entries, const char* listPath,
+                                          const char* textKey, const char* indexPath);
     // The same bindings on a pop-up made elsewhere (a class of the views).
     static QComboBox* bindViewModelPopUp(QComboBox* popUp, const ListEntries* entries,
                                          const char* listPath, const char* textKey,

@@ -453,6 +453,10 @@ MQTToolButton* toolButton(QWidget* root, const InterfaceRow& row) {
 QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
     case Kind::PopUp:
+        if (row.indexed) {
+            return DialogWidgets::viewModelIndexPopUp(root, row.name, row.entries, row.key,
+                                                      row.textKey, row.currentKey);
+        }
         if (row.fitsShownEntry) {
             return DialogWidgets::bindViewModelPopUp(named<ShownItemPopUp>(root, row.name),
                                                      row.entries, row.key, row.textKey,

@@ -350,7 +350,9 @@ std::vector<std::string> tableFaults(InterfaceTable rows, const ViewModelKeyTabl
                                      " has no key " + entryKey);
                 }
             }
-            if (current && current->kind != KeyKind::ViewModel) {
+            if (current && row.indexed && current->kind != KeyKind::Number) {
+                faults.push_back(name + ": " + row.currentKey + " holds no index");
+            } else if (current && !row.indexed && current->kind != KeyKind::ViewModel) {
                 faults.push_back(name + ": " + row.currentKey + " holds no view model");
             }
         }
@@ -474,6 +476,14 @@ TEST(ShellManifest, TheTableCheckFindsAMisspeltKeyAFlagThatIsNoneAndAListOfAnoth
           .textKey = "title",
           .currentKey = "currentLayoutTypeInfo"},
          "has no key title"},
+        {{.kind = K::PopUp,
+          .name = "popUp",
+          .key = "registeredLayoutTypeItems",
+          .entries = entriesOf<QMKLayoutTypeInfoViewModel>(),
+          .textKey = "name",
+          .currentKey = "currentLayoutTypeInfo",
+          .indexed = true},
+         "currentLayoutTypeInfo holds no index"},
         {{.kind = K::CheckList,
           .name = "list",
           .key = "registeredLayoutTypeItems",

@@ -92,10 +92,10 @@ TEST_F(MediaHmiExRead, ProfileFileFillsEveryLevel) {
     EXPECT_EQ(PACKED(fine.availableClearCoats), 2 | 4 | 8);
     EXPECT_EQ(PACKED(fine.defaultClearCoat), 2);
     EXPECT_EQ(PACKED(fine.clearCoatCount), 3u);
-    EXPECT_EQ(PACKED(std::memcmp(fine.appFilterId, "F001\0FIN\0", 10)), 0);
+    EXPECT_EQ(PACKED(std::memcmp(fine.appFilterId, "F001\0fine\0", 11)), 0);
     const _tagPRINT_QUALITY_EX& draft = photo.rgb.qualities[2];
     EXPECT_STREQ(draft.outputIccName, "LXQ4_PhotoGloss_Photo.icc");
-    EXPECT_EQ(PACKED(std::memcmp(draft.appFilterId, "\0DRF\0", 6)), 0);
+    EXPECT_EQ(PACKED(std::memcmp(draft.appFilterId, "\0draft\0", 8)), 0);
     EXPECT_EQ(PACKED(photo.cmyk4DLut.count), 0u);
     EXPECT_EQ(PACKED(photo.cmyk4DLut.qualities), nullptr);
 }

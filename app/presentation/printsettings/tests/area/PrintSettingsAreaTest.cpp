@@ -500,9 +500,18 @@ TEST_F(PrintSettingsArea, ChoicesChangeThePrintSettingAndThePrinterLibrarysSetti
     area->selectedPaperSize();
     EXPECT_EQ(printSetting->getCurrentPaperSize()->getId(), size->getId());
 
-    // The printer offers three enabled qualities without rows of their own:
-    // one is chosen through the custom window.
-    const int32_t modelQuality = printSetting->getCurrentPrintQualityIndex() == 0 ? 2 : 0;
+    // The other media offers an enabled quality without a row of its own
+    // (the matte media's draft quality has no class): it is chosen through
+    // the custom window.
+    int32_t modelQuality = -1;
+    const auto qualities = printSetting->getPrintQualities();
+    for (size_t i = 0; i < qualities.size(); ++i) {
+        if (qualities[i]->getIsEnabled() && !qualities[i]->getIsExisting()) {
+            modelQuality = static_cast<int32_t>(i);
+        }
+    }
+    ASSERT_GE(modelQuality, 0) << "every enabled quality of the other media has a row";
+    ASSERT_NE(modelQuality, printSetting->getCurrentPrintQualityIndex());
     harness.onWindow(QUALITY_WINDOW, [&](WindowRun& run) {
         const auto window = run.as<view_model::CustomPrintQualityWindowPresentationModel>();
         window->setFromViewModelCurrentCustomPrintQualityIndex(modelQuality);
@@ -532,6 +541,57 @@ TEST_F(PrintSettingsArea, ChoicesChangeThePrintSettingAndThePrinterLibrarysSetti
               readBack->getPrintQualities()
                   .at(static_cast<size_t>(readBack->getCurrentPrintQualityIndex()))
                   ->getId());
+}
+
+// The emulator's four-tank printer names its qualities after their classes
+// (finest, middle, fastest): each classed quality gets a row of that name,
+// a quality without a class only the settings row, and a row chosen is the
+// print setting's quality.
+TEST_F(PrintSettingsArea, ClassedQualitiesGetRowsNamedAfterTheirClassAndARowChosenIsTheQuality) {
+    const struct {
+        const char* media;
+        Names rows;
+    } cases[] = {
+        {"custom-media-type-tenzo-00000000-0000-0000-0000-000000000101",
+         {"Highest", "Fine", "Standard"}},
+        {"custom-media-type-tenzo-00000000-0000-0000-0000-000000000102",
+         {"Highest", "Fine", "settings"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.media);
+        std::shared_ptr<view_model::MediaTypeDataPresentationModel> media;
+        for (const auto& each : area->getMediaTypes()) {
+            if (each->getId() == c.media) {
+                media = each;
+            }
+        }
+        ASSERT_NE(media, nullptr);
+        if (area->getCurrentMediaType() != media) {
+            area->setFromViewModelCurrentMediaType(media);
+        }
+        ASSERT_EQ(printSetting->getCurrentMediaType()->getId(), c.media);
+        EXPECT_EQ(qualityRows(), c.rows);
+        EXPECT_FALSE(area->getUseCustomPrintQuality());
+
+        // Each named row chosen in turn, the last first: the print setting's
+        // quality is the row's, under the row's name, and no custom one.
+        const auto rows = area->getPrintQualityItems();
+        for (size_t row = rows.size(); row-- > 0;) {
+            if (rows[row]->getType() != DisplayQualityType::Quality) {
+                continue;
+            }
+            SCOPED_TRACE(rows[row]->getName());
+            area->setFromViewModelCurrentPrintQualityIndex(static_cast<int32_t>(row));
+            area->selectedPrintQuality();
+            const int32_t index = printSetting->getCurrentPrintQualityIndex();
+            ASSERT_GE(index, 0);
+            const auto current = printSetting->getPrintQualities().at(static_cast<size_t>(index));
+            EXPECT_EQ(current->getId(), rows[row]->getId());
+            EXPECT_EQ(current->getName(), rows[row]->getName());
+            EXPECT_FALSE(printSetting->getUseCustomPrintQuality());
+            EXPECT_EQ(area->getCurrentPrintQualityIndex(), static_cast<int32_t>(row));
+        }
+    }
 }
 
 TEST_F(PrintSettingsArea, ChoosingTheRollSourceOpensTheRollPaperOptions) {

@@ -3,7 +3,9 @@
 // settings panel's Print Quality button opens the quality window, a click on
 // "Quality Level 3" and OK choose it; the window opened again shows Level 3
 // chosen, and the print reaches the printer at that quality (the job's text
-// file, written as the emulator program writes it, says quality=3). Pointer
+// file, written as the emulator program writes it, says quality=3). The
+// settings area's Print Quality pop-up lists the qualities by the names the
+// printer gives them, and the row clicked there is printed as well. Pointer
 // only, but for the file dialog's typed name and the print's keys.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
@@ -130,31 +132,72 @@ protected:
         return rows;
     }
 
+    // The photograph opened and placed on the page with the strip's plus.
+    void placePhoto() {
+        const fs::path photo = flatJpeg("green", kRed, kGreen, kBlue);
+        ASSERT_TRUE(openTyped(photo.string()))
+            << "the file dialog did not open or take the typed names";
+        const auto rectOf = [](const qmk::testing::ScreenRect& r) {
+            return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height));
+        };
+        const QRect strip = rectOf(stripPart());
+        const QRect preview =
+            rectOf(placeOf("Preview", "^Marquetta$").value_or(qmk::testing::ScreenRect{}));
+        std::optional<QRect> thumbnail;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (thumbnail = photoIn(screen("opened"), strip, 400)).has_value(); }, 60s))
+            << "the strip does not show the photograph";
+        ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
+        ASSERT_TRUE(
+            waitUntil([&] { return photoIn(screen("placed"), preview, 2000).has_value(); }, 60s))
+            << "the photograph is not on the page";
+    }
+    // The page printed with the keys, confirmed with Return: the settings
+    // text of the job the printer completed, as the emulator program writes
+    // it.
+    void printedJobText(qmk::testing::HomeProcess& program, std::string* settings) {
+        const size_t shown = visibleWindows();
+        ASSERT_TRUE(keys({"ctrl+p"}, true));
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shown; }, 60s)) << "no confirmation";
+        screen("confirmation");
+        ASSERT_TRUE(keys({"Return"}));
+        waitUntil([&] { return visibleWindows() == shown; }, 20s);
+        screen("printing");
+        std::optional<printeremu::JobRecord> job;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (const auto& each : emulator_->record().jobs) {
+                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                        each.stream.checked) {
+                        job = each;
+                    }
+                }
+                return job.has_value();
+            },
+            120s))
+            << "the print did not reach the printer: " << emulator_->record().jobs.size()
+            << " jobs\n"
+            << program.errors();
+        const fs::path pages = home_ / "cache" / "printed-pages";
+        ASSERT_TRUE(fs::create_directories(pages));
+        std::string error;
+        const auto files = printeremu::writeJobFiles(emulator_->record(), *job, pages, &error);
+        ASSERT_FALSE(files.empty()) << error;
+        std::ifstream in(files.back());
+        std::stringstream text;
+        text << in.rdbuf();
+        *settings = text.str();
+    }
+
     // The quality table's levels.
     static constexpr int kLevels = 5;
 };
 
 TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
-    const fs::path photo = flatJpeg("green", kRed, kGreen, kBlue);
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(openTyped(photo.string()))
-        << "the file dialog did not open or take the typed names";
-    const auto rectOf = [](const qmk::testing::ScreenRect& r) {
-        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                     static_cast<int>(r.height));
-    };
-    const QRect strip = rectOf(stripPart());
-    const QRect preview =
-        rectOf(placeOf("Preview", "^Marquetta$").value_or(qmk::testing::ScreenRect{}));
-    std::optional<QRect> thumbnail;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (thumbnail = photoIn(screen("opened"), strip, 400)).has_value(); }, 60s))
-        << "the strip does not show the photograph";
-    ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
-    ASSERT_TRUE(
-        waitUntil([&] { return photoIn(screen("placed"), preview, 2000).has_value(); }, 60s))
-        << "the photograph is not on the page";
+    ASSERT_NO_FATAL_FAILURE(placePhoto());
 
     // Level 2 is the printer's default; Level 3 clicked, OK.
     auto window = openQualityWindow("opened-first");
@@ -174,36 +217,47 @@ TEST_F(PrintQualityTest, LevelThreeChosenIsShownAgainAndPrinted) {
     ASSERT_TRUE(okIn(*window));
 
     // The print: its job is at Level 3.
-    const size_t shown = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+p"}, true));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shown; }, 60s)) << "no confirmation";
-    screen("confirmation");
-    ASSERT_TRUE(keys({"Return"}));
-    waitUntil([&] { return visibleWindows() == shown; }, 20s);
-    screen("printing");
-    std::optional<printeremu::JobRecord> job;
-    ASSERT_TRUE(waitUntil(
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(printedJobText(*program, &text));
+    EXPECT_NE(text.find("\nquality=3\n"), std::string::npos) << text;
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The settings area's Print Quality pop-up lists the qualities the printer
+// names after their classes (on the emulator's four-tank printer: Highest,
+// Fine, Standard), shows the default one chosen, and a row clicked is the
+// quality the job is printed at.
+TEST_F(PrintQualityTest, ThePopUpListsTheNamedQualitiesAndTheRowClickedIsPrinted) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(placePhoto());
+
+    const size_t main = visibleWindows();
+    EXPECT_TRUE(waitControl("combo box", "Fine", "^Marquetta$")) << "not the default quality";
+    ASSERT_TRUE(clickControlOpening("combo box", "Print Quality", "^Marquetta$"));
+    screen("pop-up-open");
+    std::vector<std::string> rows;
+    waitUntil(
         [&] {
-            for (const auto& each : emulator_->record().jobs) {
-                if (each.service == "print" && each.state == printeremu::JobState::Completed &&
-                    each.stream.checked) {
-                    job = each;
+            rows.clear();
+            for (const auto& control : accessibleTree()) {
+                if (control.role == "list item" && control.rect.width > 0) {
+                    rows.push_back(control.name);
                 }
             }
-            return job.has_value();
+            return rows.size() >= 3;
         },
-        120s))
-        << "the print did not reach the printer: " << emulator_->record().jobs.size() << " jobs\n"
-        << program->errors();
-    const fs::path pages = home_ / "cache" / "printed-pages";
-    ASSERT_TRUE(fs::create_directories(pages));
-    std::string error;
-    const auto files = printeremu::writeJobFiles(emulator_->record(), *job, pages, &error);
-    ASSERT_FALSE(files.empty()) << error;
-    std::ifstream in(files.back());
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_NE(text.str().find("\nquality=3\n"), std::string::npos) << text.str();
+        30s);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Highest", "Fine", "Standard"}));
+    ASSERT_TRUE(clickControl("list item", "Standard"));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    EXPECT_TRUE(waitControl("combo box", "Standard", "^Marquetta$")) << "the choice is not shown";
+    screen("standard-chosen");
+
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(printedJobText(*program, &text));
+    EXPECT_NE(text.find("\nquality=3\n"), std::string::npos) << text;
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

@@ -767,6 +767,9 @@ TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLi
     const std::string* font = strings.find("IDS_PATTERNPRINT_TEXT_FONTNAME");
     ASSERT_NE(font, nullptr);
     harness.setString("IDS_PATTERNPRINT_TEXT_FONTNAME", *font);
+    const std::string* mediaLine = strings.find("IDS_PATTERNPRINT_TEXT_MEDIA_QUALITY");
+    ASSERT_NE(mediaLine, nullptr);
+    harness.setString("IDS_PATTERNPRINT_TEXT_MEDIA_QUALITY", *mediaLine);
     common::Preferences::getStandard()->setValue(keys::KEY_SHOW_CONFIRM_PRINTING_WINDOW, false);
     harness.onWindow("PrintProgressWindowPresentationModel", [&](WindowRun& run) {
         const auto progress = run.as<PrintProgressWindowPresentationModel>();
@@ -786,6 +789,15 @@ TEST_F(PatternPrintApp, ThePrintedPageShowsEachCellsLabelAndTheFiveDescriptionLi
         ASSERT_GE(cells, 7u);
         ASSERT_EQ(texts.size(), cells + 5) << "a label per cell and five lines";
         EXPECT_EQ(w->getPatternTextDraws_mm().size(), texts.size());
+        // The second line names the media and the print quality in use: the
+        // middle class's name on the emulator's four-tank printer.
+        std::vector<std::string> mediaLines;
+        for (const auto& text : texts) {
+            if (text->getTextData().rfind("Media: ", 0) == 0) {
+                mediaLines.push_back(text->getTextData());
+            }
+        }
+        EXPECT_EQ(mediaLines, std::vector<std::string>{"Media: Gloss, Quality: Fine"});
 
         PrintedPage printed;
         ASSERT_NO_FATAL_FAILURE(printThePage(*w, &printed));

@@ -245,6 +245,8 @@ struct InterfaceRow {
     std::span<const InterfaceColumn> columns = {};
     // The pop-up sends its action at every choice, also of the entry it held.
     bool sendsEveryChoice = false;
+    // The pop-up's current key holds the chosen entry's index, not the entry.
+    bool indexed = false;
     // A number entry's text.
     QString (*valueText)(int value) = nullptr;
     // A text for an entry that holds none (one that opens a dialog).
