@@ -403,44 +403,43 @@ void Measure(benchmark::State& state, int images, Run run, int64_t megapixels = 
         (PeakMegabytes() - gProcessMB - imageMB * (1 + images)) / imageMB;
 }
 
-// The scene as an 8-bit JPEG (quality 90), encoded once.
-const std::vector<unsigned char>& Jpeg() {
-    static const std::vector<unsigned char> bytes = [] {
-        const std::vector<uint16_t>& px = Scene();
-        std::vector<unsigned char> rgb(px.size());
-        for (size_t i = 0; i < px.size(); ++i)
-            rgb[i] = static_cast<unsigned char>(px[i] >> 8);
-        jpeg_compress_struct c{};
-        jpeg_error_mgr err{};
-        c.err = jpeg_std_error(&err);
-        jpeg_create_compress(&c);
-        unsigned char* out = nullptr;
-        unsigned long length = 0;
-        jpeg_mem_dest(&c, &out, &length);
-        c.image_width = gWidth;
-        c.image_height = gHeight;
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, 90, TRUE);
-        jpeg_start_compress(&c, TRUE);
-        while (c.next_scanline < c.image_height) {
-            JSAMPROW row = &rgb[size_t(c.next_scanline) * gWidth * 3];
-            jpeg_write_scanlines(&c, &row, 1);
-        }
-        jpeg_finish_compress(&c);
-        std::vector<unsigned char> v(out, out + length);
-        jpeg_destroy_compress(&c);
-        std::free(out);
-        return v;
-    }();
-    return bytes;
+// The scene as an 8-bit JPEG (quality 90). The anchor encodes it for
+// itself and lets it go: held for the whole run, its bytes would count in
+// the later benchmarks' peak memory as the chain's.
+std::vector<unsigned char> Jpeg() {
+    const std::vector<uint16_t>& px = Scene();
+    std::vector<unsigned char> rgb(px.size());
+    for (size_t i = 0; i < px.size(); ++i)
+        rgb[i] = static_cast<unsigned char>(px[i] >> 8);
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&c, &out, &length);
+    c.image_width = gWidth;
+    c.image_height = gHeight;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 90, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = &rgb[size_t(c.next_scanline) * gWidth * 3];
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::vector<unsigned char> v(out, out + length);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return v;
 }
 
 // The anchor: one libjpeg-turbo decode of the photo as an 8-bit JPEG.
 void BM_JpegDecode24MP(benchmark::State& state) {
     SetPhoto(24);
-    const std::vector<unsigned char>& jpeg = Jpeg();
+    const std::vector<unsigned char> jpeg = Jpeg();
     std::vector<unsigned char> rgb(size_t(gWidth) * gHeight * 3);
     for (auto _ : state) {
         jpeg_decompress_struct d{};
