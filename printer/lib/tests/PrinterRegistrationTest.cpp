@@ -406,8 +406,9 @@ TEST_F(Registration, UpdatesFollowThePrinterPaperTypes) {
     ASSERT_EQ(facade.needUpdatePrinter(0, quickOption(), needUpdate), 0u);
     EXPECT_FALSE(needUpdate);
 
-    // Reordered: an update is needed, and it receives no media files.
-    printer->setDocument("popheader", popHeaderOf({{kMattePaper, "00B2"}, {kGlossPaper, "00A1"}}));
+    // Reordered, with the profile's own checksums: an update is needed, and
+    // it receives no media files.
+    printer->setDocument("popheader", popHeaderOf({{kMattePaper, "00B3"}, {kGlossPaper, "00A2"}}));
     ASSERT_EQ(facade.needUpdatePrinter(0, quickOption(), needUpdate), 0u);
     EXPECT_TRUE(needUpdate);
     const size_t tablesBefore = receivedOf("hmi1");
