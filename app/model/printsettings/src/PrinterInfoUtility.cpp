@@ -40,7 +40,7 @@ std::string PrinterInfoUtility::makePaperRectText(const model::Rect& rect) {
     const auto width = model::Length100mm::create(rect.getWidth(), true);
     const auto height = model::Length100mm::create(rect.getHeight(), true);
     return model::ResourceManager::getString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE",
-                                             {width->toString(), height->toString()}) +
+                                             {width->getText(), height->getText()}) +
            model::ResourceManager::getUnitString();
 }
 

@@ -1,5 +1,7 @@
 // Printer records to and from the printer library's records, and the printer
 // and paper texts.
+#include "qmk/common/Length100mm.h"
+#include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/common/Size100mm.h"
 #include "qmk/printsettings/PrinterInfoConverter.h"
@@ -102,6 +104,17 @@ TEST_F(PrinterTexts, PaperSizeTextsNameThePaperAndItsLengths) {
     const auto noHeight = Size100mm::create(21000, 29700);
     noHeight->setHeight(nullptr);
     EXPECT_EQ(common::PrinterInfoUtility::makePaperSizeText("A4", *noHeight), "");
+}
+
+// A roll's paper (a nesting layout's) reads in the unit shown, not in
+// hundredths of a millimetre: a 24 in roll 41.903 in long.
+TEST_F(PrinterTexts, APaperRectanglesTextGivesItsLengthsInTheUnitShown) {
+    const auto width = Length100mm::create(60960, true);
+    const auto height = Length100mm::create(106433, true);
+    ASSERT_NE(width->getText(), "60960");
+    EXPECT_EQ(common::PrinterInfoUtility::makePaperRectText(Rect(0, 0, 60960, 106433)),
+              "IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE|" + width->getText() + "|" + height->getText() +
+                  ResourceManager::getUnitString());
 }
 
 TEST_F(PrinterTexts, PrinterNamesAreTheRecordsNames) {
