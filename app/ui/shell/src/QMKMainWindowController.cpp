@@ -627,6 +627,12 @@ bool QMKMainWindowController::eventFilter(QObject* watched, QEvent* event) {
     if (isWindowLoaded() && watched == window() && event->type() == QEvent::WindowStateChange) {
         updateMenuItems();
     }
+    // A key that comes before the areas below the first picture are in place
+    // finds them in place: Tab goes on into them as into the others.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        isWindowLoaded() && watched == window()->windowHandle()) {
+        QMKViewController::installDeferredViews();
+    }
     return QMKMainWindowControllerBase::eventFilter(watched, event);
 }
 

@@ -22,6 +22,7 @@
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
 #include "qmk/printsettings/MediaTypeData.h"
+#include "qmk/ui/shell/QMKBasicSettingsPanelUserControlViewController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
@@ -45,12 +46,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +257,26 @@ TEST_F(MainWindowControls, TheSettingsPanelShowsEachAreaOnceTitledLabelledAndWho
             ADD_FAILURE() << violation;
         }
     }
+}
+
+// A key that reaches the window before the text settings, below its first
+// picture, are built finds them built: Tab goes on into them.
+TEST_F(MainWindowControls, AKeyBeforeTheFirstPictureBuildsTheTextSettingsBelowIt) {
+    const auto panel = std::dynamic_pointer_cast<QMKBasicSettingsPanelUserControlViewController>(
+        controller_->areaController(QMKMainWindowControllerBase::BasicSettingsPanel));
+    ASSERT_NE(panel, nullptr);
+    const auto& text =
+        panel->areaController(QMKBasicSettingsPanelUserControlViewController::TextSettings);
+    ASSERT_NE(text, nullptr);
+    // No turn of the event loop yet: the first picture is still to be drawn.
+    ASSERT_EQ(text->loadedView(), nullptr);
+    QWindow* handle = controller_->window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &tab);
+    ASSERT_NE(text->loadedView(), nullptr);
+    EXPECT_TRUE(panel->view()->isAncestorOf(text->loadedView()));
+    EXPECT_NE(control<QWidget>("headerTextField"), nullptr);
 }
 
 // A colour field holds a number beyond its range at the limit, and shows the
