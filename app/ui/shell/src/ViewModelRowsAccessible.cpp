@@ -28,15 +28,13 @@ QWindow* windowOf(const QTableView* view) {
     return view && view->window() ? view->window()->windowHandle() : nullptr;
 }
 
-// A header's section, or (section -1) the corner where the two headers meet.
-class HeaderCell : public QAccessibleInterface {
+// A child of the table without children of its own (a header's section or
+// a cell): the table is its parent and its window.
+class TableLeaf : public QAccessibleInterface {
 public:
-    HeaderCell(QTableView* view, int section, Qt::Orientation orientation)
-        : view_(view)
-        , section_(section)
-        , orientation_(orientation) {}
+    explicit TableLeaf(QTableView* view)
+        : view_(view) {}
 
-    bool isValid() const override { return view_ && header(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return windowOf(view_); }
     QAccessibleInterface* parent() const override {
@@ -46,13 +44,27 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QTableView> view_;
+};
+
+// A header's section, or (section -1) the corner where the two headers meet.
+class HeaderCell : public TableLeaf {
+public:
+    HeaderCell(QTableView* view, int section, Qt::Orientation orientation)
+        : TableLeaf(view)
+        , section_(section)
+        , orientation_(orientation) {}
+
+    bool isValid() const override { return view_ && header(); }
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name || !view_ || !view_->model() || section_ < 0) {
             return {};
         }
         return view_->model()->headerData(section_, orientation_, Qt::DisplayRole).toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         QHeaderView* shown = header();
         if (!shown || section_ < 0) {
@@ -83,7 +95,6 @@ private:
         return orientation_ == Qt::Horizontal ? view_->horizontalHeader() : view_->verticalHeader();
     }
 
-    QPointer<QTableView> view_;
     int section_;
     Qt::Orientation orientation_;
 };
@@ -91,22 +102,13 @@ private:
 class RowsTable;
 
 // One cell: its text, its place and its item's states.
-class RowsCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class RowsCell : public TableLeaf, public QAccessibleTableCellInterface {
 public:
     RowsCell(QTableView* view, const QModelIndex& index)
-        : view_(view)
+        : TableLeaf(view)
         , index_(index) {}
 
     bool isValid() const override { return view_ && index_.isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return windowOf(view_); }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(view_);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
         if (!isValid()) {
             return {};
@@ -120,7 +122,6 @@ public:
         }
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) {
             return {};
@@ -179,7 +180,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<QTableView> view_;
     QPersistentModelIndex index_;
 };
 
