@@ -1,7 +1,7 @@
 # Build conventions shared by every area of Marquetta.
 #
 #   mqt_warnings(target)            -Wall -Wextra, warnings are errors
-#   mqt_add_tests(name [CASE_PROCESSES] SOURCES ... LIBS ... [ENV ...])
+#   mqt_add_tests(name [CASE_PROCESSES] SOURCES ... LIBS ... [ENV ...] [CASE_SUITES ...])
 #                                   one GoogleTest executable, a CTest test per suite
 #   mqt_public_headers(target FILES ...)
 #                                   the headers other areas include, under
@@ -263,12 +263,19 @@ endif()
 # second, take one slot too.
 set(MQT_TEST_SLOTS 2)
 set(MQT_WAITING_TEST_SLOTS 1)
+# A test of a case that needs a process of its own (a started program on
+# Xvfb) or of a suite whose cases each take long runs for ten seconds to
+# two minutes, most other tests for well under one: CTest starts the tests
+# of higher cost first, so that a fresh build's run (which has no times of
+# an earlier run to go by) does not end on one of them while the cores
+# idle.
+set(MQT_LONG_TEST_COST 100)
 
 function(mqt_add_tests name)
   if(NOT MQT_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "CASE_PROCESSES;WAITS" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "CASE_PROCESSES;WAITS" "" "SOURCES;LIBS;ENV;CASE_SUITES" ${ARGN})
   set(slots ${MQT_TEST_SLOTS})
   if(T_WAITS)
     set(slots ${MQT_WAITING_TEST_SLOTS})
@@ -298,12 +305,16 @@ function(mqt_add_tests name)
   # (a started application, the preferences' registry of a process) run a
   # test per case instead, each failing after ten minutes, through
   # `cmake -E env`.
+  # CASE_SUITES: suites whose cases each take long enough (a print rebuilt
+  # and measured dot by dot) that one process for them all would be the
+  # run's last test by minutes: each of their cases is a test of its own,
+  # which CTest spreads over the cores with the rest.
   if(T_CASE_PROCESSES)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 600 PROCESSORS ${slots})
+      PROPERTIES TIMEOUT 600 PROCESSORS ${slots} COST ${MQT_LONG_TEST_COST})
     return()
   endif()
   set(launcher "")
@@ -320,6 +331,8 @@ set(MQT_SUITES_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
 set(MQT_SUITES_INCLUDE [==[${include_file}]==])
 set(MQT_SUITES_TIMEOUT 1200)
 set(MQT_SUITES_PROCESSORS ${slots})
+set(MQT_SUITES_CASE_SUITES [==[${T_CASE_SUITES}]==])
+set(MQT_SUITES_CASE_COST ${MQT_LONG_TEST_COST})
 include([==[${MQT_GTEST_SUITES_SCRIPT}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})

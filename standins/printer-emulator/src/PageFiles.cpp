@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -223,14 +224,6 @@ bool writePagePng(const PageImage& page, const std::filesystem::path& file, std:
     };
     const uint32_t sheetWidth = std::max(sheet.width, reach(page.width, at.left));
     const uint32_t sheetHeight = std::max(sheet.height, reach(page.height, at.top));
-    const auto sampleAt = [&page, at](uint32_t x, uint32_t y, unsigned c) {
-        const int64_t px = static_cast<int64_t>(x) - at.left;
-        const int64_t py = static_cast<int64_t>(y) - at.top;
-        if (px < 0 || py < 0) {
-            return page.white();
-        }
-        return page.sample(static_cast<uint32_t>(px), static_cast<uint32_t>(py), c);
-    };
     const uint32_t longer = std::max(sheetWidth, sheetHeight);
     const uint32_t factor = (longer + kPageFileSide - 1) / kPageFileSide;
     const uint32_t width = (sheetWidth + factor - 1) / factor;
@@ -264,22 +257,43 @@ bool writePagePng(const PageImage& page, const std::filesystem::path& file, std:
     }
     png_write_info(png, info);
     const uint32_t shift = page.bits - 8;
+    const uint64_t white = page.white() >> shift;
+    // Each output pixel is the mean of the factor × factor pixels of the
+    // sheet it covers, summed a sheet row at a time.
+    std::vector<uint64_t> sums(static_cast<size_t>(width) * 3);
     for (uint32_t y = 0; y < height; ++y) {
-        for (uint32_t x = 0; x < width; ++x) {
-            // The mean of the factor × factor pixels the output pixel covers.
-            uint64_t sums[3] = {0, 0, 0};
-            uint64_t count = 0;
-            for (uint32_t dy = 0; dy < factor && y * factor + dy < sheetHeight; ++dy) {
-                for (uint32_t dx = 0; dx < factor && x * factor + dx < sheetWidth; ++dx) {
-                    for (unsigned c = 0; c < 3; ++c) {
-                        sums[c] += sampleAt(x * factor + dx, y * factor + dy, c) >> shift;
+        std::fill(sums.begin(), sums.end(), 0);
+        const uint32_t rows = std::min(factor, sheetHeight - y * factor);
+        for (uint32_t dy = 0; dy < rows; ++dy) {
+            const int64_t py = static_cast<int64_t>(y) * factor + dy - at.top;
+            const uint16_t* line =
+                py >= 0 && py < page.height
+                    ? page.samples.data() + static_cast<size_t>(py) * page.width * 3
+                    : nullptr;
+            for (uint32_t x = 0; x < width; ++x) {
+                uint64_t* sum = &sums[static_cast<size_t>(x) * 3];
+                const uint32_t columns = std::min(factor, sheetWidth - x * factor);
+                for (uint32_t dx = 0; dx < columns; ++dx) {
+                    const int64_t px = static_cast<int64_t>(x) * factor + dx - at.left;
+                    if (line && px >= 0 && px < page.width) {
+                        const uint16_t* rgb = line + static_cast<size_t>(px) * 3;
+                        sum[0] += rgb[0] >> shift;
+                        sum[1] += rgb[1] >> shift;
+                        sum[2] += rgb[2] >> shift;
+                    } else {
+                        sum[0] += white;
+                        sum[1] += white;
+                        sum[2] += white;
                     }
-                    ++count;
                 }
             }
+        }
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint64_t count =
+                static_cast<uint64_t>(std::min(factor, sheetWidth - x * factor)) * rows;
             for (unsigned c = 0; c < 3; ++c) {
-                row[static_cast<size_t>(x) * 3 + c] =
-                    static_cast<png_byte>((sums[c] + count / 2) / count);
+                row[static_cast<size_t>(x) * 3 + c] = static_cast<png_byte>(
+                    (sums[static_cast<size_t>(x) * 3 + c] + count / 2) / count);
             }
         }
         png_write_row(png, row.data());
@@ -287,6 +301,49 @@ bool writePagePng(const PageImage& page, const std::filesystem::path& file, std:
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+std::ostream& operator<<(std::ostream& out, const DotBox& b) {
+    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
+}
+
+DotsInBoxes dotsInBoxes(const PageImage& page, PagePlacement at, const std::vector<DotBox>& boxes) {
+    DotsInBoxes found;
+    const double none = std::numeric_limits<double>::max();
+    found.boxes.assign(boxes.size(), DotsInBoxes::Found{DotBox{none, none, -1, -1}, 0});
+    const size_t rowSamples = static_cast<size_t>(page.width) * 3;
+    if (page.samples.size() < rowSamples * page.height) {
+        return found;
+    }
+    const uint32_t white = page.white();
+    const uint32_t near = white / 50;
+    for (uint32_t y = 0; y < page.height; ++y) {
+        const uint16_t* row = page.samples.data() + rowSamples * y;
+        const double sy = static_cast<double>(y) + at.top;
+        for (uint32_t x = 0; x < page.width; ++x) {
+            const uint16_t* rgb = row + static_cast<size_t>(x) * 3;
+            if (rgb[0] + near >= white && rgb[1] + near >= white && rgb[2] + near >= white) {
+                continue;
+            }
+            const double sx = static_cast<double>(x) + at.left;
+            size_t i = 0;
+            while (i < boxes.size() && !(sx + 1 >= boxes[i].left - 2 && sx <= boxes[i].right + 2 &&
+                                         sy + 1 >= boxes[i].top - 2 && sy <= boxes[i].bottom + 2)) {
+                ++i;
+            }
+            if (i == boxes.size()) {
+                ++found.stray;
+                continue;
+            }
+            DotsInBoxes::Found& f = found.boxes[i];
+            f.span.left = std::min(f.span.left, sx);
+            f.span.top = std::min(f.span.top, sy);
+            f.span.right = std::max(f.span.right, sx + 1);
+            f.span.bottom = std::max(f.span.bottom, sy + 1);
+            ++f.dots;
+        }
+    }
+    return found;
 }
 
 RgbPicture readRgbPng(const std::filesystem::path& file) {

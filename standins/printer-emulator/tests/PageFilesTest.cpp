@@ -1,4 +1,4 @@
-// The pages a printer rebuilt, as files: the PNG holds the page's colours
+// The pages a printer rebuilt, as files and measured: the PNG holds the page's colours
 // at 8 bits (16-bit samples keep their high byte), a page larger than the
 // file's side is reduced by a whole factor to the mean of the pixels it
 // covers, an empty page is refused; the job's text file names the settings
@@ -119,6 +119,37 @@ TEST_F(PageFilesTest, APageBecomesAnEightBitPngOfItsColoursReducedWhenLarge) {
     EXPECT_FALSE(writePagePng(PageImage{}, folder_ / "empty.png", &error));
     EXPECT_FALSE(
         writePagePng(pageOf(2, 2, 8, {0, 0, 0}, {0, 0, 0}, 0), folder_ / "none" / "a.png", &error));
+}
+
+// Each inked dot (over 2 % below white in any colour) counts for the first
+// box it lies within two dots of, on the sheet where the page is placed;
+// a dot near no box is a stray, a dot at the paper's white is no dot.
+TEST(DotsInBoxes, EachInkedDotCountsForTheFirstBoxNearItOrIsAStray) {
+    PageImage page = pageOf(20, 10, 16, {0xFFFF, 0xFFFF, 0xFFFF}, {0, 0x8000, 0xFFFF}, 4);
+    const auto paint = [&page](uint32_t x, uint32_t y, std::vector<uint16_t> rgb) {
+        std::copy(rgb.begin(), rgb.end(), page.samples.begin() + (y * page.width + x) * 3);
+    };
+    paint(12, 5, {0xFFFF, 0xFFFF, 0xFFFF - 1400}); // 2.1 % below white in blue
+    paint(13, 5, {0xFFFF, 0xFFFF - 1200, 0xFFFF}); // 1.8 %: paper
+    paint(19, 9, {0, 0, 0});                       // near no box
+    const PagePlacement at{3, 1};
+    // The first box holds the block (sheet 3..7 × 1..5) and, by two dots,
+    // the dot at sheet (15, 6) too; the second, lying over both, gets none.
+    const std::vector<DotBox> boxes{{4, 2, 13, 5}, {0, 0, 30, 30}};
+    const DotsInBoxes found = dotsInBoxes(page, at, boxes);
+    ASSERT_EQ(found.boxes.size(), 2u);
+    EXPECT_EQ(found.boxes[0].dots, 17u);
+    EXPECT_EQ(found.boxes[0].span.left, 3);
+    EXPECT_EQ(found.boxes[0].span.top, 1);
+    EXPECT_EQ(found.boxes[0].span.right, 16);
+    EXPECT_EQ(found.boxes[0].span.bottom, 7);
+    EXPECT_EQ(found.boxes[1].dots, 1u);
+    EXPECT_EQ(found.boxes[1].span.left, 22);
+    EXPECT_EQ(found.stray, 0u);
+
+    const DotsInBoxes alone = dotsInBoxes(page, at, {boxes[0]});
+    EXPECT_EQ(alone.boxes[0].dots, 17u);
+    EXPECT_EQ(alone.stray, 1u);
 }
 
 TEST_F(PageFilesTest, TheJobsFilesNameTheSettingsOfItsOwnLink) {

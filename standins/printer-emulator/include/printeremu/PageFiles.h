@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,28 @@ PaperSides sheetOf(const PageImage& page, const JobSettings& settings);
 // the page's divided by that factor, and its PNG says so.
 bool writePagePng(const PageImage& page, const std::filesystem::path& file, std::string* error,
                   PaperSides sheet = {}, PagePlacement at = {});
+
+// A box in dots of the sheet: its left and top edges and the right and
+// bottom ones past its last dot.
+struct DotBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+std::ostream& operator<<(std::ostream& out, const DotBox& b);
+
+// What a page's inked dots (any of R, G, B more than 2 % below the paper's
+// white) show against boxes on its sheet, the page placed at `at`: each
+// dot is the first box's that it lies within two dots of, or a stray.
+struct DotsInBoxes {
+    struct Found {
+        // The box the box's dots span: left and top at the largest double,
+        // right and bottom at -1 while it has none.
+        DotBox span;
+        uint64_t dots = 0;
+    };
+    std::vector<Found> boxes; // in the order the boxes were given
+    uint64_t stray = 0;
+};
+DotsInBoxes dotsInBoxes(const PageImage& page, PagePlacement at, const std::vector<DotBox>& boxes);
 
 // An 8-bit RGB picture read back from a PNG file.
 struct RgbPicture {

@@ -120,16 +120,6 @@ void PrintTo(const PageCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// A box in printer dots on the sheet: left, top, right and bottom edges
-// (the right and bottom ones past the last dot).
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
-
 class PrintedPageGeometryApp : public PrintingApplicationTest,
                                public ::testing::WithParamInterface<PageCase> {
 protected:
@@ -350,17 +340,9 @@ protected:
     std::shared_ptr<view_model::PrintSettingsAreaPresentationModel> area;
 };
 
-// Whether a rebuilt dot is the photograph's (anything but the paper's white).
-bool inked(const printeremu::PageImage& page, uint32_t x, uint32_t y) {
-    const uint16_t white = page.white();
-    const uint32_t near = white / 50; // 2 %
-    for (unsigned c = 0; c < 3; ++c) {
-        if (page.sample(x, y, c) + near < white) {
-            return true;
-        }
-    }
-    return false;
-}
+// A box in printer dots on the sheet: left, top, right and bottom edges
+// (the right and bottom ones past the last dot).
+using Box = printeremu::DotBox;
 
 // Prints the page and measures it: each photograph's box on the sheet lies
 // within one printer dot of the box laid out, each text is printed inside
@@ -395,47 +377,25 @@ void PrintedPageGeometryApp::expectPrintedWhereLaidOut(const std::vector<model::
                             (r.getLeft() + r.getWidth()) * dots,
                             (r.getTop() + r.getHeight()) * dots});
     }
-    // Each printed dot belongs to the box it lies nearest to, or to none
-    // when it lies more than two dots away from every box.
-    std::vector<Box> printed(expected.size(), Box{std::numeric_limits<double>::max(),
-                                                  std::numeric_limits<double>::max(), -1, -1});
-    size_t stray = 0;
-    std::vector<size_t> textDots(textBoxes.size(), 0);
-    for (uint32_t y = 0; y < page.height; ++y) {
-        for (uint32_t x = 0; x < page.width; ++x) {
-            if (!inked(page, x, y)) {
-                continue;
-            }
-            const double sx = static_cast<double>(x) + at.left;
-            const double sy = static_cast<double>(y) + at.top;
-            bool owned = false;
-            for (size_t i = 0; i < expected.size(); ++i) {
-                const Box& e = expected[i];
-                if (sx + 1 >= e.left - 2 && sx <= e.right + 2 && sy + 1 >= e.top - 2 &&
-                    sy <= e.bottom + 2) {
-                    Box& p = printed[i];
-                    p.left = std::min(p.left, sx);
-                    p.top = std::min(p.top, sy);
-                    p.right = std::max(p.right, sx + 1);
-                    p.bottom = std::max(p.bottom, sy + 1);
-                    owned = true;
-                    break;
-                }
-            }
-            for (size_t i = 0; i < textBoxes.size() && !owned; ++i) {
-                // A text's dots lie within its box, as the preview draws it.
-                const model::Rect& r = textBoxes[i];
-                if (sx + 1 >= r.getLeft() * dots - 2 &&
-                    sx <= (r.getLeft() + r.getWidth()) * dots + 2 &&
-                    sy + 1 >= r.getTop() * dots - 2 &&
-                    sy <= (r.getTop() + r.getHeight()) * dots + 2) {
-                    ++textDots[i];
-                    owned = true;
-                }
-            }
-            stray += owned ? 0 : 1;
-        }
+    // Each printed dot belongs to the first photograph's box it lies
+    // within two dots of, else to the first text's (a text's dots lie
+    // within its box, as the preview draws it), else to none.
+    std::vector<Box> owners = expected;
+    for (const model::Rect& r : textBoxes) {
+        owners.push_back({r.getLeft() * dots, r.getTop() * dots,
+                          (r.getLeft() + r.getWidth()) * dots,
+                          (r.getTop() + r.getHeight()) * dots});
     }
+    const printeremu::DotsInBoxes found = printeremu::dotsInBoxes(page, at, owners);
+    std::vector<Box> printed;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        printed.push_back(found.boxes[i].span);
+    }
+    std::vector<uint64_t> textDots;
+    for (size_t i = expected.size(); i < owners.size(); ++i) {
+        textDots.push_back(found.boxes[i].dots);
+    }
+    const uint64_t stray = found.stray;
     EXPECT_EQ(stray, 0u) << "dots printed outside every laid-out photograph and text";
     for (size_t i = 0; i < textBoxes.size(); ++i) {
         EXPECT_GT(textDots[i], 100u) << "text " << i + 1 << " is not printed where it is laid out";
