@@ -32,13 +32,21 @@ void keepOffThisProcessor(std::thread& thread) {
 
 } // namespace
 
-FontConfigurationLoad::FontConfigurationLoad() {
+FontConfigurationLoad::FontConfigurationLoad()
+    // FcInit loads the configuration files and maps the font caches; the
+    // font database's first use finds them made.
+    : FontConfigurationLoad([] { FcInit(); }) {}
+
+FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load)
+    : maker_(std::this_thread::get_id()) {
     try {
-        // FcInit loads the configuration files and maps the font caches; the
-        // font database's first use finds them made.
-        thread_ = std::thread([] { FcInit(); });
+        thread_ = std::thread([this, load = std::move(load)] {
+            load();
+            loaded_.store(true, std::memory_order_release);
+        });
     } catch (const std::system_error&) {
         // No thread to spare: the font database loads them on first use.
+        loaded_.store(true, std::memory_order_release);
         return;
     }
     keepOffThisProcessor(thread_);
@@ -48,10 +56,39 @@ FontConfigurationLoad::FontConfigurationLoad() {
 FontConfigurationLoad::~FontConfigurationLoad() {
     FontConfigurationLoad* self = this;
     running.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
-    wait();
+    join();
+    // Work given but never run is dropped with its captures.
+    const std::lock_guard<std::mutex> guard(workMutex_);
+    work_ = nullptr;
 }
 
 void FontConfigurationLoad::wait() {
+    if (std::this_thread::get_id() == maker_) {
+        std::function<void()> work;
+        {
+            const std::lock_guard<std::mutex> guard(workMutex_);
+            work.swap(work_);
+        }
+        if (work && !loaded_.load(std::memory_order_acquire)) {
+            work();
+        }
+    }
+    join();
+}
+
+bool FontConfigurationLoad::whileLoading(std::function<void()> work) {
+    if (!work || loaded_.load(std::memory_order_acquire)) {
+        return false;
+    }
+    const std::lock_guard<std::mutex> guard(workMutex_);
+    if (work_) {
+        return false;
+    }
+    work_ = std::move(work);
+    return true;
+}
+
+void FontConfigurationLoad::join() {
     if (ended_.load(std::memory_order_acquire)) {
         return;
     }
@@ -67,6 +104,11 @@ void awaitFontConfiguration() {
     if (FontConfigurationLoad* load = running.load(std::memory_order_acquire)) {
         load->wait();
     }
+}
+
+bool whileFontConfigurationLoads(std::function<void()> work) {
+    FontConfigurationLoad* load = running.load(std::memory_order_acquire);
+    return load != nullptr && load->whileLoading(std::move(work));
 }
 
 } // namespace qmk::platform

@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -48,6 +49,59 @@ TEST_F(FontConfigurationLoadTest, AnEndedLoadIsNoLongerWaitedForAndANewOneIs) {
     awaitFontConfiguration();
     second.reset();
     awaitFontConfiguration();
+}
+
+// A load that ends when the test opens its gate.
+struct GatedLoad {
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    std::function<void()> load() {
+        return [opened = opened] { opened.wait(); };
+    }
+};
+
+TEST_F(FontConfigurationLoadTest, WorkGivenWhileLoadingRunsOnceInTheMakersWaitBeforeItWaits) {
+    GatedLoad gated;
+    FontConfigurationLoad load(gated.load());
+    int runs = 0;
+    std::thread::id ranOn;
+    // The work opens the gate: the wait returns only if it ran before
+    // waiting for the load.
+    ASSERT_TRUE(whileFontConfigurationLoads([&] {
+        ++runs;
+        ranOn = std::this_thread::get_id();
+        gated.gate.set_value();
+    }));
+    EXPECT_FALSE(whileFontConfigurationLoads([&] { ++runs; })) << "one work at a time";
+    awaitFontConfiguration();
+    awaitFontConfiguration();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_FALSE(load.whileLoading([&] { ++runs; })) << "the load has ended";
+}
+
+TEST_F(FontConfigurationLoadTest, WorkIsNeverRunByOtherThreadsNorAfterTheLoadHasEnded) {
+    GatedLoad gated;
+    auto load = std::make_unique<FontConfigurationLoad>(gated.load());
+    auto runs = std::make_shared<int>(0);
+    ASSERT_TRUE(load->whileLoading([runs] { ++*runs; }));
+    std::thread other([] { awaitFontConfiguration(); });
+    gated.gate.set_value();
+    other.join();
+    EXPECT_EQ(*runs, 0) << "run on a thread other than the maker's";
+    // The load ended before the maker waited: nothing is left to fill.
+    load->wait();
+    EXPECT_EQ(*runs, 0);
+
+    // Work left when the load goes is dropped, never run.
+    GatedLoad second;
+    load = std::make_unique<FontConfigurationLoad>(second.load());
+    ASSERT_TRUE(whileFontConfigurationLoads([runs] { ++*runs; }));
+    second.gate.set_value();
+    load.reset();
+    EXPECT_EQ(*runs, 0);
+    EXPECT_EQ(runs.use_count(), 1) << "the dropped work still holds its captures";
+    EXPECT_FALSE(whileFontConfigurationLoads([runs] { ++*runs; })) << "no load is running";
 }
 
 } // namespace

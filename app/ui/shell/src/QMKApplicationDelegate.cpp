@@ -160,6 +160,13 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
+    // The window's icon is read while the model's first text measurement
+    // waits for the font configuration, if it does; else when the window
+    // is shown.
+    auto icon = std::make_shared<std::optional<QImage>>();
+    windowIcon_ = icon;
+    platform::whileFontConfigurationLoads(
+        [icon] { *icon = platform::ApplicationImages::image("AppIcon"); });
     // Settings whose file could not be read were reset: said once.
     const std::vector<common::UnreadablePreferences> unreadable =
         common::takeUnreadablePreferences();
@@ -282,7 +289,10 @@ void QMKApplicationDelegate::showMainWindow(
     const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
     // The widgets measure their texts: fontconfig's files read by then.
     platform::awaitFontConfiguration();
-    const QImage icon = platform::ApplicationImages::image("AppIcon");
+    const QImage icon = windowIcon_ && windowIcon_->has_value()
+                            ? **windowIcon_
+                            : platform::ApplicationImages::image("AppIcon");
+    windowIcon_.reset();
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }

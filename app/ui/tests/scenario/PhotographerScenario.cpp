@@ -483,6 +483,12 @@ private:
                                 .string());
              },
              [this] {
+                 // The icon is read ahead of the window while the start waits
+                 // for the fonts, or when the window shows: either way the
+                 // window has it.
+                 if (QGuiApplication::windowIcon().isNull()) {
+                     failRun("the main window shows without the application's icon");
+                 }
                  window()->activateWindow();
                  shot(shotPrefix_ + "1-start.png");
              }});

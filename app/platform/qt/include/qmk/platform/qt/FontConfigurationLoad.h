@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -16,20 +17,40 @@ namespace qmk::platform {
 class FontConfigurationLoad {
 public:
     FontConfigurationLoad();
+    // `load` runs on the thread instead of fontconfig's load.
+    explicit FontConfigurationLoad(std::function<void()> load);
     ~FontConfigurationLoad();
     FontConfigurationLoad(const FontConfigurationLoad&) = delete;
     FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
 
-    // Returns once the load has ended; any thread, any number of times.
+    // Returns once the load has ended; any thread, any number of times. The
+    // maker's thread first does the work given to whileLoading() when the
+    // load is still running.
     void wait();
 
+    // Work for the time the maker's thread would otherwise stand waiting:
+    // run once, on that thread, by its first wait() that finds the load
+    // still running, before it waits; dropped when the load ends first.
+    // False when the load has ended or work is already given.
+    bool whileLoading(std::function<void()> work);
+
 private:
+    void join();
+
     std::thread thread_;
+    std::thread::id maker_;
     std::once_flag joined_;
+    std::atomic<bool> loaded_{false};
     std::atomic<bool> ended_{false};
+    std::mutex workMutex_;
+    std::function<void()> work_;
 };
 
 // Waits for the running FontConfigurationLoad's load, if there is one.
 void awaitFontConfiguration();
+
+// Gives the running load work for the wait (FontConfigurationLoad::whileLoading);
+// false when no load is running.
+bool whileFontConfigurationLoads(std::function<void()> work);
 
 } // namespace qmk::platform
