@@ -176,12 +176,22 @@ std::optional<Failure> SgReader::rowDone(uint64_t start) {
         for (const auto& p : planes_)
             if (p.size() != n)
                 return fail(start, "planes of different lengths in one row");
-        ok = put(n, [&](size_t c, size_t i) -> std::optional<uint16_t> {
-            const uint32_t v = (uint32_t{planes_[2 * c][i]} << 8) | planes_[2 * c + 1][i];
-            if (bits_ < 16 && (v & top) != top)
-                return std::nullopt;
-            return static_cast<uint16_t>(bits_ == 16 ? v : v & ~top & 0xFFFF);
-        });
+        // A pixel at a time through each channel's two planes: a page of
+        // a wide roll has some hundred million samples.
+        row.samples.resize(n * 3);
+        const uint32_t keep = bits_ == 16 ? 0xFFFFu : ~top & 0xFFFFu;
+        for (size_t c = 0; c < 3 && ok; ++c) {
+            const uint8_t* high = planes_[2 * c].data();
+            const uint8_t* low = planes_[2 * c + 1].data();
+            uint16_t* out = row.samples.data() + c;
+            uint32_t seen = top;
+            for (size_t i = 0; i < n; ++i) {
+                const uint32_t v = (uint32_t{high[i]} << 8) | low[i];
+                seen &= v;
+                out[i * 3] = static_cast<uint16_t>(v & keep);
+            }
+            ok = bits_ == 16 || (seen & top) == top;
+        }
         if (!ok)
             return fail(start, "a split sample whose bits above the depth are not set");
     } else {

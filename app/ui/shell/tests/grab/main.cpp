@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QImage grab = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (grab.isNull() || !grab.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    // zlib's fastest level (Qt's quality 85): the tests take a few hundred
+    // pictures a run, and a screen of flat colours packs well at any level.
+    if (grab.isNull() || !grab.save(QString::fromLocal8Bit(argv[1]), "PNG", 85)) {
         std::fprintf(stderr, "ui_screen_grab: could not write %s\n", argv[1]);
         return 1;
     }
