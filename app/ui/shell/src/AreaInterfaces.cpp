@@ -218,13 +218,17 @@ std::unique_ptr<QWidget> AreaInterfaces::buildPreviewInformationArea() {
 // frame and text settings areas ----
 
 // ---- the settings areas, made of their rows ----
+// Their pop-ups take their widths at the window's first showing (nothing
+// asks for the column's sizes before), see DialogWidgets::fitEveryEntry.
 
 std::unique_ptr<QWidget> AreaInterfaces::buildLayoutSettingsArea() {
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     return InterfaceRows::build("IDS_PREFERENCES_TAB_LAYOUTSETTINGS",
                                 AreaRows::layoutSettingsArea());
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildPrintSettingsArea() {
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     auto view =
         InterfaceRows::build("IDS_MAIN_TEXTSETTING_PRINT_SETTINGS", AreaRows::printSettingsArea());
     auto* objectController = new MQTPrintSettingsAreaObjectController(view.get());
@@ -237,6 +241,7 @@ std::unique_ptr<QWidget> AreaInterfaces::buildBasicSettingsPanelUserControl() {
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     auto view = InterfaceRows::build("IDS_MAIN_COLORMANAGEMENT_TITLE",
                                      AreaRows::colorManagementSettingsArea());
     auto* objectController = new MQTColorManagementSettingsAreaObjectController(view.get());
@@ -250,11 +255,13 @@ std::unique_ptr<QWidget> AreaInterfaces::buildColorManagementSettingsArea() {
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildGWFrameSettingsArea() {
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     return InterfaceRows::build("IDS_MAIN_MYSETTINGS_GALLERYWRAP", AreaRows::gwFrameSettingsArea(),
                                 "isGwFrameSettingsAreaHidden");
 }
 
 std::unique_ptr<QWidget> AreaInterfaces::buildTextSettingsArea() {
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     return InterfaceRows::build("IDS_MAIN_TEXTSETTING_TITLE", AreaRows::textSettingsArea(),
                                 "isTextSettingsAreaHidden");
 }

@@ -8,11 +8,13 @@
 #include "qmk/ui/views/MQTNumberExtension.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +330,76 @@ void DialogWidgets::nameUntitledPopUp(QComboBox* popUp, const QString& name) {
         title->hide();
     }
     title->setText(name);
+}
+
+namespace {
+
+// Sets its pop-up to follow its entries' widths at the first change of its
+// entries after the pop-up's first showing; before that showing the pop-up
+// takes its width from its entries when it shows, as the setting would.
+class EntryWidthFollower : public QObject {
+public:
+    explicit EntryWidthFollower(QComboBox* popUp)
+        : QObject(popUp)
+        , popUp_(popUp) {
+        popUp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == popUp_ && event->type() == QEvent::Show) {
+            popUp_->removeEventFilter(this);
+            QAbstractItemModel* entries = popUp_->model();
+            const auto follow = [this] { followEntries(); };
+            connect(entries, &QAbstractItemModel::rowsInserted, this, follow);
+            connect(entries, &QAbstractItemModel::rowsRemoved, this, follow);
+            connect(entries, &QAbstractItemModel::rowsMoved, this, follow);
+            connect(entries, &QAbstractItemModel::dataChanged, this, follow);
+            connect(entries, &QAbstractItemModel::modelReset, this, follow);
+            connect(entries, &QAbstractItemModel::layoutChanged, this, follow);
+        }
+        return false;
+    }
+
+private:
+    void followEntries() {
+        disconnect(popUp_->model(), nullptr, this, nullptr);
+        // Set now, the setting drops the width the pop-up took and sizes it
+        // again, as the toolkit does at each change of entries once set.
+        popUp_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        deleteLater();
+    }
+
+    QComboBox* popUp_;
+};
+
+constexpr const char* kFitsEveryEntryProperty = "mqtFitsEveryEntry";
+
+// The EntryWidthsAtShowing held (main thread only).
+int entryWidthsAtShowing = 0;
+
+} // namespace
+
+DialogWidgets::EntryWidthsAtShowing::EntryWidthsAtShowing() {
+    ++entryWidthsAtShowing;
+}
+
+DialogWidgets::EntryWidthsAtShowing::~EntryWidthsAtShowing() {
+    --entryWidthsAtShowing;
+}
+
+void DialogWidgets::fitEveryEntry(QComboBox* popUp) {
+    if (popUp->sizeAdjustPolicy() == QComboBox::AdjustToContents ||
+        popUp->property(kFitsEveryEntryProperty).toBool()) {
+        return;
+    }
+    // One shown already has taken its width.
+    if (entryWidthsAtShowing == 0 || popUp->isVisible()) {
+        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return;
+    }
+    popUp->setProperty(kFitsEveryEntryProperty, true);
+    new EntryWidthFollower(popUp);
 }
 
 QLineEdit* DialogWidgets::textField(QWidget* parent, const char* name, const char* keyPath) {

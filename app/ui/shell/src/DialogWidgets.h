@@ -94,6 +94,23 @@ public:
     // name and its title from the label it is labelled by, so an unshown
     // label goes with it (the same one renamed on a later call).
     static void nameUntitledPopUp(QComboBox* popUp, const QString& name);
+    // A pop-up as wide as its longest entry whatever its entries become (the
+    // toolkit's AdjustToContents, which makes the pop-up's list window as
+    // soon as it is set: some 0.2 ms a pop-up at the start).
+    static void fitEveryEntry(QComboBox* popUp);
+    // While one is held, fitEveryEntry sets a pop-up not yet shown so at its
+    // first change of entries after its first showing: until that showing
+    // the pop-up takes its width from its entries when it shows, as the
+    // setting would. Only for interfaces whose sizes nothing asks for before
+    // they show (the main window's settings column): a width asked for
+    // earlier is kept until the showing.
+    class EntryWidthsAtShowing {
+    public:
+        EntryWidthsAtShowing();
+        ~EntryWidthsAtShowing();
+        EntryWidthsAtShowing(const EntryWidthsAtShowing&) = delete;
+        EntryWidthsAtShowing& operator=(const EntryWidthsAtShowing&) = delete;
+    };
     // A field whose text key is written as it is typed.
     static QLineEdit* textField(QWidget* parent, const char* name, const char* keyPath);
     // A field showing a number key, written when the edit ends (a text that

@@ -421,7 +421,7 @@ MQTToolPopUpButton* toolPopUp(QWidget* root, const InterfaceRow& row) {
         }
     }
     if (row.wholeEntries) {
-        popUp->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        DialogWidgets::fitEveryEntry(popUp);
     }
     if (row.toolTipKey) {
         popUp->setToolTip(DialogWidgets::text(row.toolTipKey));
@@ -778,7 +778,7 @@ void nameAloud(QWidget* control, const InterfaceRow& row) {
     auto* untitled = row.labelKey ? nullptr : qobject_cast<QComboBox*>(control);
     if (untitled) {
         DialogWidgets::nameUntitledPopUp(untitled, DialogWidgets::text(row.accessibleKey));
-        untitled->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        DialogWidgets::fitEveryEntry(untitled);
     } else {
         control->setAccessibleName(DialogWidgets::text(row.accessibleKey).remove(QLatin1Char('&')));
     }
@@ -849,7 +849,7 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
         // every choice shows whole.
         auto* shown = qobject_cast<QComboBox*>(control);
         if (shown && section != Kind::Column && section != Kind::Cells) {
-            shown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            DialogWidgets::fitEveryEntry(shown);
         }
     }
     if (row.labelHidden) {

@@ -131,6 +131,8 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
 }
 
 std::unique_ptr<QWidget> PanelInterfaces::buildColorSettingsPanelUserControl() {
+    // Its pop-ups take their widths at the window's first showing.
+    const DialogWidgets::EntryWidthsAtShowing atShowing;
     return InterfaceRows::build("IDS_DLG_PRINTHISTORY_COLOR",
                                 PanelRows::colorSettingsPanelUserControl());
 }
