@@ -76,12 +76,17 @@ void asked(TwoPopUps& two) {
         static_cast<void>(popUp->minimumSizeHint());
     });
 }
-void shown(TwoPopUps& two) { two.window.show(); }
+void shown(TwoPopUps& two) {
+    two.window.show();
+}
 
 const std::vector<std::pair<const char*, std::vector<Step>>>& sequences() {
     static const std::vector<std::pair<const char*, std::vector<Step>>> table = {
         {"entries, then shown, then longer and shorter ones",
-         {{"two entries", [](TwoPopUps& two) { entries(two, {"Plain", "Glossy photo paper"}); }},
+         {{"two entries",
+           [](TwoPopUps& two) {
+               entries(two, {"Plain", "Glossy photo paper"});
+           }},
           {"shown", shown},
           {"a longer list",
            [](TwoPopUps& two) {
@@ -91,29 +96,38 @@ const std::vector<std::pair<const char*, std::vector<Step>>>& sequences() {
           {"no entries", [](TwoPopUps& two) { entries(two, {}); }}}},
         {"sizes asked before the entries came",
          {{"asked empty", asked},
-          {"entries", [](TwoPopUps& two) { entries(two, {"Letter", "Super B wide sheet"}); }},
+          {"entries",
+           [](TwoPopUps& two) {
+               entries(two, {"Letter", "Super B wide sheet"});
+           }},
           {"asked", asked},
           {"shown", shown}}},
         {"an entry renamed, added and removed after the showing",
-         {{"entries", [](TwoPopUps& two) { entries(two, {"Roll", "Sheet"}); }},
+         {{"entries",
+           [](TwoPopUps& two) {
+               entries(two, {"Roll", "Sheet"});
+           }},
           {"shown", shown},
           {"renamed",
            [](TwoPopUps& two) {
-               two.onBoth([](QComboBox* popUp) { popUp->setItemText(1, "Cut sheet, manual feed"); });
+               two.onBoth(
+                   [](QComboBox* popUp) { popUp->setItemText(1, "Cut sheet, manual feed"); });
            }},
           {"added",
            [](TwoPopUps& two) {
-               two.onBoth([](QComboBox* popUp) { popUp->addItem("A much longer roll paper name"); });
+               two.onBoth(
+                   [](QComboBox* popUp) { popUp->addItem("A much longer roll paper name"); });
            }},
-          {"removed", [](TwoPopUps& two) {
-               two.onBoth([](QComboBox* popUp) { popUp->removeItem(2); });
-           }}}},
+          {"removed",
+           [](TwoPopUps& two) { two.onBoth([](QComboBox* popUp) { popUp->removeItem(2); }); }}}},
         {"hidden at the window's showing, changed, then shown",
          {{"hidden", [](TwoPopUps& two) { two.onBoth([](QComboBox* popUp) { popUp->hide(); }); }},
           {"entries", [](TwoPopUps& two) { entries(two, {"Borderless"}); }},
           {"window shown", shown},
           {"longer while hidden",
-           [](TwoPopUps& two) { entries(two, {"Borderless", "With borders on every side"}); }},
+           [](TwoPopUps& two) {
+               entries(two, {"Borderless", "With borders on every side"});
+           }},
           {"shown", [](TwoPopUps& two) { two.onBoth([](QComboBox* popUp) { popUp->show(); }); }},
           {"hidden again, shorter",
            [](TwoPopUps& two) {
@@ -122,9 +136,13 @@ const std::vector<std::pair<const char*, std::vector<Step>>>& sequences() {
                two.onBoth([](QComboBox* popUp) { popUp->show(); });
            }}}},
         {"a larger font after the showing",
-         {{"entries", [](TwoPopUps& two) { entries(two, {"Standard", "High speed draft"}); }},
+         {{"entries",
+           [](TwoPopUps& two) {
+               entries(two, {"Standard", "High speed draft"});
+           }},
           {"shown", shown},
-          {"font", [](TwoPopUps& two) {
+          {"font",
+           [](TwoPopUps& two) {
                two.onBoth([](QComboBox* popUp) {
                    QFont font = popUp->font();
                    font.setPointSize(font.pointSize() + 5);
