@@ -129,9 +129,17 @@ void WidgetBinding::show(const std::any& value) {
         }
         break;
     }
-    case Property::Hidden:
-        widget_->setHidden(flagOfBinding(value));
+    case Property::Hidden: {
+        const bool hidden = flagOfBinding(value);
+        // A view not yet put in its window has no parent: shown now, it
+        // would open as a window of its own for a moment. Whoever puts it
+        // in its place shows it; until then it stays as it was made.
+        if (!hidden && !widget_->parentWidget() && !widget_->isVisible()) {
+            break;
+        }
+        widget_->setHidden(hidden);
         break;
+    }
     case Property::Enabled:
         widget_->setEnabled(flagOfBinding(value));
         break;

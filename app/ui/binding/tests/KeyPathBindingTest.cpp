@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,30 @@ TEST_F(KeyPathBindingTest, TypingIntoABoundLineEditWritesTheKeyAndLabelsShowText
 
     pm->setPanelVisibility(false);
     EXPECT_TRUE(label.isHidden());
+}
+
+// A view bound hidden before it is put in its window (its root set with no
+// view model yet, then the view model's): not opened as a window of its own
+// on the way, shown once in its place, and hidden and shown by its key there.
+TEST_F(KeyPathBindingTest, AViewBoundHiddenBeforeItHasAParentNeverOpensAsAWindowOfItsOwn) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    window.show();
+    auto* view = new QLabel(QStringLiteral("view"));
+    WidgetBinding::bind(view, WidgetBinding::Property::Hidden, "isPanelHidden")->setRoot(nullptr);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->windowHandle(), nullptr) << "the view was made a window of its own";
+
+    column->addWidget(view);
+    view->show();
+    EXPECT_TRUE(view->isVisible());
+    WidgetBinding::setRootOfAll(&window, viewModel);
+    EXPECT_TRUE(view->isVisible());
+    pm->setPanelVisibility(false);
+    EXPECT_FALSE(view->isVisible());
+    pm->setPanelVisibility(true);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowHandle(), nullptr);
 }
 
 } // namespace
