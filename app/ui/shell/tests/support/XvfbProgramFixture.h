@@ -61,6 +61,7 @@ struct AccessibleControl {
     // The whole of it, shown or not: wider than `rect` where a box around
     // it cuts it.
     ScreenRect extents;
+    bool operator==(const AccessibleControl&) const = default;
     bool is(const std::string& state) const {
         std::stringstream words(states);
         for (std::string word; std::getline(words, word, ',');) {
@@ -236,11 +237,12 @@ protected:
     }
     size_t visibleWindows() { return windows().size(); }
     // A click that opens a window of the program (a pop-up's list, a menu):
-    // true once one more of its windows shows.
+    // true once a window that was not there before it shows. Told by its id,
+    // not by a count: a window of the start closing as the menu opens leaves
+    // the count where it was.
     bool clickOpening(long x, long y) {
-        const size_t before = visibleWindows();
-        return click(x, y) &&
-               waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(30));
+        const std::vector<std::string> before = windows();
+        return click(x, y) && newWindowSince(before).has_value();
     }
     // The visible top-level windows whose title matches the expression.
     std::vector<std::string> windowsNamed(const std::string& pattern) {
@@ -589,10 +591,39 @@ protected:
             std::chrono::seconds(30));
         return shown;
     }
-    // The last button of the bottom row of the window (its X id) pressed.
+    // The last button of the bottom row of the window (its X id) pressed,
+    // once the window has stopped moving: the window manager may place a
+    // message after it first shows, and a click where it was hits nothing.
+    // The window's place is read again at each look, and the button taken
+    // once the same button in the same window shows in two looks in a row.
     bool pressLastButton(const std::string& window) {
-        const auto at = geometry(window);
-        const auto button = at ? lastButtonOf(*at) : std::nullopt;
+        const auto button = waitUntilSettled<AccessibleControl>(
+            [&]() -> std::optional<AccessibleControl> {
+                const auto at = geometry(window);
+                return at ? lastButtonAmong(accessibleTree(), *at) : std::nullopt;
+            },
+            std::chrono::seconds(30));
+        if (!button) {
+            // Where the X server has the window, and where the buttons'
+            // windows are by the accessibility tree.
+            const auto at = geometry(window);
+            std::string seen;
+            for (const AccessibleControl& control : accessibleTree()) {
+                if (control.role == "push button") {
+                    seen += "\n  \"" + control.name + "\" at " + std::to_string(control.rect.x) +
+                            "," + std::to_string(control.rect.y) + " in a window at " +
+                            std::to_string(control.windowRect.x) + "," +
+                            std::to_string(control.windowRect.y) + " " +
+                            std::to_string(control.windowRect.width) + "x" +
+                            std::to_string(control.windowRect.height);
+                }
+            }
+            ADD_FAILURE() << "no button of window " << window << " stayed in one place; the window "
+                          << (at ? std::to_string(at->x) + "," + std::to_string(at->y) + " " +
+                                       std::to_string(at->width) + "x" + std::to_string(at->height)
+                                 : std::string("gone"))
+                          << "; the buttons:" << seen;
+        }
         return button && click(button->rect.centerX(), button->rect.centerY());
     }
     // The controls of the role in sight in the window at that place, in the

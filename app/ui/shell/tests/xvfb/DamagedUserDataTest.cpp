@@ -82,21 +82,12 @@ protected:
         return found;
     }
     // A click on the message's OK button, the last of its bottom row.
-    bool clickOk(const std::string& message) {
-        const std::optional<qmk::testing::ScreenRect> box = geometry(message);
-        const auto ok = box ? lastButtonOf(*box) : std::nullopt;
-        return ok && click(ok->rect.centerX(), ok->rect.centerY());
-    }
+    bool clickOk(const std::string& message) { return pressLastButton(message); }
     bool historyWindowShown() { return !windowsNamed("^Print History and Favorites$").empty(); }
     // The main window's application menu, then the Printer menu (seven to
     // the right) and its last item, the print history window.
     bool openPrintHistoryFromTheMenu() {
-        if (!focus(true)) {
-            return false;
-        }
-        const size_t withoutMenu = visibleWindows();
-        if (!clickControl("menu item", "Marquetta", "^Marquetta$") ||
-            !waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) {
+        if (!focus(true) || !clickControlOpening("menu item", "Marquetta", "^Marquetta$")) {
             return false;
         }
         return tool({"xdotool", "key", "--delay", "100", "Right", "Right", "Right", "Right",

@@ -340,8 +340,8 @@ protected:
     }
     // Printer > Remove Printer…, the second row's box, Remove, OK.
     void removeTheSecondRow() {
-        ASSERT_TRUE(clickControl("menu item", "Printer", "^Marquetta$"));
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2; }, 30s)) << "no Printer menu";
+        ASSERT_TRUE(clickControlOpening("menu item", "Printer", "^Marquetta$"))
+            << "no Printer menu";
         shot("printer-menu");
         ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
         ASSERT_TRUE(waitWindow("^Remove Printers$")) << "no Remove Printers dialog";

@@ -38,9 +38,7 @@ protected:
     // Marquetta > Print Job Manager: a click on the menu bar's first entry,
     // its second item.
     bool chooseJobManager() {
-        const size_t withoutMenu = visibleWindows();
-        return focus(true) && clickControl("menu item", "Marquetta", "^Marquetta$") &&
-               waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s) &&
+        return focus(true) && clickControlOpening("menu item", "Marquetta", "^Marquetta$") &&
                tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}).has_value();
     }
     // The root window's children from the bottom of the stack to its top.
@@ -76,9 +74,7 @@ TEST_F(SettingsPanelTest, TheJobManagersWindowLeavesTheMenuBarAndTheKeysAndCtrlQ
     // The job manager from the application's menu: a click on the menu bar's
     // first entry, its second item.
     ASSERT_TRUE(focus(true));
-    const size_t withoutMenu = visibleWindows();
-    ASSERT_TRUE(clickControl("menu item", "Marquetta", "^Marquetta$"));
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) << "no menu";
+    ASSERT_TRUE(clickControlOpening("menu item", "Marquetta", "^Marquetta$")) << "no menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
     ASSERT_TRUE(waitUntil([] { return dp::print::PrintJobManagerLauncher::isRunning(); }, 30s))
         << "the job manager did not start";

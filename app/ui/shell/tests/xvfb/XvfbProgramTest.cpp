@@ -91,10 +91,8 @@ TEST_F(XvfbProgramTest, OpensTwoPhotographsByKeysStartsTheJobManagerAndQuitsClea
     // The job manager from the application's menu (the menu bar's first
     // entry, its second item), with the main window in front.
     ASSERT_TRUE(focus(true));
-    const size_t withoutMenu = visibleWindows();
-    ASSERT_TRUE(clickControl("menu item", "Marquetta", "^Marquetta$"));
     // The menu is a window of its own.
-    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutMenu; }, 30s)) << "no menu";
+    ASSERT_TRUE(clickControlOpening("menu item", "Marquetta", "^Marquetta$")) << "no menu";
     ASSERT_TRUE(tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}));
     EXPECT_TRUE(waitUntil([] { return dp::print::PrintJobManagerLauncher::isRunning(); }, 30s))
         << "the job manager did not start";
