@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -431,6 +433,42 @@ TEST_F(HandOff, DoItWhileConnectedReturnsAtOnce) {
     doIt("read");
     EXPECT_EQ(nested, 0);
     EXPECT_EQ(host.record.modalSessions, 1);
+}
+
+// An error thrown inside the session (here by the host's modal turn) ends
+// it as the application's letting go does: the application's connection is
+// closed and the next "Do It" runs a session of its own in full, rather
+// than returning at once as if the first were still running.
+TEST_F(HandOff, AnErrorThrownInsideTheSessionEndsItAndTheNextDoItRunsInFull) {
+    const struct {
+        const char* when;
+        std::function<bool()> throwNow;
+    } cases[] = {
+        {"before the application connects", [] { return true; }},
+        {"while the application reads", [this] { return host.record.exportsPlayed > 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        const int sessions = host.record.modalSessions;
+        bool thrown = false;
+        host.onModalTurn = [&] {
+            if (!thrown && c.throwNow()) {
+                thrown = true;
+                throw std::runtime_error("the host's turn failed");
+            }
+        };
+        doIt("read");
+        host.onModalTurn = nullptr;
+        EXPECT_TRUE(thrown);
+        ::unlink(report.c_str());
+        const auto lines = doIt("read");
+        EXPECT_EQ(host.record.modalSessions, sessions + 2);
+        EXPECT_EQ(line(lines, "count"), "count 0 2");
+        EXPECT_EQ(line(lines, "pixels 1"), "pixels 1 0 40x30 row 240 depth 16 hash " +
+                                               std::to_string(sessionHash(wholeRows(harbour()))));
+        EXPECT_EQ(host.record.buffersAlive, 0);
+        ::unlink(report.c_str());
+    }
 }
 
 TEST_F(HandOff, SelectorsKeepOrDestroyTheInterface) {

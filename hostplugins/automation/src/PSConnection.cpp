@@ -8,6 +8,8 @@
 #include "qmk/hostwire/HostSocket.h"
 
 #include <chrono>
+#include <cstdio>
+#include <exception>
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -130,8 +132,38 @@ bool PSConnection::runModalSession(int listener, const std::string& name) {
     connected_ = true;
     int client = -1;
     bool exited = false;
+    // However the session ends, an error thrown by a host's call or while
+    // serving a request included, it ends the same way: left connected,
+    // every later "Do It" would return at once without a session.
+    std::string why;
+    try {
+        why = serveSession(listener, pid, client, exited);
+    } catch (const std::exception& error) {
+        why = std::string("an error was thrown: ") + error.what();
+    } catch (...) {
+        why = "an error was thrown";
+    }
+    connected_ = false;
+    partial_.clear();
+    if (client >= 0) {
+        ::close(client);
+    }
+    if (!exited && !ApplicationLauncher::hasExited(pid)) {
+        ApplicationLauncher::keepForReaping(pid);
+    }
+    // The one line a maintainer needs to tell a slow application from a
+    // broken one, in the host's own errors.
+    std::fprintf(stderr, "%s%s\n", kSessionEndedLog, why.c_str());
+    if (application) {
+        application->endModalSession();
+    }
+    return true;
+}
+
+std::string PSConnection::serveSession(int listener, pid_t pid, int& client, bool& exited) {
+    const PSApplicationSuite* application = HostSuites::application();
     auto exitedAt = std::chrono::steady_clock::now();
-    while (connected_) {
+    for (;;) {
         if (client < 0) {
             client = HostSocket::accept(listener, kTurn);
             if (client < 0) {
@@ -144,42 +176,35 @@ bool PSConnection::runModalSession(int listener, const std::string& name) {
                 // running instance may take, the session is over.
                 if (exited && std::chrono::steady_clock::now() - exitedAt >
                                   std::chrono::milliseconds(kHandOffGraceMs)) {
-                    connected_ = false;
+                    return "the started program ended without connecting";
                 }
             }
         } else {
+            // One client a session: once its connection is over, so is the
+            // session.
             pollfd entry{client, POLLIN, 0};
             const bool readable = ::poll(&entry, 1, static_cast<int>(kTurn.count())) > 0;
-            if ((readable && !serveClient(client)) || requestOverdue()) {
-                // The application let go (or its stream broke, or a request
-                // it began did not arrive whole in time): one client a
-                // session, so the session is over.
-                connected_ = false;
+            if (readable) {
+                if (std::optional<std::string> over = serveClient(client)) {
+                    return *over;
+                }
+            }
+            if (requestOverdue()) {
+                return "a request was not whole " + std::to_string(kRequestTime.count()) +
+                       " s after it began";
             }
         }
         if (application && application->runModalSession() != 0) {
-            break;
+            return "the host stopped the modal session";
         }
     }
-    connected_ = false;
-    partial_.clear();
-    if (client >= 0) {
-        ::close(client);
-    }
-    if (!exited && !ApplicationLauncher::hasExited(pid)) {
-        ApplicationLauncher::keepForReaping(pid);
-    }
-    if (application) {
-        application->endModalSession();
-    }
-    return true;
 }
 
 bool PSConnection::requestOverdue() const {
     return partial_.started() && HostSocket::Clock::now() - requestStarted_ > kRequestTime;
 }
 
-bool PSConnection::serveClient(int client) {
+std::optional<std::string> PSConnection::serveClient(int client) {
     std::string message;
     std::vector<int> descriptors;
     // What the socket holds now; the part of a request that came stays for
@@ -194,20 +219,27 @@ bool PSConnection::serveClient(int client) {
         if (!begun && partial_.started()) {
             requestStarted_ = HostSocket::Clock::now();
         }
-        return true;
+        return std::nullopt;
+    }
+    if (received == HostSocket::Received::Failed) {
+        // Closed by the application, broken, or a frame over the limit.
+        return std::string("the application's connection closed") +
+               (begun ? " in the middle of a request" : "");
     }
     PSProtocolRequest request;
-    if (received == HostSocket::Received::Failed ||
-        !PSRequestReader::read(reinterpret_cast<const std::uint8_t*>(message.data()),
+    if (!PSRequestReader::read(reinterpret_cast<const std::uint8_t*>(message.data()),
                                message.size(), &request)) {
-        return false;
+        return "the application sent a request that cannot be read";
     }
     HostReply reply = answer(request);
     reply.sequence = request.sequence;
     std::vector<int> passed;
     const std::string bytes = HostWireCodec::encodeReply(request.call, reply, &passed);
-    return bytes.size() <= hostwire::kMaxReplyBytes &&
-           HostSocket::send(client, bytes, passed, HostSocket::Clock::now() + kReplyTime);
+    if (bytes.size() > hostwire::kMaxReplyBytes ||
+        !HostSocket::send(client, bytes, passed, HostSocket::Clock::now() + kReplyTime)) {
+        return "a reply could not be sent to the application";
+    }
+    return std::nullopt;
 }
 
 HostReply PSConnection::answer(const PSProtocolRequest& request) {

@@ -25,6 +25,9 @@ public:
     // How long a started process that has ended may still have the
     // connection made by the instance it handed the text to.
     static constexpr int kHandOffGraceMs = 3000;
+    // How the line the plug-in writes to the host's errors as a session
+    // ends begins; why it ended follows.
+    static constexpr const char* kSessionEndedLog = "QZMQTPI01: the session ended: ";
 
     // The one instance of the process, made on first use.
     static PSConnection* sharedConnection();
@@ -57,9 +60,13 @@ public:
 private:
     PSConnection() = default;
     bool runModalSession(int listener, const std::string& name);
+    // The session's turns until it is over; why it ended. The client once
+    // it connected, and whether the started process has ended, are left
+    // for the caller to close and reap.
+    std::string serveSession(int listener, pid_t pid, int& client, bool& exited);
     // Reads what the client sent and serves a request once it is whole;
-    // false when the connection is over.
-    bool serveClient(int client);
+    // why the connection is over, once it is.
+    std::optional<std::string> serveClient(int client);
     // A request began more than its time ago and is not whole yet.
     bool requestOverdue() const;
 

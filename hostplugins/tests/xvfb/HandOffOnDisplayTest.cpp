@@ -350,9 +350,20 @@ protected:
             (home_ / "run" / "marquetta" / qmk::base::kApplicationLockName).string());
     }
     bool markerLeft() const { return fs::exists(home_ / "data" / "marquetta" / ".alive"); }
+    // The plug-in's lines in the host's errors: why each session ended.
+    std::string pluginText() const {
+        std::istringstream lines(readWholeFile(errors_));
+        std::string text;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("QZMQTPI01: ", 0) == 0) {
+                text += line + "\n";
+            }
+        }
+        return text;
+    }
     std::string programText() const {
-        return "\n--- program output\n" + readWholeFile(output_) + "\n--- program errors\n" +
-               readWholeFile(errors_).substr(0, 20000);
+        return "\n--- plug-in\n" + pluginText() + "--- program output\n" + readWholeFile(output_) +
+               "\n--- program errors\n" + readWholeFile(errors_).substr(0, 20000);
     }
 
     // The steps of a full run: the main window with both thumbnails on the
@@ -432,6 +443,9 @@ TEST_F(HandOffOnDisplay, AStartThatExitsAtOnceOrAKillDuringAPixelTransferEndsThe
     EXPECT_TRUE(doIt({}, "nodisplay").empty());
     ::setenv("DISPLAY", display.c_str(), 1);
     EXPECT_NE(readWholeFile(errors_).find("no display"), std::string::npos) << programText();
+    EXPECT_EQ(pluginText(), "QZMQTPI01: the session ended: the started program ended without "
+                            "connecting\n")
+        << programText();
     EXPECT_EQ(host_.record.modalSessions, 1);
     EXPECT_TRUE(lockFree());
 

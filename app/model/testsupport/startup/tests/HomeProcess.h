@@ -27,9 +27,16 @@ extern char** environ;
 
 namespace qmk::testing {
 
+// A file that cannot be opened reads as empty, and so does one whose
+// reading fails part way: the stream's buffer throws then, as for the /proc
+// file of a process that ends between the file's opening and its reading.
 inline std::string readWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 class HomeProcess {
