@@ -17,10 +17,11 @@
 // without it: a look for a control of the main window does not read a
 // dialog's tree, nor the other way round.
 //
-// Each question is a round trip to the program's accessibility bridge, and
-// the program answers them one at a time however they come: the questions
-// about one object's brothers go out together and their answers are read as
-// they come back, and an object's children are asked for in one question.
+// Each question is a round trip to the program's accessibility bridge: asked
+// one after the other, each waits for the answer before it and wakes the
+// bus's daemon, the program and the tool once more. The questions about one
+// object's brothers go out together and their answers are read as they come
+// back, and an object's children are asked for in one question.
 //
 // Exits 2 when the accessibility bus cannot be reached.
 #include <atspi/atspi.h>
