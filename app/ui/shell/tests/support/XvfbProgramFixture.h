@@ -371,10 +371,16 @@ protected:
     }
 
     // Every shown object of the program's windows as a screen reader reads
-    // them over the accessibility bus, in the tree's order.
-    std::vector<AccessibleControl> accessibleTree() {
+    // them over the accessibility bus, in the tree's order; only those of the
+    // windows of that title where one is named (a title, or an expression
+    // when it starts with ^), the others left unread.
+    std::vector<AccessibleControl> accessibleTree(const std::string& window = {}) {
         std::vector<AccessibleControl> found;
-        std::stringstream lines(tool({MQT_ACCESSIBILITY_TREE}).value_or(""));
+        std::vector<std::string> arguments = {MQT_ACCESSIBILITY_TREE};
+        if (!window.empty()) {
+            arguments.insert(arguments.end(), {"--window", window});
+        }
+        std::stringstream lines(tool(arguments).value_or(""));
         for (std::string line; std::getline(lines, line);) {
             std::vector<std::string> fields;
             std::stringstream parts(line);
@@ -408,7 +414,7 @@ protected:
         std::vector<AccessibleControl> found;
         const bool pattern = !window.empty() && window.front() == '^';
         const std::regex title(pattern ? window : std::string("."));
-        for (AccessibleControl& control : accessibleTree()) {
+        for (AccessibleControl& control : accessibleTree(window)) {
             const bool inWindow =
                 window.empty() ||
                 (pattern ? std::regex_search(control.window, title) : control.window == window);
@@ -476,7 +482,7 @@ protected:
         waitUntil(
             [&] {
                 std::vector<AccessibleControl> fields;
-                for (auto& control : accessibleTree()) {
+                for (auto& control : accessibleTree("Marquetta")) {
                     if (control.role == "text" && control.window == "Marquetta" &&
                         control.rect.width > 0 && control.name.find(" to ") != std::string::npos) {
                         fields.push_back(std::move(control));
