@@ -161,18 +161,6 @@ Question property(DBusConnection* bus, const Reference& object, const char* name
                     {{DBUS_TYPE_STRING, &interface}, {DBUS_TYPE_STRING, &name}});
 }
 
-// The first element inside the answer's first value, where that value is
-// a container of the type (an array or a structure); none otherwise.
-std::optional<DBusMessageIter> insideAnswer(Question& question, int type) {
-    auto iter = question.answer();
-    if (!iter || dbus_message_iter_get_arg_type(&*iter) != type) {
-        return std::nullopt;
-    }
-    DBusMessageIter inside;
-    dbus_message_iter_recurse(&*iter, &inside);
-    return inside;
-}
-
 // The value inside a variant, or the value itself.
 DBusMessageIter unwrapped(DBusMessageIter iter) {
     if (dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_VARIANT) {
@@ -241,11 +229,12 @@ std::optional<Reference> referenceAt(DBusMessageIter iter) {
 // The references of an array of them, at most `most`.
 std::vector<Reference> referencesOf(Question& question, size_t most) {
     std::vector<Reference> found;
-    auto inside = insideAnswer(question, DBUS_TYPE_ARRAY);
-    if (!inside) {
+    auto iter = question.answer();
+    if (!iter || dbus_message_iter_get_arg_type(&*iter) != DBUS_TYPE_ARRAY) {
         return found;
     }
-    DBusMessageIter each = *inside;
+    DBusMessageIter each;
+    dbus_message_iter_recurse(&*iter, &each);
     while (found.size() < most && dbus_message_iter_get_arg_type(&each) == DBUS_TYPE_STRUCT) {
         if (auto reference = referenceAt(each)) {
             found.push_back(std::move(*reference));
@@ -305,11 +294,12 @@ struct States {
 };
 
 std::optional<States> stateBitsOf(Question& question) {
-    auto inside = insideAnswer(question, DBUS_TYPE_ARRAY);
-    if (!inside) {
+    auto iter = question.answer();
+    if (!iter || dbus_message_iter_get_arg_type(&*iter) != DBUS_TYPE_ARRAY) {
         return std::nullopt;
     }
-    DBusMessageIter words = *inside;
+    DBusMessageIter words;
+    dbus_message_iter_recurse(&*iter, &words);
     States states;
     for (unsigned shift = 0;
          shift < 64 && dbus_message_iter_get_arg_type(&words) == DBUS_TYPE_UINT32; shift += 32) {
@@ -332,11 +322,12 @@ std::string roleName(DBusConnection* bus, const Reference& object, AtspiRole rol
 }
 
 bool hasComponent(Question& question) {
-    auto inside = insideAnswer(question, DBUS_TYPE_ARRAY);
-    if (!inside) {
+    auto iter = question.answer();
+    if (!iter || dbus_message_iter_get_arg_type(&*iter) != DBUS_TYPE_ARRAY) {
         return false;
     }
-    DBusMessageIter each = *inside;
+    DBusMessageIter each;
+    dbus_message_iter_recurse(&*iter, &each);
     for (; dbus_message_iter_get_arg_type(&each) == DBUS_TYPE_STRING;
          dbus_message_iter_next(&each)) {
         const char* name = nullptr;
@@ -349,11 +340,12 @@ bool hasComponent(Question& question) {
 }
 
 std::optional<Box> boxOf(Question& question) {
-    auto inside = insideAnswer(question, DBUS_TYPE_STRUCT);
-    if (!inside) {
+    auto iter = question.answer();
+    if (!iter || dbus_message_iter_get_arg_type(&*iter) != DBUS_TYPE_STRUCT) {
         return std::nullopt;
     }
-    DBusMessageIter fields = *inside;
+    DBusMessageIter fields;
+    dbus_message_iter_recurse(&*iter, &fields);
     long values[4] = {-1, -1, -1, -1};
     for (long& value : values) {
         if (dbus_message_iter_get_arg_type(&fields) != DBUS_TYPE_INT32) {
@@ -369,11 +361,12 @@ std::optional<Box> boxOf(Question& question) {
 
 // The first object of the first labelled-by relation, if any.
 std::optional<Reference> labelledBy(Question& question) {
-    auto inside = insideAnswer(question, DBUS_TYPE_ARRAY);
-    if (!inside) {
+    auto iter = question.answer();
+    if (!iter || dbus_message_iter_get_arg_type(&*iter) != DBUS_TYPE_ARRAY) {
         return std::nullopt;
     }
-    DBusMessageIter relations = *inside;
+    DBusMessageIter relations;
+    dbus_message_iter_recurse(&*iter, &relations);
     for (; dbus_message_iter_get_arg_type(&relations) == DBUS_TYPE_STRUCT;
          dbus_message_iter_next(&relations)) {
         DBusMessageIter fields;
