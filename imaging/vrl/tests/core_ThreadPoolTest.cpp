@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -66,6 +67,25 @@ TEST(ThreadPool, RunsEveryIndexOnceInSharesOfAnySize) {
                     << n << " threads, " << count << " tasks, index " << i;
             }
         }
+    }
+}
+
+// Each loop's two tasks wait for each other, so the loop ends only when a
+// worker runs one of them. Between the loops the caller starts and joins
+// a thread of its own, long enough at times for the worker to have given
+// up spinning and gone to sleep: the next loop must wake it.
+TEST(ThreadPool, AWorkerAsleepTakesPartInTheNextLoop) {
+    Threads t("2");
+    for (int round = 0; round < 200; ++round) {
+        std::thread([] {}).join();
+        std::atomic<int> started{0};
+        vrl::RunTasks(2, [&](int64_t) {
+            started++;
+            while (started.load() < 2) {
+                std::this_thread::yield();
+            }
+        });
+        ASSERT_EQ(started.load(), 2);
     }
 }
 

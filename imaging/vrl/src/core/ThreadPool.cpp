@@ -54,24 +54,42 @@ template <typename Done> bool SpinUntil(Done&& done) {
 } // namespace
 
 struct ThreadPool::State {
-    // Guards the sleepers and the owner's sleep; the loop itself is handed
-    // over through the atomics below.
+    // Each group below sits on cache lines of its own: the workers spin on
+    // the generation and read the loop's description, while the owner
+    // writes the description and the workers come and go through the
+    // gate; sharing a line would send it back and forth between the cores
+    // at every step of a loop (a loop of 24 KB bands lasts a few
+    // microseconds, a line's trip between cores a fraction of one).
+
+    // Guards the sleepers' and the owner's sleep; the loop itself is
+    // handed over through the atomics below.
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable finished;
     std::vector<std::thread> workers;
-    std::atomic<bool> stopping{false};
-    int sleepers = 0;          // workers asleep on wake
+    // Workers asleep on wake, or about to be: a loop's owner wakes them only
+    // when it sees one (it counts them after publishing its loop, a worker
+    // its own sleep before it looks for one, both in one order: one of the
+    // two sees the other).
+    std::atomic<int> sleepers{0};
     bool ownerWaiting = false; // the loop's owner asleep on finished
-
-    // The loop being run; one at a time (busy). The owner writes the task,
-    // count and helpers before it opens the gate.
+    // The loop being run; one at a time.
     std::mutex busy;
-    const std::function<void(int64_t)>* task = nullptr;
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+
+    // The loop's description, written by the owner before it opens the gate.
+    alignas(64) const std::function<void(int64_t)>* task = nullptr;
     int64_t count = 0;
     std::atomic<int> helpers{0}; // workers asked to take part in this loop
-    std::atomic<uint64_t> generation{0};
-    std::atomic<int64_t> gate{0};
+    int shareCount = 0;
+    std::atomic<int64_t> firstFailure{INT64_MAX};
+
+    alignas(64) std::atomic<uint64_t> generation{0};
+    std::atomic<bool> stopping{false};
+
+    alignas(64) std::atomic<int64_t> gate{0};
+
     // Shares of the loop's tasks, one a taking thread (the owner's last),
     // each handed out from its front.
     struct alignas(64) Share {
@@ -81,10 +99,6 @@ struct ThreadPool::State {
     // One a taking thread: a loop takes at most the pixel threads.
     static constexpr int kMaxShares = kMaxPixelThreads;
     Share shares[kMaxShares];
-    int shareCount = 0;
-    std::atomic<int64_t> firstFailure{INT64_MAX};
-    std::exception_ptr failure;
-    std::mutex failureMutex;
 
     void RunOne(int64_t i) {
         if (i > firstFailure.load(std::memory_order_relaxed)) {
@@ -153,15 +167,17 @@ struct ThreadPool::State {
         t_inLoop = true;
         uint64_t seen = 0;
         for (;;) {
+            // In the one order with the sleepers' count (a plain load on
+            // x86).
             auto changed = [&] {
                 return stopping.load(std::memory_order_acquire) ||
-                       generation.load(std::memory_order_acquire) != seen;
+                       generation.load(std::memory_order_seq_cst) != seen;
             };
             if (!SpinUntil(changed)) {
                 std::unique_lock<std::mutex> lock(mutex);
-                ++sleepers;
+                sleepers.fetch_add(1, std::memory_order_seq_cst);
                 wake.wait(lock, changed);
-                --sleepers;
+                sleepers.fetch_sub(1, std::memory_order_relaxed);
             }
             if (stopping.load(std::memory_order_acquire)) {
                 return;
@@ -240,13 +256,13 @@ void ThreadPool::Run(int64_t count, const std::function<void(int64_t)>& task) {
     s.failure = nullptr;
     s.helpers.store(helpers, std::memory_order_relaxed);
     s.gate.store(kOpen, std::memory_order_release);
-    s.generation.fetch_add(1, std::memory_order_acq_rel);
-    {
-        // Workers still spinning see the new loop without being woken.
+    s.generation.fetch_add(1, std::memory_order_seq_cst);
+    // Workers still spinning see the new loop without being woken; one that
+    // counted itself asleep looks at the generation under the mutex, so the
+    // notice cannot come between its look and its wait.
+    if (s.sleepers.load(std::memory_order_seq_cst) > 0) {
         std::lock_guard<std::mutex> lock(s.mutex);
-        if (s.sleepers > 0) {
-            s.wake.notify_all();
-        }
+        s.wake.notify_all();
     }
     t_inLoop = true;
     s.Work(helpers);
