@@ -223,8 +223,22 @@ TEST(PixelMerge, GivesTheSameBytesOnAnyNumberOfThreads) {
         mergeRGB16ByAreaAvarage(6002, 2, 3001, 1, list, true, wideBand.data());
         std::vector<std::uint8_t> sharedBand(std::size_t(22001) * 6);
         mergeRGB16ByAreaAvarage(44002, 2, 22001, 1, list, true, sharedBand.data());
+        // Bands read one after another straight from the planes, each in
+        // new memory (shared out in a few pieces), a width of whole runs
+        // and one with an odd end.
+        std::vector<std::uint8_t> walked;
+        for (const int bandWidth : {4096, 2998}) {
+            std::vector<std::uint8_t> each(std::size_t(bandWidth / 2) * 6);
+            for (std::size_t at = 0; at + 2 * bandWidth <= planes[0].size(); at += 2 * bandWidth) {
+                const void* bandPlanes[] = {planes[0].data() + at, planes[1].data() + at,
+                                            planes[2].data() + at, planes[3].data() + at};
+                mergeRGB16ByAreaAvarage(bandWidth, 2, bandWidth / 2, 1, bandPlanes, true,
+                                        each.data());
+                walked.insert(walked.end(), each.begin(), each.end());
+            }
+        }
         unsetenv("MQT_THREADS");
-        for (const auto* part : {&reduced, &row, &half, &band, &wideBand, &sharedBand}) {
+        for (const auto* part : {&reduced, &row, &half, &band, &wideBand, &sharedBand, &walked}) {
             merged.insert(merged.end(), part->begin(), part->end());
         }
         return merged;

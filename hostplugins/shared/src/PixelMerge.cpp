@@ -22,16 +22,19 @@ namespace qmk::hostplugin {
 
 namespace {
 
+// Work of fewer samples than this is left to the caller by splitWork.
+constexpr std::int64_t kSamplesToShare = std::int64_t{1} << 18;
+
 // Runs work(begin, end) over [0, count) in contiguous pieces on the thread
 // pool, when the work is large enough to pay for handing it out. The pieces
 // only share out the indices: each index's result is the same at any
 // thread count. A small band (the export module's one output row of a
 // band the host has just written into the module's buffers, its samples
 // still in the cache) is summed on the caller alone: waking the workers
-// and waiting for them costs more than its sums.
+// and waiting for them costs more than its sums (but see
+// splitBandFromMemory).
 template <typename Work> void splitWork(int count, std::int64_t samplesEach, Work work) {
     constexpr std::int64_t kSamplesPerPiece = 1 << 13;
-    constexpr std::int64_t kSamplesToShare = std::int64_t{1} << 18;
     constexpr int kPiecesPerThread = 4;
     const int threads = vrl::ThreadPool::ThreadCount();
     const std::int64_t total = samplesEach * count;
@@ -45,6 +48,55 @@ template <typename Work> void splitWork(int count, std::int64_t samplesEach, Wor
     vrl::RunTasks(pieces, [&](std::int64_t piece) {
         const auto begin = static_cast<int>(count * piece / pieces);
         const auto end = static_cast<int>(count * (piece + 1) / pieces);
+        if (begin < end) {
+            work(begin, end);
+        }
+    });
+}
+
+// Whether this thread's last one-row band had its planes elsewhere: bands
+// read straight from a whole document advance through memory the caches
+// have not seen, while the export module's bands come in the same buffers
+// each time, just written by the host and still in the caller's cache.
+// Kept per thread: the plug-in may be called from more than one.
+bool planesMoved(PlaneList planes, int count) {
+    constexpr int kMaxPlanes = 5;
+    thread_local const void* last[kMaxPlanes] = {};
+    bool moved = false;
+    for (int k = 0; k < count; ++k) {
+        moved = moved || last[k] != planes[k];
+        last[k] = planes[k];
+    }
+    return moved;
+}
+
+// Runs work(begin, end) over the columns [0, count) of a one-row band whose
+// planes are new to the caches (see planesMoved), in a few pieces on the
+// pool: too small for splitWork, such a band is worth sharing all the same
+// because its sums wait on memory, and the pieces' waits overlap. Each
+// piece's reads start cold, a few microseconds however short the piece, so
+// more than four pieces cost more in their starts than they save. Piece
+// edges fall on multiples of 32 output pixels: whole runs of the vector
+// loops, and in a halving of 16-bit rows whole cache lines, so no two
+// threads read the same lines.
+template <typename Work> void splitBandFromMemory(int count, std::int64_t samplesEach, Work work) {
+    constexpr std::int64_t kSamplesPerPiece = 1 << 13;
+    constexpr std::int64_t kMaxPieces = 4;
+    constexpr int kColumnsTogether = 32;
+    const std::int64_t pieces =
+        std::min<std::int64_t>({vrl::ThreadPool::ThreadCount(), kMaxPieces,
+                                count / kColumnsTogether, samplesEach * count / kSamplesPerPiece});
+    if (pieces <= 1) {
+        work(0, count);
+        return;
+    }
+    const auto edge = [&](std::int64_t piece) {
+        return piece == pieces ? count
+                               : static_cast<int>(count * piece / pieces) & ~(kColumnsTogether - 1);
+    };
+    vrl::RunTasks(pieces, [&](std::int64_t piece) {
+        const int begin = edge(piece);
+        const int end = edge(piece + 1);
         if (begin < end) {
             work(begin, end);
         }
@@ -639,7 +691,13 @@ void reduceByBlocks(int srcWidth, int dstWidth, int dstHeight, int shiftX, int s
     };
     const std::int64_t perPixel = std::int64_t{Colors} << shift;
     if (dstHeight == 1) {
-        splitWork(dstWidth, perPixel, [&](int begin, int end) { span(0, begin, end); });
+        const auto columns = [&](int begin, int end) { span(0, begin, end); };
+        const bool moved = planesMoved(planes, alpha ? Colors + 1 : Colors);
+        if (moved && perPixel * dstWidth < kSamplesToShare) {
+            splitBandFromMemory(dstWidth, perPixel, columns);
+        } else {
+            splitWork(dstWidth, perPixel, columns);
+        }
         return;
     }
     splitWork(dstHeight, perPixel * dstWidth, [&](int begin, int end) {
