@@ -397,9 +397,11 @@ inline void askAhead(const std::uint16_t* const* colour, const std::uint16_t* al
 // once for all planes and the sums stay in registers up to the interleaved
 // store: the same integers as sumPairRows16Avx2 and storeMeans16Avx2. With
 // t and a clamped to 32768, t * a >> 15 is the high word of t × 2a, but
-// for a = 32768 (2a wraps to 0), where it is t.
+// for a = 32768 (2a wraps to 0), where it is t. It starts on a cache line:
+// where its loop fell in one otherwise moved the in-cache reductions by some
+// 2 % from one build to the next.
 template <int Colors>
-__attribute__((target("avx2"))) int
+__attribute__((target("avx2"), aligned(64))) int
 halveRows16Avx2(const std::uint16_t* const* colour, const std::uint16_t* alpha, std::size_t stride,
                 int rows, int n, bool invert, std::uint32_t half, int shift, std::uint16_t* into) {
     static const Interleave<Colors> interleave;
