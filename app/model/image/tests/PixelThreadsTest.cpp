@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -31,12 +33,20 @@ TEST(PixelThreads, RunsEveryRowOnceAtAnyThreadCount) {
     setPixelThreadCount(0);
 }
 
-// The tree's one rule (MQT_THREADS, else the machine's threads) unless a
-// test sets a count; loops run every row once also with more threads than
-// the machine has cores.
+// The processors this process may run on: under taskset or a container's
+// cpuset fewer than the machine has.
+unsigned allowedProcessors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    EXPECT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    return std::min(static_cast<unsigned>(CPU_COUNT(&allowed)), 256u);
+}
+
+// The tree's one rule (MQT_THREADS, else the processors the process may run
+// on) unless a test sets a count; loops run every row once also with more
+// threads than the machine has cores.
 TEST(PixelThreads, CountFollowsTheThreadsVariableUnlessOneIsSet) {
-    const unsigned hardware = std::thread::hardware_concurrency();
-    const unsigned machine = hardware == 0 ? 1 : std::min(hardware, 256u);
+    const unsigned machine = allowedProcessors();
     ::unsetenv("MQT_THREADS");
     EXPECT_EQ(pixelThreadCount(), machine);
     const struct {
@@ -61,6 +71,24 @@ TEST(PixelThreads, CountFollowsTheThreadsVariableUnlessOneIsSet) {
             << c.variable << " set " << c.set;
     }
     setPixelThreadCount(0);
+}
+
+// A process kept to one core (taskset, a cpuset) runs its pixel work on one
+// thread, not on as many as the whole machine has. Run in a fresh process:
+// the count of processors is asked once.
+TEST(PixelThreads, AProcessKeptToOneCoreRunsItsPixelWorkOnOneThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(::sched_getcpu(), &one);
+            const bool kept = ::sched_setaffinity(0, sizeof one, &one) == 0;
+            ::unsetenv("MQT_THREADS");
+            setPixelThreadCount(0);
+            std::exit(kept && pixelThreadCount() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PixelThreads, AnExceptionOfARowReachesTheCaller) {

@@ -5,6 +5,8 @@
 // printer library) answers the same.
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -14,10 +16,28 @@ namespace vrl {
 // The most threads a loop takes.
 inline constexpr int kMaxPixelThreads = 256;
 
+// The processors this process may run on when first asked (its affinity:
+// a process kept to two cores by taskset or a container's cpuset would
+// otherwise run as many threads as the whole machine has on them), else
+// the machine's hardware threads; at most 256, 1 when the system cannot
+// tell. Asked once: the system answers from a file it reads on every
+// call, and every loop asks.
+inline int MachinePixelThreads() {
+    static const int count = [] {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+            return CPU_COUNT(&allowed);
+        }
+        const unsigned hw = std::thread::hardware_concurrency();
+        return hw == 0 ? 1 : static_cast<int>(std::min<unsigned>(hw, kMaxPixelThreads));
+    }();
+    return std::min(count, kMaxPixelThreads);
+}
+
 // MQT_THREADS when it holds a whole number from 1 to 256 (nothing else in
-// the text), else the machine's hardware threads (at most 256; 1 when the
-// system cannot tell). Read on every call, so a change of MQT_THREADS
-// takes effect at the next loop.
+// the text), else MachinePixelThreads(). Read on every call, so a change
+// of MQT_THREADS takes effect at the next loop.
 inline int PixelThreadCount() {
     if (const char* text = std::getenv("MQT_THREADS")) {
         char* end = nullptr;
@@ -26,10 +46,7 @@ inline int PixelThreadCount() {
             return static_cast<int>(n);
         }
     }
-    // Asked once: the system answers from a file it reads on every call,
-    // and every loop asks.
-    static const unsigned hw = std::thread::hardware_concurrency();
-    return hw == 0 ? 1 : static_cast<int>(std::min<unsigned>(hw, kMaxPixelThreads));
+    return MachinePixelThreads();
 }
 
 } // namespace vrl
