@@ -160,13 +160,12 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
-    // The window's icon is read while the model's first text measurement
-    // waits for the font configuration, if it does; else when the window
-    // is shown.
-    auto icon = std::make_shared<std::optional<QImage>>();
-    windowIcon_ = icon;
-    platform::whileFontConfigurationLoads(
-        [icon] { *icon = platform::ApplicationImages::image("AppIcon"); });
+    // The window's icon and the tone curve's background are read while the
+    // model's first text measurement waits for the font configuration, if
+    // it does; else when the window is shown.
+    platform::whileFontConfigurationLoads([] {
+        platform::ApplicationImages::readAhead({"AppIcon", "tone_curve_background_N"});
+    });
     // Settings whose file could not be read were reset: said once.
     const std::vector<common::UnreadablePreferences> unreadable =
         common::takeUnreadablePreferences();
@@ -289,10 +288,7 @@ void QMKApplicationDelegate::showMainWindow(
     const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
     // The widgets measure their texts: fontconfig's files read by then.
     platform::awaitFontConfiguration();
-    const QImage icon = windowIcon_ && windowIcon_->has_value()
-                            ? **windowIcon_
-                            : platform::ApplicationImages::image("AppIcon");
-    windowIcon_.reset();
+    const QImage icon = platform::ApplicationImages::image("AppIcon");
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
