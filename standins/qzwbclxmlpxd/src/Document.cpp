@@ -130,6 +130,8 @@ void deleteDocument(Document* document) {
             roots.push_back(node);
     for (xmlNode* root : roots)
         xmlFreeNode(root);
+    if (document->xpath != nullptr)
+        xmlXPathFreeContext(document->xpath);
     xmlFreeDoc(document->doc);
     delete document;
 }
@@ -190,6 +192,19 @@ std::string qualifiedName(const xmlNode* node) {
     if (node->type == XML_ELEMENT_NODE && node->ns != nullptr && node->ns->prefix != nullptr)
         return reinterpret_cast<const char*>(node->ns->prefix) + (":" + name);
     return name;
+}
+
+bool hasQualifiedName(const xmlNode* element, std::string_view name) {
+    if (element == nullptr || element->name == nullptr)
+        return name.empty();
+    const std::string_view local = reinterpret_cast<const char*>(element->name);
+    if (element->type != XML_ELEMENT_NODE || element->ns == nullptr ||
+        element->ns->prefix == nullptr)
+        return name == local;
+    const std::string_view prefix = reinterpret_cast<const char*>(element->ns->prefix);
+    return name.size() == prefix.size() + 1 + local.size() &&
+           name.substr(0, prefix.size()) == prefix && name[prefix.size()] == ':' &&
+           name.substr(prefix.size() + 1) == local;
 }
 
 std::string qualifiedName(const xmlAttr* attribute) {

@@ -6,11 +6,14 @@
 #include "dp/XmlpxdInterface.h"
 
 #include <libxml/tree.h>
+#include <libxml/xpath.h>
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xmlpxd {
@@ -42,6 +45,12 @@ struct Document {
     std::deque<std::string> xpTexts;
     std::deque<std::unique_ptr<xpnodeinfo_t[]>> xpNodes;
     std::deque<std::unique_ptr<xpattrinfo_t[]>> xpAttributes;
+    // The XPath context of the document's selections, made at the first and
+    // freed with the document: a new context registers every XPath function
+    // again, which costs more than most of the callers' selections. One
+    // selection uses it at a time.
+    xmlXPathContext* xpath = nullptr;
+    std::mutex xpathLock;
 };
 
 // Parses text or a file without network, DTD or entities; a document with a
@@ -67,6 +76,8 @@ void registerXpList(XpList* list);
 // The qualified name as written: "prefix:local".
 std::string qualifiedName(const xmlNode* node);
 std::string qualifiedName(const xmlAttr* attribute);
+// Whether the element's qualified name is `name`, without making the name.
+bool hasQualifiedName(const xmlNode* element, std::string_view name);
 // The element's own text and CDATA children.
 std::string directText(const xmlNode* node);
 // All text below the node.

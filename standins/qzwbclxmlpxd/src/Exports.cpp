@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <new>
 #include <string>
 #include <unistd.h>
@@ -106,7 +107,7 @@ void collectByName(xmlNode* node, const std::string& name, Found* found, int dep
     for (xmlNode* child = node->children; child != nullptr; child = child->next) {
         if (child->type != XML_ELEMENT_NODE)
             continue;
-        if (qualifiedName(child) == name)
+        if (hasQualifiedName(child, name))
             found->emplace_back(child, nullptr);
         if (depth < 512)
             collectByName(child, name, found, depth + 1);
@@ -174,13 +175,24 @@ xmlNode* newElement(xmlDoc* doc, xmlNode* parent, const char* name, const char* 
 }
 
 // The XPath's matches from the context node, with every prefix declared in
-// scope of the root and the context registered.
+// scope of the root and the context registered, and no other: the
+// document's context starts each selection as a new one would.
 unsigned select(Document* document, xmlNode* context, const char* xpath, Found* found,
                 const xpnamespace_t* extra = nullptr, uint32_t extraCount = 0) {
-    xmlXPathContext* ctx = xmlXPathNewContext(document->doc);
+    std::lock_guard guard(document->xpathLock);
+    if (document->xpath == nullptr)
+        document->xpath = xmlXPathNewContext(document->doc);
+    xmlXPathContext* ctx = document->xpath;
     if (ctx == nullptr)
         return status::kFailed;
+    xmlXPathRegisteredNsCleanup(ctx);
+    xmlResetError(&ctx->lastError);
+    ctx->doc = document->doc;
     ctx->node = context;
+    ctx->contextSize = -1;
+    ctx->proximityPosition = -1;
+    ctx->opCount = 0;
+    ctx->depth = 0;
     for (xmlNode* scope : {xmlDocGetRootElement(document->doc), context}) {
         if (scope == nullptr || scope->type != XML_ELEMENT_NODE)
             continue;
@@ -211,7 +223,6 @@ unsigned select(Document* document, xmlNode* context, const char* xpath, Found* 
         code = status::kBadArgument; // not a node selection
     }
     xmlXPathFreeObject(result);
-    xmlXPathFreeContext(ctx);
     return code;
 }
 

@@ -336,6 +336,73 @@ TEST(XmlComponent, SavesKeepLinksAndModesAndLeaveNoCopies) {
               (std::vector<std::string>{"HMN.xml", "HMN.xml.tmp-" + std::to_string(::getpid())}));
 }
 
+// Each selection sees the prefixes in scope of the root and its own node,
+// and the namespaces given with it, never those of a selection before it;
+// a failed selection leaves the next as it would be alone.
+TEST(XmlComponent, EachSelectionSeesOnlyItsOwnPrefixes) {
+    auto fromBytes = fn<xp::CreateDocByBinFunction>("CreateDocByBin");
+    auto select = fn<xp::SelectNodesFunction>("SelectNodes");
+    auto selectIn = fn<xp::SelectNodesFunction>("SelectNodesInElement");
+    auto deleteNode = fn<xp::DeleteNodeFunction>("DeleteNode");
+    auto deleteDoc = fn<xp::DeleteDocFunction>("DeleteDoc");
+    auto createXp = fn<xp::XpCreateDocFunction>("xpCreateDoc");
+    auto selectXp = fn<xp::XpXPathSelectNodesFunction>("xpXPathSelectNodes");
+    auto nextXp = fn<xp::XpListGetNextFunction>("xpListGetNext");
+    auto closeXp = fn<xp::XpCloseDocFunction>("xpCloseDoc");
+    const std::string text = "<r xmlns:a=\"urn:a\"><a:x/><a:x/>"
+                             "<s xmlns:b=\"urn:b\"><b:y/><a:x/></s></r>";
+    unsigned status = 9;
+    void* doc =
+        fromBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size(), 0, &status);
+    ASSERT_NE(doc, nullptr);
+    unsigned long count = 0;
+    void* inner = nullptr;
+    ASSERT_EQ(select(doc, "/r/*[3]", &inner, 1, &count), 0u);
+    struct Case {
+        bool fromInner;
+        const char* xpath;
+        unsigned status;
+        unsigned long count;
+    };
+    const Case cases[] = {
+        {true, "b:y", xp::kOk, 1},           {false, "//b:y", xp::kFailed, 0},
+        {true, "//b:y | //a:x", xp::kOk, 4}, {false, "//a:x[2]", xp::kOk, 1},
+        {false, "//[", xp::kFailed, 0},      {false, "(//a:x)[last()]", xp::kOk, 1},
+        {false, "/r/s/b:y", xp::kFailed, 0}, {true, "//nothing", xp::kNotFound, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xpath);
+        count = 9;
+        EXPECT_EQ((c.fromInner ? selectIn : select)(c.fromInner ? inner : doc, c.xpath, nullptr, 0,
+                                                    &count),
+                  c.status);
+        EXPECT_EQ(count, c.count);
+    }
+    // Elements by their names as written, prefix and all.
+    auto byName = fn<xp::GetElementsByElementNameFunction>("GetElementsByElementName");
+    const std::pair<const char*, unsigned long> names[] = {
+        {"a:x", 3}, {"b:y", 1}, {"s", 1},  {"r", 1},    {"x", 0},   {"y", 0},
+        {"a:", 0},  {":x", 0},  {"ax", 0}, {"a:xx", 0}, {"b:x", 0}, {"", 0}};
+    for (const auto& [name, expected] : names) {
+        SCOPED_TRACE(name);
+        unsigned long written = 9;
+        EXPECT_EQ(byName(doc, name, nullptr, 0, &written, &status), expected);
+    }
+    deleteNode(inner);
+    deleteDoc(doc);
+
+    void* root = nullptr;
+    void* xpDoc = createXp(text.c_str(), xp::kXpSourceText, &root);
+    ASSERT_NE(xpDoc, nullptr);
+    const xpnamespace_t given[] = {{"q", "urn:b"}};
+    void* found = nullptr;
+    ASSERT_EQ(selectXp(root, "//q:y", given, 1, &found), 0u);
+    EXPECT_NE(nextXp(found), nullptr);
+    EXPECT_EQ(nextXp(found), nullptr);
+    EXPECT_EQ(selectXp(root, "//q:y", nullptr, 0, &found), xp::kXpFailed)
+        << "the namespace given with the selection before";
+    closeXp(xpDoc);
+}
+
 // Clones put into clones that never go back into the tree, and elements
 // removed twice, are each freed once with their document.
 TEST(XmlComponent, FreesNestedDetachedElementsOnce) {

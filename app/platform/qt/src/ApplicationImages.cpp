@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 namespace qmk::platform {
 
 std::string ApplicationImages::folder() {
@@ -23,7 +25,30 @@ QString ApplicationImages::path(const std::string& name) {
     return QFileInfo(file).isFile() ? file : QString();
 }
 
+namespace {
+
+std::map<std::string, QImage>& readAheadImages() {
+    static std::map<std::string, QImage> images;
+    return images;
+}
+
+} // namespace
+
+void ApplicationImages::readAhead(std::initializer_list<std::string> names) {
+    for (const std::string& name : names) {
+        if (const QString file = path(name); !file.isEmpty()) {
+            readAheadImages()[name] = QImage(file);
+        }
+    }
+}
+
 QImage ApplicationImages::image(const std::string& name) {
+    auto& ahead = readAheadImages();
+    if (const auto found = ahead.find(name); found != ahead.end()) {
+        QImage image = std::move(found->second);
+        ahead.erase(found);
+        return image;
+    }
     const QString file = path(name);
     return file.isEmpty() ? QImage() : QImage(file);
 }

@@ -48,5 +48,19 @@ TEST_F(ApplicationImagesTest, MissingImagesAndNamesOutsideTheFolderFindNothing) 
     }
 }
 
+TEST_F(ApplicationImagesTest, AnImageReadAheadIsTakenByItsFirstLookupAndTheFileReadAfter) {
+    ApplicationImages::readAhead({"dot_N", "missing"});
+    const std::string file = folder_ + "/QZMQTAPP/images/dot_N.png";
+    QImage larger(5, 4, QImage::Format_ARGB32);
+    larger.fill(Qt::blue);
+    ASSERT_TRUE(larger.save(QString::fromStdString(file), "PNG"));
+    EXPECT_EQ(ApplicationImages::image("dot_N").size(), QSize(3, 2)) << "the image read ahead";
+    EXPECT_EQ(ApplicationImages::image("dot_N").size(), QSize(5, 4)) << "the file as it is now";
+    ASSERT_TRUE(
+        larger.save(QString::fromStdString(folder_ + "/QZMQTAPP/images/missing.png"), "PNG"));
+    EXPECT_EQ(ApplicationImages::image("missing").size(), QSize(5, 4))
+        << "an image missing when read ahead is read when it is there";
+}
+
 } // namespace
 } // namespace qmk::platform

@@ -24,6 +24,15 @@ QString textOfBinding(const std::any& value) {
     return text && *text ? QString::fromStdString(**text) : QString();
 }
 
+// Whether the object roots the bindings below it. The mark is a dynamic
+// property: looked for among the object's own first, as asking for it by
+// name goes through every declared property of its classes, which a
+// window's rooting does for each binding and each of its holders.
+bool rootsItsOwnBindings(const QObject* holder) {
+    return holder->dynamicPropertyNames().contains(WidgetBinding::kOwnRootProperty) &&
+           holder->property(WidgetBinding::kOwnRootProperty).toBool();
+}
+
 } // namespace
 
 WidgetBinding* WidgetBinding::bind(QWidget* widget, Property property, std::string_view keyPath) {
@@ -61,7 +70,7 @@ void WidgetBinding::setRootOfAll(QWidget* root,
         bool nested = false;
         for (QObject* holder = binding->parent(); holder && holder != root;
              holder = holder->parent()) {
-            if (holder->property(kOwnRootProperty).toBool()) {
+            if (rootsItsOwnBindings(holder)) {
                 nested = true;
                 break;
             }

@@ -160,13 +160,17 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
-    // The window's icon is read while the model's first text measurement
-    // waits for the font configuration, if it does; else when the window
-    // is shown.
-    auto icon = std::make_shared<std::optional<QImage>>();
-    windowIcon_ = icon;
-    platform::whileFontConfigurationLoads(
-        [icon] { *icon = platform::ApplicationImages::image("AppIcon"); });
+    // The window's icon and the images its first picture's views read (the
+    // tone curve's, the preview's pointers) are read while the model's first
+    // text measurement waits for the font configuration, if it does; else
+    // when the views are made.
+    platform::whileFontConfigurationLoads([] {
+        platform::ApplicationImages::readAhead(
+            {"AppIcon", "tone_curve_background_N", "tone_curve_point_normal_N",
+             "tone_curve_point_highlight_N", "tone_curve_cursor_cross_N",
+             "tone_curve_cursor_move_N", "p_cursor_sizeAll_N", "p_cursor_sizeNESW_N",
+             "p_cursor_sizeNS_N", "p_cursor_sizeNWSE_N", "p_cursor_sizeWE_N", "p_cursor_hand_N"});
+    });
     // Settings whose file could not be read were reset: said once.
     const std::vector<common::UnreadablePreferences> unreadable =
         common::takeUnreadablePreferences();
@@ -289,10 +293,7 @@ void QMKApplicationDelegate::showMainWindow(
     const std::shared_ptr<QMKMainWindowViewModel>& viewModel) {
     // The widgets measure their texts: fontconfig's files read by then.
     platform::awaitFontConfiguration();
-    const QImage icon = windowIcon_ && windowIcon_->has_value()
-                            ? **windowIcon_
-                            : platform::ApplicationImages::image("AppIcon");
-    windowIcon_.reset();
+    const QImage icon = platform::ApplicationImages::image("AppIcon");
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }

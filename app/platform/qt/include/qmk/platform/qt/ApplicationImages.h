@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 namespace qmk::platform {
@@ -18,8 +19,12 @@ public:
     static std::string folder();
     // The image's file; empty when there is no such image.
     static QString path(const std::string& name);
-    // The image; a null image when there is none.
+    // The image; a null image when there is none. An image read ahead is
+    // taken by its name's first lookup; later lookups read the file again.
     static QImage image(const std::string& name);
+    // Reads the images now for their first lookups to take, so that their
+    // reading can fill a wait of the start (the font configuration's load).
+    static void readAhead(std::initializer_list<std::string> names);
 };
 
 } // namespace qmk::platform

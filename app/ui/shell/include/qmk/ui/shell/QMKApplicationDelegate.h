@@ -23,7 +23,6 @@
 #include "qmk/mediator/ApplicationStartup.h"
 #include "qmk/ui/shell/LaunchHandoff.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QObject>
 #include <QPointer>
@@ -135,9 +134,6 @@ private:
     std::unique_ptr<dp::InstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> channelNotifier_;
     QPointer<QMainWindow> mainWindow_;
-    // The window's icon once read ahead of the window (see
-    // whileFontConfigurationLoads).
-    std::shared_ptr<std::optional<QImage>> windowIcon_;
     MQTShellActions* actions_ = nullptr;
     bool imageProcessorStarted_ = false;
     bool terminating_ = false;
