@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <mutex>
 
 namespace qmk::platform {
 
@@ -27,9 +28,16 @@ QString ApplicationImages::path(const std::string& name) {
 
 namespace {
 
-std::map<std::string, QImage>& readAheadImages() {
-    static std::map<std::string, QImage> images;
-    return images;
+// Images read ahead and not yet looked up; the views that look them up may
+// draw off the main thread.
+struct ReadAhead {
+    std::mutex lock;
+    std::map<std::string, QImage> images;
+};
+
+ReadAhead& readAheadImages() {
+    static ReadAhead ahead;
+    return ahead;
 }
 
 } // namespace
@@ -37,17 +45,23 @@ std::map<std::string, QImage>& readAheadImages() {
 void ApplicationImages::readAhead(std::initializer_list<std::string> names) {
     for (const std::string& name : names) {
         if (const QString file = path(name); !file.isEmpty()) {
-            readAheadImages()[name] = QImage(file);
+            QImage image(file);
+            ReadAhead& ahead = readAheadImages();
+            const std::lock_guard guard(ahead.lock);
+            ahead.images[name] = std::move(image);
         }
     }
 }
 
 QImage ApplicationImages::image(const std::string& name) {
-    auto& ahead = readAheadImages();
-    if (const auto found = ahead.find(name); found != ahead.end()) {
-        QImage image = std::move(found->second);
-        ahead.erase(found);
-        return image;
+    {
+        ReadAhead& ahead = readAheadImages();
+        const std::lock_guard guard(ahead.lock);
+        if (const auto found = ahead.images.find(name); found != ahead.images.end()) {
+            QImage image = std::move(found->second);
+            ahead.images.erase(found);
+            return image;
+        }
     }
     const QString file = path(name);
     return file.isEmpty() ? QImage() : QImage(file);
