@@ -3,6 +3,8 @@
 
 #include "qmk/common/Size.h"
 
+#include <utility>
+
 namespace qmk::model {
 
 Size100mm::~Size100mm() = default;
@@ -15,6 +17,17 @@ std::shared_ptr<Length100mm> copyOf(const std::shared_ptr<Length100mm>& length) 
 
 int32_t valueOf(const std::shared_ptr<Length100mm>& length) {
     return length ? length->getValue() : 0;
+}
+
+// A new size holding the two lengths given. A size made by create() makes
+// two default lengths first, which these would only replace; its
+// initialize() does nothing else.
+std::shared_ptr<Size100mm> holding(std::shared_ptr<Length100mm> width,
+                                   std::shared_ptr<Length100mm> height) {
+    auto size = std::make_shared<Size100mm>();
+    size->setForSelfWidth(std::move(width));
+    size->setForSelfHeight(std::move(height));
+    return size;
 }
 
 } // namespace
@@ -46,17 +59,11 @@ std::shared_ptr<Size100mm> Size100mm::create() {
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(const Length100mm& width, const Length100mm& height) {
-    auto size = create();
-    size->setForSelfWidth(Length100mm::create(width, true));
-    size->setForSelfHeight(Length100mm::create(height, true));
-    return size;
+    return holding(Length100mm::create(width, true), Length100mm::create(height, true));
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(int32_t width, int32_t height) {
-    auto size = create();
-    size->setForSelfWidth(Length100mm::create(width, true));
-    size->setForSelfHeight(Length100mm::create(height, true));
-    return size;
+    return holding(Length100mm::create(width, true), Length100mm::create(height, true));
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(const Size100mm& other) {
@@ -71,25 +78,18 @@ std::shared_ptr<Size100mm> Size100mm::create(const Size100mm& other) {
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(UnitType unitType) {
-    auto size = create();
-    size->setForSelfWidth(Length100mm::create(unitType));
-    size->setForSelfHeight(Length100mm::create(unitType));
-    return size;
+    return holding(Length100mm::create(unitType), Length100mm::create(unitType));
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(const Length100mm& width, const Length100mm& height,
                                              UnitType unitType) {
-    auto size = create();
-    size->setForSelfWidth(Length100mm::create(width, unitType, true));
-    size->setForSelfHeight(Length100mm::create(height, unitType, true));
-    return size;
+    return holding(Length100mm::create(width, unitType, true),
+                   Length100mm::create(height, unitType, true));
 }
 
 std::shared_ptr<Size100mm> Size100mm::create(int32_t width, int32_t height, UnitType unitType) {
-    auto size = create();
-    size->setForSelfWidth(Length100mm::create(width, unitType, true));
-    size->setForSelfHeight(Length100mm::create(height, unitType, true));
-    return size;
+    return holding(Length100mm::create(width, unitType, true),
+                   Length100mm::create(height, unitType, true));
 }
 
 bool Size100mm::operator==(const Size100mm& other) const {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace qmk::model {
@@ -385,14 +387,16 @@ void SlotPaperSize::fetch(PrintSettingBase& printSetting) {
     std::string landscape(" ");
     landscape += ResourceManager::getString(LANDSCAPE_KEY);
     const auto& keys = printSetting.getHasRollPaper() ? resourceIdTableRoll : resourceIdTableSheet;
-    for (const std::string id : allSlotPaperSizeIDs) {
-        const auto key = std::find_if(keys.begin(), keys.end(),
-                                      [&](const SlotKey& entry) { return entry.id == id; });
+    for (const char* id : allSlotPaperSizeIDs) {
+        const auto key = std::find_if(keys.begin(), keys.end(), [&](const SlotKey& entry) {
+            return std::strcmp(entry.id, id) == 0;
+        });
         if (key == keys.end()) {
             continue;
         }
-        const auto size = std::find_if(paperSizeRectSizeTable.begin(), paperSizeRectSizeTable.end(),
-                                       [&](const SlotSize& entry) { return entry.id == id; });
+        const auto size =
+            std::find_if(paperSizeRectSizeTable.begin(), paperSizeRectSizeTable.end(),
+                         [&](const SlotSize& entry) { return std::strcmp(entry.id, id) == 0; });
         if (size == paperSizeRectSizeTable.end()) {
             continue;
         }
@@ -404,7 +408,7 @@ void SlotPaperSize::fetch(PrintSettingBase& printSetting) {
             Size100mm::create(size->size.first, size->size.second));
         sizes.push_back(std::move(portrait));
         auto turned = PaperSizeData::create();
-        turned->setId(id + PAPER_LANDSCAPE);
+        turned->setId(std::string(id) + PAPER_LANDSCAPE);
         turned->setName(name + landscape);
         turned->setFixedFormPaperSize_100mm(Size100mm::create(size->size.second, size->size.first));
         sizes.push_back(std::move(turned));
@@ -422,8 +426,19 @@ void SlotPaperSize::sortPaperSizes(std::vector<std::shared_ptr<PaperSizeData>>& 
     if (sizes.size() < 2) {
         return;
     }
-    std::sort(sizes.begin(), sizes.end(),
-              [](const auto& a, const auto& b) { return a->getName() < b->getName(); });
+    // Each name is read once: its getter returns a copy, and the sort compares
+    // a size many times. The order is the one sorting the sizes themselves by
+    // the same comparison gives, ties included.
+    std::vector<std::pair<std::string, std::shared_ptr<PaperSizeData>>> named;
+    named.reserve(sizes.size());
+    for (auto& size : sizes) {
+        named.emplace_back(size->getName(), std::move(size));
+    }
+    std::sort(named.begin(), named.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        sizes[i] = std::move(named[i].second);
+    }
 }
 
 } // namespace qmk::model
