@@ -3,6 +3,7 @@
 #include "qmk/ui/shell/MQTWindowOrderManager.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +29,16 @@ std::vector<ModalRun*>& modalRuns() {
 std::vector<std::function<void()>>& deferredWork() {
     static std::vector<std::function<void()>> work;
     return work;
+}
+
+// The window the stack now has in front, brought there and made active
+// once a window above it has gone.
+void frontWindowBack(MQTWindowOrderManager& order) {
+    if (QWidget* below = order.frontWindow(); below && below->isVisible()) {
+        below->raise();
+        below->activateWindow();
+        order.noteOrderedFront(below);
+    }
 }
 
 } // namespace
@@ -57,12 +68,17 @@ int ModalRunner::runModalForWindow(QWidget* window) {
                 0, qApp, [work = std::move(work)]() mutable { whenNoneRuns(std::move(work)); });
         }
     }
-    if (QWidget* below = order.frontWindow(); below && below->isVisible()) {
-        below->raise();
-        below->activateWindow();
-        order.noteOrderedFront(below);
-    }
+    frontWindowBack(order);
     return run.response;
+}
+
+int ModalRunner::runDialog(QDialog& dialog) {
+    MQTWindowOrderManager& order = MQTWindowOrderManager::sharedInstance();
+    order.push(&dialog);
+    const int answer = dialog.exec();
+    order.pop();
+    frontWindowBack(order);
+    return answer;
 }
 
 void ModalRunner::stopModal(int response) {

@@ -23,6 +23,7 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/MQTShellActions.h"
+#include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
@@ -284,8 +285,9 @@ void QMKApplicationDelegate::installPlatformHooks() {
     model::TextMeasurementServices::install(std::make_shared<model::FontGetter>(),
                                             std::make_shared<model::TextSizeGetter>());
     common::PlatformServices services = common::platformServices();
-    services.messageBox = std::make_shared<platform::QtMessageBox>();
-    services.fileDialog = std::make_shared<platform::QtFileDialog>();
+    // Over a modal window, these stay in front of it.
+    services.messageBox = std::make_shared<platform::QtMessageBox>(ModalRunner::runDialog);
+    services.fileDialog = std::make_shared<platform::QtFileDialog>(ModalRunner::runDialog);
     common::installPlatformServices(services);
 }
 

@@ -2,9 +2,12 @@
 #include "ShellTestModels.h"
 
 #include "qmk/ui/shell/MQTWindowOrderManager.h"
+#include "qmk/ui/shell/ModalRunner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,29 @@ TEST_F(WindowOrderManagerTest, AModalWindowOutOfTurnPutsTheStackBackOnALaterTurn
     QCoreApplication::processEvents();
     EXPECT_EQ(order.stackingOrder(), (std::vector<QWidget*>{c(), b(), a()}));
     EXPECT_FALSE(order.determineNeedsToCorrectOrder());
+}
+
+// A file dialog or message box opened from a modal window (the profile
+// dialog of the preferences) runs its own exec: the window beneath must not
+// be ordered over it when the dialog takes the focus, which also took the
+// typed keys away from it.
+TEST_F(WindowOrderManagerTest, ADialogOpenedFromAModalWindowStaysInFrontAsItTakesTheFocus) {
+    order.push(a());
+    order.noteOrderedFront(a());
+    QDialog dialog(nullptr);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(order.frontWindow(), &dialog);
+        order.windowDidBecomeMain(&dialog);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(order.stackingOrder().empty());
+        EXPECT_EQ(order.stackingOrder().front(), &dialog)
+            << "the window beneath was ordered over the dialog";
+        dialog.done(7);
+    });
+    EXPECT_EQ(ModalRunner::runDialog(dialog), 7);
+    EXPECT_EQ(order.frontWindow(), a()) << "the dialog left the stack as it closed";
+    EXPECT_EQ(order.stackingOrder().front(), a()) << "the window beneath is in front again";
 }
 
 } // namespace

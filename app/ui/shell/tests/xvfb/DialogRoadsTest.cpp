@@ -504,18 +504,27 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
         }
         return false;
     };
+    // Shown from the Preferences window, the dialog stays in front of it.
+    const auto dialogInFront = [&] {
+        const auto dialogs = windowsNamed("^Open$");
+        const auto preferences = windowsNamed("^Preferences$");
+        return dialogs.size() == 1 && preferences.size() == 1 &&
+               above(dialogs.front(), preferences.front());
+    };
     press({"alt+m", "Down"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from the Monitor Profile method";
     ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
     shot("preferences-profile-dialog");
+    EXPECT_TRUE(dialogInFront()) << "the profile dialog lies behind the Preferences window";
     ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+m", "Tab", "space"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from Choose…";
     ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type(profiles[1].string()));
+    EXPECT_TRUE(dialogInFront()) << "the profile dialog lies behind the Preferences window";
     ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
     press({"alt+t"});
     shot("preferences-display");

@@ -41,26 +41,6 @@ protected:
         return focus(true) && clickControlOpening("menu item", "Marquetta", "^Marquetta$") &&
                tool({"xdotool", "key", "--delay", "100", "Down", "Down", "Return"}).has_value();
     }
-    // The root window's children from the bottom of the stack to its top.
-    std::vector<unsigned long> stacking() {
-        std::vector<unsigned long> order;
-        std::stringstream lines(tool({"xwininfo", "-root", "-children"}).value_or(""));
-        for (std::string line; std::getline(lines, line);) {
-            const auto at = line.find("0x");
-            if (at != std::string::npos && line.find("children") == std::string::npos) {
-                order.push_back(std::stoul(line.substr(at), nullptr, 16));
-            }
-        }
-        // xwininfo lists the top first.
-        return {order.rbegin(), order.rend()};
-    }
-    // Whether the first window lies above the second one.
-    bool above(const std::string& upper, const std::string& lower) {
-        const auto order = stacking();
-        const auto up = std::find(order.begin(), order.end(), std::stoul(upper));
-        const auto down = std::find(order.begin(), order.end(), std::stoul(lower));
-        return up != order.end() && down != order.end() && up > down;
-    }
 };
 
 TEST_F(SettingsPanelTest, TheJobManagersWindowLeavesTheMenuBarAndTheKeysAndCtrlQQuits) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace qmk::ui {
@@ -15,6 +16,11 @@ class ModalRunner {
 public:
     // Shows the window and returns the response stopModal gave. Null returns 0.
     static int runModalForWindow(QWidget* window);
+    // Runs a dialog in its own exec (a file dialog, a message box) on the
+    // window order stack, so that one opened from a modal window stays in
+    // front of it rather than the window beneath being ordered over it as
+    // the dialog takes the focus. Returns exec's answer.
+    static int runDialog(QDialog& dialog);
     // Ends the innermost run (also one asked for before its loop started);
     // nothing while none runs.
     static void stopModal(int response = 0);
