@@ -316,6 +316,25 @@ protected:
     bool type(const std::string& text) {
         return focus(false) && tool({"xdotool", "type", "--delay", "8", text}).has_value();
     }
+    // Return in a file dialog whose name field holds a typed file, until
+    // the dialog has closed and `before` windows are left. The dialog takes
+    // Return once it has read the typed file's folder, which a loaded
+    // machine may take a while to do: Return again every two seconds.
+    bool acceptTypedFile(size_t before) {
+        auto next = std::chrono::steady_clock::now();
+        return waitUntil(
+            [&] {
+                if (visibleWindows() == before) {
+                    return true;
+                }
+                if (std::chrono::steady_clock::now() >= next) {
+                    keys({"Return"});
+                    next = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                }
+                return false;
+            },
+            std::chrono::seconds(30));
+    }
     // Opens files as a photographer does by the keys: Ctrl+O, the names
     // typed into the file dialog (each quoted for several), Return; true
     // once the dialog has opened and closed again.
@@ -323,8 +342,7 @@ protected:
         const size_t before = visibleWindows();
         return keys({"ctrl+o"}, true) &&
                waitUntil([&] { return visibleWindows() > before; }, std::chrono::seconds(30)) &&
-               type(names) && keys({"Return"}) &&
-               waitUntil([&] { return visibleWindows() == before; }, std::chrono::seconds(30));
+               type(names) && acceptTypedFile(before);
     }
     // The pointer's place on the screen.
     std::optional<std::pair<long, long>> pointer() {

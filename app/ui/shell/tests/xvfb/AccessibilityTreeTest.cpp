@@ -89,7 +89,7 @@ TEST_F(AccessibilityTreeTest, NoButtonIsNamedByItsGlyphAndTheInfoLineIsNamed) {
     ASSERT_TRUE(waitUntil([&] { return windows().size() > before.size(); }, 30s))
         << "no file dialog";
     ASSERT_TRUE(type(photo.string()));
-    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(acceptTypedFile(before.size()));
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s));
     const auto plus = waitControl("push button", kPlusButton, "Marquetta");
     const auto minus = waitControl("push button", "Use Once Less", "Marquetta");

@@ -254,10 +254,7 @@ protected:
         for (const auto& file : files) {
             names += (names.empty() ? "\"" : " \"") + file.string() + "\"";
         }
-        const size_t before = visibleWindows();
-        return keys({"ctrl+o"}, true) &&
-               waitUntil([&] { return visibleWindows() > before; }, 30s) && type(names) &&
-               keys({"Return"}) && waitUntil([&] { return visibleWindows() == before; }, 30s);
+        return openTyped(names);
     }
     static bool isHalfGreen(QRgb p) { return qGreen(p) > 130 && qRed(p) < 100 && qBlue(p) < 130; }
     static bool isHalfBlue(QRgb p) { return qBlue(p) > 150 && qRed(p) < 100 && qGreen(p) < 130; }
@@ -407,7 +404,7 @@ protected:
         const size_t before = visibleWindows();
         return pressButton("^Marquetta$", button) &&
                waitUntil([&] { return visibleWindows() > before; }, 30s) && type(path) &&
-               keys({"Return"}) && waitUntil([&] { return visibleWindows() == before; }, 30s);
+               acceptTypedFile(before);
     }
     // The first file whose name starts with the path's file name, in its
     // folder; none when there is none.
@@ -475,24 +472,6 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+c", "alt+a", "alt+h", "alt+v", "alt+i", "alt+g", "Down", "alt+r", "Down", "alt+s",
            "Up", "alt+e", "Up", "alt+o", "Up"});
     const size_t withoutDialog = visibleWindows();
-    // The file dialog takes Return once it has read the typed file's folder,
-    // which a loaded machine may take a while to do: Return again every two
-    // seconds until it closes.
-    const auto acceptTypedFile = [&] {
-        auto next = std::chrono::steady_clock::now();
-        return waitUntil(
-            [&] {
-                if (visibleWindows() == withoutDialog) {
-                    return true;
-                }
-                if (std::chrono::steady_clock::now() >= next) {
-                    keys({"Return"});
-                    next = std::chrono::steady_clock::now() + 2s;
-                }
-                return false;
-            },
-            30s);
-    };
     // Keys typed before the dialog's file-name field has the focus would go
     // to the window beneath it: the typing waits for the field.
     const auto fileFieldFocused = [&] {
@@ -518,14 +497,14 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
     shot("preferences-profile-dialog");
     EXPECT_TRUE(dialogInFront()) << "the profile dialog lies behind the Preferences window";
-    ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
+    ASSERT_TRUE(acceptTypedFile(withoutDialog)) << "the profile dialog did not take the typed file";
     press({"alt+m", "Tab", "space"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
         << "no profile dialog from Choose…";
     ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type(profiles[1].string()));
     EXPECT_TRUE(dialogInFront()) << "the profile dialog lies behind the Preferences window";
-    ASSERT_TRUE(acceptTypedFile()) << "the profile dialog did not take the typed file";
+    ASSERT_TRUE(acceptTypedFile(withoutDialog)) << "the profile dialog did not take the typed file";
     press({"alt+t"});
     shot("preferences-display");
     // Layout: the size list's row above the image size (a paper), filling

@@ -860,7 +860,7 @@ TEST_F(FirstPrintTest, AfterTheFirstRegistrationThePaperPreviewShowsTheLandscape
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 2 && frontWindow().has_value(); }, 30s))
         << "no file dialog";
     ASSERT_TRUE(type(photo.string()));
-    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(acceptTypedFile(1));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == 1; }, 30s)) << "the dialog stays";
     const fs::path screen = screenshots() / "FirstPrint-landscape.png";
     PhotoPlaces strip;

@@ -508,7 +508,7 @@ TEST_F(MainWindowPanelTest, TheStripsPrintBoxInTheGalleryWrapsPrintPreviewTakesT
     ASSERT_TRUE(waitUntil([&] { return windows().size() > before.size(); }, 30s))
         << "no file dialog";
     ASSERT_TRUE(type(green));
-    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(acceptTypedFile(before.size()));
     ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s));
     ASSERT_TRUE(waitUntil(
         [&] {

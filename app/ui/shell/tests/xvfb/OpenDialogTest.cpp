@@ -73,7 +73,7 @@ TEST_F(OpenDialogTest, QuotedNamesTypedInTheFolderOpenEveryPhotograph) {
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
     ASSERT_TRUE(type(names));
     screen("typed");
-    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(acceptTypedFile(before));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s))
         << "the dialog stayed open";
 

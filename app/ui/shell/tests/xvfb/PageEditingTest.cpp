@@ -95,7 +95,7 @@ protected:
                 << "no file dialog";
             EXPECT_TRUE(
                 type("\"" + flatJpeg(photo.name, photo.r, photo.g, photo.b).string() + "\""));
-            EXPECT_TRUE(keys({"Return"}));
+            EXPECT_TRUE(acceptTypedFile(before));
             EXPECT_TRUE(waitUntil([&] { return visibleWindows() == before; }, 30s));
         }
         std::vector<QRect> thumbnails(count);
