@@ -189,22 +189,39 @@ const StringTable& localizedTable(const std::string& folder) {
     if (folder.empty()) {
         return empty;
     }
-    const std::vector<std::string> languages = tableLanguages(messageLocale());
+    std::string locale = messageLocale();
     std::lock_guard<std::mutex> guard(mutex);
+    // The table of the locale's own language found for the lookup before,
+    // with its folder and locale: a start looks up some eight hundred texts,
+    // nearly all in one table. A table of a language further down the list
+    // is not kept so: a table of a language before it may come.
+    static std::string lastFolder;
+    static std::string lastLocale;
+    static const StringTable* last = nullptr;
+    if (last != nullptr && folder == lastFolder && locale == lastLocale) {
+        return *last;
+    }
+    const std::vector<std::string> languages = tableLanguages(locale);
     for (const std::string& language : languages) {
         const std::string path = folder + "/" + language + ".strings";
-        if (auto it = loaded->find(path); it != loaded->end()) {
-            return *it->second;
+        auto it = loaded->find(path);
+        if (it == loaded->end()) {
+            if (!isFile(path)) {
+                continue;
+            }
+            auto table = std::make_unique<StringTable>(StringTable::readFile(path));
+            for (const StringTable::RefusedLine& line : table->refusedLines()) {
+                std::fprintf(stderr, "%s:%zu: line refused: %s\n", path.c_str(), line.number,
+                             line.reason.c_str());
+            }
+            it = loaded->emplace(path, std::move(table)).first;
         }
-        if (!isFile(path)) {
-            continue;
+        if (&language == &languages.front()) {
+            lastFolder = folder;
+            lastLocale = std::move(locale);
+            last = it->second.get();
         }
-        auto table = std::make_unique<StringTable>(StringTable::readFile(path));
-        for (const StringTable::RefusedLine& line : table->refusedLines()) {
-            std::fprintf(stderr, "%s:%zu: line refused: %s\n", path.c_str(), line.number,
-                         line.reason.c_str());
-        }
-        return *loaded->emplace(path, std::move(table)).first->second;
+        return *it->second;
     }
     return empty;
 }

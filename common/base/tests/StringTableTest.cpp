@@ -137,6 +137,16 @@ TEST_F(MessageLanguage, OnlyTheTableFoundIsReadAndAKeyItLacksShowsTheKey) {
     // Without a folder or any table there is nothing but the keys.
     EXPECT_EQ(qmk::base::localizedTable("").text("HELLO"), "HELLO");
     EXPECT_EQ(qmk::base::localizedTable(path("none")).text("HELLO"), "HELLO");
+    // Lookups in turn: one folder's table is never another's, and a table of
+    // a language before the one found that comes after is read.
+    setVariable("LC_ALL", "C");
+    EXPECT_EQ(qmk::base::localizedTable(path("strings")).text("HELLO"), "Hello");
+    EXPECT_EQ(qmk::base::localizedTable(path("none")).text("HELLO"), "HELLO");
+    EXPECT_EQ(qmk::base::localizedTable(path("strings")).text("HELLO"), "Hello");
+    setVariable("LC_ALL", "pt_BR.UTF-8");
+    EXPECT_EQ(qmk::base::localizedTable(path("strings")).text("HELLO"), "Olá");
+    writeText("strings/pt_BR.strings", "\"HELLO\" = \"Oi\";\n");
+    EXPECT_EQ(qmk::base::localizedTable(path("strings")).text("HELLO"), "Oi");
 }
 
 } // namespace
