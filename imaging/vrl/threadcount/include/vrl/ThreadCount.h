@@ -26,13 +26,15 @@ inline int MachinePixelThreads() {
     static const int count = [] {
         cpu_set_t allowed;
         CPU_ZERO(&allowed);
-        if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
-            return CPU_COUNT(&allowed);
+        unsigned n = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                         ? static_cast<unsigned>(CPU_COUNT(&allowed))
+                         : 0;
+        if (n == 0) {
+            n = std::thread::hardware_concurrency();
         }
-        const unsigned hw = std::thread::hardware_concurrency();
-        return hw == 0 ? 1 : static_cast<int>(std::min<unsigned>(hw, kMaxPixelThreads));
+        return n == 0 ? 1 : static_cast<int>(std::min<unsigned>(n, kMaxPixelThreads));
     }();
-    return std::min(count, kMaxPixelThreads);
+    return count;
 }
 
 // MQT_THREADS when it holds a whole number from 1 to 256 (nothing else in
