@@ -11,33 +11,57 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 namespace qmk::platform {
 namespace {
 
+// The list's columns beside the name as wide as what they hold, the name
+// the room they leave. Where the names need more than that room, the dialog
+// widens, as far as its screen lets it, and the columns are fitted again
+// once it has its new width.
+void fitColumns(QTreeView* details, int widenings) {
+    QHeaderView* header = details->header();
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
+        details->resizeColumnToContents(column);
+        others += header->sectionSize(column);
+    }
+    const int names = static_cast<QAbstractItemView*>(details)->sizeHintForColumn(0);
+    const int room = details->viewport()->width() - others;
+    header->resizeSection(0, std::max(room, names));
+    QWidget* dialog = details->window();
+    if (names <= room || widenings == 0 || dialog->screen() == nullptr) {
+        return;
+    }
+    const int widest = dialog->screen()->availableGeometry().width();
+    if (dialog->width() >= widest) {
+        return;
+    }
+    dialog->resize(std::min(dialog->width() + names - room, widest), dialog->height());
+    QTimer::singleShot(0, details, [details, widenings] { fitColumns(details, widenings - 1); });
+}
+
 // Sizes a file dialog so that its list shows each file's name, size, kind and
 // date whole: wide enough for them on the screen it opens on, the columns
 // beside the name as wide as what they hold.
 void showColumnsWhole(QFileDialog& dialog) {
-    // Each time a folder's files are listed, the columns beside the name
-    // take the width their values need, once; the name keeps the rest.
+    // Each time a folder's files are listed.
     auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     auto* files = dialog.findChild<QFileSystemModel*>();
     if (details == nullptr || files == nullptr) {
         return;
     }
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
-        QHeaderView* header = details->header();
-        for (int column = 1; column < header->count(); ++column) {
-            details->resizeColumnToContents(column);
-        }
-    });
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, details,
+                     [details] { fitColumns(details, 3); });
 }
 
 using common::MessageBoxButton;

@@ -495,8 +495,29 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
         << "no profile dialog from the Monitor Profile method";
     ASSERT_TRUE(waitUntil(fileFieldFocused, 30s)) << "the profile dialog's name field has no focus";
     ASSERT_TRUE(type("\"" + profiles[0].string() + "\""));
-    shot("preferences-profile-dialog");
     EXPECT_TRUE(dialogInFront()) << "the profile dialog lies behind the Preferences window";
+    // The list shows each file's name, size, kind and date whole: no value
+    // is cut by the list's edge.
+    std::string cut;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            cut.clear();
+            bool listed = false;
+            for (const auto& cell : accessibleTree()) {
+                if (cell.window != "Open" || cell.role != "table cell" || cell.name.empty() ||
+                    cell.rect.width <= 0 || cell.rect.height <= 0) {
+                    continue;
+                }
+                listed = true;
+                if (cell.extents.width > cell.rect.width && cut.empty()) {
+                    cut = cell.name;
+                }
+            }
+            return listed && cut.empty();
+        },
+        30s))
+        << "a value cut at the list's edge: " << cut;
+    shot("preferences-profile-dialog");
     ASSERT_TRUE(acceptTypedFile(withoutDialog)) << "the profile dialog did not take the typed file";
     press({"alt+m", "Tab", "space"});
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
