@@ -7,6 +7,7 @@
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
 #include "qmk/ui/views/MQTNumberExtension.h"
 #include "qmk/ui/views/MQTNumberFieldRule.h"
+#include "qmk/ui/views/MQTTextLabel.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -295,13 +296,13 @@ void DialogWidgets::arrowsOnly(QAbstractSpinBox* stepper) {
 }
 
 QLabel* DialogWidgets::label(QWidget* parent, const char* name, const char* keyPath) {
-    auto* shown = namedDialogWidget<QLabel>(parent, name);
+    QLabel* shown = namedDialogWidget<MQTTextLabel>(parent, name);
     WidgetBinding::bind(shown, DialogBound::Text, keyPath);
     return shown;
 }
 
 QLabel* DialogWidgets::fixedLabel(QWidget* parent, const char* titleKey) {
-    return new QLabel(text(titleKey), parent);
+    return new MQTTextLabel(text(titleKey), parent);
 }
 
 QLabel* DialogWidgets::titleOf(QWidget* control, const char* titleKey) {

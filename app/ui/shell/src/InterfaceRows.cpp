@@ -16,6 +16,7 @@
 #include "qmk/ui/views/MQTSelectButton.h"
 #include "qmk/ui/views/MQTSlider.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
+#include "qmk/ui/views/MQTTextLabel.h"
 #include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 #include "qmk/ui/views/MQTValueTransformer.h"
@@ -80,7 +81,7 @@ QString lengthTitle(const char* titleKey) {
 // A length row's label: the view model's text naming the range and unit
 // ("Left (0.00 to 297.00 mm)") when it has one, the plain title otherwise.
 QLabel* limitLabel(QWidget* root, const char* name, const char* titleKey, const char* limitKey) {
-    auto* label = named<QLabel>(root, name);
+    QLabel* label = named<MQTTextLabel>(root, name);
     const QString title = lengthTitle(titleKey);
     // A long range wraps rather than being cut when the panel is narrow.
     label->setWordWrap(true);
@@ -511,7 +512,7 @@ QComboBox* numberPopUp(QWidget* root, const InterfaceRow& row) {
 
 // A heading: its text, or the key's where it holds one.
 QLabel* heading(QWidget* root, const InterfaceRow& row) {
-    QLabel* title = row.fixedText ? new QLabel(QString::fromUtf8(row.fixedText), root)
+    QLabel* title = row.fixedText ? new MQTTextLabel(QString::fromUtf8(row.fixedText), root)
                                   : DialogWidgets::fixedLabel(root, row.titleKey);
     if (row.name) {
         title->setObjectName(QLatin1String(row.name));
@@ -720,7 +721,7 @@ QWidget* shownOf(QWidget* root, const InterfaceRow& row) {
         return heading(root, row);
     case Kind::Label:
         return row.key ? DialogWidgets::label(root, row.name, row.key)
-                       : named<QLabel>(root, row.name);
+                       : named<MQTTextLabel>(root, row.name);
     case Kind::Note:
     case Kind::Warning:
         return note(root, row);
