@@ -256,18 +256,7 @@ protected:
     }
     size_t applicationWindows() { return windowsNamed("^Marquetta$").size(); }
     // The root window's children from the bottom of the stack to its top.
-    std::vector<unsigned long> stacking() {
-        std::vector<unsigned long> order;
-        std::stringstream lines(tool({"xwininfo", "-root", "-children"}).value_or(""));
-        for (std::string line; std::getline(lines, line);) {
-            const auto at = line.find("0x");
-            if (at != std::string::npos && line.find("children") == std::string::npos) {
-                order.push_back(std::stoul(line.substr(at), nullptr, 16));
-            }
-        }
-        // xwininfo lists the top first.
-        return {order.rbegin(), order.rend()};
-    }
+    std::vector<unsigned long> stacking() { return rootStacking(server_.display()); }
     // Whether the first window lies above the second one.
     bool above(const std::string& upper, const std::string& lower) {
         const auto order = stacking();
@@ -300,8 +289,9 @@ protected:
     }
 
     // Without a window manager nothing gives the focus: the keys go to the
-    // program's smallest visible window (the dialog in front) or, with
-    // `main`, to its largest (the main window).
+    // program's window in front (its topmost modal dialog, else its
+    // smallest visible window) or, with `main`, to its largest (the main
+    // window).
     bool focus(bool main) { return focusProgramWindow(server_.display(), main); }
     bool keys(const std::vector<std::string>& keys, bool main = false) {
         if (!focus(main)) {
