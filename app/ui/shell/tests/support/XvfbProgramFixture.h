@@ -306,15 +306,15 @@ protected:
     bool type(const std::string& text) {
         return focus(false) && tool({"xdotool", "type", "--delay", "8", text}).has_value();
     }
-    // Return in a file dialog whose name field holds a typed file, until
-    // the dialog has closed and `before` windows are left. The dialog takes
-    // Return once it has read the typed file's folder, which a loaded
-    // machine may take a while to do: Return again every two seconds.
-    bool acceptTypedFile(size_t before) {
+    // Return in a file dialog whose name field holds a typed name, until
+    // `done`. The dialog takes Return once it has read the typed name's
+    // folder, which a loaded machine may take a while to do: Return again
+    // every two seconds.
+    bool returnUntil(const std::function<bool()>& done) {
         auto next = std::chrono::steady_clock::now();
         return waitUntil(
             [&] {
-                if (visibleWindows() == before) {
+                if (done()) {
                     return true;
                 }
                 if (std::chrono::steady_clock::now() >= next) {
@@ -324,6 +324,11 @@ protected:
                 return false;
             },
             std::chrono::seconds(30));
+    }
+    // Return in a file dialog whose name field holds a typed file, until
+    // the dialog has closed and `before` windows are left.
+    bool acceptTypedFile(size_t before) {
+        return returnUntil([&] { return visibleWindows() == before; });
     }
     // Opens files as a photographer does by the keys: Ctrl+O, the names
     // typed into the file dialog (each quoted for several), Return; true
