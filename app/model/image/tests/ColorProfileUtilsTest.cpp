@@ -1,6 +1,7 @@
 // Colour-profile paths: the built-in profiles in the resource folder, and the
 // numbered copy of the display's profile in the private temporary folder.
 #include "qmk/image/ColorProfileUtils.h"
+#include "TestFolder.h"
 
 #include "qmk/common/PathUtil.h"
 #include "qmk/common/PlatformServices.h"
@@ -86,6 +87,48 @@ private:
     std::string savedCache_;
     fs::path cache_;
 };
+
+// Only a whole ICC profile of RGB colours serves as a display's profile.
+TEST(ColorProfileUtils, OnlyAWholeRGBProfileIsAnRGBProfile) {
+    const std::string folder = qmk::testing::makeTestFolder();
+    const auto save = [&](const std::string& name, cmsHPROFILE profile) {
+        const std::string path = folder + "/" + name;
+        EXPECT_TRUE(cmsSaveProfileToFile(profile, path.c_str()));
+        cmsCloseProfile(profile);
+        return path;
+    };
+    const std::string srgb = contentOf(ColorProfileUtils::sRGBProfilePath());
+    ASSERT_GT(srgb.size(), 200u);
+    qmk::testing::writeFile(folder + "/cut.icc", srgb.substr(0, srgb.size() - 1));
+    qmk::testing::writeFile(folder + "/header.icc", srgb.substr(0, 132));
+    qmk::testing::writeFile(folder + "/longer.icc", srgb + "trailing bytes");
+    qmk::testing::writeFile(folder + "/text.icc", "not a profile\n");
+    qmk::testing::writeFile(folder + "/empty.icc", "");
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+    const std::string gray = save("gray.icc", cmsCreateGrayProfile(cmsD50_xyY(), gamma));
+    cmsFreeToneCurve(gamma);
+    const struct {
+        std::string path;
+        bool rgb;
+    } cases[] = {
+        {ColorProfileUtils::sRGBProfilePath(), true},
+        {ColorProfileUtils::adobeRGBProfilePath(), true},
+        {save("display.icm", cmsCreate_sRGBProfile()), true},
+        {folder + "/longer.icc", true},
+        {gray, false},
+        {save("lab.icc", cmsCreateLab4Profile(nullptr)), false},
+        {folder + "/cut.icc", false},
+        {folder + "/header.icc", false},
+        {folder + "/text.icc", false},
+        {folder + "/empty.icc", false},
+        {folder + "/none.icc", false},
+        {folder, false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColorProfileUtils::isRGBProfile(c.path), c.rgb) << c.path;
+    }
+}
 
 TEST(ColorProfileUtils, BuiltInProfilesLieInTheResourceFolderAndOpen) {
     const std::string resources = std::getenv("MQT_RESOURCE_DIR");

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace qmk::platform {
 namespace {
@@ -168,25 +169,62 @@ MessageBoxResult defaultAnswer(MessageBoxButton buttons, MessageBoxResult defaul
     }
 }
 
-// The extensions of a comma-separated list as one name filter; empty for
-// none.
-QString nameFilterOf(const char* types, QString* firstType = nullptr) {
+// The extensions of a comma-separated list, in its order.
+QStringList typesOf(const char* types) {
+    QStringList found;
     if (types == nullptr) {
-        return {};
+        return found;
     }
-    QStringList patterns;
     for (const QString& piece : QString::fromUtf8(types).split(QLatin1Char(','))) {
-        const QString type = piece.trimmed();
-        if (type.isEmpty()) {
-            continue;
+        if (const QString type = piece.trimmed(); !type.isEmpty()) {
+            found << type;
         }
-        if (firstType != nullptr && firstType->isEmpty()) {
-            *firstType = type;
-        }
+    }
+    return found;
+}
+
+// The extensions as one name filter; empty for none. The file model matches
+// it whatever the case of a name, so a camera's IMG_0001.JPG is listed
+// among the "jpg" files.
+QString nameFilterOf(const QStringList& types) {
+    QStringList patterns;
+    for (const QString& type : types) {
         patterns << QStringLiteral("*.") + type;
     }
     return patterns.join(QLatin1Char(' '));
 }
+
+// An open dialog that takes only files of its types, as an open panel with
+// allowed types does: a name of another type typed into the name field, or
+// picked once a typed pattern lists every file, leaves the dialog open. An
+// extension counts whatever its case. Folders and names of no file go on to
+// the dialog's own handling (it enters the folder, or says the file is not
+// found).
+class TypedOpenDialog : public QFileDialog {
+public:
+    explicit TypedOpenDialog(QStringList types)
+        : types_(std::move(types)) {
+        // Only the dialog's own widgets come through accept(): a native
+        // dialog would take any file.
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override {
+        if (!types_.isEmpty()) {
+            for (const QString& file : selectedFiles()) {
+                const QFileInfo info(file);
+                if (info.exists() && !info.isDir() &&
+                    !types_.contains(info.suffix(), Qt::CaseInsensitive)) {
+                    return;
+                }
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList types_;
+};
 
 std::string fileSystemPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -256,7 +294,8 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
                                       std::vector<std::string>& files, const char* filter,
                                       int& /*filterIndex*/, const char* folder,
                                       bool allowsMultiple) {
-    QFileDialog dialog;
+    const QStringList offered = typesOf(filter);
+    TypedOpenDialog dialog(offered);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(allowsMultiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -266,8 +305,8 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     } else {
         dialog.setDirectory(startFolder(types));
     }
-    if (const QString names = nameFilterOf(filter); !names.isEmpty()) {
-        dialog.setNameFilter(names);
+    if (!offered.isEmpty()) {
+        dialog.setNameFilter(nameFilterOf(offered));
     }
     showColumnsWhole(dialog);
     const int answer = run_(dialog);
@@ -292,10 +331,9 @@ bool QtFileDialog::showSaveFileDialog(view_model::VisualPresentationModel* /*par
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    QString firstType;
-    if (const QString names = nameFilterOf(defaultType, &firstType); !names.isEmpty()) {
-        dialog.setNameFilter(names);
-        dialog.setDefaultSuffix(firstType);
+    if (const QStringList types = typesOf(defaultType); !types.isEmpty()) {
+        dialog.setNameFilter(nameFilterOf(types));
+        dialog.setDefaultSuffix(types.front());
     }
     showColumnsWhole(dialog);
     if (run_(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

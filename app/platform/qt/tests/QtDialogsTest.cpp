@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -284,6 +285,94 @@ TEST_F(QtDialogsTest, AnOpenDialogListsFoldersFirstThenNamesWhateverTheirCase) {
     });
     dialog.showOpenFileDialog(nullptr, files, "jpg", index, folder.c_str(), true);
     EXPECT_EQ(order, (QStringList{"Zoo", "A.jpg", "b.jpg", "c.jpg", "D.jpg", "e.jpg"}));
+}
+
+// Names typed into an open dialog's name field and Return: a file of one of
+// the dialog's types is taken whatever the case of its extension; a file of
+// another type, or of none, is not, and the dialog stays open.
+TEST_F(QtDialogsTest, AnOpenDialogTakesOnlyTypedFilesOfItsTypes) {
+    const std::string folder = testing::makeTestFolder();
+    for (const char* name : {"a.jpg", "IMG_0001.JPG", "curve.pcv", "photo", "b.jpg.pcv",
+                             "Screen.ICM", "display.icc"}) {
+        testing::writeFile(folder + "/" + name, "x");
+    }
+    const struct {
+        const char* types;
+        QString typed;
+        bool multiple;
+        std::vector<std::string> taken;
+    } cases[] = {
+        {"jpg,jpeg", "a.jpg", false, {"a.jpg"}},
+        {"jpg,jpeg", "IMG_0001.JPG", false, {"IMG_0001.JPG"}},
+        {"JPG", "a.jpg", false, {"a.jpg"}},
+        {"jpg,jpeg", "curve.pcv", false, {}},
+        {"jpg,jpeg", "photo", false, {}},
+        {"jpg,jpeg", "b.jpg.pcv", false, {}},
+        {"icc,icm", "Screen.ICM", false, {"Screen.ICM"}},
+        {"icc,icm", QString::fromStdString(folder) + "/curve.pcv", false, {}},
+        {"icc,icm", QString::fromStdString(folder) + "/display.icc", false, {"display.icc"}},
+        {"jpg", "\"a.jpg\" \"IMG_0001.JPG\"", true, {"a.jpg", "IMG_0001.JPG"}},
+        {"jpg", "\"a.jpg\" \"curve.pcv\"", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " in " + c.types);
+        bool stayedOpen = false;
+        QtFileDialog dialog([&](QDialog& shown) {
+            auto& open = static_cast<QFileDialog&>(shown);
+            open.show();
+            auto* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            EXPECT_NE(name, nullptr);
+            if (name != nullptr) {
+                name->setText(c.typed);
+            }
+            shown.accept();
+            stayedOpen = open.isVisible();
+            if (stayedOpen) {
+                open.reject();
+            }
+            return open.result();
+        });
+        std::vector<std::string> files{"left over"};
+        int index = 0;
+        const bool chosen =
+            dialog.showOpenFileDialog(nullptr, files, c.types, index, folder.c_str(), c.multiple);
+        std::vector<std::string> expected;
+        for (const std::string& name : c.taken) {
+            expected.push_back(folder + "/" + name);
+        }
+        EXPECT_EQ(chosen, !c.taken.empty());
+        EXPECT_EQ(stayedOpen, c.taken.empty());
+        EXPECT_EQ(files, expected);
+    }
+}
+
+// The list shows the files of the dialog's types whatever the case of
+// their extensions or of the types the caller gives.
+TEST_F(QtDialogsTest, AnOpenDialogListsItsTypesWhateverTheirCase) {
+    const std::string folder = testing::makeTestFolder();
+    for (const char* name : {"a.jpg", "IMG_0001.JPG", "curve.pcv", "Screen.ICM"}) {
+        testing::writeFile(folder + "/" + name, "x");
+    }
+    const struct {
+        const char* types;
+        QStringList listed;
+    } cases[] = {
+        {"jpg,jpeg", {"a.jpg", "IMG_0001.JPG"}},
+        {"JPG", {"a.jpg", "IMG_0001.JPG"}},
+        {"icc,icm", {"Screen.ICM"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.types);
+        QStringList names;
+        QtFileDialog dialog([&](QDialog& shown) {
+            names = listedNames(static_cast<QFileDialog&>(shown), c.listed.size());
+            return int(QDialog::Rejected);
+        });
+        std::vector<std::string> files;
+        int index = 0;
+        dialog.showOpenFileDialog(nullptr, files, c.types, index, folder.c_str(), false);
+        EXPECT_EQ(names, c.listed);
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@ void MainWindowGuide::contentRendered() {
     }
     // The favourites the start-up could not read were kept aside: said once.
     tellUnreadableUserData(&window_, window_.getModel());
+    tellUnusableMonitorProfile(&window_, window_.getModel());
     const std::vector<std::string> guide{
         model::ResourceManager::getString("IDS_GUIDEPAGENAVIGATION_MSG_GUIDE")};
     if (ResultMessageAction::showErrorMessageIfNecessary(

@@ -1,12 +1,16 @@
 #include "MainWindowServices.h"
 
+#include "qmk/common/Environment.h"
+#include "qmk/common/FileSystemUtils.h"
 #include "qmk/common/ResourceManager.h"
 #include "qmk/core/document/DocumentDoor.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/core/document/OperationHistoryService.h"
 #include "qmk/core/favorite/FavoriteAreaOperationService.h"
 #include "qmk/core/favorite/FavoriteDoor.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/layout/ILayoutAccessor.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
@@ -103,6 +107,29 @@ void tellUnreadableUserData(VisualPresentationModel* parent,
         history ? history->takeUnreadablePrintHistory() : model::UnreadablePrintHistory(),
         layout ? layout->takeUnreadableRegisteredLayouts()
                : std::pair<bool, std::vector<std::string>>());
+}
+
+void tellUnusableMonitorProfile(VisualPresentationModel* parent,
+                                const std::shared_ptr<model::MainModel>& mainModel) {
+    const auto settings = mainModel ? mainModel->getOtherSettingData() : nullptr;
+    if (!settings) {
+        return;
+    }
+    const model::PluginAppType host = model::Environment::pluginAppType();
+    if (settings->currentMatchingType(host) != model::DisplayColorMatchingType::MonitorProfile) {
+        return;
+    }
+    const std::string path = settings->selectMonitorProfilePath(host);
+    if (path.empty() || !common::FileSystemUtils::isFileExist(path) ||
+        model::ColorProfileUtils::isRGBProfile(path)) {
+        return;
+    }
+    MessageBox::show(
+        parent,
+        model::ResourceManager::getString("IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE",
+                                          {common::FileSystemUtils::getLastPathComponent(path)}),
+        std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
+        MessageBox::Result::None);
 }
 
 } // namespace qmk::view_model

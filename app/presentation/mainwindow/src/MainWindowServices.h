@@ -35,4 +35,11 @@ model::TypeID typeIdOf(const std::shared_ptr<TypeInfoPresentationModel>& type);
 void tellUnreadableUserData(VisualPresentationModel* parent,
                             const std::shared_ptr<model::MainModel>& mainModel);
 
+// Tells that the monitor profile the settings choose for this host cannot
+// match the display: a file that is there but holds no RGB profile (changed
+// since it was chosen). The setting is kept; nothing is said for a file that
+// is gone (the display is then shown unmatched) or for another method.
+void tellUnusableMonitorProfile(VisualPresentationModel* parent,
+                                const std::shared_ptr<model::MainModel>& mainModel);
+
 } // namespace qmk::view_model

@@ -3,12 +3,16 @@
 // aside and named in one message when the history window opens, once; a
 // favourite or a favourites list that does not read is kept aside and named
 // once when the main window first shows; a later start with nothing newly
-// damaged says nothing, and no file the user saved is deleted.
+// damaged says nothing, and no file the user saved is deleted. A monitor
+// profile file that no longer holds a profile is named at each start.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
 
 #include "UserDataTree.h"
 
+#include "qmk/common/Preferences.h"
 #include "qmk/core/document/MainModel.h"
+#include "qmk/image/ColorProfileUtils.h"
+#include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/FavoriteInfo.h"
@@ -253,6 +257,62 @@ TEST_F(UnreadableUserData, ADamagedFavoriteOrListIsNamedOnceAtStartUpAndKeptAsid
             std::count_if(names.begin(), names.end(),
                           [&](const std::string& name) { return startsWith(name, fileName); }),
             1);
+    }
+}
+
+// A monitor profile chosen for this program that holds no RGB profile at the
+// next start (the file changed since it was chosen) is named as the main
+// window first shows, and the setting kept; a profile file that is gone,
+// or one that still serves, says nothing.
+TEST_F(UnreadableUserData, AStoredMonitorProfileThatHoldsNoRGBProfileIsNamedAtStartUp) {
+    harness.setString("IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE", "%1$@ is no monitor profile.");
+    const struct {
+        const char* name;
+        const char* content; // null: the file is gone; empty: a copy of sRGB
+        bool told;
+    } cases[] = {
+        {"bad.icc", "not a profile\n", true},
+        {"display.icc", "", false},
+        {"gone.icc", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearHome();
+        const std::string path = harness.folder() + "/" + c.name;
+        if (c.content != nullptr && *c.content == '\0') {
+            fs::copy_file(model::ColorProfileUtils::sRGBProfilePath(), path,
+                          fs::copy_options::overwrite_existing);
+        } else if (c.content != nullptr) {
+            std::ofstream(path) << c.content;
+        }
+        {
+            ASSERT_TRUE(startApplication());
+            const auto window = openMainWindow();
+            ASSERT_NE(window, nullptr);
+            const auto settings = window->getModel()->getOtherSettingData()->getOtherSettings();
+            settings->setCurrentMatchingTypeMQT(model::DisplayColorMatchingType::MonitorProfile);
+            settings->setSelectedMQTMonitorProfilePath(path);
+            EXPECT_EQ(settings->save(), MQTResult::Success);
+            common::Preferences::saveAll();
+            exitApplication();
+        }
+        newMessages();
+        if (c.told) {
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+        }
+        ASSERT_TRUE(startApplication());
+        const auto window = openMainWindow();
+        ASSERT_NE(window, nullptr);
+        const std::vector<std::string> told = newMessages();
+        EXPECT_EQ(told,
+                  c.told ? std::vector<std::string>{std::string(c.name) + " is no monitor profile."}
+                         : std::vector<std::string>{});
+        EXPECT_EQ(window->getModel()
+                      ->getOtherSettingData()
+                      ->getOtherSettings()
+                      ->getSelectedMQTMonitorProfilePath(),
+                  path);
+        exitApplication();
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "qmk/color/DisplayColorMatchingInfo.h"
 #include "qmk/common/FileSystemUtils.h"
+#include "qmk/common/ResourceManager.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/mediator/LanguageInfo.h"
 #include "qmk/presentation/framework/FileDialog.h"
+#include "qmk/presentation/framework/MessageBox.h"
 
 #include <vector>
 
@@ -283,7 +286,24 @@ void OtherSettingsInfoPresentationModel::onShowReferenceDialog(ApplicationType h
 }
 
 bool OtherSettingsInfoPresentationModel::showMonitorProfileDialog(std::string& path) {
-    return FileDialog::showOpenFileDialog(this, path, kFilterTypes, 1, getProfileDirectoryPath());
+    std::string chosen;
+    if (!FileDialog::showOpenFileDialog(this, chosen, kFilterTypes, 1, getProfileDirectoryPath())) {
+        return false;
+    }
+    // A file of the right extension that holds no RGB profile cannot match
+    // the display, while the page would name it as the profile in use: it
+    // is refused, as a cancelled dialog is, and the user told why.
+    if (!model::ColorProfileUtils::isRGBProfile(chosen)) {
+        MessageBox::show(this,
+                         model::ResourceManager::getString(
+                             "IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE",
+                             {common::FileSystemUtils::getLastPathComponent(chosen)}),
+                         std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
+                         MessageBox::Result::None);
+        return false;
+    }
+    path = chosen;
+    return true;
 }
 
 void OtherSettingsInfoPresentationModel::updateReferenceButton(ApplicationType host) {

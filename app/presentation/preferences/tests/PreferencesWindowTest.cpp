@@ -323,6 +323,64 @@ TEST_F(PreferencesWindow, TheMonitorProfileMethodAsksForAFileOnceAndARefusalIsPu
     });
 }
 
+// A file of the dialog's types that holds no RGB profile is refused, chosen
+// from the method's pop-up or from the Choose... button: the user is told
+// its name, and the method and the profile stay as they were.
+TEST_F(PreferencesWindow, AMonitorProfileFileThatHoldsNoRGBProfileIsRefusedAndSaidSo) {
+    harness.setString("IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE", "%1$@ is no monitor profile.");
+    const std::string good = writeProfile("display.icc");
+    const std::string text = harness.folder() + "/bad.icc";
+    std::ofstream(text) << "not a profile\n";
+    const std::string gray = harness.folder() + "/gray.icm";
+    cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.2);
+    cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), gamma);
+    EXPECT_TRUE(cmsSaveProfileToFile(profile, gray.c_str()));
+    cmsCloseProfile(profile);
+    cmsFreeToneCurve(gamma);
+    run([&](OtherSettingsWindowPresentationModel& w) {
+        const auto page = w.getOtherSettingsInfo();
+        const auto copy = w.getCopyOtherSettings();
+        const int32_t monitor = monitorProfileIndex(copy->getMQTColorMatchings());
+        ASSERT_GE(monitor, 0);
+        const int32_t before = page->getCurrentMatchingTypeIndexMQT();
+        ASSERT_NE(before, monitor);
+        for (const auto& [file, name] : {std::pair{text, "bad.icc"}, std::pair{gray, "gray.icm"}}) {
+            SCOPED_TRACE(name);
+            const size_t told = harness.messageBoxes().size();
+            harness.answerOpenFileDialog(true, {file});
+            harness.answerMessageBox(common::MessageBoxResult::OK);
+            page->setFromViewModelCurrentMatchingTypeIndexMQT(monitor);
+            ASSERT_EQ(harness.messageBoxes().size(), told + 1);
+            EXPECT_EQ(harness.messageBoxes().back().text,
+                      std::string(name) + " is no monitor profile.");
+            EXPECT_EQ(copy->getCurrentMatchingTypeIndexMQT(), before);
+            EXPECT_TRUE(copy->getSelectedMQTMonitorProfilePath().empty());
+            EXPECT_EQ(page->getSelectedMQTMonitorProfileName(), "");
+        }
+        // The refused choice is put back like a cancelled one; the next
+        // choice asks again and takes a profile.
+        page->colorMatchingChanged();
+        harness.answerOpenFileDialog(true, {good});
+        page->setFromViewModelCurrentMatchingTypeIndexMQT(monitor);
+        EXPECT_EQ(copy->getCurrentMatchingTypeIndexMQT(), monitor);
+        EXPECT_EQ(copy->getSelectedMQTMonitorProfilePath(), good);
+
+        // Choose...: the profile chosen before stays.
+        const size_t told = harness.messageBoxes().size();
+        harness.answerOpenFileDialog(true, {text});
+        harness.answerMessageBox(common::MessageBoxResult::OK);
+        page->showReferenceDialog(ApplicationType::MQT);
+        EXPECT_EQ(harness.messageBoxes().size(), told + 1);
+        EXPECT_EQ(copy->getSelectedMQTMonitorProfilePath(), good);
+        EXPECT_EQ(page->getSelectedMQTMonitorProfileName(), "display.icc");
+        // Away and back brings the profile back, not the refused file.
+        page->setFromViewModelCurrentMatchingTypeIndexMQT(before);
+        page->setFromViewModelCurrentMatchingTypeIndexMQT(monitor);
+        EXPECT_EQ(copy->getSelectedMQTMonitorProfilePath(), good);
+        w.cancel();
+    });
+}
+
 // The file chosen in the dialog is remembered: after the defaults, choosing
 // the method again brings it back without asking.
 TEST_F(PreferencesWindow, TheMonitorProfileChosenInTheDialogComesBackAfterTheDefaults) {

@@ -1,7 +1,8 @@
 // ColorProfileUtils: the resource and temporary folders, and the display's
 // profile, through the core's platform façades; the target profile of a
-// colour matching step. The profile's name, which the framework reads, is
-// given by mqt_image beside its processor (src/ColorSpaceName.cpp).
+// colour matching step; whether a file holds an RGB profile. The profile's
+// name, which the framework reads, is given by mqt_image beside its
+// processor (src/ColorSpaceName.cpp).
 #include "qmk/image/ColorProfileUtils.h"
 
 #include "qmk/common/ApplicationDataPath.h"
@@ -58,7 +59,40 @@ bool fileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     return count == bytes.size() && std::equal(bytes.begin(), bytes.end(), read.begin());
 }
 
+// A big-endian 32-bit number of a profile's header.
+std::uint32_t bigEndianAt(const std::uint8_t* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | bytes[3];
+}
+
 } // namespace
+
+bool ColorProfileUtils::isRGBProfile(const std::string& path) {
+    // The header (128 bytes) and the tag count after it; each tag's entry
+    // in the table takes 12 bytes.
+    constexpr size_t kHeader = 128;
+    constexpr std::uint32_t kSignature = 0x61637370; // 'acsp'
+    constexpr std::uint32_t kRGBData = 0x52474220;   // 'RGB '
+    if (path.empty() || FileSystemUtils::isDirectoryPath(path)) {
+        return false;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        FileSystemUtils::createFile(path, "rb"), &std::fclose);
+    if (!file) {
+        return false;
+    }
+    std::uint8_t head[kHeader + 4];
+    if (std::fread(head, 1, sizeof head, file.get()) != sizeof head ||
+        std::fseek(file.get(), 0, SEEK_END) != 0) {
+        return false;
+    }
+    const long held = std::ftell(file.get());
+    const std::uint64_t declared = bigEndianAt(head);
+    const std::uint64_t tags = bigEndianAt(head + kHeader);
+    return held > 0 && declared <= static_cast<std::uint64_t>(held) &&
+           declared >= sizeof head + tags * 12 && bigEndianAt(head + 36) == kSignature &&
+           bigEndianAt(head + 16) == kRGBData;
+}
 
 std::string ColorProfileUtils::sRGBProfilePath() {
     return builtInProfilePath("QZMQTSRGB.ICC");

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -109,20 +110,82 @@ private:
     std::string display_;
 };
 
-// Gives the input focus to the program's smallest titled window on the
-// display (the dialog in front) or, with `largest`, to its largest (the main
-// window). Without a window manager nothing else gives the focus. A
-// completer's or a menu's pop-up has no title and is passed over.
+// The window's child of the root window that holds it: the window itself
+// without a window manager, its frame under one. None when it is gone.
+inline std::optional<unsigned long> rootChildOf(const std::string& display, unsigned long window) {
+    for (int level = 0; level < 8; ++level) {
+        const auto info =
+            runTool({"xwininfo", "-children", "-id", std::to_string(window)}, display);
+        if (!info) {
+            return std::nullopt;
+        }
+        std::optional<unsigned long> root;
+        std::optional<unsigned long> parent;
+        std::stringstream lines(*info);
+        for (std::string line; std::getline(lines, line);) {
+            const auto at = line.find("0x");
+            if (at == std::string::npos) {
+                continue;
+            }
+            if (line.find("Root window id:") != std::string::npos) {
+                root = std::stoul(line.substr(at), nullptr, 16);
+            } else if (line.find("Parent window id:") != std::string::npos) {
+                parent = std::stoul(line.substr(at), nullptr, 16);
+            }
+        }
+        if (!root || !parent) {
+            return std::nullopt;
+        }
+        if (*parent == *root) {
+            return window;
+        }
+        window = *parent;
+    }
+    return std::nullopt;
+}
+
+// The root window's children from the bottom of the stack to its top.
+inline std::vector<unsigned long> rootStacking(const std::string& display) {
+    std::vector<unsigned long> order;
+    std::stringstream lines(runTool({"xwininfo", "-root", "-children"}, display).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("0x");
+        if (at != std::string::npos && line.find("children") == std::string::npos) {
+            order.push_back(std::stoul(line.substr(at), nullptr, 16));
+        }
+    }
+    // xwininfo lists the top first.
+    return {order.rbegin(), order.rend()};
+}
+
+// Gives the input focus to the program's window in front or, with
+// `largest`, to its largest window (the main window). The window in front
+// is its topmost modal window (a dialog; a message box over a file dialog),
+// else its smallest titled window. A pop-up (a completer's list, a menu,
+// a tool tip) takes no focus: one with no title, or one the window manager
+// is told to leave alone (override-redirect), is passed over. Without a
+// window manager nothing else gives the focus.
 inline bool focusProgramWindowOnce(const std::string& display, bool largest) {
     const auto found =
         runTool({"xdotool", "search", "--onlyvisible", "--class", "QZMQTAPP"}, display);
     std::stringstream ids(found.value_or(""));
     std::string chosen;
     long chosenArea = largest ? -1 : std::numeric_limits<long>::max();
+    std::vector<std::string> modal;
     for (std::string id; ids >> id;) {
         const auto name = runTool({"xdotool", "getwindowname", id}, display);
         if (!name || name->size() <= 1 || name->rfind("QZMQTAPP", 0) == 0) {
             continue;
+        }
+        if (!largest) {
+            const auto info = runTool({"xwininfo", "-id", id}, display);
+            if (!info || info->find("Override Redirect State: yes") != std::string::npos) {
+                continue;
+            }
+            const auto state = runTool({"xprop", "-id", id, "_NET_WM_STATE"}, display);
+            if (state && state->find("_NET_WM_STATE_MODAL") != std::string::npos) {
+                modal.push_back(id);
+            }
         }
         const auto geometry = runTool({"xdotool", "getwindowgeometry", "--shell", id}, display);
         long width = 0;
@@ -139,6 +202,18 @@ inline bool focusProgramWindowOnce(const std::string& display, bool largest) {
         if (area > 100 && (largest ? area > chosenArea : area < chosenArea)) {
             chosen = id;
             chosenArea = area;
+        }
+    }
+    if (!modal.empty()) {
+        const auto order = rootStacking(display);
+        long highest = -1;
+        for (const std::string& id : modal) {
+            const auto child = rootChildOf(display, std::stoul(id));
+            const auto at = child ? std::find(order.begin(), order.end(), *child) : order.end();
+            if (at != order.end() && at - order.begin() > highest) {
+                highest = at - order.begin();
+                chosen = id;
+            }
         }
     }
     return !chosen.empty() && runTool({"xdotool", "windowfocus", "--sync", chosen}, display);

@@ -256,18 +256,7 @@ protected:
     }
     size_t applicationWindows() { return windowsNamed("^Marquetta$").size(); }
     // The root window's children from the bottom of the stack to its top.
-    std::vector<unsigned long> stacking() {
-        std::vector<unsigned long> order;
-        std::stringstream lines(tool({"xwininfo", "-root", "-children"}).value_or(""));
-        for (std::string line; std::getline(lines, line);) {
-            const auto at = line.find("0x");
-            if (at != std::string::npos && line.find("children") == std::string::npos) {
-                order.push_back(std::stoul(line.substr(at), nullptr, 16));
-            }
-        }
-        // xwininfo lists the top first.
-        return {order.rbegin(), order.rend()};
-    }
+    std::vector<unsigned long> stacking() { return rootStacking(server_.display()); }
     // Whether the first window lies above the second one.
     bool above(const std::string& upper, const std::string& lower) {
         const auto order = stacking();
@@ -300,8 +289,9 @@ protected:
     }
 
     // Without a window manager nothing gives the focus: the keys go to the
-    // program's smallest visible window (the dialog in front) or, with
-    // `main`, to its largest (the main window).
+    // program's window in front (its topmost modal dialog, else its
+    // smallest visible window) or, with `main`, to its largest (the main
+    // window).
     bool focus(bool main) { return focusProgramWindow(server_.display(), main); }
     bool keys(const std::vector<std::string>& keys, bool main = false) {
         if (!focus(main)) {
@@ -316,15 +306,15 @@ protected:
     bool type(const std::string& text) {
         return focus(false) && tool({"xdotool", "type", "--delay", "8", text}).has_value();
     }
-    // Return in a file dialog whose name field holds a typed file, until
-    // the dialog has closed and `before` windows are left. The dialog takes
-    // Return once it has read the typed file's folder, which a loaded
-    // machine may take a while to do: Return again every two seconds.
-    bool acceptTypedFile(size_t before) {
+    // Return in a file dialog whose name field holds a typed name, until
+    // `done`. The dialog takes Return once it has read the typed name's
+    // folder, which a loaded machine may take a while to do: Return again
+    // every two seconds.
+    bool returnUntil(const std::function<bool()>& done) {
         auto next = std::chrono::steady_clock::now();
         return waitUntil(
             [&] {
-                if (visibleWindows() == before) {
+                if (done()) {
                     return true;
                 }
                 if (std::chrono::steady_clock::now() >= next) {
@@ -334,6 +324,11 @@ protected:
                 return false;
             },
             std::chrono::seconds(30));
+    }
+    // Return in a file dialog whose name field holds a typed file, until
+    // the dialog has closed and `before` windows are left.
+    bool acceptTypedFile(size_t before) {
+        return returnUntil([&] { return visibleWindows() == before; });
     }
     // Opens files as a photographer does by the keys: Ctrl+O, the names
     // typed into the file dialog (each quoted for several), Return; true

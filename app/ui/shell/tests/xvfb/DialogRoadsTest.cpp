@@ -63,6 +63,17 @@ protected:
         return found == counts.end() ? 0 : found->second;
     }
     fs::path preferencesFile() const { return home_ / "config" / "marquetta" / "Preferences.xml"; }
+    // Keys typed before a file dialog's name field has the focus would go
+    // to the window beneath it: typing waits for the field.
+    bool fileDialogFieldFocused() {
+        for (const auto& control : accessibleTree()) {
+            if (control.role == "text" && control.is("focused") &&
+                control.window != "Preferences" && control.window != "Marquetta") {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // A menu of the menu bar opened from File (clicked) by `rights` presses of Right
     // (Edit 1 ... Printer 6; -1, one press of Left, is the application's
@@ -472,17 +483,7 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     press({"alt+c", "alt+a", "alt+h", "alt+v", "alt+i", "alt+g", "Down", "alt+r", "Down", "alt+s",
            "Up", "alt+e", "Up", "alt+o", "Up"});
     const size_t withoutDialog = visibleWindows();
-    // Keys typed before the dialog's file-name field has the focus would go
-    // to the window beneath it: the typing waits for the field.
-    const auto fileFieldFocused = [&] {
-        for (const auto& control : accessibleTree()) {
-            if (control.role == "text" && control.is("focused") &&
-                control.window != "Preferences" && control.window != "Marquetta") {
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto fileFieldFocused = [&] { return fileDialogFieldFocused(); };
     // Shown from the Preferences window, the dialog stays in front of it.
     const auto dialogInFront = [&] {
         const auto dialogs = windowsNamed("^Open$");
@@ -578,6 +579,56 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     }
     EXPECT_EQ(preference("SaveInJobBox"), "false");
     EXPECT_EQ(preference("PrintAfterCompleteReception"), "true");
+}
+
+// The Open dialogs take only files of their types, whatever the case of the
+// extension. In the monitor profile's dialog, once it lists the folder
+// typed into it, a tone curve's name typed and Return: the dialog stays open
+// and the profile is not changed; the profile's name typed next is taken and
+// named beside the pop-up. Then a camera's IMG_0001.JPG typed into the
+// photographs' dialog lands in the strip.
+TEST_F(DialogRoadsTest, OpenDialogsTakeOnlyFilesOfTheirTypesWhateverTheCase) {
+    const fs::path folder = home_ / "photos";
+    std::ofstream(folder / "curve.pcv") << "a tone curve\n";
+    fs::copy_file(fs::path(MQT_BUILD_DIR) / "share" / "marquetta" / "QZMQTHRP.icc",
+                  folder / "display.icc");
+    const fs::path camera = folder / "IMG_0001.JPG";
+    fs::rename(halvesJpeg(), camera);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(openPreferences()) << "no Preferences window";
+    ASSERT_TRUE(keys({"alt+c"}));
+    const size_t withoutDialog = visibleWindows();
+    ASSERT_TRUE(keys({"alt+m", "Down"}));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > withoutDialog; }, 30s))
+        << "no profile dialog from the Monitor Profile method";
+    ASSERT_TRUE(waitUntil([&] { return fileDialogFieldFocused(); }, 30s))
+        << "the profile dialog's name field has no focus";
+    ASSERT_TRUE(type(folder.string()));
+    // Once the dialog lists the folder it has read it: Return takes a name
+    // typed there at once.
+    ASSERT_TRUE(returnUntil([&] { return !controls("table cell", "display.icc", "Open").empty(); }))
+        << "the profile dialog did not go to the folder typed";
+    EXPECT_TRUE(controls("table cell", "curve.pcv", "Open").empty()) << "the list shows the curve";
+    ASSERT_TRUE(type("curve.pcv"));
+    ASSERT_TRUE(keys({"Return"}));
+    shot("profile-dialog-curve-refused");
+    ASSERT_TRUE(keys({"ctrl+a", "BackSpace"}));
+    ASSERT_TRUE(type("display.icc"));
+    ASSERT_TRUE(acceptTypedFile(withoutDialog)) << "the profile dialog did not take the profile";
+    ASSERT_TRUE(waitControl({}, "display.icc", "^Preferences$").has_value())
+        << "the profile is not named beside the pop-up";
+    EXPECT_TRUE(controls({}, "curve.pcv", "^Preferences$").empty()) << "the curve was taken";
+    shot("profile-taken");
+    ASSERT_TRUE(pressButton("^Preferences$", "OK"));
+    ASSERT_TRUE(waitGone("^Preferences$"));
+
+    ASSERT_TRUE(openPhotos({camera})) << "the photographs' dialog did not take IMG_0001.JPG";
+    const auto strip = placeOf("Thumbnails", "^Marquetta$");
+    ASSERT_TRUE(strip.has_value());
+    const QRect area(strip->x, strip->y, strip->width, strip->height);
+    EXPECT_TRUE(waitUntil([&] { return halvesIn(screen("camera-opened"), area).has_value(); }, 60s))
+        << "IMG_0001.JPG is not in the strip";
 }
 
 // The address entry from the printer search's type pop-up: a part beyond 255

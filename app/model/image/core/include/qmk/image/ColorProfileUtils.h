@@ -42,6 +42,13 @@ public:
     // Given by mqt_image, which holds the framework access; the rest of the
     // class by mqt_image_core.
     static bool getColorSpaceName(const ColorProfileData& profile, std::string* name);
+    // Whether the file holds a whole ICC profile of RGB colours, as a
+    // display's profile is: its header's signature, its declared size
+    // within the file and its tag table within that size, RGB as its data
+    // colour space. False for a missing file, a folder, a file that holds no
+    // profile or part of one, and a profile of another colour space (gray,
+    // CMYK, Lab). Reads the header and the tag count only.
+    static bool isRGBProfile(const std::string& path);
 };
 
 } // namespace qmk::model

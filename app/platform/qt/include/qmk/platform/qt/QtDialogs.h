@@ -41,8 +41,10 @@ class QtFileDialog : public common::IFileDialog {
 public:
     explicit QtFileDialog(DialogRunner run = {});
 
-    // Files of the filter's extensions; the list is emptied whatever the
-    // answer. The filter index is neither read nor written. Without a folder
+    // Files of the filter's extensions, whatever their case: the list shows
+    // only those, and a name of another type typed or picked is not taken
+    // (the dialog stays open); the list is emptied whatever the answer. The filter index is neither
+    // read nor written. Without a folder
     // ("" or null) the dialog opens where a dialog of the same extensions
     // last chose files in this run, else in the user's pictures folder, else
     // in the home folder. The list shows folders first, then names whatever

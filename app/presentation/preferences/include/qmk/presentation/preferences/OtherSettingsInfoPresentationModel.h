@@ -90,6 +90,8 @@ private:
     void updateReferenceButton(ApplicationType host);
     void updateProfileName(ApplicationType host);
     void fillLists();
+    // The profile file the user chose in the dialog; false when none, or
+    // when the file chosen is no RGB profile (the user is told).
     bool showMonitorProfileDialog(std::string& path);
     void tellThumbnailChoice();
 
