@@ -3,12 +3,14 @@
 
 #include "qmk/common/ResourceManager.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +65,36 @@ void showColumnsWhole(QFileDialog& dialog) {
     }
     QObject::connect(files, &QFileSystemModel::directoryLoaded, details,
                      [details] { fitColumns(details, 3); });
+}
+
+// The files chosen in an open dialog, in the order they were chosen: the
+// files its list has selected, else (none selected: names typed in a folder
+// the list does not show) what the dialog reads from its name field. The
+// dialog's own answer, its selected rows, can leave out a row that its
+// selection holds whole and its list shows selected: full paths typed in the
+// folder shown, whose completion selects and toggles rows as each path
+// grows, lose one of them. So the rows are read from the selection itself,
+// each whose name is selected; folders are not chosen files.
+QStringList chosenFiles(const QFileDialog& dialog) {
+    const auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    const QItemSelectionModel* selection = list != nullptr ? list->selectionModel() : nullptr;
+    if (selection == nullptr || selection->model() == nullptr) {
+        return dialog.selectedFiles();
+    }
+    QStringList chosen;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const QModelIndex name = selection->model()->index(row, 0, range.parent());
+            if (!selection->isSelected(name)) {
+                continue;
+            }
+            const QString path = name.data(QFileSystemModel::FilePathRole).toString();
+            if (!path.isEmpty() && !QFileInfo(path).isDir() && !chosen.contains(path)) {
+                chosen << path;
+            }
+        }
+    }
+    return chosen.isEmpty() ? dialog.selectedFiles() : chosen;
 }
 
 using common::MessageBoxButton;
@@ -211,7 +243,9 @@ public:
 
     void accept() override {
         if (!types_.isEmpty()) {
-            for (const QString& file : selectedFiles()) {
+            // What the name field names and what the list has selected:
+            // the files handed over are taken from both.
+            for (const QString& file : selectedFiles() + chosenFiles(*this)) {
                 const QFileInfo info(file);
                 if (info.exists() && !info.isDir() &&
                     !types_.contains(info.suffix(), Qt::CaseInsensitive)) {
@@ -314,11 +348,12 @@ bool QtFileDialog::showOpenFileDialog(view_model::VisualPresentationModel* /*par
     if (answer != QDialog::Accepted) {
         return false;
     }
-    for (const QString& chosen : dialog.selectedFiles()) {
-        files.push_back(fileSystemPath(chosen));
+    const QStringList chosen = chosenFiles(dialog);
+    for (const QString& path : chosen) {
+        files.push_back(fileSystemPath(path));
     }
-    if (!dialog.selectedFiles().isEmpty()) {
-        lastFolders()[types] = QFileInfo(dialog.selectedFiles().front()).absolutePath();
+    if (!chosen.isEmpty()) {
+        lastFolders()[types] = QFileInfo(chosen.front()).absolutePath();
     }
     return true;
 }

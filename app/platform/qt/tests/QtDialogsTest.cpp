@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeView>
 
 #include <chrono>
@@ -342,6 +343,50 @@ TEST_F(QtDialogsTest, AnOpenDialogTakesOnlyTypedFilesOfItsTypes) {
         }
         EXPECT_EQ(chosen, !c.taken.empty());
         EXPECT_EQ(stayedOpen, c.taken.empty());
+        EXPECT_EQ(files, expected);
+    }
+}
+
+// Full paths typed into the name field, each in quotes, in the folder the
+// list shows: the list selects each file as its name is completed, and every
+// one typed comes back, in the order typed, wherever the list sorts it.
+TEST_F(QtDialogsTest, QuotedFullPathsTypedInTheListedFolderComeBackEveryOneInTheirOrder) {
+    const std::string folder = testing::makeTestFolder();
+    for (const char* name : {"Tall.jpg", "dusk.jpg", "rose.jpg"}) {
+        testing::writeFile(folder + "/" + name, "x");
+    }
+    const std::vector<std::vector<std::string>> cases = {
+        {"Tall.jpg", "dusk.jpg", "rose.jpg"},
+        {"dusk.jpg", "Tall.jpg"},
+        {"Tall.jpg", "dusk.jpg"},
+        {"rose.jpg", "dusk.jpg", "Tall.jpg"},
+    };
+    for (const auto& typed : cases) {
+        std::string names;
+        std::vector<std::string> expected;
+        for (const std::string& name : typed) {
+            names += (names.empty() ? "\"" : " \"") + folder + "/" + name + "\"";
+            expected.push_back(folder + "/" + name);
+        }
+        SCOPED_TRACE(names);
+        std::vector<std::string> files;
+        int index = 0;
+        QtFileDialog dialog([&](QDialog& shown) {
+            auto& open = static_cast<QFileDialog&>(shown);
+            shown.show();
+            EXPECT_EQ(listedNames(open, 3).size(), 3);
+            auto* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "no name field";
+                return int(QDialog::Rejected);
+            }
+            shown.activateWindow();
+            name->setFocus();
+            QTest::keyClicks(name, QString::fromStdString(names));
+            QTest::keyClick(name, Qt::Key_Return);
+            return open.result();
+        });
+        ASSERT_TRUE(dialog.showOpenFileDialog(nullptr, files, "jpg", index, folder.c_str(), true));
         EXPECT_EQ(files, expected);
     }
 }

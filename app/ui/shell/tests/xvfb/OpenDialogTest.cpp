@@ -1,7 +1,8 @@
 // The Open dialog as a photographer types into it: the program in a private
 // Xvfb with the emulator's printer registered, keys only (xdotool). The
 // photographs are real JPEGs of flat colours; what opened is read from the
-// strip under the preview by their colours.
+// strip under the preview by their colours, or by the names under its
+// thumbnails as a screen reader reads them.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
 
@@ -15,6 +16,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A namespace of its own: the Xvfb tests build as one unit.
 namespace open_dialog {
@@ -47,6 +50,21 @@ protected:
                                                                    16);
                                   })
             .has_value();
+    }
+    // The names under the strip's thumbnails, left to right.
+    std::vector<std::string> stripNames() {
+        std::vector<std::pair<long, std::string>> labels;
+        for (const auto& label : labelsIn(stripPart())) {
+            if (label.name.size() > 4 && label.name.substr(label.name.size() - 4) == ".jpg") {
+                labels.emplace_back(label.rect.x, label.name);
+            }
+        }
+        std::sort(labels.begin(), labels.end());
+        std::vector<std::string> names;
+        for (auto& label : labels) {
+            names.push_back(std::move(label.second));
+        }
+        return names;
     }
 };
 
@@ -90,6 +108,46 @@ TEST_F(OpenDialogTest, QuotedNamesTypedInTheFolderOpenEveryPhotograph) {
         EXPECT_TRUE(shows(shot, strip, photo)) << photo.name << ".jpg is not in the strip";
     }
     EXPECT_TRUE(all);
+}
+
+// Full paths typed, each in quotes, in the folder the dialog shows, which
+// selects each file in its list as its name is completed; one of them a
+// large photograph, the longest to read. Every one comes into the strip, in
+// the order typed, whatever order the list sorts them in.
+TEST_F(OpenDialogTest, QuotedFullPathsTypedInTheShownFolderOpenEveryPhotographInTheirOrder) {
+    struct Shot {
+        const char* name;
+        unsigned char r, g, b;
+        int width, height;
+    };
+    constexpr std::array<Shot, 3> photos = {{{"Tall", 20, 40, 230, 400, 600},
+                                             {"dusk", 150, 40, 200, 3000, 2000},
+                                             {"rose", 220, 30, 30, 600, 400}}};
+    const fs::path pictures = home_ / "Pictures";
+    fs::create_directories(pictures);
+    std::string names;
+    std::vector<std::string> expected;
+    for (const Shot& photo : photos) {
+        const fs::path file = pictures / (std::string(photo.name) + ".jpg");
+        fs::rename(flatJpeg(photo.name, photo.r, photo.g, photo.b, photo.width, photo.height),
+                   file);
+        names += (names.empty() ? "\"" : " \"") + file.string() + "\"";
+        expected.push_back(file.filename().string());
+    }
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(openTyped(names)) << "the file dialog did not open or take the typed names";
+
+    std::vector<std::string> shown;
+    const bool all = waitUntil(
+        [&] {
+            shown = stripNames();
+            return shown == expected;
+        },
+        60s);
+    screen("full-paths-opened");
+    EXPECT_TRUE(all);
+    EXPECT_EQ(shown, expected) << "the strip's names, left to right";
 }
 
 } // namespace open_dialog
