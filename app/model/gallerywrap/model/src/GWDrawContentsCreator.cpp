@@ -183,12 +183,20 @@ ImageDrawList GWDrawContentsCreator::createPrintImageDraws(const GWFrameInfo& fr
     const Rect imageArea = frameSet_.getImageArea();
     const auto effect = frameSetting_.getCurrentFrameSideEffectType();
 
+    // The photo is centred on the image area, which starts at the outer
+    // corner only when the photo runs over the sides (image, blur image);
+    // for the other sides it starts at the first face. The face is measured
+    // from the area's corner, or its part of the photo would lie a side's
+    // width off, past the photo's edge.
+    const Rect frameOnArea(frameRect.getLeft() - imageArea.getLeft(),
+                           frameRect.getTop() - imageArea.getTop(), frameRect.getWidth(),
+                           frameRect.getHeight());
     Rect mainSrc;
     Rect backSrc;
     int32_t outside = 0;
     GWFrameSetCalc::calcSrcRect(position->imageScale(), position->frameSetCenter_px(),
                                 Size100mm(imageArea.getWidth(), imageArea.getHeight()),
-                                Size100mm(outerSize), frameRect, info->rotate(), effect, &mainSrc,
+                                Size100mm(outerSize), frameOnArea, info->rotate(), effect, &mainSrc,
                                 &backSrc, &outside);
     const ImageRect mainPx = gwImageRectOf(mainSrc);
     const ImageRect backPx = gwImageRectOf(backSrc);

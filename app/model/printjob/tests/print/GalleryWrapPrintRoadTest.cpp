@@ -7,6 +7,7 @@
 
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"
+#include "qmk/gallerywrap/GWFrameSetCalc.h"
 #include "qmk/gallerywrap/GWFrameSetting.h"
 #include "qmk/gallerywrap/GWFrameSize.h"
 #include "qmk/gallerywrap/GWImageSplit.h"
@@ -33,7 +34,7 @@ struct WrapCategory : ILayoutCategoryAccessor {
     TypeID getCurrentLayoutCategoryTypeID() const override { return kCategoryGalleryWrap; }
 };
 
-class GalleryWrapPrintRoad : public testing::EmulatorPrintRoad {
+class WrapPrintRoad : public testing::EmulatorPrintRoad {
 protected:
     void SetUp() override {
         EmulatorPrintRoad::SetUp();
@@ -43,36 +44,43 @@ protected:
         GWEffectImageCreator::installSideImageMakers();
         ASSERT_EQ(GWImageSplit::loadFromPresetImageSplitListFile(), MQTResult::Success);
         ASSERT_EQ(GWFrameSize::loadFromPresetFrameSizeListFile(), MQTResult::Success);
-        // Red grows to the right, green downwards: a mirrored side shows.
-        photo = importPhoto("wrap", [](int x, int y) {
-            return testing::Rgb{30 + x * 200 / 479, 30 + y * 200 / 359, 90};
-        });
-        const auto image = images->root->getImage(photo.getImageID());
-        ASSERT_TRUE(image);
-        image->makeGWImage();
-        images->root->changeGWTarget(photo.getImageID());
-
         printerMarks->setRegistrationMarks(RegistrationMarks::create());
         wrap->initializeAtStartup(category, *printSetting, printerMarks, layoutSetting);
         wrap->getFrameSetting()->setDefault();
         ASSERT_EQ(wrap->start(), MQTResult::Success);
-        // Two frames of 3 x 2 in side by side, each a page.
+    }
+
+    // The photo on frames of the front size (1/100 mm), rows x columns of
+    // them, each a page.
+    void wrapPhoto(const ImageIDSet& wrapped, Size100mm front, int rows, int columns) {
+        const auto image = images->root->getImage(wrapped.getImageID());
+        ASSERT_TRUE(image);
+        image->makeGWImage();
+        images->root->changeGWTarget(wrapped.getImageID());
         ASSERT_EQ(wrap->changeCurrentFrameSize(GWFrameSizeInfo::create(
-                      GWFrameSizeTypeCustom, "MQT_ROAD", "road", Size100mm(7620, 5080), true)),
+                      GWFrameSizeTypeCustom, "MQT_ROAD", "road", front, true)),
                   MQTResult::Success);
         std::shared_ptr<GWImageSplitInfo> split;
         for (const auto& s : wrap->getFrameSetting()->getImageSplit()->getImageSplits()) {
-            if (s->getNumOfRows() == 1 && s->getNumOfColumns() == 2) {
+            if (s->getNumOfRows() == rows && s->getNumOfColumns() == columns) {
                 split = s;
             }
         }
         ASSERT_TRUE(split);
         ASSERT_EQ(wrap->changeCurrentImageSplit(split, true), MQTResult::Success);
-        images->root->changeSplitCount(2, false);
-        const auto size = images->root->originalImageSize_100mm(photo.getImageID());
+        images->root->changeSplitCount(rows * columns, false);
+        const auto size = images->root->originalImageSize_100mm(wrapped.getImageID());
         ASSERT_TRUE(size);
-        wrap->assignImageToFrameSet(size->toSize(), image->getGWImageInfo());
-        ASSERT_EQ(wrap->printablePageNumbers(), (std::vector<uint32_t>{1, 2}));
+        const auto info = image->getGWImageInfo();
+        wrap->assignImageToFrameSet(size->toSize(), info);
+        // Placed as the program places a photo it is given: just covering
+        // the area it lies on, centred.
+        const Rect area = wrap->getFrameSetAccessor()->getImageArea();
+        double scale = 0.0;
+        Point centre(0, 0);
+        GWFrameSetCalc::calcDefaultFrameSetPosition(
+            *info, Size100mm(area.getWidth(), area.getHeight()), 0, &scale, &centre);
+        info->changeFrameSetPosition(scale, centre);
     }
     void TearDown() override {
         mediator.reset();
@@ -106,6 +114,24 @@ protected:
     std::shared_ptr<PrinterMarks> printerMarks = PrinterMarks::create();
     std::shared_ptr<LayoutSetting> layoutSetting = LayoutSetting::create();
     std::shared_ptr<GalleryWrap> wrap = GalleryWrap::create();
+};
+
+class GalleryWrapPrintRoad : public WrapPrintRoad {
+protected:
+    void SetUp() override {
+        WrapPrintRoad::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        // Red grows to the right, green downwards: a mirrored side shows.
+        photo = importPhoto("wrap", [](int x, int y) {
+            return testing::Rgb{30 + x * 200 / 479, 30 + y * 200 / 359, 90};
+        });
+        // Two frames of 3 x 2 in side by side, each a page.
+        ASSERT_NO_FATAL_FAILURE(wrapPhoto(photo, Size100mm(7620, 5080), 1, 2));
+        ASSERT_EQ(wrap->printablePageNumbers(), (std::vector<uint32_t>{1, 2}));
+    }
+
     ImageIDSet photo;
 };
 
@@ -176,6 +202,139 @@ TEST_F(GalleryWrapPrintRoad, ATwoFrameSplitPrintsItsFacesWithMirroredSides) {
     ASSERT_EQ(again.stream.pages.size(), 2u);
     for (size_t p = 0; p < 2; ++p) {
         EXPECT_TRUE(again.stream.pages[p].samples == job.stream.pages[p].samples) << p + 1;
+    }
+}
+
+// The red disc of a printed page: its bounds in page pixels.
+struct Disc {
+    int left = -1, top = -1, right = -1, bottom = -1;
+    double centreX() const { return (left + right + 1) / 2.0; }
+    double centreY() const { return (top + bottom + 1) / 2.0; }
+};
+
+Disc redDiscOf(const printeremu::PageImage& page) {
+    Disc disc;
+    for (uint32_t y = 0; y < page.height; ++y) {
+        for (uint32_t x = 0; x < page.width; ++x) {
+            auto at = [&](unsigned c) { return page.sample(x, y, c) * 255 / page.white(); };
+            if (at(0) < 160 || at(1) > 110 || at(2) > 110) {
+                continue;
+            }
+            const int ix = static_cast<int>(x);
+            const int iy = static_cast<int>(y);
+            if (disc.left < 0) {
+                disc = {ix, iy, ix, iy};
+            }
+            disc.left = std::min(disc.left, ix);
+            disc.right = std::max(disc.right, ix);
+            disc.top = std::min(disc.top, iy);
+            disc.bottom = std::max(disc.bottom, iy);
+        }
+    }
+    return disc;
+}
+
+// A tall photo as a photographer's (240 x 360, blue at the top to green at
+// the bottom) with a red disc of 48 px right of its centre, where no mirrored
+// side reaches.
+constexpr int kTallWidth = 240;
+constexpr int kTallHeight = 360;
+constexpr int kDiscX = 140;
+constexpr int kDiscY = 180;
+constexpr int kDiscDiameter = 48;
+
+using GalleryWrapMarkerPrintRoad = WrapPrintRoad;
+
+TEST_F(GalleryWrapMarkerPrintRoad, EverySideEffectPrintsThePhotoOnTheFaceUnstretchedAndInPlace) {
+    const ImageIDSet tall = importPhoto(
+        "tall",
+        [](int x, int y) {
+            const int dx = x - kDiscX;
+            const int dy = y - kDiscY;
+            if (4 * (dx * dx + dy * dy) <= kDiscDiameter * kDiscDiameter) {
+                return testing::Rgb{230, 30, 30};
+            }
+            return testing::Rgb{30, 40 + 160 * y / kTallHeight, 200 - 160 * y / kTallHeight};
+        },
+        kTallWidth, kTallHeight);
+    struct Case {
+        GWFrameSideEffectType effect;
+        Size100mm front;
+        const char* name;
+    };
+    // 3 x 4 in fits the paper with its sides; 8 x 10 in is wider than it.
+    const Case cases[] = {
+        {GWFrameSideEffectType::Image, Size100mm(7620, 10160), "image, 3 x 4 in"},
+        {GWFrameSideEffectType::BlurImage, Size100mm(7620, 10160), "blur image, 3 x 4 in"},
+        {GWFrameSideEffectType::MirrorImage, Size100mm(7620, 10160), "mirror, 3 x 4 in"},
+        {GWFrameSideEffectType::BlurMirrorImage, Size100mm(7620, 10160), "blur mirror, 3 x 4 in"},
+        {GWFrameSideEffectType::White, Size100mm(7620, 10160), "white, 3 x 4 in"},
+        {GWFrameSideEffectType::Black, Size100mm(7620, 10160), "black, 3 x 4 in"},
+        {GWFrameSideEffectType::MirrorImage, Size100mm(20320, 25400), "mirror, 8 x 10 in"},
+        {GWFrameSideEffectType::Image, Size100mm(20320, 25400), "image, 8 x 10 in"},
+    };
+    const auto& effects = wrap->getFrameSetting()->getFrameSideEffect()->getFrameSideEffects();
+    const double dots = 60.0 / 2540.0; // page pixels per 1/100 mm
+    size_t jobs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<GWFrameSideEffectInfo> effect;
+        for (const auto& e : effects) {
+            if (e->getType() == c.effect) {
+                effect = e;
+            }
+        }
+        ASSERT_TRUE(effect);
+        ASSERT_EQ(wrap->changeCurrentFrameSideEffect(effect), MQTResult::Success);
+        ASSERT_NO_FATAL_FAILURE(wrapPhoto(tall, c.front, 1, 1));
+        ASSERT_EQ(wrap->printablePageNumbers(), (std::vector<uint32_t>{1}));
+
+        // The photo covers the area it is placed on: the face with its sides
+        // when it runs over them, the face alone otherwise. Photo pixels
+        // become 1/100 mm at the covering scale, the photo's centre at the
+        // area's centre, which is the face's.
+        const auto& setting = *wrap->getFrameSettingAccessor();
+        const int32_t side =
+            setting.getCurrentFrameThickness_100mm() + setting.getActualFoldingAmountLength_100mm();
+        ASSERT_GT(side, 0);
+        const bool overSides = c.effect == GWFrameSideEffectType::Image ||
+                               c.effect == GWFrameSideEffectType::BlurImage;
+        const double areaWidth = c.front.width() + (overSides ? 2 * side : 0);
+        const double areaHeight = c.front.height() + (overSides ? 2 * side : 0);
+        const double scale = std::max(areaWidth / kTallWidth, areaHeight / kTallHeight);
+        const Rect face = GWDrawContentsCreator::mainFrameRect_100mm(setting, *printSetting,
+                                                                     layoutSetting, false, false);
+        const double faceX = face.getLeft() + face.getWidth() / 2.0;
+        const double faceY = face.getTop() + face.getHeight() / 2.0;
+        const double wantX = (faceX + (kDiscX - kTallWidth / 2.0) * scale - 300) * dots;
+        const double wantY = (faceY + (kDiscY - kTallHeight / 2.0) * scale - 300) * dots;
+        const double wantDiameter = kDiscDiameter * scale * dots;
+
+        ASSERT_EQ(printWrap(), MQTResult::Success);
+        ASSERT_TRUE(completedJobs(++jobs));
+        const printeremu::JobRecord job = emulator->record().jobs.back();
+        ASSERT_TRUE(job.stream.ok) << job.stream.failure;
+        ASSERT_EQ(job.stream.pages.size(), 1u);
+        const printeremu::PageImage& page = job.stream.pages[0];
+        const Disc disc = redDiscOf(page);
+        ASSERT_GE(disc.left, 0) << "no disc on the page";
+        // Within two printer dots and a photo pixel and a half (where the
+        // JPEG's disc edge falls); a side's width off is tens of dots.
+        const double near = 2.0 + 1.5 * scale * dots;
+        EXPECT_NEAR(disc.centreX(), wantX, near);
+        EXPECT_NEAR(disc.centreY(), wantY, near);
+        EXPECT_NEAR(disc.right - disc.left + 1, wantDiameter, near);
+        EXPECT_NEAR(disc.bottom - disc.top + 1, wantDiameter, near);
+        // The right way up: blue above the disc, green below it, in the face.
+        const auto px = static_cast<uint32_t>((faceX - 300) * dots);
+        auto colourAt = [&](double y, unsigned channel) {
+            return page.sample(px, static_cast<uint32_t>((y - 300) * dots), channel) * 255 /
+                   page.white();
+        };
+        const double upper = face.getTop() + face.getHeight() * 0.15;
+        const double lower = face.getTop() + face.getHeight() * 0.85;
+        EXPECT_GT(colourAt(upper, 2), colourAt(upper, 1) + 40);
+        EXPECT_GT(colourAt(lower, 1), colourAt(lower, 2) + 40);
     }
 }
 

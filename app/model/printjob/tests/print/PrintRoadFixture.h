@@ -202,12 +202,13 @@ protected:
                                                      images->root, nullptr, nullptr);
     }
 
-    // A photo of 480 x 360 made by cjpeg with the colour of each pixel,
-    // imported with one item.
-    ImageIDSet importPhoto(const std::string& name, const std::function<Rgb(int, int)>& colour) {
-        std::string ppm = "P6\n480 360\n255\n";
-        for (int y = 0; y < 360; ++y) {
-            for (int x = 0; x < 480; ++x) {
+    // A photo (480 x 360 unless told) made by cjpeg with the colour of each
+    // pixel, imported with one item.
+    ImageIDSet importPhoto(const std::string& name, const std::function<Rgb(int, int)>& colour,
+                           int width = 480, int height = 360) {
+        std::string ppm = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 const Rgb c = colour(x, y);
                 ppm.push_back(char(c.r));
                 ppm.push_back(char(c.g));

@@ -54,15 +54,16 @@ struct Row {
 };
 
 // The photo: red grows to the right (a mirrored side shows it falling again
-// beyond the face's edge); blue steps sharply in the part of the photo that
-// lies on the frame's left side (the default frame takes the photo's middle
-// from about x 137 on, its face from about 159), which a blurred side
-// softens.
+// beyond the face's edge); blue steps sharply at x 110. The default 8 x 10 in
+// face covers the photo's height and takes it from x 96 on, so the step lies
+// just inside the face's left edge, where a mirrored side repeats it; with
+// the photo running over the sides it lies on the frame's left side, which a
+// blurred side softens.
 std::string writePhoto(const std::string& folder) {
     QImage picture(480, 360, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            picture.setPixelColor(x, y, QColor(30 + x * 200 / 479, 120, x < 148 ? 230 : 30));
+            picture.setPixelColor(x, y, QColor(30 + x * 200 / 479, 120, x < 110 ? 230 : 30));
         }
     }
     const std::string path = (std::filesystem::path(folder) / "wrap.jpg").string();

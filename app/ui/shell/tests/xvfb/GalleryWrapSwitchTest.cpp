@@ -8,6 +8,7 @@
 // preview's colours) and from the panel's layout at the window's first size.
 #include "ScreenBlobs.h"
 #include "XvfbRegisteredProgramFixture.h"
+#include "printeremu/PageFiles.h"
 
 #include <QImage>
 #include <QRect>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -341,6 +343,138 @@ TEST_F(GalleryWrapSwitchTest, TheSettingsPanelComesBackToItsWidthAfterTheWrap) {
     ASSERT_TRUE(back);
     wrapShot("panel-standard-again");
     EXPECT_EQ(*back, *first) << "the panel stays as wide as in the gallery wrap";
+    ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
+}
+
+// The red, the blue and the black of a row, in pixels.
+struct RowSpans {
+    long red = 0;
+    long blue = 0;
+    long black = 0;
+    double redShare() const { return red + blue > 0 ? double(red) / double(red + blue) : 0.0; }
+    bool operator==(const RowSpans&) const = default;
+};
+
+RowSpans spansOf(int from, int to, const std::function<void(int, int&, int&, int&)>& rgbAt) {
+    RowSpans spans;
+    for (int x = from; x < to; ++x) {
+        int r = 0, g = 0, b = 0;
+        rgbAt(x, r, g, b);
+        spans.red += r > g + 80 && r > b + 80 ? 1 : 0;
+        spans.blue += b > r + 80 && b > g + 40 ? 1 : 0;
+        spans.black += r < 40 && g < 40 && b < 40 ? 1 : 0;
+    }
+    return spans;
+}
+
+// A tall photo, red on its left half and blue on its right, on the default
+// 8 x 10 in frame with mirrored sides on A3, as a photographer takes it:
+// the print preview shows the wrap with the halves meeting at the face's
+// middle and no black, and the page the emulator's printer rebuilt from the
+// print (ctrl+p, OK) shows the halves shared the same way.
+TEST_F(GalleryWrapSwitchTest, ThePrintPreviewAndThePrintShowTheTallPhotoCentredOnTheFace) {
+    constexpr const char* kA3 = "A3 297 x 420 mm (11.693 x 16.535)";
+    const unsigned char red[3] = {220, 30, 30};
+    const unsigned char blue[3] = {30, 30, 220};
+    const auto photo = halvesJpeg("tall", red, blue, 400, 600);
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const size_t main = visibleWindows();
+    ASSERT_TRUE(openTyped("\"" + photo.string() + "\""))
+        << "the file dialog did not open or take the typed names";
+    ASSERT_TRUE(chooseGalleryWrap()) << "no question before the gallery wrap";
+    ASSERT_TRUE(answerOk());
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() == main; }, 30s));
+    ASSERT_TRUE(clickControlOpening("combo box", "Paper Size", "^Marquetta$"));
+    ASSERT_TRUE(clickControl("list item", kA3));
+    ASSERT_TRUE(waitControl("combo box", kA3, "^Marquetta$")) << "the sheet is not A3";
+    ASSERT_TRUE(clickControl("", "Print Preview", "^Marquetta$"));
+
+    // The halves on the preview's row through the wrap's middle.
+    const QRect preview = wrapPreview();
+    const auto shown = waitUntilSettled<RowSpans>(
+        [&]() -> std::optional<RowSpans> {
+            const QImage shot = wrapShot("tall-print-preview");
+            const auto wrap = qmk::testing::blob(shot, preview, 20, 20, [](QRgb p) {
+                return qRed(p) > qGreen(p) + 80 || qBlue(p) > qRed(p) + 80;
+            });
+            if (!wrap) {
+                return std::nullopt;
+            }
+            const int y = wrap->center().y();
+            return spansOf(preview.left(), preview.right(), [&](int x, int& r, int& g, int& b) {
+                const QRgb p = shot.pixel(x, y);
+                r = qRed(p);
+                g = qGreen(p);
+                b = qBlue(p);
+            });
+        },
+        60s);
+    ASSERT_TRUE(shown) << "the print preview does not show the photo";
+    ASSERT_GT(shown->red + shown->blue, 100);
+    EXPECT_EQ(shown->black, 0) << "black beside the photo in the print preview";
+    EXPECT_NEAR(shown->red, shown->blue, 3) << "the halves do not meet at the face's middle";
+
+    // Printed: the page's middle row shares the halves alike.
+    const size_t shownWindows = visibleWindows();
+    ASSERT_TRUE(keys({"ctrl+p"}, true));
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shownWindows; }, 60s));
+    ASSERT_TRUE(keys({"Return"}));
+    std::optional<printeremu::JobRecord> job;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& each : emulator_->record().jobs) {
+                if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                    each.stream.checked) {
+                    job = each;
+                    return true;
+                }
+            }
+            return false;
+        },
+        180s))
+        << "the print did not reach the printer\n"
+        << program->errors();
+    ASSERT_TRUE(job->stream.ok) << job->stream.failure;
+    ASSERT_EQ(job->stream.pages.size(), 1u);
+    const auto& page = job->stream.pages.front();
+    {
+        std::string error;
+        const auto settings = printeremu::settingsOf(emulator_->record(), *job);
+        EXPECT_EQ(settings.paper, "iso_a3_297x420mm");
+        printeremu::writePagePng(page, screenshots() / "GalleryWrapSwitch-tall-page.png", &error,
+                                 printeremu::sheetOf(page, settings),
+                                 printeremu::placementOf(page, settings));
+    }
+    // The row through the printed wrap's middle.
+    int top = -1;
+    int bottom = -1;
+    for (uint32_t y = 0; y < page.height; ++y) {
+        const uint32_t x = page.width / 2;
+        const bool ink = page.sample(x, y, 0) < page.white() * 7 / 8 ||
+                         page.sample(x, y, 2) < page.white() * 7 / 8;
+        if (ink) {
+            top = top < 0 ? static_cast<int>(y) : top;
+            bottom = static_cast<int>(y);
+        }
+    }
+    ASSERT_GE(top, 0) << "nothing printed";
+    const auto row = static_cast<uint32_t>((top + bottom) / 2);
+    const RowSpans printed =
+        spansOf(0, static_cast<int>(page.width), [&](int x, int& r, int& g, int& b) {
+            const auto at = [&](unsigned c) {
+                return page.sample(static_cast<uint32_t>(x), row, c) * 255 / page.white();
+            };
+            r = at(0);
+            g = at(1);
+            b = at(2);
+        });
+    ASSERT_GT(printed.red + printed.blue, 1000);
+    EXPECT_EQ(printed.black, 0);
+    EXPECT_NEAR(printed.redShare(), 0.5, 0.01)
+        << printed.red << " red, " << printed.blue << " blue";
+    EXPECT_NEAR(printed.redShare(), shown->redShare(), 0.02)
+        << "the print shares the halves otherwise than its preview";
     ASSERT_FALSE(program->waitExit(1s).has_value()) << program->errors();
 }
 
