@@ -820,6 +820,27 @@ protected:
         return jpeg;
     }
 
+    // The print job the emulator completes after the first `seen` ones, its
+    // stream checked; none when it has not come within the limit.
+    std::optional<printeremu::JobRecord> completedPrintJob(size_t seen,
+                                                           std::chrono::seconds limit) {
+        std::optional<printeremu::JobRecord> job;
+        waitUntil(
+            [&] {
+                size_t count = 0;
+                for (const auto& each : emulator_->record().jobs) {
+                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
+                        each.stream.checked && ++count > seen) {
+                        job = each;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            limit);
+        return job;
+    }
+
     std::filesystem::path home_;
     std::filesystem::path busFolder_;
     std::unique_ptr<printeremu::PrinterEmulator> emulator_;

@@ -420,21 +420,8 @@ TEST_F(GalleryWrapSwitchTest, ThePrintPreviewAndThePrintShowTheTallPhotoCentredO
     ASSERT_TRUE(keys({"ctrl+p"}, true));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shownWindows; }, 60s));
     ASSERT_TRUE(keys({"Return"}));
-    std::optional<printeremu::JobRecord> job;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (const auto& each : emulator_->record().jobs) {
-                if (each.service == "print" && each.state == printeremu::JobState::Completed &&
-                    each.stream.checked) {
-                    job = each;
-                    return true;
-                }
-            }
-            return false;
-        },
-        180s))
-        << "the print did not reach the printer\n"
-        << program->errors();
+    const std::optional<printeremu::JobRecord> job = completedPrintJob(0, 180s);
+    ASSERT_TRUE(job) << "the print did not reach the printer\n" << program->errors();
     ASSERT_TRUE(job->stream.ok) << job->stream.failure;
     ASSERT_EQ(job->stream.pages.size(), 1u);
     const auto& page = job->stream.pages.front();

@@ -242,23 +242,7 @@ protected:
     // The next print job the emulator completes after `seen` jobs, its first
     // page also written as a picture.
     std::optional<printeremu::JobRecord> nextPrintedJob(size_t seen, const std::string& name) {
-        std::optional<printeremu::JobRecord> job;
-        waitUntil(
-            [&] {
-                const auto record = emulator_->record();
-                size_t printed = 0;
-                for (const auto& each : record.jobs) {
-                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
-                        each.stream.checked) {
-                        if (++printed > seen) {
-                            job = each;
-                            return true;
-                        }
-                    }
-                }
-                return false;
-            },
-            300s);
+        const std::optional<printeremu::JobRecord> job = completedPrintJob(seen, 300s);
         if (job && !job->stream.pages.empty()) {
             std::string error;
             printeremu::writePagePng(job->stream.pages.front(),

@@ -216,20 +216,7 @@ protected:
             !keys({"Return"})) {
             return std::nullopt;
         }
-        std::optional<printeremu::JobRecord> job;
-        waitUntil(
-            [&] {
-                size_t count = 0;
-                for (const auto& each : emulator_->record().jobs) {
-                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
-                        each.stream.checked && ++count > seen) {
-                        job = each;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            180s);
+        const std::optional<printeremu::JobRecord> job = completedPrintJob(seen, 180s);
         if (job && !job->stream.pages.empty()) {
             const auto record = emulator_->record();
             const auto settings = printeremu::settingsOf(record, *job);

@@ -312,19 +312,8 @@ protected:
             }
             waitUntil([&] { return windows() != open; }, 30s);
         }
-        std::optional<printeremu::JobRecord> job;
-        waitUntil(
-            [&] {
-                size_t done = 0;
-                for (const auto& each : emulator_->record().jobs) {
-                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
-                        each.stream.checked && ++done == jobs) {
-                        job = each;
-                    }
-                }
-                return job.has_value();
-            },
-            120s);
+        const std::optional<printeremu::JobRecord> job =
+            jobs > 0 ? completedPrintJob(jobs - 1, 120s) : std::nullopt;
         screen(name + "-printed");
         if (!job) {
             return std::nullopt;

@@ -164,21 +164,10 @@ protected:
         ASSERT_TRUE(keys({"Return"}));
         waitUntil([&] { return visibleWindows() == shown; }, 20s);
         screen("printing");
-        std::optional<printeremu::JobRecord> job;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                for (const auto& each : emulator_->record().jobs) {
-                    if (each.service == "print" && each.state == printeremu::JobState::Completed &&
-                        each.stream.checked) {
-                        job = each;
-                    }
-                }
-                return job.has_value();
-            },
-            120s))
-            << "the print did not reach the printer: " << emulator_->record().jobs.size()
-            << " jobs\n"
-            << program.errors();
+        const std::optional<printeremu::JobRecord> job = completedPrintJob(0, 120s);
+        ASSERT_TRUE(job) << "the print did not reach the printer: "
+                         << emulator_->record().jobs.size() << " jobs\n"
+                         << program.errors();
         const fs::path pages = home_ / "cache" / "printed-pages";
         ASSERT_TRUE(fs::create_directories(pages));
         std::string error;
