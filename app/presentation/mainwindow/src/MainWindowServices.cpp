@@ -8,11 +8,11 @@
 #include "qmk/core/document/OperationHistoryService.h"
 #include "qmk/core/favorite/FavoriteAreaOperationService.h"
 #include "qmk/core/favorite/FavoriteDoor.h"
-#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/mediator/OtherSettingData.h"
 #include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
+#include "qmk/presentation/preferences/OtherSettingsInfoPresentationModel.h"
 #include "qmk/userdata/Favorite.h"
 #include "qmk/userdata/IPrintHistoryAccessor.h"
 
@@ -120,16 +120,9 @@ void tellUnusableMonitorProfile(VisualPresentationModel* parent,
         return;
     }
     const std::string path = settings->selectMonitorProfilePath(host);
-    if (path.empty() || !common::FileSystemUtils::isFileExist(path) ||
-        model::ColorProfileUtils::isRGBProfile(path)) {
-        return;
+    if (!path.empty() && common::FileSystemUtils::isFileExist(path)) {
+        OtherSettingsInfoPresentationModel::isUsableMonitorProfile(parent, path);
     }
-    MessageBox::show(
-        parent,
-        model::ResourceManager::getString("IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE",
-                                          {common::FileSystemUtils::getLastPathComponent(path)}),
-        std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
-        MessageBox::Result::None);
 }
 
 } // namespace qmk::view_model

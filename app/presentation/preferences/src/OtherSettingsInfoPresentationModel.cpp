@@ -285,6 +285,20 @@ void OtherSettingsInfoPresentationModel::onShowReferenceDialog(ApplicationType h
     }
 }
 
+bool OtherSettingsInfoPresentationModel::isUsableMonitorProfile(VisualPresentationModel* parent,
+                                                                const std::string& path) {
+    if (model::ColorProfileUtils::isRGBProfile(path)) {
+        return true;
+    }
+    MessageBox::show(
+        parent,
+        model::ResourceManager::getString("IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE",
+                                          {common::FileSystemUtils::getLastPathComponent(path)}),
+        std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
+        MessageBox::Result::None);
+    return false;
+}
+
 bool OtherSettingsInfoPresentationModel::showMonitorProfileDialog(std::string& path) {
     std::string chosen;
     if (!FileDialog::showOpenFileDialog(this, chosen, kFilterTypes, 1, getProfileDirectoryPath())) {
@@ -292,14 +306,8 @@ bool OtherSettingsInfoPresentationModel::showMonitorProfileDialog(std::string& p
     }
     // A file of the right extension that holds no RGB profile cannot match
     // the display, while the page would name it as the profile in use: it
-    // is refused, as a cancelled dialog is, and the user told why.
-    if (!model::ColorProfileUtils::isRGBProfile(chosen)) {
-        MessageBox::show(this,
-                         model::ResourceManager::getString(
-                             "IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE",
-                             {common::FileSystemUtils::getLastPathComponent(chosen)}),
-                         std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
-                         MessageBox::Result::None);
+    // is refused, as a cancelled dialog is.
+    if (!isUsableMonitorProfile(this, chosen)) {
         return false;
     }
     path = chosen;

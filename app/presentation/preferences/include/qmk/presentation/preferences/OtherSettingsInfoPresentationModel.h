@@ -26,6 +26,10 @@ public:
     // The file types the profile dialog offers.
     static constexpr const char* kFilterTypes = "icc,icm";
 
+    // Whether the file can be a display's profile; when it cannot, says so
+    // over the parent, naming the file.
+    static bool isUsableMonitorProfile(VisualPresentationModel* parent, const std::string& path);
+
     // Binds the copied other settings (getCopyOtherSettings), neither choice
     // of the preview pair shown while the values change.
     void setCopyOtherSettings(std::shared_ptr<model::OtherSettings> copy);
