@@ -27,14 +27,32 @@ void paintSingleTextLine(QPainter& painter, const QString& text, const QFont& fo
     layout.draw(&painter, QPointF(0.0, y));
 }
 
+// The layout's options of a wrapped text: wrapped at any character.
+QTextOption wrappedOption(Qt::Alignment alignment) {
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    return option;
+}
+
 } // namespace
+
+int wrappedLineCount(const QString& text, const QFont& font, double width) {
+    QTextLayout layout(text, font, pointsDevice());
+    layout.setTextOption(wrappedOption(Qt::AlignLeft));
+    layout.beginLayout();
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++count;
+    }
+    layout.endLayout();
+    return count;
+}
 
 void paintWrappedText(QPainter& painter, const QString& text, const QFont& font, QSizeF box,
                       Qt::Alignment alignment, bool truncateLastVisibleLine) {
-    QTextOption option(alignment);
-    option.setWrapMode(QTextOption::WrapAnywhere);
     QTextLayout layout(text, font, pointsDevice());
-    layout.setTextOption(option);
+    layout.setTextOption(wrappedOption(alignment));
     const QFontMetricsF metrics(font, pointsDevice());
     layout.beginLayout();
     double y = 0.0;

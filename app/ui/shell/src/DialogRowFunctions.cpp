@@ -19,7 +19,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace qmk::ui {
 namespace {
@@ -121,25 +125,77 @@ QTableView* boundTable(QTableView* table, const char* name, const char* listPath
     return table;
 }
 
+// A settings table that shows every name and value whole at any width: the
+// names' column as wide as its widest name but never more than half the
+// table, the values' column the rest, a text too long for its column
+// wrapped onto more lines and its row grown to show them, so that nothing
+// scrolls sideways.
+class SettingsTableView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void fitColumns() {
+        if (model() == nullptr || model()->columnCount() < 2) {
+            return;
+        }
+        const int width = viewport()->width();
+        const int names = std::min(namesWidth(), width / 2);
+        if (horizontalHeader()->sectionSize(0) != names) {
+            horizontalHeader()->resizeSection(0, names);
+        }
+        resizeRowsToContents();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        fitColumns();
+    }
+
+private:
+    // The widest name on one line; a heading spanning both columns does not
+    // count.
+    int namesWidth() const {
+        int widest = horizontalHeader()->sectionSizeHint(0);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (columnSpan(row, 0) > 1) {
+                continue;
+            }
+            const QModelIndex index = model()->index(row, 0);
+            widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        return widest + (showGrid() ? 1 : 0);
+    }
+};
+
 // A table of settings by their names and values: a row without a value
 // heads the rows under it (the tone curve's channels), its name across
 // both columns in bold.
 QTableView* settingsTable(QWidget* window, const char* name, const char* listPath) {
-    QTableView* table = boundTable(new QTableView(window), name, listPath, nullptr,
+    auto* view = new SettingsTableView(window);
+    QTableView* table = boundTable(view, name, listPath, nullptr,
                                    {textColumn("IDS_DLG_PRINTHISTORY_ITEM", "item"),
                                     textColumn("IDS_DLG_PRINTHISTORY_VALUE", "content")});
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* rows = static_cast<ViewModelRowsTableModel*>(table->model());
     rows->setHeadingRule([](const QMKObjectViewModel& row) {
         return DialogWidgets::textOf(row.valueForKey("content")).isEmpty() &&
                !DialogWidgets::textOf(row.valueForKey("item")).isEmpty();
     });
-    QObject::connect(rows, &QAbstractItemModel::modelReset, table, [table, rows] {
+    QObject::connect(rows, &QAbstractItemModel::modelReset, table, [table, rows, view] {
         table->clearSpans();
         for (int row = 0; row < rows->rowCount(); ++row) {
             if (rows->isHeading(row)) {
                 table->setSpan(row, 0, 1, rows->columnCount());
             }
         }
+        view->fitColumns();
     });
     return table;
 }

@@ -14,7 +14,9 @@
 #include "qmk/ui/viewmodel/QMKPrintProgressWindowViewModel.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <memory>
 #include <optional>
@@ -38,7 +40,15 @@ PrintTree buildPrintProgressWindow() {
 PrintTree buildPrintHistoryWindow() {
     auto window =
         InterfaceRows::buildDialog("IDS_DLG_PRINTHISTORY_TITLE", DialogRows::printHistoryWindow());
-    window->resize(760, 560);
+    // Wide enough that both settings tables show a printer's name and a
+    // paper's size on one line beside their names, held to the screen's
+    // room less a margin for the window's frame.
+    QSize size(1000, 700);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(40, 60);
+        size = size.boundedTo(room).expandedTo(window->minimumSizeHint());
+    }
+    window->resize(size);
     return window;
 }
 

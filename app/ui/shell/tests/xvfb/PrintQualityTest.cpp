@@ -13,10 +13,12 @@
 #include "printeremu/PageFiles.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -247,6 +249,101 @@ TEST_F(PrintQualityTest, ThePopUpListsTheNamedQualitiesAndTheRowClickedIsPrinted
     std::string text;
     ASSERT_NO_FATAL_FAILURE(printedJobText(*program, &text));
     EXPECT_NE(text.find("\nquality=3\n"), std::string::npos) << text;
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// After a print with the photo information on (whose history row has the
+// longest name, "Align Photo Information with Header and Footer"),
+// Printer > Print History… opens the history window at its first size, and
+// every row of its Basic Settings table shows its value whole: as a screen
+// reader reads them, each cell in sight lies whole across the table (its
+// part in sight as wide as the cell, so nothing of it is scrolled away to
+// the right), and on the screen the text drawn in each value cell leaves
+// the cell's last column and last row of pixels clear (a line cut by the
+// column's edge or by the row's foot reaches them).
+TEST_F(PrintQualityTest, ThePrintHistoryShowsEverySettingsValueWhole) {
+    constexpr const char* kTitle = "^Print History and Favorites$";
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(placePhoto());
+    // The text settings near the settings panel's foot, turned into sight.
+    const auto panel = inSettingsPanel();
+    ASSERT_TRUE(panel);
+    for (int turns = 0;
+         turns < 20 && controls("check box", "Photo Information", "^Marquetta$").empty(); ++turns) {
+        ASSERT_TRUE(wheelDown(panel->first, panel->second, 3));
+    }
+    ASSERT_TRUE(clickControl("check box", "Photo Information", "^Marquetta$"));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto box = controls("check box", "Photo Information", "^Marquetta$");
+            return !box.empty() && box.front().is("checked");
+        },
+        30s))
+        << "the photo information is not on";
+    std::string text;
+    ASSERT_NO_FATAL_FAILURE(printedJobText(*program, &text));
+
+    ASSERT_TRUE(clickControlOpening("menu item", "Printer", "^Marquetta$"));
+    ASSERT_TRUE(clickControl("menu item", "Print History…"));
+    ASSERT_TRUE(waitUntil([&] { return windowsNamed(kTitle).size() == 1; }, 30s))
+        << "no Print History window";
+    const auto table = waitControl("table", "Basic Settings", kTitle);
+    ASSERT_TRUE(table) << "no Basic Settings table";
+    const QRect tableRect(static_cast<int>(table->rect.x), static_cast<int>(table->rect.y),
+                          static_cast<int>(table->rect.width),
+                          static_cast<int>(table->rect.height));
+    // The table's cells in sight, once the history's rows have filled it
+    // (the printer's row among them).
+    using Cells = std::vector<qmk::testing::AccessibleControl>;
+    const Cells cells = waitUntilSettled<Cells>(
+                            [&]() -> std::optional<Cells> {
+                                std::vector<qmk::testing::AccessibleControl> found;
+                                bool printer = false;
+                                for (auto& control : accessibleTree(kTitle)) {
+                                    const QPoint middle(static_cast<int>(control.rect.centerX()),
+                                                        static_cast<int>(control.rect.centerY()));
+                                    if (control.role == "table cell" && control.rect.width > 0 &&
+                                        control.rect.height > 0 && tableRect.contains(middle)) {
+                                        printer = printer || control.name == "Printer";
+                                        found.push_back(std::move(control));
+                                    }
+                                }
+                                return printer ? std::optional(found) : std::nullopt;
+                            },
+                            60s)
+                            .value_or(Cells{});
+    ASSERT_FALSE(cells.empty()) << "the Basic Settings table shows no printer row";
+    const QImage shot = screen("history-window");
+    size_t values = 0;
+    for (const auto& cell : cells) {
+        EXPECT_EQ(cell.rect.x, cell.extents.x) << "\"" << cell.name << "\" is cut on the left";
+        EXPECT_EQ(cell.rect.width, cell.extents.width)
+            << "\"" << cell.name << "\" is cut on the right: " << cell.rect.width << " of "
+            << cell.extents.width << " px in sight";
+        // A value cell: right of another cell of its row. Only a row in
+        // sight to its foot is read for ink.
+        const bool value =
+            std::any_of(cells.begin(), cells.end(), [&](const qmk::testing::AccessibleControl& o) {
+                return o.rect.y == cell.rect.y && o.rect.x < cell.rect.x;
+            });
+        if (!value || cell.rect.height != cell.extents.height || cell.name.empty()) {
+            continue;
+        }
+        ++values;
+        const QRect at(static_cast<int>(cell.rect.x), static_cast<int>(cell.rect.y),
+                       static_cast<int>(cell.rect.width), static_cast<int>(cell.rect.height));
+        const auto ink = qmk::testing::bounds(shot, at, 1, [](QRgb p) { return qGray(p) < 140; });
+        ASSERT_TRUE(ink) << "\"" << cell.name << "\" is not drawn";
+        EXPECT_LT(ink->right(), at.right()) << "\"" << cell.name << "\" runs into its cell's edge";
+        EXPECT_LT(ink->bottom(), at.bottom())
+            << "\"" << cell.name << "\" runs out of its row's foot";
+    }
+    EXPECT_GE(values, 4U) << "fewer than four values in sight";
+
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(waitUntil([&] { return windowsNamed(kTitle).empty(); }, 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

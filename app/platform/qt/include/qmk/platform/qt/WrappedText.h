@@ -18,4 +18,8 @@ namespace qmk::platform {
 void paintWrappedText(QPainter& painter, const QString& text, const QFont& font, QSizeF box,
                       Qt::Alignment alignment, bool truncateLastVisibleLine = true);
 
+// The number of lines the text takes when it is laid out as paintWrappedText
+// lays it out in a box of that width (in points): 1 when it fits on one line.
+int wrappedLineCount(const QString& text, const QFont& font, double width);
+
 } // namespace qmk::platform
