@@ -1,4 +1,4 @@
-// Character-wrapped text through QTextLayout on the points device.
+// Character-wrapped text through QTextLayout in points.
 #include "qmk/platform/qt/WrappedText.h"
 
 #include "qmk/platform/qt/QtFontChooser.h"
@@ -15,7 +15,7 @@ void paintSingleTextLine(QPainter& painter, const QString& text, const QFont& fo
                          double width, Qt::Alignment alignment) {
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::NoWrap);
-    QTextLayout layout(text, font, pointsDevice());
+    QTextLayout layout(text, pointsFont(font));
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -33,9 +33,9 @@ void paintWrappedText(QPainter& painter, const QString& text, const QFont& font,
                       Qt::Alignment alignment, bool truncateLastVisibleLine) {
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAnywhere);
-    QTextLayout layout(text, font, pointsDevice());
+    QTextLayout layout(text, pointsFont(font));
     layout.setTextOption(option);
-    const QFontMetricsF metrics(font, pointsDevice());
+    const QFontMetricsF metrics(pointsFont(font));
     layout.beginLayout();
     double y = 0.0;
     bool allFit = true;
