@@ -5,11 +5,12 @@
 #include "qmk/platform/qt/FontConfigurationLoad.h"
 
 #include <QFontDatabase>
-#include <QImage>
 #include <QString>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace qmk::platform {
@@ -50,14 +51,16 @@ std::optional<FaceName> installedFace(const char* property, const std::string& n
 
 } // namespace
 
-QPaintDevice* pointsDevice() {
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGBX8888);
-        image.setDotsPerMeterX(kPointsDevicePerMetre);
-        image.setDotsPerMeterY(kPointsDevicePerMetre);
-        return image;
-    }();
-    return &device;
+QFont pointsFont(const QFont& font) {
+    const double points = font.pointSizeF();
+    if (points <= 0) {
+        return font;
+    }
+    // The toolkit's own rounding of points to pixels at 72 dots an inch: to
+    // hundredths, then to whole pixels.
+    QFont sized(font);
+    sized.setPixelSize(std::max(1, qRound(std::floor(points * 100.0 + 0.5) / 100.0)));
+    return sized;
 }
 
 std::string sansSerifFamily() {

@@ -36,7 +36,7 @@ unsigned TextSizeGetter::getLineHeight(const std::shared_ptr<TextSlotContent>& c
     if (!chosen) {
         return fallback;
     }
-    QTextLayout layout(QStringLiteral("g"), *chosen, platform::pointsDevice());
+    QTextLayout layout(QStringLiteral("g"), platform::pointsFont(*chosen));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (!line.isValid()) {

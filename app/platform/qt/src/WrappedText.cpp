@@ -1,4 +1,4 @@
-// Character-wrapped text through QTextLayout on the points device.
+// Character-wrapped text through QTextLayout in points.
 #include "qmk/platform/qt/WrappedText.h"
 
 #include "qmk/platform/qt/QtFontChooser.h"
@@ -15,7 +15,7 @@ void paintSingleTextLine(QPainter& painter, const QString& text, const QFont& fo
                          double width, Qt::Alignment alignment) {
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::NoWrap);
-    QTextLayout layout(text, font, pointsDevice());
+    QTextLayout layout(text, pointsFont(font));
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -37,7 +37,7 @@ QTextOption wrappedOption(Qt::Alignment alignment) {
 } // namespace
 
 int wrappedLineCount(const QString& text, const QFont& font, double width) {
-    QTextLayout layout(text, font, pointsDevice());
+    QTextLayout layout(text, pointsFont(font));
     layout.setTextOption(wrappedOption(Qt::AlignLeft));
     layout.beginLayout();
     int count = 0;
@@ -51,9 +51,10 @@ int wrappedLineCount(const QString& text, const QFont& font, double width) {
 
 void paintWrappedText(QPainter& painter, const QString& text, const QFont& font, QSizeF box,
                       Qt::Alignment alignment, bool truncateLastVisibleLine) {
-    QTextLayout layout(text, font, pointsDevice());
+    const QFont laidOut = pointsFont(font);
+    QTextLayout layout(text, laidOut);
     layout.setTextOption(wrappedOption(alignment));
-    const QFontMetricsF metrics(font, pointsDevice());
+    const QFontMetricsF metrics(laidOut);
     layout.beginLayout();
     double y = 0.0;
     bool allFit = true;

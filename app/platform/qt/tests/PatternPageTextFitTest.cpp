@@ -96,7 +96,7 @@ TEST_F(PatternPageTextFitTest, EveryRecordsDescriptionLinesFitTheirBoxes) {
                 ++records;
                 const auto font = chooseFont(fontName, record.fontSize(), false, false, false);
                 ASSERT_TRUE(font) << "no face " << fontName;
-                const QFontMetricsF metrics(*font, pointsDevice());
+                const QFontMetricsF metrics(pointsFont(*font));
                 const int rightWidth = record.descRightWidth_100mm();
                 const int leftWidth = record.paperWidth_100mm() - record.marginLeft_100mm() -
                                       record.marginRight_100mm() - rightWidth;

@@ -129,7 +129,7 @@ TEST_F(MQTStringDrawing, TurnsTheTextAboutTheRectanglesCornerAndThePreviewMovesO
 TEST_F(MQTStringDrawing, CutsTheLastVisibleLineOnlyWhenAskedAndWhenMoreTextFollows) {
     // Four Ms to a line, two lines in the rectangle.
     const QFont font = dejaVuSans(10.0);
-    const double lineHeight = QFontMetricsF(font, platform::pointsDevice()).height();
+    const double lineHeight = QFontMetricsF(platform::pointsFont(font)).height();
     const QRectF rect(10, 10, 40, 2.5 * lineHeight);
     const QRect firstLine(10, 10, 40, static_cast<int>(lineHeight));
     const QRect secondLine(10, 10 + static_cast<int>(lineHeight) + 1, 40,

@@ -1018,6 +1018,84 @@ TEST_F(PageEditingTest, PatternPrintsLargeStepShowsEachCellAVisibleStepFromTheCe
     quit();
 }
 
+// The menus keep the font they are sized for once the Pattern Print window
+// has drawn its page and closed: each item of the Help menu, opened from its
+// title with the pointer, shows the same pixels inside its place (as the
+// screen reader gives it) as before the window opened. A larger font in the
+// same place would cut the item's text ("Instr…tions"). On A3 the pattern
+// page's texts are 12 pt, as many points as the menus' font has pixels.
+TEST_F(PageEditingTest, MenusKeepTheirFontAfterThePatternPrintWindowCloses) {
+    static constexpr Photo kMidTone[] = {{"midtone", 140, 120, 100}};
+    constexpr const char* kA3 = "A3 297 x 420 mm (11.693 x 16.535)";
+    const std::vector<QRect> thumbnails = startWithPhotos(1, kMidTone);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(clickControlOpening("combo box", "Paper Size", "^Marquetta$"));
+    ASSERT_TRUE(clickControl("list item", kA3));
+    ASSERT_TRUE(waitControl("combo box", kA3, "^Marquetta$")) << "the sheet is not A3";
+    ASSERT_TRUE(plus(thumbnails.front()));
+    ASSERT_TRUE(waitPhoto(kMidTone[0], true, "menu-font-placed"));
+    static constexpr const char* kItems[] = {"Instructions", "Privacy Policy"};
+    // The items' pictures, the menu closed again by Escape.
+    const auto helpItems = [&](const std::string& name) {
+        std::vector<QImage> items;
+        EXPECT_TRUE(focus(true) && clickControlOpening("menu item", "Help", "^Marquetta$"));
+        std::vector<QRect> places;
+        for (const char* item : kItems) {
+            const auto control = waitControl("menu item", item);
+            if (!control) {
+                return items;
+            }
+            places.emplace_back(
+                static_cast<int>(control->rect.x), static_cast<int>(control->rect.y),
+                static_cast<int>(control->rect.width), static_cast<int>(control->rect.height));
+        }
+        const QImage shot = screen(name);
+        for (const QRect& place : places) {
+            items.push_back(shot.copy(place));
+        }
+        EXPECT_TRUE(keys({"Escape"}));
+        EXPECT_TRUE(waitUntil([&] { return controls("menu item", kItems[0]).empty(); }, 30s));
+        return items;
+    };
+    const std::vector<QImage> before = helpItems("menu-font-before");
+    ASSERT_EQ(before.size(), std::size(kItems));
+
+    const auto panel = inSettingsPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(wheelDown(panel->first, panel->second, 60));
+    ASSERT_TRUE(clickControlOpening("push button", "Pattern Print…", "^Marquetta$"));
+    const auto window = waitControl("combo box", "Step between patterns", "Pattern Print");
+    ASSERT_TRUE(window);
+    const QRect frame(
+        static_cast<int>(window->windowRect.x), static_cast<int>(window->windowRect.y),
+        static_cast<int>(window->windowRect.width), static_cast<int>(window->windowRect.height));
+    // The page drawn: the photograph's cells on the preview's white sheet,
+    // the window's picture the same in two looks in a row.
+    ASSERT_TRUE(waitUntilSettled<QImage>(
+        [&]() -> std::optional<QImage> {
+            const QImage shot = screen("menu-font-pattern").copy(frame);
+            const bool drawn = blob(shot, shot.rect(), 20, 20, [](QRgb p) {
+                                   return nearRgb(p, 140, 120, 100, 45);
+                               }).has_value();
+            return drawn ? std::optional(shot) : std::nullopt;
+        },
+        60s))
+        << "the pattern page was not drawn";
+    ASSERT_TRUE(keys({"Escape"}));
+    ASSERT_TRUE(
+        waitUntil([&] { return controls("push button", "Cancel", "Pattern Print").empty(); }, 30s))
+        << "Escape left the Pattern Print window open";
+
+    const std::vector<QImage> after = helpItems("menu-font-after");
+    ASSERT_EQ(after.size(), std::size(kItems));
+    for (size_t i = 0; i < std::size(kItems); ++i) {
+        EXPECT_TRUE(after[i] == before[i])
+            << "\"" << kItems[i]
+            << "\" is drawn otherwise than before (see PageEditing-menu-font-*)";
+    }
+    quit();
+}
+
 // Index Layout is offered where the layout list offers the index layout:
 // in Page Layout, and neither in Standard nor in Free Layout (where it
 // would lay an index out beyond the paper). Read as a screen reader reads

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QFont>
-#include <QPaintDevice>
 
 #include <optional>
 #include <string>
@@ -16,10 +15,22 @@ namespace qmk::platform {
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,
                                 bool italic);
 
-// A device of 72 dots an inch, on which a font's points are the canvas's
-// units, for laying out text without drawing it.
-QPaintDevice* pointsDevice();
-// The dots a metre of that device, for the band images drawn into.
+// The font sized so that its points are the canvas's units, for laying out
+// and measuring text in points: its pixel size its point size, in whole
+// pixels as a device of 72 dots an inch takes it. A font sized in pixels
+// is returned as it is.
+//
+// Text is not laid out on a 72 dots an inch device: the toolkit shares a
+// face's cached engine of a pixel size among all fonts of that pixel size,
+// and a font on such a device writes its point size into that shared engine.
+// The menus' and pop-up lists' font of as many pixels (9 pt on a 96 dots an
+// inch screen, a 12 pt text) then reports 12 pt and is drawn a third larger
+// than the menu was sized for. Given in pixels on the screen's resolution,
+// the font finds the same engine and gives it the points those pixels are
+// on the screen, which every font of that engine agrees with.
+QFont pointsFont(const QFont& font);
+// The dots a metre of a device of 72 dots an inch, for the band images
+// drawn into.
 constexpr int kPointsDevicePerMetre = 2835;
 
 // The family fontconfig gives for "sans-serif"; "sans-serif" itself when it

@@ -10,8 +10,8 @@
 namespace qmk::platform {
 
 // Lays the text out from (0, 0) in a box of the given size, wrapping at
-// characters, in the painter's pen. Lines are laid out on the points device,
-// so the font's points are the painter's units on any device. The first line
+// characters, in the painter's pen. Lines are laid out in the font's points
+// (`pointsFont`), so they are the painter's units on any device. The first line
 // is always drawn; a later line that does not fit whole is not. With
 // truncateLastVisibleLine, the last line that fits is cut with an ellipsis
 // when more text follows.
