@@ -7,9 +7,11 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QString>
+#include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
 
+#include <limits>
 #include <memory>
 
 namespace qmk::platform {
@@ -80,6 +82,20 @@ std::string sansSerifFamily() {
     }
     FcPatternDestroy(pattern);
     return family;
+}
+
+void prepareFontDatabase() {
+    // A device of its own: the points device is the main thread's.
+    QImage device(1, 1, QImage::Format_RGBX8888);
+    device.setDotsPerMeterX(kPointsDevicePerMetre);
+    device.setDotsPerMeterY(kPointsDevicePerMetre);
+    QTextLayout layout(QStringLiteral("g"), QFont(), &device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(std::numeric_limits<int>::max());
+    }
+    layout.endLayout();
 }
 
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,
