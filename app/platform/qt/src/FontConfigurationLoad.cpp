@@ -32,17 +32,24 @@ void keepOffThisProcessor(std::thread& thread) {
 
 } // namespace
 
-FontConfigurationLoad::FontConfigurationLoad()
-    // FcInit loads the configuration files and maps the font caches; the
-    // font database's first use finds them made.
-    : FontConfigurationLoad([] { FcInit(); }) {}
+void FontConfigurationLoad::loadFontconfig() {
+    // The font database's first use finds them made.
+    FcInit();
+}
 
-FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load)
+FontConfigurationLoad::FontConfigurationLoad()
+    : FontConfigurationLoad(&loadFontconfig) {}
+
+FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load, std::function<void()> then)
     : maker_(std::this_thread::get_id()) {
     try {
-        thread_ = std::thread([this, load = std::move(load)] {
+        thread_ = std::thread([this, load = std::move(load), then = std::move(then)] {
             load();
             loaded_.store(true, std::memory_order_release);
+            loaded_.notify_all();
+            if (then) {
+                then();
+            }
         });
     } catch (const std::system_error&) {
         // No thread to spare: the font database loads them on first use.
@@ -73,7 +80,7 @@ void FontConfigurationLoad::wait() {
             work();
         }
     }
-    join();
+    loaded_.wait(false, std::memory_order_acquire);
 }
 
 bool FontConfigurationLoad::whileLoading(std::function<void()> work) {

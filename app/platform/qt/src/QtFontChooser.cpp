@@ -6,11 +6,13 @@
 
 #include <QFontDatabase>
 #include <QString>
+#include <QTextLayout>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace qmk::platform {
@@ -83,6 +85,18 @@ std::string sansSerifFamily() {
     }
     FcPatternDestroy(pattern);
     return family;
+}
+
+void prepareFontDatabase() {
+    // In points as the model's measures are laid out; the face it sets up
+    // stays in this thread's own font cache.
+    QTextLayout layout(QStringLiteral("g"), pointsFont(QFont()));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(std::numeric_limits<int>::max());
+    }
+    layout.endLayout();
 }
 
 std::optional<QFont> chooseFont(const std::string& name, double size, bool isFamily, bool bold,

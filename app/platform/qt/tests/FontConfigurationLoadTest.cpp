@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <thread>
@@ -102,6 +103,36 @@ TEST_F(FontConfigurationLoadTest, WorkIsNeverRunByOtherThreadsNorAfterTheLoadHas
     EXPECT_EQ(*runs, 0);
     EXPECT_EQ(runs.use_count(), 1) << "the dropped work still holds its captures";
     EXPECT_FALSE(whileFontConfigurationLoads([runs] { ++*runs; })) << "no load is running";
+}
+
+TEST_F(FontConfigurationLoadTest, WhatRunsAfterTheLoadIsWaitedForByTheLoadsEndAlone) {
+    GatedLoad then;
+    std::thread::id loadedOn;
+    std::thread::id thenOn;
+    std::atomic<bool> thenEnded{false};
+    auto load = std::make_unique<FontConfigurationLoad>(
+        [&] {
+            FontConfigurationLoad::loadFontconfig();
+            loadedOn = std::this_thread::get_id();
+        },
+        [&, opened = then.opened] {
+            thenOn = std::this_thread::get_id();
+            opened.wait();
+            thenEnded = true;
+        });
+    // Both return while what runs after the load stands at its gate: a wait
+    // that waited for it would not return.
+    awaitFontConfiguration();
+    std::thread other([] { awaitFontConfiguration(); });
+    other.join();
+    load->wait();
+    EXPECT_NE(FcConfigGetCurrent(), nullptr);
+    EXPECT_FALSE(thenEnded);
+    then.gate.set_value();
+    load.reset();
+    EXPECT_TRUE(thenEnded) << "the load's end waits for what runs after it";
+    EXPECT_EQ(thenOn, loadedOn) << "on the load's own thread";
+    EXPECT_NE(thenOn, std::this_thread::get_id());
 }
 
 } // namespace

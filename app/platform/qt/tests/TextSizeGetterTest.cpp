@@ -9,6 +9,9 @@
 
 #include <QFontInfo>
 
+#include <thread>
+#include <vector>
+
 namespace qmk::model {
 namespace {
 
@@ -72,6 +75,45 @@ TEST_F(TextSizeGetterTest, TheDefaultFamilyIsInstalled) {
     const std::string family = FontGetter().getHighPriorityFontFamilyName();
     EXPECT_FALSE(family.empty());
     EXPECT_FALSE(platform::sansSerifFamily().empty());
+}
+
+// The start fills the toolkit's font database on fontconfig's thread while
+// the model is set up; the line heights the main thread measures after it
+// are those it measures with the database filled by its own first text.
+TEST(TextSizeGetterBesideThePreparedFontDatabase, MeasuresTheSameLineHeights) {
+    struct Case {
+        const char* name;
+        bool isFamily;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    const std::vector<Case> cases = {
+        {"Sans Serif", true, 9.7, false, false}, // the default layout's header and footer lines
+        {"Sans Serif", true, 7.1, false, false}, // its photo information line
+        {"Sans Serif", true, 10.0, true, true},     {"DejaVu Serif", true, 12.0, false, false},
+        {"DejaVuSans", false, 100.0, false, false}, {"No Such Family", true, 11.0, false, false},
+    };
+    const auto measure = [&cases] {
+        const TextSizeGetter getter;
+        std::vector<unsigned> heights;
+        for (const Case& c : cases) {
+            const auto font =
+                c.isFamily ? Font::createWithFontFamilyName(c.name, nullptr, c.bold, c.italic)
+                           : Font::createWithFontName(c.name, nullptr);
+            heights.push_back(getter.getLineHeight(contentInFont(font), c.points));
+        }
+        return heights;
+    };
+    std::vector<unsigned> alone;
+    {
+        const platform::QtTestApplication application;
+        alone = measure();
+    }
+    const platform::QtTestApplication application;
+    std::thread prepare(&platform::prepareFontDatabase);
+    prepare.join();
+    EXPECT_EQ(measure(), alone);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "qmk/platform/LinuxPlatformServices.h"
 #include "qmk/platform/MainLoop.h"
 #include "qmk/platform/qt/FontConfigurationLoad.h"
+#include "qmk/platform/qt/QtFontChooser.h"
 #include "qmk/ui/shell/QMKApplicationDelegate.h"
 
 #include <QApplication>
@@ -89,10 +90,13 @@ int runApplication(int argc, char** argv, const ApplicationDelegateMade& delegat
     // The rows of the program's lists are read with their states.
     qmk::ui::ViewModelRowsAccessible::install();
     // fontconfig's files are read beside the start-up steps and the model's
-    // set-up; the first text measured waits for them. Made after the Qt
-    // application, whose set-up would otherwise wait for the load, and
-    // before the delegate, so that it outlives every font lookup.
-    qmk::platform::FontConfigurationLoad fontConfiguration;
+    // set-up; the first text measured waits for them. Then, on the same
+    // thread, the toolkit's font database is filled while the model is set
+    // up. Made after the Qt application, whose set-up would otherwise wait
+    // for the load, and before the delegate, so that it outlives every font
+    // lookup.
+    qmk::platform::FontConfigurationLoad fontConfiguration(
+        &qmk::platform::FontConfigurationLoad::loadFontconfig, &qmk::platform::prepareFontDatabase);
 
     qmk::platform::MainLoop& loop = qmk::platform::MainLoop::instance();
     QSocketNotifier mainLoopNotifier(loop.wakeFd(), QSocketNotifier::Read);

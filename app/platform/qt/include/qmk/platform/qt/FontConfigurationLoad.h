@@ -17,15 +17,21 @@ namespace qmk::platform {
 class FontConfigurationLoad {
 public:
     FontConfigurationLoad();
-    // `load` runs on the thread instead of fontconfig's load.
-    explicit FontConfigurationLoad(std::function<void()> load);
+    // `load` runs on the thread instead of fontconfig's load; `then`, when
+    // given, after it on the same thread: the waits return once `load` has
+    // ended, the destructor waits for both.
+    explicit FontConfigurationLoad(std::function<void()> load, std::function<void()> then = {});
+
+    // fontconfig's load: its configuration files read and its font caches
+    // mapped (FcInit).
+    static void loadFontconfig();
     ~FontConfigurationLoad();
     FontConfigurationLoad(const FontConfigurationLoad&) = delete;
     FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
 
-    // Returns once the load has ended; any thread, any number of times. The
-    // maker's thread first does the work given to whileLoading() when the
-    // load is still running.
+    // Returns once the load has ended (not what runs after it); any thread,
+    // any number of times. The maker's thread first does the work given to
+    // whileLoading() when the load is still running.
     void wait();
 
     // Work for the time the maker's thread would otherwise stand waiting:

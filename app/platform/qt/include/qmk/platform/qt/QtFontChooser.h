@@ -37,4 +37,12 @@ constexpr int kPointsDevicePerMetre = 2835;
 // gives none.
 std::string sansSerifFamily();
 
+// Fills the toolkit's font database and makes what laying out a line of the
+// application's font first makes that every thread shares (the family's
+// fallback list, the shaping's tables), so that the first text measured
+// finds them made. Any thread, once the Qt application exists and
+// fontconfig's configuration is loaded; the face it sets up is its thread's
+// own. Nothing measured changes: each thread measures with the same faces.
+void prepareFontDatabase();
+
 } // namespace qmk::platform
