@@ -450,18 +450,27 @@ Rect ImageRequestCalc::mirrorCrop(const Rect& t, int* xOffset, int* yOffset) con
         draw_->gwImageDataParam()->frameSideEffectType() == GWFrameSideEffectType::BlurMirrorImage;
     const ImageRotate rotate = draw_->getRotate();
     const int pattern = mirrorPattern(t);
+    // A band's image that carries the top (or left) mirrored strip starts with
+    // that strip, and the strip is as long as the mirror image made it, which
+    // may be a row longer than the face's offset: the cut into that image
+    // moves by the difference, so a page in bands equals the page in one band.
+    const int strip =
+        std::max(1, std::min({getDstOutsideLength_px(), M.getWidth(), M.getHeight()}));
+    const int leadX = strip - M.getLeft();
+    const int leadY = strip - M.getTop();
+    const auto afterStrip = [](int offset, int lead) { return std::max(0, offset + lead); };
     Rect c;
     if (!turned(rotate)) {
         const int h0 = std::min(M.getHeight(), outsideLengthY_);
         const bool topStrip = (rotate == 2) ? pattern == 1 : pattern == 0;
-        *xOffset = t.getLeft();
+        *xOffset = afterStrip(t.getLeft(), leadX);
         if (pattern != 2 && topStrip) {
             int height = h0;
             if (blurred) {
                 height = std::min(h0 + e, M.getHeight());
             }
             c = Rect(M.getLeft(), M.getTop(), M.getWidth(), height);
-            *yOffset = t.getTop();
+            *yOffset = afterStrip(t.getTop(), leadY);
         } else if (pattern != 2) {
             int s = M.getBottom() - h0;
             int height = h0;
@@ -489,7 +498,7 @@ Rect ImageRequestCalc::mirrorCrop(const Rect& t, int* xOffset, int* yOffset) con
             if (top + height > M.getBottom()) {
                 height = M.getBottom() - top;
             }
-            int y = t.getTop() <= M.getTop() ? t.getTop() : 0;
+            int y = t.getTop() <= M.getTop() ? afterStrip(t.getTop(), leadY) : 0;
             if (blurred) {
                 const int mT = std::min(e, top - M.getTop());
                 const int mB = std::min(e, M.getBottom() - (top + height));
@@ -503,14 +512,14 @@ Rect ImageRequestCalc::mirrorCrop(const Rect& t, int* xOffset, int* yOffset) con
     } else {
         const int w0 = std::min(M.getWidth(), outsideLengthX_);
         const bool leftStrip = (rotate == 3) ? pattern == 1 : pattern == 0;
-        *yOffset = t.getTop();
+        *yOffset = afterStrip(t.getTop(), leadY);
         if (pattern != 2 && leftStrip) {
             int width = w0;
             if (blurred) {
                 width = std::min(w0 + e, M.getWidth());
             }
             c = Rect(M.getLeft(), M.getTop(), width, M.getHeight());
-            *xOffset = t.getLeft();
+            *xOffset = afterStrip(t.getLeft(), leadX);
         } else if (pattern != 2) {
             int s = M.getRight() - w0;
             int width = w0;
@@ -538,7 +547,7 @@ Rect ImageRequestCalc::mirrorCrop(const Rect& t, int* xOffset, int* yOffset) con
             if (left + width > M.getRight()) {
                 width = M.getRight() - left;
             }
-            int x = t.getLeft() <= M.getLeft() ? t.getLeft() : 0;
+            int x = t.getLeft() <= M.getLeft() ? afterStrip(t.getLeft(), leadX) : 0;
             if (blurred) {
                 const int mL = std::min(e, left - M.getLeft());
                 const int mR = std::min(e, M.getRight() - (left + width));

@@ -3,7 +3,10 @@
 // side images made by the gallery-wrap makers, through the printer library
 // and the real print job manager to the printer emulator's roll printer.
 #include "PrintRoadFixture.h"
+#include "dp/print/Context.h"
 #include "qmk/printjob/ImageDraw.h"
+#include "qmk/printjob/PrintAffineTransformFactory.h"
+#include "qmk/printjob/PrintPageContent.h"
 
 #include "qmk/gallerywrap/GWDrawContentsCreator.h"
 #include "qmk/gallerywrap/GWEffectImageCreator.h"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace qmk::model {
 namespace {
@@ -239,7 +243,7 @@ Disc redDiscOf(const printeremu::PageImage& page) {
 // side reaches.
 constexpr int kTallWidth = 240;
 constexpr int kTallHeight = 360;
-constexpr int kDiscX = 140;
+constexpr int kDiscX = 136;
 constexpr int kDiscY = 180;
 constexpr int kDiscDiameter = 48;
 
@@ -335,6 +339,127 @@ TEST_F(GalleryWrapMarkerPrintRoad, EverySideEffectPrintsThePhotoOnTheFaceUnstret
         const double lower = face.getTop() + face.getHeight() * 0.85;
         EXPECT_GT(colourAt(upper, 2), colourAt(upper, 1) + 40);
         EXPECT_GT(colourAt(lower, 1), colourAt(lower, 2) + 40);
+    }
+}
+
+// An A4 page's canvas in points.
+constexpr double kA4Width_pt = 21000 * 72.0 / 2540.0;
+constexpr double kA4Height_pt = 29700 * 72.0 / 2540.0;
+
+// The page's pixel rows drawn in bands split at the given rows, each band in
+// its own bitmap context as the printer library hands one over.
+std::vector<std::vector<uint8_t>> bandedRows(PrintPageContent& content, int width, int height,
+                                             const std::vector<int>& edges) {
+    std::vector<int> tops{0};
+    tops.insert(tops.end(), edges.begin(), edges.end());
+    tops.push_back(height);
+    std::vector<std::vector<uint8_t>> rows;
+    for (size_t b = 0; b + 1 < tops.size(); ++b) {
+        const int y = tops[b];
+        const int h = tops[b + 1] - y;
+        const dp::geometry::Rect<double> band{0.0, double(y) / height * kA4Height_pt, kA4Width_pt,
+                                              double(h) / height * kA4Height_pt};
+        auto context = dp::print::ContextCreator::createBitmapContext(
+            {0, y, width, h}, band, {width, height}, {kA4Width_pt, kA4Height_pt}, 8);
+        std::memset(context->data(), 255, context->bytesPerRow() * size_t(h));
+        EXPECT_EQ(content.render(*context, RectDouble(band.x, band.y, band.width, band.height)), 0);
+        for (int r = 0; r < h; ++r) {
+            const uint8_t* row = context->data() + size_t(r) * context->bytesPerRow();
+            rows.emplace_back(row, row + size_t(width) * 4);
+        }
+    }
+    return rows;
+}
+
+int worstDifference(const std::vector<std::vector<uint8_t>>& a,
+                    const std::vector<std::vector<uint8_t>>& b) {
+    int worst = a.size() == b.size() ? 0 : 255;
+    for (size_t y = 0; y < std::min(a.size(), b.size()); ++y) {
+        for (size_t i = 0; i < a[y].size(); ++i) {
+            worst = std::max(worst, std::abs(int(a[y][i]) - int(b[y][i])));
+        }
+    }
+    return worst;
+}
+
+// A mirrored side whose whole image is an odd number of rows larger than the
+// face (3 x 4 in at 60 dpi) once lost a face row where a band's edge cut the
+// face or the bottom side: a page in two bands must equal the page in one.
+TEST_F(GalleryWrapMarkerPrintRoad, MirroredSidesPrintTheSameInBandsAsInOneBand) {
+    // Rows 16 green levels apart, so a row lost or moved shows.
+    const ImageIDSet tall = importPhoto(
+        "tall",
+        [](int x, int y) {
+            return testing::Rgb{30 + x * 200 / kTallWidth, (y * 16) % 256, 90 + (y / 16) * 8};
+        },
+        kTallWidth, kTallHeight);
+    const auto& effects = wrap->getFrameSetting()->getFrameSideEffect()->getFrameSideEffects();
+    for (const GWFrameSideEffectType kind :
+         {GWFrameSideEffectType::MirrorImage, GWFrameSideEffectType::BlurMirrorImage}) {
+        for (const auto& e : effects) {
+            if (e->getType() == kind) {
+                ASSERT_EQ(wrap->changeCurrentFrameSideEffect(e), MQTResult::Success);
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(wrapPhoto(tall, Size100mm(7620, 10160), 1, 1));
+        const auto info = images->root->getImage(tall.getImageID())->getGWImageInfo();
+        const auto& setting = *wrap->getFrameSettingAccessor();
+        const int32_t thick = setting.getCurrentFrameThickness_100mm();
+        const Rect face = GWDrawContentsCreator::mainFrameRect_100mm(setting, *printSetting,
+                                                                     layoutSetting, false, false);
+        // A turned photo's whole image is an odd number of rows larger than its
+        // face at 50 dpi, an unturned one's at 60 dpi; at 100 dpi neither is.
+        const struct {
+            ImageRotate turn;
+            int dpi;
+        } prints[] = {{0, 60}, {0, 100}, {2, 60}, {1, 50}, {3, 50}, {1, 100}};
+        for (const auto& print : prints) {
+            const ImageRotate turn = print.turn;
+            const int dpi = print.dpi;
+            info->setRotate(turn);
+            const Rect area = wrap->getFrameSetAccessor()->getImageArea();
+            double scale = 0.0;
+            Point centre(0, 0);
+            GWFrameSetCalc::calcDefaultFrameSetPosition(
+                *info, Size100mm(area.getWidth(), area.getHeight()), turn, &scale, &centre);
+            info->changeFrameSetPosition(scale, centre);
+            const int width = int(21000 * dpi / 2540.0 + 0.5);
+            const int height = int(29700 * dpi / 2540.0 + 0.5);
+            auto transform = std::make_shared<common::AffineTransform>(
+                PrintAffineTransformFactory::createTransform(
+                    Size(21000, 29700), Size(21000, 29700),
+                    *SizeDouble::create(kA4Width_pt, kA4Height_pt), false,
+                    *MarginDouble::create()));
+            const auto draws = printCreator();
+            auto preProcessed = std::make_shared<PrintPreProcessedImagesList>();
+            PrintPageContent content(
+                1, draws.get(), transform, BitDepth::Bits8, creator, ImageCacheSystemID::Main,
+                std::make_shared<Resolution>(
+                    Resolution{uint32_t(dpi) * 1000, uint32_t(dpi) * 1000}),
+                kCategoryGalleryWrap, *images->root, *images->root, &preProcessed, false);
+            content.updateContentRenders();
+            const auto whole = bandedRows(content, width, height, {});
+            const auto rowOf = [dpi](double y) { return int(y * dpi / 2540.0); };
+            const struct {
+                int row;
+                const char* where;
+            } edges[] = {
+                {rowOf(face.getTop() - thick / 2.0), "in the top side"},
+                {rowOf(face.getTop()), "at the fold"},
+                {rowOf(face.getTop() + face.getHeight() / 2.0), "inside the face"},
+                {rowOf(face.getBottom() + thick / 2.0), "in the bottom side"},
+            };
+            for (const auto& edge : edges) {
+                SCOPED_TRACE(
+                    ::testing::Message()
+                    << (kind == GWFrameSideEffectType::MirrorImage ? "mirror" : "blur mirror")
+                    << ", turn " << turn << ", " << dpi << " dpi, band edge " << edge.where
+                    << " (row " << edge.row << ")");
+                EXPECT_LE(worstDifference(bandedRows(content, width, height, {edge.row}), whole),
+                          1);
+            }
+        }
+        info->setRotate(0);
     }
 }
 
