@@ -11,6 +11,7 @@
 #include "qmk/core/gallerywrap/GalleryWrapDoor.h"
 #include "qmk/core/image/ImageDoor.h"
 #include "qmk/core/image/PreviewOperationService.h"
+#include "qmk/core/layout/IDrawContentsPrintableCheckService.h"
 #include "qmk/core/layout/LayoutDoor.h"
 #include "qmk/core/layout/LayoutUpdateService.h"
 #include "qmk/core/print/PrintDoor.h"
@@ -28,6 +29,7 @@
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/imageedit/GWImageEditWindowPresentationModel.h"
+#include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/preview/DefaultPreviewProcessor.h"
@@ -42,6 +44,7 @@
 #include "qmk/presentation/preview/PreviewInformationItemPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+#include "qmk/printsettings/InputBin.h"
 #include "qmk/printsettings/PaperSizeData.h"
 #include "qmk/printsettings/PrintSetting.h"
 #include "qmk/printsettings/Printer.h"
@@ -233,6 +236,39 @@ protected:
             return MQTResult::Success;
         });
     }
+    // The paper and the gallery wrap's frame size as their lists choose them.
+    void chooseWrapPaperAndFrame(const std::string& paperId, const std::string& frameName) {
+        const auto printSetting = model->getPrinter()->getPrintSetting();
+        std::shared_ptr<model::PaperSizeData> paper;
+        for (const auto& candidate : printSetting->getAllPaperSizes()) {
+            if (candidate && candidate->getId() == paperId) {
+                paper = candidate;
+            }
+        }
+        ASSERT_NE(paper, nullptr) << paperId;
+        door::printSettingUpdateService(*mediator)->changeCurrentPaperSizeIndex(
+            printSetting->getIndexOfPaperSize(paper));
+        const auto frames = frameSettingsArea();
+        ASSERT_NE(frames, nullptr);
+        std::shared_ptr<GWFrameSizeInfoPresentationModel> frame;
+        for (const auto& item : frames->getDisplayFrameSizes()) {
+            if (item && item->getModel() && item->getModel()->getName() == frameName) {
+                frame = item;
+            }
+        }
+        ASSERT_NE(frame, nullptr) << frameName;
+        frames->setFromViewModelCurrentFrameSize(frame);
+        frames->selectedFrameSize();
+    }
+    std::shared_ptr<GWFrameSettingsAreaPresentationModel> frameSettingsArea() const {
+        return window->getBasicSettingsPanelUserControlViewModel()
+            ->getGwFrameSettingsAreaViewModel();
+    }
+    // The preview information strip's right part.
+    std::string strip() const {
+        const auto item = area->getInformationArea()->getRightContentItem();
+        return item ? item->getContent() : std::string();
+    }
     // The gallery wrap started on the paper and the frame size chosen from
     // their lists, in both previews, with a photo opened or none: the
     // information strip says whether the frame with its sides fits.
@@ -245,35 +281,7 @@ protected:
                       MQTResult::Success);
         }
         startTheGalleryWrap();
-        const auto frames =
-            window->getBasicSettingsPanelUserControlViewModel()->getGwFrameSettingsAreaViewModel();
-        ASSERT_NE(frames, nullptr);
-        const auto printSetting = model->getPrinter()->getPrintSetting();
-        // The paper and the frame size as their lists choose them.
-        const auto choose = [&](const std::string& paperId, const std::string& frameName) {
-            std::shared_ptr<model::PaperSizeData> paper;
-            for (const auto& candidate : printSetting->getAllPaperSizes()) {
-                if (candidate && candidate->getId() == paperId) {
-                    paper = candidate;
-                }
-            }
-            ASSERT_NE(paper, nullptr) << paperId;
-            door::printSettingUpdateService(*mediator)->changeCurrentPaperSizeIndex(
-                printSetting->getIndexOfPaperSize(paper));
-            std::shared_ptr<GWFrameSizeInfoPresentationModel> frame;
-            for (const auto& item : frames->getDisplayFrameSizes()) {
-                if (item && item->getModel() && item->getModel()->getName() == frameName) {
-                    frame = item;
-                }
-            }
-            ASSERT_NE(frame, nullptr) << frameName;
-            frames->setFromViewModelCurrentFrameSize(frame);
-            frames->selectedFrameSize();
-        };
-        const auto strip = [&] {
-            const auto item = area->getInformationArea()->getRightContentItem();
-            return item ? item->getContent() : std::string();
-        };
+        ASSERT_NE(frameSettingsArea(), nullptr);
         struct Case {
             const char* paper;
             const char* frame;
@@ -290,7 +298,7 @@ protected:
                              (print ? ", print preview" : ", whole preview"));
                 area->setFromViewModelIsGWPrintPreview(print);
                 area->setFromViewModelIsGWWholePreview(!print);
-                choose(c.paper, c.frame);
+                chooseWrapPaperAndFrame(c.paper, c.frame);
                 const std::string text = strip();
                 EXPECT_FALSE(text.empty());
                 EXPECT_EQ(text.find("[larger than the paper]") == std::string::npos, c.fits)
@@ -467,6 +475,77 @@ TEST_F(PreviewAreaApp, TheInformationStripSaysAtOnceWhenTheGalleryWrapDoesNotFit
 // the strip reads the same as with one.
 TEST_F(PreviewAreaApp, TheInformationStripSaysTheWrapDoesNotFitThePaperWithoutAPhotoToo) {
     expectTheStripToSayWhetherTheWrapFits(false);
+}
+
+// The registration marks are printed with the wrap, so they are part of
+// what must fit the printable area: on A3 the 8 x 10 in frame fits with its
+// fold-line area, and with the marks around the frame, but not with the
+// marks around the fold-line area. On the sheet, where the wrap is centred,
+// the marks alone run past the printable area; on the roll, where the wrap
+// starts at the printable area's start, the marks move the wrap in and push
+// its far fold marks past it as well. Print's check says so as the strip
+// does, each in both previews.
+TEST_F(PreviewAreaApp, TheRegistrationMarksCountInWhatTheGalleryWrapNeedsOfThePaper) {
+    harness.setString("IDS_PREVIEW_LARGER_THAN_PAPER", "%1$@ [larger than the paper]");
+    const auto operations = door::previewOperationService(*mediator);
+    ASSERT_EQ(operations->importImageFilesForImageRootImageUpdateService(
+                  model::ImportFileData(jpeg(), model::PointDouble::create(0, 0))),
+              MQTResult::Success);
+    startTheGalleryWrap();
+    const auto frames = frameSettingsArea();
+    const auto layoutArea =
+        window->getBasicSettingsPanelUserControlViewModel()->getLayoutSettingsAreaViewModel();
+    ASSERT_NE(frames, nullptr);
+    ASSERT_NE(layoutArea, nullptr);
+    const auto frameSetting = model->getGalleryWrap()->getFrameSetting();
+    const auto printSetting = model->getPrinter()->getPrintSetting();
+    struct Case {
+        const char* bin;
+        const char* paper;
+        bool foldLine;
+        bool marks;
+        bool fits;
+    };
+    constexpr const char* kSheet = "CUT_SHEET";
+    constexpr const char* kRoll = "ROLL_01";
+    // The 8 x 10 in frame with its sides is 251.2 x 302.0 mm, its fold-line
+    // area 15 mm more on each side; the corner marks reach 10 mm further
+    // out. A3 prints 291 mm across from both sources, A4 204 mm.
+    for (const Case& c : {Case{kSheet, "iso_a3_297x420mm", true, false, true},
+                          Case{kSheet, "iso_a3_297x420mm", true, true, false},
+                          Case{kSheet, "iso_a3_297x420mm", false, true, true},
+                          Case{kRoll, "iso_a3_297x420mm", true, false, true},
+                          Case{kRoll, "iso_a3_297x420mm", true, true, false},
+                          Case{kRoll, "iso_a3_297x420mm", false, true, true},
+                          Case{kSheet, "iso_a4_210x297mm", false, false, false},
+                          Case{kSheet, "iso_a4_210x297mm", false, true, false}}) {
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(std::string(c.bin) + ", " + c.paper + (c.foldLine ? ", fold line" : "") +
+                         (c.marks ? ", marks" : "") +
+                         (print ? ", print preview" : ", whole preview"));
+            door::printSettingUpdateService(*mediator)->changeCurrentInputBinIndex(
+                printSetting->getInputBinIndex(c.bin));
+            ASSERT_NE(printSetting->getCurrentInputBin(), nullptr);
+            ASSERT_EQ(printSetting->getCurrentInputBin()->getId(), c.bin);
+            area->setFromViewModelIsGWPrintPreview(print);
+            area->setFromViewModelIsGWWholePreview(!print);
+            chooseWrapPaperAndFrame(c.paper, "8 x 10 in");
+            frames->setFromViewModelHasFoldLine(c.foldLine);
+            layoutArea->setFromViewModelIsUsingRegistrationMarks(c.marks);
+            ASSERT_EQ(frameSetting->getHasFoldLine(), c.foldLine);
+            ASSERT_EQ(frameSetting->getIsUsingRegistrationMarks(), c.marks);
+
+            const auto check =
+                door::drawContentsPrintableCheckService(*mediator, model::kCategoryGalleryWrap);
+            ASSERT_NE(check, nullptr);
+            const MQTResult failure =
+                print ? MQTResult::PrintPortions : MQTResult::PrintLargerPaper;
+            EXPECT_EQ(check->canPrintAllDrawContents(), c.fits ? MQTResult::Success : failure);
+            const std::string text = strip();
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find("[larger than the paper]") == std::string::npos, c.fits) << text;
+        }
+    }
 }
 
 TEST_F(PreviewAreaApp, APlainPressDeselectsTheOthersAndSuspendsTheImagesUntilTheRelease) {
