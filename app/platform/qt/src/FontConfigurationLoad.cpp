@@ -1,9 +1,8 @@
 #include "qmk/platform/qt/FontConfigurationLoad.h"
 
-#include <fontconfig/fontconfig.h>
+#include "qmk/base/ThreadPlacement.h"
 
-#include <pthread.h>
-#include <sched.h>
+#include <fontconfig/fontconfig.h>
 
 #include <atomic>
 #include <system_error>
@@ -14,21 +13,6 @@ namespace {
 
 // The load awaitFontConfiguration() waits for; only the one made last.
 std::atomic<FontConfigurationLoad*> running{nullptr};
-
-// A thread just made is queued on its maker's processor, and a short one
-// often ends there, taking its time from the maker: it is moved to the
-// process's other processors when there are any.
-void keepOffThisProcessor(std::thread& thread) {
-    const int here = sched_getcpu();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (here < 0 || here >= CPU_SETSIZE || sched_getaffinity(0, sizeof allowed, &allowed) != 0 ||
-        !CPU_ISSET(here, &allowed) || CPU_COUNT(&allowed) < 2) {
-        return;
-    }
-    CPU_CLR(here, &allowed);
-    pthread_setaffinity_np(thread.native_handle(), sizeof allowed, &allowed);
-}
 
 } // namespace
 
@@ -56,7 +40,7 @@ FontConfigurationLoad::FontConfigurationLoad(std::function<void()> load, std::fu
         loaded_.store(true, std::memory_order_release);
         return;
     }
-    keepOffThisProcessor(thread_);
+    base::keepOffThisProcessor(thread_);
     running.store(this, std::memory_order_release);
 }
 

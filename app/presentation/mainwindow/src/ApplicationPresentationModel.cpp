@@ -23,12 +23,59 @@
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/presentation/mainwindow/PreferencesPresentationModel.h"
 
+#include "qmk/base/ThreadPlacement.h"
+
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace qmk::view_model {
 
 namespace {
+
+// Runs make on a thread of its own while work runs on this one; both have
+// ended when it returns, and what either threw is thrown here (make's
+// first). Without work, or without a thread to spare, make runs here. make
+// must wait for nothing of this thread's: it is joined, not served.
+void makeBesideWork(const std::function<void()>& make, const std::function<void()>& work) {
+    if (!work) {
+        make();
+        return;
+    }
+    std::exception_ptr makeFailed;
+    std::thread thread;
+    try {
+        thread = std::thread([&make, &makeFailed] {
+            try {
+                make();
+            } catch (...) {
+                makeFailed = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        make();
+        work();
+        return;
+    }
+    base::keepOffThisProcessor(thread);
+    std::exception_ptr workFailed;
+    try {
+        work();
+    } catch (...) {
+        workFailed = std::current_exception();
+    }
+    thread.join();
+    if (makeFailed) {
+        std::rethrow_exception(makeFailed);
+    }
+    if (workFailed) {
+        std::rethrow_exception(workFailed);
+    }
+}
 
 // The host's name in the start-up usage report.
 std::string hostNameOf(model::PluginAppType type) {
@@ -315,19 +362,29 @@ MQTResult ApplicationPresentationModel::checkImageCount() const {
                                                             : MQTResult::TooManyImages;
 }
 
+void ApplicationPresentationModel::setWorkWhileMainModelIsMade(std::function<void()> work) {
+    workWhileMainModelIsMade_ = std::move(work);
+}
+
 void ApplicationPresentationModel::createMainModel() {
     if (auto environment = getEnvironment()) {
         environment->setModel(environment_);
     }
-    auto mainModel = model::MainModel::create(model::ImageCacheSystemID::Main, nullptr, nullptr,
-                                              getPrintMode(), imageManager_, environment_);
-    mainModel->initializeAtStartup();
-    // The stored preferences made consistent with the printer, then pushed
-    // into its print setting.
-    model::ModelPreferences preferences(*mainModel);
-    model::PreferencesEntry::resolvePreferencesFrom(preferences);
+    std::shared_ptr<model::MainModel> mainModel;
+    std::optional<model::ModelPreferences> preferences;
+    makeBesideWork(
+        [&] {
+            mainModel = model::MainModel::create(model::ImageCacheSystemID::Main, nullptr, nullptr,
+                                                 getPrintMode(), imageManager_, environment_);
+            mainModel->initializeAtStartup();
+            // The stored preferences made consistent with the printer, then
+            // pushed into its print setting.
+            preferences.emplace(*mainModel);
+            model::PreferencesEntry::resolvePreferencesFrom(*preferences);
+        },
+        std::exchange(workWhileMainModelIsMade_, {}));
     setPreferences(PreferencesPresentationModel::create());
-    model::PreferencesEntry::applyPreferencesTo(preferences);
+    model::PreferencesEntry::applyPreferencesTo(*preferences);
     setMainModel(mainModel);
     // The files of a folder hand-off that could not be read are named, each
     // with why, as File > Open names the files it leaves out.

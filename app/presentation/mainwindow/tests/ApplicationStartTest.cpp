@@ -7,6 +7,7 @@
 #include "ScriptedHost.h"
 #include "qmk/common/Preferences.h"
 #include "qmk/common/PreferencesKeys.h"
+#include "qmk/core/document/TextMeasurementServices.h"
 #include "qmk/hostwire/HostWire.h"
 #include "qmk/image/ColorProfileUtils.h"
 #include "qmk/imagesource/HostConnection.h"
@@ -17,13 +18,20 @@
 #include "qmk/userdata/UserDataPath.h"
 
 #include "qmk/image/IImageRootAccessor.h"
+#include "qmk/layoutgen/ITextSizeGetter.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace qmk::presentationtest {
 namespace {
@@ -45,6 +53,66 @@ std::string makeHandOff(const model::testing::ImageFiles& files, int count) {
     std::ofstream(folder / "LR_INFO") << "6";
     return folder.string();
 }
+
+// Line heights as the model measures them without the platform's text
+// measurement (the font size in points, truncated), each one asked for
+// noted with the thread that asked.
+class NotedLineHeights : public model::ITextSizeGetter {
+public:
+    unsigned getLineHeight(const std::shared_ptr<model::TextSlotContent>&,
+                           double fontSize) const override {
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            threads_.push_back(std::this_thread::get_id());
+        }
+        asked_.notify_all();
+        return std::isfinite(fontSize) && fontSize > 0 ? static_cast<unsigned>(fontSize) : 0;
+    }
+    // The thread that asked first, once one has (within the timeout).
+    std::optional<std::thread::id> awaitFirst(std::chrono::seconds timeout) const {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!asked_.wait_for(lock, timeout, [this] { return !threads_.empty(); })) {
+            return std::nullopt;
+        }
+        return threads_.front();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable asked_;
+    mutable std::vector<std::thread::id> threads_;
+};
+
+// Each telling of the application's main model: its thread, whether the
+// start's work had ended by then, and what of the start-up was there.
+class MainModelTellings : public model::Observer {
+public:
+    explicit MainModelTellings(const view_model::ApplicationPresentationModel& app)
+        : app_(app) {}
+    void recievePropertyChanged(model::PropertyId id, model::Observable*,
+                                model::Observer*) override {
+        if (id != model::pid::ApplicationPresentationModel_MainModel) {
+            return;
+        }
+        const auto mainModel = app_.getMainModel();
+        const auto printer = mainModel ? mainModel->getPrinter() : nullptr;
+        tellings.push_back({std::this_thread::get_id(), workEnded, printer != nullptr,
+                            printer && printer->getPrintSetting() != nullptr,
+                            app_.getPreferences() != nullptr});
+    }
+    struct Telling {
+        std::thread::id thread;
+        bool afterWork;
+        bool printer;
+        bool printSetting;
+        bool preferences;
+    };
+    std::vector<Telling> tellings;
+    bool workEnded = false;
+
+private:
+    const view_model::ApplicationPresentationModel& app_;
+};
 
 class ApplicationStart : public ApplicationPresentationTest {
 protected:
@@ -74,6 +142,55 @@ TEST_F(ApplicationStart, StandAloneStartMakesTheModelsAndRecordsItsScreensAndEve
     ASSERT_GE(actions.size(), 2u);
     EXPECT_EQ(actions[1], "StandAlone");
     EXPECT_TRUE(messageTexts().empty());
+}
+
+// The shell loads the window's interfaces while the main model is made: the
+// model is made on another thread meanwhile, and it is set, with the
+// preferences, on the starting thread only once both have ended, so that the
+// window's first binding finds it whole.
+TEST_F(ApplicationStart, TheMainModelMadeBesideTheStartsWorkIsSetOnlyOnceBothHaveEnded) {
+    const auto fontGetter = model::TextMeasurementServices::fontGetter();
+    const auto sizeGetter = model::TextMeasurementServices::textSizeGetter();
+    const auto lineHeights = std::make_shared<NotedLineHeights>();
+    model::TextMeasurementServices::install(nullptr, lineHeights);
+    const std::thread::id starting = std::this_thread::get_id();
+    std::optional<MainModelTellings> tellings;
+    std::optional<std::thread::id> workThread;
+    std::optional<std::thread::id> makingThread;
+    bool modelDuringWork = true;
+    bool preferencesDuringWork = true;
+    workWhileMainModelIsMade = [&] {
+        workThread = std::this_thread::get_id();
+        tellings.emplace(*app);
+        app->addObserver(&*tellings);
+        // The layout's default measures its text lines while this waits.
+        makingThread = lineHeights->awaitFirst(std::chrono::seconds(60));
+        modelDuringWork = app->getMainModel() != nullptr;
+        preferencesDuringWork = app->getPreferences() != nullptr;
+        tellings->workEnded = true;
+    };
+    const bool started = startApplication();
+    model::TextMeasurementServices::install(fontGetter, sizeGetter);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(tellings.has_value()) << "the start ran no work";
+    app->removeObserver(&*tellings);
+    EXPECT_EQ(workThread, starting);
+    ASSERT_TRUE(makingThread.has_value()) << "no line was measured while the work ran";
+    EXPECT_NE(*makingThread, starting);
+    EXPECT_FALSE(modelDuringWork);
+    EXPECT_FALSE(preferencesDuringWork);
+    ASSERT_EQ(tellings->tellings.size(), 1u);
+    const MainModelTellings::Telling& told = tellings->tellings.front();
+    EXPECT_EQ(told.thread, starting);
+    EXPECT_TRUE(told.afterWork);
+    EXPECT_TRUE(told.printer);
+    EXPECT_TRUE(told.printSetting);
+    EXPECT_TRUE(told.preferences);
+    // The work is the next start's alone: a start without it makes the
+    // model here.
+    exitApplication();
+    ASSERT_TRUE(startApplication());
+    EXPECT_NE(app->getMainModel(), nullptr);
 }
 
 TEST_F(ApplicationStart, InitializeMakesTheEnvironmentAndTheHandlerAndTaskStateFollowsTheModel) {

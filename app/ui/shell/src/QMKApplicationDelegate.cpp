@@ -28,6 +28,7 @@
 #include "qmk/ui/shell/QMKMainWindowController.h"
 #include "qmk/ui/shell/ShellControllers.h"
 #include "qmk/ui/shell/ThumbnailPictures.h"
+#include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKApplicationViewModel.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelImages.h"
@@ -239,6 +240,20 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
     handleOpenAppEvent(text);
     handoff_.setLaunched();
     const std::string executable = arguments_.empty() ? std::string("/") : arguments_.front();
+    if (handoff_.appType() == model::LaunchAppType::Files && handoff_.folder().empty() &&
+        handoff_.connection() == nullptr) {
+        // With no host's images to read, the main model is made on a thread
+        // of its own while the window's interfaces up to its first picture
+        // are loaded here: they read no model until they are bound.
+        application()->setWorkWhileMainModelIsMade([] {
+            // Their texts measured later: fontconfig's files read by then.
+            platform::awaitFontConfiguration();
+            for (const std::string_view name :
+                 QMKMainWindowControllerBase::firstPictureInterfaces()) {
+                UiFactory::shared().loadAhead(name);
+            }
+        });
+    }
     if (!application()->startup(executable, handoff_.appType(), model::PrintMode::Normal,
                                 handoff_.connection(), handoff_.folder(),
                                 startup_.crushReporter())) {
@@ -302,6 +317,8 @@ void QMKApplicationDelegate::showMainWindow(
     mainWindowController_ = std::make_shared<QMKMainWindowController>();
     mainWindowController_->setModelObject(viewModel);
     auto* window = qobject_cast<QMainWindow*>(mainWindowController_->window());
+    // What the window's first picture did not take.
+    UiFactory::shared().dropLoadedAhead();
     if (window == nullptr) {
         std::fprintf(stderr, "QZMQTAPP: the main window's interface file did not load\n");
         mainWindowController_.reset();

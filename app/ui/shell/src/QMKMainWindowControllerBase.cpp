@@ -139,6 +139,26 @@ QMKMainWindowControllerBase::areaEntries() {
     return entries;
 }
 
+const std::vector<std::string_view>& QMKMainWindowControllerBase::firstPictureInterfaces() {
+    static const std::vector<std::string_view> names = {
+        "MainWindow",
+        // The basic settings panel with its areas but the text settings.
+        "BasicSettingsPanelUserControl",
+        "PrintSettingsArea",
+        "LayoutSettingsArea",
+        "ColorManagementSettingsArea",
+        "GWFrameSettingsArea",
+        "ColorSettingsPanelUserControl",
+        "ToolBarArea",
+        "ThumbnailArea",
+        // The preview with its information line and its slot's menu.
+        "PreviewArea",
+        "PreviewInformationArea",
+        "ImageSlotLeftClickMenu",
+    };
+    return names;
+}
+
 const std::vector<std::pair<std::string_view, std::string_view>>&
 QMKMainWindowControllerBase::dialogEntries() {
     static const std::vector<std::pair<std::string_view, std::string_view>> entries = {

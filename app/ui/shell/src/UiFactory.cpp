@@ -32,12 +32,33 @@ bool UiFactory::contains(std::string_view name) const {
 }
 
 std::unique_ptr<QWidget> UiFactory::load(std::string_view name) const {
+    const auto ahead = std::find_if(loadedAhead_.begin(), loadedAhead_.end(),
+                                    [&](const auto& loaded) { return loaded.first == name; });
+    if (ahead != loadedAhead_.end()) {
+        std::unique_ptr<QWidget> tree = std::move(ahead->second);
+        loadedAhead_.erase(ahead);
+        return tree;
+    }
+    return build(name);
+}
+
+std::unique_ptr<QWidget> UiFactory::build(std::string_view name) const {
     for (const auto& interface : interfaces_) {
         if (interface.name == name && interface.build) {
             return interface.build();
         }
     }
     return nullptr;
+}
+
+void UiFactory::loadAhead(std::string_view name) {
+    if (std::unique_ptr<QWidget> tree = build(name)) {
+        loadedAhead_.emplace_back(std::string(name), std::move(tree));
+    }
+}
+
+void UiFactory::dropLoadedAhead() {
+    loadedAhead_.clear();
 }
 
 } // namespace qmk::ui

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace qmk::presentationtest {
 
@@ -121,6 +122,9 @@ bool ApplicationPresentationTest::startApplication(model::LaunchAppType launchTy
     app = std::make_shared<view_model::ApplicationPresentationModel>();
     app->setSelfPointer(app);
     view_model::ApplicationPresentationModelBase::setUpInstance(app);
+    if (workWhileMainModelIsMade) {
+        app->setWorkWhileMainModelIsMade(std::exchange(workWhileMainModelIsMade, {}));
+    }
     return app->startup(executablePath, launchType, model::PrintMode::Normal, hostConnection,
                         folder, startup->crushReporter());
 }

@@ -41,6 +41,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -58,10 +60,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qmk::ui {
 namespace {
@@ -90,6 +95,46 @@ protected:
         return false;
     }
 };
+
+// The window's interfaces up to its first picture loaded ahead, as the start
+// loads them while the main model is made: each tree loaded is a new
+// parentless widget.
+class MainWindowLoadedAhead : public areatest::MainWindowShownFixture {
+protected:
+    void beforeTheWindowLoads() override {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        for (const std::string_view name : QMKMainWindowControllerBase::firstPictureInterfaces()) {
+            UiFactory::shared().loadAhead(name);
+        }
+        aheadCount_ = UiFactory::shared().loadedAheadCount();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->parentWidget() == nullptr && !before.contains(top)) {
+                trees_.push_back(top);
+            }
+        }
+    }
+    std::size_t aheadCount_ = 0;
+    std::vector<QPointer<QWidget>> trees_;
+};
+
+TEST_F(MainWindowLoadedAhead, EveryInterfaceLoadedAheadIsATreeOfTheFirstPicture) {
+    EXPECT_EQ(aheadCount_, QMKMainWindowControllerBase::firstPictureInterfaces().size());
+    EXPECT_EQ(trees_.size(), aheadCount_);
+    // The window took each one before its first picture: none is left, and
+    // each is the window or inside it.
+    EXPECT_EQ(UiFactory::shared().loadedAheadCount(), 0u);
+    QWidget* window = controller_->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (const QPointer<QWidget>& tree : trees_) {
+        ASSERT_FALSE(tree.isNull());
+        QWidget* up = tree;
+        while (up != nullptr && up != window) {
+            up = up->parentWidget();
+        }
+        EXPECT_EQ(up, window) << tree->metaObject()->className() << " "
+                              << tree->objectName().toStdString();
+    }
+}
 
 TEST_F(MainWindowControls, ThePreviewTypeAndSoftProofingReachTheirKeysAndTheToolBar) {
     const auto toolBarVm = mainWindow_->toolBarArea();

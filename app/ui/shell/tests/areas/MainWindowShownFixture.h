@@ -33,6 +33,7 @@ protected:
         ASSERT_TRUE(mainWindow_);
         controller_ = std::make_shared<QMKMainWindowController>();
         controller_->setModelObject(mainWindow_);
+        beforeTheWindowLoads();
         ASSERT_NE(controller_->window(), nullptr);
         controller_->window()->show();
     }
@@ -41,8 +42,12 @@ protected:
         controller_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         mainWindow_.reset();
+        UiFactory::shared().dropLoadedAhead();
         ColorPanelAppFixture::TearDown();
     }
+
+    // Run with the controller made, before it loads the window.
+    virtual void beforeTheWindowLoads() {}
 
     template <class T> T* control(const char* name) const {
         T* found = dynamic_cast<T*>(UiFactory::outlet<QWidget>(controller_->window(), name));

@@ -7,7 +7,8 @@
 //
 // The user interface makes it, sets its self pointer, attaches its view and
 // calls initialize (setUpInstance does the last two), then startup; on true
-// it opens the main window. Main thread only.
+// it opens the main window. Main thread only (the main model may be made
+// on a thread of its own, see setWorkWhileMainModelIsMade).
 #pragma once
 
 #include "qmk/common/LanguageSetting.h"
@@ -60,6 +61,17 @@ public:
                  model::PrintMode printMode, void* hostConnection, const std::string& folderPath,
                  model::CrushReporter* crushReporter);
 
+    // Work for the starting thread while the main model is made on a thread
+    // of its own, taken by the next start-up that makes the model: the model
+    // is made at the same point of the start-up, by the same steps, and the
+    // preferences and the main model are set (and their observers told, on
+    // the starting thread) only once both have ended. The making waits for
+    // nothing of the starting thread's and tells no observer outside the
+    // model, so the work may be anything of the starting thread's that does
+    // not read the model. Without work the model is made on the starting
+    // thread.
+    void setWorkWhileMainModelIsMade(std::function<void()> work);
+
     bool isBusy() const;
     void cancelImageTaskAll();
     // Asked with the saves the quit could not make (they are still in
@@ -108,6 +120,7 @@ private:
     std::shared_ptr<model::ImageManager> imageManager_;
     std::shared_ptr<model::Environment> environment_;
     std::weak_ptr<ApplicationPresentationModel> selfPointer_;
+    std::function<void()> workWhileMainModelIsMade_;
 };
 
 } // namespace qmk::view_model

@@ -20,6 +20,7 @@
 #include "qmk/presentationapptest/RecordingGAManager.h"
 #include "qmk/presentationtest/PresentationTest.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,10 @@ protected:
     bool startApplication(model::LaunchAppType launchType = model::LaunchAppType::Files,
                           const std::string& folder = {}, void* hostConnection = nullptr,
                           const std::string& executablePath = "/");
+    // Given to the next start as its work while the main model is made
+    // (ApplicationPresentationModel::setWorkWhileMainModelIsMade), with the
+    // application presentation model made.
+    std::function<void()> workWhileMainModelIsMade;
     // openMainWindow, then loaded, first shown and content rendered; the
     // window, or null when it closed again.
     std::shared_ptr<view_model::MainWindowPresentationModel> openMainWindow();

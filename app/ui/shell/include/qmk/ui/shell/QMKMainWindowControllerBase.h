@@ -56,6 +56,12 @@ public:
         bool expandHorizontal;
     };
     static const std::array<AreaEntry, AreaCount>& areaEntries();
+    // The interfaces the window loads up to its first picture, in the order
+    // it loads them: its own, its areas' and theirs (not the views loaded
+    // after the picture, nor the layout settings area, which has no
+    // container). Loaded ahead (UiFactory::loadAhead), they are the trees
+    // the window takes.
+    static const std::vector<std::string_view>& firstPictureInterfaces();
 
     static void setAreaControllerMaker(AreaControllerMaker maker);
     static void registerDialogController(std::string interfaceName, DialogControllerMaker maker);

@@ -14,10 +14,12 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -46,8 +48,16 @@ public:
     // Replaces an interface of the same name.
     void add(Interface interface);
     bool contains(std::string_view name) const;
-    // A new widget tree; null for a name without interface.
+    // A new widget tree; null for a name without interface. The tree loaded
+    // ahead for the name, when there is one, is given (once) in its place.
     std::unique_ptr<QWidget> load(std::string_view name) const;
+    // Loads a tree for the next load of the name to take: the same tree a
+    // load then would make, since a tree is made from its interface alone
+    // (no model is read until it is bound). Main thread, as every load.
+    void loadAhead(std::string_view name);
+    // The trees loaded ahead that no load has taken, let go of.
+    void dropLoadedAhead();
+    std::size_t loadedAheadCount() const { return loadedAhead_.size(); }
     const std::vector<Interface>& interfaces() const { return interfaces_; }
 
     // The widget of that objectName in the tree (the root itself included)
@@ -63,7 +73,10 @@ public:
     }
 
 private:
+    std::unique_ptr<QWidget> build(std::string_view name) const;
+
     std::vector<Interface> interfaces_;
+    mutable std::vector<std::pair<std::string, std::unique_ptr<QWidget>>> loadedAhead_;
 };
 
 } // namespace qmk::ui
