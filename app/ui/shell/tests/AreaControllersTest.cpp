@@ -427,6 +427,9 @@ TEST_F(PrintOptions, TheLayoutCategoryShowsThePaperSizeOrTheRollWidthAndTheOptio
 
 TEST_F(PrintOptions, TheStatusValuesShowAndEnableThePrintPurposeAndTheClearCoat) {
     print->setClearCoats(entries<ClearCoatInfoPresentationModel>({"Auto", "Off"}));
+    QWidget* purpose = widget("printPurposePopUpButton");
+    QWidget* coat = widget("clearCoatPopUpButton");
+    ASSERT_TRUE(purpose && coat);
     struct Case {
         int status;
         bool shown, enabled;
@@ -437,10 +440,10 @@ TEST_F(PrintOptions, TheStatusValuesShowAndEnableThePrintPurposeAndTheClearCoat)
         print->setPrintPurposeStatus(static_cast<model::StateID>(c.status));
         print->setClearCoatStatus(static_cast<model::StateID>(c.status));
         EXPECT_EQ(shown("printPurposePopUpButton"), c.shown);
-        EXPECT_EQ(widget("printPurposePopUpButton")->isEnabled(), c.enabled);
+        EXPECT_EQ(purpose->isEnabled(), c.enabled);
         EXPECT_EQ(shown("clearCoatPopUpButton"), c.shown);
         // A shown clear coat with choices is enabled.
-        EXPECT_EQ(widget("clearCoatPopUpButton")->isEnabled(), c.shown);
+        EXPECT_EQ(coat->isEnabled(), c.shown);
     }
 }
 
@@ -505,8 +508,7 @@ TEST_F(PrintOptions, EachControlShowsItsEntriesAndHandsTheChoiceBack) {
     }
     // Borderless printing not offered for the paper: its box takes no click.
     print->setIsBorderlessPrintEnabled(false);
-    auto* borderless = qobject_cast<QCheckBox*>(widget("borderlessPrintCheckBox"));
-    EXPECT_FALSE(borderless->isEnabled());
+    EXPECT_FALSE(widget("borderlessPrintCheckBox")->isEnabled());
 }
 
 TEST(TabControllers, ATabMarksExactlyItsButton) {
