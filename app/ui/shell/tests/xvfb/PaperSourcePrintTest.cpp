@@ -86,14 +86,13 @@ protected:
     // closed by its last button: true once it has gone.
     bool answer(const std::vector<std::string>& before) {
         const auto window = newWindowSince(before);
-        return window && pressLastButton(*window) && waitUntil(
-                                                         [&] {
-                                                             const auto now = windows();
-                                                             return std::find(now.begin(),
-                                                                              now.end(), *window) ==
-                                                                    now.end();
-                                                         },
-                                                         30s);
+        return window && pressLastButton(*window) &&
+               waitUntil(
+                   [&] {
+                       const auto now = windows();
+                       return std::find(now.begin(), now.end(), *window) == now.end();
+                   },
+                   30s);
     }
     // The page printed with the keys and confirmed with Return: the job
     // the printer completed after `seen`, its page kept beside the screen
@@ -232,9 +231,9 @@ TEST_F(PaperSourcePrintTest, ARollChosenOpensItsOptionsAndBorderlessPrintsToTheS
                                {right, bottom},
                                {right / 2, 0},
                                {0, bottom / 2}}) {
-        EXPECT_TRUE(inked(page, sheet.at, x, y)) << "the sheet's dot " << x << "," << y
-                                                 << " is blank on " << sheet.sides.width << " x "
-                                                 << sheet.sides.height;
+        EXPECT_TRUE(inked(page, sheet.at, x, y))
+            << "the sheet's dot " << x << "," << y << " is blank on " << sheet.sides.width << " x "
+            << sheet.sides.height;
     }
 
     ASSERT_TRUE(keys({"ctrl+q"}, true));
