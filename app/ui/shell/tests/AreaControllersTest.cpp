@@ -15,6 +15,9 @@
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/layout/MarginAlignmentPresentationModel.h"
 #include "qmk/presentation/layout/PositionTypePresentationModel.h"
+#include "qmk/presentation/printsettings/ClearCoatInfoPresentationModel.h"
+#include "qmk/presentation/printsettings/InputBinPresentationModel.h"
+#include "qmk/presentation/printsettings/PrintPurposeSettingPresentationModel.h"
 #include "qmk/presentation/printsettings/PrintSettingsAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
@@ -24,6 +27,8 @@
 #include "qmk/ui/shell/QMKLayoutSettingsAreaViewController.h"
 #include "qmk/ui/shell/QMKPrintSettingsAreaViewController.h"
 #include "qmk/ui/viewmodel/QMKCenterAlignmentViewModel.h"
+#include "qmk/ui/viewmodel/QMKClearCoatInfoViewModel.h"
+#include "qmk/ui/viewmodel/QMKInputBinViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutSettingsAreaVisibilityViewModel.h"
 #include "qmk/ui/viewmodel/QMKLayoutTypeInfoViewModel.h"
@@ -32,6 +37,7 @@
 #include "qmk/ui/viewmodel/QMKMarginLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKPositionTypeViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKPrintPurposeSettingViewModel.h"
 #include "qmk/ui/viewmodel/QMKPrintSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKRectLength100mmViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
@@ -43,12 +49,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -328,6 +338,177 @@ TEST_F(AreaControllers, TheMixedCRPStateSendsNothingAndAClickToOnSendsTrue) {
     EXPECT_EQ(print->handedOn, std::vector<std::string>{"drp on"});
     EXPECT_TRUE(printController->performAction("openCrpSettingWindow"));
     EXPECT_FALSE(printController->performAction("noSuchAction"));
+}
+
+// The print settings area's paper source, print purpose and clear coat
+// pop-ups and its print option boxes on the area's real presentation model:
+// each shows and enables as the layout category and the printer's status
+// values decide, and hands the user's choice back.
+class PrintOptions : public presentationtest::PresentationTest {
+protected:
+    void SetUp() override {
+        shelltest::shellTestApplication();
+        QMKPrintSettingsAreaViewModel::installCallbacks();
+        QMKInputBinViewModel::installCallbacks();
+        QMKClearCoatInfoViewModel::installCallbacks();
+        QMKPrintPurposeSettingViewModel::installCallbacks();
+        print = qmk::createInstance<PrintSettingsAreaPresentationModel,
+                                    PrintSettingsAreaPresentationModelBase>(nullptr);
+        vm = QMKViewModelUtils::viewModelFrom<QMKPrintSettingsAreaViewModel>(print);
+        ASSERT_TRUE(vm);
+        controller = std::make_shared<QMKPrintSettingsAreaViewController>();
+        controller->setRepresentedObject(vm);
+        ASSERT_NE(controller->view(), nullptr);
+        controller->view()->show();
+    }
+    void TearDown() override {
+        controller.reset();
+        vm.reset();
+        print.reset();
+        PresentationTest::TearDown();
+    }
+    QWidget* widget(const char* name) const {
+        return controller->view()->findChild<QWidget*>(QLatin1String(name));
+    }
+    bool shown(const char* name) const {
+        QWidget* found = widget(name);
+        return found && found->isVisibleTo(controller->view());
+    }
+    template <class Entry>
+    static std::vector<std::shared_ptr<Entry>> entries(std::initializer_list<const char*> names) {
+        std::vector<std::shared_ptr<Entry>> list;
+        for (const char* name : names) {
+            auto entry = Entry::create();
+            entry->setName(name);
+            list.push_back(entry);
+        }
+        return list;
+    }
+
+    std::shared_ptr<PrintSettingsAreaPresentationModel> print;
+    std::shared_ptr<QMKPrintSettingsAreaViewModel> vm;
+    std::shared_ptr<QMKPrintSettingsAreaViewController> controller;
+};
+
+TEST_F(PrintOptions, TheLayoutCategoryShowsThePaperSizeOrTheRollWidthAndTheOptionsItOffers) {
+    print->setCanRotate90Angle(true);
+    print->setRotate90AngleStatus(static_cast<model::StateID>(2));
+    print->setRotate90AngleStatus(static_cast<model::StateID>(0));
+    print->setFitRollStatus(static_cast<model::StateID>(2));
+    print->setFitRollStatus(static_cast<model::StateID>(0));
+    struct Case {
+        int category;
+        bool paperSize, rollWidth, borderless, fitRoll, rotate;
+    };
+    // Each category differs from the one before it, so that each is a change.
+    const Case cases[] = {
+        {2, false, true, true, false, false}, // nesting: the roll's width instead
+        {0, true, false, true, true, true},   // standard
+        {3, true, false, false, false, true}, // gallery wrap: never borderless
+        {1, true, false, true, true, true},   // arrange
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        print->setLayoutCategoryType(static_cast<model::TypeID>(c.category));
+        EXPECT_EQ(shown("paperSizePopUpButton"), c.paperSize);
+        EXPECT_EQ(shown("rollPaperWidthPopUpButton"), c.rollWidth);
+        EXPECT_EQ(shown("borderlessPrintCheckBox"), c.borderless);
+        EXPECT_EQ(shown("fitRollCheckBox"), c.fitRoll);
+        EXPECT_EQ(shown("rotate90CheckBox"), c.rotate);
+    }
+    // A printer that offers no fit to roll nor rotation hides both in the
+    // standard category.
+    print->setLayoutCategoryType(static_cast<model::TypeID>(0));
+    print->setFitRollStatus(static_cast<model::StateID>(2));
+    print->setRotate90AngleStatus(static_cast<model::StateID>(2));
+    EXPECT_FALSE(shown("fitRollCheckBox"));
+    EXPECT_FALSE(shown("rotate90CheckBox"));
+}
+
+TEST_F(PrintOptions, TheStatusValuesShowAndEnableThePrintPurposeAndTheClearCoat) {
+    print->setClearCoats(entries<ClearCoatInfoPresentationModel>({"Auto", "Off"}));
+    QWidget* purpose = widget("printPurposePopUpButton");
+    QWidget* coat = widget("clearCoatPopUpButton");
+    ASSERT_TRUE(purpose && coat);
+    struct Case {
+        int status;
+        bool shown, enabled;
+    };
+    const Case cases[] = {{2, false, false}, {0, true, true}, {1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        print->setPrintPurposeStatus(static_cast<model::StateID>(c.status));
+        print->setClearCoatStatus(static_cast<model::StateID>(c.status));
+        EXPECT_EQ(shown("printPurposePopUpButton"), c.shown);
+        EXPECT_EQ(purpose->isEnabled(), c.enabled);
+        EXPECT_EQ(shown("clearCoatPopUpButton"), c.shown);
+        // A shown clear coat with choices is enabled.
+        EXPECT_EQ(coat->isEnabled(), c.shown);
+    }
+}
+
+TEST_F(PrintOptions, EachControlShowsItsEntriesAndHandsTheChoiceBack) {
+    print->setInputBins(entries<InputBinPresentationModel>({"Cut Sheet", "Roll Paper 1"}));
+    print->setPrintPurposes(entries<PrintPurposeSettingPresentationModel>({"Photo", "Proof"}));
+    print->setClearCoats(entries<ClearCoatInfoPresentationModel>({"Auto", "Off"}));
+    print->setCurrentInputBinIndex(0);
+    print->setCurrentPrintPurposeIndex(0);
+    print->setCurrentClearCoatIndex(0);
+    print->setPrintPurposeStatus(static_cast<model::StateID>(0));
+    print->setClearCoatStatus(static_cast<model::StateID>(2));
+    print->setClearCoatStatus(static_cast<model::StateID>(0));
+    struct PopUpCase {
+        const char* name;
+        QString second;
+        std::function<int32_t()> current;
+    };
+    const PopUpCase popUps[] = {
+        {"inputBinPopUpButton", "Roll Paper 1", [&] { return print->getCurrentInputBinIndex(); }},
+        {"printPurposePopUpButton", "Proof", [&] { return print->getCurrentPrintPurposeIndex(); }},
+        {"clearCoatPopUpButton", "Off", [&] { return print->getCurrentClearCoatIndex(); }},
+    };
+    for (const PopUpCase& c : popUps) {
+        SCOPED_TRACE(c.name);
+        auto* popUp = qobject_cast<QComboBox*>(widget(c.name));
+        ASSERT_NE(popUp, nullptr);
+        ASSERT_EQ(popUp->count(), 2);
+        EXPECT_EQ(popUp->itemText(1), c.second);
+        EXPECT_EQ(popUp->currentIndex(), 0);
+        // Named for a screen reader by its label.
+        const auto labels = controller->view()->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+            return label->buddy() == popUp && !label->text().isEmpty();
+        }));
+        Q_EMIT popUp->activated(1);
+        EXPECT_EQ(c.current(), 1);
+    }
+
+    print->setCanRotate90Angle(true);
+    print->setIsBorderlessPrintEnabled(true);
+    print->setFitRollStatus(static_cast<model::StateID>(2));
+    print->setFitRollStatus(static_cast<model::StateID>(0));
+    struct BoxCase {
+        const char* name;
+        std::function<bool()> on;
+    };
+    const BoxCase boxes[] = {
+        {"borderlessPrintCheckBox", [&] { return print->getIsBorderlessPrint(); }},
+        {"rotate90CheckBox", [&] { return print->getIsRotate90Angle(); }},
+        {"fitRollCheckBox", [&] { return print->getIsFitRoll(); }},
+    };
+    for (const BoxCase& c : boxes) {
+        SCOPED_TRACE(c.name);
+        auto* box = qobject_cast<QCheckBox*>(widget(c.name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isEnabled());
+        box->click();
+        EXPECT_TRUE(c.on());
+        box->click();
+        EXPECT_FALSE(c.on());
+    }
+    // Borderless printing not offered for the paper: its box takes no click.
+    print->setIsBorderlessPrintEnabled(false);
+    EXPECT_FALSE(widget("borderlessPrintCheckBox")->isEnabled());
 }
 
 TEST(TabControllers, ATabMarksExactlyItsButton) {

@@ -687,6 +687,52 @@ protected:
         const long right = bar->windowRect.x + bar->windowRect.width;
         return std::make_pair(left + (right - left) / 2, bar->windowRect.centerY());
     }
+    // Whether a control of the role and name or label is shown in the main
+    // window, in sight or scrolled out of it in the settings panel.
+    bool present(const std::string& role, const std::string& name) {
+        for (const AccessibleControl& control : accessibleTree("^Marquetta$")) {
+            if (control.role == role && (control.name == name || control.label == name)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The settings panel turned by its wheel, a click at a time, until the
+    // main window's control of the role and name is in sight, its foot
+    // above the screen's row `above` where one is given: the panel scrolls
+    // its areas, and a control low in it starts out of sight. Turned up
+    // where the control lies above, down where below; false when it is not
+    // shown or does not come there.
+    bool turnPanelTo(const std::string& role, const std::string& name,
+                     std::optional<long> above = std::nullopt) {
+        const auto panel = inSettingsPanel();
+        if (!panel || !waitUntil([&] { return present(role, name); }, std::chrono::seconds(30))) {
+            return false;
+        }
+        for (int turn = 0; turn < 60; ++turn) {
+            std::optional<AccessibleControl> found;
+            for (AccessibleControl& control : accessibleTree("^Marquetta$")) {
+                if (control.role == role && (control.name == name || control.label == name)) {
+                    found = std::move(control);
+                    break;
+                }
+            }
+            if (!found) {
+                return false;
+            }
+            const bool inSight = found->rect.width > 0 && found->rect.height > 0;
+            const long foot = found->extents.y + found->extents.height;
+            if (inSight && (!above || foot < *above)) {
+                return true;
+            }
+            const bool up = !inSight && found->extents.y < panel->second;
+            if (!moveTo(panel->first, panel->second) ||
+                !tool({"xdotool", "click", up ? "4" : "5"})) {
+                return false;
+            }
+        }
+        return false;
+    }
     // The part of the screen of the object of that name in sight (a view of
     // the window's, such as the preview), once in sight.
     std::optional<ScreenRect> placeOf(const std::string& name, const std::string& window = {}) {

@@ -50,8 +50,10 @@ protected:
         return window ? geometry(*window) : std::nullopt;
     }
     // The push button of that name in the window of that title.
+    // A button of the main window's settings panel is brought in sight first.
     bool pressButton(const std::string& title, const std::string& button) {
-        return clickControl("push button", button, title);
+        return (title != "^Marquetta$" || turnPanelTo("push button", button)) &&
+               clickControl("push button", button, title);
     }
     // The screen kept as a picture; the pixels of the colour (RRGGBB), if
     // one is named.

@@ -121,6 +121,7 @@ TEST_F(HostPreviewTest, TheHrpPreviewOpensFromTheCorrectionSettingsAndShowsTheHo
     ASSERT_TRUE(agree());
     // The correction settings, their photograph's row chosen, and Preview,
     // whose own question is agreed to as well.
+    ASSERT_TRUE(turnPanelTo("push button", "Correction Settings"));
     ASSERT_TRUE(clickControl("push button", "Correction Settings", "^Marquetta$"));
     ASSERT_TRUE(waitWindow("^Correction Settings$")) << "the button opened no correction settings";
     ASSERT_TRUE(clickAsking("push button", "Preview", "^Correction Settings$"))

@@ -1078,6 +1078,7 @@ TEST_F(MainWindowPanelTest, TheLayoutAreasChoicesShowTheMarginsCentreTheSlotAndB
             .has_value();
     };
     ASSERT_FALSE(blackPage("choices-white"));
+    ASSERT_TRUE(turnPanelTo("check box", "Black Background"));
     ASSERT_TRUE(clickControl("check box", "Black Background", "^Marquetta$"));
     EXPECT_TRUE(waitUntil([&] { return blackPage("choices-black"); }, 30s))
         << "the page stays white around the slot";

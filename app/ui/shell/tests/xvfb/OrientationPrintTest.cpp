@@ -308,6 +308,10 @@ protected:
     QRect strip_;
     QRect portrait_;
     QRect landscape_;
+    // The print job manager's window, which opens after a print over the
+    // lower part of the screen, starts below this row: the orientation boxes
+    // are clicked above it.
+    static constexpr long kClearOfTheJobManager = 480;
     static constexpr size_t kLeftY = 0;
     static constexpr size_t kTopY = 1;
     static constexpr size_t kWidthY = 2;
@@ -317,6 +321,7 @@ protected:
 TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAsItStands) {
     const fs::path photo = halvesJpeg("halves", kGreen, kBlue);
     const auto program = startAnswered("program");
+    ASSERT_TRUE(turnPanelTo("check box", "Landscape", kClearOfTheJobManager));
     findParts();
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(openAndPlace(photo));
@@ -364,6 +369,7 @@ TEST_F(OrientationPrintTest, PortraitTurnsThePageOnScreenAndThePrintIsTheSheetAs
 TEST_F(OrientationPrintTest, OnTheSheetLyingAcrossTheBoxesShowThePageAndPortraitStandsIt) {
     const fs::path photo = halvesJpeg("halves", kGreen, kBlue);
     const auto program = startAnswered("program");
+    ASSERT_TRUE(turnPanelTo("check box", "Landscape", kClearOfTheJobManager));
     findParts();
     ASSERT_FALSE(HasFailure());
     ASSERT_NO_FATAL_FAILURE(openAndPlace(photo));

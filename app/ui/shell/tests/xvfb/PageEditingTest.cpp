@@ -1111,12 +1111,10 @@ TEST_F(PageEditingTest, IndexLayoutIsOfferedInPageLayoutAndNotInStandardOrFreeLa
         SCOPED_TRACE(each.mode);
         ASSERT_TRUE(chooseLayoutMode(each.mode));
         screen(std::string("mode-") + each.mode);
-        // Two looks alike: the panel has taken the mode.
+        // Two looks alike: the panel has taken the mode. The button may lie
+        // below what the panel shows.
         const auto shown = waitUntilSettled<bool>(
-            [&]() -> std::optional<bool> {
-                return !controls("push button", "Index Layout", "^Marquetta$").empty();
-            },
-            30s);
+            [&]() -> std::optional<bool> { return present("push button", "Index Layout"); }, 30s);
         ASSERT_TRUE(shown);
         EXPECT_EQ(*shown, each.offered);
     }
