@@ -421,8 +421,8 @@ TEST(InterfaceRows, APopUpFittingItsShownEntryCutsALongOneInTheMiddleAndTellsItW
     auto* popUp = root->findChild<QComboBox*>(QStringLiteral("profilePopUp"));
     ASSERT_NE(popUp, nullptr);
     const QString shortName = QStringLiteral("Auto");
-    const QString longName = QStringLiteral(
-        "Maker Q4 Premium Semi-Gloss Photo Paper 250 Very Long Profile Name Photo");
+    const QString longName =
+        QStringLiteral("Maker Q4 Premium Semi-Gloss Photo Paper 250 Very Long Profile Name Photo");
     popUp->addItem(shortName);
     popUp->addItem(longName);
     popUp->setCurrentIndex(0);
@@ -432,7 +432,8 @@ TEST(InterfaceRows, APopUpFittingItsShownEntryCutsALongOneInTheMiddleAndTellsItW
     EXPECT_GT(longWidth, shortWidth + QFontMetrics(popUp->font()).horizontalAdvance(longName) / 2)
         << "the pop-up is not as wide as the entry it shows";
     popUp->setCurrentIndex(0);
-    EXPECT_EQ(popUp->sizeHint().width(), shortWidth) << "the pop-up keeps its longest entry's width";
+    EXPECT_EQ(popUp->sizeHint().width(), shortWidth)
+        << "the pop-up keeps its longest entry's width";
     EXPECT_LT(popUp->minimumSizeHint().width(), shortWidth + 40);
 
     // Shown, so that each size given reaches it at once.

@@ -266,6 +266,15 @@ TEST_F(PrinterProfileTest, TheProfileClickedIsConfirmedPrintedAndKeptInTheHistor
     const MeanColour after = printedPhoto(own.page);
     ASSERT_GT(before.count, 1000U) << automatic.page;
     ASSERT_GT(after.count, 1000U) << own.page;
+    // Kept beside each other with the screen pictures.
+    fs::copy_file(automatic.page, screenshots() / "PrinterProfile-page-automatic.png",
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(own.page, screenshots() / "PrinterProfile-page-own.png",
+                  fs::copy_options::overwrite_existing);
+    SCOPED_TRACE(testing::Message()
+                 << "printed with the automatic profile " << before.red << ", " << before.green
+                 << ", " << before.blue << "; with " << kOwnProfile << " " << after.red << ", "
+                 << after.green << ", " << after.blue);
     EXPECT_NEAR(before.red, kRed, 24);
     EXPECT_NEAR(before.green, kGreen, 24);
     EXPECT_NEAR(before.blue, kBlue, 24);
