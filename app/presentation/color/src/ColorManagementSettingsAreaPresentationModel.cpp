@@ -251,6 +251,9 @@ void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentProfil
     // The model announcing its own index needs no look at the file.
     if (colorManagement && value != colorManagement->getCurrentProfileIndex() && profile &&
         !model::ColorProfileUtils::isRGBProfile(profile->getFilePath())) {
+        // The pop-up shows the kept profile while the message tells why.
+        setForSelfCurrentProfileIndex(colorManagement->getCurrentProfileIndex());
+        notifyForViewModelCurrentProfileIndexChanged(true);
         MessageBox::show(
             this,
             model::ResourceManager::getString(
@@ -258,8 +261,6 @@ void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentProfil
                 {common::FileSystemUtils::getLastPathComponent(profile->getFilePath())}),
             std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
             MessageBox::Result::None);
-        setForSelfCurrentProfileIndex(colorManagement->getCurrentProfileIndex());
-        notifyForViewModelCurrentProfileIndexChanged(true);
         return;
     }
     door::changeCurrentProfileIndex(*mediator, value);

@@ -104,7 +104,7 @@ protected:
         ++printedJobs_;
         const std::filesystem::path pages =
             home_ / "cache" / "printed-pages" / std::to_string(printedJobs_);
-        std::filesystem::create_directories(pages);
+        ASSERT_TRUE(std::filesystem::create_directories(pages));
         std::string error;
         const auto files = printeremu::writeJobFiles(emulator_->record(), *job, pages, &error);
         ASSERT_FALSE(files.empty()) << error;

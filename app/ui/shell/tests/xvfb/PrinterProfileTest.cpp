@@ -7,7 +7,8 @@
 // Printing names, the one the Print History keeps, and the one the page is
 // converted with (its photograph printed darker than with the automatic
 // profile, as the lifted black asks). A colour mode without a profile
-// disables the pop-up. Pointer only, but for the file dialog's typed name
+// disables the pop-up; a profile damaged after it was listed is refused
+// with a message. Pointer only, but for the file dialog's typed name
 // and the print's keys.
 #include "PhotoPrintFixture.h"
 
@@ -312,6 +313,43 @@ TEST_F(PrinterProfileTest, AColourModeWithoutAProfileDisablesThePopUp) {
     EXPECT_TRUE(waitUntil([&] { return enabled() == std::optional(true); }, 30s))
         << "the pop-up stays disabled";
     EXPECT_TRUE(waitControl("combo box", chosen, kMain)) << "the choice was not kept";
+    ASSERT_TRUE(keys({"ctrl+q"}, true));
+    EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
+}
+
+// The user's profile damaged after the list was made: picking it shows a
+// message naming its file, the pop-up showing the automatic profile again
+// beneath it and after it.
+TEST_F(PrinterProfileTest, AProfileDamagedAfterItWasListedIsRefusedWithAMessage) {
+    const auto program = startAnswered("program");
+    ASSERT_FALSE(HasFailure());
+    const auto popUp = profilePopUp();
+    ASSERT_TRUE(popUp) << "no Printer Profile pop-up";
+    ASSERT_EQ(popUp->name, "Auto");
+    fs::resize_file(home_ / "data" / "icc" / "TestLiftedBlack.icc", 100);
+
+    const std::vector<std::string> before = windows();
+    ASSERT_TRUE(clickOpening(popUp->rect.centerX(), popUp->rect.centerY()));
+    ASSERT_TRUE(clickControl("list item", kOwnProfile));
+    ASSERT_TRUE(newWindowSince(before)) << "no message";
+    const auto told = [&] {
+        for (const auto& control : accessibleTree()) {
+            if (control.name.find("TestLiftedBlack.icc cannot be read as a printer profile") !=
+                std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(told, 30s)) << "the message does not name the file";
+    screen("damaged-message");
+    // Beneath it the pop-up shows the profile kept.
+    EXPECT_TRUE(waitControl("combo box", "Auto", kMain)) << "the pop-up shows the refused pick";
+    const auto ok = frontmostLastButton();
+    ASSERT_TRUE(ok && click(ok->rect.centerX(), ok->rect.centerY()));
+    EXPECT_TRUE(waitUntil([&] { return !told(); }, 30s)) << "the message stays";
+    EXPECT_TRUE(waitControl("combo box", "Auto", kMain)) << "the pop-up does not show Auto again";
+    EXPECT_TRUE(controls("combo box", kOwnProfile, kMain).empty());
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }
