@@ -5,11 +5,15 @@
 #include "qmk/color/CorrectionImageSetting.h"
 #include "qmk/color/IColorManagementAccessor.h"
 #include "qmk/color/IColorManagementCorrectionAccessor.h"
+#include "qmk/color/ProfileData.h"
+#include "qmk/common/FileSystemUtils.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/core/color/ColorDoor.h"
 #include "qmk/core/color/ColorManagementSettingOperationService.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
 #include "qmk/gallerywrap/IGalleryWrapAccessor.h"
+#include "qmk/image/ColorProfileUtils.h"
 #include "qmk/image/Image.h"
 #include "qmk/imagemodel/ImageDataCreator.h"
 #include "qmk/imagemodel/ImageErrorHandler.h"
@@ -18,6 +22,7 @@
 #include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 #include "qmk/presentation/color/ProfileDataPresentationModel.h"
+#include "qmk/presentation/framework/MessageBox.h"
 #include "qmk/presentation/framework/ResultMessageAction.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
@@ -233,9 +238,32 @@ void ColorManagementSettingsAreaPresentationModel::setForObservableUsingHRPState
 
 void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentProfileIndex(
     int32_t value, model::Observer*) {
-    if (const auto mediator = getMediator()) {
-        door::changeCurrentProfileIndex(*mediator, value);
+    const auto mediator = getMediator();
+    if (!mediator) {
+        return;
     }
+    const auto colorManagement = getColorManagement();
+    const auto profiles = getProfiles();
+    const auto item = value >= 0 && static_cast<size_t>(value) < profiles.size()
+                          ? profiles[static_cast<size_t>(value)]
+                          : nullptr;
+    const auto profile = item ? item->getModel() : nullptr;
+    // The model announcing its own index needs no look at the file.
+    if (colorManagement && value != colorManagement->getCurrentProfileIndex() && profile &&
+        !model::ColorProfileUtils::isRGBProfile(profile->getFilePath())) {
+        // The pop-up shows the kept profile while the message tells why.
+        setForSelfCurrentProfileIndex(colorManagement->getCurrentProfileIndex());
+        notifyForViewModelCurrentProfileIndexChanged(true);
+        MessageBox::show(
+            this,
+            model::ResourceManager::getString(
+                "IDS_MESSAGE_ERR_PRINTER_PROFILE_UNREADABLE",
+                {common::FileSystemUtils::getLastPathComponent(profile->getFilePath())}),
+            std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
+            MessageBox::Result::None);
+        return;
+    }
+    door::changeCurrentProfileIndex(*mediator, value);
 }
 
 void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentMatchingMethodIndex(

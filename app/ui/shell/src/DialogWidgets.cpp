@@ -535,7 +535,14 @@ QComboBox* DialogWidgets::valueListPopUp(QWidget* parent, const char* name, cons
 QComboBox* DialogWidgets::viewModelIndexPopUp(QWidget* parent, const char* name,
                                               const ListEntries* entries, const char* listPath,
                                               const char* textKey, const char* indexPath) {
-    return bindValueListPopUp(namedDialogWidget<QComboBox>(parent, name), listPath, indexPath,
+    return bindViewModelIndexPopUp(namedDialogWidget<QComboBox>(parent, name), entries, listPath,
+                                   textKey, indexPath);
+}
+
+QComboBox* DialogWidgets::bindViewModelIndexPopUp(QComboBox* popUp, const ListEntries* entries,
+                                                  const char* listPath, const char* textKey,
+                                                  const char* indexPath) {
+    return bindValueListPopUp(popUp, listPath, indexPath,
                               [entries, textKey](QComboBox* box, const std::any& value) {
                                   for (const auto& item : dialogObjectsOf(entries, value)) {
                                       box->addItem(dialogItemText(item, textKey));

@@ -150,6 +150,9 @@ public:
     static QComboBox* viewModelIndexPopUp(QWidget* parent, const char* name,
                                           const ListEntries* entries, const char* listPath,
                                           const char* textKey, const char* indexPath);
+    static QComboBox* bindViewModelIndexPopUp(QComboBox* popUp, const ListEntries* entries,
+                                              const char* listPath, const char* textKey,
+                                              const char* indexPath);
     // The same bindings on a pop-up made elsewhere (a class of the views).
     static QComboBox* bindViewModelPopUp(QComboBox* popUp, const ListEntries* entries,
                                          const char* listPath, const char* textKey,

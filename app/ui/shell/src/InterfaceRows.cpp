@@ -354,12 +354,23 @@ Made lengthRow(QWidget* root, const InterfaceRow& row) {
 // A pop-up as wide as the item it shows, not as its widest item (the
 // floating menu's paper sizes have names of some forty letters; the open
 // list is as wide as its widest item). Given less room, it shows as much of
-// the item as fits, ending in an ellipsis.
+// the item as fits, with an ellipsis where the rest is cut: at its end, or
+// in its middle (a profile's name, whose maker and paper stand at its ends);
+// a middle cut item is then its tool tip and accessible description whole.
 class ShownItemPopUp : public QComboBox {
 public:
     explicit ShownItemPopUp(QWidget* parent)
         : QComboBox(parent) {
-        connect(this, &QComboBox::currentIndexChanged, this, [this] { updateGeometry(); });
+        connect(this, &QComboBox::currentIndexChanged, this, [this] {
+            updateGeometry();
+            tellWhole();
+        });
+        connect(this, &QComboBox::currentTextChanged, this, [this] { tellWhole(); });
+    }
+
+    void setElideMode(Qt::TextElideMode mode) {
+        elideMode_ = mode;
+        tellWhole();
     }
 
     QSize sizeHint() const override { return sizeFor(currentText()); }
@@ -371,14 +382,37 @@ protected:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                   QStyle::SC_ComboBoxEditField, this);
-        option.currentText =
-            fontMetrics().elidedText(option.currentText, Qt::ElideRight, text.width() - 2);
+        option.currentText = shownText();
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QComboBox::resizeEvent(event);
+        tellWhole();
     }
 
 private:
+    // The current item's text as it fits the pop-up's text field.
+    QString shownText() const {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, this);
+        return fontMetrics().elidedText(currentText(), elideMode_, text.width() - 2);
+    }
+    // A middle cut item's whole text where the pointer and a screen reader
+    // can read it; nothing while it shows whole.
+    void tellWhole() {
+        if (elideMode_ != Qt::ElideMiddle) {
+            return;
+        }
+        const QString whole = shownText() == currentText() ? QString() : currentText();
+        if (toolTip() != whole) {
+            setToolTip(whole);
+        }
+        if (accessibleDescription() != whole) {
+            setAccessibleDescription(whole);
+        }
+    }
     QSize sizeFor(const QString& text) const {
         QStyleOptionComboBox option;
         initStyleOption(&option);
@@ -386,6 +420,8 @@ private:
         const QSize contents(metrics.horizontalAdvance(text), std::max(metrics.height(), 14) + 2);
         return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
     }
+
+    Qt::TextElideMode elideMode_ = Qt::ElideRight;
 };
 
 // A tool pop-up over a list of texts (the list key's, or its own entries'),
@@ -454,14 +490,19 @@ MQTToolButton* toolButton(QWidget* root, const InterfaceRow& row) {
 QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
     switch (row.kind) {
     case Kind::PopUp:
+        if (row.fitsShownEntry) {
+            auto* shown = named<ShownItemPopUp>(root, row.name);
+            if (row.elidesMiddle) {
+                shown->setElideMode(Qt::ElideMiddle);
+            }
+            return row.indexed ? DialogWidgets::bindViewModelIndexPopUp(shown, row.entries, row.key,
+                                                                        row.textKey, row.currentKey)
+                               : DialogWidgets::bindViewModelPopUp(shown, row.entries, row.key,
+                                                                   row.textKey, row.currentKey);
+        }
         if (row.indexed) {
             return DialogWidgets::viewModelIndexPopUp(root, row.name, row.entries, row.key,
                                                       row.textKey, row.currentKey);
-        }
-        if (row.fitsShownEntry) {
-            return DialogWidgets::bindViewModelPopUp(named<ShownItemPopUp>(root, row.name),
-                                                     row.entries, row.key, row.textKey,
-                                                     row.currentKey);
         }
         if (row.sendsEveryChoice) {
             return DialogWidgets::bindViewModelPopUp(
@@ -847,9 +888,10 @@ Made made(QWidget* root, const InterfaceRow& row, Kind section) {
     if (!out.label && row.labelKey && row.kind != Kind::Length && section != Kind::Form) {
         out.label = DialogWidgets::titleOf(control, row.labelKey);
         // A pop-up beside its label as wide as its longest entry, so that
-        // every choice shows whole.
+        // every choice shows whole (one that fits the entry it shows takes
+        // that entry's width).
         auto* shown = qobject_cast<QComboBox*>(control);
-        if (shown && section != Kind::Column && section != Kind::Cells) {
+        if (shown && section != Kind::Column && section != Kind::Cells && !row.fitsShownEntry) {
             DialogWidgets::fitEveryEntry(shown);
         }
     }

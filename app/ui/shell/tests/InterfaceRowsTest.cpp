@@ -3,7 +3,8 @@
 // a length's count buttons are named by the length they step, and a
 // window's title and tab pages come from its rows; a group can sit in a
 // cell, a label above its control; a splitter's panes and a scroll area's
-// content are the containers in it.
+// content are the containers in it; a pop-up fitting the entry it shows
+// cuts a long one in its middle and tells it whole.
 #include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
@@ -27,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <QFontMetrics>
 
 #include <string>
 
@@ -394,6 +397,71 @@ TEST(InterfaceRows, ASplittersPanesAndAScrollAreasContentAreTheContainersInIt) {
     ASSERT_NE(below, nullptr);
     EXPECT_EQ(below->parentWidget(), root.get());
     EXPECT_GE(root->layout()->indexOf(below), 0);
+}
+
+constexpr InterfaceRow kShownEntryRows[] = {
+    {.kind = K::Grid},
+    {.kind = K::PopUp,
+     .name = "profilePopUp",
+     .labelKey = "IDS_MYSETTINGS_PRINTER_PROFILE",
+     .key = "profiles",
+     .currentKey = "currentProfileIndex",
+     .indexed = true,
+     .fitsShownEntry = true,
+     .elidesMiddle = true},
+};
+
+// Beside its label the pop-up takes the width of the entry it shows, not of
+// its longest one. Given less room than a long entry needs, it shows the
+// entry's ends and tells the whole of it as its tool tip and accessible
+// description; an entry that fits is told by its text alone.
+TEST(InterfaceRows, APopUpFittingItsShownEntryCutsALongOneInTheMiddleAndTellsItWhole) {
+    shelltest::shellTestApplication();
+    const auto root = InterfaceRows::build(nullptr, kShownEntryRows);
+    auto* popUp = root->findChild<QComboBox*>(QStringLiteral("profilePopUp"));
+    ASSERT_NE(popUp, nullptr);
+    const QString shortName = QStringLiteral("Auto");
+    const QString longName =
+        QStringLiteral("Maker Q4 Premium Semi-Gloss Photo Paper 250 Very Long Profile Name Photo");
+    popUp->addItem(shortName);
+    popUp->addItem(longName);
+    popUp->setCurrentIndex(0);
+    const int shortWidth = popUp->sizeHint().width();
+    popUp->setCurrentIndex(1);
+    const int longWidth = popUp->sizeHint().width();
+    EXPECT_GT(longWidth, shortWidth + QFontMetrics(popUp->font()).horizontalAdvance(longName) / 2)
+        << "the pop-up is not as wide as the entry it shows";
+    popUp->setCurrentIndex(0);
+    EXPECT_EQ(popUp->sizeHint().width(), shortWidth)
+        << "the pop-up keeps its longest entry's width";
+    EXPECT_LT(popUp->minimumSizeHint().width(), shortWidth + 40);
+
+    // Shown, so that each size given reaches it at once.
+    root->show();
+
+    const struct {
+        const char* room;
+        int width;
+        int index;
+        QString told;
+    } cases[] = {
+        {"a long entry in too little room", longWidth / 2, 1, longName},
+        {"a long entry in room enough", longWidth + 10, 1, QString()},
+        {"a short entry in little room", longWidth / 2, 0, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        popUp->setCurrentIndex(c.index);
+        popUp->resize(c.width, popUp->sizeHint().height());
+        EXPECT_EQ(popUp->toolTip(), c.told);
+        EXPECT_EQ(popUp->accessibleDescription(), c.told);
+    }
+    // The entry changing in too little room tells the new one.
+    popUp->resize(longWidth / 2, popUp->sizeHint().height());
+    popUp->setCurrentIndex(0);
+    EXPECT_EQ(popUp->toolTip(), QString());
+    popUp->setCurrentIndex(1);
+    EXPECT_EQ(popUp->toolTip(), longName);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The colour management area on a plain main model with HRP-capable host
 // images: its binding and change reception, the derived HRP controls and
 // profile name, the questions and refusals before a colour mode or HRP
-// change, the choices without a mediator, and the correction setting window
-// it opens and reads back.
+// change, the choices without a mediator, a printer profile whose file cannot
+// be read, and the correction setting window it opens and reads back.
 #include "ColorAreaFixture.h"
 
 #include "qmk/color/CorrectionImageSetting.h"
@@ -12,7 +12,12 @@
 #include "qmk/presentation/color/CorrectionSettingWindowPresentationModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +241,78 @@ TEST_F(ColorAreaTest, WithoutAMediatorChoicesAreDroppedAndTheControlKeepsTheUser
     // Until the model says otherwise.
     colorManagement->setFromObserverCurrentProfileIndex(0, nullptr);
     EXPECT_EQ(area->getCurrentProfileIndex(), 0);
+}
+
+// The bytes of the smallest whole RGB profile: its header, declaring its
+// size, and an empty tag table.
+std::vector<char> smallestRgbProfile() {
+    std::vector<char> bytes(132, 0);
+    bytes[3] = static_cast<char>(bytes.size());
+    for (const auto& [at, text] : {std::pair<size_t, const char*>{16, "RGB "}, {36, "acsp"}}) {
+        std::copy(text, text + 4, bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return bytes;
+}
+
+// A printer profile picked whose file cannot be read is refused with a
+// message naming it: the model, the area, its name and the pop-up keep the
+// profile chosen before. A readable one is applied.
+TEST_F(ColorAreaTest, APickedProfileWhoseFileCannotBeReadIsRefusedAndTheChoiceKept) {
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "unreadable-printer-profiles";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::vector<char> whole = smallestRgbProfile();
+    const auto write = [&](const char* name, size_t size) {
+        std::ofstream(folder / name, std::ios::binary).write(whole.data(), size);
+        return (folder / name).string();
+    };
+    const std::string gloss = write("gloss.icc", whole.size());
+    const std::string cut = write("cut.icc", whole.size() - 1);
+    const std::string text = (folder / "text.icc").string();
+    std::ofstream(text) << "not a profile\n";
+    const std::string folderPath = folder.string();
+    harness.setString("IDS_MESSAGE_ERR_PRINTER_PROFILE_UNREADABLE", "%1$@ cannot be read.");
+    colorManagement->setProfiles(
+        {model::ProfileData::create("gloss.icc", gloss, "Gloss", false),
+         model::ProfileData::create("cut.icc", cut, "Cut", false),
+         model::ProfileData::create("text.icc", text, "Text", false),
+         model::ProfileData::create("gone.icc", (folder / "gone.icc").string(), "Gone", false),
+         model::ProfileData::create("folder.icc", folderPath, "Folder", false)});
+    colorManagement->setCurrentProfileIndex(0);
+    ASSERT_EQ(area->getCurrentProfileName(), "Gloss");
+    const struct {
+        int32_t index;
+        const char* message;
+    } refused[] = {
+        {1, "cut.icc cannot be read."},
+        {2, "text.icc cannot be read."},
+        {3, "gone.icc cannot be read."},
+        {4, "unreadable-printer-profiles cannot be read."},
+    };
+    for (const auto& pick : refused) {
+        SCOPED_TRACE(pick.message);
+        const size_t shown = harness.messageBoxes().size();
+        const size_t told = heard("CurrentProfileIndexChanged");
+        harness.answerMessageBox(MessageBox::Result::OK);
+        area->setFromViewModelCurrentProfileIndex(pick.index);
+        ASSERT_EQ(harness.messageBoxes().size(), shown + 1);
+        EXPECT_EQ(harness.messageBoxes().back().text, pick.message);
+        EXPECT_EQ(colorManagement->getCurrentProfileIndex(), 0);
+        EXPECT_EQ(area->getCurrentProfileIndex(), 0);
+        EXPECT_EQ(area->getCurrentProfileName(), "Gloss");
+        // The pop-up is told to show the kept profile again.
+        EXPECT_GT(heard("CurrentProfileIndexChanged"), told);
+    }
+    // A readable profile goes through: the file of the entry is read, not
+    // its name.
+    std::filesystem::copy_file(gloss, cut, std::filesystem::copy_options::overwrite_existing);
+    const size_t shown = harness.messageBoxes().size();
+    area->setFromViewModelCurrentProfileIndex(1);
+    EXPECT_EQ(harness.messageBoxes().size(), shown);
+    EXPECT_EQ(colorManagement->getCurrentProfileIndex(), 1);
+    EXPECT_EQ(area->getCurrentProfileName(), "Cut");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ColorAreaTest,

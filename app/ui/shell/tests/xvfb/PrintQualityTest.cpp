@@ -7,10 +7,7 @@
 // settings area's Print Quality pop-up lists the qualities by the names the
 // printer gives them, and the row clicked there is printed as well. Pointer
 // only, but for the file dialog's typed name and the print's keys.
-#include "ScreenBlobs.h"
-#include "XvfbRegisteredProgramFixture.h"
-
-#include "printeremu/PageFiles.h"
+#include "PhotoPrintFixture.h"
 
 #include <QImage>
 #include <QPoint>
@@ -20,42 +17,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 // A namespace of its own: the Xvfb tests build as one unit.
 namespace print_quality {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kRed = 40;
-constexpr int kGreen = 140;
-constexpr int kBlue = 60;
-
-bool isPhoto(QRgb p) {
-    return std::abs(qRed(p) - kRed) <= 24 && std::abs(qGreen(p) - kGreen) <= 24 &&
-           std::abs(qBlue(p) - kBlue) <= 24;
-}
-
-// The bounds of the pixels of `area` that are the photograph's, when at
-// least `least`.
-std::optional<QRect> photoIn(const QImage& screen, const QRect& area, int least) {
-    return qmk::testing::bounds(screen, area, least, isPhoto);
-}
-
-class PrintQualityTest : public qmk::testing::XvfbRegisteredProgramFixture {
+class PrintQualityTest : public qmk::testing::PhotoPrintFixture {
 protected:
-    QImage screen(const std::string& name) {
-        const fs::path file = screenshots() / ("PrintQuality-" + name + ".png");
-        grab(file, {});
-        return QImage(QString::fromStdString(file.string()));
-    }
+    PrintQualityTest()
+        : PhotoPrintFixture("PrintQuality") {}
+
     std::optional<qmk::testing::ScreenRect> qualityWindow() {
         const auto found = windowsNamed("^Print Quality$");
         return found.size() == 1 ? geometry(found.front()) : std::nullopt;
@@ -132,53 +108,6 @@ protected:
             },
             30s);
         return rows;
-    }
-
-    // The photograph opened and placed on the page with the strip's plus.
-    void placePhoto() {
-        const fs::path photo = flatJpeg("green", kRed, kGreen, kBlue);
-        ASSERT_TRUE(openTyped(photo.string()))
-            << "the file dialog did not open or take the typed names";
-        const auto rectOf = [](const qmk::testing::ScreenRect& r) {
-            return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                         static_cast<int>(r.height));
-        };
-        const QRect strip = rectOf(stripPart());
-        const QRect preview =
-            rectOf(placeOf("Preview", "^Marquetta$").value_or(qmk::testing::ScreenRect{}));
-        std::optional<QRect> thumbnail;
-        ASSERT_TRUE(waitUntil(
-            [&] { return (thumbnail = photoIn(screen("opened"), strip, 400)).has_value(); }, 60s))
-            << "the strip does not show the photograph";
-        ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
-        ASSERT_TRUE(
-            waitUntil([&] { return photoIn(screen("placed"), preview, 2000).has_value(); }, 60s))
-            << "the photograph is not on the page";
-    }
-    // The page printed with the keys, confirmed with Return: the settings
-    // text of the job the printer completed, as the emulator program writes
-    // it.
-    void printedJobText(qmk::testing::HomeProcess& program, std::string* settings) {
-        const size_t shown = visibleWindows();
-        ASSERT_TRUE(keys({"ctrl+p"}, true));
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows() > shown; }, 60s)) << "no confirmation";
-        screen("confirmation");
-        ASSERT_TRUE(keys({"Return"}));
-        waitUntil([&] { return visibleWindows() == shown; }, 20s);
-        screen("printing");
-        const std::optional<printeremu::JobRecord> job = completedPrintJob(0, 120s);
-        ASSERT_TRUE(job) << "the print did not reach the printer: "
-                         << emulator_->record().jobs.size() << " jobs\n"
-                         << program.errors();
-        const fs::path pages = home_ / "cache" / "printed-pages";
-        ASSERT_TRUE(fs::create_directories(pages));
-        std::string error;
-        const auto files = printeremu::writeJobFiles(emulator_->record(), *job, pages, &error);
-        ASSERT_FALSE(files.empty()) << error;
-        std::ifstream in(files.back());
-        std::stringstream text;
-        text << in.rdbuf();
-        *settings = text.str();
     }
 
     // The quality table's levels.

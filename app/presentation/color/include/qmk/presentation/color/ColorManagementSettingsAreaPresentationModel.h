@@ -52,7 +52,10 @@ public:
     void setFromObserverUsingHRPStateID(model::SelectionStateID value, model::Observer* originator,
                                         bool notifyView) override;
 
-    // Through the mediator or its colour management service.
+    // Through the mediator or its colour management service. A printer
+    // profile chosen whose file cannot be read as an RGB profile is refused
+    // with a message: the model, the area and the pop-up keep the profile
+    // chosen before, so that no print is made with one it cannot use.
     void setForObservableCurrentProfileIndex(int32_t value, model::Observer* originator) override;
     void setForObservableCurrentMatchingMethodIndex(int32_t value,
                                                     model::Observer* originator) override;

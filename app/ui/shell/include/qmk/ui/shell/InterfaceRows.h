@@ -309,9 +309,12 @@ struct InterfaceRow {
     // one: an entry the controller gives an image).
     const char* entryKeys = nullptr;
     // A pop-up as wide as each of its entries (or, fitsShownEntry, as wide
-    // as the entry it shows, the rest of a longer one cut with an ellipsis).
+    // as the entry it shows, the rest of a longer one cut with an ellipsis;
+    // with elidesMiddle its middle is cut instead, so that both its ends
+    // show, and the whole entry is its tool tip and accessible description).
     bool wholeEntries = false;
     bool fitsShownEntry = false;
+    bool elidesMiddle = false;
     // A label's text centred (a control in a column: centred across it); a
     // label's text wrapped; a control the keyboard focus passes by.
     bool centered = false;
