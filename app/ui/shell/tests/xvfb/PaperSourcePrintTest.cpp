@@ -7,8 +7,7 @@
 // and on A3, which the roll prints borderless, Borderless Printing checked
 // prints the photograph over the whole sheet, its edges inked. Pointer only,
 // but for the file dialog's typed name and the print's keys.
-#include "ScreenBlobs.h"
-#include "XvfbRegisteredProgramFixture.h"
+#include "PhotoPrintFixture.h"
 
 #include "printeremu/PageFiles.h"
 
@@ -30,49 +29,12 @@
 // A namespace of its own: the Xvfb tests build as one unit.
 namespace paper_source_print {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kRed = 40;
-constexpr int kGreen = 140;
-constexpr int kBlue = 60;
-
-bool isPhoto(QRgb p) {
-    return std::abs(qRed(p) - kRed) <= 24 && std::abs(qGreen(p) - kGreen) <= 24 &&
-           std::abs(qBlue(p) - kBlue) <= 24;
-}
-
-class PaperSourcePrintTest : public qmk::testing::XvfbRegisteredProgramFixture {
+class PaperSourcePrintTest : public qmk::testing::PhotoPrintFixture {
 protected:
-    QImage screen(const std::string& name) {
-        const fs::path file = screenshots() / ("PaperSourcePrint-" + name + ".png");
-        grab(file, {});
-        return QImage(QString::fromStdString(file.string()));
-    }
-    static QRect rectOf(const qmk::testing::ScreenRect& r) {
-        return QRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                     static_cast<int>(r.height));
-    }
-    // The photograph opened and placed on the page with the strip's plus.
-    void placePhoto() {
-        ASSERT_TRUE(openTyped(flatJpeg("green", kRed, kGreen, kBlue).string()))
-            << "the file dialog did not open or take the typed names";
-        const QRect strip = rectOf(stripPart());
-        const QRect page = rectOf(pagePart());
-        std::optional<QRect> thumbnail;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                return (thumbnail = qmk::testing::bounds(screen("opened"), strip, 400, isPhoto))
-                    .has_value();
-            },
-            60s))
-            << "the strip does not show the photograph";
-        ASSERT_TRUE(pressPlusUnder(thumbnail->center().x(), thumbnail->bottom()));
-        ASSERT_TRUE(waitUntil(
-            [&] { return qmk::testing::bounds(screen("placed"), page, 2000, isPhoto).has_value(); },
-            60s))
-            << "the photograph is not on the page";
-    }
+    PaperSourcePrintTest()
+        : PhotoPrintFixture("PaperSourcePrint") {}
     // The entry of that name chosen in the settings area's pop-up of that
     // label: true once its list has closed again and `opens` windows the
     // choice opens have shown.
