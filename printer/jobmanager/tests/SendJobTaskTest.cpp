@@ -25,6 +25,20 @@ using Status = SendJobTaskStatus;
 using printeremu::JobState;
 using printeremu::Record;
 
+// The manual clock, but each wake that holds is asked once more before its
+// waiter goes on: as when the manual clock's own look, from the thread that
+// waits last, sees whether its time may move before the waiter looks. A
+// wake that only looks answers the same twice.
+class AskingClock : public ManualSendClock {
+public:
+    bool waitUntil(TimePoint deadline, const Wake& wake) override {
+        if (!wake) {
+            return ManualSendClock::waitUntil(deadline, wake);
+        }
+        return ManualSendClock::waitUntil(deadline, [&wake] { return wake() && wake(); });
+    }
+};
+
 class SendJobTaskTest : public SendFixture {
 protected:
     void SetUp() override {
@@ -261,6 +275,44 @@ TEST_F(SendJobTaskTest, DataFilesThatStopWithoutTheEndFileTimeOutIncomplete) {
     ASSERT_TRUE(waitForRecord([&](const Record& r) {
         return r.jobs.size() == 1 && r.jobs[0].bytes == joined(files, 0, 8);
     }));
+}
+
+// A data file written while the task waits for it ends the wait at once,
+// also when the clock asks the task's wake before the task does.
+TEST_F(SendJobTaskTest, ADataFileWrittenWhileTheTaskWaitsForItEndsTheWaitAtOnce) {
+    startNetwork();
+    for (const bool askingClock : {false, true}) {
+        SCOPED_TRACE(askingClock ? "a clock asking first" : "the manual clock");
+        if (askingClock) {
+            clock_ = std::make_shared<AskingClock>();
+            SendClock::setInstance(clock_);
+        }
+        const std::string name = askingClock ? "asked" : "woken";
+        const auto files = jobFiles(name, 4);
+        const std::string folder = writeJob(name, networkJob(name, 1), files, 2);
+        SendJobTask task(folder);
+        ASSERT_EQ(task.initialize(), SJ_SUCCESS);
+        const std::size_t before = emulator_->record().jobs.size();
+        begin(task);
+        ASSERT_TRUE(waitForRecord([&](const Record& r) {
+            return r.jobs.size() == before + 1 && r.jobs[before].bytes == joined(files, 0, 2);
+        }));
+        // The time moves only once the task waits for the next file; while
+        // this thread then waits off the clock the time stands still, and
+        // only the folder's change can end the task's wait.
+        clock_->sleepFor(1s);
+        writeData(folder, files, 2);
+        EXPECT_TRUE(waitForRecord([&](const Record& r) {
+            return r.jobs.size() == before + 1 && r.jobs[before].bytes == joined(files, 0, 3);
+        })) << "the file was not seen before the end of the task's pass";
+        writeData(folder, files, 3);
+        EXPECT_EQ(finish(), SJ_SUCCESS);
+        EXPECT_FALSE(fs::exists(folder));
+        ASSERT_TRUE(waitForRecord([&](const Record& r) {
+            return r.jobs.size() == before + 1 && r.jobs[before].state == JobState::Completed;
+        }));
+        EXPECT_EQ(emulator_->record().jobs[before].bytes, joined(files));
+    }
 }
 
 TEST_F(SendJobTaskTest, APrinterCancelingWhileAFileWaitsLeavesOnlyTheJobFile) {
