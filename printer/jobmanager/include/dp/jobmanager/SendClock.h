@@ -74,9 +74,12 @@ private:
     struct Waiter {
         TimePoint deadline;
         const Wake* wake;
+        // advanceIfIdle woke it as the one that can go on.
+        bool picked = false;
     };
     // With every taking-part thread waiting and none woken, moves the time
-    // to the earliest deadline. Called under the lock.
+    // to the earliest deadline; else wakes the first waiter that can go on.
+    // Called under the lock.
     void advanceIfIdle();
 
     mutable std::mutex mutex_;
