@@ -7,6 +7,7 @@
 #include "UsbSupport.h"
 #include "dp/jobmanager/SendJobOperation.h"
 #include "dp/jobmanager/SendJobTask.h"
+#include "printeremu/LinkProtocol.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -399,7 +400,10 @@ TEST_F(SendJobTaskTest, ABusyPrinterAfterPartOfTheJobHasItCancelledBeforeTheJobI
     ASSERT_TRUE(waitForRecord([&](const Record& r) {
         return r.jobs.size() == 1 && r.jobs[0].bytes == joined(files, 0, 3);
     }));
-    emulator_->refuseSends(1, printeremu::PrinterEmulator::Refusal::Busy);
+    // On the job's link: the status worker's question that the moving
+    // clock may send first must not take the refusal.
+    emulator_->refuseSends(1, printeremu::PrinterEmulator::Refusal::Busy,
+                           printeremu::link::kJobChannel);
     writeData(folder, files, 3);
     writeData(folder, files, 4);
     EXPECT_EQ(finish(), SJ_PRINTER_BUSY);
