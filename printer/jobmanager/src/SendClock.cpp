@@ -66,12 +66,22 @@ SendClock::Duration ManualSendClock::elapsed() const {
 
 bool ManualSendClock::waitUntil(TimePoint deadline, const Wake& wake) {
     std::unique_lock lock(mutex_);
-    Waiter me{deadline, wake ? &wake : nullptr};
+    Waiter me{deadline, wake ? &wake : nullptr, false};
     const auto ready = [&] { return now_ >= me.deadline || (me.wake != nullptr && (*me.wake)()); };
     if (!ready()) {
         waiters_.push_back(&me);
         advanceIfIdle();
-        changed_.wait(lock, ready);
+        while (!ready()) {
+            if (me.picked) {
+                // Picked as the one that goes on, yet its wake no longer
+                // holds (what it waited for went to another thread): with
+                // nobody going on, the time would never move again.
+                me.picked = false;
+                advanceIfIdle();
+                continue;
+            }
+            changed_.wait(lock);
+        }
         waiters_.erase(std::find(waiters_.begin(), waiters_.end(), &me));
     }
     return me.wake != nullptr && (*me.wake)();
@@ -109,12 +119,14 @@ void ManualSendClock::advanceIfIdle() {
         return;
     }
     TimePoint next = TimePoint::max();
-    for (const Waiter* waiter : waiters_) {
+    for (Waiter* waiter : waiters_) {
         if (now_ >= waiter->deadline || (waiter->wake != nullptr && (*waiter->wake)())) {
             // One of them goes on: its wake may have come true with no call
             // of notify (a file written by another thread), so it is woken
             // to see it; asleep, it and every waiter behind it would wait
-            // for a time that never moves.
+            // for a time that never moves. Should it find it cannot go on
+            // after all, it looks again in its place.
+            waiter->picked = true;
             changed_.notify_all();
             return;
         }

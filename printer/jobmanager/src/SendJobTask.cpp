@@ -543,9 +543,16 @@ SJ_RESULT SendJobTask::waitForProc(unsigned intervalSeconds, unsigned timeoutSec
         if (intervalSeconds != 0) {
             // A change in the job folder since the predicate's reading ends
             // the pass early; the interval stays the longest a pass waits.
+            // The wake only looks: a clock may ask it from other threads
+            // too, and a change it took there would be lost to this wait.
+            // The change is taken after the wait, before the predicate
+            // reads again, so one that comes later ends the next pass.
             clock->waitFor(std::chrono::seconds(intervalSeconds), [this, wakeOnSpool] {
-                return canceled_.load() || (wakeOnSpool && spoolChanged_.exchange(false));
+                return canceled_.load() || (wakeOnSpool && spoolChanged_.load());
             });
+            if (wakeOnSpool) {
+                spoolChanged_ = false;
+            }
         }
     }
 }

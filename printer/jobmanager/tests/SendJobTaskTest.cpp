@@ -7,6 +7,7 @@
 #include "UsbSupport.h"
 #include "dp/jobmanager/SendJobOperation.h"
 #include "dp/jobmanager/SendJobTask.h"
+#include "printeremu/LinkProtocol.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,20 @@ using SendStatus = PrintJobInfo::SendStatus;
 using Status = SendJobTaskStatus;
 using printeremu::JobState;
 using printeremu::Record;
+
+// The manual clock, but each wake that holds is asked once more before its
+// waiter goes on: as when the manual clock's own look, from the thread that
+// waits last, sees whether its time may move before the waiter looks. A
+// wake that only looks answers the same twice.
+class AskingClock : public ManualSendClock {
+public:
+    bool waitUntil(TimePoint deadline, const Wake& wake) override {
+        if (!wake) {
+            return ManualSendClock::waitUntil(deadline, wake);
+        }
+        return ManualSendClock::waitUntil(deadline, [&wake] { return wake() && wake(); });
+    }
+};
 
 class SendJobTaskTest : public SendFixture {
 protected:
@@ -263,6 +278,44 @@ TEST_F(SendJobTaskTest, DataFilesThatStopWithoutTheEndFileTimeOutIncomplete) {
     }));
 }
 
+// A data file written while the task waits for it ends the wait at once,
+// also when the clock asks the task's wake before the task does.
+TEST_F(SendJobTaskTest, ADataFileWrittenWhileTheTaskWaitsForItEndsTheWaitAtOnce) {
+    startNetwork();
+    for (const bool askingClock : {false, true}) {
+        SCOPED_TRACE(askingClock ? "a clock asking first" : "the manual clock");
+        if (askingClock) {
+            clock_ = std::make_shared<AskingClock>();
+            SendClock::setInstance(clock_);
+        }
+        const std::string name = askingClock ? "asked" : "woken";
+        const auto files = jobFiles(name, 4);
+        const std::string folder = writeJob(name, networkJob(name, 1), files, 2);
+        SendJobTask task(folder);
+        ASSERT_EQ(task.initialize(), SJ_SUCCESS);
+        const std::size_t before = emulator_->record().jobs.size();
+        begin(task);
+        ASSERT_TRUE(waitForRecord([&](const Record& r) {
+            return r.jobs.size() == before + 1 && r.jobs[before].bytes == joined(files, 0, 2);
+        }));
+        // The time moves only once the task waits for the next file; while
+        // this thread then waits off the clock the time stands still, and
+        // only the folder's change can end the task's wait.
+        clock_->sleepFor(1s);
+        writeData(folder, files, 2);
+        EXPECT_TRUE(waitForRecord([&](const Record& r) {
+            return r.jobs.size() == before + 1 && r.jobs[before].bytes == joined(files, 0, 3);
+        })) << "the file was not seen before the end of the task's pass";
+        writeData(folder, files, 3);
+        EXPECT_EQ(finish(), SJ_SUCCESS);
+        EXPECT_FALSE(fs::exists(folder));
+        ASSERT_TRUE(waitForRecord([&](const Record& r) {
+            return r.jobs.size() == before + 1 && r.jobs[before].state == JobState::Completed;
+        }));
+        EXPECT_EQ(emulator_->record().jobs[before].bytes, joined(files));
+    }
+}
+
 TEST_F(SendJobTaskTest, APrinterCancelingWhileAFileWaitsLeavesOnlyTheJobFile) {
     startNetwork();
     const auto files = jobFiles("canceled", 6);
@@ -347,7 +400,10 @@ TEST_F(SendJobTaskTest, ABusyPrinterAfterPartOfTheJobHasItCancelledBeforeTheJobI
     ASSERT_TRUE(waitForRecord([&](const Record& r) {
         return r.jobs.size() == 1 && r.jobs[0].bytes == joined(files, 0, 3);
     }));
-    emulator_->refuseSends(1, printeremu::PrinterEmulator::Refusal::Busy);
+    // On the job's link: the status worker's question that the moving
+    // clock may send first must not take the refusal.
+    emulator_->refuseSends(1, printeremu::PrinterEmulator::Refusal::Busy,
+                           printeremu::link::kJobChannel);
     writeData(folder, files, 3);
     writeData(folder, files, 4);
     EXPECT_EQ(finish(), SJ_PRINTER_BUSY);

@@ -65,6 +65,7 @@ struct PrinterEmulator::Impl {
     size_t split = 0;
     unsigned sendRefusals = 0;
     Refusal sendRefusal = Refusal::Retry;
+    std::string sendRefusalChannel; // empty: every channel
     unsigned readRefusals = 0;
     Refusal readRefusal = Refusal::Retry;
     bool silent = false;

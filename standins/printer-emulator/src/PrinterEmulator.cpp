@@ -421,7 +421,7 @@ void PrinterEmulator::Impl::serve(Connection* connection) {
         std::optional<size_t> dropAt;
         {
             std::lock_guard guard(mutex);
-            if (sendRefusals > 0) {
+            if (sendRefusals > 0 && (sendRefusalChannel.empty() || sendRefusalChannel == path)) {
                 --sendRefusals;
                 refused = sendRefusal;
             } else if (channel == Channel::Job && dropJobAfter &&
@@ -959,8 +959,9 @@ void PrinterEmulator::setAnswerDelay(std::chrono::milliseconds delay) {
 void PrinterEmulator::setSplitAnswers(size_t frameBytes) {
     MQT_EMULATOR_SWITCH(impl_->split = frameBytes);
 }
-void PrinterEmulator::refuseSends(unsigned n, Refusal refusal) {
-    MQT_EMULATOR_SWITCH(impl_->sendRefusals = n; impl_->sendRefusal = refusal);
+void PrinterEmulator::refuseSends(unsigned n, Refusal refusal, std::string channel) {
+    MQT_EMULATOR_SWITCH(impl_->sendRefusals = n; impl_->sendRefusal = refusal;
+                        impl_->sendRefusalChannel = std::move(channel));
 }
 void PrinterEmulator::refuseReads(unsigned n, Refusal refusal) {
     MQT_EMULATOR_SWITCH(impl_->readRefusals = n; impl_->readRefusal = refusal);

@@ -134,6 +134,13 @@ TEST(NetworkPlugIn, RefusedReadsAndSendsGiveTheirResults) {
         ASSERT_TRUE(emulator->waitFor([](const Record& r) { return r.keepAlives == 2; },
                                       std::chrono::seconds(5)));
         EXPECT_EQ(emulator->record().commandsNamed("GetJobIDList").size(), 1u);
+
+        // A refusal for the job channel leaves the command channel's frames alone.
+        emulator->refuseSends(1, c.refusal, link::kJobChannel);
+        ASSERT_EQ(channel.write(command("GetJobIDList", "print")), 0);
+        ASSERT_TRUE(channel.readAnswer(&answer));
+        EXPECT_EQ(data.send(std::string(1, '\0'), &sent), c.onSend);
+        ASSERT_EQ(data.send(std::string(1, '\0'), &sent), 0);
         emulator->stop();
     }
 }

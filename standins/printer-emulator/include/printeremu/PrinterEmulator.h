@@ -64,8 +64,11 @@ public:
     // Sends each answer in frames of at most this many bytes (0: one frame).
     void setSplitAnswers(size_t frameBytes);
     enum class Refusal { Retry, Busy };
-    // Refuses the next n frames the plug-in sends after naming its channel.
-    void refuseSends(unsigned n, Refusal refusal);
+    // Refuses the next n frames the plug-in sends after naming its channel;
+    // with a channel path (link::kJobChannel ...), only frames of links that
+    // named that channel: a test that means the job's data is then sure no
+    // status question takes the refusal instead.
+    void refuseSends(unsigned n, Refusal refusal, std::string channel = {});
     // Puts n retry or busy frames before the next answer, one per read.
     void refuseReads(unsigned n, Refusal refusal);
     // Takes commands without answering them.

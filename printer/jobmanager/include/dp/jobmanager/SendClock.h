@@ -35,7 +35,10 @@ public:
     virtual TimePoint now() const = 0;
     // Waits until the time or until wake answers true (asked first, and
     // again after every notify); answers wake's last answer. Null wake: the
-    // time alone ends the wait. wake runs under the clock's own lock.
+    // time alone ends the wait. wake runs under the clock's own lock, may
+    // be asked any number of times and from any thread that waits on the
+    // clock (the manual clock asks every waiter's wake to see whether its
+    // time may move), and so only looks: it changes nothing.
     virtual bool waitUntil(TimePoint deadline, const Wake& wake) = 0;
     bool waitFor(Duration duration, const Wake& wake) { return waitUntil(now() + duration, wake); }
     void sleepFor(Duration duration) { waitFor(duration, nullptr); }
@@ -71,9 +74,12 @@ private:
     struct Waiter {
         TimePoint deadline;
         const Wake* wake;
+        // advanceIfIdle woke it as the one that can go on.
+        bool picked = false;
     };
     // With every taking-part thread waiting and none woken, moves the time
-    // to the earliest deadline. Called under the lock.
+    // to the earliest deadline; else wakes the first waiter that can go on.
+    // Called under the lock.
     void advanceIfIdle();
 
     mutable std::mutex mutex_;
