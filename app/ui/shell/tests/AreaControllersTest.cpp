@@ -511,6 +511,39 @@ TEST_F(PrintOptions, EachControlShowsItsEntriesAndHandsTheChoiceBack) {
     EXPECT_FALSE(widget("borderlessPrintCheckBox")->isEnabled());
 }
 
+// The buttons of the roll paper options and of the colour rendering's own
+// settings are shown and enabled as the area says: the roll's options only
+// on a printer with roll paper and while a roll is the source, the colour
+// rendering's settings while the printer offers it.
+TEST_F(PrintOptions, TheSettingsButtonsAreShownAndEnabledAsTheAreaSays) {
+    print->setCrpStatus(static_cast<model::StateID>(0));
+    struct Case {
+        const char* name;
+        std::function<void(bool)> show;
+        std::function<void(bool)> enable;
+    };
+    const Case cases[] = {
+        {"openRollPaperOptionWindowButton",
+         [&](bool on) { print->setRollPaperOptionVisibility(on); },
+         [&](bool on) { print->setIsRollPaperOptionEnabled(on); }},
+        {"openCrpSettingWindowButton", [&](bool on) { print->setCrpSettingVisibility(on); },
+         [&](bool on) { print->setIsCRPSettingEnabled(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* button = widget(c.name);
+        ASSERT_NE(button, nullptr);
+        c.show(true);
+        c.enable(false);
+        EXPECT_TRUE(shown(c.name));
+        EXPECT_FALSE(button->isEnabled());
+        c.enable(true);
+        EXPECT_TRUE(button->isEnabled());
+        c.show(false);
+        EXPECT_FALSE(shown(c.name));
+    }
+}
+
 TEST(TabControllers, ATabMarksExactlyItsButton) {
     shelltest::shellTestApplication();
     QWidget panel;
