@@ -697,18 +697,22 @@ protected:
         }
         return false;
     }
-    // The settings panel turned by its wheel, a click at a time, until the
-    // main window's control of the role and name is in sight, its foot
-    // above the screen's row `above` where one is given: the panel scrolls
-    // its areas, and a control low in it starts out of sight. Turned up
-    // where the control lies above, down where below; false when it is not
-    // shown or does not come there.
+    // The settings panel turned by its wheel until the main window's control
+    // of the role and name is in sight, its foot above the screen's row
+    // `above` where one is given: the panel scrolls its areas, and a control
+    // low in it starts out of sight. Turned up where the control lies above,
+    // down where below, one click first and then as many as the distance
+    // left needs at what one click moved it (each look reads the whole
+    // tree); false when it is not shown or does not come there.
     bool turnPanelTo(const std::string& role, const std::string& name,
                      std::optional<long> above = std::nullopt) {
         const auto panel = inSettingsPanel();
         if (!panel || !waitUntil([&] { return present(role, name); }, std::chrono::seconds(30))) {
             return false;
         }
+        std::optional<long> lastY;
+        long perClick = 0;
+        int clicked = 0;
         for (int turn = 0; turn < 60; ++turn) {
             std::optional<AccessibleControl> found;
             for (AccessibleControl& control : accessibleTree("^Marquetta$")) {
@@ -725,9 +729,23 @@ protected:
             if (inSight && (!above || foot < *above)) {
                 return true;
             }
+            if (lastY && clicked > 0 && found->extents.y != *lastY) {
+                perClick = std::max(perClick, std::abs(found->extents.y - *lastY) / clicked);
+            }
+            lastY = found->extents.y;
             const bool up = !inSight && found->extents.y < panel->second;
+            // The rows the control still has to move: its foot to the row
+            // asked for (or the window's foot), or its head into the window.
+            const long windowTop = found->windowRect.y;
+            const long windowFoot = found->windowRect.y + found->windowRect.height;
+            const long distance = up ? windowTop + found->extents.height - found->extents.y
+                                     : foot - (above ? *above : windowFoot) + 1;
+            clicked = perClick > 0 && distance > perClick
+                          ? static_cast<int>(std::min<long>(20, distance / perClick))
+                          : 1;
             if (!moveTo(panel->first, panel->second) ||
-                !tool({"xdotool", "click", up ? "4" : "5"})) {
+                !tool({"xdotool", "click", "--repeat", std::to_string(clicked), "--delay", "20",
+                       up ? "4" : "5"})) {
                 return false;
             }
         }
