@@ -101,6 +101,17 @@ bool isRealFolder(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+SendJobList::ResetWatcher& resetWatcher() {
+    static SendJobList::ResetWatcher watcher;
+    return watcher;
+}
+
+void reached(SendJobList::ResetStep step) {
+    if (resetWatcher()) {
+        resetWatcher()(step);
+    }
+}
+
 // Removes the trash without following links. What cannot be deleted (an
 // item another account owns) stays. Each job's "print.job" goes before the
 // rest of its folder: a removal killed half way must never leave a job
@@ -115,6 +126,7 @@ void removeTrash(const std::vector<std::filesystem::path>& trash) {
                     ::unlink((job.path() / PrintJobFileManager::kPrintJobFileName).c_str());
                 }
             }
+            reached(SendJobList::ResetStep::JobFilesDeleted);
         }
         std::filesystem::remove_all(path, ignored);
     }
@@ -425,6 +437,10 @@ std::string SendJobList::spoolFolderPath() {
     return withoutTrailingSlash(temporary) + "/" + kSpoolFolderName;
 }
 
+void SendJobList::setResetWatcher(ResetWatcher watcher) {
+    resetWatcher() = std::move(watcher);
+}
+
 bool SendJobList::setJobDirectoryPath(const std::string& path) {
     // Only this user's spool folder is ever emptied; anything else stays as it is.
     const std::string temporary =
@@ -467,11 +483,13 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
             leftovers.merge(jobsNotPrinted(old.string(), spool));
         }
     }
+    reached(ResetStep::Read);
     const std::optional<std::string> moved = moveAside(spool);
     if (!moved) {
         return false;
     }
     if (!moved->empty()) {
+        reached(ResetStep::MovedAside);
         leftovers.merge(jobsNotPrinted(*moved, spool));
         trash.emplace_back(*moved);
     }
@@ -483,7 +501,9 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         notPrinted_ = std::move(leftovers);
     }
     if (written) {
+        reached(ResetStep::ListWritten);
         removeTrash(trash);
+        reached(ResetStep::TrashDeleted);
     }
     // A folder made meanwhile is taken only while it is empty.
     std::error_code listed;
@@ -492,6 +512,7 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         ::lstat(spool.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         return false;
     }
+    reached(ResetStep::FolderMade);
 
     if (!monitor) {
         monitor = std::make_shared<FileMonitor>();
@@ -505,6 +526,7 @@ bool SendJobList::setJobDirectoryPath(const std::string& path) {
         }) != 0) {
         return false;
     }
+    reached(ResetStep::Watched);
     return writeEmptyFile(spool + "/" + kReadyMarkerName);
 }
 

@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +21,6 @@
 #include <random>
 #include <set>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -290,7 +288,9 @@ TEST_F(SendJobListTest, EveryStatusARowIsWrittenWithIsReadBackAtTheNextStarts) {
 // user deletes a row, each kill followed by a new start: at the end every
 // accepted job the printer did not take is listed as not printed (but for
 // rows the user deleted), none the printer took or the user cancelled is
-// listed, and none is ever put back to be sent again.
+// listed, and none is ever put back to be sent again. Each kill stops the
+// manager at a step first (the reset's watcher, or the row's deletion) and
+// comes once it says it stands there, so every step is met on any machine.
 TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNoneAgain) {
     std::set<std::string> accepted; // not printed, not cancelled
     std::set<std::string> neverListed;
@@ -299,19 +299,15 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
     std::set<std::string> killedAt;
     std::map<std::string, std::string> kindOf;
     std::mt19937 random(148);
-    // The kills spread over the length of a whole reset, the median of the
-    // runs to the end: one run slowed by a loaded machine does not move
-    // every later kill past the reset.
-    std::vector<std::chrono::microseconds> wholeRuns{std::chrono::microseconds{1}};
-    const auto typical = [&] {
-        std::vector<std::chrono::microseconds> sorted = wholeRuns;
-        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-        return sorted[sorted.size() / 2];
-    };
+    // Where a kill may come: the reset's steps, then the reset done, the
+    // user's deletion of a row under way and that deletion done.
+    constexpr int kResetDone = static_cast<int>(SendJobList::ResetStep::Watched) + 1;
+    constexpr int kDeleting = kResetDone + 1;
+    constexpr int kDeleted = kDeleting + 1;
+    constexpr int kStops = kDeleted + 1;
+    std::set<int> stoppedAt;
     int kills = 0;
-    // At least 200 kills, more while they have met fewer than three steps
-    // of the reset (a loaded machine stretches some steps and shrinks others).
-    for (int round = 0; kills < 200 || (killedAt.size() < 3 && kills < 1000); ++round) {
+    for (int round = 0; kills < 200; ++round) {
         // The application spools while the manager says it is ready.
         if (fs::exists(spool_ + "/" + SendJobList::kReadyMarkerName)) {
             for (int k = 0; k < 2; ++k) {
@@ -335,7 +331,7 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
         ASSERT_EQ(::pipe2(channel, O_CLOEXEC), 0);
         const bool deleteRow = round % 3 == 1;
         const bool runToTheEnd = round % 8 == 0;
-        const auto started = std::chrono::steady_clock::now();
+        const int stopAt = runToTheEnd ? -1 : static_cast<int>(random() % kStops);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -344,43 +340,65 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
                 return ::write(channel[1], line.data(), line.size()) ==
                        static_cast<ssize_t>(line.size());
             };
+            // Says where it stands and waits there for the kill.
+            const auto stop = [&](int point) {
+                if (point == stopAt) {
+                    say("stopped " + std::to_string(point) + "\n");
+                    for (;;) {
+                        ::pause();
+                    }
+                }
+            };
+            SendJobList::setResetWatcher(
+                [&](SendJobList::ResetStep step) { stop(static_cast<int>(step)); });
             const std::shared_ptr<SendJobList> list = SendJobList::getInstance();
             const bool reset = list->setJobDirectoryPath(spool_);
+            if (reset) {
+                stop(kResetDone);
+            }
             const SendJobList::JobMap rows = list->notPrintedJobs();
             if (reset && deleteRow && !rows.empty()) {
                 const std::string row = rows.begin()->first;
                 say("deleting " + row + "\n");
+                stop(kDeleting);
                 if (list->forgetNotPrinted(row)) {
                     say("deleted " + row + "\n");
+                    stop(kDeleted);
                 }
             }
             ::_exit(reset ? 0 : 1);
         }
         ::close(channel[1]);
-        if (!runToTheEnd) {
-            std::uniform_int_distribution<long> at(0, typical().count() * 3 / 2);
-            std::this_thread::sleep_for(std::chrono::microseconds(at(random)));
+        // Reads what the manager says until it stops or ends (a round whose
+        // stop is not on its way, such as a deletion without a row, ends).
+        std::string said;
+        bool stopped = false;
+        char buffer[4096];
+        for (ssize_t got = 0; !stopped && (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+            said.append(buffer, static_cast<std::size_t>(got));
+            stopped = said.find("stopped ") != std::string::npos && said.back() == '\n';
+        }
+        if (stopped) {
             ::kill(child, SIGKILL);
             ++kills;
+            stoppedAt.insert(stopAt);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         if (runToTheEnd) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            wholeRuns.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::steady_clock::now() - started));
-        }
-        std::string said;
-        char buffer[4096];
-        for (ssize_t got = 0; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-            said.append(buffer, static_cast<std::size_t>(got));
         }
         ::close(channel[0]);
         std::istringstream lines(said);
         for (std::string word, row; lines >> word >> row;) {
-            (word == "deleting" ? deleting : deleted).insert(row);
+            if (word == "deleting") {
+                deleting.insert(row);
+            } else if (word == "deleted") {
+                deleted.insert(row);
+            }
         }
-        if (!runToTheEnd && WIFSIGNALED(status)) {
+        if (stopped) {
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
             const bool trash = fs::exists(fs::symlink_status(spool_ + ".trash")) ||
                                fs::exists(fs::symlink_status(spool_ + ".trash.1"));
             killedAt.insert(trash                 ? "with the spool folder in the trash"
@@ -411,6 +429,11 @@ TEST_F(SendJobListTest, KillsAtEveryStepOfTheResetLoseNoJobNotPrintedAndSendNone
     // The kills met the reset at each of its steps.
     EXPECT_GE(killedAt.size(), 3u) << ::testing::PrintToString(killedAt);
     EXPECT_EQ(killedAt.count("with the spool folder in the trash"), 1u);
+    std::set<int> everyStop;
+    for (int point = 0; point < kStops; ++point) {
+        everyStop.insert(point);
+    }
+    EXPECT_EQ(stoppedAt, everyStop) << "a kill never met a step";
 }
 
 // A spool folder that cannot be moved aside is not reset: the reset says so,

@@ -442,11 +442,17 @@ void PrinterEmulator::Impl::serve(Connection* connection) {
             handle(items);
             break;
         }
-        if (!writeFrame(fd, link::kAccept, nullptr, 0))
-            break;
+        // A job frame is recorded before it is accepted, as a printer does, so
+        // a status asked for after the accept already tells what the frame held;
+        // a command frame is accepted first, as its answers follow the accept.
         received += payload.size();
         stream.feed(payload.data(), payload.size(), &items);
-        open = handle(items);
+        if (channel == Channel::Job)
+            open = handle(items);
+        if (!writeFrame(fd, link::kAccept, nullptr, 0))
+            break;
+        if (channel != Channel::Job)
+            open = handle(items);
     }
     stream.finish(&items);
     if (channel == Channel::Job)

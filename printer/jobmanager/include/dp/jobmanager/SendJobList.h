@@ -46,6 +46,22 @@ public:
 
     void setJobListChangedCallback(JobListChangedCallback callback);
 
+    // The steps of setJobDirectoryPath's reset, in their order, each told to
+    // the reset watcher as it is reached; a test stops a reset there to kill
+    // the process at that very step.
+    enum class ResetStep {
+        Read,            // the not-printed file and every trash read
+        MovedAside,      // the spool folder moved to its trash
+        ListWritten,     // the not-printed file written anew
+        JobFilesDeleted, // a trash's "print.job" files gone, its folder not yet
+        TrashDeleted,    // every trash deleted
+        FolderMade,      // the spool folder made anew
+        Watched,         // and watched, its marker not yet written
+    };
+    using ResetWatcher = std::function<void(ResetStep)>;
+    // The process's one watcher; none by default.
+    static void setResetWatcher(ResetWatcher watcher);
+
     // Resets the spool folder and watches it. Only the spool folder of the
     // private temporary folder (a real folder of the user's, mode 0700) is
     // taken; any other path, or a link in the spool folder's place, is
