@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
 namespace qmk::platform {
 namespace {
@@ -73,6 +75,29 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesTheButtons) {
     for (const char* key : {"IDS_ANY_OK", "IDS_ANY_CANCEL", "IDS_ANY_YES", "IDS_ANY_NO"}) {
         EXPECT_NE(table.find(std::string("\"") + key + "\""), std::string::npos) << key;
     }
+}
+
+// A photographer reads one English: a window showing "Color Settings" beside
+// "Colour balance" looks unfinished. The shipped table's texts (not its
+// comments) keep to the American spelling its other texts use.
+TEST_F(ResourceStringsTest, TheShippedEnglishTableSpellsEachWordOneWay) {
+    const std::string table = testing::readFile(std::string(MQT_APP_STRINGS_DIR) + "/en.strings");
+    const std::regex text(R"re(^"[A-Z0-9_]+" = "(.*)";$)re");
+    const std::regex british(R"(\b(colour|favourite|centre|grey|metre|millimetre)s?\b)",
+                             std::regex::icase);
+    std::istringstream lines(table);
+    std::string line;
+    int texts = 0;
+    while (std::getline(lines, line)) {
+        std::smatch entry;
+        if (!std::regex_match(line, entry, text)) {
+            continue;
+        }
+        ++texts;
+        const std::string value = entry[1].str();
+        EXPECT_FALSE(std::regex_search(value, british)) << line;
+    }
+    EXPECT_GT(texts, 100) << "the table's entries were not read";
 }
 
 } // namespace
