@@ -1,6 +1,6 @@
 // What the panels' rows (interfaces/PanelRows.rows) do beyond their plain
 // fields: a pop-up named for assistive technology by a key's text, the
-// tone curve's editor.
+// tone curve's editor and its selected anchor's fields.
 #pragma once
 
 #include <any>
@@ -15,6 +15,9 @@ struct PanelRowFunctions {
     // The tone curve's editor with its artwork: the framed grid it draws the
     // curve on, the anchors and the cursors.
     static QWidget* toneCurveView(QWidget* parent);
+    // The selected anchor's Input and Output, each a labelled field of a
+    // level 0 to 255 (the controller ties them to the editor).
+    static QWidget* toneCurveAnchorFields(QWidget* parent);
 };
 
 } // namespace qmk::ui

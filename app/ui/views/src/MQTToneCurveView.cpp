@@ -230,6 +230,9 @@ void MQTToneCurveView::viewModelKeyChanged(std::string_view key) {
             }
             update();
         }
+        if (selectionChanged) {
+            selectionChanged(viewModel_->selectedAnchorIndex());
+        }
     } else if (key == "cursor") {
         updateCursor();
     } else if (key == "input") {

@@ -1148,10 +1148,11 @@ TEST_F(DialogRoadsTest, TheIndexLayoutsRowsHoldTheLimitOrTheLastValueAndSaySo) {
 // The photograph's edit roads in one run, a photograph of a green and a
 // blue half placed: a trim drawn by dragging over its green half in the
 // trimming window, kept by OK, the preview showing the green half alone;
-// then the tone curve raised by dragging its middle, saved through Save…,
+// then the tone curve raised by dragging its middle and further by the
+// output typed into the anchor's field, saved through Save…,
 // reset, and loaded back through Load…: the curve and the preview as they
 // were when it was saved, the file on the disk.
-TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
+TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveDraggedTypedSavedAndLoadedBack) {
     const fs::path photo = halvesJpeg();
     const auto program = startAnswered("first");
     ASSERT_TRUE(openPhotos({photo}));
@@ -1231,11 +1232,37 @@ TEST_F(DialogRoadsTest, ATrimDrawnByDraggingAndAToneCurveSavedAndLoadedBack) {
     ASSERT_TRUE(raisedRow) << "the drag did not raise the curve: row " << last << ", " << straight
                            << " before, in " << curve.x() << "," << curve.y() << " "
                            << curve.width() << "x" << curve.height();
-    const int raised = *raisedRow;
+    const int dragged = *raisedRow;
     EXPECT_TRUE(waitUntil(
         [&] { return qGreen(screen("curve-raised").pixel(greenX, greenY)) > straightGreen + 20; },
         30s))
         << "the raised curve does not lighten the preview";
+    // The dragged anchor's levels in the fields under the graph: its input
+    // the graph's middle, its output a quarter of the graph higher. An
+    // output typed there raises the curve further, and the file keeps what
+    // the graph then shows.
+    const auto inputField = waitControl("text", "Input", "^Marquetta$");
+    const auto outputField = waitControl("text", "Output", "^Marquetta$");
+    ASSERT_TRUE(inputField && outputField) << "no Input and Output fields under the graph";
+    const auto level = [&](const qmk::testing::AccessibleControl& field) {
+        const std::string text = copyField(field.rect.centerX(), field.rect.centerY());
+        return text.empty() ? -1 : std::atoi(text.c_str());
+    };
+    EXPECT_NEAR(level(*inputField), 128, 6);
+    EXPECT_NEAR(level(*outputField), 192, 6);
+    ASSERT_TRUE(click(outputField->rect.centerX(), outputField->rect.centerY()) &&
+                keys({"ctrl+a"}, true) && type("240") && keys({"Return"}, true));
+    const auto typedRow = waitUntilSettled<int>(
+        [&]() -> std::optional<int> {
+            last = curveRowNearTheFoot(screen("curve-typed"), curve);
+            return last < dragged - 8 ? std::optional<int>(last) : std::nullopt;
+        },
+        30s);
+    ASSERT_TRUE(typedRow) << "the output typed did not raise the curve: row " << last << ", "
+                          << dragged << " after the drag";
+    const int raised = *typedRow;
+    EXPECT_EQ(level(*outputField), 240);
+    EXPECT_NEAR(level(*inputField), 128, 6) << "the typed output moved the anchor across";
     const fs::path saved = home_ / "photos" / "raised";
     ASSERT_TRUE(throughFileDialog("Save…", saved.string()));
     fs::path file;

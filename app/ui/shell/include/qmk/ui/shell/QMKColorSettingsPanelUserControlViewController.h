@@ -2,7 +2,8 @@
 // count buttons or sliders brackets the changes it makes with one start and
 // one end of a continuous colour change, and the tone-curve editor's anchor
 // list follows the panel's view model ("toneCurvePoints" and
-// "selectedToneCurvePointIndex"). The main window's controller makes it over
+// "selectedToneCurvePointIndex"), with the selected anchor's Input and
+// Output fields beneath it. The main window's controller makes it over
 // the main window's panel and the pattern print window's controller over
 // its own; alone, create makes one with its view in the parent. Main thread
 // only.

@@ -76,6 +76,8 @@ public:
     // Told when input or output changed (the panel's fields follow them).
     std::function<void(int32_t)> inputChanged;
     std::function<void(int32_t)> outputChanged;
+    // Told when the selected anchor changed (its index, -1 for none).
+    std::function<void(int32_t)> selectionChanged;
 
     // The selected anchor's x and y, mirrored both ways with the view
     // model's input and output.
