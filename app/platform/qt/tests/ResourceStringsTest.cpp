@@ -3,6 +3,8 @@
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "ResourceFolderOnly.h"
 #include "TestFolder.h"
+#include "qmk/base/StringTable.h"
+#include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/ResourceManager.h"
 
@@ -73,6 +75,16 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesTheButtons) {
     for (const char* key : {"IDS_ANY_OK", "IDS_ANY_CANCEL", "IDS_ANY_YES", "IDS_ANY_NO"}) {
         EXPECT_NE(table.find(std::string("\"") + key + "\""), std::string::npos) << key;
     }
+}
+
+// The language the program says it shows (the Preferences' "Language") is
+// the one its table names: the English table names English.
+TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesItsLanguage) {
+    const auto table =
+        base::StringTable::readFile(std::string(MQT_APP_STRINGS_DIR) + "/en.strings");
+    const std::string* language = table.find(model::LanguageSetting::kLanguageIdKey);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(*language, "en");
 }
 
 } // namespace
