@@ -1,6 +1,11 @@
 // LanguageSetting and the language tables.
 #include "qmk/common/LanguageSetting.h"
 
+#include "qmk/common/ResourceManager.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace qmk::model {
 
 namespace {
@@ -30,14 +35,16 @@ LanguageSetting::LanguageSetting()
     : defaultType_(getDefaultLanguageType())
     , type_(LanguageType::English)
     , id_(loadCurrentLanguageID()) {
-    for (const auto& row : kLanguages) {
-        if (id_ == row.id) {
-            type_ = row.type;
-            return;
-        }
+    const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                  [this](const Row& language) { return id_ == language.id; });
+    if (row == std::end(kLanguages)) {
+        id_ = "en";
+    } else {
+        type_ = row->type;
     }
-    type_ = LanguageType::English;
-    id_ = "en";
+    // The texts come in this one language whatever is stored, so it is the
+    // default as well.
+    defaultType_ = type_;
 }
 
 bool LanguageSetting::isLanguageID(const std::string& id) {
@@ -50,7 +57,9 @@ bool LanguageSetting::isLanguageID(const std::string& id) {
 }
 
 std::string LanguageSetting::loadCurrentLanguageID() {
-    return "ja";
+    // The texts the user interface shows say which language they are in
+    // (the key itself, no language, until they are installed).
+    return ResourceManager::getString(kLanguageIdKey);
 }
 
 std::string LanguageSetting::getLanguageDisplayNameResID(LanguageType type) {

@@ -2,6 +2,7 @@
 #include "qmk/common/ApplicationVersion.h"
 #include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PathUtil.h"
+#include "qmk/common/ResourceManager.h"
 #include "qmk/common/Uuid.h"
 #include "qmk/common/WebUtil.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -54,12 +56,40 @@ TEST(ApplicationVersion, ParsesOnlyThreeShortDigitParts) {
     }
 }
 
-TEST(LanguageSetting, ReportsJapaneseAndTheDisplayNameKeys) {
-    qmk::model::LanguageSetting setting;
-    EXPECT_EQ(setting.languageID(), "ja");
-    EXPECT_EQ(setting.languageType(), qmk::model::LanguageType::Japanese);
-    EXPECT_EQ(setting.defaultLanguageType(), qmk::model::LanguageType::Japanese);
+// The current and default language are the one the installed texts are in;
+// without texts, or with a language outside the list, English.
+TEST(LanguageSetting, IsTheLanguageOfTheTextsShownAndGivesTheDisplayNameKeys) {
     using qmk::model::LanguageSetting;
+    using qmk::model::LanguageType;
+    using qmk::model::ResourceManager;
+    const struct {
+        const char* tableLanguage; // null: no texts installed
+        const char* id;
+        LanguageType type;
+    } cases[] = {
+        {nullptr, "en", LanguageType::English}, {"en", "en", LanguageType::English},
+        {"ja", "ja", LanguageType::Japanese},   {"pt-BR", "pt-BR", LanguageType::PortugueseBrazil},
+        {"pt", "en", LanguageType::English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tableLanguage ? c.tableLanguage : "no texts");
+        ResourceManager::resetForTesting();
+        if (c.tableLanguage) {
+            const std::string language = c.tableLanguage;
+            ResourceManager::initialize(
+                [language](const char* key) {
+                    return std::string(key) == LanguageSetting::kLanguageIdKey ? language
+                                                                               : std::string(key);
+                },
+                nullptr);
+        }
+        const LanguageSetting setting;
+        EXPECT_EQ(setting.languageID(), c.id);
+        EXPECT_EQ(setting.languageType(), c.type);
+        EXPECT_EQ(setting.defaultLanguageType(), c.type);
+    }
+    ResourceManager::resetForTesting();
+    LanguageSetting setting;
     EXPECT_EQ(LanguageSetting::getLanguageDisplayNameResID(qmk::model::LanguageType(10)),
               "IDS_OTHERSETTINGS_LANG_PORTUGUESE");
     EXPECT_EQ(LanguageSetting::getLanguageDisplayNameResID(qmk::model::LanguageType(0)), "");

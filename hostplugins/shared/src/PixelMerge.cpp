@@ -1,6 +1,7 @@
 // Interleaving and area-average reduction of planar host channels.
 #include "qmk/hostplugin/PixelMerge.h"
 
+#include "qmk/base/Compiler.h"
 #include "vrl/core/ThreadPool.h"
 
 #include <algorithm>
@@ -10,13 +11,8 @@
 #include <vector>
 
 // Loops built for AVX2 and plain x86-64, the form chosen when the library
-// loads; a fuzz build keeps the one form (the choosing function would run
-// the fuzzer's coverage instrumentation before its runtime is up).
-#if defined(MQT_FUZZ_BUILD)
-#define MQT_MERGE_CLONES
-#else
-#define MQT_MERGE_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
+// loads.
+#define MQT_MERGE_CLONES MQT_TARGET_CLONES("avx2", "default")
 
 namespace qmk::hostplugin {
 

@@ -111,8 +111,16 @@ TEST_F(SendJobListTest, EmptiesALeftoverSpoolFolderWithoutFollowingLinks) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(spool_ + ".trash")));
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
     EXPECT_EQ(fs::status(spool_).permissions() & fs::perms::all, fs::perms::owner_all);
-    serveFor(200ms);
+    qmk::platform::MainLoop::instance().runPending();
     EXPECT_TRUE(changes_.empty());
+    // A job written after the reset is the first change heard: the new
+    // watch reports it, and nothing of the old folder came before it.
+    writeJob("new-job", jobFile("new", OrderInfo("N", 1, 1)));
+    ASSERT_TRUE(waitForList([](const auto& jobs) { return !jobs.empty(); }));
+    for (const auto& heard : changes_) {
+        EXPECT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard.count(jobFolder("new-job")), 1u);
+    }
     SendJobInfo info;
     EXPECT_FALSE(SendJobList::getJobInfo(spool_ + "/old-job", info));
 }

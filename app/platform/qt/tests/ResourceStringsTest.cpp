@@ -3,6 +3,8 @@
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "ResourceFolderOnly.h"
 #include "TestFolder.h"
+#include "qmk/base/StringTable.h"
+#include "qmk/common/LanguageSetting.h"
 #include "qmk/common/PlatformServices.h"
 #include "qmk/common/ResourceManager.h"
 
@@ -98,6 +100,16 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableSpellsEachWordOneWay) {
         EXPECT_FALSE(std::regex_search(value, british)) << line;
     }
     EXPECT_GT(texts, 100) << "the table's entries were not read";
+}
+
+// The language the program says it shows (the Preferences' "Language") is
+// the one its table names: the English table names English.
+TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesItsLanguage) {
+    const auto table =
+        base::StringTable::readFile(std::string(MQT_APP_STRINGS_DIR) + "/en.strings");
+    const std::string* language = table.find(model::LanguageSetting::kLanguageIdKey);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(*language, "en");
 }
 
 } // namespace

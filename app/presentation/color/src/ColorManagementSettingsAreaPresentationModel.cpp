@@ -259,7 +259,7 @@ void ColorManagementSettingsAreaPresentationModel::setForObservableCurrentProfil
             model::ResourceManager::getString(
                 "IDS_MESSAGE_ERR_PRINTER_PROFILE_UNREADABLE",
                 {common::FileSystemUtils::getLastPathComponent(profile->getFilePath())}),
-            std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
+            std::string(), MessageBox::Button::OK, MessageBox::Image::None,
             MessageBox::Result::None);
         return;
     }

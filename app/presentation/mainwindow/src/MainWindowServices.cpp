@@ -72,7 +72,7 @@ void showUnreadableUserData(VisualPresentationModel* parent,
     addLine("IDS_MESSAGE_WARNING_REGISTERED_LAYOUT_UNREADABLE", layouts.second);
     if (!text.empty()) {
         MessageBox::show(parent, text, std::string(), MessageBox::Button::OK,
-                         MessageBox::Image::Warning, MessageBox::Result::None);
+                         MessageBox::Image::None, MessageBox::Result::None);
     }
 }
 

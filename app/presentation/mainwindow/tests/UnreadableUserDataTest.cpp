@@ -45,12 +45,14 @@ protected:
         harness.setString("IDS_MESSAGE_WARNING_FAVORITE_UNREADABLE", "Favorites: %1$@.");
         harness.setString("IDS_MESSAGE_WARNING_FAVORITE_LIST_UNREADABLE", "Favorite list: %1$@.");
     }
-    // The message texts shown since the last call.
+    // The message texts shown since the last call. Each tells of something
+    // kept aside or kept as it was: the plain alert, not the critical one.
     std::vector<std::string> newMessages() {
         std::vector<std::string> texts;
         const auto& boxes = harness.messageBoxes();
         for (size_t i = seenMessages_; i < boxes.size(); ++i) {
             texts.push_back(boxes[i].text);
+            EXPECT_EQ(boxes[i].image, common::MessageBoxImage::None) << boxes[i].text;
         }
         seenMessages_ = boxes.size();
         return texts;

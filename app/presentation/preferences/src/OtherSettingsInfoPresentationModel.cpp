@@ -294,8 +294,7 @@ bool OtherSettingsInfoPresentationModel::isUsableMonitorProfile(VisualPresentati
         parent,
         model::ResourceManager::getString("IDS_MESSAGE_ERR_MONITOR_PROFILE_UNUSABLE",
                                           {common::FileSystemUtils::getLastPathComponent(path)}),
-        std::string(), MessageBox::Button::OK, MessageBox::Image::Warning,
-        MessageBox::Result::None);
+        std::string(), MessageBox::Button::OK, MessageBox::Image::None, MessageBox::Result::None);
     return false;
 }
 

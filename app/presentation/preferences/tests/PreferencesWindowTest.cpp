@@ -353,6 +353,7 @@ TEST_F(PreferencesWindow, AMonitorProfileFileThatHoldsNoRGBProfileIsRefusedAndSa
             ASSERT_EQ(harness.messageBoxes().size(), told + 1);
             EXPECT_EQ(harness.messageBoxes().back().text,
                       std::string(name) + " is no monitor profile.");
+            EXPECT_EQ(harness.messageBoxes().back().image, common::MessageBoxImage::None);
             EXPECT_EQ(copy->getCurrentMatchingTypeIndexMQT(), before);
             EXPECT_TRUE(copy->getSelectedMQTMonitorProfilePath().empty());
             EXPECT_EQ(page->getSelectedMQTMonitorProfileName(), "");

@@ -39,7 +39,13 @@ constexpr LanguageType& operator++(LanguageType& type) {
 
 class LanguageSetting {
 public:
-    // The current language; an identifier outside the table falls back to English.
+    // The key whose text, in each table of texts, is the identifier of the
+    // table's language ("en").
+    static constexpr const char* kLanguageIdKey = "IDS_LANGUAGE_ID";
+
+    // The current language, the one of the texts the user interface shows
+    // (an identifier outside the table, or no texts installed, is English),
+    // which is also the default.
     LanguageSetting();
 
     static LanguageType getDefaultLanguageType() { return LanguageType::Japanese; }

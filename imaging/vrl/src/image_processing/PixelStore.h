@@ -1,6 +1,7 @@
 // Saturating stores and row helpers shared by the filters and scalers.
 #pragma once
 
+#include "qmk/base/Compiler.h"
 #include "vrl/core/Exception.h"
 #include "vrl/core/Matrix.h"
 
@@ -12,14 +13,8 @@
 
 // Marks a hot loop to be compiled a second time for processors with AVX
 // (its three-operand forms of the same 128-bit operations, no fused
-// multiply-adds), the form chosen when the library is loaded. Under
-// ThreadSanitizer and in a fuzz build the one form is kept: the loader runs
-// the choice before the sanitizer's (or the fuzzer's coverage) runtime is up.
-#if defined(__SANITIZE_THREAD__) || defined(MQT_FUZZ_BUILD)
-#define VRL_AVX_CLONES
-#else
-#define VRL_AVX_CLONES __attribute__((target_clones("avx", "default")))
-#endif
+// multiply-adds), the form chosen when the library is loaded.
+#define VRL_AVX_CLONES MQT_TARGET_CLONES("avx", "default")
 
 namespace vrl::detail {
 

@@ -1,6 +1,7 @@
 // Plane distribution, bit-depth conversion and line compression.
 #include "dp/rasterprint/RasterWorkers.h"
 
+#include "qmk/base/Compiler.h"
 #include "qzwssgrc/Sgrc.h"
 
 #include <cstdint>
@@ -8,14 +9,14 @@
 #include <cstring>
 
 // Loops built twice, for AVX2 and for the base instruction set, the form
-// the processor runs chosen when the program loads. Under ThreadSanitizer
-// the one form is kept: the loader makes the choice before the sanitizer's
-// runtime is up. Clang (the fuzz build's) cannot clone a function template
-// yet, and keeps the one form too: the bytes are the same either way.
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__) && !defined(__clang__)
-#define DP_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
+// the processor runs chosen when the program loads (not under
+// ThreadSanitizer nor in a fuzz build, see MQT_TARGET_CLONES). Clang cannot
+// clone a function template yet, and keeps the one form too: the bytes are
+// the same either way.
+#if defined(__clang__)
 #define DP_VECTOR_CLONES
+#else
+#define DP_VECTOR_CLONES MQT_TARGET_CLONES("avx2", "default")
 #endif
 
 namespace dp::print {

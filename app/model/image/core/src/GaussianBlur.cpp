@@ -1,5 +1,6 @@
 #include "GaussianBlur.h"
 
+#include "qmk/base/Compiler.h"
 #include "qmk/image/PixelThreads.h"
 
 #include <algorithm>
@@ -12,15 +13,8 @@
 #include <vector>
 
 // The loops below are built for AVX2 and the base instruction set, the form
-// the processor runs chosen when the program loads. A fuzz build keeps the
-// one form: the choosing function would carry the fuzzer's coverage
-// instrumentation and run it while the loader relocates, before the
-// fuzzer's runtime is up.
-#if defined(MQT_FUZZ_BUILD)
-#define MQT_BLUR_CLONES
-#else
-#define MQT_BLUR_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
+// the processor runs chosen when the program loads.
+#define MQT_BLUR_CLONES MQT_TARGET_CLONES("avx2", "default")
 
 namespace qmk::model {
 

@@ -298,6 +298,9 @@ TEST_F(ColorAreaTest, APickedProfileWhoseFileCannotBeReadIsRefusedAndTheChoiceKe
         area->setFromViewModelCurrentProfileIndex(pick.index);
         ASSERT_EQ(harness.messageBoxes().size(), shown + 1);
         EXPECT_EQ(harness.messageBoxes().back().text, pick.message);
+        // A refused choice with the old one kept: the plain alert, not the
+        // critical one.
+        EXPECT_EQ(harness.messageBoxes().back().image, MessageBox::Image::None);
         EXPECT_EQ(colorManagement->getCurrentProfileIndex(), 0);
         EXPECT_EQ(area->getCurrentProfileIndex(), 0);
         EXPECT_EQ(area->getCurrentProfileName(), "Gloss");

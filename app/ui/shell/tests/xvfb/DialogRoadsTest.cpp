@@ -480,10 +480,15 @@ TEST_F(DialogRoadsTest, EveryPreferenceChangedByItsAccessKeysIsKeptAfterARestart
     ASSERT_TRUE(type("Portraits"));
     press({"alt+o", "alt+t"});
     shot("preferences-printing");
-    // Display and Colour: a monitor profile for this program alone, from
-    // its pop-up and again from its Choose… button (the control after it).
-    press({"alt+c", "alt+a", "alt+h", "alt+v", "alt+i", "alt+g", "Down", "alt+r", "Down", "alt+s",
-           "Up", "alt+e", "Up", "alt+o", "Up"});
+    // Display and Colour: the language is the one of the texts shown, in a
+    // fresh home as after any start.
+    press({"alt+c"});
+    EXPECT_TRUE(waitControl("combo box", "English", "^Preferences$"))
+        << "the language pop-up does not show English";
+    // A monitor profile for this program alone, from its pop-up and again
+    // from its Choose… button (the control after it).
+    press({"alt+a", "alt+h", "alt+v", "alt+i", "alt+g", "Down", "alt+r", "Down", "alt+s", "Up",
+           "alt+e", "Up", "alt+o", "Up"});
     const size_t withoutDialog = visibleWindows();
     const auto fileFieldFocused = [&] { return fileDialogFieldFocused(); };
     // Shown from the Preferences window, the dialog stays in front of it.
