@@ -199,6 +199,45 @@ QImage toneCurvePoint(bool selected) {
     return image;
 }
 
+// The monochrome tone map: the tone plane the toning point is picked on,
+// -100 to 100 across and -50 to 50 up, one pixel a step. Each point shows
+// the tint it gives a middle grey: the hue turns with the point's angle
+// from the centre (warm along the right, cool along the left) and grows
+// stronger with its distance; the centre is the neutral grey.
+QImage toneMap() {
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 100;
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (int row = 0; row < kHeight; ++row) {
+        const double y = 50.0 - (row + 0.5);
+        for (int column = 0; column < kWidth; ++column) {
+            const double x = column + 0.5 - 100.0;
+            const double reach = 0.5 * std::hypot(x, y);
+            double hue = 60.0 + std::atan2(y, x) * 180.0 / M_PI;
+            hue = std::fmod(hue + 360.0, 360.0);
+            const double value = (127.5 + reach) / 255.0;
+            const double saturation = 2.0 * reach / (127.5 + reach);
+            image.setPixelColor(column, row, QColor::fromHsvF(hue / 360.0, saturation, value));
+        }
+    }
+    return image;
+}
+
+// The toning point's marker: a ring, dark within light, seen on any tint.
+QImage toneMapMarker() {
+    constexpr int kSide = 11;
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255), 3));
+    painter.drawEllipse(QRectF(2, 2, kSide - 4, kSide - 4));
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.drawEllipse(QRectF(2, 2, kSide - 4, kSide - 4));
+    return image;
+}
+
 // The busy animation: twelve dots on a ring, the leading one dark and those
 // behind it fading, one step round per frame.
 std::vector<QImage> busyFrames() {
@@ -250,6 +289,8 @@ int main(int argc, char** argv) {
               save(toneCurveBackground(), folder, "tone_curve_background_N") &&
               save(toneCurvePoint(false), folder, "tone_curve_point_normal_N") &&
               save(toneCurvePoint(true), folder, "tone_curve_point_highlight_N") &&
+              save(toneMap(), folder, "tone_map_N") &&
+              save(toneMapMarker(), folder, "tone_map_cursor_N") &&
               save(cursorImage([](QPainter& painter) {
                        painter.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
                        painter.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));

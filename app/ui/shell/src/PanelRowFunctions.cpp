@@ -5,6 +5,7 @@
 #include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/ui/views/MQTMyToneCurveView.h"
 #include "qmk/ui/views/MQTToneCurveAnchorItemModel.h"
+#include "qmk/ui/views/MQTToneMapView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
+#include <initializer_list>
 #include <utility>
 
 namespace qmk::ui {
@@ -31,28 +33,52 @@ QWidget* PanelRowFunctions::toneCurveView(QWidget* parent) {
     return curve;
 }
 
-QWidget* PanelRowFunctions::toneCurveAnchorFields(QWidget* parent) {
-    auto* fields = new QWidget(parent);
-    auto* row = new QHBoxLayout(fields);
+namespace {
+
+// A row of labelled whole-number fields (name, title key); a value beyond
+// the field's range is held at it when the edit ends, as every number
+// field's is.
+QWidget* numberFieldsRow(QWidget* parent,
+                         std::initializer_list<std::pair<const char*, const char*>> fields) {
+    auto* container = new QWidget(parent);
+    auto* row = new QHBoxLayout(container);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [name, titleKey] :
-         {std::pair("toneCurveInputTextField", "IDS_MAIN_CORRECTION_TONECURVE_INPUT"),
-          std::pair("toneCurveOutputTextField", "IDS_MAIN_CORRECTION_TONECURVE_OUTPUT")}) {
-        auto* field = new QLineEdit(fields);
+    for (const auto& [name, titleKey] : fields) {
+        auto* field = new QLineEdit(container);
         field->setObjectName(QLatin1String(name));
-        // Up to three digits: a level beyond 255 is held at it when the edit
-        // ends, as every number field's is.
         field->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
+            QRegularExpression(QStringLiteral("-?[0-9]{0,3}")), field));
         field->setAlignment(Qt::AlignRight);
-        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) +
                              2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
         QLabel* title = DialogWidgets::titleOf(field, titleKey);
         row->addWidget(title);
         row->addWidget(field);
     }
     row->addStretch(1);
-    return fields;
+    return container;
+}
+
+} // namespace
+
+QWidget* PanelRowFunctions::toneCurveAnchorFields(QWidget* parent) {
+    return numberFieldsRow(parent,
+                           {{"toneCurveInputTextField", "IDS_MAIN_CORRECTION_TONECURVE_INPUT"},
+                            {"toneCurveOutputTextField", "IDS_MAIN_CORRECTION_TONECURVE_OUTPUT"}});
+}
+
+QWidget* PanelRowFunctions::toneMapView(QWidget* parent) {
+    auto* map = new MQTToneMapView(parent);
+    map->image = platform::ApplicationImages::image("tone_map_N");
+    map->cursorImage = platform::ApplicationImages::image("tone_map_cursor_N");
+    map->setFixedSize(map->image.isNull() ? QSize(200, 100) : map->image.size());
+    return map;
+}
+
+QWidget* PanelRowFunctions::toneMapFields(QWidget* parent) {
+    return numberFieldsRow(parent,
+                           {{"monochromeToneXTextField", "IDS_MYSETTINGS_MONOCHROME_TONE_X"},
+                            {"monochromeToneYTextField", "IDS_MYSETTINGS_MONOCHROME_TONE_Y"}});
 }
 
 } // namespace qmk::ui

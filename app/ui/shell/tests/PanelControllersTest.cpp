@@ -7,6 +7,7 @@
 // panels, a panel whose container the window file lacks left out.
 #include "ShellTestModels.h"
 
+#include "qmk/common/Point.h"
 #include "qmk/presentation/color/ColorSettingsPanelUserControlPresentationModel.h"
 #include "qmk/presentation/color/PatternPrintWindowPresentationModel.h"
 #include "qmk/presentation/toolbar/ToolBarAreaPresentationModel.h"
@@ -39,10 +40,12 @@
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 #include "qmk/ui/views/MQTColors.h"
 #include "qmk/ui/views/MQTSlider.h"
+#include "qmk/ui/views/MQTToneMapView.h"
 #include "qmk/ui/views/MQTToolPopUpButton.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -51,6 +54,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qmk::ui {
@@ -91,10 +95,16 @@ public:
                                    ColorSettingsPanelUserControlPresentationModelBase>(nullptr);
     }
     std::vector<std::string> commands;
+    // The toning points handed to the corrections (the panel keeps each).
+    std::vector<std::pair<int32_t, int32_t>> points;
 
 protected:
     void onStartChangeColorParameterContinuous() override { commands.emplace_back("start"); }
     void onEndChangeColorParameterContinuous() override { commands.emplace_back("end"); }
+    void setForObservableMonochromePoint(std::shared_ptr<model::Point> value,
+                                         model::Observer*) override {
+        points.emplace_back(value->getX(), value->getY());
+    }
 };
 
 class PanelControllers : public presentationtest::PresentationTest {
@@ -238,6 +248,59 @@ TEST_F(PanelControllers, TheColourPanelSaysItsCorrectionsApplyToEveryPhotoOnTheP
               brightness->mapTo(&shown.host, QPoint()).y());
     panel->setMainWindowColorSettingVisibility(false);
     EXPECT_FALSE(scope->isVisible());
+}
+
+// In a monochrome mode with toning possible the toning point is picked on
+// the tone map below the tone pop-ups: a click puts it where it points (the
+// map runs -100 to 100 across and -50 to 50 up) as one continuous change,
+// and its X and Y fields show it and take a value typed, held within the
+// map. Without toning the map and its fields are disabled.
+TEST_F(PanelControllers, TheToneMapAndItsFieldsPickTheToningPoint) {
+    ShownColourPanel shown;
+    ASSERT_TRUE(shown.vm);
+    const auto& panel = shown.panel;
+    QWidget* view = shown.controller->view();
+    panel->setMonochromeVisibility(true);
+    panel->setCanMonochromeTone(true);
+    panel->setMonochromePoint(model::Point::create(0, 0));
+    auto* map = view->findChild<MQTToneMapView*>(QStringLiteral("toneMapView"));
+    auto* x = view->findChild<QLineEdit*>(QStringLiteral("monochromeToneXTextField"));
+    auto* y = view->findChild<QLineEdit*>(QStringLiteral("monochromeToneYTextField"));
+    ASSERT_TRUE(map && x && y);
+    ASSERT_TRUE(map->isVisible());
+    EXPECT_TRUE(map->isEnabled() && x->isEnabled() && y->isEnabled());
+
+    // Three quarters across, a quarter down: (50, 25).
+    panel->commands.clear();
+    const QPoint at(map->width() * 3 / 4, map->height() / 4);
+    QTest::mousePress(map, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, at);
+    EXPECT_EQ(panel->commands, (std::vector<std::string>{"start", "end"}));
+    ASSERT_FALSE(panel->points.empty());
+    EXPECT_EQ(panel->points.back(), std::pair(50, 25));
+    EXPECT_EQ(x->text(), QStringLiteral("50"));
+    EXPECT_EQ(y->text(), QStringLiteral("25"));
+
+    struct Typed {
+        QLineEdit* field;
+        const char* text;
+        std::pair<int32_t, int32_t> point;
+        const char* shown;
+    };
+    for (const Typed& c : {Typed{x, "-30", {-30, 25}, "-30"}, Typed{y, "80", {-30, 50}, "50"},
+                           Typed{x, "-250", {-100, 50}, "-100"}}) {
+        SCOPED_TRACE(c.text);
+        c.field->setFocus();
+        c.field->selectAll();
+        QTest::keyClicks(c.field, QString::fromLatin1(c.text));
+        QTest::keyClick(c.field, Qt::Key_Return);
+        ASSERT_FALSE(panel->points.empty());
+        EXPECT_EQ(panel->points.back(), c.point);
+        EXPECT_EQ(c.field->text(), QString::fromLatin1(c.shown));
+    }
+
+    panel->setCanMonochromeTone(false);
+    EXPECT_FALSE(map->isEnabled() || x->isEnabled() || y->isEnabled());
 }
 
 TEST_F(PanelControllers, ThePatternWindowInstallsBothPanelsOverItsViewModelsPanels) {

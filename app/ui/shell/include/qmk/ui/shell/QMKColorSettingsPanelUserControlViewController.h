@@ -1,17 +1,20 @@
 // The colour settings panel's controller: a press on one of the panel's
-// count buttons or sliders brackets the changes it makes with one start and
-// one end of a continuous colour change, and the tone-curve editor's anchor
-// list follows the panel's view model ("toneCurvePoints" and
-// "selectedToneCurvePointIndex"), with the selected anchor's Input and
-// Output fields beneath it. The main window's controller makes it over
-// the main window's panel and the pattern print window's controller over
-// its own; alone, create makes one with its view in the parent. Main thread
-// only.
+// count buttons, sliders or its tone map brackets the changes it makes with
+// one start and one end of a continuous colour change; the tone-curve
+// editor's anchor list follows the panel's view model ("toneCurvePoints"
+// and "selectedToneCurvePointIndex"), with the selected anchor's Input and
+// Output fields beneath it; the monochrome tone map's point is the panel's
+// "monochromePoint", with its X and Y fields. The main window's controller
+// makes it over the main window's panel and the pattern print window's
+// controller over its own; alone, create makes one with its view in the
+// parent. Main thread only.
 #pragma once
 
 #include "qmk/ui/shell/QMKColorSettingsPanelUserControlViewControllerBase.h"
 #include "qmk/ui/views/MQTCountButtonDelegate.h"
 #include "qmk/ui/views/MQTToneCurveView.h"
+#include "qmk/ui/views/MQTToneMapView.h"
+#include "qmk/ui/views/MQTToneMapViewDelegate.h"
 
 #include <QPointer>
 
@@ -22,7 +25,8 @@ namespace qmk::ui {
 
 class QMKColorSettingsPanelUserControlViewController
     : public QMKColorSettingsPanelUserControlViewControllerBase,
-      public MQTCountButtonDelegate {
+      public MQTCountButtonDelegate,
+      public MQTToneMapViewDelegate {
 public:
     explicit QMKColorSettingsPanelUserControlViewController(
         std::string interfaceName = "ColorSettingsPanelUserControl");
@@ -36,6 +40,9 @@ public:
 
     void countStart(QWidget* control) override;
     void countEnd(QWidget* control) override;
+    // A press on the tone map is one continuous change, as a slider's is.
+    void countStart(MQTToneMapView& map) override;
+    void countEnd(MQTToneMapView& map) override;
 
 protected:
     void viewDidLoad() override;
@@ -43,6 +50,7 @@ protected:
 
 private:
     QPointer<MQTToneCurveView> toneCurveView_;
+    QPointer<MQTToneMapView> toneMapView_;
 };
 
 } // namespace qmk::ui
