@@ -317,30 +317,69 @@ DotsInBoxes dotsInBoxes(const PageImage& page, PagePlacement at, const std::vect
     }
     const uint32_t white = page.white();
     const uint32_t near = white / 50;
+    // A dot at (sx, sy) on the sheet is box i's when it lies within two dots
+    // of it across and down. The dots of a row share sy: the boxes the row
+    // meets, and for each dot of it the first of those it lies in, are
+    // worked out again only where a row meets other boxes than the row
+    // before.
+    const auto meetsRow = [&](size_t i, double sy) {
+        return sy + 1 >= boxes[i].top - 2 && sy <= boxes[i].bottom + 2;
+    };
+    const auto meetsColumn = [&](size_t i, double sx) {
+        return sx + 1 >= boxes[i].left - 2 && sx <= boxes[i].right + 2;
+    };
+    std::vector<char> met(boxes.size(), 0);
+    std::vector<char> metAbove;
+    std::vector<int32_t> owner(page.width, -1); // -1: a stray
+    // The row's first and last dot in each box, and its count of them.
+    std::vector<uint32_t> first(boxes.size(), 0);
+    std::vector<uint32_t> last(boxes.size(), 0);
+    std::vector<uint64_t> count(boxes.size(), 0);
     for (uint32_t y = 0; y < page.height; ++y) {
-        const uint16_t* row = page.samples.data() + rowSamples * y;
         const double sy = static_cast<double>(y) + at.top;
-        for (uint32_t x = 0; x < page.width; ++x) {
-            const uint16_t* rgb = row + static_cast<size_t>(x) * 3;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            met[i] = meetsRow(i, sy) ? 1 : 0;
+        }
+        if (met != metAbove) {
+            for (uint32_t x = 0; x < page.width; ++x) {
+                const double sx = static_cast<double>(x) + at.left;
+                int32_t box = -1;
+                for (size_t i = 0; i < boxes.size() && box < 0; ++i) {
+                    if (met[i] != 0 && meetsColumn(i, sx)) {
+                        box = static_cast<int32_t>(i);
+                    }
+                }
+                owner[x] = box;
+            }
+            metAbove = met;
+        }
+        std::fill(count.begin(), count.end(), 0);
+        const uint16_t* rgb = page.samples.data() + rowSamples * y;
+        const int32_t* ownerOf = owner.data();
+        for (uint32_t x = 0; x < page.width; ++x, rgb += 3) {
             if (rgb[0] + near >= white && rgb[1] + near >= white && rgb[2] + near >= white) {
                 continue;
             }
-            const double sx = static_cast<double>(x) + at.left;
-            size_t i = 0;
-            while (i < boxes.size() && !(sx + 1 >= boxes[i].left - 2 && sx <= boxes[i].right + 2 &&
-                                         sy + 1 >= boxes[i].top - 2 && sy <= boxes[i].bottom + 2)) {
-                ++i;
-            }
-            if (i == boxes.size()) {
+            const int32_t i = ownerOf[x];
+            if (i < 0) {
                 ++found.stray;
                 continue;
             }
+            if (count[i]++ == 0) {
+                first[i] = x;
+            }
+            last[i] = x;
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (count[i] == 0) {
+                continue;
+            }
             DotsInBoxes::Found& f = found.boxes[i];
-            f.span.left = std::min(f.span.left, sx);
+            f.span.left = std::min(f.span.left, static_cast<double>(first[i]) + at.left);
             f.span.top = std::min(f.span.top, sy);
-            f.span.right = std::max(f.span.right, sx + 1);
+            f.span.right = std::max(f.span.right, static_cast<double>(last[i]) + at.left + 1);
             f.span.bottom = std::max(f.span.bottom, sy + 1);
-            ++f.dots;
+            f.dots += count[i];
         }
     }
     return found;

@@ -40,7 +40,10 @@ std::shared_ptr<ImageData> constantImage(uint32_t width, uint32_t height, BitDep
 // kernel of sigma = radius over 3 sigma on each side, the horizontal pass
 // into floats with each pair of taps sharing a weight, the vertical pass
 // with clamped rows, each result clamped and rounded to 8 bits. The fast
-// blur must give exactly these bytes.
+// blur must give exactly these bytes. Each sum takes its taps in the same
+// order as ever; the samples are read into floats once and the clamped
+// columns and rows come from tables, which keeps this reference quick in
+// the sanitizer build.
 std::vector<uint8_t> directBlur(const ImageData& source, int radius) {
     const uint32_t width = source.imageSize().width;
     const uint32_t height = source.imageSize().height;
@@ -63,51 +66,75 @@ std::vector<uint8_t> directBlur(const ImageData& source, int radius) {
     }
     const std::size_t half = kernel.size() / 2;
     const std::size_t samples = width * channels;
-    const auto at = [&](std::size_t x, std::size_t y, std::size_t c) {
-        const uint8_t* p = source.data() + y * source.rowBytes();
-        if (wide) {
-            uint16_t v;
-            std::memcpy(&v, p + (x * channels + c) * 2, 2);
-            return static_cast<float>(v);
+    // Entry j of a table: the clamped index of j - half.
+    const auto clampedTable = [&](std::size_t n) {
+        std::vector<std::size_t> table(n + 2 * half);
+        for (std::size_t j = 0; j < table.size(); ++j) {
+            table[j] = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(
+                std::ptrdiff_t(j) - std::ptrdiff_t(half), 0, std::ptrdiff_t(n) - 1));
         }
-        return static_cast<float>(p[x * channels + c]);
+        return table;
     };
-    const auto clampTo = [](std::ptrdiff_t v, std::size_t n) {
-        return static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(v, 0, std::ptrdiff_t(n) - 1));
-    };
+    const std::vector<std::size_t> columns = clampedTable(width);
+    const std::vector<std::size_t> rowsAt = clampedTable(height);
+    std::vector<float> plain(samples * height);
+    for (std::size_t y = 0; y < height; ++y) {
+        const uint8_t* p = source.data() + y * source.rowBytes();
+        for (std::size_t i = 0; i < samples; ++i) {
+            if (wide) {
+                uint16_t v;
+                std::memcpy(&v, p + i * 2, 2);
+                plain[y * samples + i] = static_cast<float>(v);
+            } else {
+                plain[y * samples + i] = static_cast<float>(p[i]);
+            }
+        }
+    }
+    const float* weights = kernel.data();
+    const std::size_t* column = columns.data();
     std::vector<float> rows(samples * height);
     for (std::size_t y = 0; y < height; ++y) {
+        const float* in = plain.data() + y * samples;
+        float* out = rows.data() + y * samples;
         for (std::size_t x = 0; x < width; ++x) {
             for (std::size_t c = 0; c < channels; ++c) {
-                const auto tap = [&](std::ptrdiff_t k) {
-                    return at(clampTo(std::ptrdiff_t(x) + k - std::ptrdiff_t(half), width), y, c);
-                };
+                const float* at = in + c;
+                const std::size_t* tap = column + x;
                 float sum = 0.0f;
                 for (std::size_t k = 0; k < half; ++k) {
-                    sum += kernel[k] * (tap(std::ptrdiff_t(k)) + tap(std::ptrdiff_t(2 * half - k)));
+                    sum += weights[k] * (at[tap[k] * channels] + at[tap[2 * half - k] * channels]);
                 }
-                sum += kernel[half] * tap(std::ptrdiff_t(half));
-                rows[y * samples + x * channels + c] = sum;
+                sum += weights[half] * at[tap[half] * channels];
+                out[x * channels + c] = sum;
             }
         }
     }
     std::vector<uint8_t> out(source.dataSize(), 0);
     const float toEightBits = wide ? 1.0f / 257.0f : 1.0f;
+    std::vector<const float*> taps(2 * half + 1);
+    std::vector<float> sums(samples);
     for (std::size_t y = 0; y < height; ++y) {
-        for (std::size_t i = 0; i < samples; ++i) {
-            const auto tap = [&](std::size_t k) {
-                return rows[clampTo(std::ptrdiff_t(y + k) - std::ptrdiff_t(half), height) *
-                                samples +
-                            i];
-            };
-            float sum = 0.0f;
-            for (std::size_t k = 0; k < half; ++k) {
-                sum += kernel[k] * (tap(k) + tap(2 * half - k));
+        for (std::size_t k = 0; k < taps.size(); ++k) {
+            taps[k] = rows.data() + rowsAt[y + k] * samples;
+        }
+        // Each sample's sum takes its pairs of rows in the same order as a
+        // sum taken one sample at a time.
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        float* sum = sums.data();
+        for (std::size_t k = 0; k < half; ++k) {
+            const float weight = weights[k];
+            const float* a = taps[k];
+            const float* b = taps[2 * half - k];
+            for (std::size_t i = 0; i < samples; ++i) {
+                sum[i] += weight * (a[i] + b[i]);
             }
-            sum += kernel[half] * tap(half);
+        }
+        const float* middle = taps[half];
+        uint8_t* p = out.data() + y * source.rowBytes();
+        for (std::size_t i = 0; i < samples; ++i) {
+            sum[i] += weights[half] * middle[i];
             const auto eight =
-                static_cast<unsigned>(std::lround(std::clamp(sum * toEightBits, 0.0f, 255.0f)));
-            uint8_t* p = out.data() + y * source.rowBytes();
+                static_cast<unsigned>(std::lround(std::clamp(sum[i] * toEightBits, 0.0f, 255.0f)));
             if (wide) {
                 const auto v = static_cast<uint16_t>(eight * 257u);
                 std::memcpy(p + i * 2, &v, 2);

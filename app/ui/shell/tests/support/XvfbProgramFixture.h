@@ -11,6 +11,7 @@
 #include "PrivateXServer.h"
 #include "qmk/base/PrivateFolders.h"
 
+#include "printeremu/PageFiles.h"
 #include "printeremu/PrinterEmulator.h"
 
 #include <gtest/gtest.h>
@@ -294,9 +295,13 @@ protected:
     // window).
     bool focus(bool main) { return focusProgramWindow(server_.display(), main); }
     bool keys(const std::vector<std::string>& keys, bool main = false) {
-        if (!focus(main)) {
-            return false;
-        }
+        return focus(main) && keysToFocus(keys);
+    }
+    // The keys to the window that has the focus, which is not given again:
+    // nothing takes it from the window a `keys` gave it to, so a run of
+    // presses in one window (Tab through a dialog's controls) gives it with
+    // its first press only.
+    bool keysToFocus(const std::vector<std::string>& keys) {
         std::vector<std::string> arguments = {"xdotool", "key", "--delay", "60"};
         arguments.insert(arguments.end(), keys.begin(), keys.end());
         return tool(arguments).has_value();
@@ -373,17 +378,18 @@ protected:
     bool click(long x, long y, int button = 1) {
         return moveTo(x, y) && tool({"xdotool", "click", std::to_string(button)}).has_value();
     }
-    // The scroll area under the point turned by so many wheel clicks down.
-    bool wheelDown(long x, long y, int turns) {
+    // The scroll area under the point turned by so many wheel clicks down
+    // (or up), one run of clicks by one xdotool: the X server queues them in
+    // order, each a wheel event of its own.
+    bool wheelDown(long x, long y, int turns) { return wheel(x, y, turns, "5"); }
+    bool wheelUp(long x, long y, int turns) { return wheel(x, y, turns, "4"); }
+    bool wheel(long x, long y, int turns, const std::string& button) {
         if (!moveTo(x, y)) {
             return false;
         }
-        for (int turn = 0; turn < turns; ++turn) {
-            if (!tool({"xdotool", "click", "5"})) {
-                return false;
-            }
-        }
-        return true;
+        return turns <= 0 || tool({"xdotool", "click", "--repeat", std::to_string(turns), "--delay",
+                                   "20", button})
+                                 .has_value();
     }
     bool doubleClick(long x, long y) {
         return moveTo(x, y) &&
@@ -815,6 +821,47 @@ protected:
         const auto control = waitControl(role, name, window);
         return control && clickOpening(control->rect.centerX(), control->rect.centerY());
     }
+    // The entry of the pop-up of that name (its label, or the choice it
+    // shows) chosen with the pointer in the window, a question the choice
+    // raises answered by its last button: true once only the windows before
+    // it are left and the pop-up shows the entry. A question is a window
+    // that was not there while the list was open and shows a button (not a
+    // tool tip).
+    bool choosePopUpEntry(const std::string& popUp, const std::string& entry,
+                          const std::string& window) {
+        const size_t before = visibleWindows();
+        if (!clickControlOpening("combo box", popUp, window)) {
+            return false;
+        }
+        const std::vector<std::string> open = windows();
+        if (!clickControl("list item", entry)) {
+            return false;
+        }
+        const auto chosen = [&] {
+            return visibleWindows() == before && !controls("combo box", entry, window).empty();
+        };
+        std::optional<std::string> question;
+        const auto asked = [&] {
+            for (const std::string& each : windows()) {
+                if (std::find(open.begin(), open.end(), each) != open.end()) {
+                    continue;
+                }
+                const auto at = geometry(each);
+                if (at && lastButtonAmong(accessibleTree(), *at)) {
+                    question = each;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!waitUntil([&] { return chosen() || asked(); }, std::chrono::seconds(30))) {
+            return false;
+        }
+        if (question && !pressLastButton(*question)) {
+            return false;
+        }
+        return waitUntil(chosen, std::chrono::seconds(30));
+    }
 
     // Pixels of each colour on the screen, the screen kept in the file.
     std::map<std::string, long> grab(const std::filesystem::path& file,
@@ -885,14 +932,16 @@ protected:
     }
 
     // The print job the emulator completes after the first `seen` ones, its
-    // stream checked; none when it has not come within the limit.
+    // stream checked; none when it has not come within the limit. Looked for
+    // at each change the printer records, in its record, and copied once:
+    // a copy of the record holds every job's pages.
     std::optional<printeremu::JobRecord> completedPrintJob(size_t seen,
                                                            std::chrono::seconds limit) {
         std::optional<printeremu::JobRecord> job;
-        waitUntil(
-            [&] {
+        emulator_->waitFor(
+            [&](const printeremu::Record& record) {
                 size_t count = 0;
-                for (const auto& each : emulator_->record().jobs) {
+                for (const auto& each : record.jobs) {
                     if (each.service == "print" && each.state == printeremu::JobState::Completed &&
                         each.stream.checked && ++count > seen) {
                         job = each;
@@ -903,6 +952,19 @@ protected:
             },
             limit);
         return job;
+    }
+
+    // The settings the job was sent with, read where the printer's record
+    // holds them rather than from a copy of it.
+    printeremu::JobSettings jobSettings(const printeremu::JobRecord& job) {
+        printeremu::JobSettings settings;
+        emulator_->waitFor(
+            [&](const printeremu::Record& record) {
+                settings = printeremu::settingsOf(record, job);
+                return true;
+            },
+            std::chrono::milliseconds(0));
+        return settings;
     }
 
     std::filesystem::path home_;

@@ -427,7 +427,7 @@ TEST_F(GalleryWrapSwitchTest, ThePrintPreviewAndThePrintShowTheTallPhotoCentredO
     const auto& page = job->stream.pages.front();
     {
         std::string error;
-        const auto settings = printeremu::settingsOf(emulator_->record(), *job);
+        const auto settings = jobSettings(*job);
         EXPECT_EQ(settings.paper, "iso_a3_297x420mm");
         printeremu::writePagePng(page, screenshots() / "GalleryWrapSwitch-tall-page.png", &error,
                                  printeremu::sheetOf(page, settings),

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -84,27 +85,47 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
     return out << b.left << "," << b.top << " to " << b.right << "," << b.bottom;
 }
 
-// The photograph's halves on a printed page, in dots from the sheet's
-// corner: a dot is green or blue by which of its channels stands out.
 struct PrintedHalves {
     Box green;
     Box blue;
 };
+// The photograph's halves on a printed page, in dots from the sheet's
+// corner: a dot is green or blue by which of its channels stands out. A
+// row adds its first and last dot of each half to the boxes, which is what
+// adding each of its dots gives.
 PrintedHalves halvesOn(const printeremu::PageImage& page, const printeremu::PagePlacement& at) {
     PrintedHalves found;
     const double scale = 255.0 / page.white();
+    const size_t rowSamples = static_cast<size_t>(page.width) * 3;
+    if (page.samples.size() < rowSamples * page.height) {
+        return found;
+    }
     for (uint32_t y = 0; y < page.height; ++y) {
-        for (uint32_t x = 0; x < page.width; ++x) {
-            const double r = page.sample(x, y, 0) * scale;
-            const double g = page.sample(x, y, 1) * scale;
-            const double b = page.sample(x, y, 2) * scale;
-            const double sx = static_cast<double>(x) + at.left;
-            const double sy = static_cast<double>(y) + at.top;
+        const uint16_t* rgb = page.samples.data() + rowSamples * y;
+        long firstGreen = -1;
+        long lastGreen = -1;
+        long firstBlue = -1;
+        long lastBlue = -1;
+        for (long x = 0; x < static_cast<long>(page.width); ++x, rgb += 3) {
+            const double r = rgb[0] * scale;
+            const double g = rgb[1] * scale;
+            const double b = rgb[2] * scale;
             if (g > r + 40 && g > b + 20) {
-                found.green.add(sx, sy);
+                firstGreen = firstGreen < 0 ? x : firstGreen;
+                lastGreen = x;
             } else if (b > r + 40 && b > g + 40) {
-                found.blue.add(sx, sy);
+                firstBlue = firstBlue < 0 ? x : firstBlue;
+                lastBlue = x;
             }
+        }
+        const double sy = static_cast<double>(y) + at.top;
+        if (firstGreen >= 0) {
+            found.green.add(static_cast<double>(firstGreen) + at.left, sy);
+            found.green.add(static_cast<double>(lastGreen) + at.left, sy);
+        }
+        if (firstBlue >= 0) {
+            found.blue.add(static_cast<double>(firstBlue) + at.left, sy);
+            found.blue.add(static_cast<double>(lastBlue) + at.left, sy);
         }
     }
     return found;
@@ -218,8 +239,7 @@ protected:
         }
         const std::optional<printeremu::JobRecord> job = completedPrintJob(seen, 180s);
         if (job && !job->stream.pages.empty()) {
-            const auto record = emulator_->record();
-            const auto settings = printeremu::settingsOf(record, *job);
+            const auto settings = jobSettings(*job);
             const auto& page = job->stream.pages.front();
             std::string error;
             printeremu::writePagePng(page, screenshots() / ("OrientationPrint-" + name + ".png"),
@@ -268,8 +288,7 @@ protected:
         ASSERT_EQ(job.stream.pages.size(), 1u);
         const auto& page = job.stream.pages.front();
         ASSERT_GT(page.resolution, 0u);
-        const auto record = emulator_->record();
-        const auto settings = printeremu::settingsOf(record, job);
+        const auto settings = jobSettings(job);
         EXPECT_EQ(settings.paper, paper);
         const PrintedHalves halves = halvesOn(page, printeremu::placementOf(page, settings));
         ASSERT_FALSE(halves.green.empty() || halves.blue.empty()) << "no photograph printed";

@@ -154,34 +154,7 @@ protected:
     // a question it raises answered by its last button: true once the
     // pop-up reads the mode.
     bool chooseLayoutMode(const std::string& mode) {
-        const size_t before = visibleWindows();
-        if (!clickControlOpening("combo box", "Layout Mode", "^Marquetta$") ||
-            !clickControl("list item", mode)) {
-            return false;
-        }
-        const auto chosen = [&] {
-            return visibleWindows() == before &&
-                   !controls("combo box", mode, "^Marquetta$").empty();
-        };
-        // A question's buttons, in a window of its own.
-        const auto asked = [&] {
-            for (const auto& control : accessibleTree()) {
-                if (control.role == "push button" && control.window != "Marquetta") {
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (!waitUntil([&] { return chosen() || asked(); }, 30s)) {
-            return false;
-        }
-        if (!chosen()) {
-            const auto answer = frontmostLastButton();
-            if (!answer || !click(answer->rect.centerX(), answer->rect.centerY())) {
-                return false;
-            }
-        }
-        return waitUntil(chosen, 30s);
+        return choosePopUpEntry("Layout Mode", mode, "^Marquetta$");
     }
     // A press on the slot: the selection's red frame shows.
     bool select(const QRect& slot) {
@@ -544,9 +517,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         ASSERT_TRUE(waitUntil([&] { return windows() == before; }, 30s))
             << "the Register Layout window stayed";
         screen("register-layout-done");
-        for (int turn = 0; turn < kColorModeTurns; ++turn) {
-            ASSERT_TRUE(click(panel->first, panel->second, 4));
-        }
+        ASSERT_TRUE(wheelUp(panel->first, panel->second, kColorModeTurns));
     }
     for (const QRect& thumbnail : thumbnails) {
         ASSERT_TRUE(plus(thumbnail));

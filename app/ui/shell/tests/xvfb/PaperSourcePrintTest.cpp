@@ -70,8 +70,7 @@ protected:
         }
         const auto job = completedPrintJob(seen, 180s);
         if (job && !job->stream.pages.empty()) {
-            const auto record = emulator_->record();
-            const auto settings = printeremu::settingsOf(record, *job);
+            const auto settings = jobSettings(*job);
             const auto& page = job->stream.pages.front();
             std::string error;
             printeremu::writePagePng(page, screenshots() / ("PaperSourcePrint-" + name + ".png"),
@@ -104,7 +103,7 @@ protected:
     };
     Sheet sheetOf(const printeremu::JobRecord& job) {
         Sheet sheet;
-        sheet.settings = printeremu::settingsOf(emulator_->record(), job);
+        sheet.settings = jobSettings(job);
         const auto& page = job.stream.pages.front();
         sheet.sides = printeremu::sheetOf(page, sheet.settings);
         sheet.at = printeremu::placementOf(page, sheet.settings);

@@ -132,28 +132,6 @@ protected:
             30s);
         return rows;
     }
-    // The colour mode chosen from its pop-up, a question it raises answered
-    // by its last button: true once the pop-up reads the mode.
-    bool chooseColorMode(const std::string& mode) {
-        const size_t before = visibleWindows();
-        if (!clickControlOpening("combo box", "Color Mode", kMain) ||
-            !clickControl("list item", mode)) {
-            return false;
-        }
-        const auto chosen = [&] {
-            return visibleWindows() == before && !controls("combo box", mode, kMain).empty();
-        };
-        if (!waitUntil([&] { return chosen() || visibleWindows() > before; }, 30s)) {
-            return false;
-        }
-        if (!chosen()) {
-            const auto answer = frontmostLastButton();
-            if (!answer || !click(answer->rect.centerX(), answer->rect.centerY())) {
-                return false;
-            }
-        }
-        return waitUntil(chosen, 30s);
-    }
     // The confirmation's text as a user copies it.
     std::string confirmationText() {
         std::optional<qmk::testing::AccessibleControl> lines;
@@ -304,12 +282,12 @@ TEST_F(PrinterProfileTest, AColourModeWithoutAProfileDisablesThePopUp) {
     };
     for (const char* mode : {"Driver Matching", "No Color Management", "Grayscale"}) {
         SCOPED_TRACE(mode);
-        ASSERT_TRUE(chooseColorMode(mode));
+        ASSERT_TRUE(choosePopUpEntry("Color Mode", mode, kMain));
         EXPECT_TRUE(waitUntil([&] { return enabled() == std::optional(false); }, 30s))
             << "the pop-up stays enabled";
     }
     screen("grayscale");
-    ASSERT_TRUE(chooseColorMode("ICC Profile"));
+    ASSERT_TRUE(choosePopUpEntry("Color Mode", "ICC Profile", kMain));
     EXPECT_TRUE(waitUntil([&] { return enabled() == std::optional(true); }, 30s))
         << "the pop-up stays disabled";
     EXPECT_TRUE(waitControl("combo box", chosen, kMain)) << "the choice was not kept";

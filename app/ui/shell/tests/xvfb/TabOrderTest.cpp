@@ -97,10 +97,12 @@ bool readsAfter(const Stop& stop, const Stop& next) {
 
 class TabOrderTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    // Presses the key and waits for the focus line it brings.
-    std::optional<Stop> press(const std::string& key, bool main = false) {
+    // Presses the key and waits for the focus line it brings; the focus
+    // given to the program's window in front (the main window with `main`)
+    // first, or with `focused` left where an earlier press gave it.
+    std::optional<Stop> press(const std::string& key, bool main = false, bool focused = false) {
         const size_t from = program_->output().size();
-        if (!keys({key}, main)) {
+        if (!(focused ? keysToFocus({key}) : keys({key}, main))) {
             return std::nullopt;
         }
         std::optional<Stop> stop;
@@ -111,6 +113,7 @@ protected:
     }
     // The stops Tab (or Shift+Tab) goes through from the focus until it
     // comes back to the first one, that one last; empty if it never does.
+    // The focus is given to the dialog by the first press only.
     std::vector<Stop> cycle(const std::string& key) {
         const auto first = press(key);
         if (!first) {
@@ -118,7 +121,7 @@ protected:
         }
         std::vector<Stop> stops = {*first};
         for (int i = 0; i < 80; ++i) {
-            const auto next = press(key);
+            const auto next = press(key, false, true);
             if (!next) {
                 return {};
             }
@@ -132,7 +135,7 @@ protected:
     // Tab in the main window until its control of that name has the focus.
     bool tabToMain(const std::string& name) {
         for (int i = 0; i < 200; ++i) {
-            const auto stop = press("Tab", true);
+            const auto stop = press("Tab", true, i > 0);
             if (!stop) {
                 return false;
             }
@@ -178,7 +181,7 @@ protected:
             size_t reachedAt = 0;
             for (int i = 0; i < 80 && !reached; ++i) {
                 reachedAt = program_->output().size();
-                const auto stop = press("Tab");
+                const auto stop = press("Tab", false, true);
                 ASSERT_TRUE(stop);
                 reached = stop->name == name;
             }
@@ -196,7 +199,7 @@ protected:
             // its folder as current, a row of another level).
             const bool down = list.row < list.rows - 1;
             const size_t before = program_->output().size();
-            ASSERT_TRUE(keys({down ? "Down" : "Up"}));
+            ASSERT_TRUE(keysToFocus({down ? "Down" : "Up"}));
             const std::string told = "QZMQTAPP: row " + list.place + " ";
             EXPECT_TRUE(program_->waitOutput(
                 [&](const std::string& output) {

@@ -113,9 +113,7 @@ TEST_F(ThumbnailStripTest, TheStripScrollsFromItsStartToItsEndAndFoldsToItsBar) 
         },
         30s))
         << "the wheel does not scroll the strip";
-    for (int turn = 0; turn < 40; ++turn) {
-        ASSERT_TRUE(click(first->center().x(), first->center().y(), 4));
-    }
+    ASSERT_TRUE(wheelUp(first->center().x(), first->center().y(), 40));
     EXPECT_TRUE(waitUntil(
         [&] {
             const auto back = blob(screen("wheeled-up"), stripArea, kPhotos.front(), 20);
