@@ -281,6 +281,9 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
                  QMKMainWindowControllerBase::firstPictureInterfaces()) {
                 UiFactory::shared().loadAhead(name);
             }
+            // The fit button's glyph takes a fallback face: set up here,
+            // beside the making, rather than in the window's first layout.
+            QMKMainWindowControllerBase::measureGlyphsLoadedAhead();
         });
     }
     if (!application()->startup(executable, handoff_.appType(), model::PrintMode::Normal,
