@@ -31,8 +31,12 @@ namespace {
 // Images read ahead and not yet looked up; the views that look them up may
 // draw off the main thread.
 struct ReadAhead {
+    struct Image {
+        QString file;
+        QImage image;
+    };
     std::mutex lock;
-    std::map<std::string, QImage> images;
+    std::map<std::string, Image> images;
 };
 
 ReadAhead& readAheadImages() {
@@ -48,7 +52,7 @@ void ApplicationImages::readAhead(std::initializer_list<std::string> names) {
             QImage image(file);
             ReadAhead& ahead = readAheadImages();
             const std::lock_guard guard(ahead.lock);
-            ahead.images[name] = std::move(image);
+            ahead.images[name] = {file, std::move(image)};
         }
     }
 }
@@ -58,13 +62,26 @@ QImage ApplicationImages::image(const std::string& name) {
         ReadAhead& ahead = readAheadImages();
         const std::lock_guard guard(ahead.lock);
         if (const auto found = ahead.images.find(name); found != ahead.images.end()) {
-            QImage image = std::move(found->second);
+            QImage image = std::move(found->second.image);
             ahead.images.erase(found);
             return image;
         }
     }
     const QString file = path(name);
     return file.isEmpty() ? QImage() : QImage(file);
+}
+
+std::optional<QImage> ApplicationImages::takeReadAhead(const std::string& name,
+                                                       const QString& file) {
+    ReadAhead& ahead = readAheadImages();
+    const std::lock_guard guard(ahead.lock);
+    const auto found = ahead.images.find(name);
+    if (found == ahead.images.end() || found->second.file != file) {
+        return std::nullopt;
+    }
+    QImage image = std::move(found->second.image);
+    ahead.images.erase(found);
+    return image;
 }
 
 } // namespace qmk::platform

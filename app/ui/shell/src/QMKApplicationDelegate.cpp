@@ -163,15 +163,44 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         return Launch::Failed;
     }
     // The window's icon and the images its first picture's views read (the
-    // tone curve's, the preview's pointers) are read while the model's first
-    // text measurement waits for the font configuration, if it does; else
-    // when the views are made.
+    // tone curve's, the preview's pointers, the layout buttons' states, the
+    // gallery wrap's image splits) are read while the model's first text
+    // measurement waits for the font configuration, if it does; else when
+    // the views are made.
     platform::whileFontConfigurationLoads([] {
-        platform::ApplicationImages::readAhead(
-            {"AppIcon", "tone_curve_background_N", "tone_curve_point_normal_N",
-             "tone_curve_point_highlight_N", "tone_curve_cursor_cross_N",
-             "tone_curve_cursor_move_N", "p_cursor_sizeAll_N", "p_cursor_sizeNESW_N",
-             "p_cursor_sizeNS_N", "p_cursor_sizeNWSE_N", "p_cursor_sizeWE_N", "p_cursor_hand_N"});
+        platform::ApplicationImages::readAhead({"AppIcon",
+                                                "tone_curve_background_N",
+                                                "tone_curve_point_normal_N",
+                                                "tone_curve_point_highlight_N",
+                                                "tone_curve_cursor_cross_N",
+                                                "tone_curve_cursor_move_N",
+                                                "p_cursor_sizeAll_N",
+                                                "p_cursor_sizeNESW_N",
+                                                "p_cursor_sizeNS_N",
+                                                "p_cursor_sizeNWSE_N",
+                                                "p_cursor_sizeWE_N",
+                                                "p_cursor_hand_N",
+                                                "f_grp_default_N",
+                                                "f_grp_default_R",
+                                                "f_grp_default_C",
+                                                "f_grp_default_H",
+                                                "f_grp_l_N",
+                                                "f_grp_l_R",
+                                                "f_grp_l_C",
+                                                "f_grp_l_H",
+                                                "f_grp_r_N",
+                                                "f_grp_r_R",
+                                                "f_grp_r_C",
+                                                "f_grp_r_H",
+                                                "gw_split_icon_1_1_N",
+                                                "gw_split_icon_2_1_N",
+                                                "gw_split_icon_3_1_N",
+                                                "gw_split_icon_1_2_N",
+                                                "gw_split_icon_2_2_N",
+                                                "gw_split_icon_3_2_N",
+                                                "gw_split_icon_1_3_N",
+                                                "gw_split_icon_2_3_N",
+                                                "gw_split_icon_3_3_N"});
     });
     // Settings whose file could not be read were reset: said once.
     const std::vector<common::UnreadablePreferences> unreadable =
@@ -252,6 +281,9 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
                  QMKMainWindowControllerBase::firstPictureInterfaces()) {
                 UiFactory::shared().loadAhead(name);
             }
+            // The fit button's glyph takes a fallback face: set up here,
+            // beside the making, rather than in the window's first layout.
+            QMKMainWindowControllerBase::measureGlyphsLoadedAhead();
         });
     }
     if (!application()->startup(executable, handoff_.appType(), model::PrintMode::Normal,

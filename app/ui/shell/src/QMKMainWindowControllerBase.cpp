@@ -8,6 +8,12 @@
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/ViewModelKeyTable.h"
 
+#include "qmk/ui/views/MQTToolButton.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
 #include <any>
 #include <map>
 #include <utility>
@@ -157,6 +163,25 @@ const std::vector<std::string_view>& QMKMainWindowControllerBase::firstPictureIn
         "ImageSlotLeftClickMenu",
     };
     return names;
+}
+
+QStringList QMKMainWindowControllerBase::measureGlyphsLoadedAhead() {
+    // The face the widgets' font takes for Latin text has Latin-1's
+    // characters: only a text with one beyond may need a fallback face.
+    const auto beyondLatin1 = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar character) { return character.unicode() > 0xff; });
+    };
+    QStringList measured;
+    for (QWidget* tree : UiFactory::shared().treesLoadedAhead()) {
+        for (const MQTToolButton* button : tree->findChildren<MQTToolButton*>()) {
+            if (const QString text = button->text(); beyondLatin1(text)) {
+                QFontMetrics(button->font()).horizontalAdvance(text);
+                measured << text;
+            }
+        }
+    }
+    return measured;
 }
 
 const std::vector<std::pair<std::string_view, std::string_view>>&

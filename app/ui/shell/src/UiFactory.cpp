@@ -61,4 +61,13 @@ void UiFactory::dropLoadedAhead() {
     loadedAhead_.clear();
 }
 
+std::vector<QWidget*> UiFactory::treesLoadedAhead() const {
+    std::vector<QWidget*> trees;
+    trees.reserve(loadedAhead_.size());
+    for (const auto& [name, tree] : loadedAhead_) {
+        trees.push_back(tree.get());
+    }
+    return trees;
+}
+
 } // namespace qmk::ui

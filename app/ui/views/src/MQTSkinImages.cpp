@@ -5,6 +5,10 @@
 
 #include <QHash>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace qmk::ui {
 
 int MQTDrawStateFor(bool enabled, bool pressed, bool mouseEntering) {
@@ -35,13 +39,16 @@ QString MQTDrawStateLetter(int state) {
 QImage MQTNamedImage(const QString& name) {
     // Kept by file, so a changed resource folder reads its own images.
     static QHash<QString, QImage> cache;
-    const QString file = platform::ApplicationImages::path(name.toStdString());
+    const std::string plainName = name.toStdString();
+    const QString file = platform::ApplicationImages::path(plainName);
     if (file.isEmpty()) {
         return {};
     }
     auto found = cache.find(file);
     if (found == cache.end()) {
-        found = cache.insert(file, QImage(file));
+        // Read in a wait of the start, if it was.
+        std::optional<QImage> ahead = platform::ApplicationImages::takeReadAhead(plainName, file);
+        found = cache.insert(file, ahead ? std::move(*ahead) : QImage(file));
     }
     return *found;
 }

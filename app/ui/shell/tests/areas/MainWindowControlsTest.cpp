@@ -48,10 +48,13 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -107,6 +110,7 @@ protected:
             UiFactory::shared().loadAhead(name);
         }
         aheadCount_ = UiFactory::shared().loadedAheadCount();
+        measuredAhead_ = QMKMainWindowControllerBase::measureGlyphsLoadedAhead();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->parentWidget() == nullptr && !before.contains(top)) {
                 trees_.push_back(top);
@@ -115,6 +119,7 @@ protected:
     }
     std::size_t aheadCount_ = 0;
     std::vector<QPointer<QWidget>> trees_;
+    QStringList measuredAhead_;
 };
 
 TEST_F(MainWindowLoadedAhead, EveryInterfaceLoadedAheadIsATreeOfTheFirstPicture) {
@@ -133,6 +138,33 @@ TEST_F(MainWindowLoadedAhead, EveryInterfaceLoadedAheadIsATreeOfTheFirstPicture)
         }
         EXPECT_EQ(up, window) << tree->metaObject()->className() << " "
                               << tree->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowLoadedAhead, EveryCharacterOfTheFirstPictureTheWidgetsFacesLackIsMeasuredAhead) {
+    // A button's or label's character that its font's own face lacks takes
+    // a fallback face at its first measurement: measured ahead, the
+    // window's first layout finds the face set up.
+    QWidget* window = controller_->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QString ahead = measuredAhead_.join(QString());
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            text = label->text();
+        }
+        const QRawFont face = QRawFont::fromFont(widget->font());
+        for (const char32_t character : text.toUcs4()) {
+            if (!face.supportsCharacter(character)) {
+                EXPECT_TRUE(ahead.toUcs4().contains(character))
+                    << widget->objectName().toStdString() << " " << text.toStdString();
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The skinned buttons: draw states from the window, the pointer, the press
 // and the enabled flag; the artwork each draws for its state; the check
-// box's values and clicks; the tab's size; the press-and-hold pair.
+// box's values and clicks; the tab's size; the press-and-hold pair; artwork
+// read ahead of its first naming.
 #include "ControlsArtwork.h"
 
 #include "qmk/ui/views/MQTCheckButton.h"
@@ -13,6 +14,8 @@
 #include "qmk/ui/views/MQTSkinImages.h"
 #include "qmk/ui/views/MQTTabButton.h"
 #include "qmk/ui/views/MQTToolButton.h"
+
+#include "qmk/platform/qt/ApplicationImages.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>
@@ -146,6 +149,44 @@ TEST_F(ButtonsTest, ASelectButtonShowsItsSelectedImageInEveryStateAndNothingForA
     EXPECT_EQ(renderOnSentinel(button).pixelColor(10, 10), QColor(Qt::blue));
     button.setDown(true); // no pressed image
     EXPECT_EQ(renderOnSentinel(button).pixelColor(10, 10), QColor(255, 0, 255));
+}
+
+TEST_F(ButtonsTest, ArtworkReadAheadIsTakenByItsFirstNamingFromTheSameFileAlone) {
+    const std::string images = platform::ApplicationImages::folder();
+    const auto write = [](const std::string& file, QSize size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(QString::fromStdString(file), "PNG"));
+    };
+    // Read ahead as the start does, then the file changed: the first naming
+    // takes the image read ahead and keeps it, the next lookup reads the file.
+    const std::string file = images + "/read_ahead_probe_N.png";
+    write(file, QSize(3, 2));
+    platform::ApplicationImages::readAhead({"read_ahead_probe_N"});
+    write(file, QSize(5, 4));
+    EXPECT_EQ(MQTNamedImage(QStringLiteral("read_ahead_probe_N")).size(), QSize(3, 2));
+    EXPECT_EQ(MQTNamedImage(QStringLiteral("read_ahead_probe_N")).size(), QSize(3, 2));
+    EXPECT_EQ(platform::ApplicationImages::image("read_ahead_probe_N").size(), QSize(5, 4))
+        << "the image read ahead is taken once";
+
+    // Read ahead from one resource folder and named in another: that
+    // folder's own file.
+    const std::string other = images + "/other";
+    const std::string otherImages = other + "/QZMQTAPP/images";
+    ASSERT_TRUE(base::makeFolders(otherImages, 0700));
+    write(images + "/read_ahead_elsewhere_N.png", QSize(3, 2));
+    write(otherImages + "/read_ahead_elsewhere_N.png", QSize(7, 6));
+    platform::ApplicationImages::readAhead({"read_ahead_elsewhere_N"});
+    write(images + "/read_ahead_elsewhere_N.png", QSize(5, 4));
+    const common::PlatformServices saved = common::platformServices();
+    common::PlatformServices services = saved;
+    services.folders = std::make_shared<test::ControlsArtworkFolders>(other);
+    common::installPlatformServices(services);
+    const QSize named = MQTNamedImage(QStringLiteral("read_ahead_elsewhere_N")).size();
+    common::installPlatformServices(saved);
+    EXPECT_EQ(named, QSize(7, 6));
+    EXPECT_EQ(MQTNamedImage(QStringLiteral("read_ahead_elsewhere_N")).size(), QSize(3, 2))
+        << "the image read ahead, kept for its own folder's first naming";
 }
 
 TEST_F(ButtonsTest, ArtworkMissingFromTheResourcesDrawsNothingAndASelectedTabItsHSlices) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace qmk::platform {
@@ -22,6 +23,9 @@ public:
     // The image; a null image when there is none. An image read ahead is
     // taken by its name's first lookup; later lookups read the file again.
     static QImage image(const std::string& name);
+    // The image read ahead for the name from that file, taken (the next
+    // lookup reads the file); none when none was, or from another file.
+    static std::optional<QImage> takeReadAhead(const std::string& name, const QString& file);
     // Reads the images now for their first lookups to take, so that their
     // reading can fill a wait of the start (the font configuration's load).
     static void readAhead(std::initializer_list<std::string> names);

@@ -19,6 +19,7 @@
 #include "qmk/ui/shell/QMKWindowController.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -62,6 +63,12 @@ public:
     // container). Loaded ahead (UiFactory::loadAhead), they are the trees
     // the window takes.
     static const std::vector<std::string_view>& firstPictureInterfaces();
+    // Measures the tool buttons' texts beyond Latin-1 in the trees loaded
+    // ahead, in their own fonts, and gives them. A glyph the widgets' face
+    // lacks (the preview's fit button's) has its fallback faces looked up
+    // and one set up at its first measurement, which the window's first
+    // layout then finds done. Main thread (its fonts are the thread's own).
+    static QStringList measureGlyphsLoadedAhead();
 
     static void setAreaControllerMaker(AreaControllerMaker maker);
     static void registerDialogController(std::string interfaceName, DialogControllerMaker maker);

@@ -58,6 +58,8 @@ public:
     // The trees loaded ahead that no load has taken, let go of.
     void dropLoadedAhead();
     std::size_t loadedAheadCount() const { return loadedAhead_.size(); }
+    // The trees loaded ahead that no load has taken yet, in their order.
+    std::vector<QWidget*> treesLoadedAhead() const;
     const std::vector<Interface>& interfaces() const { return interfaces_; }
 
     // The widget of that objectName in the tree (the root itself included)
