@@ -97,12 +97,10 @@ bool readsAfter(const Stop& stop, const Stop& next) {
 
 class TabOrderTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    // Presses the key and waits for the focus line it brings; the focus
-    // given to the program's window in front (the main window with `main`)
-    // first, or with `focused` left where an earlier press gave it.
-    std::optional<Stop> press(const std::string& key, bool main = false, bool focused = false) {
+    // Presses the key and waits for the focus line it brings.
+    std::optional<Stop> press(const std::string& key, bool main = false) {
         const size_t from = program_->output().size();
-        if (!(focused ? keysToFocus({key}) : keys({key}, main))) {
+        if (!keys({key}, main)) {
             return std::nullopt;
         }
         std::optional<Stop> stop;
@@ -113,7 +111,6 @@ protected:
     }
     // The stops Tab (or Shift+Tab) goes through from the focus until it
     // comes back to the first one, that one last; empty if it never does.
-    // The focus is given to the dialog by the first press only.
     std::vector<Stop> cycle(const std::string& key) {
         const auto first = press(key);
         if (!first) {
@@ -121,7 +118,7 @@ protected:
         }
         std::vector<Stop> stops = {*first};
         for (int i = 0; i < 80; ++i) {
-            const auto next = press(key, false, true);
+            const auto next = press(key);
             if (!next) {
                 return {};
             }
@@ -135,7 +132,7 @@ protected:
     // Tab in the main window until its control of that name has the focus.
     bool tabToMain(const std::string& name) {
         for (int i = 0; i < 200; ++i) {
-            const auto stop = press("Tab", true, i > 0);
+            const auto stop = press("Tab", true);
             if (!stop) {
                 return false;
             }
@@ -181,7 +178,7 @@ protected:
             size_t reachedAt = 0;
             for (int i = 0; i < 80 && !reached; ++i) {
                 reachedAt = program_->output().size();
-                const auto stop = press("Tab", false, true);
+                const auto stop = press("Tab");
                 ASSERT_TRUE(stop);
                 reached = stop->name == name;
             }
@@ -199,7 +196,7 @@ protected:
             // its folder as current, a row of another level).
             const bool down = list.row < list.rows - 1;
             const size_t before = program_->output().size();
-            ASSERT_TRUE(keysToFocus({down ? "Down" : "Up"}));
+            ASSERT_TRUE(keys({down ? "Down" : "Up"}));
             const std::string told = "QZMQTAPP: row " + list.place + " ";
             EXPECT_TRUE(program_->waitOutput(
                 [&](const std::string& output) {
