@@ -736,7 +736,13 @@ QWidget* entryOf(QWidget* root, const InterfaceRow& row) {
     case Kind::TextField:
         return textField(root, row);
     case Kind::NumberField:
-        return DialogWidgets::numberField(root, row.name, row.key);
+        // A field with a range (minimumValue below maximumValue) holds a
+        // number beyond it at the limit.
+        return row.minimumValue < row.maximumValue
+                   ? DialogWidgets::numberField(
+                         root, row.name, row.key,
+                         std::pair<double, double>(row.minimumValue, row.maximumValue))
+                   : DialogWidgets::numberField(root, row.name, row.key);
     case Kind::DecimalField:
         return decimalField(root, row);
     case Kind::Stepper:
@@ -839,6 +845,10 @@ void decorate(QWidget* control, const InterfaceRow& row) {
     }
     if (row.fixedWidth > 0 && row.fixedHeight > 0) {
         control->setFixedSize(row.fixedWidth, row.fixedHeight);
+    } else if (row.fixedWidth > 0) {
+        control->setFixedWidth(row.fixedWidth);
+    } else if (row.fixedHeight > 0) {
+        control->setFixedHeight(row.fixedHeight);
     }
     if (row.expanding) {
         control->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -136,10 +136,13 @@ void QMKMainWindowController::windowDidLoad() {
     leftButton_ = mainWindowOutlet<MQTSelectButton>(root, "leftButton");
     rightButton_ = mainWindowOutlet<MQTSelectButton>(root, "rightButton");
 
-    // The printer and favourite pop-ups send their commands as they are chosen.
-    if (QWidget* favorites = outletWidget("favoriteAreaView")) {
-        AreaControls::connectActions(favorites, this,
-                                     [this](const std::string& name) { performAction(name); });
+    // The printer and favourite pop-ups send their commands as they are
+    // chosen, and the Print… button above the preview its own.
+    for (const char* line : {"favoriteAreaView", "previewInfoAreaView"}) {
+        if (QWidget* controls = outletWidget(line)) {
+            AreaControls::connectActions(controls, this,
+                                         [this](const std::string& name) { performAction(name); });
+        }
     }
     if (rightAreaViewCloser_) {
         rightAreaViewCloser_->setDeployedObserver(

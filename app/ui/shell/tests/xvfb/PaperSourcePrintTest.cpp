@@ -5,8 +5,10 @@
 // off answered) prints from the sheet feeder on the A4 sheet within the
 // printer's border; a roll chosen again opens the Roll Paper Options window,
 // and on A3, which the roll prints borderless, Borderless Printing checked
-// prints the photograph over the whole sheet, its edges inked. Pointer only,
-// but for the file dialog's typed name and the print's keys.
+// prints the photograph over the whole sheet, its edges inked. The cut
+// sheet is printed twice over by the copies typed beside the printer and its
+// Print… button. Pointer only, but for the file dialog's typed name, the
+// copies and the print's keys.
 #include "PhotoPrintFixture.h"
 
 #include "printeremu/PageFiles.h"
@@ -56,12 +58,15 @@ protected:
                    },
                    30s);
     }
-    // The page printed with the keys and confirmed with Return: the job
-    // the printer completed after `seen`, its page kept beside the screen
-    // pictures.
-    std::optional<printeremu::JobRecord> printed(size_t seen, const std::string& name) {
-        const size_t shown = visibleWindows();
-        if (!keys({"ctrl+p"}, true) || !waitUntil([&] { return visibleWindows() > shown; }, 60s)) {
+    // The page printed with the keys (or the Print… button beside the
+    // copies) and confirmed with Return: the job the printer completed
+    // after `seen`, its page kept beside the screen pictures.
+    std::optional<printeremu::JobRecord> printed(size_t seen, const std::string& name,
+                                                 bool byButton = false) {
+        const bool asked = byButton ? clickControl("push button", "Print…", "^Marquetta$")
+                                    : keys({"ctrl+p"}, true);
+        if (!asked ||
+            !waitUntil([&] { return windowsNamed("^Confirm Printing$").size() == 1; }, 60s)) {
             return std::nullopt;
         }
         screen(name + "-confirmation");
@@ -125,7 +130,17 @@ TEST_F(PaperSourcePrintTest, TheCutSheetChosenPrintsFromTheSheetFeederOnTheSheet
     EXPECT_TRUE(waitControl("combo box", "Cut Sheet", "^Marquetta$")) << "the choice is not shown";
     screen("cut-sheet-chosen");
 
-    const auto job = printed(0, "cut-sheet-page");
+    // Two copies typed beside the printer (none is held at one), printed
+    // by the Print… button there.
+    const auto copies = waitControl("text", "Copies", "^Marquetta$");
+    ASSERT_TRUE(copies) << "no Copies field";
+    for (const auto& [typed, shown] : {std::pair{"0", "1"}, std::pair{"2", "2"}}) {
+        ASSERT_TRUE(click(copies->rect.centerX(), copies->rect.centerY()) &&
+                    keys({"ctrl+a"}, true) && type(typed) && keys({"Tab"}, true));
+        EXPECT_EQ(copyField(copies->rect.centerX(), copies->rect.centerY()), shown) << typed;
+    }
+
+    const auto job = printed(0, "cut-sheet-page", true);
     ASSERT_TRUE(job) << "the print did not reach the printer\n" << program->errors();
     ASSERT_TRUE(job->stream.ok) << job->stream.failure;
     ASSERT_EQ(job->stream.pages.size(), 1u);
@@ -133,6 +148,7 @@ TEST_F(PaperSourcePrintTest, TheCutSheetChosenPrintsFromTheSheetFeederOnTheSheet
     ASSERT_GT(page.resolution, 0u);
     const Sheet sheet = sheetOf(*job);
     EXPECT_EQ(sheet.settings.inputBin, "inputbin_p1");
+    EXPECT_EQ(sheet.settings.copies, 2u);
     EXPECT_EQ(sheet.settings.paper, "iso_a4_210x297mm");
     // The A4 sheet standing, the print within the sheet feeder's border.
     const double dots = page.resolution / 2540.0;
