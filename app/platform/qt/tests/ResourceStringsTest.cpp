@@ -81,7 +81,8 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableNamesTheButtons) {
 
 // A photographer reads one English: a window showing "Color Settings" beside
 // "Colour balance" looks unfinished. The shipped table's texts (not its
-// comments) keep to the American spelling its other texts use.
+// comments) keep to the American spelling its other texts use, also where a
+// mnemonic's "&" stands inside a word ("Millim&eters").
 TEST_F(ResourceStringsTest, TheShippedEnglishTableSpellsEachWordOneWay) {
     const std::string table = testing::readFile(std::string(MQT_APP_STRINGS_DIR) + "/en.strings");
     const std::regex text(R"re(^"[A-Z0-9_]+" = "(.*)";$)re");
@@ -96,7 +97,8 @@ TEST_F(ResourceStringsTest, TheShippedEnglishTableSpellsEachWordOneWay) {
             continue;
         }
         ++texts;
-        const std::string value = entry[1].str();
+        std::string value = entry[1].str();
+        std::erase(value, '&');
         EXPECT_FALSE(std::regex_search(value, british)) << line;
     }
     EXPECT_GT(texts, 100) << "the table's entries were not read";
