@@ -23,6 +23,7 @@
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 #include "qmk/ui/shell/MQTReadingOrderFocus.h"
 #include "qmk/ui/shell/MQTShellActions.h"
+#include "qmk/ui/shell/MenuMnemonics.h"
 #include "qmk/ui/shell/ModalRunner.h"
 #include "qmk/ui/shell/QMKConfirmWindowHandlerController.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
@@ -371,6 +372,8 @@ void QMKApplicationDelegate::showMainWindow(
     menu->addAction(actions_->quitAction());
     const QList<QAction*> menus = bar->actions();
     bar->insertMenu(menus.isEmpty() ? nullptr : menus.front(), menu);
+    // Alt and a letter open each menu; the application's menu has first pick.
+    MenuMnemonics::give(bar);
     window->installEventFilter(this);
     mainWindow_ = window;
     window->show();

@@ -69,7 +69,8 @@ protected:
 };
 
 // Names typed bare, each in quotes, in the folder the dialog shows: every
-// one opens, whatever its case and wherever the list sorts it.
+// one opens, whatever its case and wherever the list sorts it. The dialog is
+// opened by the menu's keys alone: Alt+F opens the File menu, O its Open… item.
 TEST_F(OpenDialogTest, QuotedNamesTypedInTheFolderOpenEveryPhotograph) {
     constexpr std::array<Photo, 4> photos = {{{"red", 220, 30, 30},
                                               {"Green", 30, 170, 60},
@@ -87,7 +88,7 @@ TEST_F(OpenDialogTest, QuotedNamesTypedInTheFolderOpenEveryPhotograph) {
     const auto program = startAnswered("program");
     ASSERT_FALSE(HasFailure());
     const size_t before = visibleWindows();
-    ASSERT_TRUE(keys({"ctrl+o"}, true));
+    ASSERT_TRUE(keys({"alt+f", "o"}, true));
     ASSERT_TRUE(waitUntil([&] { return visibleWindows() > before; }, 30s)) << "no file dialog";
     ASSERT_TRUE(type(names));
     screen("typed");
