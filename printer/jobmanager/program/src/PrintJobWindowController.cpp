@@ -19,9 +19,12 @@ PrintJobWindowController::PrintJobWindowController(PrintJobModel& model, std::fu
     setWindowTitle(QString::fromStdString(localizedString("IDS_PJM_MAIN_TITLE")));
     viewController_ = new PrintJobViewController(model, this);
     setCentralWidget(viewController_);
-    // The application menu under the manager's own name.
-    QMenu* menu = menuBar()->addMenu(QString::fromStdString(localizedString("IDS_PJM_MAIN_TITLE")));
-    QAction* quitAction = menu->addAction(tr("Quit"));
+    // The application menu under the manager's own name; Alt+P opens it and
+    // Q quits, as the menus of the program that printed open by their keys.
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&") +
+                                     QString::fromStdString(localizedString("IDS_PJM_MAIN_TITLE")));
+    QAction* quitAction = menu->addAction(QStringLiteral("&") +
+                                          QString::fromStdString(localizedString("IDS_PJM_QUIT")));
     quitAction->setShortcut(QKeySequence::Quit);
     connect(quitAction, &QAction::triggered, this, [quit = std::move(quit)] {
         if (quit) {

@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 
@@ -103,6 +106,16 @@ protected:
 
 TEST_F(JobListWindowTest, NoJobGivesACountOfZeroAndFourDisabledButtons) {
     EXPECT_EQ(window_->windowTitle().toStdString(), "Print Job Manager");
+    // Its one menu, from the table, opens by Alt+P and quits by Q.
+    const QList<QAction*> menus = window_->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus.front()->text().toStdString(), "&Print Job Manager");
+    EXPECT_EQ(QKeySequence::mnemonic(menus.front()->text()), QKeySequence("Alt+P"));
+    ASSERT_NE(menus.front()->menu(), nullptr);
+    const QList<QAction*> items = menus.front()->menu()->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.front()->text().toStdString(), "&Quit");
+    EXPECT_EQ(items.front()->shortcut(), QKeySequence(QKeySequence::Quit));
     EXPECT_EQ(view_->printJobTableView()->model()->rowCount(), 0);
     EXPECT_EQ(view_->statusTextField()->text().toStdString(), "Documents waiting: 0");
     EXPECT_EQ(buttons(), (std::array<bool, 4>{false, false, false, false}));
