@@ -21,6 +21,7 @@
 #include "qmk/ui/viewmodel/QMKRollPaperOptionWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKSelectMediaTypeWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKTrimSettingWindowViewModel.h"
+#include "qmk/ui/views/MQTIPv6Formatter.h"
 #include "qmk/ui/views/MQTTextFormatter.h"
 
 #include <QAbstractItemModel>
@@ -185,7 +186,11 @@ DialogTree buildPrinterIPInputWindow() {
     for (QLineEdit* part : parts) {
         part->installEventFilter(keys);
     }
+    // The IPv6 text takes hexadecimal digits and colons as its formatter
+    // allows them (a key or a paste it refuses leaves the text as it was);
+    // whether the text is a whole address is the rule's to tell.
     auto* v6 = window->findChild<QLineEdit*>(QStringLiteral("ipV6AddressField"));
+    v6->setValidator(new MQTIPv6Formatter(v6));
     v6->setMinimumWidth(v6->fontMetrics().horizontalAdvance(
                             QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")) +
                         12);

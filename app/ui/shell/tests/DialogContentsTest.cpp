@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -326,6 +328,68 @@ TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRul
             << typed;
         EXPECT_EQ(ok->isEnabled(), usable) << typed;
     }
+}
+
+// The IPv6 field takes hexadecimal digits in groups of at most four and at
+// most seven colons, key by key: a key beyond that is dropped and the text
+// stays as it was, also for a paste. A text it takes that is no address
+// still shows the rule and leaves OK grey.
+TEST_F(DialogContentsTest, TheIPv6FieldTakesOnlyWhatItsFormatterAllows) {
+    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
+    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("PrinterIPInputWindow", vm);
+    outletOf<QRadioButton>(*controller, "ipV6Radio")->click();
+    ASSERT_TRUE(window->getIsIpV6Address());
+    auto* v6 = outletOf<QLineEdit>(*controller, "ipV6AddressField");
+    auto* rule = outletOf<QLabel>(*controller, "addressRuleLabel");
+    auto* ok = outletOf<QPushButton>(*controller, "okButton");
+    ASSERT_TRUE(v6 && rule && ok);
+    ASSERT_TRUE(v6->isEnabled());
+
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"fe80::1", "fe80::1", true},
+        {"2001:DB8:0:0:0:0:0:1", "2001:DB8:0:0:0:0:0:1", true},
+        {"g::1", "::1", true},                           // not hexadecimal
+        {"12345::1", "1234::1", true},                   // a fifth digit in a group
+        {"1:2:3:4:5:6:7:8:9", "1:2:3:4:5:6:7:89", true}, // an eighth colon
+        {"fe80::1%eth0", "fe80::1e0", true},             // no zone suffix
+        {" fe80::1 ", "fe80::1", true},                  // no space
+        {"::ffff:1.2.3.4", "::ffff:1234", true},         // no dotted part
+        {"1.2.3.4", "1234", false},                      // taken, yet no address
+        {"fe80:", "fe80:", false},
+        {"1::2::3", "1::2::3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        v6->setFocus();
+        v6->selectAll();
+        QTest::keyClick(v6, Qt::Key_Backspace);
+        QTest::keyClicks(v6, QString::fromLatin1(c.typed));
+        EXPECT_EQ(v6->text().toStdString(), c.shown);
+        EXPECT_EQ(window->getIpV6Address(), c.shown);
+        EXPECT_EQ(rule->text().toStdString(),
+                  c.usable ? std::string()
+                           : DialogWidgets::text("IDS_DLG_PRINTERIPINPUT_V6RULE").toStdString());
+        EXPECT_EQ(ok->isEnabled(), c.usable);
+    }
+
+    // A paste the formatter refuses leaves the address as it was.
+    v6->selectAll();
+    QTest::keyClick(v6, Qt::Key_Backspace);
+    QTest::keyClicks(v6, QStringLiteral("fe80::1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("%eth0"));
+    v6->end(false);
+    v6->paste();
+    EXPECT_EQ(v6->text().toStdString(), "fe80::1");
+    EXPECT_EQ(window->getIpV6Address(), "fe80::1");
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 TEST_F(DialogContentsTest, AnAddressTypedWithItsDotsLandsInTheFourParts) {

@@ -21,6 +21,8 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -155,6 +157,46 @@ protected:
     std::shared_ptr<RecordingThumbnailArea> strip_;
     std::vector<std::shared_ptr<QMKMainWindowController>> controllers_;
 };
+
+// The line above the preview: the copies with their label, Print… and the
+// strip's three places stand apart as a desktop's tool bar sets its items,
+// and the line stays as high as its 20-pixel controls (a higher line would
+// take the room from the preview).
+TEST_F(MainWindowControllerTest, TheLineAboveThePreviewSetsItsControlsApartAndKeepsItsHeight) {
+    constexpr int kToolBarSpacing = 6;
+    constexpr int kControlHeight = 20;
+    const auto controller = open(makeViewModel());
+    QWidget* line = outlet(*controller, "previewInfoAreaView");
+    auto* copies = outlet<QLineEdit>(*controller, "numberOfCopyTextField");
+    QWidget* print = outlet(*controller, "printButton");
+    QWidget* left = outlet(*controller, "leftButton");
+    QWidget* bottom = outlet(*controller, "bottomButton");
+    QWidget* right = outlet(*controller, "rightButton");
+    ASSERT_TRUE(line && copies && print && left && bottom && right);
+    QLabel* label = nullptr;
+    for (QLabel* each : line->findChildren<QLabel*>()) {
+        label = each->buddy() == copies ? each : label;
+    }
+    ASSERT_NE(label, nullptr) << "the copies have no label";
+
+    const auto inLine = [line](QWidget* control) {
+        return QRect(control->mapTo(line, QPoint(0, 0)), control->size());
+    };
+    const std::vector<std::vector<QWidget*>> groups = {{label, copies, print},
+                                                       {left, bottom, right}};
+    for (const auto& group : groups) {
+        for (size_t i = 1; i < group.size(); ++i) {
+            SCOPED_TRACE(group[i]->objectName().toStdString());
+            EXPECT_GE(inLine(group[i]).left() - inLine(group[i - 1]).right() - 1, kToolBarSpacing);
+        }
+    }
+    EXPECT_GE(inLine(left).left() - inLine(print).right() - 1, kToolBarSpacing);
+    for (QWidget* control : {static_cast<QWidget*>(copies), print, left, bottom, right}) {
+        EXPECT_EQ(control->height(), kControlHeight) << control->objectName().toStdString();
+    }
+    const QMargins margins = line->layout()->contentsMargins();
+    EXPECT_EQ(line->height(), kControlHeight + margins.top() + margins.bottom());
+}
 
 TEST_F(MainWindowControllerTest, TheLayoutButtonsMoveTheStripAndSelectExactlyOneButton) {
     const auto viewModel = makeViewModel();

@@ -256,6 +256,24 @@ protected:
         return found;
     }
     size_t applicationWindows() { return windowsNamed("^Marquetta$").size(); }
+    // The one visible window whose title matches the expression; none while
+    // there is no such window or more than one.
+    std::optional<std::string> only(const std::string& title) {
+        const auto found = windowsNamed(title);
+        return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
+    }
+    // Waits for the one window of that title to show (a dialog opening); a
+    // loaded machine may take long to open one. False when the time ran out
+    // first.
+    bool waitWindow(const std::string& title,
+                    std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        return waitUntil([&] { return only(title).has_value(); }, timeout);
+    }
+    // Waits until no window of that title is in sight (a dialog closed).
+    bool waitGone(const std::string& title,
+                  std::chrono::seconds timeout = std::chrono::seconds(60)) {
+        return waitUntil([&] { return windowsNamed(title).empty(); }, timeout);
+    }
     // The root window's children from the bottom of the stack to its top.
     std::vector<unsigned long> stacking() { return rootStacking(server_.display()); }
     // Whether the first window lies above the second one.

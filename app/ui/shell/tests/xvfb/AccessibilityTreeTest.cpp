@@ -71,7 +71,7 @@ TEST_F(AccessibilityTreeTest, EveryControlOfTheMainWindowAndADialogHasANameAndAR
     const auto inDialog = unnamedIn("Custom Paper Sizes");
     EXPECT_TRUE(inDialog.empty()) << "without a name in the dialog:" << listed(inDialog);
     ASSERT_TRUE(keys({"Escape"}));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Custom Paper Sizes$").empty(); }, 30s));
+    ASSERT_TRUE(waitGone("^Custom Paper Sizes$", 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

@@ -35,20 +35,6 @@ using namespace std::chrono_literals;
 
 class DialogRoadsTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
-    std::optional<std::string> only(const std::string& title) {
-        const auto found = windowsNamed(title);
-        return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
-    }
-    bool waitWindow(const std::string& title, std::chrono::seconds timeout = 30s) {
-        return waitUntil([&] { return only(title).has_value(); }, timeout);
-    }
-    bool waitGone(const std::string& title, std::chrono::seconds timeout = 30s) {
-        return waitUntil([&] { return windowsNamed(title).empty(); }, timeout);
-    }
-    std::optional<qmk::testing::ScreenRect> place(const std::string& title) {
-        const auto window = only(title);
-        return window ? geometry(*window) : std::nullopt;
-    }
     // The push button of that name in the window of that title.
     // A button of the main window's settings panel is brought in sight first.
     bool pressButton(const std::string& title, const std::string& button) {

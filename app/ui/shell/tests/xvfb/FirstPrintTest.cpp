@@ -174,16 +174,6 @@ protected:
                                    {"MQT_SNMP_PORT", snmp},
                                    {"MQT_SNMP_TARGETS", "127.0.0.1:" + snmp}});
     }
-    std::optional<std::string> only(const std::string& title) {
-        const auto found = windowsNamed(title);
-        return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
-    }
-    bool waitWindow(const std::string& title, std::chrono::seconds timeout = 60s) {
-        return waitUntil([&] { return only(title).has_value(); }, timeout);
-    }
-    bool waitGone(const std::string& title, std::chrono::seconds timeout = 60s) {
-        return waitUntil([&] { return windowsNamed(title).empty(); }, timeout);
-    }
     // The program's smallest visible window (the dialog in front) while it
     // shows more than its main window.
     std::optional<std::string> frontWindow() {

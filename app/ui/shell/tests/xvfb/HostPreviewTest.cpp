@@ -31,11 +31,8 @@ using namespace std::chrono_literals;
 class HostPreviewTest : public qmk::testing::XvfbRegisteredProgramFixture {
 protected:
     std::optional<qmk::testing::ScreenRect> place(const std::string& title) {
-        const auto found = windowsNamed(title);
-        return found.size() == 1 ? geometry(found.front()) : std::nullopt;
-    }
-    bool waitWindow(const std::string& title) {
-        return waitUntil([&] { return place(title).has_value(); }, 30s);
+        const auto window = only(title);
+        return window ? geometry(*window) : std::nullopt;
     }
     QImage screen(const std::string& name) {
         const fs::path file = screenshots() / ("HostPreview-" + name + ".png");
@@ -147,9 +144,9 @@ TEST_F(HostPreviewTest, TheHrpPreviewOpensFromTheCorrectionSettingsAndShowsTheHo
 
     // Close, the correction settings' Escape, and the quit shortcut.
     ASSERT_TRUE(clickControl("push button", "Close", "^HRP Preview$"));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^HRP Preview$").empty(); }, 30s));
+    ASSERT_TRUE(waitGone("^HRP Preview$", 30s));
     ASSERT_TRUE(keys({"Escape"}));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Correction Settings$").empty(); }, 30s));
+    ASSERT_TRUE(waitGone("^Correction Settings$", 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

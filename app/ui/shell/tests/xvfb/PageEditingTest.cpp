@@ -508,8 +508,7 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
         ASSERT_TRUE(wheelDown(panel->first, panel->second, kColorModeTurns));
         const std::vector<std::string> before = windows();
         ASSERT_TRUE(clickControl("push button", "Register Layout", "^Marquetta$"));
-        ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Register Layout$").size() == 1; }, 30s))
-            << "no Register Layout window";
+        ASSERT_TRUE(waitWindow("^Register Layout$", 30s)) << "no Register Layout window";
         ASSERT_TRUE(type("Quad"));
         ASSERT_TRUE(keys({"Tab", "space"}));
         screen("register-layout-registered");
@@ -734,12 +733,11 @@ TEST_F(PageEditingTest, TheEditingRoadFromFourPhotographsToMillimetresAtTheNextS
     // Millimetres chosen in Preferences: the page says that a new unit is
     // used from the next start.
     ASSERT_TRUE(menuItem(0, {"Up", "Return"}));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Preferences$").size() == 1; }, 30s))
-        << "no Preferences window";
+    ASSERT_TRUE(waitWindow("^Preferences$", 30s)) << "no Preferences window";
     ASSERT_TRUE(keys({"alt+p", "alt+e"}));
     screen("preferences-millimetres");
     ASSERT_TRUE(clickControl("push button", "OK", "^Preferences$"));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Preferences$").empty(); }, 30s));
+    ASSERT_TRUE(waitGone("^Preferences$", 30s));
 
     quit();
 

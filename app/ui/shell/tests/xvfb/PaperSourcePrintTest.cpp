@@ -65,8 +65,7 @@ protected:
                                                  bool byButton = false) {
         const bool asked = byButton ? clickControl("push button", "Print…", "^Marquetta$")
                                     : keys({"ctrl+p"}, true);
-        if (!asked ||
-            !waitUntil([&] { return windowsNamed("^Confirm Printing$").size() == 1; }, 60s)) {
+        if (!asked || !waitWindow("^Confirm Printing$", 60s)) {
             return std::nullopt;
         }
         screen(name + "-confirmation");
@@ -171,7 +170,7 @@ TEST_F(PaperSourcePrintTest, ARollChosenOpensItsOptionsAndBorderlessPrintsToTheS
     // Roll Paper 2 chosen: the Roll Paper Options window opens; OK.
     const auto before = windows();
     ASSERT_TRUE(choose("Paper Source", "Roll Paper 2", 1));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed("^Roll Paper Options$").size() == 1; }, 30s))
+    ASSERT_TRUE(waitWindow("^Roll Paper Options$", 30s))
         << "choosing a roll opens no Roll Paper Options window";
     screen("roll-options");
     ASSERT_TRUE(answer(before));

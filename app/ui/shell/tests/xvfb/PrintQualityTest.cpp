@@ -216,8 +216,7 @@ TEST_F(PrintQualityTest, ThePrintHistoryShowsEverySettingsValueWhole) {
 
     ASSERT_TRUE(clickControlOpening("menu item", "Printer", "^Marquetta$"));
     ASSERT_TRUE(clickControl("menu item", "Print History…"));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed(kTitle).size() == 1; }, 30s))
-        << "no Print History window";
+    ASSERT_TRUE(waitWindow(kTitle, 30s)) << "no Print History window";
     const auto table = waitControl("table", "Basic Settings", kTitle);
     ASSERT_TRUE(table) << "no Basic Settings table";
     const QRect tableRect(static_cast<int>(table->rect.x), static_cast<int>(table->rect.y),
@@ -272,7 +271,7 @@ TEST_F(PrintQualityTest, ThePrintHistoryShowsEverySettingsValueWhole) {
     EXPECT_GE(values, 4U) << "fewer than four values in sight";
 
     ASSERT_TRUE(keys({"Escape"}));
-    ASSERT_TRUE(waitUntil([&] { return windowsNamed(kTitle).empty(); }, 30s));
+    ASSERT_TRUE(waitGone(kTitle, 30s));
     ASSERT_TRUE(keys({"ctrl+q"}, true));
     EXPECT_EQ(program->waitExit(60s), 0) << program->errors();
 }

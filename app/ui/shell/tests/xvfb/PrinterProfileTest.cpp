@@ -166,8 +166,7 @@ protected:
     std::string historyProfile() {
         constexpr const char* kTitle = "^Print History and Favorites$";
         if (!clickControlOpening("menu item", "Printer", kMain) ||
-            !clickControl("menu item", "Print History…") ||
-            !waitUntil([&] { return windowsNamed(kTitle).size() == 1; }, 30s)) {
+            !clickControl("menu item", "Print History…") || !waitWindow(kTitle, 30s)) {
             ADD_FAILURE() << "no Print History window";
             return {};
         }
@@ -192,7 +191,7 @@ protected:
             60s);
         screen("history");
         keys({"Escape"});
-        waitUntil([&] { return windowsNamed(kTitle).empty(); }, 30s);
+        waitGone(kTitle, 30s);
         return value;
     }
 };
