@@ -277,7 +277,8 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                   "thumbnailAreaView", "previewAreaView"},
                  {"f_grp_default_N", "f_grp_default_R", "f_grp_default_C", "f_grp_default_H",
                   "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
-                  "f_grp_r_C", "f_grp_r_H"},
+                  "f_grp_r_C", "f_grp_r_H", "p_close_land_open_N", "p_close_land_close_N",
+                  "p_close_port_open_N", "p_close_port_close_N"},
                  &QMKMainWindowViewModel::qmkKeyTable().published,
                  MainWindowRows::frame()});
     factory.add({"ImageSlotLeftClickMenu",
