@@ -12,9 +12,11 @@
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -293,6 +295,11 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
 
 std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     auto view = InterfaceRows::build(nullptr, MainWindowRows::floatingMenu(), nullptr, true);
+    // Filled with the application's window colour, not the dark one of the
+    // views it floats over.
+    QPalette colours = view->palette();
+    colours.setColor(QPalette::Window, QApplication::palette(view.get()).color(QPalette::Window));
+    view->setPalette(colours);
     view->setAutoFillBackground(true);
     // Shown only while the menu is.
     WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);
