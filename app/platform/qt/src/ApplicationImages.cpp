@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace qmk::platform {
 
@@ -28,8 +31,8 @@ QString ApplicationImages::path(const std::string& name) {
 
 namespace {
 
-// Images read ahead and not yet looked up; the views that look them up may
-// draw off the main thread.
+// Images read ahead and not yet looked up, and the names whose lookups read
+// their file; the views that look them up may draw off the main thread.
 struct ReadAhead {
     struct Image {
         QString file;
@@ -37,6 +40,7 @@ struct ReadAhead {
     };
     std::mutex lock;
     std::map<std::string, Image> images;
+    std::vector<std::string> readByLookups;
 };
 
 ReadAhead& readAheadImages() {
@@ -44,17 +48,44 @@ ReadAhead& readAheadImages() {
     return ahead;
 }
 
-} // namespace
-
-void ApplicationImages::readAhead(std::initializer_list<std::string> names) {
+template <class Names> void readEachAhead(const Names& names) {
     for (const std::string& name : names) {
-        if (const QString file = path(name); !file.isEmpty()) {
+        if (const QString file = ApplicationImages::path(name); !file.isEmpty()) {
             QImage image(file);
             ReadAhead& ahead = readAheadImages();
             const std::lock_guard guard(ahead.lock);
             ahead.images[name] = {file, std::move(image)};
         }
     }
+}
+
+QImage readByLookup(const std::string& name, const QString& file) {
+    {
+        ReadAhead& ahead = readAheadImages();
+        const std::lock_guard guard(ahead.lock);
+        // Each name once: the list stays within the images folder's.
+        if (std::find(ahead.readByLookups.begin(), ahead.readByLookups.end(), name) ==
+            ahead.readByLookups.end()) {
+            ahead.readByLookups.push_back(name);
+        }
+    }
+    return QImage(file);
+}
+
+} // namespace
+
+void ApplicationImages::readAhead(std::initializer_list<std::string> names) {
+    readEachAhead(names);
+}
+
+void ApplicationImages::readAhead(const std::vector<std::string>& names) {
+    readEachAhead(names);
+}
+
+std::vector<std::string> ApplicationImages::takeNamesReadByLookups() {
+    ReadAhead& ahead = readAheadImages();
+    const std::lock_guard guard(ahead.lock);
+    return std::exchange(ahead.readByLookups, {});
 }
 
 QImage ApplicationImages::image(const std::string& name) {
@@ -68,20 +99,21 @@ QImage ApplicationImages::image(const std::string& name) {
         }
     }
     const QString file = path(name);
-    return file.isEmpty() ? QImage() : QImage(file);
+    return file.isEmpty() ? QImage() : readByLookup(name, file);
 }
 
-std::optional<QImage> ApplicationImages::takeReadAhead(const std::string& name,
-                                                       const QString& file) {
-    ReadAhead& ahead = readAheadImages();
-    const std::lock_guard guard(ahead.lock);
-    const auto found = ahead.images.find(name);
-    if (found == ahead.images.end() || found->second.file != file) {
-        return std::nullopt;
+QImage ApplicationImages::imageFrom(const std::string& name, const QString& file) {
+    {
+        ReadAhead& ahead = readAheadImages();
+        const std::lock_guard guard(ahead.lock);
+        const auto found = ahead.images.find(name);
+        if (found != ahead.images.end() && found->second.file == file) {
+            QImage image = std::move(found->second.image);
+            ahead.images.erase(found);
+            return image;
+        }
     }
-    QImage image = std::move(found->second.image);
-    ahead.images.erase(found);
-    return image;
+    return readByLookup(name, file);
 }
 
 } // namespace qmk::platform

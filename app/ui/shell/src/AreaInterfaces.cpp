@@ -3,6 +3,8 @@
 #include "AreaRows.h"
 #include "DialogWidgets.h"
 
+#include "qmk/gallerywrap/GWImageSplitType.h"
+#include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
 #include "qmk/ui/binding/WidgetBinding.h"
 #include "qmk/ui/shell/GWPreviewTabBarController.h"
 #include "qmk/ui/shell/InterfaceRows.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include <string>
 #include <vector>
 
 namespace qmk::ui {
@@ -51,20 +54,34 @@ QWidget* areaView() {
     return view;
 }
 
+// The image splits' icons, one for each split its pop-up lists.
+std::vector<std::string> imageSplitIcons() {
+    std::vector<std::string> names;
+    for (model::GWImageSplitType type = 0; type < model::kGWImageSplitTypeCount; ++type) {
+        names.push_back(view_model::GWImageSplitInfoPresentationModel::makeIconName(type));
+    }
+    return names;
+}
+
 } // namespace
 
 void AreaInterfaces::registerInterfaces(UiFactory& factory) {
-    factory.add({"ThumbnailArea",
-                 &AreaInterfaces::buildThumbnailArea,
-                 {"view", "collectionView", "closeBarButton", "scrollView"},
-                 {},
-                 &QMKThumbnailAreaViewModel::qmkKeyTable().published});
+    factory.add(
+        {"ThumbnailArea",
+         &AreaInterfaces::buildThumbnailArea,
+         {"view", "collectionView", "closeBarButton", "scrollView"},
+         // The close bar's arrows; the scrollers' knobs, either way.
+         {"p_close_land_open_N", "p_close_land_close_N", "p_close_port_open_N",
+          "p_close_port_close_N", "p_scroll_tumami_land_l_N", "p_scroll_tumami_land_center_N",
+          "p_scroll_tumami_land_r_N", "p_scroll_tumami_port_top_N", "p_scroll_tumami_port_center_N",
+          "p_scroll_tumami_port_bottom_N"},
+         &QMKThumbnailAreaViewModel::qmkKeyTable().published});
     factory.add({"LayoutSettingsArea",
                  &AreaInterfaces::buildLayoutSettingsArea,
                  {"view", "layoutPopUpButton", "imageRectLeftTextField", "imageRectTopTextField",
                   "imageRectLeftSlider", "imageRectTopSlider", "openLayoutRegisterWindowButton",
                   "openIndexLayoutSettingsWindowButton", "openRegistrationMarksWindowButton"},
-                 {},
+                 {"p_sliderbar_land_N"},
                  &QMKLayoutSettingsAreaViewModel::qmkKeyTable().published,
                  AreaRows::layoutSettingsArea()});
     factory.add({"PrintSettingsArea",
@@ -81,7 +98,9 @@ void AreaInterfaces::registerInterfaces(UiFactory& factory) {
                  &AreaInterfaces::buildPreviewArea,
                  {"view", "previewDisplayAreaView", "informationAreaView",
                   "gwPreviewTypeSwitchView", "wholeTabButton", "printTabButton"},
-                 {},
+                 // The preview's pointers.
+                 {"p_cursor_sizeAll_N", "p_cursor_sizeNESW_N", "p_cursor_sizeNS_N",
+                  "p_cursor_sizeNWSE_N", "p_cursor_sizeWE_N", "p_cursor_hand_N"},
                  &QMKPreviewAreaViewModel::qmkKeyTable().published});
     factory.add({"PreviewInformationArea",
                  &AreaInterfaces::buildPreviewInformationArea,
@@ -112,7 +131,7 @@ void AreaInterfaces::registerInterfaces(UiFactory& factory) {
                  {"view", "imageSplitListPopupButton", "frameSizePopUpButton",
                   "openFrameSizeSettingWindowButton", "frameThicknessPopUpButton",
                   "frameThicknessTextField", "foldingTextField", "setDefaultSettingsButton"},
-                 {},
+                 imageSplitIcons(),
                  &QMKGWFrameSettingsAreaViewModel::qmkKeyTable().published,
                  AreaRows::gwFrameSettingsArea()});
     factory.add({"TextSettingsArea",

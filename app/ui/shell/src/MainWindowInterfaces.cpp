@@ -12,9 +12,11 @@
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -277,7 +279,8 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                   "thumbnailAreaView", "previewAreaView"},
                  {"f_grp_default_N", "f_grp_default_R", "f_grp_default_C", "f_grp_default_H",
                   "f_grp_l_N", "f_grp_l_R", "f_grp_l_C", "f_grp_l_H", "f_grp_r_N", "f_grp_r_R",
-                  "f_grp_r_C", "f_grp_r_H"},
+                  "f_grp_r_C", "f_grp_r_H", "p_close_land_open_N", "p_close_land_close_N",
+                  "p_close_port_open_N", "p_close_port_close_N"},
                  &QMKMainWindowViewModel::qmkKeyTable().published,
                  MainWindowRows::frame()});
     factory.add({"ImageSlotLeftClickMenu",
@@ -292,6 +295,11 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
 
 std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     auto view = InterfaceRows::build(nullptr, MainWindowRows::floatingMenu(), nullptr, true);
+    // Filled with the application's window colour, not the dark one of the
+    // views it floats over.
+    QPalette colours = view->palette();
+    colours.setColor(QPalette::Window, QApplication::palette(view.get()).color(QPalette::Window));
+    view->setPalette(colours);
     view->setAutoFillBackground(true);
     // Shown only while the menu is.
     WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);

@@ -102,7 +102,11 @@ void PanelInterfaces::registerInterfaces(UiFactory& factory) {
          {"view", "toneCurveView", "brightnessSlider", "contrastSlider", "colorBalanceCSlider",
           "colorBalanceMSlider", "colorBalanceYSlider", "highlightSlider", "shadowSlider",
           "darkerToneValueSlider", "openPatternPrintWindowButton"},
-         {},
+         // The tone curve's background, points and pointers; the monochrome
+         // tone map's; the sliders' bar.
+         {"tone_curve_background_N", "tone_curve_point_normal_N", "tone_curve_point_highlight_N",
+          "tone_curve_cursor_cross_N", "tone_curve_cursor_move_N", "tone_map_N",
+          "tone_map_cursor_N", "p_sliderbar_land_N"},
          &QMKColorSettingsPanelUserControlViewModel::qmkKeyTable().published,
          PanelRows::colorSettingsPanelUserControl()});
     factory.add({"ToolBarArea",

@@ -163,45 +163,12 @@ QMKApplicationDelegate::Launch QMKApplicationDelegate::applicationDidFinishLaunc
         std::fprintf(stderr, "QZMQTAPP: %s\n", error.what());
         return Launch::Failed;
     }
-    // The window's icon and the images its first picture's views read (the
-    // tone curve's, the preview's pointers, the layout buttons' states, the
-    // gallery wrap's image splits) are read while the model's first text
-    // measurement waits for the font configuration, if it does; else when
-    // the views are made.
+    // The window's icon and the images its first picture's interfaces name
+    // are read while the model's first text measurement waits for the font
+    // configuration, if it does; else when the views are made.
     platform::whileFontConfigurationLoads([] {
-        platform::ApplicationImages::readAhead({"AppIcon",
-                                                "tone_curve_background_N",
-                                                "tone_curve_point_normal_N",
-                                                "tone_curve_point_highlight_N",
-                                                "tone_curve_cursor_cross_N",
-                                                "tone_curve_cursor_move_N",
-                                                "p_cursor_sizeAll_N",
-                                                "p_cursor_sizeNESW_N",
-                                                "p_cursor_sizeNS_N",
-                                                "p_cursor_sizeNWSE_N",
-                                                "p_cursor_sizeWE_N",
-                                                "p_cursor_hand_N",
-                                                "f_grp_default_N",
-                                                "f_grp_default_R",
-                                                "f_grp_default_C",
-                                                "f_grp_default_H",
-                                                "f_grp_l_N",
-                                                "f_grp_l_R",
-                                                "f_grp_l_C",
-                                                "f_grp_l_H",
-                                                "f_grp_r_N",
-                                                "f_grp_r_R",
-                                                "f_grp_r_C",
-                                                "f_grp_r_H",
-                                                "gw_split_icon_1_1_N",
-                                                "gw_split_icon_2_1_N",
-                                                "gw_split_icon_3_1_N",
-                                                "gw_split_icon_1_2_N",
-                                                "gw_split_icon_2_2_N",
-                                                "gw_split_icon_3_2_N",
-                                                "gw_split_icon_1_3_N",
-                                                "gw_split_icon_2_3_N",
-                                                "gw_split_icon_3_3_N"});
+        platform::ApplicationImages::readAhead({"AppIcon"});
+        platform::ApplicationImages::readAhead(QMKMainWindowControllerBase::firstPictureImages());
     });
     // Settings whose file could not be read were reset: said once.
     const std::vector<common::UnreadablePreferences> unreadable =

@@ -165,6 +165,26 @@ const std::vector<std::string_view>& QMKMainWindowControllerBase::firstPictureIn
     return names;
 }
 
+std::vector<std::string> QMKMainWindowControllerBase::firstPictureImages() {
+    std::vector<std::string> images;
+    const std::vector<UiFactory::Interface>& interfaces = UiFactory::shared().interfaces();
+    for (const std::string_view name : firstPictureInterfaces()) {
+        const auto found =
+            std::find_if(interfaces.begin(), interfaces.end(),
+                         [name](const UiFactory::Interface& entry) { return entry.name == name; });
+        if (found == interfaces.end()) {
+            continue;
+        }
+        // Each read once, though several interfaces name it.
+        for (const std::string& image : found->images) {
+            if (std::find(images.begin(), images.end(), image) == images.end()) {
+                images.push_back(image);
+            }
+        }
+    }
+    return images;
+}
+
 QStringList QMKMainWindowControllerBase::measureGlyphsLoadedAhead() {
     // The face the widgets' font takes for Latin text has Latin-1's
     // characters: only a text with one beyond may need a fallback face.

@@ -86,8 +86,12 @@ MQTPreviewDisplayAreaView::MQTPreviewDisplayAreaView(QWidget* parent, MQTTimerSc
     layout->addWidget(scrollView_);
     scrollView_->setFrameShape(QFrame::NoFrame);
     scrollView_->setWidgetResizable(false);
+    // The area's background shows through: neither the scroll area nor its
+    // viewport fills its own. (No style sheet: every widget inside, the
+    // slot's floating menu among them, would take its style and be styled
+    // again when put in place.)
+    scrollView_->setAutoFillBackground(false);
     scrollView_->viewport()->setAutoFillBackground(false);
-    scrollView_->setStyleSheet("QScrollArea { background: transparent; }");
     scrollView_->setWidget(previewView_);
     previewView_->setAutoFillBackground(false);
     previewView_->setAcceptDrops(true);

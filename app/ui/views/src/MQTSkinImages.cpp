@@ -5,7 +5,6 @@
 
 #include <QHash>
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -47,8 +46,7 @@ QImage MQTNamedImage(const QString& name) {
     auto found = cache.find(file);
     if (found == cache.end()) {
         // Read in a wait of the start, if it was.
-        std::optional<QImage> ahead = platform::ApplicationImages::takeReadAhead(plainName, file);
-        found = cache.insert(file, ahead ? std::move(*ahead) : QImage(file));
+        found = cache.insert(file, platform::ApplicationImages::imageFrom(plainName, file));
     }
     return *found;
 }

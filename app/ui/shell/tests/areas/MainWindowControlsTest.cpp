@@ -14,6 +14,7 @@
 #include "qmk/color/ColorMode.h"
 #include "qmk/core/document/MainModel.h"
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/platform/qt/ApplicationImages.h"
 #include "qmk/platform/qt/ResourceStrings.h"
 #include "qmk/presentation/color/ColorModePresentationModel.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
@@ -60,6 +61,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,6 +168,28 @@ TEST_F(MainWindowLoadedAhead, EveryCharacterOfTheFirstPictureTheWidgetsFacesLack
             }
         }
     }
+}
+
+// The images the first picture's interfaces name read ahead, as the start
+// reads them in the font configuration's wait; then the lookups that read a
+// file are recorded from the window's loading on.
+class MainWindowImagesReadAhead : public areatest::MainWindowShownFixture {
+protected:
+    void beforeTheWindowLoads() override {
+        platform::ApplicationImages::readAhead(QMKMainWindowControllerBase::firstPictureImages());
+        platform::ApplicationImages::takeNamesReadByLookups();
+    }
+};
+
+TEST_F(MainWindowImagesReadAhead, EveryImageTheWindowReadsUpToItsFirstPictureWasReadAhead) {
+    // An image its views look up that no interface of the first picture
+    // names is read from its file on the main thread: as the window is
+    // loaded and shown, and as it is first drawn.
+    EXPECT_THAT(platform::ApplicationImages::takeNamesReadByLookups(), ::testing::IsEmpty());
+    QWidget* window = controller_->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->grab();
+    EXPECT_THAT(platform::ApplicationImages::takeNamesReadByLookups(), ::testing::IsEmpty());
 }
 
 TEST_F(MainWindowControls, ThePreviewTypeAndSoftProofingReachTheirKeysAndTheToolBar) {

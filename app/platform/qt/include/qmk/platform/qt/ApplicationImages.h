@@ -9,8 +9,8 @@
 #include <QString>
 
 #include <initializer_list>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace qmk::platform {
 
@@ -23,12 +23,17 @@ public:
     // The image; a null image when there is none. An image read ahead is
     // taken by its name's first lookup; later lookups read the file again.
     static QImage image(const std::string& name);
-    // The image read ahead for the name from that file, taken (the next
-    // lookup reads the file); none when none was, or from another file.
-    static std::optional<QImage> takeReadAhead(const std::string& name, const QString& file);
+    // The image of the name from that file: the one read ahead from it,
+    // taken (the next lookup reads the file), else the file read now.
+    static QImage imageFrom(const std::string& name, const QString& file);
     // Reads the images now for their first lookups to take, so that their
     // reading can fill a wait of the start (the font configuration's load).
     static void readAhead(std::initializer_list<std::string> names);
+    static void readAhead(const std::vector<std::string>& names);
+    // The names whose lookups read their file since the last call, each once
+    // in the order of its first: what a start's reading ahead left to its
+    // views.
+    static std::vector<std::string> takeNamesReadByLookups();
 };
 
 } // namespace qmk::platform

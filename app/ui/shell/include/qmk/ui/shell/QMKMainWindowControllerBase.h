@@ -63,6 +63,10 @@ public:
     // container). Loaded ahead (UiFactory::loadAhead), they are the trees
     // the window takes.
     static const std::vector<std::string_view>& firstPictureInterfaces();
+    // The images those interfaces name (UiFactory::Interface::images), in
+    // their order: what the views of the first picture look up, for a
+    // start to read ahead.
+    static std::vector<std::string> firstPictureImages();
     // Measures the tool buttons' texts beyond Latin-1 in the trees loaded
     // ahead, in their own fonts, and gives them. A glyph the widgets' face
     // lacks (the preview's fit button's) has its fallback faces looked up

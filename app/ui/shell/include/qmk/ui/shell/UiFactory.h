@@ -32,7 +32,8 @@ public:
         Builder build;
         // objectNames a controller reads; the root window's is "window".
         std::vector<std::string> outlets;
-        // Names for ApplicationImages.
+        // Names for ApplicationImages that its views look up (those of the
+        // first picture's interfaces are read ahead at the start).
         std::vector<std::string> images;
         // The key table of the view model the bindings start from; null
         // when the interface binds nothing.
