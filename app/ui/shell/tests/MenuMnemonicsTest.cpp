@@ -45,8 +45,7 @@ TEST_F(MenuMnemonicsTest, EachNeighbourTakesTheFirstFreeInitialElseTheFirstFreeL
           "&Help"}},
         {"the File menu: a taken initial gives the word's next free letter",
          {"Open…", "Print Settings…", "Print…", "Update Paper Information", "Preferences…"},
-         {"&Open…", "&Print Settings…", "P&rint…", "&Update Paper Information",
-          "Pr&eferences…"}},
+         {"&Open…", "&Print Settings…", "P&rint…", "&Update Paper Information", "Pr&eferences…"}},
         {"the second word's initial before the first word's other letters",
          {"Select All", "Deselect All", "Delete"},
          {"&Select All", "&Deselect All", "D&elete"}},
@@ -56,9 +55,7 @@ TEST_F(MenuMnemonicsTest, EachNeighbourTakesTheFirstFreeInitialElseTheFirstFreeL
         {"a literal ampersand left as it is",
          {"Black && White", "Blue"},
          {"Black && White", "&Blue"}},
-        {"no letter left: the text as it was",
-         {"A", "a"},
-         {"&A", "a"}},
+        {"no letter left: the text as it was", {"A", "a"}, {"&A", "a"}},
     };
     for (const Neighbours& entry : cases) {
         QMenu menu;
