@@ -17,6 +17,13 @@ bool WebUtil::isValidIPv6Address(const std::string& text) {
     if (text.empty()) {
         return false;
     }
+    // A colon at either end belongs to a double colon: "fe80::1:" and
+    // ":1::2" name no address.
+    const size_t last = text.size() - 1;
+    if ((text[0] == ':' && (last == 0 || text[1] != ':')) ||
+        (text[last] == ':' && (last == 0 || text[last - 1] != ':'))) {
+        return false;
+    }
     int colons = 0;
     bool doubleColon = false;
     int digits = 0;

@@ -158,9 +158,18 @@ TEST(PathUtil, RuntimeFolderIsPrivateInTheRuntimeFolderElseInTheCache) {
 }
 
 TEST(WebUtil, ChecksIPv6Addresses) {
-    const char* valid[] = {"::", "::1", "fe80::1", "1:2:3:4:5:6:7:8", "ABCD::ef"};
-    const char* invalid[] = {"",    "1:2:3:4:5:6:7",  "1::2::3",      "12345::",
-                             ":::", "::ffff:1.2.3.4", "fe80::1%eth0", "1:2:3:4:5:6:7:8:9"};
+    const char* valid[] = {"::", "::1", "1::", "fe80::1", "1:2:3:4:5:6:7:8", "ABCD::ef"};
+    const char* invalid[] = {"",
+                             "1:2:3:4:5:6:7",
+                             "1::2::3",
+                             "12345::",
+                             ":::",
+                             "::ffff:1.2.3.4",
+                             "fe80::1%eth0",
+                             "1:2:3:4:5:6:7:8:9",
+                             "fe80::1:",
+                             ":1::2",
+                             ":"};
     for (const char* text : valid) {
         EXPECT_TRUE(qmk::common::WebUtil::isValidIPv6Address(text)) << text;
     }

@@ -401,7 +401,7 @@ TEST_F(PrinterAddressEntry, ChecksTheIPv6TextAsItIsTyped) {
     const std::vector<Case> cases = {
         {"2001:db8:0:0:0:0:0:1", true}, {"fe80::1", true},  {"::1", true},
         {"2001:db8::12345", false},     {"1::2::3", false}, {"::::::::", false},
-        {"::ffff:127.0.0.1", false},    {"", false},
+        {"::ffff:127.0.0.1", false},    {"", false},        {"fe80::1:", false},
     };
     for (const auto& c : cases) {
         const auto entry = PrinterIPInputWindowPresentationModel::create(nullptr);
