@@ -86,6 +86,7 @@ void followAddressRule(QLabel* message, const std::vector<QLineEdit*>& parts) {
             key = "IDS_DLG_PRINTERIPINPUT_V6RULE";
         }
         message->setText(broken ? W::text(key) : QString());
+        W::growWindowToShow(message);
     };
     const auto flag = [](bool Rule::*member, const std::shared_ptr<Rule>& held,
                          std::function<void()> after) {
@@ -213,6 +214,9 @@ DialogTree buildPrinterRemoveWindow() {
         }
         const bool allMarked = printers->count() > 0 && marked == printers->count();
         lastStays->setVisible(allMarked);
+        if (allMarked) {
+            W::growWindowToShow(lastStays);
+        }
         remove->setToolTip(allMarked ? lastStays->text() : QString());
     };
     QObject::connect(printers, &QListWidget::itemChanged, lastStays, tell);

@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -387,6 +388,20 @@ DialogWidgets::EntryWidthsAtShowing::EntryWidthsAtShowing() {
 
 DialogWidgets::EntryWidthsAtShowing::~EntryWidthsAtShowing() {
     --entryWidthsAtShowing;
+}
+
+void DialogWidgets::growWindowToShow(QWidget* changed) {
+    QWidget* window = changed->window();
+    QLayout* column = window->layout();
+    if (column == nullptr) {
+        return;
+    }
+    column->activate();
+    const int needed = column->hasHeightForWidth() ? column->totalHeightForWidth(window->width())
+                                                   : column->totalSizeHint().height();
+    if (needed > window->height()) {
+        window->resize(window->width(), needed);
+    }
 }
 
 void DialogWidgets::fitEveryEntry(QComboBox* popUp) {

@@ -86,6 +86,12 @@ public:
 
     static QLabel* label(QWidget* parent, const char* name, const char* keyPath);
     static QLabel* fixedLabel(QWidget* parent, const char* titleKey);
+    // The window of a word-wrapped text that has just changed made as high
+    // as its column needs at its width, so that a text taking more lines
+    // than the window was laid out for shows whole (the toolkit sizes a
+    // window by its contents' widths, not by the lines a width gives). Never
+    // made lower: what the user sized stays.
+    static void growWindowToShow(QWidget* changed);
     // The label naming a control (its buddy, which a click on it or its
     // mnemonic focuses), beside the control's parent.
     static QLabel* titleOf(QWidget* control, const char* titleKey);

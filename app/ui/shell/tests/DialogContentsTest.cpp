@@ -365,6 +365,7 @@ TEST_F(DialogContentsTest, TheIPv6FieldTakesOnlyWhatItsFormatterAllows) {
         {"1.2.3.4", "1234", false},                      // taken, yet no address
         {"fe80:", "fe80:", false},
         {"1::2::3", "1::2::3", false},
+        {"fe80::1:", "fe80::1:", false}, // a colon at the end that is no double colon's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
