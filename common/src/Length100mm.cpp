@@ -223,6 +223,19 @@ bool Length100mm::toString_inch(double inches, std::string& out) {
                                       out);
 }
 
+std::string Length100mm::displayText(int32_t value, bool allowSign) {
+    if (Environment::isMetric()) {
+        return toString_mm(value);
+    }
+    std::string text;
+    if (toString_inch(value, allowSign, text)) {
+        return text;
+    }
+    // A value without an inch text: a new length keeps the text it was
+    // made with.
+    return create(value, allowSign)->getText();
+}
+
 bool Length100mm::parse(const std::string& text, bool allowSign, int32_t& out, bool metric) {
     return metric ? parse_mm(text, allowSign, out) : parse_inch(text, allowSign, out);
 }

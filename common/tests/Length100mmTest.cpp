@@ -138,6 +138,31 @@ TEST_F(Length100mmTest, UnreadableTextGivesZeroInMillimetresAndTheMarkerInInches
     EXPECT_EQ(inch->getText(), "abc");
 }
 
+// The text without a length is the new length's, in either unit and
+// separator; in inches a value without an inch text gives the text the new
+// length was made with.
+TEST_F(Length100mmTest, DisplayTextIsTheTextOfANewLength) {
+    const struct {
+        int32_t value;
+        bool allowSign;
+    } cases[] = {{0, false},  {5, false},   {101, true},  {21000, false},   {-150, true},
+                 {-1, false}, {kMin, true}, {kMax, true}, {kMax - 1, false}};
+    for (const UnitType unit : {UnitType::Metric, UnitType::Inch}) {
+        for (const FloatingPointType separator :
+             {FloatingPointType::Period, FloatingPointType::Comma}) {
+            Environment::resetProcessValuesForTesting();
+            Environment::storeProcessUnitType(unit);
+            Environment::storeProcessFloatingPointType(separator);
+            for (const auto& c : cases) {
+                EXPECT_EQ(Length100mm::displayText(c.value, c.allowSign),
+                          Length100mm::create(c.value, c.allowSign)->getText())
+                    << c.value << (c.allowSign ? " signed" : "") << " in unit "
+                    << static_cast<int>(unit) << ", separator " << static_cast<int>(separator);
+            }
+        }
+    }
+}
+
 TEST_F(Length100mmTest, ValidityMarkers) {
     const struct {
         int32_t value;

@@ -21,6 +21,19 @@ std::string PrinterInfoUtility::makeConnectionName(model::PortType portType,
     return model::PrinterInfo::makeConnectionName(portType, portName);
 }
 
+namespace {
+
+std::string paperSizeText(const std::string& paperName, std::string width, std::string height) {
+    if (paperName == NESTING_PAPERNAME) {
+        return model::ResourceManager::getString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE",
+                                                 {std::move(width), std::move(height)});
+    }
+    return model::ResourceManager::getString("IDS_ANY_MEDIA_SIZE_FORMAT",
+                                             {paperName, std::move(width), std::move(height)});
+}
+
+} // namespace
+
 std::string PrinterInfoUtility::makePaperSizeText(const std::string& paperName,
                                                   const model::Size100mm& size) {
     const auto width = size.getWidth();
@@ -28,12 +41,17 @@ std::string PrinterInfoUtility::makePaperSizeText(const std::string& paperName,
     if (paperName.empty() || !width || !height) {
         return {};
     }
-    const std::string w = width->getText();
-    const std::string h = height->getText();
-    if (paperName == NESTING_PAPERNAME) {
-        return model::ResourceManager::getString("IDS_MAIN_LAYOUT_TEMPLATE_PATCHMODE", {w, h});
+    return paperSizeText(paperName, width->getText(), height->getText());
+}
+
+std::string PrinterInfoUtility::makePaperSizeText(const std::string& paperName, int32_t width_100mm,
+                                                  int32_t height_100mm) {
+    if (paperName.empty()) {
+        return {};
     }
-    return model::ResourceManager::getString("IDS_ANY_MEDIA_SIZE_FORMAT", {paperName, w, h});
+    // The lengths as Size100mm(width, height) makes them.
+    return paperSizeText(paperName, model::Length100mm::displayText(width_100mm, true),
+                         model::Length100mm::displayText(height_100mm, true));
 }
 
 std::string PrinterInfoUtility::makePaperRectText(const model::Rect& rect) {

@@ -1,5 +1,6 @@
 // Printer records to and from the printer library's records, and the printer
 // and paper texts.
+#include "qmk/common/Environment.h"
 #include "qmk/common/Length100mm.h"
 #include "qmk/common/Rect.h"
 #include "qmk/common/ResourceManager.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,38 @@ TEST_F(PrinterTexts, PaperSizeTextsNameThePaperAndItsLengths) {
     const auto noHeight = Size100mm::create(21000, 29700);
     noHeight->setHeight(nullptr);
     EXPECT_EQ(common::PrinterInfoUtility::makePaperSizeText("A4", *noHeight), "");
+}
+
+// The text from the two lengths alone is the one from a size made of them,
+// in either unit and separator, for the nesting paper and for lengths
+// without an inch text (which a new length shows as its first text).
+TEST_F(PrinterTexts, APaperSizeTextFromItsLengthsIsTheOneFromItsSize) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char* name;
+        int32_t width;
+        int32_t height;
+    } sizes[] = {{"A4", 21000, 29700}, {"NestingPaperName", 60960, 106433},
+                 {"L", 8900, 12700},   {"Tiny", 5, 101},
+                 {"Signed", -150, 0},  {"Invalid", kMin, kMax},
+                 {"", 21000, 29700}};
+    for (const UnitType unit : {UnitType::Metric, UnitType::Inch}) {
+        for (const FloatingPointType separator :
+             {FloatingPointType::Period, FloatingPointType::Comma}) {
+            Environment::resetProcessValuesForTesting();
+            Environment::storeProcessUnitType(unit);
+            Environment::storeProcessFloatingPointType(separator);
+            for (const auto& s : sizes) {
+                const Size100mm size(s.width, s.height);
+                EXPECT_EQ(common::PrinterInfoUtility::makePaperSizeText(s.name, s.width, s.height),
+                          common::PrinterInfoUtility::makePaperSizeText(s.name, size))
+                    << s.name << " in unit " << static_cast<int>(unit) << ", separator "
+                    << static_cast<int>(separator);
+            }
+        }
+    }
+    Environment::resetProcessValuesForTesting();
 }
 
 // A roll's paper (a nesting layout's) reads in the unit shown, not in

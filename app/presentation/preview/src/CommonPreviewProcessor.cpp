@@ -30,7 +30,6 @@
 #include "qmk/presentation/preview/Rotate90AnglePreviewCalculator.h"
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/printsettings/IPrintSettingAccessor.h"
-#include "qmk/printsettings/PrinterInfoUtility.h"
 #include "qmk/printsettings/RollPaperInfo.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 #include "qmk/vocabulary/MQTResult.h"
@@ -384,8 +383,7 @@ void CommonPreviewProcessor::attachDisplayPaperSizeFormatter(
 
 std::string
 CommonPreviewProcessor::makePaperSizeText(const PaperSizeDataPresentationModel& paperSize) {
-    return common::PrinterInfoUtility::makePaperSizeText(paperSize.getName(),
-                                                         paperSize.fixedFormPaperSizeValue_100mm());
+    return paperSize.paperSizeText();
 }
 
 common::AffineTransformRotateType

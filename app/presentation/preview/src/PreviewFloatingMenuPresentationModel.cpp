@@ -20,7 +20,6 @@
 #include "qmk/layout/ILayoutAccessor.h"
 #include "qmk/layout/ImageSlotInfo.h"
 #include "qmk/presentation/preview/IFloatingMenuEditWindowFactory.h"
-#include "qmk/printsettings/PrinterInfoUtility.h"
 
 namespace qmk::view_model {
 
@@ -34,8 +33,7 @@ floatingMenuOperations(const model::MainMediator& mediator) {
 }
 
 std::string floatingMenuSizeText(const PaperSizeDataPresentationModel& row) {
-    return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
-                                                         row.fixedFormPaperSizeValue_100mm());
+    return row.paperSizeText();
 }
 
 } // namespace

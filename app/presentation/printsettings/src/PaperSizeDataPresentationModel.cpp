@@ -1,6 +1,7 @@
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 
 #include "qmk/common/ResourceManager.h"
+#include "qmk/printsettings/PrinterInfoUtility.h"
 
 namespace qmk::view_model {
 
@@ -91,6 +92,15 @@ model::Size100mm PaperSizeDataPresentationModel::fixedFormPaperSizeValue_100mm()
         return model::Size100mm();
     }
     return model::Size100mm(size->getWidth()->getValue(), size->getHeight()->getValue());
+}
+
+std::string PaperSizeDataPresentationModel::paperSizeText() const {
+    const auto size = getFixedFormPaperSize_100mm();
+    if (!size || !size->getWidth() || !size->getHeight()) {
+        return common::PrinterInfoUtility::makePaperSizeText(getName(), model::Size100mm());
+    }
+    return common::PrinterInfoUtility::makePaperSizeText(getName(), size->getWidth()->getValue(),
+                                                         size->getHeight()->getValue());
 }
 
 void PaperSizeDataPresentationModel::onNameChanged() {

@@ -12,7 +12,6 @@
 #include "qmk/presentation/printsettings/PaperSizeDataPresentationModel.h"
 #include "qmk/presentation/printsettings/PaperSizeItemType.h"
 #include "qmk/printsettings/PrintSetting.h"
-#include "qmk/printsettings/PrinterInfoUtility.h"
 
 namespace qmk::view_model {
 
@@ -24,8 +23,7 @@ constexpr const char* kSelectHistoryMark = "_selectHistory";
 
 std::string PrintSettingsAreaPresentationModel::makePaperSizeText(
     const PaperSizeDataPresentationModel& row) const {
-    return common::PrinterInfoUtility::makePaperSizeText(row.getName(),
-                                                         row.fixedFormPaperSizeValue_100mm());
+    return row.paperSizeText();
 }
 
 void PrintSettingsAreaPresentationModel::onPaperSizesChanged() {

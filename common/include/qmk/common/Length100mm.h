@@ -82,6 +82,9 @@ public:
     bool toString_inch(std::string& out) const;
     static bool toString_inch(int32_t value, bool allowSign, std::string& out);
     static bool toString_inch(double inches, std::string& out);
+    // The text a new length of the value shows in the display unit, as
+    // create(value, allowSign)->getText() gives it, without making one.
+    static std::string displayText(int32_t value, bool allowSign);
 
     static bool parse(const std::string& text, bool allowSign, int32_t& out, bool metric);
     // Millimetre text; on failure out is unchanged.

@@ -4,6 +4,7 @@
 
 #include "qmk/printsettings/PortType.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qmk::model {
@@ -27,6 +28,9 @@ public:
     // size without both lengths.
     static std::string makePaperSizeText(const std::string& paperName,
                                          const model::Size100mm& size);
+    // The same text for a size of these lengths, without making the size.
+    static std::string makePaperSizeText(const std::string& paperName, int32_t width_100mm,
+                                         int32_t height_100mm);
     // The rectangle's width and height as lengths in the display unit, in
     // the patch-mode size format, followed by the unit's name: the nesting
     // paper's name.

@@ -35,6 +35,10 @@ public:
 
     // The row's size; empty without a size or without both lengths.
     model::Size100mm fixedFormPaperSizeValue_100mm() const;
+    // The row's name with its size in the display unit, the text
+    // PrinterInfoUtility::makePaperSizeText gives for the name and
+    // fixedFormPaperSizeValue_100mm(), without making that size.
+    std::string paperSizeText() const;
 
 protected:
     void onNameChanged() override;
