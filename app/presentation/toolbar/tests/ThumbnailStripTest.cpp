@@ -3,10 +3,12 @@
 #include "ToolBarApplicationTest.h"
 
 #include "qmk/gallerywrap/GalleryWrap.h"
+#include "qmk/gallerywrap/IGWFrameSettingAccessor.h"
 #include "qmk/imagemodel/Thumbnail.h"
 #include "qmk/platform/qt/OSImageData.h"
 #include "qmk/presentation/framework/ImageIDPresentationModel.h"
 #include "qmk/presentation/toolbar/DragEventDataPresentationModel.h"
+#include "qmk/presentation/toolbar/ThumbnailAreaPresentationModel.h"
 #include "qmk/presentation/toolbar/ThumbnailItemPresentationModel.h"
 
 #include <gtest/gtest.h>
@@ -334,6 +336,20 @@ TEST_F(ThumbnailStrip, GalleryWrapSelectsSinglyAndWarnsWhenAPrintTargetIsUncheck
     const auto split = strip->getThumbnailItems().front();
     EXPECT_TRUE(split->getIsPrintVisibility());
     EXPECT_EQ(split->getDisplayLabelContent(), std::to_string(split->getSplitIndex() + 1));
+    // Each split shows the frame's split with its own cell marked, not the
+    // photo, once the strip's cell asks for its picture.
+    const model::IGWFrameSettingAccessor* setting = strip->getFrameSettingAccessor();
+    ASSERT_NE(setting, nullptr);
+    int32_t rows = 0;
+    int32_t columns = 0;
+    ASSERT_TRUE(setting->getCurrentImageSplitInfo(nullptr, &rows, &columns));
+    split->setFromViewModelWidth(40);
+    EXPECT_NE(split->getModel()->getThumbnail(), nullptr);
+    EXPECT_NE(split->getDisplayThumbnail(), nullptr);
+    ASSERT_FALSE(images.names.empty());
+    EXPECT_EQ(images.names.back(), "i_gw_icon_" + std::to_string(columns) + "_" +
+                                       std::to_string(rows) + "_" +
+                                       std::to_string(split->getSplitIndex() + 1) + "_N");
 
     // The warning asks in the confirm window that can be told not to ask again.
     harness.answerConfirmWindow({});

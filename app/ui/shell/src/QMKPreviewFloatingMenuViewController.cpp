@@ -35,15 +35,16 @@ QScrollArea* enclosingFloatingMenuScrollArea(QWidget* widget) {
     return nullptr;
 }
 
-// Calls back when the watched widget's controls ask for another size and
-// when its size changes.
+// Calls back when the watched widget's controls ask for another size, when
+// its size changes and when it shows.
 class FloatingMenuSizeWatch : public QObject {
 public:
     FloatingMenuSizeWatch(QWidget* watched, std::function<void()> asked,
-                          std::function<void()> resized)
+                          std::function<void()> resized, std::function<void()> shown)
         : QObject(watched)
         , asked_(std::move(asked))
-        , resized_(std::move(resized)) {
+        , resized_(std::move(resized))
+        , shown_(std::move(shown)) {
         watched->installEventFilter(this);
     }
 
@@ -53,6 +54,8 @@ public:
                 asked_();
             } else if (event->type() == QEvent::Resize) {
                 resized_();
+            } else if (event->type() == QEvent::Show) {
+                shown_();
             }
         }
         return false;
@@ -61,6 +64,7 @@ public:
 private:
     std::function<void()> asked_;
     std::function<void()> resized_;
+    std::function<void()> shown_;
 };
 
 } // namespace
@@ -126,7 +130,8 @@ void QMKPreviewFloatingMenuViewController::viewDidLoad() {
                     menu->updateDrawRect();
                 }
             }
-        });
+        },
+        [this] { updatePlacement(); });
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         const QString action = button->property(DialogWidgets::kActionProperty).toString();
         if (!action.isEmpty()) {
@@ -210,7 +215,12 @@ double QMKPreviewFloatingMenuViewController::visibleWidth() const {
 
 void QMKPreviewFloatingMenuViewController::fitToControls() {
     QWidget* root = view();
-    if (!root) {
+    // Measured once shown: a hidden menu's rows keep the measure of the
+    // controls they had when it was last shown (the gallery wrap hides the
+    // slot sizes and shows Edit Image… while the menu is hidden), and a size
+    // set while it shows, from its first resize event, would never be laid
+    // out (its buttons would keep the places of the old width).
+    if (!root || !root->isVisible()) {
         return;
     }
     // A control whose size changed with its signals blocked (the bindings

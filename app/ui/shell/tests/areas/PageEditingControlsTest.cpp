@@ -4,18 +4,24 @@
 // only where the layout list offers the index layout; the Layout pop-up and
 // the page orientation leave the panel in the gallery wrap; Free Layout shows
 // the roll paper's width in the paper size's place; the floating menu's
-// Edit Image… only on the gallery wrap's menu, where it edits the wrap; and
-// Edit > Delete answers the Delete key.
+// Edit Image… only on the gallery wrap's menu, where it edits the wrap, and
+// each button of the menu shown whole; and Edit > Delete answers the Delete
+// key.
 #include "AreaTestSupport.h"
 #include "ColorPanelAppFixture.h"
 #include "MainWindowShownFixture.h"
 
+#include "qmk/platform/MainLoop.h"
 #include "qmk/presentation/framework/TypeInfoPresentationModel.h"
 #include "qmk/presentation/mainwindow/MainWindowPresentationModel.h"
 #include "qmk/ui/shell/QMKMainWindowController.h"
+#include "qmk/ui/shell/QMKPreviewAreaViewController.h"
+#include "qmk/ui/shell/QMKPreviewFloatingMenuViewController.h"
 #include "qmk/ui/shell/ShellControllers.h"
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
+#include "qmk/ui/views/MQTPreviewDrawAreaView.h"
+#include "qmk/ui/views/MQTPreviewImageView.h"
 #include "qmk/vocabulary/LayoutDefinitions.h"
 
 #include <QAbstractButton>
@@ -25,15 +31,19 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 namespace qmk::ui {
 namespace {
+
+using namespace std::chrono_literals;
 
 class PageEditingControls : public areatest::MainWindowShownFixture {
 protected:
@@ -175,6 +185,73 @@ TEST_F(PageEditingControls, EditImageShowsOnlyOnTheGalleryWrapsFloatingMenu) {
     EXPECT_FALSE(edit->isHidden());
     ASSERT_TRUE(chooseCategory(model::kCategoryStandard));
     EXPECT_TRUE(edit->isHidden());
+}
+
+// The floating menu shown by a click on the photo, on a page and then on the
+// gallery wrap's print preview (which hides the slot sizes and shows Edit
+// Image… while the menu is hidden): each button it shows lies whole inside
+// it, as wide as its title asks; the gallery wrap's menu, without the slot
+// sizes, lies inside the preview's canvas (a page's, with its paper sizes'
+// names, may be wider than a narrow preview).
+TEST_F(PageEditingControls, TheFloatingMenuShowsEachOfItsButtonsWhole) {
+    const auto preview = std::dynamic_pointer_cast<QMKPreviewAreaViewController>(
+        controller_->areaController(QMKMainWindowControllerBase::PreviewArea));
+    ASSERT_TRUE(preview);
+    MQTPreviewDrawAreaView* canvas = preview->previewDrawAreaView();
+    ASSERT_NE(canvas, nullptr);
+    QWidget* menu = preview->floatingMenuViewController()->view();
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        model::TypeID category;
+        const char* shown;
+        const char* gone;
+        bool insideCanvas;
+    } cases[] = {{model::kCategoryStandard, "paperSizePopUp", "gwImageEditButton", false},
+                 {model::kCategoryGalleryWrap, "gwImageEditButton", "paperSizePopUp", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        if (window->getCurrentType()->getTypeID() != c.category) {
+            ASSERT_TRUE(chooseCategory(c.category));
+        }
+        if (c.category == model::kCategoryGalleryWrap) {
+            auto* printTab = MainWindowShownFixture::control<QAbstractButton>("printTabButton");
+            ASSERT_NE(printTab, nullptr);
+            printTab->click();
+        }
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return !menu->isVisible(); }, 20s));
+        MQTPreviewImageView* photo = nullptr;
+        ASSERT_TRUE(platform::MainLoop::instance().runUntil(
+            [&] {
+                for (MQTPreviewImageView* view : canvas->previewImages()) {
+                    if (view->isVisible() && view->viewModel()) {
+                        photo = view;
+                    }
+                }
+                return photo != nullptr;
+            },
+            60s))
+            << "no photo in the preview";
+        QTest::mouseClick(canvas->eventView(), Qt::LeftButton, {}, photo->geometry().center());
+        ASSERT_TRUE(
+            platform::MainLoop::instance().runUntil([&] { return menu->isVisible(); }, 20s));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(UiFactory::outlet<QWidget>(menu, c.shown)->isHidden());
+        EXPECT_TRUE(UiFactory::outlet<QWidget>(menu, c.gone)->isHidden());
+        for (auto* button : menu->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) {
+                continue;
+            }
+            SCOPED_TRACE(button->text().toStdString());
+            EXPECT_TRUE(menu->rect().contains(button->geometry()))
+                << button->x() << "+" << button->width() << " in " << menu->width();
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
+        if (c.insideCanvas) {
+            EXPECT_TRUE(canvas->rect().contains(menu->geometry()))
+                << menu->x() << "+" << menu->width() << " in " << canvas->width();
+        }
+    }
 }
 
 // Edit > Delete carries the Delete key (and Backspace, the Delete key of
