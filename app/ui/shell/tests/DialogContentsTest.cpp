@@ -45,7 +45,25 @@ namespace {
 
 using namespace view_model;
 
-class DialogContentsTest : public shelltest::DialogTest {};
+class DialogContentsTest : public shelltest::DialogTest {
+protected:
+    // The printer address window over a presentation model of its own.
+    struct AddressWindow {
+        std::shared_ptr<PrinterIPInputWindowPresentationModel> model;
+        std::shared_ptr<QMKWindowController> controller;
+    };
+    AddressWindow openAddressWindow() {
+        QMKPrinterIPInputWindowViewModelBase::installCallbacks();
+        AddressWindow opened{PrinterIPInputWindowPresentationModel::create(nullptr), nullptr};
+        const auto vm =
+            QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(opened.model);
+        EXPECT_TRUE(vm);
+        if (vm) {
+            opened.controller = open("PrinterIPInputWindow", vm);
+        }
+        return opened;
+    }
+};
 
 QStringList headersOf(const QTableWidget& table) {
     QStringList titles;
@@ -273,11 +291,10 @@ TEST_F(DialogContentsTest, ASizeListsLastColumnTakesTheRestOfTheWidth) {
 }
 
 TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRule) {
-    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
-    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("PrinterIPInputWindow", vm);
+    const AddressWindow opened = openAddressWindow();
+    const auto& window = opened.model;
+    const auto& controller = opened.controller;
+    ASSERT_TRUE(controller);
     auto* first = outletOf<QLineEdit>(*controller, "ipV4AddressFirst");
     auto* rule = outletOf<QLabel>(*controller, "addressRuleLabel");
     auto* ok = outletOf<QPushButton>(*controller, "okButton");
@@ -335,11 +352,10 @@ TEST_F(DialogContentsTest, TheAddressFieldsHoldOrPutBackWhatIsTypedAndShowTheRul
 // stays as it was, also for a paste. A text it takes that is no address
 // still shows the rule and leaves OK grey.
 TEST_F(DialogContentsTest, TheIPv6FieldTakesOnlyWhatItsFormatterAllows) {
-    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
-    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("PrinterIPInputWindow", vm);
+    const AddressWindow opened = openAddressWindow();
+    const auto& window = opened.model;
+    const auto& controller = opened.controller;
+    ASSERT_TRUE(controller);
     outletOf<QRadioButton>(*controller, "ipV6Radio")->click();
     ASSERT_TRUE(window->getIsIpV6Address());
     auto* v6 = outletOf<QLineEdit>(*controller, "ipV6AddressField");
@@ -394,11 +410,10 @@ TEST_F(DialogContentsTest, TheIPv6FieldTakesOnlyWhatItsFormatterAllows) {
 }
 
 TEST_F(DialogContentsTest, AnAddressTypedWithItsDotsLandsInTheFourParts) {
-    QMKPrinterIPInputWindowViewModelBase::installCallbacks();
-    const auto window = PrinterIPInputWindowPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKPrinterIPInputWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("PrinterIPInputWindow", vm);
+    const AddressWindow opened = openAddressWindow();
+    const auto& window = opened.model;
+    const auto& controller = opened.controller;
+    ASSERT_TRUE(controller);
     QWidget* dialog = controller->window();
     QApplication::setActiveWindow(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
