@@ -1,6 +1,6 @@
 # The generated part of the preview's floating menu: its owner (the menu
 # controller) with the main model, mediator, printer and print setting
-# taken from it, the slot-size lists of the print setting, the rows and
+# taken from it, the paper-size lists of the print setting, the rows and
 # states the menu view shows, the windows it opens, and its commands. Not
 # observable itself; its announcements reach only its own hooks and the
 # user interface.
@@ -39,9 +39,9 @@ holder  Model                      model::MainModel                             
 holder  Mediator                   model::MainMediator                                  from=Model.Mediator pushed
 holder  Printer                    model::Printer                                       from=Model.Printer pushed
 holder  PrintSetting               model::PrintSetting                                  from=Printer.PrintSetting pushed
-# The print setting's slot-size lists the menu offers, converted row by
-# row (the printer's paper sizes and the custom paper sizes are the
-# settings column's, not the menu's).
+# The print setting's lists, converted row by row.
+field   PrinterPaperSizes          PaperSizeList                                        from=PrintSetting.PrinterPaperSizes@PaperSizeDataPresentationModel
+field   CustomPaperSizes           PaperSizeList                                        from=PrintSetting.CustomPaperSizes@PaperSizeDataPresentationModel
 field   SlotPaperSizes             PaperSizeList                                        from=PrintSetting.SlotPaperSizes@PaperSizeDataPresentationModel
 field   SlotCustomPaperSizes       PaperSizeList                                        from=PrintSetting.SlotCustomPaperSizes@PaperSizeDataPresentationModel
 field   SelectHistorySlotSizes     PaperSizeList                                        from=PrintSetting.SelectHistorySlotSizes@PaperSizeDataPresentationModel
