@@ -1,9 +1,9 @@
 // The menu bar's keys: each menu and each item of a menu gets a letter of its
 // text as its mnemonic (shown underlined), so that the menus open from the
 // keyboard as on any desktop: Alt+F opens the File menu, then O its Open…
-// item. The letter is the first word's initial not yet taken among its
-// neighbours, else the first letter not yet taken; a text with a mnemonic of
-// its own keeps it and takes its letter first. Main thread only.
+// item. The letter is the first of its words' initials not yet taken among
+// its neighbours, else its first letter not yet taken; a text with a
+// mnemonic of its own keeps it and takes its letter first. Main thread only.
 #pragma once
 
 #include <QString>
