@@ -30,6 +30,22 @@ constexpr int kRollHeight = 24;
 const QColor kPaper(250, 250, 246);
 const QColor kEdge(150, 150, 150);
 
+// An image of the size on its ground, drawn by draw with a painter made for
+// it (smoothed where asked) and ended before the image is given.
+QImage painted(int width, int height, const QColor& ground, bool smooth,
+               const std::function<void(QPainter&)>& draw) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    {
+        QPainter painter(&image);
+        if (smooth) {
+            painter.setRenderHint(QPainter::Antialiasing);
+        }
+        draw(painter);
+    }
+    return image;
+}
+
 bool save(const QImage& image, const QString& folder, const QString& name) {
     const QString path = folder + "/" + name + ".png";
     if (!image.save(path, "PNG")) {
@@ -40,49 +56,43 @@ bool save(const QImage& image, const QString& folder, const QString& name) {
 }
 
 QImage rollEnd(bool left) {
-    QImage image(12, kRollHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(kEdge);
-    painter.setBrush(kPaper);
-    // The roll's end seen from the side: a half ellipse on the outer side.
-    const QRect body = left ? QRect(6, 0, 6, kRollHeight - 1) : QRect(0, 0, 6, kRollHeight - 1);
-    painter.fillRect(body, kPaper);
-    painter.drawEllipse(QRect(0, 0, 11, kRollHeight - 1));
-    painter.drawLine(0, 0, 11, 0);
-    painter.drawLine(0, kRollHeight - 1, 11, kRollHeight - 1);
-    return image;
+    return painted(12, kRollHeight, Qt::transparent, false, [&](QPainter& painter) {
+        painter.setPen(kEdge);
+        painter.setBrush(kPaper);
+        // The roll's end seen from the side: a half ellipse on the outer side.
+        const QRect body = left ? QRect(6, 0, 6, kRollHeight - 1) : QRect(0, 0, 6, kRollHeight - 1);
+        painter.fillRect(body, kPaper);
+        painter.drawEllipse(QRect(0, 0, 11, kRollHeight - 1));
+        painter.drawLine(0, 0, 11, 0);
+        painter.drawLine(0, kRollHeight - 1, 11, kRollHeight - 1);
+    });
 }
 
 QImage rollCenter() {
-    QImage image(4, kRollHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(kPaper);
-    QPainter painter(&image);
-    painter.setPen(kEdge);
-    painter.drawLine(0, 0, 3, 0);
-    painter.drawLine(0, kRollHeight - 1, 3, kRollHeight - 1);
-    return image;
+    return painted(4, kRollHeight, kPaper, false, [&](QPainter& painter) {
+        painter.setPen(kEdge);
+        painter.drawLine(0, 0, 3, 0);
+        painter.drawLine(0, kRollHeight - 1, 3, kRollHeight - 1);
+    });
 }
 
 // A grid of rows × columns with the cell of the position (row by row)
 // filled; a position of -1 fills none.
 QImage splitIcon(int rows, int columns, int position) {
     constexpr int size = 24;
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const double cellWidth = double(size - 1) / columns;
-    const double cellHeight = double(size - 1) / rows;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const QRectF cell(c * cellWidth, r * cellHeight, cellWidth, cellHeight);
-            painter.fillRect(cell, r * columns + c == position ? QColor(40, 110, 200)
-                                                               : QColor(230, 230, 230));
-            painter.setPen(QColor(90, 90, 90));
-            painter.drawRect(cell);
+    return painted(size, size, Qt::transparent, false, [&](QPainter& painter) {
+        const double cellWidth = double(size - 1) / columns;
+        const double cellHeight = double(size - 1) / rows;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QRectF cell(c * cellWidth, r * cellHeight, cellWidth, cellHeight);
+                painter.fillRect(cell, r * columns + c == position ? QColor(40, 110, 200)
+                                                                   : QColor(230, 230, 230));
+                painter.setPen(QColor(90, 90, 90));
+                painter.drawRect(cell);
+            }
         }
-    }
-    return image;
+    });
 }
 
 // A 16 × 16 cursor: black strokes with a white rim, so it shows on any
@@ -90,16 +100,13 @@ QImage splitIcon(int rows, int columns, int position) {
 constexpr int kCursorSize = 16;
 
 QImage cursorImage(const std::function<void(QPainter&)>& draw) {
-    QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& [colour, width] :
-         {std::pair{QColor(Qt::white), 3.5}, {QColor(Qt::black), 1.5}}) {
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        draw(painter);
-    }
-    return image;
+    return painted(kCursorSize, kCursorSize, Qt::transparent, true, [&](QPainter& painter) {
+        for (const auto& [colour, width] :
+             {std::pair{QColor(Qt::white), 3.5}, {QColor(Qt::black), 1.5}}) {
+            painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            draw(painter);
+        }
+    });
 }
 
 // A double-headed arrow through the centre at the angle (degrees, 0 along x);
@@ -141,24 +148,21 @@ QImage handCursor() {
 // the program's own.
 QImage applicationIcon() {
     constexpr int kSize = 128;
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 60));
-    painter.drawRoundedRect(QRectF(22, 12, 92, 112), 6, 6);
-    painter.setPen(QPen(kEdge, 1.5));
-    painter.setBrush(kPaper);
-    painter.drawRoundedRect(QRectF(18, 8, 92, 112), 6, 6);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(232, 142, 36));
-    painter.drawRect(QRectF(28, 18, 72, 48));
-    painter.setBrush(QColor(52, 120, 186));
-    painter.drawRect(QRectF(28, 72, 34, 38));
-    painter.setBrush(QColor(92, 150, 72));
-    painter.drawRect(QRectF(66, 72, 34, 38));
-    return image;
+    return painted(kSize, kSize, Qt::transparent, true, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 60));
+        painter.drawRoundedRect(QRectF(22, 12, 92, 112), 6, 6);
+        painter.setPen(QPen(kEdge, 1.5));
+        painter.setBrush(kPaper);
+        painter.drawRoundedRect(QRectF(18, 8, 92, 112), 6, 6);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(232, 142, 36));
+        painter.drawRect(QRectF(28, 18, 72, 48));
+        painter.setBrush(QColor(52, 120, 186));
+        painter.drawRect(QRectF(28, 72, 34, 38));
+        painter.setBrush(QColor(92, 150, 72));
+        painter.drawRect(QRectF(66, 72, 34, 38));
+    });
 }
 
 // The tone-curve editor's artwork. The background: a dark square with a
@@ -169,34 +173,32 @@ constexpr int kToneCurveSide = 258;
 constexpr int kToneCurveAnchor = 9;
 
 QImage toneCurveBackground() {
-    QImage image(kToneCurveSide, kToneCurveSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(34, 34, 34));
-    QPainter painter(&image);
-    const double inset = kToneCurveAnchor / 2 + 1;
-    const QRectF area(inset, inset, kToneCurveSide - 2 * inset, kToneCurveSide - 2 * inset);
-    painter.setPen(QPen(QColor(72, 72, 72), 1));
-    for (int quarter = 1; quarter < 4; ++quarter) {
-        const double x = area.left() + area.width() * quarter / 4;
-        const double y = area.top() + area.height() * quarter / 4;
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    }
-    painter.setPen(QPen(QColor(58, 58, 58), 1, Qt::DashLine));
-    painter.drawLine(area.bottomLeft(), area.topRight());
-    painter.setPen(QPen(QColor(130, 130, 130), 1));
-    painter.drawRect(area);
-    return image;
+    return painted(
+        kToneCurveSide, kToneCurveSide, QColor(34, 34, 34), false, [&](QPainter& painter) {
+            const double inset = kToneCurveAnchor / 2 + 1;
+            const QRectF area(inset, inset, kToneCurveSide - 2 * inset, kToneCurveSide - 2 * inset);
+            painter.setPen(QPen(QColor(72, 72, 72), 1));
+            for (int quarter = 1; quarter < 4; ++quarter) {
+                const double x = area.left() + area.width() * quarter / 4;
+                const double y = area.top() + area.height() * quarter / 4;
+                painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+                painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+            }
+            painter.setPen(QPen(QColor(58, 58, 58), 1, Qt::DashLine));
+            painter.drawLine(area.bottomLeft(), area.topRight());
+            painter.setPen(QPen(QColor(130, 130, 130), 1));
+            painter.drawRect(area);
+        });
 }
 
 // An anchor: a light square, outlined or (the selected one) filled.
 QImage toneCurvePoint(bool selected) {
-    QImage image(kToneCurveAnchor, kToneCurveAnchor, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(QPen(QColor(230, 230, 230), 1));
-    painter.setBrush(selected ? QBrush(QColor(255, 255, 255)) : QBrush(QColor(34, 34, 34)));
-    painter.drawRect(QRectF(0.5, 0.5, kToneCurveAnchor - 1, kToneCurveAnchor - 1));
-    return image;
+    return painted(
+        kToneCurveAnchor, kToneCurveAnchor, Qt::transparent, false, [&](QPainter& painter) {
+            painter.setPen(QPen(QColor(230, 230, 230), 1));
+            painter.setBrush(selected ? QBrush(QColor(255, 255, 255)) : QBrush(QColor(34, 34, 34)));
+            painter.drawRect(QRectF(0.5, 0.5, kToneCurveAnchor - 1, kToneCurveAnchor - 1));
+        });
 }
 
 // The monochrome tone map: the tone plane the toning point is picked on,
@@ -226,16 +228,13 @@ QImage toneMap() {
 // The toning point's marker: a ring, dark within light, seen on any tint.
 QImage toneMapMarker() {
     constexpr int kSide = 11;
-    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255), 3));
-    painter.drawEllipse(QRectF(2, 2, kSide - 4, kSide - 4));
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
-    painter.drawEllipse(QRectF(2, 2, kSide - 4, kSide - 4));
-    return image;
+    return painted(kSide, kSide, Qt::transparent, true, [&](QPainter& painter) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255), 3));
+        painter.drawEllipse(QRectF(2, 2, kSide - 4, kSide - 4));
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.drawEllipse(QRectF(2, 2, kSide - 4, kSide - 4));
+    });
 }
 
 // The busy animation: twelve dots on a ring, the leading one dark and those
@@ -245,21 +244,18 @@ std::vector<QImage> busyFrames() {
     constexpr int kDots = 12;
     std::vector<QImage> frames;
     for (int frame = 0; frame < kDots; ++frame) {
-        QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        for (int dot = 0; dot < kDots; ++dot) {
-            const int behind = (frame - dot + kDots) % kDots;
-            const int grey = 40 + behind * 190 / (kDots - 1);
-            painter.setBrush(QColor(grey, grey, grey));
-            const double radians = dot * 2 * M_PI / kDots - M_PI / 2;
-            const QPointF centre(kSize / 2.0 + std::cos(radians) * 16.0,
-                                 kSize / 2.0 + std::sin(radians) * 16.0);
-            painter.drawEllipse(centre, 3.5, 3.5);
-        }
-        frames.push_back(image);
+        frames.push_back(painted(kSize, kSize, Qt::transparent, true, [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            for (int dot = 0; dot < kDots; ++dot) {
+                const int behind = (frame - dot + kDots) % kDots;
+                const int grey = 40 + behind * 190 / (kDots - 1);
+                painter.setBrush(QColor(grey, grey, grey));
+                const double radians = dot * 2 * M_PI / kDots - M_PI / 2;
+                const QPointF centre(kSize / 2.0 + std::cos(radians) * 16.0,
+                                     kSize / 2.0 + std::sin(radians) * 16.0);
+                painter.drawEllipse(centre, 3.5, 3.5);
+            }
+        }));
     }
     return frames;
 }
