@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,10 @@ int ModalRunner::runModalForWindow(QWidget* window) {
     window->raise();
     window->activateWindow();
     order.noteOrderedFront(window);
+    // Told as the main window's showing is, for whoever drives the program
+    // from outside: a window now waits for an answer.
+    std::printf("QZMQTAPP: modal window shown: %s\n", qPrintable(window->objectName()));
+    std::fflush(stdout);
     if (!run.stopped) {
         run.loop.exec(QEventLoop::DialogExec);
     }

@@ -378,6 +378,7 @@ void QMKApplicationDelegate::handleReopenAppEvent(const std::optional<std::strin
 
 void QMKApplicationDelegate::handleQuitAppEvent() {
     if (isModal()) {
+        std::fprintf(stderr, "QZMQTAPP: a window waits for an answer: not quitting\n");
         return;
     }
     terminateApp();

@@ -32,7 +32,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -42,6 +41,8 @@ using namespace std::chrono_literals;
 using qmk::testing::readWholeFile;
 
 constexpr const char* kShown = "QZMQTAPP: main window shown";
+constexpr const char* kModalShown = "QZMQTAPP: modal window shown: ";
+constexpr const char* kNotQuitting = "QZMQTAPP: a window waits for an answer: not quitting";
 
 // The program with the test's folder as its user's folders and no resource
 // folder from the test's environment: it finds its own from its path.
@@ -208,10 +209,18 @@ TEST_F(ApplicationProgramTest, AFirstStartAsksInADialogAndAStopSignalWaitsWhileI
     ProgramProcess first(home_, "first");
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(first.waitShown()) << first.errors();
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(first.waitOutput(
+        [](const std::string& out) { return out.find(kModalShown) != std::string::npos; }, 60s))
+        << first.errors();
     first.kill(SIGTERM);
-    EXPECT_EQ(first.waitExit(3s), std::nullopt) << "quit with a dialog open: " << first.errors();
-    EXPECT_TRUE(first.running());
+    // Once it has told that it does not quit, it is still running.
+    EXPECT_TRUE(first.waitOutput(
+        [&first](const std::string&) {
+            return first.errors().find(kNotQuitting) != std::string::npos;
+        },
+        60s))
+        << first.errors();
+    EXPECT_TRUE(first.running()) << "quit with a dialog open: " << first.errors();
     EXPECT_TRUE(qmk::base::InstanceLock::isHeld(lockFile().string()));
     first.kill(SIGKILL);
     EXPECT_EQ(first.waitExit(60s), -1);
