@@ -379,8 +379,12 @@ void LayoutSettingsInfoPresentationModel::updateSelectedPaperSize(
     const model::SlotSizeItemType type = itemType ? *itemType : settings->getSlotSizeItemType();
     switch (type) {
     case 0: {
+        // The settings fill nothing unless every output is given.
         std::string id;
-        settings->getPaperSizeData(&id, nullptr, nullptr, nullptr);
+        std::string name;
+        bool isCustom = false;
+        model::Size100mm size;
+        settings->getPaperSizeData(&id, &name, &isCustom, &size);
         const auto row = rowOf(id);
         if (!row) {
             setSelectedPaperSizeToDefaultPaperSize(printSetting);

@@ -509,6 +509,51 @@ TEST_F(PreferencesWindow, TheLayoutDefaultsFollowTheUnitAndCommitThroughTheServi
     EXPECT_TRUE(settings->isInscribed());
 }
 
+// A slot paper size chosen and committed is the row the page selects when the
+// window opens again, and OK there without a change keeps it stored.
+TEST_F(PreferencesWindow, TheCommittedSlotPaperSizeIsSelectedWhenTheWindowOpensAgain) {
+    std::string chosen;
+    const auto first = run([&](OtherSettingsWindowPresentationModel& w) {
+        const auto page = w.getLayoutSettingsInfo();
+        for (const auto& row : page->getPaperSizeItems()) {
+            if (row && !row->getIsSeparator() &&
+                row->getItemType() == PaperSizeItemType::PaperSize &&
+                row->getId() != "slot_papersize_iso_a4") {
+                chosen = row->getId();
+                page->setFromViewModelSelectedPaperSize(row);
+            }
+        }
+        page->setFromViewModelUseSettingSlotSize(true);
+        w.oK();
+    });
+    ASSERT_FALSE(chosen.empty()) << "the list offers no slot paper size but A4";
+    ASSERT_TRUE(first->getIsSettingSuccess());
+    first->getLayoutSettingsInfo()->updateLayoutSettings();
+    const auto settings = stored()->getSlotSizeSettings();
+    ASSERT_NE(settings, nullptr);
+    const auto storedId = [&] {
+        std::string id;
+        std::string name;
+        bool isCustom = false;
+        model::Size100mm size;
+        settings->getPaperSizeData(&id, &name, &isCustom, &size);
+        return id;
+    };
+    ASSERT_EQ(settings->getSlotSizeItemType(), 0);
+    ASSERT_EQ(storedId(), chosen);
+
+    const auto second = run([&](OtherSettingsWindowPresentationModel& w) {
+        const auto selected = w.getLayoutSettingsInfo()->getSelectedPaperSize();
+        ASSERT_NE(selected, nullptr);
+        EXPECT_EQ(selected->getId(), chosen);
+        w.oK();
+    });
+    ASSERT_TRUE(second->getIsSettingSuccess());
+    second->getLayoutSettingsInfo()->updateLayoutSettings();
+    EXPECT_EQ(settings->getSlotSizeItemType(), 0);
+    EXPECT_EQ(storedId(), chosen);
+}
+
 // The layout page hears its margin length and the print setting: a new
 // margin value shows as the margin's text (the limits' texts stay), and the
 // printer's slot sizes changed on the print setting are listed anew.
