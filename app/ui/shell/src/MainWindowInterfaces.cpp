@@ -9,6 +9,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAction>
@@ -301,6 +302,12 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     colours.setColor(QPalette::Window, QApplication::palette(view.get()).color(QPalette::Window));
     view->setPalette(colours);
     view->setAutoFillBackground(true);
+    // The add-slot button draws its title in the colour of the main
+    // window's dark controls, which would not show on the menu's face: it
+    // takes the menu's button text instead.
+    if (auto* add = view->findChild<MQTToolButton*>(QStringLiteral("addImageSlotButton"))) {
+        add->setTextColor(QApplication::palette(view.get()).color(QPalette::ButtonText));
+    }
     // Shown only while the menu is.
     WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);
     view->adjustSize();

@@ -16,12 +16,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +211,48 @@ TEST_F(FloatingMenuController, ADialogOpensOnceForItsViewModelAndClosesWhenItIsW
     EXPECT_EQ(shown->interfaceName(), "TrimSettingWindow");
     EXPECT_TRUE(visible);
     EXPECT_EQ(slot->controller(), nullptr);
+}
+
+// A button a screen reader finds in the shown menu is drawn too: its title
+// stands out from the menu's face, whole, as the menu's other buttons show
+// theirs. The menu floats over the dark preview; its face is the window's.
+TEST_F(FloatingMenuController, TheAddButtonDrawsItsTitleLegiblyOnTheMenu) {
+    QWidget* view = controller_->view();
+    view->setMinimumSize(0, 0);
+    view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view->adjustSize();
+    // Over the dark canvas, as in the preview.
+    QPalette dark = canvas_->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    canvas_->setPalette(dark);
+    menu_->addImageSlotVisibilityChanged(0);
+    auto* add = static_cast<QAbstractButton*>(outlet("addImageSlotButton"));
+    auto* trimming = static_cast<QAbstractButton*>(outlet("trimSettingButton"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(trimming, nullptr);
+    ASSERT_TRUE(add->isVisibleTo(view));
+    const QImage picture = view->grab().toImage();
+    // The rows of ink of a button: pixels far from the menu's face.
+    const QColor face = picture.pixelColor(view->width() - 1, view->height() - 1);
+    const auto inkRows = [&](const QWidget* button) {
+        const QRect at(button->mapTo(view, QPoint(0, 0)), button->size());
+        int top = -1;
+        int bottom = -1;
+        for (int y = at.top(); y <= at.bottom(); ++y) {
+            for (int x = at.left(); x <= at.right(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (std::abs(qGray(pixel.rgb()) - qGray(face.rgb())) >= 96) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int letters = add->fontMetrics().capHeight();
+    EXPECT_GE(inkRows(add), letters) << "the Add Slot title does not stand out from the menu";
+    EXPECT_GE(inkRows(trimming), letters);
 }
 
 // The paper sizes' names reach the menu after it is built: the menu grows
