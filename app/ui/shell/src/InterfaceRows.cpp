@@ -1088,6 +1088,14 @@ public:
             besides_ = new QHBoxLayout;
             besides_->addWidget(control, row.stretch);
             stretched_ = row.stretch > 0;
+            // A field that does not stretch keeps its own width, whatever
+            // the widgets beside it ask: the fields of such rows are one
+            // width, one under the other (the window grows instead).
+            if (row.stretch == 0) {
+                QSizePolicy own = control->sizePolicy();
+                own.setHorizontalPolicy(QSizePolicy::Fixed);
+                control->setSizePolicy(own);
+            }
             QLabel* label =
                 widgets.label ? widgets.label : DialogWidgets::titleOf(control, row.labelKey);
             form_->addRow(label, besides_);
