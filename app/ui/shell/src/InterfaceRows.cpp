@@ -22,6 +22,7 @@
 #include "qmk/ui/views/MQTValueTransformer.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,6 +425,42 @@ private:
     Qt::TextElideMode elideMode_ = Qt::ElideRight;
 };
 
+// A pop-up never narrower than its widest entry, so that whichever entry it
+// shows shows whole. Its least width is measured afresh from its entries
+// each time it is asked: the toolkit keeps the one it measured first, which
+// for a pop-up asked while its list was still empty is a few letters wide.
+class WholeEntriesPopUp : public QComboBox {
+public:
+    explicit WholeEntriesPopUp(QWidget* parent)
+        : QComboBox(parent) {
+        // The layout asks again whenever the entries change.
+        QAbstractItemModel* entries = model();
+        const auto changed = [this] { updateGeometry(); };
+        connect(entries, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(entries, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(entries, &QAbstractItemModel::dataChanged, this, changed);
+        connect(entries, &QAbstractItemModel::modelReset, this, changed);
+    }
+
+    QSize minimumSizeHint() const override {
+        const QFontMetrics metrics = fontMetrics();
+        int widest = count() == 0 ? 7 * metrics.horizontalAdvance(QLatin1Char('x')) : 0;
+        int tallest = std::max(metrics.height(), 14) + 2;
+        for (int at = 0; at < count(); ++at) {
+            int width = metrics.horizontalAdvance(itemText(at));
+            if (!itemIcon(at).isNull()) {
+                width += iconSize().width() + 4;
+                tallest = std::max(tallest, iconSize().height() + 2);
+            }
+            widest = std::max(widest, width);
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, tallest),
+                                         this);
+    }
+};
+
 // A tool pop-up over a list of texts (the list key's, or its own entries'),
 // its current index bound to the index key; named for assistive technology
 // by its tool tip or its accessible key.
@@ -499,6 +536,11 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
                                                                         row.textKey, row.currentKey)
                                : DialogWidgets::bindViewModelPopUp(shown, row.entries, row.key,
                                                                    row.textKey, row.currentKey);
+        }
+        if (row.wholeEntries) {
+            return DialogWidgets::bindViewModelPopUp(named<WholeEntriesPopUp>(root, row.name),
+                                                     row.entries, row.key, row.textKey,
+                                                     row.currentKey);
         }
         if (row.indexed) {
             return DialogWidgets::viewModelIndexPopUp(root, row.name, row.entries, row.key,
