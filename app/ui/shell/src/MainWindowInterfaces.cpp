@@ -302,11 +302,11 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     colours.setColor(QPalette::Window, QApplication::palette(view.get()).color(QPalette::Window));
     view->setPalette(colours);
     view->setAutoFillBackground(true);
-    // The add-slot button draws its title in the colour of the main
-    // window's dark controls, which would not show on the menu's face: it
-    // takes the menu's button text instead.
+    // The add-slot button is a tool button of the main window's own look:
+    // its light title shows on the dark face of the main window's buttons,
+    // not on the menu's light one.
     if (auto* add = view->findChild<MQTToolButton*>(QStringLiteral("addImageSlotButton"))) {
-        add->setTextColor(QApplication::palette(view.get()).color(QPalette::ButtonText));
+        add->setImageNamePrefix(QStringLiteral("p_btn_c"));
     }
     // Shown only while the menu is.
     WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);

@@ -213,48 +213,6 @@ TEST_F(FloatingMenuController, ADialogOpensOnceForItsViewModelAndClosesWhenItIsW
     EXPECT_EQ(slot->controller(), nullptr);
 }
 
-// A button a screen reader finds in the shown menu is drawn too: its title
-// stands out from the menu's face, whole, as the menu's other buttons show
-// theirs. The menu floats over the dark preview; its face is the window's.
-TEST_F(FloatingMenuController, TheAddButtonDrawsItsTitleLegiblyOnTheMenu) {
-    QWidget* view = controller_->view();
-    view->setMinimumSize(0, 0);
-    view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    view->adjustSize();
-    // Over the dark canvas, as in the preview.
-    QPalette dark = canvas_->palette();
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    canvas_->setPalette(dark);
-    menu_->addImageSlotVisibilityChanged(0);
-    auto* add = static_cast<QAbstractButton*>(outlet("addImageSlotButton"));
-    auto* trimming = static_cast<QAbstractButton*>(outlet("trimSettingButton"));
-    ASSERT_NE(add, nullptr);
-    ASSERT_NE(trimming, nullptr);
-    ASSERT_TRUE(add->isVisibleTo(view));
-    const QImage picture = view->grab().toImage();
-    // The rows of ink of a button: pixels far from the menu's face.
-    const QColor face = picture.pixelColor(view->width() - 1, view->height() - 1);
-    const auto inkRows = [&](const QWidget* button) {
-        const QRect at(button->mapTo(view, QPoint(0, 0)), button->size());
-        int top = -1;
-        int bottom = -1;
-        for (int y = at.top(); y <= at.bottom(); ++y) {
-            for (int x = at.left(); x <= at.right(); ++x) {
-                const QColor pixel = picture.pixelColor(x, y);
-                if (std::abs(qGray(pixel.rgb()) - qGray(face.rgb())) >= 96) {
-                    top = top < 0 ? y : top;
-                    bottom = y;
-                    break;
-                }
-            }
-        }
-        return top < 0 ? 0 : bottom - top + 1;
-    };
-    const int letters = add->fontMetrics().capHeight();
-    EXPECT_GE(inkRows(add), letters) << "the Add Slot title does not stand out from the menu";
-    EXPECT_GE(inkRows(trimming), letters);
-}
-
 // The paper sizes' names reach the menu after it is built: the menu grows
 // to show the chosen one whole, within the visible part of the preview
 // (narrower, the pop-up gives up room), and the view model places it with
@@ -311,6 +269,61 @@ TEST_F(FloatingMenuController, TheMenuShowsItsPaperSizeWholeWithinTheVisiblePrev
                   (common::SizeValue<double>{static_cast<double>(view->width()),
                                              static_cast<double>(view->height())}));
     }
+}
+
+// A button a screen reader finds in the shown menu is drawn too: its title
+// stands out from what lies behind it, whole, as the menu's other buttons
+// show theirs. The menu floats over the dark preview; its face is the
+// window's. Outside the presentation harness, where the application's
+// images are.
+TEST(FloatingMenuLook, TheAddButtonDrawsItsTitleLegiblyOnTheMenu) {
+    shelltest::shellTestApplication();
+    QWidget canvas;
+    canvas.resize(800, 200);
+    QPalette dark = canvas.palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    canvas.setPalette(dark);
+    const auto menu = std::make_shared<QMKPreviewFloatingMenuViewModel>();
+    menu->isVisibleChanged(true);
+    const auto controller = std::make_shared<QMKPreviewFloatingMenuViewController>();
+    QWidget* view = controller->view();
+    ASSERT_NE(view, nullptr);
+    controller->configureConstraintForView(&canvas);
+    controller->setRepresentedObject(menu);
+    canvas.show();
+    view->adjustSize();
+    menu->addImageSlotVisibilityChanged(0);
+    auto* add = UiFactory::outlet<QAbstractButton>(view, "addImageSlotButton");
+    auto* trimming = UiFactory::outlet<QAbstractButton>(view, "trimSettingButton");
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(trimming, nullptr);
+    ASSERT_TRUE(add->isVisibleTo(view));
+    const QImage picture = view->grab().toImage();
+    // The rows of a button's title: pixels far from the button's own face,
+    // read just inside its left edge, half way down.
+    const auto titleRows = [&](const QWidget* button) {
+        const QRect at(button->mapTo(view, QPoint(0, 0)), button->size());
+        const int face = qGray(picture.pixel(at.left() + 3, at.center().y()));
+        int top = -1;
+        int bottom = -1;
+        for (int y = at.top() + 2; y <= at.bottom() - 2; ++y) {
+            for (int x = at.left() + 3; x <= at.right() - 3; ++x) {
+                if (std::abs(qGray(picture.pixel(x, y)) - face) >= 96) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int letters = add->fontMetrics().capHeight();
+    EXPECT_GE(titleRows(add), letters) << "the Add Slot title does not stand out";
+    EXPECT_GE(titleRows(trimming), letters);
+    // Its face is not the menu's: the button shows as one.
+    const QPoint inside = add->mapTo(view, QPoint(3, add->height() / 2));
+    const QPoint menuFace(view->width() - 1, view->height() - 1);
+    EXPECT_GE(std::abs(qGray(picture.pixel(inside)) - qGray(picture.pixel(menuFace))), 48);
 }
 
 } // namespace
