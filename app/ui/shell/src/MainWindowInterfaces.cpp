@@ -289,7 +289,7 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                  {"view", "paperSizePopUp", "paperSizeSettingButton", "inscribeButton",
                   "trimButton", "trimSettingButton", "rotateButton", "gwImageEditButton",
                   "addImageSlotButton", "addImageSlotButtonDummy"},
-                 {},
+                 {"p_btn_c_N", "p_btn_c_R", "p_btn_c_C", "p_btn_c_D"},
                  &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published,
                  MainWindowRows::floatingMenu()});
 }
