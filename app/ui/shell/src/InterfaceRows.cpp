@@ -425,39 +425,35 @@ private:
     Qt::TextElideMode elideMode_ = Qt::ElideRight;
 };
 
-// A pop-up never narrower than its widest entry, so that whichever entry it
-// shows shows whole. Its least width is measured afresh from its entries
-// each time it is asked: the toolkit keeps the one it measured first, which
-// for a pop-up asked while its list was still empty is a few letters wide.
-class WholeEntriesPopUp : public QComboBox {
+// A pop-up never narrower than the entry it shows, which shows whole
+// whatever room its row has: the row grows instead. Its least width is
+// measured afresh from that entry each time it is asked (the toolkit keeps
+// the one it measured first, which for a pop-up asked while its list was
+// still empty is a few letters wide), and the layout asks again whenever
+// the entry shown or the entries change.
+class ShownWholePopUp : public QComboBox {
 public:
-    explicit WholeEntriesPopUp(QWidget* parent)
+    explicit ShownWholePopUp(QWidget* parent)
         : QComboBox(parent) {
-        // The layout asks again whenever the entries change.
-        QAbstractItemModel* entries = model();
         const auto changed = [this] { updateGeometry(); };
-        connect(entries, &QAbstractItemModel::rowsInserted, this, changed);
-        connect(entries, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(this, &QComboBox::currentIndexChanged, this, changed);
+        QAbstractItemModel* entries = model();
         connect(entries, &QAbstractItemModel::dataChanged, this, changed);
         connect(entries, &QAbstractItemModel::modelReset, this, changed);
     }
 
     QSize minimumSizeHint() const override {
         const QFontMetrics metrics = fontMetrics();
-        int widest = count() == 0 ? 7 * metrics.horizontalAdvance(QLatin1Char('x')) : 0;
-        int tallest = std::max(metrics.height(), 14) + 2;
-        for (int at = 0; at < count(); ++at) {
-            int width = metrics.horizontalAdvance(itemText(at));
-            if (!itemIcon(at).isNull()) {
-                width += iconSize().width() + 4;
-                tallest = std::max(tallest, iconSize().height() + 2);
-            }
-            widest = std::max(widest, width);
+        int width = std::max(metrics.horizontalAdvance(currentText()),
+                             metrics.horizontalAdvance(QStringLiteral("xxxx")));
+        int height = std::max(metrics.height(), 14) + 2;
+        if (!itemIcon(currentIndex()).isNull()) {
+            width += iconSize().width() + 4;
+            height = std::max(height, iconSize().height() + 2);
         }
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, tallest),
-                                         this);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
     }
 };
 
@@ -537,8 +533,8 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
                                : DialogWidgets::bindViewModelPopUp(shown, row.entries, row.key,
                                                                    row.textKey, row.currentKey);
         }
-        if (row.wholeEntries) {
-            return DialogWidgets::bindViewModelPopUp(named<WholeEntriesPopUp>(root, row.name),
+        if (row.showsEntryWhole) {
+            return DialogWidgets::bindViewModelPopUp(named<ShownWholePopUp>(root, row.name),
                                                      row.entries, row.key, row.textKey,
                                                      row.currentKey);
         }

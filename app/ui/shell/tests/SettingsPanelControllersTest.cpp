@@ -242,8 +242,8 @@ TEST_F(GWFrameAreaController, TheDecimalsReachBothFormattersAndTheStepperFollows
 
 // The frame size pop-up shows the command row whole while its dialog is
 // open (the row stays chosen until the dialog closes), in the least room
-// the area can be given: its least width follows the entries that came
-// after it first showed, empty.
+// the area can be given: its least width follows the entry it shows, which
+// came after it first showed, empty.
 TEST_F(GWFrameAreaController, TheFrameSizePopUpShowsTheCommandRowWholeInTheAreasLeastWidth) {
     QMKGWFrameSizeInfoViewModel::installCallbacks();
     harness.setString("IDS_MAIN_LCLICKMENU_CUSTOM_FRAMESIZE", "Custom Frame Size\u2026");
@@ -274,6 +274,13 @@ TEST_F(GWFrameAreaController, TheFrameSizePopUpShowsTheCommandRowWholeInTheAreas
                                                       QStyle::SC_ComboBoxEditField, popUp);
     EXPECT_GE(text.width(), popUp->fontMetrics().horizontalAdvance(popUp->currentText()))
         << "the pop-up is " << popUp->width() << " wide";
+    // A short size shown again: the command row's text no longer holds the
+    // pop-up, and so the settings column, wider than that size needs.
+    const int withTheCommandRow = popUp->minimumSizeHint().width();
+    area->setCurrentFrameSize(sizes[2]);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(popUp->currentText(), QStringLiteral("8 x 10 in"));
+    EXPECT_LT(popUp->minimumSizeHint().width(), withTheCommandRow);
 }
 
 // Outside the presentation harness, where the application's images are.

@@ -308,15 +308,16 @@ struct InterfaceRow {
     // A tool pop-up's own entries, their text keys split by commas (an empty
     // one: an entry the controller gives an image).
     const char* entryKeys = nullptr;
-    // A pop-up as wide as each of its entries, never narrower than the
-    // widest of them, which shows whole whatever room its row has (or,
-    // fitsShownEntry, as wide
+    // A pop-up as wide as each of its entries (or, fitsShownEntry, as wide
     // as the entry it shows, the rest of a longer one cut with an ellipsis;
     // with elidesMiddle its middle is cut instead, so that both its ends
     // show, and the whole entry is its tool tip and accessible description).
     bool wholeEntries = false;
     bool fitsShownEntry = false;
     bool elidesMiddle = false;
+    // A pop-up never narrower than the entry it shows, which shows whole
+    // whatever room its row has (the row grows instead).
+    bool showsEntryWhole = false;
     // A label's text centred (a control in a column: centred across it); a
     // label's text wrapped; a control the keyboard focus passes by.
     bool centered = false;
