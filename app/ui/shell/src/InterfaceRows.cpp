@@ -1227,7 +1227,11 @@ private:
                 closeBesides();
             }
         } else {
-            grid_->addWidget(widgets.label, place, 0);
+            // A control without a label of its own stands under the one
+            // before it, in the controls' column.
+            if (widgets.label) {
+                grid_->addWidget(widgets.label, place, 0);
+            }
             grid_->addWidget(control, place, 1, 1, 3);
         }
     }
