@@ -147,10 +147,28 @@ void remeasureColumns(QHeaderView* header) {
     QMetaObject::invokeMethod(header, "resizeSections");
 }
 
+// What a screen reader reads of a table's cell: the text its own control
+// shows (the table reads its items, not the controls over them). Only the
+// item's spoken text is set, so nothing is drawn under the control.
+void tellCellText(QTableWidget* table, int row, int column, const QString& text) {
+    if (!table || row < 0 || row >= table->rowCount() || column < 0 ||
+        column >= table->columnCount()) {
+        return;
+    }
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        table->setItem(row, column, item);
+    }
+    if (item->data(Qt::AccessibleTextRole).toString() != text) {
+        item->setData(Qt::AccessibleTextRole, text);
+    }
+}
+
 // One cell of a view-model table: its control bound to the row, the row
 // its bindings' root (the window's rooting leaves the cell alone).
 QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
-                   const std::shared_ptr<QMKObjectViewModel>& row, int position) {
+                   const std::shared_ptr<QMKObjectViewModel>& row, int position, int at) {
     using Kind = DialogWidgets::TableColumn::Kind;
     auto* cell = new QWidget(parent);
     cell->setProperty(WidgetBinding::kOwnRootProperty, true);
@@ -161,17 +179,19 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
         auto* label = namedDialogWidget<QLabel>(cell, column.key);
         // A text changed in its row (a size renamed) measures the columns
         // again: the cells' own widgets tell the header nothing.
-        const QPointer<QTableView> table = qobject_cast<QTableView*>(parent);
+        const QPointer<QTableWidget> table = qobject_cast<QTableWidget*>(parent);
         const auto unnamed = column.unnamed;
-        WidgetBinding::bindWith(label, column.key,
-                                [table, unnamed, position](QWidget* widget, const std::any& value) {
-                                    const QString text = DialogWidgets::textOf(value);
-                                    static_cast<QLabel*>(widget)->setText(
-                                        text.isEmpty() && unnamed ? unnamed(position) : text);
-                                    if (table) {
-                                        remeasureColumns(table->horizontalHeader());
-                                    }
-                                });
+        WidgetBinding::bindWith(
+            label, column.key,
+            [table, unnamed, position, at](QWidget* widget, const std::any& value) {
+                const QString text = DialogWidgets::textOf(value);
+                const QString shown = text.isEmpty() && unnamed ? unnamed(position) : text;
+                static_cast<QLabel*>(widget)->setText(shown);
+                if (table) {
+                    tellCellText(table, position - 1, at, shown);
+                    remeasureColumns(table->horizontalHeader());
+                }
+            });
         layout->addWidget(label);
         break;
     }
@@ -189,6 +209,8 @@ QWidget* tableCell(QWidget* parent, const DialogWidgets::TableColumn& column,
     }
     case Kind::Position:
         layout->addWidget(new QLabel(QString::number(position), cell));
+        tellCellText(qobject_cast<QTableWidget*>(parent), position - 1, at,
+                     QString::number(position));
         break;
     case Kind::Image: {
         auto* picture = namedDialogWidget<QLabel>(cell, column.key);
@@ -844,7 +866,8 @@ QTableWidget* DialogWidgets::viewModelTable(QWidget* parent, const char* name,
                 for (size_t column = 0; column < shownColumns.size(); ++column) {
                     shown->setCellWidget(static_cast<int>(row), static_cast<int>(column),
                                          tableCell(shown, shownColumns[column], rows[row],
-                                                   static_cast<int>(row) + 1));
+                                                   static_cast<int>(row) + 1,
+                                                   static_cast<int>(column)));
                 }
             }
             shown->resizeRowsToContents();

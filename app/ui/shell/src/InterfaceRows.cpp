@@ -22,6 +22,7 @@
 #include "qmk/ui/views/MQTValueTransformer.h"
 #include "qmk/ui/views/MQTValueTransformerRegistry.h"
 
+#include <QAbstractItemModel>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -424,6 +425,38 @@ private:
     Qt::TextElideMode elideMode_ = Qt::ElideRight;
 };
 
+// A pop-up never narrower than the entry it shows, which shows whole
+// whatever room its row has: the row grows instead. Its least width is
+// measured afresh from that entry each time it is asked (the toolkit keeps
+// the one it measured first, which for a pop-up asked while its list was
+// still empty is a few letters wide), and the layout asks again whenever
+// the entry shown or the entries change.
+class ShownWholePopUp : public QComboBox {
+public:
+    explicit ShownWholePopUp(QWidget* parent)
+        : QComboBox(parent) {
+        const auto changed = [this] { updateGeometry(); };
+        connect(this, &QComboBox::currentIndexChanged, this, changed);
+        QAbstractItemModel* entries = model();
+        connect(entries, &QAbstractItemModel::dataChanged, this, changed);
+        connect(entries, &QAbstractItemModel::modelReset, this, changed);
+    }
+
+    QSize minimumSizeHint() const override {
+        const QFontMetrics metrics = fontMetrics();
+        int width = std::max(metrics.horizontalAdvance(currentText()),
+                             metrics.horizontalAdvance(QStringLiteral("xxxx")));
+        int height = std::max(metrics.height(), 14) + 2;
+        if (!itemIcon(currentIndex()).isNull()) {
+            width += iconSize().width() + 4;
+            height = std::max(height, iconSize().height() + 2);
+        }
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(width, height), this);
+    }
+};
+
 // A tool pop-up over a list of texts (the list key's, or its own entries'),
 // its current index bound to the index key; named for assistive technology
 // by its tool tip or its accessible key.
@@ -499,6 +532,11 @@ QComboBox* popUp(QWidget* root, const InterfaceRow& row) {
                                                                         row.textKey, row.currentKey)
                                : DialogWidgets::bindViewModelPopUp(shown, row.entries, row.key,
                                                                    row.textKey, row.currentKey);
+        }
+        if (row.showsEntryWhole) {
+            return DialogWidgets::bindViewModelPopUp(named<ShownWholePopUp>(root, row.name),
+                                                     row.entries, row.key, row.textKey,
+                                                     row.currentKey);
         }
         if (row.indexed) {
             return DialogWidgets::viewModelIndexPopUp(root, row.name, row.entries, row.key,
@@ -1088,6 +1126,14 @@ public:
             besides_ = new QHBoxLayout;
             besides_->addWidget(control, row.stretch);
             stretched_ = row.stretch > 0;
+            // A field that does not stretch keeps its own width, whatever
+            // the widgets beside it ask: the fields of such rows are one
+            // width, one under the other (the window grows instead).
+            if (row.stretch == 0) {
+                QSizePolicy own = control->sizePolicy();
+                own.setHorizontalPolicy(QSizePolicy::Fixed);
+                control->setSizePolicy(own);
+            }
             QLabel* label =
                 widgets.label ? widgets.label : DialogWidgets::titleOf(control, row.labelKey);
             form_->addRow(label, besides_);
@@ -1181,7 +1227,11 @@ private:
                 closeBesides();
             }
         } else {
-            grid_->addWidget(widgets.label, place, 0);
+            // A control without a label of its own stands under the one
+            // before it, in the controls' column.
+            if (widgets.label) {
+                grid_->addWidget(widgets.label, place, 0);
+            }
             grid_->addWidget(control, place, 1, 1, 3);
         }
     }

@@ -9,6 +9,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKMainWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKPreviewFloatingMenuViewModel.h"
+#include "qmk/ui/views/MQTToolButton.h"
 #include "qmk/ui/views/MQTWindow.h"
 
 #include <QAction>
@@ -288,7 +289,7 @@ void MainWindowInterfaces::registerInterfaces(UiFactory& factory) {
                  {"view", "paperSizePopUp", "paperSizeSettingButton", "inscribeButton",
                   "trimButton", "trimSettingButton", "rotateButton", "gwImageEditButton",
                   "addImageSlotButton", "addImageSlotButtonDummy"},
-                 {},
+                 {"p_btn_c_N", "p_btn_c_R", "p_btn_c_C", "p_btn_c_D"},
                  &QMKPreviewFloatingMenuViewModel::qmkKeyTable().published,
                  MainWindowRows::floatingMenu()});
 }
@@ -301,6 +302,12 @@ std::unique_ptr<QWidget> MainWindowInterfaces::buildFloatingMenu() {
     colours.setColor(QPalette::Window, QApplication::palette(view.get()).color(QPalette::Window));
     view->setPalette(colours);
     view->setAutoFillBackground(true);
+    // The add-slot button is a tool button of the main window's own look:
+    // its light title shows on the dark face of the main window's buttons,
+    // not on the menu's light one.
+    if (auto* add = view->findChild<MQTToolButton*>(QStringLiteral("addImageSlotButton"))) {
+        add->setImageNamePrefix(QStringLiteral("p_btn_c"));
+    }
     // Shown only while the menu is.
     WidgetBinding::bindWith(view.get(), "isVisible", &MainWindowRowFunctions::shownWhileSet);
     view->adjustSize();

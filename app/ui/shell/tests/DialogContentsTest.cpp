@@ -23,6 +23,7 @@
 #include "qmk/ui/viewmodel/QMKPrinterIPInputWindowViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -261,6 +262,42 @@ TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
     sizes[0]->setName("A frame renamed to a name longer than any before");
     QWidget* renamed = table->cellWidget(0, 0);
     EXPECT_GE(table->columnWidth(0), renamed->sizeHint().width());
+}
+
+// A screen reader reads each row of a size list: the name and the size its
+// cells show, also after a size was renamed while the list shows.
+TEST_F(DialogContentsTest, AScreenReaderReadsEachSizeRowsNameAndSize) {
+    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+    QMKGWFrameSizeInfoViewModel::installCallbacks();
+    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
+    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+    for (const char* name : {"Square", "Panorama"}) {
+        sizes.push_back(GWFrameSizeInfoPresentationModel::createDataItem(
+            [](const GWFrameSizeInfoPresentationModel& entry) {
+                return entry.getName() == "Square" ? "300 x 300 mm" : "900 x 300 mm";
+            }));
+        sizes.back()->setName(name);
+    }
+    window->setFrameSizes(sizes);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
+    ASSERT_TRUE(vm);
+    const auto controller = open("GWFrameSizeSettingWindow", vm);
+    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    ASSERT_TRUE(table);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
+    ASSERT_TRUE(read && read->tableInterface());
+    const auto spoken = [read](int row, int column) {
+        QAccessibleInterface* cell = read->tableInterface()->cellAt(row, column);
+        return cell ? cell->text(QAccessible::Name).toStdString() : std::string("(no cell)");
+    };
+    EXPECT_EQ(spoken(0, 0), "Square");
+    EXPECT_EQ(spoken(0, 1), "300 x 300 mm");
+    EXPECT_EQ(spoken(1, 0), "Panorama");
+    EXPECT_EQ(spoken(1, 1), "900 x 300 mm");
+    sizes[1]->setName("Wide panorama");
+    EXPECT_EQ(spoken(1, 0), "Wide panorama");
+    // What is read is what shows: no text drawn under the cells' own controls.
+    EXPECT_TRUE(table->model()->index(1, 0).data(Qt::DisplayRole).toString().isEmpty());
 }
 
 // The last column takes the table's width left over, also once the list has

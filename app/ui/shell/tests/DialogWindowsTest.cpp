@@ -53,6 +53,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -413,6 +414,41 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
     Q_EMIT width->editingFinished();
     EXPECT_EQ(paperVm->width(), std::optional<std::string>("120.5"));
     EXPECT_EQ(width->text(), "120.5");
+}
+
+// The width and the height of a size are typed into fields of one width,
+// one under the other, whatever the lengths of the ranges beside them (in
+// inches the height's maximum has a digit more than the width's), also
+// after the unit changed them.
+TEST_F(DialogWindowsTest, TheLengthDialogsWidthAndHeightFieldsAreOneWidthAndAligned) {
+    QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
+    const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
+    frame->setWidthRange("(3.937 to 50.000)");
+    frame->setHeightRange("(3.937 to 100.000)");
+    const auto frameVm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame);
+    ASSERT_TRUE(frameVm);
+    const auto dialog = open("GWFrameSizeEditWindow", frameVm);
+    auto* width = outletOf<QLineEdit>(*dialog, "widthTextField");
+    auto* height = outletOf<QLineEdit>(*dialog, "heightTextField");
+    ASSERT_TRUE(width && height);
+    QWidget* window = width->window();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
+    const auto alignedAfter = [&](const char* what) {
+        SCOPED_TRACE(what);
+        window->layout()->activate();
+        const QRect top(width->mapTo(window, QPoint(0, 0)), width->size());
+        const QRect below(height->mapTo(window, QPoint(0, 0)), height->size());
+        EXPECT_EQ(top.width(), below.width());
+        EXPECT_EQ(top.left(), below.left());
+        EXPECT_LT(top.bottom(), below.top());
+    };
+    alignedAfter("inches");
+    frame->setWidthRange("(100.00 to 1270.00)");
+    frame->setHeightRange("(100.00 to 2540.00 and then some)");
+    alignedAfter("a longer height range");
+    frame->setHeightRange("");
+    alignedAfter("no height range");
 }
 
 TEST_F(DialogWindowsTest, InputBinRowsShowTheirStatesAndTheSelectedBinIsOn) {

@@ -16,12 +16,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +269,61 @@ TEST_F(FloatingMenuController, TheMenuShowsItsPaperSizeWholeWithinTheVisiblePrev
                   (common::SizeValue<double>{static_cast<double>(view->width()),
                                              static_cast<double>(view->height())}));
     }
+}
+
+// A button a screen reader finds in the shown menu is drawn too: its title
+// stands out from what lies behind it, whole, as the menu's other buttons
+// show theirs. The menu floats over the dark preview; its face is the
+// window's. Outside the presentation harness, where the application's
+// images are.
+TEST(FloatingMenuLook, TheAddButtonDrawsItsTitleLegiblyOnTheMenu) {
+    shelltest::shellTestApplication();
+    QWidget canvas;
+    canvas.resize(800, 200);
+    QPalette dark = canvas.palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    canvas.setPalette(dark);
+    const auto menu = std::make_shared<QMKPreviewFloatingMenuViewModel>();
+    menu->isVisibleChanged(true);
+    const auto controller = std::make_shared<QMKPreviewFloatingMenuViewController>();
+    QWidget* view = controller->view();
+    ASSERT_NE(view, nullptr);
+    controller->configureConstraintForView(&canvas);
+    controller->setRepresentedObject(menu);
+    canvas.show();
+    view->adjustSize();
+    menu->addImageSlotVisibilityChanged(0);
+    auto* add = UiFactory::outlet<QAbstractButton>(view, "addImageSlotButton");
+    auto* trimming = UiFactory::outlet<QAbstractButton>(view, "trimSettingButton");
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(trimming, nullptr);
+    ASSERT_TRUE(add->isVisibleTo(view));
+    const QImage picture = view->grab().toImage();
+    // The rows of a button's title: pixels far from the button's own face,
+    // read just inside its left edge, half way down.
+    const auto titleRows = [&](const QWidget* button) {
+        const QRect at(button->mapTo(view, QPoint(0, 0)), button->size());
+        const int face = qGray(picture.pixel(at.left() + 3, at.center().y()));
+        int top = -1;
+        int bottom = -1;
+        for (int y = at.top() + 2; y <= at.bottom() - 2; ++y) {
+            for (int x = at.left() + 3; x <= at.right() - 3; ++x) {
+                if (std::abs(qGray(picture.pixel(x, y)) - face) >= 96) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    const int letters = add->fontMetrics().capHeight();
+    EXPECT_GE(titleRows(add), letters) << "the Add Slot title does not stand out";
+    EXPECT_GE(titleRows(trimming), letters);
+    // Its face is not the menu's: the button shows as one.
+    const QPoint inside = add->mapTo(view, QPoint(3, add->height() / 2));
+    const QPoint menuFace(view->width() - 1, view->height() - 1);
+    EXPECT_GE(std::abs(qGray(picture.pixel(inside)) - qGray(picture.pixel(menuFace))), 48);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "qmk/common/ResourceManager.h"
 #include "qmk/presentation/color/ColorManagementSettingsAreaPresentationModelBase.h"
 #include "qmk/presentation/gallerywrap/GWFrameSettingsAreaPresentationModelBase.h"
+#include "qmk/presentation/gallerywrap/GWFrameSizeInfoPresentationModel.h"
 #include "qmk/presentation/gallerywrap/GWImageSplitInfoPresentationModel.h"
 #include "qmk/presentation/layout/TextSettingsAreaPresentationModel.h"
 #include "qmk/presentationtest/PresentationTest.h"
@@ -26,6 +27,7 @@
 #include "qmk/ui/shell/UiFactory.h"
 #include "qmk/ui/viewmodel/QMKColorManagementSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWFrameSettingsAreaViewModel.h"
+#include "qmk/ui/viewmodel/QMKGWFrameSizeInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKGWImageSplitInfoViewModel.h"
 #include "qmk/ui/viewmodel/QMKTextSettingsAreaViewModel.h"
 #include "qmk/ui/viewmodel/QMKViewModelUtils.h"
@@ -38,7 +40,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -233,6 +238,49 @@ TEST_F(GWFrameAreaController, TheDecimalsReachBothFormattersAndTheStepperFollows
     EXPECT_FALSE(folding->textField()->isEnabled());
     // No current thickness is no custom one.
     EXPECT_FALSE(controller->frameThicknessPickerMediator()->isEnabled());
+}
+
+// The frame size pop-up shows the command row whole while its dialog is
+// open (the row stays chosen until the dialog closes), in the least room
+// the area can be given: its least width follows the entry it shows, which
+// came after it first showed, empty.
+TEST_F(GWFrameAreaController, TheFrameSizePopUpShowsTheCommandRowWholeInTheAreasLeastWidth) {
+    QMKGWFrameSizeInfoViewModel::installCallbacks();
+    harness.setString("IDS_MAIN_LCLICKMENU_CUSTOM_FRAMESIZE", "Custom Frame Size\u2026");
+    auto* popUp = controller->view()->findChild<QComboBox*>(QStringLiteral("frameSizePopUpButton"));
+    ASSERT_NE(popUp, nullptr);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(popUp->count(), 0);
+    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+    sizes.push_back(GWFrameSizeInfoPresentationModel::createOperationItem(
+        GWFrameSizeItemType::CustomFrameSize));
+    sizes.push_back(
+        GWFrameSizeInfoPresentationModel::createOperationItem(GWFrameSizeItemType::Separator));
+    for (const char* name : {"8 x 10 in", "11 x 14 in"}) {
+        sizes.push_back(GWFrameSizeInfoPresentationModel::create());
+        sizes.back()->setName(name);
+    }
+    area->setDisplayFrameSizes(sizes);
+    area->setCurrentFrameSize(sizes.front());
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(popUp->currentText(), QString::fromUtf8("Custom Frame Size\u2026"));
+    QWidget* view = controller->view();
+    view->resize(view->minimumSizeHint().width(), view->height());
+    view->layout()->activate();
+    QStyleOptionComboBox option;
+    option.initFrom(popUp);
+    option.rect = popUp->rect();
+    const QRect text = popUp->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, popUp);
+    EXPECT_GE(text.width(), popUp->fontMetrics().horizontalAdvance(popUp->currentText()))
+        << "the pop-up is " << popUp->width() << " wide";
+    // A short size shown again: the command row's text no longer holds the
+    // pop-up, and so the settings column, wider than that size needs.
+    const int withTheCommandRow = popUp->minimumSizeHint().width();
+    area->setCurrentFrameSize(sizes[2]);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(popUp->currentText(), QStringLiteral("8 x 10 in"));
+    EXPECT_LT(popUp->minimumSizeHint().width(), withTheCommandRow);
 }
 
 // Outside the presentation harness, where the application's images are.

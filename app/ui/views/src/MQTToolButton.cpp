@@ -29,8 +29,11 @@ void MQTToolButton::drawWithState(QPainter& painter, int state) {
             QPointF((width() - iconImage_.width()) / 2.0, (height() - iconImage_.height()) / 2.0),
             iconImage_);
     }
+    // Centred in the inset frame and not cut to it: a button no taller
+    // than a line of text (the floating menu's) still shows its title whole.
     painter.setPen(textColor());
-    painter.drawText(QRectF(rect()).adjusted(5.0, 8.0, -5.0, -8.0), Qt::AlignCenter, text());
+    painter.drawText(QRectF(rect()).adjusted(5.0, 8.0, -5.0, -8.0),
+                     Qt::AlignCenter | Qt::TextDontClip, text());
 }
 
 } // namespace qmk::ui

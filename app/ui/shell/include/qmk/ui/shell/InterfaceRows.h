@@ -315,6 +315,9 @@ struct InterfaceRow {
     bool wholeEntries = false;
     bool fitsShownEntry = false;
     bool elidesMiddle = false;
+    // A pop-up never narrower than the entry it shows, which shows whole
+    // whatever room its row has (the row grows instead).
+    bool showsEntryWhole = false;
     // A label's text centred (a control in a column: centred across it); a
     // label's text wrapped; a control the keyboard focus passes by.
     bool centered = false;
