@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -242,6 +243,7 @@ public:
     }
 
     void accept() override {
+        leaveFoldersNotNamed();
         if (!types_.isEmpty()) {
             // What the name field names and what the list has selected:
             // the files handed over are taken from both.
@@ -257,6 +259,56 @@ public:
     }
 
 private:
+    // The files and folders the name field names: each name in quotes, or
+    // the whole text, each within the folder shown unless it is a full path.
+    QStringList namedPaths() const {
+        const auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (field == nullptr || field->text().isEmpty()) {
+            return {};
+        }
+        QStringList names;
+        const QString text = field->text();
+        if (text.contains(QLatin1Char('"'))) {
+            const QStringList parts = text.split(QLatin1Char('"'));
+            for (int part = 1; part < parts.size(); part += 2) {
+                names << parts[part];
+            }
+        } else {
+            names << text;
+        }
+        QStringList paths;
+        for (const QString& name : names) {
+            paths << QDir::cleanPath(directory().absoluteFilePath(name));
+        }
+        return paths;
+    }
+
+    // The completion selects each folder of a full path as the path is
+    // typed, and may leave one selected once the path reaches the file: the
+    // dialog would then enter that folder instead of taking the file. Unless
+    // the name field names a folder, no selected folder is chosen.
+    void leaveFoldersNotNamed() {
+        const QStringList named = namedPaths();
+        if (named.isEmpty()) {
+            return;
+        }
+        for (const QString& path : named) {
+            if (QFileInfo(path).isDir()) {
+                return;
+            }
+        }
+        const auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QItemSelectionModel* selection = list != nullptr ? list->selectionModel() : nullptr;
+        if (selection == nullptr) {
+            return;
+        }
+        for (const QModelIndex& index : selection->selectedRows()) {
+            if (QFileInfo(index.data(QFileSystemModel::FilePathRole).toString()).isDir()) {
+                selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            }
+        }
+    }
+
     QStringList types_;
 };
 

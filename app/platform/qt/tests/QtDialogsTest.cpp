@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -388,6 +391,68 @@ TEST_F(QtDialogsTest, QuotedFullPathsTypedInTheListedFolderComeBackEveryOneInThe
         });
         ASSERT_TRUE(dialog.showOpenFileDialog(nullptr, files, "jpg", index, folder.c_str(), true));
         EXPECT_EQ(files, expected);
+    }
+}
+
+// A name typed into the name field without quotes, then Return, while the
+// list's selection still holds a folder, as the completion leaves the folders
+// of a full path it selected while the path was typed: a file named comes
+// back, a folder named is entered and the dialog stays open.
+TEST_F(QtDialogsTest, ANameTypedWhileAFolderIsSelectedIsTheOneTaken) {
+    const std::string folder = testing::makeTestFolder();
+    for (const char* name : {"Tall.jpg", "dusk.jpg", "rose.jpg"}) {
+        testing::writeFile(folder + "/" + name, "x");
+    }
+    QDir().mkpath(QString::fromStdString(folder + "/older"));
+    const struct {
+        std::string typed;
+        bool multiple;
+        std::vector<std::string> taken;
+        std::string shownAfter;
+    } cases[] = {
+        {folder + "/rose.jpg", true, {folder + "/rose.jpg"}, ""},
+        {folder + "/rose.jpg", false, {folder + "/rose.jpg"}, ""},
+        {"dusk.jpg", true, {folder + "/dusk.jpg"}, ""},
+        {folder + "/older", true, {}, folder + "/older"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed + (c.multiple ? ", several files" : ", one file"));
+        std::vector<std::string> files;
+        int index = 0;
+        bool stayedOpen = false;
+        QString shown;
+        QtFileDialog dialog([&](QDialog& opened) {
+            auto& open = static_cast<QFileDialog&>(opened);
+            opened.show();
+            EXPECT_EQ(listedNames(open, 4).size(), 4);
+            auto* name = open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* list = open.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            auto* model = open.findChild<QFileSystemModel*>();
+            if (name == nullptr || list == nullptr || model == nullptr) {
+                ADD_FAILURE() << "no name field or list";
+                return int(QDialog::Rejected);
+            }
+            opened.activateWindow();
+            name->setFocus();
+            QTest::keyClicks(name, QString::fromStdString(c.typed));
+            list->selectionModel()->select(model->index(QString::fromStdString(folder)),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            QTest::keyClick(name, Qt::Key_Return);
+            stayedOpen = open.isVisible();
+            shown = open.directory().absolutePath();
+            if (stayedOpen) {
+                open.reject();
+            }
+            return open.result();
+        });
+        EXPECT_EQ(
+            dialog.showOpenFileDialog(nullptr, files, "jpg", index, folder.c_str(), c.multiple),
+            !c.taken.empty());
+        EXPECT_EQ(files, c.taken);
+        EXPECT_EQ(stayedOpen, c.taken.empty());
+        if (!c.shownAfter.empty()) {
+            EXPECT_EQ(shown.toStdString(), c.shownAfter);
+        }
     }
 }
 
