@@ -64,6 +64,44 @@ protected:
         }
         return opened;
     }
+
+    // The custom frame sizes' window over sizes of the names given, none
+    // selected, each telling its size through `sizeText` when one is given.
+    struct FrameSizeList {
+        std::shared_ptr<GWFrameSizeSettingWindowPresentationModel> window;
+        std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
+        std::shared_ptr<QMKWindowController> controller;
+        QTableWidget* table = nullptr;
+    };
+    FrameSizeList
+    openFrameSizeList(const std::vector<std::string>& names,
+                      const GWFrameSizeInfoPresentationModel::DisplayNameFormatter& sizeText = {}) {
+        QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
+        QMKGWFrameSizeInfoViewModel::installCallbacks();
+        FrameSizeList list{
+            GWFrameSizeSettingWindowPresentationModel::create(nullptr), {}, nullptr, nullptr};
+        for (const std::string& name : names) {
+            list.sizes.push_back(sizeText
+                                     ? GWFrameSizeInfoPresentationModel::createDataItem(sizeText)
+                                     : GWFrameSizeInfoPresentationModel::create());
+            if (!name.empty()) {
+                list.sizes.back()->setName(name);
+            }
+        }
+        list.window->setSelectedIndex(-1);
+        if (!list.sizes.empty()) {
+            list.window->setFrameSizes(list.sizes);
+        }
+        const auto vm =
+            QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(list.window);
+        EXPECT_TRUE(vm);
+        if (vm) {
+            list.controller = open("GWFrameSizeSettingWindow", vm);
+            list.table = outletOf<QTableWidget>(*list.controller, "frameSizeListTable");
+        }
+        EXPECT_TRUE(list.table);
+        return list;
+    }
 };
 
 QStringList headersOf(const QTableWidget& table) {
@@ -203,19 +241,11 @@ TEST_F(DialogContentsTest, TheColorRenderingTableHasARowPerImageWhoseSwitchesFol
 }
 
 TEST_F(DialogContentsTest, ASizeListOffersEditAndRemoveOnlyForASelectedRow) {
-    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
-    QMKGWFrameSizeInfoViewModel::installCallbacks();
-    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
-    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
-    for (int at = 0; at < 2; ++at) {
-        sizes.push_back(GWFrameSizeInfoPresentationModel::create());
-    }
-    window->setSelectedIndex(-1);
-    window->setFrameSizes(sizes);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("GWFrameSizeSettingWindow", vm);
-    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    const auto list = openFrameSizeList({"", ""});
+    const auto& window = list.window;
+    const auto& controller = list.controller;
+    ASSERT_TRUE(controller);
+    auto* table = list.table;
     auto* edit = outletOf<QPushButton>(*controller, "editButton");
     auto* remove = outletOf<QPushButton>(*controller, "removeButton");
     ASSERT_TRUE(table && edit && remove);
@@ -241,19 +271,9 @@ TEST_F(DialogContentsTest, ASizeListOffersEditAndRemoveOnlyForASelectedRow) {
 // The names' column is as wide as the longest name, also after a row was
 // renamed while the list shows.
 TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
-    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
-    QMKGWFrameSizeInfoViewModel::installCallbacks();
-    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
-    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
-    for (const char* name : {"A", "A gallery frame with a long name"}) {
-        sizes.push_back(GWFrameSizeInfoPresentationModel::create());
-        sizes.back()->setName(name);
-    }
-    window->setFrameSizes(sizes);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("GWFrameSizeSettingWindow", vm);
-    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    const auto list = openFrameSizeList({"A", "A gallery frame with a long name"});
+    const auto& sizes = list.sizes;
+    auto* table = list.table;
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rowCount(), 2);
     QWidget* longest = table->cellWidget(1, 0);
@@ -267,22 +287,12 @@ TEST_F(DialogContentsTest, ASizeListShowsItsLongestNameWhole) {
 // A screen reader reads each row of a size list: the name and the size its
 // cells show, also after a size was renamed while the list shows.
 TEST_F(DialogContentsTest, AScreenReaderReadsEachSizeRowsNameAndSize) {
-    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
-    QMKGWFrameSizeInfoViewModel::installCallbacks();
-    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
-    std::vector<std::shared_ptr<GWFrameSizeInfoPresentationModel>> sizes;
-    for (const char* name : {"Square", "Panorama"}) {
-        sizes.push_back(GWFrameSizeInfoPresentationModel::createDataItem(
-            [](const GWFrameSizeInfoPresentationModel& entry) {
-                return entry.getName() == "Square" ? "300 x 300 mm" : "900 x 300 mm";
-            }));
-        sizes.back()->setName(name);
-    }
-    window->setFrameSizes(sizes);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("GWFrameSizeSettingWindow", vm);
-    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    const auto list = openFrameSizeList(
+        {"Square", "Panorama"}, [](const GWFrameSizeInfoPresentationModel& entry) {
+            return entry.getName() == "Square" ? "300 x 300 mm" : "900 x 300 mm";
+        });
+    const auto& sizes = list.sizes;
+    auto* table = list.table;
     ASSERT_TRUE(table);
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
     ASSERT_TRUE(read && read->tableInterface());
@@ -303,13 +313,9 @@ TEST_F(DialogContentsTest, AScreenReaderReadsEachSizeRowsNameAndSize) {
 // The last column takes the table's width left over, also once the list has
 // changed while it shows (a size added, one renamed).
 TEST_F(DialogContentsTest, ASizeListsLastColumnTakesTheRestOfTheWidth) {
-    QMKGWFrameSizeSettingWindowViewModelBase::installCallbacks();
-    QMKGWFrameSizeInfoViewModel::installCallbacks();
-    const auto window = GWFrameSizeSettingWindowPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeSettingWindowViewModel>(window);
-    ASSERT_TRUE(vm);
-    const auto controller = open("GWFrameSizeSettingWindow", vm);
-    auto* table = outletOf<QTableWidget>(*controller, "frameSizeListTable");
+    const auto list = openFrameSizeList({});
+    const auto& window = list.window;
+    auto* table = list.table;
     ASSERT_TRUE(table);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table->window(), 5000));
     const auto reachesTheRightEdge = [table] {
