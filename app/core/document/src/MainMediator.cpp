@@ -252,11 +252,11 @@ FavoriteInfoList MainMediator::cloneFavorites(bool loadData) const {
     return MediatorFavoriteOperations::cloneFavorites(context_, loadData);
 }
 
-void MainMediator::updateFavoriteAndPrintHistory(
+MQTResult MainMediator::updateFavoriteAndPrintHistory(
     const FavoriteInfoList& favorites, const PrintHistoryInfoList& histories,
     const std::shared_ptr<PrintHistoryInfo>& applyEntry, const std::function<bool()>& confirmRemove,
     const std::function<void()>& afterApply) {
-    MediatorFavoriteOperations(*this, context_, updater_, watch_)
+    return MediatorFavoriteOperations(*this, context_, updater_, watch_)
         .updateFavoriteAndPrintHistory(favorites, histories, applyEntry, confirmRemove, afterApply);
 }
 

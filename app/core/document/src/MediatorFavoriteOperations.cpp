@@ -113,29 +113,31 @@ FavoriteInfoList MediatorFavoriteOperations::cloneFavorites(const MediatorContex
     return copies;
 }
 
-void MediatorFavoriteOperations::updateFavoriteAndPrintHistory(
+MQTResult MediatorFavoriteOperations::updateFavoriteAndPrintHistory(
     const FavoriteInfoList& favorites, const PrintHistoryInfoList& histories,
     const std::shared_ptr<PrintHistoryInfo>& applyEntry, const std::function<bool()>& confirmRemove,
     const std::function<void()>& afterApply) {
     const auto& container = context_.container;
     if (!container) {
-        return;
+        return MQTResult::Nothing;
     }
     const auto favoriteService = container->favoriteUpdateService();
     const auto historyService = container->printHistoryUpdateService();
     const auto rollPaper = container->rollPaperUpdateService();
     const auto slots = container->layoutSlotModifyService();
     if (!favoriteService || !historyService || !rollPaper || !slots) {
-        return;
+        return MQTResult::Nothing;
     }
+    MQTResult written = MQTResult::Success;
     const auto [listChanged, currentChanged] = favoriteService->updateFavoriteAndPrintHistory(
         favorites, histories, applyEntry, confirmRemove, *historyService, afterApply,
-        [this] { updateOnModelRelationAfterFavoriteChanged(); }, *rollPaper, *slots);
+        [this] { updateOnModelRelationAfterFavoriteChanged(); }, *rollPaper, *slots, &written);
     if (listChanged || currentChanged) {
         if (const auto history = container->operationHistoryService()) {
             history->clearAllHistories();
         }
     }
+    return written;
 }
 
 void MediatorFavoriteOperations::maintainFavoriteAtFirstTime() {

@@ -42,12 +42,13 @@ public:
     // display texts its file does not carry.
     static FavoriteInfoList cloneFavorites(const MediatorContext& context, bool loadData);
     // The undo history is emptied when the list or the current favourite
-    // changed.
-    void updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
-                                       const PrintHistoryInfoList& histories,
-                                       const std::shared_ptr<PrintHistoryInfo>& applyEntry,
-                                       const std::function<bool()>& confirmRemove,
-                                       const std::function<void()>& afterApply);
+    // changed. Answers 9 when the favourites could not all be written, else
+    // 0.
+    MQTResult updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
+                                            const PrintHistoryInfoList& histories,
+                                            const std::shared_ptr<PrintHistoryInfo>& applyEntry,
+                                            const std::function<bool()>& confirmRemove,
+                                            const std::function<void()>& afterApply);
     // The print setting back to its defaults with the current colour mode,
     // and the printer default current (nothing applied); the starting flag
     // is borrowed meanwhile and left as found.

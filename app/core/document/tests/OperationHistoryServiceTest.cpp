@@ -54,7 +54,7 @@ public:
         return MQTResult::Nothing;
     }
     std::pair<bool, bool> updateFavorites(const std::vector<std::shared_ptr<model::FavoriteInfo>>&,
-                                          model::favorite::FavoriteInfoData*) override {
+                                          model::favorite::FavoriteInfoData*, MQTResult*) override {
         return {false, false};
     }
     void updateOnModelRelation() override {}

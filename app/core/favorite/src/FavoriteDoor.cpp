@@ -41,14 +41,14 @@ model::FavoriteInfoList cloneFavorites(const model::MainMediator& document, bool
     return document.cloneFavorites(loadData);
 }
 
-void updateFavoriteAndPrintHistory(model::MainMediator& document,
-                                   const model::FavoriteInfoList& favorites,
-                                   const model::PrintHistoryInfoList& histories,
-                                   const std::shared_ptr<model::PrintHistoryInfo>& applyEntry,
-                                   const std::function<bool()>& confirmRemove,
-                                   const std::function<void()>& afterApply) {
-    document.updateFavoriteAndPrintHistory(favorites, histories, applyEntry, confirmRemove,
-                                           afterApply);
+MQTResult updateFavoriteAndPrintHistory(model::MainMediator& document,
+                                        const model::FavoriteInfoList& favorites,
+                                        const model::PrintHistoryInfoList& histories,
+                                        const std::shared_ptr<model::PrintHistoryInfo>& applyEntry,
+                                        const std::function<bool()>& confirmRemove,
+                                        const std::function<void()>& afterApply) {
+    return document.updateFavoriteAndPrintHistory(favorites, histories, applyEntry, confirmRemove,
+                                                  afterApply);
 }
 
 void maintainFavoriteAtFirstTime(model::MainMediator& document) {

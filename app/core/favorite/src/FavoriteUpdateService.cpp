@@ -41,7 +41,7 @@ std::pair<bool, bool> FavoriteUpdateService::updateFavoriteAndPrintHistory(
     const model::FavoriteInfoList& favorites, const model::PrintHistoryInfoList& histories,
     const std::shared_ptr<model::PrintHistoryInfo>& applyEntry, const ConfirmRemove& confirmRemove,
     PrintHistoryUpdateService& printHistory, const FollowUp& first, const FollowUp& second,
-    RollPaperUpdateService& rollPaper, LayoutSlotModifyService& slots) {
+    RollPaperUpdateService& rollPaper, LayoutSlotModifyService& slots, MQTResult* written) {
     model::PrintHistoryInfoList list = histories;
     std::optional<model::print_history::PrintHistoryInfoData> settings;
     if (applyEntry && applyEntry->hasValidPrintHistoryInfoData() &&
@@ -49,7 +49,7 @@ std::pair<bool, bool> FavoriteUpdateService::updateFavoriteAndPrintHistory(
         settings = applyEntry->printHistoryInfoData();
     }
     const std::pair<bool, bool> flags =
-        favorite_.updateFavorites(favorites, settings ? &*settings : nullptr);
+        favorite_.updateFavorites(favorites, settings ? &*settings : nullptr, written);
     if (settings) {
         const int32_t result = settings->printHistory.result;
         if (result != kHistoryNotApplicable) {

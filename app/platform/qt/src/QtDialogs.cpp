@@ -312,6 +312,39 @@ private:
     QStringList types_;
 };
 
+// A save dialog whose name field takes no double quote. The dialog reads
+// quotes as the marks around several names, so a name typed with one would
+// be cut to the part in quotes and saved under it in the folder shown: such
+// a name is refused with a message, and the dialog stays open with the name
+// as typed, for the user to change it.
+class SaveDialog : public QFileDialog {
+public:
+    explicit SaveDialog(DialogRunner& run)
+        : run_(run) {
+        // Only the dialog's own widgets come through accept().
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && name->text().contains(QLatin1Char('"'))) {
+            QMessageBox box(
+                QMessageBox::Warning,
+                QString::fromStdString(model::ResourceManager::getString("IDS_MAIN_APPNAME")),
+                QString::fromStdString(
+                    model::ResourceManager::getString("IDS_MESSAGE_ERR_FILE_NAME_QUOTE")),
+                QMessageBox::Ok, this);
+            box.setWindowModality(Qt::WindowModal);
+            run_(box);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    DialogRunner& run_;
+};
+
 std::string fileSystemPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -414,7 +447,7 @@ bool QtFileDialog::showSaveFileDialog(view_model::VisualPresentationModel* /*par
                                       std::string& path, const char* /*filter*/,
                                       int& /*filterIndex*/, const char* /*folder*/,
                                       const char* defaultType) {
-    QFileDialog dialog;
+    SaveDialog dialog(run_);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

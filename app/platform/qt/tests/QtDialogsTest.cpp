@@ -228,6 +228,78 @@ TEST_F(QtDialogsTest, SaveDialogsTakeTheirTypesFromTheLastArgument) {
     EXPECT_EQ(path, folder + "/curve.pcv");
 }
 
+// A name typed into the save dialog's field and Return: one without a double
+// quote comes back whole, in the folder typed or the one shown, with the
+// extension when it has none. The dialog would cut one with a quote to the
+// part in quotes, in the folder shown; it is refused with a message instead,
+// and the dialog stays open with the name as typed.
+TEST_F(QtDialogsTest, ASaveDialogTakesTheNameAsTypedOrSaysItCannotTakeADoubleQuote) {
+    const std::string folder = testing::makeTestFolder();
+    const std::string other = testing::makeTestFolder();
+    const QString inOther = QString::fromStdString(other) + QStringLiteral("/");
+    const struct {
+        QString typed;
+        std::string saved; // empty: refused
+    } cases[] = {
+        {QStringLiteral("curve"), folder + "/curve.pcv"},
+        {inOther + QStringLiteral("Süß & bright #1 50%"), other + "/Süß & bright #1 50%.pcv"},
+        {inOther + QStringLiteral("Süß & \"bright\" #1 50%"), ""},
+        {QStringLiteral("\"bright\""), ""},
+        {QStringLiteral("\"a\" \"b\""), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QStringList messages;
+        bool openBehindMessage = false;
+        bool openAfter = false;
+        QString nameAfter;
+        QtFileDialog dialog([&](QDialog& shown) {
+            if (auto* message = qobject_cast<QMessageBox*>(&shown)) {
+                messages << message->text();
+                openBehindMessage =
+                    message->parentWidget() != nullptr && message->parentWidget()->isVisible();
+                message->accept();
+                return int(QDialog::Accepted);
+            }
+            auto& save = static_cast<QFileDialog&>(shown);
+            save.setDirectory(QString::fromStdString(folder));
+            save.show();
+            auto* name = save.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "no name field";
+                return int(QDialog::Rejected);
+            }
+            shown.activateWindow();
+            name->setFocus();
+            // Typed keys reach no letter outside ASCII: the name is set.
+            name->setText(c.typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            openAfter = save.isVisible();
+            nameAfter = name->text();
+            if (openAfter) {
+                save.reject();
+            }
+            return save.result();
+        });
+        std::string path = "kept";
+        int index = 0;
+        const bool chosen =
+            dialog.showSaveFileDialog(nullptr, path, nullptr, index, nullptr, "pcv");
+        if (c.saved.empty()) {
+            EXPECT_FALSE(chosen);
+            EXPECT_EQ(path, "kept");
+            EXPECT_EQ(messages, QStringList{"IDS_MESSAGE_ERR_FILE_NAME_QUOTE"});
+            EXPECT_TRUE(openBehindMessage);
+            EXPECT_TRUE(openAfter);
+            EXPECT_EQ(nameAfter, c.typed);
+        } else {
+            EXPECT_TRUE(chosen);
+            EXPECT_EQ(path, c.saved);
+            EXPECT_TRUE(messages.isEmpty());
+        }
+    }
+}
+
 TEST_F(QtDialogsTest, AnOpenDialogWithoutAFolderStartsWhereTheLastOneOfItsKindChose) {
     const std::string folder = testing::makeTestFolder();
     testing::writeFile(folder + "/c.jpg", "x");

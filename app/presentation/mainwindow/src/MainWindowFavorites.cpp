@@ -214,6 +214,7 @@ void MainWindowFavorites::openPrintHistoryWindow() {
 void MainWindowFavorites::closePrintHistoryWindow() {
     const auto window = window_.getPrintHistoryWindow();
     const auto mediator = window_.getMediator();
+    MQTResult written = MQTResult::Success;
     if (window && mediator) {
         const model::TypeID before = typeIdOf(window_.getCurrentType());
         const auto manager =
@@ -231,9 +232,9 @@ void MainWindowFavorites::closePrintHistoryWindow() {
                     owner->favoriteSelectChanged();
                 }
             };
-            door::updateFavoriteAndPrintHistory(*mediator, manager->getFavorites(),
-                                                manager->getPrintHistories(),
-                                                manager->getApplyPrintHistory(), ask, applied);
+            written = door::updateFavoriteAndPrintHistory(
+                *mediator, manager->getFavorites(), manager->getPrintHistories(),
+                manager->getApplyPrintHistory(), ask, applied);
             if (const auto panel = window_.getColorSettingsPanelUserControlViewModel()) {
                 panel->changePatternPrintButtonStatus();
             }
@@ -241,6 +242,12 @@ void MainWindowFavorites::closePrintHistoryWindow() {
         }
     }
     window_.setPrintHistoryWindow(nullptr);
+    // Told as the register dialog tells it: a favourite added in the window
+    // whose file could not be written is not listed, and the list left
+    // unwritten is tried again at quit.
+    if (written == MQTResult::DiskWrite) {
+        ResultMessageAction::showErrorMessageIfNecessary(&window_, written);
+    }
 }
 
 } // namespace qmk::view_model

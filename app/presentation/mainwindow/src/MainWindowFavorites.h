@@ -41,7 +41,8 @@ public:
     void openFavoriteRegisterWindow();
     void closeFavoriteRegisterWindow();
     // The history and favourites dialog over copies; OK hands the edited
-    // lists (and a history entry to apply) to the mediator.
+    // lists (and a history entry to apply) to the mediator, and favourites
+    // that could not all be written are told once the dialog has gone.
     void openPrintHistoryWindow();
     void closePrintHistoryWindow();
 

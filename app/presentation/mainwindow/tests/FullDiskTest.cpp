@@ -4,8 +4,12 @@
 // filled to the last byte. The quit tells every save it could not make in
 // one answer and Try Again makes them all; Save Favorite says the disk
 // refused it and keeps its dialog open with the name, and lists nothing
-// that is not on disk; Register Layout does the same for a layout.
+// that is not on disk; Register Layout does the same for a layout; a
+// favourite added from a print in the history window is told as refused
+// and not listed.
 #include "qmk/presentationapptest/ApplicationPresentationTest.h"
+
+#include "UserDataTree.h"
 
 #include "qmk/common/ApplicationDataPath.h"
 #include "qmk/common/Preferences.h"
@@ -16,17 +20,23 @@
 #include "qmk/presentation/layout/LayoutRegisterWindowPresentationModel.h"
 #include "qmk/presentation/layout/LayoutSettingsAreaPresentationModel.h"
 #include "qmk/presentation/mainwindow/BasicSettingsPanelUserControlPresentationModel.h"
+#include "qmk/presentation/printerhistory/AddFavoriteSettingWindowPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteInfoPresentationModel.h"
 #include "qmk/presentation/printerhistory/FavoriteRegisterWindowPresentationModel.h"
+#include "qmk/presentation/printerhistory/PrintHistoryWindowPresentationModel.h"
+#include "qmk/userdata/PrintHistory.h"
+#include "qmk/userdata/PrintHistoryInfo.h"
 #include "qmk/userdata/UserDataPath.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -229,6 +239,61 @@ TEST_F(FullDisk, RegisterLayoutSaysTheDiskRefusedItAndListsNothingUnwritten) {
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_EQ(registered[0]->getName(), "Calendar");
     EXPECT_EQ(filesUnder(layouts).size(), before.size() + 2);
+}
+
+// A print's entry added to the favourites in the history window, then OK,
+// on the full disk: the favourite's file cannot be written, so the disk's
+// refusal is told once the window has gone and the favourite is not listed;
+// with room again the same steps list it.
+TEST_F(FullDisk, AFavoriteAddedFromThePrintHistoryThatCannotBeWrittenIsToldAndNotListed) {
+    const auto histories = window->getModel()->getPrintHistory()->createPrintHistoryInfoManager();
+    histories->loadPrintHistoriesFile();
+    ASSERT_TRUE(histories->addHistory(0, std::time_t{1706693415}, "IMG_0001.JPG",
+                                      qmk::testing::validFavorite()));
+    ASSERT_TRUE(histories->savePrintHistoriesFile());
+    const fs::path favorites = model::UserDataPath::getFavoriteDirPath();
+    const auto addInTheHistoryWindow = [&](const std::string& name) {
+        bool added = false;
+        const size_t told = harness.messageBoxes().size();
+        harness.onWindow("PrintHistoryWindowPresentationModel", [&](WindowRun& run) {
+            const auto dialog = run.as<view_model::PrintHistoryWindowPresentationModel>();
+            ASSERT_EQ(dialog->getPrintHistories().size(), 1u);
+            dialog->setFromViewModelCurrentPrintHistoryIndex(0);
+            harness.onWindow("AddFavoriteSettingWindowPresentationModel", [&](WindowRun& child) {
+                const auto add = child.as<view_model::AddFavoriteSettingWindowPresentationModel>();
+                add->setFromViewModelName(name);
+                add->oK();
+            });
+            dialog->openAddFavoriteSettingWindow();
+            added = dialog->getFavorites().back()->getName() == name;
+            // Nothing is told while the window is open.
+            EXPECT_EQ(harness.messageBoxes().size(), told);
+            dialog->oK();
+        });
+        window->openPrintHistoryWindow();
+        EXPECT_TRUE(added);
+        EXPECT_EQ(window->getPrintHistoryWindow(), nullptr);
+    };
+    const auto listed = [&](const std::string& name) {
+        const auto shown = window->getFavorites();
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const auto& entry) { return entry->getName() == name; });
+    };
+    const std::set<std::string> before = filesUnder(favorites);
+    fill();
+    harness.answerMessageBox(Answer::OK);
+    addInTheHistoryWindow("Evening");
+    ASSERT_EQ(harness.messageBoxes().size(), 1u);
+    EXPECT_EQ(harness.messageBoxes()[0].text, "The disk is full.");
+    EXPECT_FALSE(listed("Evening"));
+    EXPECT_EQ(filesUnder(favorites), before);
+
+    makeRoom();
+    addInTheHistoryWindow("Evening");
+    EXPECT_EQ(harness.messageBoxes().size(), 1u) << "nothing more is told";
+    EXPECT_TRUE(listed("Evening"));
+    EXPECT_EQ(filesUnder(favorites).size(),
+              before.size() + (before.count("Favorites.xml") ? 1 : 2));
 }
 
 } // namespace

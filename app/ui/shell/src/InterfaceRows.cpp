@@ -644,6 +644,22 @@ private:
     QString button_;
 };
 
+// A field holding a proposed text (a name the window offers) has it
+// selected each time its window shows, so that typing replaces the whole
+// proposal, as a desktop's name fields do, and an arrow key keeps it.
+class SelectsWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            static_cast<QLineEdit*>(watched)->selectAll();
+        }
+        return false;
+    }
+};
+
 // A text field, with the formatter that limits its text where one is named
 // (an empty name: a formatter without a name).
 QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
@@ -657,6 +673,9 @@ QLineEdit* textField(QWidget* root, const InterfaceRow& row) {
     }
     if (row.returnPresses) {
         field->installEventFilter(new ReturnPressesButton(root, row.returnPresses, field));
+    }
+    if (row.selectsWhenShown) {
+        field->installEventFilter(new SelectsWhenShown(field));
     }
     return field;
 }

@@ -451,6 +451,40 @@ TEST_F(DialogWindowsTest, TheLengthDialogsWidthAndHeightFieldsAreOneWidthAndAlig
     alignedAfter("no height range");
 }
 
+// The size being edited shows its name selected, so that a name typed
+// replaces it rather than being added to its end.
+TEST_F(DialogWindowsTest, TheSizeDialogsShowTheNameTheyHoldSelectedSoThatTypingReplacesIt) {
+    QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
+    QMKPaperSizeEditWindowViewModelBase::installCallbacks();
+    const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
+    frame->setName("Gallery 8x10");
+    const auto paper = PaperSizeEditWindowPresentationModel::create(nullptr);
+    paper->setName("Panorama");
+    const struct {
+        const char* window;
+        std::shared_ptr<QMKWindowViewModel> viewModel;
+        const char* held;
+    } cases[] = {
+        {"GWFrameSizeEditWindow",
+         QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame),
+         "Gallery 8x10"},
+        {"PaperSizeEditWindow",
+         QMKViewModelUtils::viewModelFrom<QMKPaperSizeEditWindowViewModel>(paper), "Panorama"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(c.viewModel);
+        const auto dialog = open(c.window, c.viewModel);
+        auto* name = outletOf<QLineEdit>(*dialog, "nameTextField");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), c.held);
+        EXPECT_EQ(name->selectedText(), c.held);
+        QTest::keyClicks(name, "Mine");
+        EXPECT_EQ(name->text(), "Mine");
+        dialog->window()->hide();
+    }
+}
+
 TEST_F(DialogWindowsTest, InputBinRowsShowTheirStatesAndTheSelectedBinIsOn) {
     QMKSelectMediaTypeWindowViewModel::installCallbacks();
     QMKSelectMediaTypeWindowItemViewModel::installCallbacks();

@@ -437,6 +437,34 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
     EXPECT_TRUE(std::find(names.begin(), names.end(), std::string(50, 'n')) != names.end());
 }
 
+// The window proposes the entry's name selected, so that a name typed
+// replaces it rather than being added to its end.
+TEST_F(PrintHistoryDialogTest, AddToFavoritesProposesTheEntrysNameSelectedSoThatTypingReplacesIt) {
+    clickRow(history, 0);
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+        ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
+        ASSERT_TRUE(slot && slot->controller());
+        QMKWindowController& child = *slot->controller();
+        child.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(child.window(), kPrintDialogPatience));
+        reached = true;
+        auto* name = outletOf<QLineEdit>(child, "nameTextField");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), "Print 1");
+        // The window gives its first field the focus once it is active.
+        EXPECT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }, kPrintDialogPatience));
+        EXPECT_EQ(name->selectedText(), name->text());
+        QTest::keyClicks(name, QStringLiteral("Sunset"));
+        EXPECT_EQ(name->text(), "Sunset");
+        outletOf<QPushButton>(child, "okButton")->click();
+    });
+    outletOf<QPushButton>(*controller, "addFavoriteButton")->click();
+    EXPECT_TRUE(reached);
+    const std::vector<std::string> names = favoriteNames();
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "Sunset") != names.end());
+}
+
 // The tone curve's row has no value of its own: it heads its channels'
 // rows, across both columns and in bold; a row with a value stays two cells.
 // Apply takes effect only at OK: the dialog names the entry it chose until

@@ -516,8 +516,15 @@ void Favorite::removeFavorite(FavoriteTypeID type, const std::string& fileName, 
 // ---- the favourites dialog
 
 std::pair<bool, bool> Favorite::updateFavorites(const FavoriteInfoList& favorites,
-                                                FavoriteInfoData* applyData) {
+                                                FavoriteInfoData* applyData, MQTResult* written) {
+    bool allWritten = true;
+    if (written != nullptr) {
+        *written = MQTResult::Success;
+    }
     if (!makeFavoriteDir()) {
+        if (written != nullptr) {
+            *written = MQTResult::DiskWrite;
+        }
         return {false, false};
     }
     changing_ = true;
@@ -552,6 +559,10 @@ std::pair<bool, bool> Favorite::updateFavorites(const FavoriteInfoList& favorite
             FavoriteInfo::create(FavoriteTypeRegistered, data.name, data.fileName, &data);
         if (added->saveToFile()) {
             list.push_back(added);
+        } else {
+            // Nothing of a file written in part stays behind.
+            FileSystemUtils::deleteFile(added->getDataFilePath());
+            allWritten = false;
         }
     }
     std::shared_ptr<FavoriteInfo> current = getCurrentFavorite();
@@ -603,8 +614,11 @@ std::pair<bool, bool> Favorite::updateFavorites(const FavoriteInfoList& favorite
     } else {
         currentChanged = false;
     }
-    saveToFavoritesFile(false);
+    allWritten = saveToFavoritesFile(false) && allWritten;
     changing_ = false;
+    if (written != nullptr && !allWritten) {
+        *written = MQTResult::DiskWrite;
+    }
     return {listChanged, currentChanged};
 }
 

@@ -628,6 +628,45 @@ TEST_F(FavoriteTest, TheDialogsListKeepsKnownEntriesAndRegistersOnlyValidNewOnes
 
 // ---- the capture and apply passes
 
+// The dialog's list with a new favourite, where the disk refuses a write:
+// 9 comes back with the flags. Without the folder nothing changes; with the
+// list file's place taken, the new favourite (its file written) is listed
+// for this run. A list that is written answers 0.
+TEST_F(FavoriteTest, TheDialogsListThatCannotBeWrittenAnswers9) {
+    const struct {
+        const char* name;
+        bool folderTaken;
+        bool listTaken;
+        MQTResult written;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"written", false, false, MQTResult::Success, {"0:*", "1:H"}},
+        {"the folder's place taken by a file", true, false, MQTResult::DiskWrite, {"0:*"}},
+        {"the list's place taken by a folder", false, true, MQTResult::DiskWrite, {"0:*", "1:H"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(UserDataPath::getFavoriteDirPath());
+        const auto model = startRun();
+        FavoriteInfoList edited = model->cloneFavorites(false);
+        const FavoriteInfoData data = testing::validFavorite();
+        edited.push_back(FavoriteInfo::create(FavoriteTypeRegistered, "H", "", &data));
+        fs::remove_all(UserDataPath::getFavoriteDirPath());
+        if (c.folderTaken) {
+            fs::create_directories(fs::path(UserDataPath::getFavoriteDirPath()).parent_path());
+            writeText(UserDataPath::getFavoriteDirPath(), "not a folder");
+        }
+        if (c.listTaken) {
+            fs::create_directories(fs::path(UserDataPath::getFavoritesFilePath()) / "in-the-way");
+        }
+        MQTResult written = MQTResult::Nothing;
+        model->updateFavorites(edited, nullptr, &written);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(listOf(*model), c.listed);
+        fs::remove_all(UserDataPath::getFavoriteDirPath());
+    }
+}
+
 TEST_F(FavoriteTest, AnApplyRefusedByOneModelTouchesNone) {
     const std::string f = registerInARun("F", 2);
     const auto model = startRun();

@@ -166,12 +166,13 @@ public:
     void removeFavorite(FavoriteTypeID type, const std::string& fileName);
     FavoriteInfoList cloneFavorites(bool loadData) const;
     // The print history and favourites window confirmed; the undo history
-    // is emptied when the list or the current favourite changed.
-    void updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
-                                       const PrintHistoryInfoList& histories,
-                                       const std::shared_ptr<PrintHistoryInfo>& applyEntry,
-                                       const std::function<bool()>& confirmRemove,
-                                       const std::function<void()>& afterApply);
+    // is emptied when the list or the current favourite changed. Answers 9
+    // when the favourites could not all be written, else 0.
+    MQTResult updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
+                                            const PrintHistoryInfoList& histories,
+                                            const std::shared_ptr<PrintHistoryInfo>& applyEntry,
+                                            const std::function<bool()>& confirmRemove,
+                                            const std::function<void()>& afterApply);
     // After the first printer was registered: the printer default current
     // and the print setting at its defaults.
     void maintainFavoriteAtFirstTime();

@@ -45,12 +45,14 @@ MQTResult changeCurrentFavorite(model::MainMediator& document, model::FavoriteTy
 void removeFavorite(model::MainMediator& document, model::FavoriteTypeID type,
                     const std::string& fileName);
 model::FavoriteInfoList cloneFavorites(const model::MainMediator& document, bool loadData);
-void updateFavoriteAndPrintHistory(model::MainMediator& document,
-                                   const model::FavoriteInfoList& favorites,
-                                   const model::PrintHistoryInfoList& histories,
-                                   const std::shared_ptr<model::PrintHistoryInfo>& applyEntry,
-                                   const std::function<bool()>& confirmRemove,
-                                   const std::function<void()>& afterApply);
+// The window's commit answers 9 when the favourites could not all be
+// written.
+MQTResult updateFavoriteAndPrintHistory(model::MainMediator& document,
+                                        const model::FavoriteInfoList& favorites,
+                                        const model::PrintHistoryInfoList& histories,
+                                        const std::shared_ptr<model::PrintHistoryInfo>& applyEntry,
+                                        const std::function<bool()>& confirmRemove,
+                                        const std::function<void()>& afterApply);
 void maintainFavoriteAtFirstTime(model::MainMediator& document);
 
 } // namespace qmk::door

@@ -59,13 +59,14 @@ public:
     // The history list then replaces the print history. When the current
     // favourite changed or settings were applied, first and second run (each
     // may be empty). Answers whether the list and whether the current
-    // favourite changed.
+    // favourite changed; written, when given, becomes 9 when the favourites
+    // could not all be written (the favourite model's update), else 0.
     std::pair<bool, bool> updateFavoriteAndPrintHistory(
         const model::FavoriteInfoList& favorites, const model::PrintHistoryInfoList& histories,
         const std::shared_ptr<model::PrintHistoryInfo>& applyEntry,
         const ConfirmRemove& confirmRemove, PrintHistoryUpdateService& printHistory,
         const FollowUp& first, const FollowUp& second, RollPaperUpdateService& rollPaper,
-        LayoutSlotModifyService& slots);
+        LayoutSlotModifyService& slots, MQTResult* written = nullptr);
     // Turns the favourite's update notifications back on when they are off.
     void stopIgnoreUpdateNotifications();
 

@@ -77,7 +77,8 @@ public:
     MQTResult registerCurrentSetting(const std::string& name) override;
     MQTResult changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName) override;
     std::pair<bool, bool> updateFavorites(const FavoriteInfoList& favorites,
-                                          favorite::FavoriteInfoData* applyData) override;
+                                          favorite::FavoriteInfoData* applyData,
+                                          MQTResult* written = nullptr) override;
     void updateOnModelRelation() override { changeCurrentToCustom(false); }
     bool isApplyingMemento() const override { return applyingMemento_; }
     std::unique_ptr<Memento> createMemento() const override;

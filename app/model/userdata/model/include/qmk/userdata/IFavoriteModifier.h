@@ -36,10 +36,12 @@ public:
     virtual MQTResult changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName) = 0;
     // Takes over the favourites dialog's list and, when given, applies a
     // print entry's settings; whether the list and whether the current
-    // favourite changed.
+    // favourite changed. written, when given, becomes 9 when the favourite
+    // folder, a new favourite's file (that favourite is then left out) or
+    // the list file could not be written, else 0.
     virtual std::pair<bool, bool>
     updateFavorites(const std::vector<std::shared_ptr<FavoriteInfo>>& favorites,
-                    favorite::FavoriteInfoData* applyData) = 0;
+                    favorite::FavoriteInfoData* applyData, MQTResult* written = nullptr) = 0;
     // A stored setting changed: the current favourite becomes the custom one.
     virtual void updateOnModelRelation() = 0;
     // True while a snapshot is being applied (an Undo or Redo); no

@@ -55,7 +55,10 @@ public:
                             const char* folder, bool allowsMultiple) override;
     // The types offered are those of the last argument (the first of them
     // the extension a name without one gets); filter, index and folder are
-    // not used. The path is left as it was unless the user confirmed.
+    // not used. The path is left as it was unless the user confirmed. A name
+    // with a double quote (the dialog's mark around several names) is
+    // refused with the "IDS_MESSAGE_ERR_FILE_NAME_QUOTE" message, run as the
+    // dialog is, and the dialog stays open with the name.
     bool showSaveFileDialog(view_model::VisualPresentationModel* parent, std::string& path,
                             const char* filter, int& filterIndex, const char* folder,
                             const char* defaultType) override;
