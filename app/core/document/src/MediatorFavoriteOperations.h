@@ -42,8 +42,8 @@ public:
     // display texts its file does not carry.
     static FavoriteInfoList cloneFavorites(const MediatorContext& context, bool loadData);
     // The undo history is emptied when the list or the current favourite
-    // changed. Answers 9 when the favourites could not all be written, else
-    // 0.
+    // changed. Answers DiskWrite when the favourites could not all be written, else
+    // Success.
     MQTResult updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
                                             const PrintHistoryInfoList& histories,
                                             const std::shared_ptr<PrintHistoryInfo>& applyEntry,

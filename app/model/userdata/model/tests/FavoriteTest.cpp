@@ -632,7 +632,7 @@ TEST_F(FavoriteTest, TheDialogsListKeepsKnownEntriesAndRegistersOnlyValidNewOnes
 // 9 comes back with the flags. Without the folder nothing changes; with the
 // list file's place taken, the new favourite (its file written) is listed
 // for this run. A list that is written answers 0.
-TEST_F(FavoriteTest, TheDialogsListThatCannotBeWrittenAnswers9) {
+TEST_F(FavoriteTest, TheDialogsListThatCannotBeWrittenAnswersDiskWrite) {
     const struct {
         const char* name;
         bool folderTaken;

@@ -166,8 +166,8 @@ public:
     void removeFavorite(FavoriteTypeID type, const std::string& fileName);
     FavoriteInfoList cloneFavorites(bool loadData) const;
     // The print history and favourites window confirmed; the undo history
-    // is emptied when the list or the current favourite changed. Answers 9
-    // when the favourites could not all be written, else 0.
+    // is emptied when the list or the current favourite changed. Answers DiskWrite
+    // when the favourites could not all be written, else Success.
     MQTResult updateFavoriteAndPrintHistory(const FavoriteInfoList& favorites,
                                             const PrintHistoryInfoList& histories,
                                             const std::shared_ptr<PrintHistoryInfo>& applyEntry,

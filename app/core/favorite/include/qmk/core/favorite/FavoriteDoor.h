@@ -45,7 +45,7 @@ MQTResult changeCurrentFavorite(model::MainMediator& document, model::FavoriteTy
 void removeFavorite(model::MainMediator& document, model::FavoriteTypeID type,
                     const std::string& fileName);
 model::FavoriteInfoList cloneFavorites(const model::MainMediator& document, bool loadData);
-// The window's commit answers 9 when the favourites could not all be
+// The window's commit answers DiskWrite when the favourites could not all be
 // written.
 MQTResult updateFavoriteAndPrintHistory(model::MainMediator& document,
                                         const model::FavoriteInfoList& favorites,

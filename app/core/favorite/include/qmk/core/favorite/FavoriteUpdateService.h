@@ -59,8 +59,8 @@ public:
     // The history list then replaces the print history. When the current
     // favourite changed or settings were applied, first and second run (each
     // may be empty). Answers whether the list and whether the current
-    // favourite changed; written, when given, becomes 9 when the favourites
-    // could not all be written (the favourite model's update), else 0.
+    // favourite changed; written, when given, becomes DiskWrite when the favourites
+    // could not all be written (the favourite model's update), else Success.
     std::pair<bool, bool> updateFavoriteAndPrintHistory(
         const model::FavoriteInfoList& favorites, const model::PrintHistoryInfoList& histories,
         const std::shared_ptr<model::PrintHistoryInfo>& applyEntry,

@@ -36,9 +36,9 @@ public:
     virtual MQTResult changeCurrentFavorite(FavoriteTypeID type, const std::string& fileName) = 0;
     // Takes over the favourites dialog's list and, when given, applies a
     // print entry's settings; whether the list and whether the current
-    // favourite changed. written, when given, becomes 9 when the favourite
+    // favourite changed. written, when given, becomes DiskWrite when the favourite
     // folder, a new favourite's file (that favourite is then left out) or
-    // the list file could not be written, else 0.
+    // the list file could not be written, else Success.
     virtual std::pair<bool, bool>
     updateFavorites(const std::vector<std::shared_ptr<FavoriteInfo>>& favorites,
                     favorite::FavoriteInfoData* applyData, MQTResult* written = nullptr) = 0;
