@@ -59,7 +59,7 @@ int ModalRunner::runModalForWindow(QWidget* window) {
     order.noteOrderedFront(window);
     // Told as the main window's showing is, for whoever drives the program
     // from outside: a window now waits for an answer.
-    std::printf("QZMQTAPP: modal window shown: %s\n", qPrintable(window->objectName()));
+    std::printf("QZMQTAPP: modal window shown\n");
     std::fflush(stdout);
     if (!run.stopped) {
         run.loop.exec(QEventLoop::DialogExec);

@@ -41,7 +41,7 @@ using namespace std::chrono_literals;
 using qmk::testing::readWholeFile;
 
 constexpr const char* kShown = "QZMQTAPP: main window shown";
-constexpr const char* kModalShown = "QZMQTAPP: modal window shown: ";
+constexpr const char* kModalShown = "QZMQTAPP: modal window shown";
 constexpr const char* kNotQuitting = "QZMQTAPP: a window waits for an answer: not quitting";
 
 // The program with the test's folder as its user's folders and no resource
