@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -503,8 +504,14 @@ QRadioButton* DialogWidgets::radioButton(QWidget* parent, const char* name, cons
                                          const char* keyPath) {
     auto* radio = namedDialogWidget<QRadioButton>(parent, name);
     radio->setText(text(titleKey));
-    // The presentation model keeps the choice exclusive.
-    radio->setAutoExclusive(false);
+    // The presentation model keeps the choice exclusive: the button is in a
+    // group of its own that is not, so the toolkit unchecks no neighbour of
+    // it. Left auto-exclusive, it is told to a screen reader as the radio
+    // button it is (without, the toolkit tells it as a check box).
+    radio->setAutoExclusive(true);
+    auto* own = new QButtonGroup(radio);
+    own->setExclusive(false);
+    own->addButton(radio);
     WidgetBinding::bind(radio, DialogBound::Checked, keyPath);
     return radio;
 }

@@ -6,6 +6,7 @@
 // length dialogs' formatting and steps; the input bin rows; the printer
 // status text.
 #include "DialogTestFixture.h"
+#include "DialogWidgets.h"
 #include "ShellTestModels.h"
 
 #include "qmk/common/PreferencesKeys.h"
@@ -49,6 +50,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -449,6 +451,40 @@ TEST_F(DialogWindowsTest, TheLengthDialogsWidthAndHeightFieldsAreOneWidthAndAlig
     alignedAfter("a longer height range");
     frame->setHeightRange("");
     alignedAfter("no height range");
+}
+
+// The unit's two choices, kept exclusive by the presentation model, read as
+// radio buttons named by their titles, checked as the model says; pressing
+// one through the screen reader chooses it, and the model unchecks the other.
+TEST_F(DialogWindowsTest, TheUnitChoicesReadAsRadioButtonsAndPressAsThem) {
+    QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
+    const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
+    frame->setUseInch(true);
+    const auto frameVm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame);
+    ASSERT_TRUE(frameVm);
+    const auto dialog = open("GWFrameSizeEditWindow", frameVm);
+    auto* millimetres = outletOf<QRadioButton>(*dialog, "millimetreRadio");
+    auto* inches = outletOf<QRadioButton>(*dialog, "inchRadio");
+    ASSERT_TRUE(millimetres && inches);
+    QAccessibleInterface* mm = QAccessible::queryAccessibleInterface(millimetres);
+    QAccessibleInterface* in = QAccessible::queryAccessibleInterface(inches);
+    ASSERT_TRUE(mm && in);
+    for (QAccessibleInterface* read : {mm, in}) {
+        EXPECT_EQ(read->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(read->state().checkable);
+    }
+    EXPECT_EQ(mm->text(QAccessible::Name), DialogWidgets::text("IDS_ANY_MM"));
+    EXPECT_EQ(in->text(QAccessible::Name), DialogWidgets::text("IDS_ANY_INCHES"));
+    EXPECT_FALSE(mm->state().checked);
+    EXPECT_TRUE(in->state().checked);
+
+    ASSERT_TRUE(mm->actionInterface());
+    // The toolkit presses as a click it shows, after the call.
+    mm->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->getUseMilimeter(); }, 5000));
+    EXPECT_FALSE(frame->getUseInch());
+    EXPECT_TRUE(mm->state().checked);
+    EXPECT_FALSE(in->state().checked);
 }
 
 // The size being edited shows its name selected, so that a name typed
