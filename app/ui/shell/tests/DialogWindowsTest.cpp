@@ -88,6 +88,26 @@ protected:
     inline static const common::Preferences::KeyValues kFrameKeys = {
         {common::preferences_keys::KEY_TRIM_SETTING_WINDOW_FRAME, ""},
         {common::preferences_keys::KEY_GW_IMAGE_EDIT_WINDOW_FRAME, ""}};
+
+    // The frame size edit window over a presentation model of its own,
+    // given its values by `prepare` before it opens.
+    struct FrameSizeEdit {
+        std::shared_ptr<GWFrameSizeEditWindowPresentationModel> model;
+        std::shared_ptr<QMKWindowController> dialog;
+    };
+    FrameSizeEdit
+    openFrameSizeEdit(const std::function<void(GWFrameSizeEditWindowPresentationModel&)>& prepare) {
+        QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
+        FrameSizeEdit edit{GWFrameSizeEditWindowPresentationModel::create(nullptr), nullptr};
+        prepare(*edit.model);
+        const auto viewModel =
+            QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(edit.model);
+        EXPECT_TRUE(viewModel);
+        if (viewModel) {
+            edit.dialog = open("GWFrameSizeEditWindow", viewModel);
+        }
+        return edit;
+    }
 };
 
 TEST_F(DialogWindowsTest, EveryDialogIsADialogWhoseButtonsSendActionsOfItsController) {
@@ -423,13 +443,13 @@ TEST_F(DialogWindowsTest, TheLengthDialogsShowTheSizesFormattedAndStepByTheUnit)
 // inches the height's maximum has a digit more than the width's), also
 // after the unit changed them.
 TEST_F(DialogWindowsTest, TheLengthDialogsWidthAndHeightFieldsAreOneWidthAndAligned) {
-    QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
-    const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
-    frame->setWidthRange("(3.937 to 50.000)");
-    frame->setHeightRange("(3.937 to 100.000)");
-    const auto frameVm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame);
-    ASSERT_TRUE(frameVm);
-    const auto dialog = open("GWFrameSizeEditWindow", frameVm);
+    const auto edit = openFrameSizeEdit([](GWFrameSizeEditWindowPresentationModel& frame) {
+        frame.setWidthRange("(3.937 to 50.000)");
+        frame.setHeightRange("(3.937 to 100.000)");
+    });
+    const auto& frame = edit.model;
+    const auto& dialog = edit.dialog;
+    ASSERT_TRUE(dialog);
     auto* width = outletOf<QLineEdit>(*dialog, "widthTextField");
     auto* height = outletOf<QLineEdit>(*dialog, "heightTextField");
     ASSERT_TRUE(width && height);
@@ -457,12 +477,11 @@ TEST_F(DialogWindowsTest, TheLengthDialogsWidthAndHeightFieldsAreOneWidthAndAlig
 // radio buttons named by their titles, checked as the model says; pressing
 // one through the screen reader chooses it, and the model unchecks the other.
 TEST_F(DialogWindowsTest, TheUnitChoicesReadAsRadioButtonsAndPressAsThem) {
-    QMKGWFrameSizeEditWindowViewModelBase::installCallbacks();
-    const auto frame = GWFrameSizeEditWindowPresentationModel::create(nullptr);
-    frame->setUseInch(true);
-    const auto frameVm = QMKViewModelUtils::viewModelFrom<QMKGWFrameSizeEditWindowViewModel>(frame);
-    ASSERT_TRUE(frameVm);
-    const auto dialog = open("GWFrameSizeEditWindow", frameVm);
+    const auto edit = openFrameSizeEdit(
+        [](GWFrameSizeEditWindowPresentationModel& frame) { frame.setUseInch(true); });
+    const auto& frame = edit.model;
+    const auto& dialog = edit.dialog;
+    ASSERT_TRUE(dialog);
     auto* millimetres = outletOf<QRadioButton>(*dialog, "millimetreRadio");
     auto* inches = outletOf<QRadioButton>(*dialog, "inchRadio");
     ASSERT_TRUE(millimetres && inches);

@@ -135,6 +135,16 @@ TEST_F(PrintDialogsTest, TheProgressWindowFollowsThePagesAndItsCloseBoxStopsInst
 // and two recorded prints.
 class PrintHistoryDialogTest : public PrintDialogsTest {
 protected:
+    // The Add to Favorites window the history's button opened; none (and a
+    // failure) when it did not open.
+    QMKWindowController* addFavoriteWindow() {
+        ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
+        if (slot == nullptr || !slot->controller()) {
+            ADD_FAILURE() << "no Add to Favorites window";
+            return nullptr;
+        }
+        return slot->controller().get();
+    }
     void SetUp() override {
         PrintDialogsTest::SetUp();
         QMKDateTimeViewModel::installCallbacks();
@@ -415,9 +425,9 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
     clickRow(history, 0);
     bool reached = false;
     QTimer::singleShot(0, [&] {
-        ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
-        ASSERT_TRUE(slot && slot->controller());
-        QMKWindowController& child = *slot->controller();
+        QMKWindowController* opened = addFavoriteWindow();
+        ASSERT_TRUE(opened);
+        QMKWindowController& child = *opened;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(child.window(), kPrintDialogPatience));
         reached = true;
         auto* name = outletOf<QLineEdit>(child, "nameTextField");
@@ -443,9 +453,9 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesProposesTheEntrysNameSelectedSoThat
     clickRow(history, 0);
     bool reached = false;
     QTimer::singleShot(0, [&] {
-        ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
-        ASSERT_TRUE(slot && slot->controller());
-        QMKWindowController& child = *slot->controller();
+        QMKWindowController* opened = addFavoriteWindow();
+        ASSERT_TRUE(opened);
+        QMKWindowController& child = *opened;
         child.window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(child.window(), kPrintDialogPatience));
         reached = true;
