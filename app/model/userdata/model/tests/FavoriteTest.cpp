@@ -629,9 +629,9 @@ TEST_F(FavoriteTest, TheDialogsListKeepsKnownEntriesAndRegistersOnlyValidNewOnes
 // ---- the capture and apply passes
 
 // The dialog's list with a new favourite, where the disk refuses a write:
-// 9 comes back with the flags. Without the folder nothing changes; with the
-// list file's place taken, the new favourite (its file written) is listed
-// for this run. A list that is written answers 0.
+// DiskWrite comes back with the flags. Without the folder nothing changes;
+// with the list file's place taken, the new favourite (its file written) is
+// listed for this run. A list that is written answers Success.
 TEST_F(FavoriteTest, TheDialogsListThatCannotBeWrittenAnswersDiskWrite) {
     const struct {
         const char* name;
