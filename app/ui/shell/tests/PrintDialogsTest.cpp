@@ -57,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,15 +136,28 @@ TEST_F(PrintDialogsTest, TheProgressWindowFollowsThePagesAndItsCloseBoxStopsInst
 // and two recorded prints.
 class PrintHistoryDialogTest : public PrintDialogsTest {
 protected:
-    // The Add to Favorites window the history's button opened; none (and a
-    // failure) when it did not open.
-    QMKWindowController* addFavoriteWindow() {
-        ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
-        if (slot == nullptr || !slot->controller()) {
-            ADD_FAILURE() << "no Add to Favorites window";
-            return nullptr;
-        }
-        return slot->controller().get();
+    // Add to Favorites… over the first history entry: `inWindow` runs in the
+    // window it opens, once that is active, and closes it. True when it ran.
+    bool inAddFavoriteWindow(const std::function<void(QMKWindowController&)>& inWindow) {
+        clickRow(history, 0);
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            ChildWindowSlot* slot = controller->childWindow("addFavoriteSettingWindow");
+            if (slot == nullptr || !slot->controller()) {
+                ADD_FAILURE() << "no Add to Favorites window";
+                return;
+            }
+            QMKWindowController& child = *slot->controller();
+            child.window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(child.window(), kPrintDialogPatience)) {
+                ADD_FAILURE() << "the Add to Favorites window did not become active";
+                return;
+            }
+            reached = true;
+            inWindow(child);
+        });
+        outletOf<QPushButton>(*controller, "addFavoriteButton")->click();
+        return reached;
     }
     void SetUp() override {
         PrintDialogsTest::SetUp();
@@ -422,14 +436,7 @@ TEST_F(PrintHistoryDialogTest, RowZeroIsNeverDraggedAndNoFavoriteIsCurrentWhenTh
 }
 
 TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOverTheHistory) {
-    clickRow(history, 0);
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        QMKWindowController* opened = addFavoriteWindow();
-        ASSERT_TRUE(opened);
-        QMKWindowController& child = *opened;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(child.window(), kPrintDialogPatience));
-        reached = true;
+    const bool reached = inAddFavoriteWindow([](QMKWindowController& child) {
         auto* name = outletOf<QLineEdit>(child, "nameTextField");
         auto* comment = outletOf<QLineEdit>(child, "commentTextField");
         name->selectAll();
@@ -439,7 +446,6 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
         EXPECT_EQ(comment->text().size(), 255);
         outletOf<QPushButton>(child, "okButton")->click();
     });
-    outletOf<QPushButton>(*controller, "addFavoriteButton")->click();
     EXPECT_TRUE(reached);
     EXPECT_FALSE(pm->getAddFavoriteSettingWindow());
     const std::vector<std::string> names = favoriteNames();
@@ -450,15 +456,7 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesOpensItsWindowWithTheLengthLimitsOv
 // The window proposes the entry's name selected, so that a name typed
 // replaces it rather than being added to its end.
 TEST_F(PrintHistoryDialogTest, AddToFavoritesProposesTheEntrysNameSelectedSoThatTypingReplacesIt) {
-    clickRow(history, 0);
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-        QMKWindowController* opened = addFavoriteWindow();
-        ASSERT_TRUE(opened);
-        QMKWindowController& child = *opened;
-        child.window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(child.window(), kPrintDialogPatience));
-        reached = true;
+    const bool reached = inAddFavoriteWindow([](QMKWindowController& child) {
         auto* name = outletOf<QLineEdit>(child, "nameTextField");
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), "Print 1");
@@ -469,7 +467,6 @@ TEST_F(PrintHistoryDialogTest, AddToFavoritesProposesTheEntrysNameSelectedSoThat
         EXPECT_EQ(name->text(), "Sunset");
         outletOf<QPushButton>(child, "okButton")->click();
     });
-    outletOf<QPushButton>(*controller, "addFavoriteButton")->click();
     EXPECT_TRUE(reached);
     const std::vector<std::string> names = favoriteNames();
     EXPECT_TRUE(std::find(names.begin(), names.end(), "Sunset") != names.end());
