@@ -1,7 +1,8 @@
 // Draws the application's icon images at build time: the roll-paper strip's
 // left end, centre piece and right end, the preview's six cursors, the
 // application's icon, the tone-curve editor's background, anchors and
-// cursors, the busy animation ("Animation.gif"), the skinned
+// cursors, the tool bar's page-direction pictures, the print presets' stop
+// and error marks, the busy animation ("Animation.gif"), the skinned
 // controls' artwork (SkinArtwork.h) and one gallery-wrap split icon per
 // position of each split given as ROWSxCOLUMNS.
 //
@@ -92,6 +93,54 @@ QImage splitIcon(int rows, int columns, int position) {
                 painter.drawRect(cell);
             }
         }
+    });
+}
+
+// The tool bar's page-direction pictures: a sheet standing (taller than
+// wide) or lying, with a photograph on it kept the right way up, so that
+// the lying sheet of a portrait page shows its photograph turned. The
+// highlighted picture has a blue edge.
+QImage pageDirection(bool standing, bool photographUpright, bool highlighted) {
+    constexpr int size = 20;
+    return painted(size, size, Qt::transparent, true, [&](QPainter& painter) {
+        const QRectF sheet = standing ? QRectF(4.5, 1.5, 11, 17) : QRectF(1.5, 4.5, 17, 11);
+        painter.setPen(QPen(highlighted ? QColor(40, 110, 200) : QColor(120, 120, 120), 1.0));
+        painter.setBrush(kPaper);
+        painter.drawRect(sheet);
+        // The photograph: a sky above a hill, or the same turned a quarter.
+        const bool tall = standing == photographUpright;
+        const QRectF photo = tall ? QRectF(sheet.center().x() - 3.5, sheet.center().y() - 5, 7, 10)
+                                  : QRectF(sheet.center().x() - 5, sheet.center().y() - 3.5, 10, 7);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(110, 160, 215));
+        painter.drawRect(photo);
+        painter.setBrush(QColor(80, 150, 80));
+        if (photographUpright) {
+            painter.drawRect(QRectF(photo.left(), photo.center().y() + 0.5, photo.width(),
+                                    photo.height() / 2 - 0.5));
+        } else {
+            painter.drawRect(
+                QRectF(photo.left(), photo.top(), photo.width() / 2 - 0.5, photo.height()));
+        }
+    });
+}
+
+// A print preset's state mark: a red square (stopped) or a yellow
+// triangle with a bar (an error).
+QImage presetState(bool error) {
+    constexpr int size = 16;
+    return painted(size, size, Qt::transparent, true, [&](QPainter& painter) {
+        painter.setPen(QPen(QColor(60, 60, 60), 1.0));
+        if (!error) {
+            painter.setBrush(QColor(205, 50, 45));
+            painter.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 2, 2);
+            return;
+        }
+        painter.setBrush(QColor(240, 190, 40));
+        painter.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(14.5, 14), QPointF(1.5, 14)}));
+        painter.setPen(QPen(QColor(40, 40, 40), 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(8, 6), QPointF(8, 9.5));
+        painter.drawPoint(QPointF(8, 12));
     });
 }
 
@@ -292,7 +341,27 @@ int main(int argc, char** argv) {
                        painter.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
                    }),
                    folder, "tone_curve_cursor_cross_N") &&
-              save(arrowCursor(0, true), folder, "tone_curve_cursor_move_N");
+              save(arrowCursor(0, true), folder, "tone_curve_cursor_move_N") &&
+              save(presetState(false), folder, "priset_print_stop_N") &&
+              save(presetState(true), folder, "priset_print_errot_N");
+    // The page-direction pictures of a portrait paper (standing: the page
+    // as laid out; lying: turned) and of a landscape one, each with the
+    // highlighted picture the tool pop-up names by its last letter R.
+    struct Direction {
+        const char* name;
+        bool standing;
+        bool photographUpright;
+    };
+    for (const Direction& direction :
+         {Direction{"tool_paper_port_V", true, true}, Direction{"tool_paper_port_H", false, false},
+          Direction{"tool_paper_land_H", false, true},
+          Direction{"tool_paper_land_V", true, false}}) {
+        for (const bool highlighted : {false, true}) {
+            ok = ok &&
+                 save(pageDirection(direction.standing, direction.photographUpright, highlighted),
+                      folder, QString::fromLatin1(direction.name) + (highlighted ? "_R" : "_N"));
+        }
+    }
     if (ok && !qmk::iconmaker::writeAnimatedGif(folder + "/Animation.gif", busyFrames(), 8)) {
         std::fprintf(stderr, "mqt_icon_maker: cannot write the busy animation\n");
         ok = false;

@@ -487,7 +487,10 @@ MQTToolPopUpButton* toolPopUp(QWidget* root, const InterfaceRow& row) {
                      [index](int at) { DialogWidgets::writeNumber(index->keyPathBinding(), at); });
     if (row.entryKeys) {
         for (const QString& key : QString::fromLatin1(row.entryKeys).split(QLatin1Char(','))) {
-            popUp->addItem(key.isEmpty() ? QString() : DialogWidgets::text(key.toLatin1().data()));
+            // Each entry takes the pictures its controller gives it later.
+            popUp->addMenuItem(key.isEmpty() ? QString()
+                                             : DialogWidgets::text(key.toLatin1().data()),
+                               QImage(), QString());
         }
     }
     if (row.wholeEntries) {

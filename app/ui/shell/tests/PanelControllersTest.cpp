@@ -169,6 +169,51 @@ TEST_F(PanelControllers, TheToolBarsMenuItemsFollowTheirActionsKeysAndTheFitIsAl
     EXPECT_TRUE(controller->validateMenuItem("previewFit"));
 }
 
+// The page-direction pop-up shows a picture for each of its two items, and
+// the highlighted one beside it, on a portrait paper and on a landscape one,
+// and the closed button shows the current one: the pop-up was blank. The program's own
+// images, not a test folder's.
+TEST(PanelControllersImages,
+     TheToolBarsPageDirectionItemsShowTheirPicturesForEitherPaperOrientation) {
+    shelltest::shellTestApplication();
+    installPanelViewModels();
+    const auto bar = ToolBarAreaPresentationModel::create(nullptr);
+    const auto vm = QMKViewModelUtils::viewModelFrom<QMKToolBarAreaViewModel>(bar);
+    ASSERT_TRUE(vm);
+    auto controller = std::make_shared<QMKToolBarAreaViewController>("ToolBarArea");
+    controller->setRepresentedObject(vm);
+    ASSERT_NE(controller->view(), nullptr);
+    MQTToolPopUpButton* popUp = controller->pageDirectionPopUpButton();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_EQ(popUp->count(), 2);
+    popUp->resize(30, 22);
+    std::vector<QImage> shown;
+    std::vector<QImage> faces;
+    for (const auto orientation :
+         {model::LayoutOrientationPortrait, model::LayoutOrientationLandscape}) {
+        SCOPED_TRACE(orientation);
+        bar->setPaperOrient(orientation);
+        for (int item = 0; item < 2; ++item) {
+            SCOPED_TRACE(item);
+            EXPECT_FALSE(popUp->itemImage(item).isNull());
+            // Opening the list shows the other item's highlighted picture.
+            popUp->willHighlightItem(1 - item);
+            EXPECT_FALSE(popUp->itemImage(item).isNull());
+            popUp->hidePopup();
+            shown.push_back(popUp->itemImage(item));
+        }
+        // The closed button shows the current item's picture.
+        popUp->setCurrentIndex(0);
+        faces.push_back(popUp->grab().toImage());
+    }
+    // Standing and lying differ, and a portrait paper's pictures are not a
+    // landscape one's.
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[0], shown[2]);
+    EXPECT_NE(shown[1], shown[3]);
+    EXPECT_NE(faces[0], faces[1]);
+}
+
 // The colour panel's controller over a recording panel, shown in a window
 // tall enough for every slider.
 struct ShownColourPanel {

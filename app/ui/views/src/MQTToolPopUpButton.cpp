@@ -41,6 +41,7 @@ void MQTToolPopUpButton::setMenuItemImages(int index, const QImage& normalImage,
         return;
     }
     itemImages_[index] = {normalImage, highlightedImage};
+    update();
     // Closed, or the item highlighted, it shows its normal image.
     const bool highlightedRow =
         view() && view()->isVisible() && view()->currentIndex().row() != index;
@@ -85,10 +86,21 @@ void MQTToolPopUpButton::drawWithState(QPainter& painter, int state) {
     if (state >= MQTDrawStateNormal && state <= MQTDrawStateDisabled) {
         MQTDrawImageInRect(painter, stateImages_[state], rect());
     }
-    if (!iconImage_.isNull()) {
-        painter.drawImage(QPointF((width() - iconImage_.width()) * 0.5 - 4.0,
-                                  (height() - iconImage_.height()) * 0.5),
-                          iconImage_);
+    // Without an icon of its own the button shows its current item's
+    // picture (the page-direction pop-up's items are pictures only), faint
+    // while disabled.
+    const int current = currentIndex();
+    const QImage& icon = !iconImage_.isNull() || current < 0 || current >= itemImages_.size()
+                             ? iconImage_
+                             : itemImages_[current].normal;
+    if (!icon.isNull()) {
+        painter.save();
+        if (state == MQTDrawStateDisabled) {
+            painter.setOpacity(0.45);
+        }
+        painter.drawImage(
+            QPointF((width() - icon.width()) * 0.5 - 4.0, (height() - icon.height()) * 0.5), icon);
+        painter.restore();
     }
     painter.setPen(textColor());
     // Up to 8 pixels above and below the text, never so many that the

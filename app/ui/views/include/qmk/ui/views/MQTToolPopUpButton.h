@@ -1,10 +1,9 @@
 // The tool bar's pop-up: the "<prefix>_N", "_R", "_C" or "_D" image
-// stretched over it, the icon a little left of the middle and, centred, its
-// displayString when set (the zoom pop-up shows the current zoom so),
-// otherwise the current item's title. While its list is open, the item
-// being highlighted shows its normal image and every other item its
-// highlighted one (the artwork is drawn for the list's dark rows); closing
-// the list gives every item its normal image back.
+// stretched over it, the icon (or else the current item's picture) a little
+// left of the middle and, centred, its displayString when set (the zoom pop-up shows the current
+// zoom so), otherwise the current item's title. While its list is open, the item being highlighted
+// shows its normal image and every other item its highlighted one (the artwork is drawn for the
+// list's dark rows); closing the list gives every item its normal image back.
 #pragma once
 
 #include "qmk/ui/views/MQTPopUpButton.h"
