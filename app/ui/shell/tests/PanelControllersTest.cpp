@@ -115,13 +115,23 @@ protected:
     }
 };
 
+// The tool bar's controller over a new tool bar model, its view loaded.
+struct LoadedToolBar {
+    LoadedToolBar() { controller->setRepresentedObject(vm); }
+    std::shared_ptr<ToolBarAreaPresentationModel> bar =
+        ToolBarAreaPresentationModel::create(nullptr);
+    std::shared_ptr<QMKToolBarAreaViewModel> vm =
+        QMKViewModelUtils::viewModelFrom<QMKToolBarAreaViewModel>(bar);
+    std::shared_ptr<QMKToolBarAreaViewController> controller =
+        std::make_shared<QMKToolBarAreaViewController>("ToolBarArea");
+};
+
 TEST_F(PanelControllers, TheToolBarsMenuItemsFollowTheirActionsKeysAndTheFitIsAlwaysEnabled) {
-    const auto bar = ToolBarAreaPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKToolBarAreaViewModel>(bar);
-    ASSERT_TRUE(vm);
-    auto controller = std::make_shared<QMKToolBarAreaViewController>("ToolBarArea");
-    controller->setRepresentedObject(vm);
-    ASSERT_NE(controller->view(), nullptr);
+    LoadedToolBar loaded;
+    ASSERT_TRUE(loaded.vm);
+    ASSERT_NE(loaded.controller->view(), nullptr);
+    const auto& bar = loaded.bar;
+    auto& controller = loaded.controller;
 
     struct Case {
         const char* action;
@@ -171,18 +181,17 @@ TEST_F(PanelControllers, TheToolBarsMenuItemsFollowTheirActionsKeysAndTheFitIsAl
 
 // The page-direction pop-up shows a picture for each of its two items, and
 // the highlighted one beside it, on a portrait paper and on a landscape one,
-// and the closed button shows the current one: the pop-up was blank. The program's own
-// images, not a test folder's.
+// and the closed button shows the current one: the pop-up was blank. The
+// program's own images, not a test folder's.
 TEST(PanelControllersImages,
      TheToolBarsPageDirectionItemsShowTheirPicturesForEitherPaperOrientation) {
     shelltest::shellTestApplication();
     installPanelViewModels();
-    const auto bar = ToolBarAreaPresentationModel::create(nullptr);
-    const auto vm = QMKViewModelUtils::viewModelFrom<QMKToolBarAreaViewModel>(bar);
-    ASSERT_TRUE(vm);
-    auto controller = std::make_shared<QMKToolBarAreaViewController>("ToolBarArea");
-    controller->setRepresentedObject(vm);
-    ASSERT_NE(controller->view(), nullptr);
+    LoadedToolBar loaded;
+    ASSERT_TRUE(loaded.vm);
+    ASSERT_NE(loaded.controller->view(), nullptr);
+    const auto& bar = loaded.bar;
+    auto& controller = loaded.controller;
     MQTToolPopUpButton* popUp = controller->pageDirectionPopUpButton();
     ASSERT_NE(popUp, nullptr);
     ASSERT_EQ(popUp->count(), 2);
