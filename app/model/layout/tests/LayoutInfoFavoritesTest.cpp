@@ -48,35 +48,7 @@ TEST(LayoutInfoFavorites, ASnapshotOfASingleSelectionRestoresThatSlot) {
     EXPECT_EQ(p.bare.info->getCurrentImageSlotInfo(), p.bare.slot(1, 0));
 }
 
-// Trim rectangles by image id and item, read and written as the image root
-// does: every item known to it answers, an untrimmed one with an empty
-// rectangle.
-using Key = std::pair<int32_t, int>;
-using Trims = std::map<Key, Rect>;
-
-struct TrimReader : FakeImageRoot {
-    const Trims& trims;
-    explicit TrimReader(const Trims& t)
-        : trims(t) {}
-    bool imageTrimRect(const ImageID& id, int item, Rect* result) const override {
-        const auto it = trims.find({id.getId(), item});
-        if (it == trims.end()) {
-            return false;
-        }
-        *result = it->second;
-        return true;
-    }
-};
-
-struct TrimWriter : FakeImageRootModifier {
-    Trims& trims;
-    explicit TrimWriter(Trims& t)
-        : trims(t) {}
-    bool setTrimRect(const ImageID& id, int item, const Rect& trim) override {
-        trims[{id.getId(), item}] = trim;
-        return true;
-    }
-};
+using Trims = std::map<std::pair<int32_t, int>, Rect>;
 
 // What an undo snapshot gives back of one slot: each edit made after the
 // snapshot is undone by restoring it, also the state that the rectangle
@@ -87,7 +59,7 @@ TEST(LayoutInfoFavorites, ASnapshotGivesBackEverySlotStateAnEditChanged) {
         const char* what;
         std::function<void(ImageSlotInfo&, Trims&)> apply;
     };
-    const Key first{3, 1};
+    const std::pair<int32_t, int> first{3, 1};
     const Edit edits[] = {
         {"a quarter turn, which turns the kept ratio",
          [](ImageSlotInfo& slot, Trims&) {
@@ -116,10 +88,12 @@ TEST(LayoutInfoFavorites, ASnapshotGivesBackEverySlotStateAnEditChanged) {
         // Left out of the print: an edit of the rectangle makes it a print
         // target again.
         slot.setIsPrintTarget(false);
-        Trims trims{{first, Rect(0, 0, 100, 100)}, {{4, 0}, Rect()}};
+        FakeImageRootModifier writer;
+        writer.trims = {{first, Rect(0, 0, 100, 100)}, {{4, 0}, Rect()}};
+        FakeImageRoot reader;
+        reader.trims = &writer.trims;
+        Trims& trims = writer.trims;
         const Trims trimsBefore = trims;
-        const TrimReader reader(trims);
-        TrimWriter writer(trims);
         favorite::LayoutInfoData data;
         LayoutInfoMemento memento;
         p.favorites.serializeFavorite(data, &memento, &reader);
